@@ -153,7 +153,7 @@ void BM_LetturaArticoli(benchmark::State& state) {
     qint64 righe = 0;
     for (auto _ : state) {
         righe = 0;
-        const DbError errore = m->db().scorriQuery(sql, {}, [&righe](const QSqlQuery& q) {
+        const DbError errore = m->db().scorriQuery(sql, {}, [&righe](const RigaCorrente& q) {
             for (int i = 0; i < static_cast<int>(ModelliDocumento::Articolo::kColonne); ++i)
                 benchmark::DoNotOptimize(q.value(i));
             ++righe;

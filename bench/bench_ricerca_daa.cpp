@@ -77,7 +77,7 @@ void BM_ScansioneSemplice(benchmark::State& state) {
                            "FROM MG_MOVMAGT t LEFT JOIN MG_MOVMAGR r ON r.prg_movimento = "
                            "t.prg_movimento WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
                            "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga"),
-            {QDate(2024, 1, 1), QDate(2025, 1, 1)}, [&righe](const QSqlQuery& q) {
+            {QDate(2024, 1, 1), QDate(2025, 1, 1)}, [&righe](const RigaCorrente& q) {
                 benchmark::DoNotOptimize(q.value(3));
                 ++righe;
                 return true;

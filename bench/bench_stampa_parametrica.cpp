@@ -130,7 +130,7 @@ void BM_JoinOrdinatoMovimenti(benchmark::State& state) {
                            "t.prg_movimento = r.prg_movimento WHERE r.dat_movimento >= ? AND "
                            "r.dat_movimento < ? AND r.cod_dep_mov = '001' ORDER BY r.Cod_Art, "
                            "r.dat_movimento, r.prg_movimento, r.prg_movimento_riga"),
-            {QDate(2024, 1, 1), QDate(2025, 1, 1)}, [&righe](const QSqlQuery&) {
+            {QDate(2024, 1, 1), QDate(2025, 1, 1)}, [&righe](const RigaCorrente&) {
                 ++righe;
                 return true;
             });

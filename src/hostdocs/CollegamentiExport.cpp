@@ -55,7 +55,7 @@ Risultato<CollegamentiExport> CollegamentiExport::leggi(Db& azienda, const QStri
     r.errore = azienda.scorriQuery(
         QStringLiteral("SELECT Tipo_Tab, Cod_Tab_Q, Cod_Tab_D FROM XX_TAB_IMPORT "
                        "WHERE Tipo_Imp_Q = ?"),
-        {tipoLavoro}, [&r](const QSqlQuery& q) {
+        {tipoLavoro}, [&r](const RigaCorrente& q) {
             const QString tipo = Db::testo(q.value(0));
             if (!tipo.isEmpty())
                 r.valore.aggiungi(tipo.at(0), Db::testo(q.value(1)), Db::testo(q.value(2)));

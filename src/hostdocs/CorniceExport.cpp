@@ -445,7 +445,7 @@ void CorniceExport::Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
     const DbError e = host.azienda.scorriQuery(
         QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI WHERE ind_tipodep = 0 "
                        "ORDER BY cod_dep"),
-        {}, [this](const QSqlQuery& q) {
+        {}, [this](const RigaCorrente& q) {
             depositoSel_->addItem(Db::testo(q.value(0)) + QStringLiteral(" - ") +
                                   Db::testo(q.value(1)));
             return true;

@@ -58,7 +58,7 @@ Lettura<QList<ScadenzaInteressi>> ESAMINA_DOCUMENTI(const ContestoHost& contesto
                 "FROM CO_DOCUMENTI d JOIN CO_SCADENZE s ON s.prg_documento = d.prg_documento "
                 "WHERE d.ind_clifor = ? AND d.cod_clifor = ? "
                 "ORDER BY d.Dat_Doc, d.prg_documento, s.num_riga"),
-            {QStringLiteral("C"), s.cliente}, [&](const QSqlQuery& q) {
+            {QStringLiteral("C"), s.cliente}, [&](const RigaCorrente& q) {
                 if (!testataAmmessa(s, q.value(5).toString(), ValoriHost::nullo(q.value(5)),
                                     q.value(6).toDouble(), q.value(7).toDouble()))
                     return true;
@@ -107,7 +107,7 @@ Lettura<QList<ScadenzaInteressi>> ESAMINA_DOCUMENTI(const ContestoHost& contesto
             "LEFT JOIN CO_DOCUMENTI o ON o.prg_documento = s.prg_documento "
             "WHERE c.ind_clifor = ? AND c.cod_clifor = ? "
             "ORDER BY c.Dat_Doc, c.prg_documento, p.prg_scadenza"),
-        {QStringLiteral("C"), s.cliente}, [&](const QSqlQuery& q) {
+        {QStringLiteral("C"), s.cliente}, [&](const RigaCorrente& q) {
             if (!testataAmmessa(s, q.value(2).toString(), ValoriHost::nullo(q.value(2)), 0, 0))
                 return true;
             // A payment whose instalment or invoice is missing gives no line.

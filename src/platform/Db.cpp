@@ -6,10 +6,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTime>
+
+#include <sqlite3.h>
 
 #include <atomic>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -28,6 +33,61 @@ QString valoreOdbc(const QString& valore) {
     QString escaped = valore;
     escaped.replace(u'}', QStringLiteral("}}"));
     return u'{' + escaped + u'}';
+}
+
+// What the Qt driver binds as NULL: a Null value, or a null text, date, time or bytes.
+bool nulloPerIlDriver(const QVariant& valore) {
+    if (valore.isNull())
+        return true;
+    switch (valore.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(valore.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(valore.constData())->isNull();
+    case QMetaType::QDateTime:
+        return static_cast<const QDateTime*>(valore.constData())->isNull();
+    case QMetaType::QDate:
+        return static_cast<const QDate*>(valore.constData())->isNull();
+    case QMetaType::QTime:
+        return static_cast<const QTime*>(valore.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
+int legaTesto(sqlite3_stmt* istruzione, int posizione, const QString& testo) {
+    const QByteArray utf8 = testo.toUtf8();
+    return sqlite3_bind_text(istruzione, posizione, utf8.constData(), static_cast<int>(utf8.size()),
+                             SQLITE_TRANSIENT);
+}
+
+// A value bound as the Qt driver binds it: what it takes for Null binds NULL, booleans and
+// integers bind numbers, texts and any other value bind its text.
+int legaNelMotore(sqlite3_stmt* istruzione, int posizione, const QVariant& valore) {
+    if (nulloPerIlDriver(valore))
+        return sqlite3_bind_null(istruzione, posizione);
+    switch (valore.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray dati = valore.toByteArray();
+        return sqlite3_bind_blob(istruzione, posizione, dati.constData(),
+                                 static_cast<int>(dati.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+        return sqlite3_bind_int(istruzione, posizione, valore.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(istruzione, posizione, valore.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(istruzione, posizione, valore.toLongLong());
+    case QMetaType::QDateTime:
+        return legaTesto(istruzione, posizione, valore.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return legaTesto(istruzione, posizione,
+                         valore.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    default:
+        return legaTesto(istruzione, posizione, valore.toString());
+    }
 }
 
 } // namespace
@@ -296,7 +356,9 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
 }
 
 DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
-                        const std::function<bool(const QSqlQuery&)>& perRiga) {
+                        const std::function<bool(const RigaCorrente&)>& perRiga) {
+    if (sqlite3* motore = connessioneMotore())
+        return scorriNelMotore(motore, sql, parametri, perRiga);
     auto q = prepara(sql);
     if (!q.ok())
         return q.errore;
@@ -307,15 +369,78 @@ DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
     contaScritture(sql);
     if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
+    const RigaCorrente riga(q.valore);
     qint64 righe = 0;
     while (q.valore.next()) {
         ++righe;
-        if (!perRiga(q.valore))
+        if (!perRiga(riga))
             break;
     }
     if (osservatore_)
         osservatore_(sql, parametri, righe);
     return erroreIstruzione(q.valore.lastError());
+}
+
+sqlite3* Db::connessioneMotore() const {
+    if (!dialetto_.incorporato() || !aperta())
+        return nullptr;
+    const QVariant connessione = QSqlDatabase::database(nomeConnessione_, false).driver()->handle();
+    if (!connessione.isValid() || qstrcmp(connessione.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(connessione.constData());
+}
+
+// The statement run on the engine's connection, its values bound and its errors told as the
+// Qt driver binds and tells them.
+DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri& parametri,
+                            const std::function<bool(const RigaCorrente&)>& perRiga) {
+    if (!persa_.ok())
+        return persa_;
+    const auto errore = [&](const char* testo, QSqlError::ErrorType tipo, int codice) {
+        return erroreIstruzione(QSqlError(QString::fromLatin1(testo),
+                                          QString::fromUtf8(sqlite3_errmsg(motore)), tipo,
+                                          QString::number(codice)));
+    };
+    const QByteArray testo = sql.toUtf8();
+    sqlite3_stmt* preparata = nullptr;
+    const int preparazione = sqlite3_prepare_v2(
+        motore, testo.constData(), static_cast<int>(testo.size()), &preparata, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> istruzione(preparata,
+                                                                           &sqlite3_finalize);
+    if (preparazione != SQLITE_OK)
+        return errore("Unable to execute statement", QSqlError::StatementError, preparazione);
+    if (sqlite3_bind_parameter_count(preparata) != parametri.size())
+        return erroreIstruzione(QSqlError(QStringLiteral("Parameter count mismatch"), QString(),
+                                          QSqlError::StatementError));
+    for (qsizetype i = 0; i < parametri.size(); ++i) {
+        if (const int legato =
+                legaNelMotore(preparata, static_cast<int>(i + 1), perMotore(parametri.at(i)));
+            legato != SQLITE_OK)
+            return errore("Unable to bind parameters", QSqlError::StatementError, legato);
+    }
+    ++istruzioni_;
+    int passo = sqlite3_step(preparata);
+    contaScritture(sql);
+    if (passo != SQLITE_ROW && passo != SQLITE_DONE)
+        return errore("Unable to fetch row", QSqlError::ConnectionError,
+                      passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
+    RigaCorrente riga(preparata);
+    qint64 righe = 0;
+    bool avanti = true;
+    while (avanti && passo == SQLITE_ROW) {
+        ++righe;
+        avanti = perRiga(riga);
+        if (avanti) {
+            passo = sqlite3_step(preparata);
+            riga.rigaSeguente();
+        }
+    }
+    if (osservatore_)
+        osservatore_(sql, parametri, righe);
+    if (avanti && passo != SQLITE_DONE)
+        return errore("Unable to fetch row", QSqlError::ConnectionError,
+                      passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
+    return {};
 }
 
 Risultato<QList<QSqlRecord>> Db::righe(const QString& sql, const Parametri& parametri) {

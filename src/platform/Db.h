@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DbError.h"
+#include "platform/RigaCorrente.h"
 #include "platform/SqlDialect.h"
 
 #include <QDate>
@@ -13,6 +14,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+struct sqlite3;
 
 // Where and how a connection goes: the server name picks the engine. "sqlite:<folder>" is the
 // embedded engine (database X is the file <folder>/X.sqlite); any other name is a SQL Server
@@ -89,10 +92,11 @@ public:
     // Calls perRiga for each row until it returns false.
     DbError scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga);
-    // The same with the query positioned on each row, its values read by position: no record
-    // is built per row, for the scans of many rows.
+    // The same with the row's values read by position: no record is built per row, for the
+    // scans of many rows. On the embedded engine the rows come from the engine itself, each
+    // column decoded only when read.
     DbError scorriQuery(const QString& sql, const Parametri& parametri,
-                        const std::function<bool(const QSqlQuery&)>& perRiga);
+                        const std::function<bool(const RigaCorrente&)>& perRiga);
 
     // Makes the common-archives database readable from this connection under the names that
     // SqlDialect::tabellaComune gives (embedded engine: attaches its file).
@@ -150,6 +154,10 @@ private:
     // Opens the connection named nomeConnessione_; on a failure the caller closes it.
     DbError connetti(const SpecificaConnessione& specifica);
     Risultato<QSqlQuery> prepara(const QString& sql);
+    // The embedded engine's own connection under the driver's; null on SQL Server.
+    sqlite3* connessioneMotore() const;
+    DbError scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri& parametri,
+                            const std::function<bool(const RigaCorrente&)>& perRiga);
     QVariant perMotore(const QVariant& valore) const;
     DbError erroreDi(const QSqlError& errore) const;
     // The error of a statement; a lost transaction marks the open one to roll back.

@@ -544,7 +544,7 @@ TEST_F(LineaRegistroOlioTest, RigheDiviseInPostoComeQuelleProprie) {
     std::vector<Olio::MovimentoOlio> copie;
     ASSERT_TRUE(azienda
                     .scorriQuery(sql, {},
-                                 [&](const QSqlQuery& q) {
+                                 [&](const RigaCorrente& q) {
                                      attese.push_back(proprio.dividi(q));
                                      inPosto.dividi(q, riga);
                                      EXPECT_EQ(riga.valoriRiga, attese.back().valoriRiga);

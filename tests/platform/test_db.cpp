@@ -329,7 +329,7 @@ TEST_F(DbTest, EveryStatementRunCountsTheTablesItWrites) {
     EXPECT_EQ(conteggi([&] {
                   EXPECT_TRUE(db.scalare("SELECT COUNT(*) FROM T, ALTRA").ok());
                   EXPECT_TRUE(db.righe("SELECT k FROM T").ok());
-                  EXPECT_TRUE(db.scorriQuery("SELECT k FROM ALTRA", {}, [](const QSqlQuery&) {
+                  EXPECT_TRUE(db.scorriQuery("SELECT k FROM ALTRA", {}, [](const RigaCorrente&) {
                                     return true;
                                 }).ok());
               }),

@@ -150,7 +150,7 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
                            "JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
                            "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
                            "ORDER BY r.prg_movimento, r.prg_riga_contr"),
-            {da, a}, [&](const QSqlQuery& q) {
+            {da, a}, [&](const RigaCorrente& q) {
                 const auto it = ricavi.find(q.value(0).toLongLong());
                 if (it != ricavi.end())
                     it->append(RigaKwelo{q.value(1), q.value(2), q.value(3)});

@@ -174,7 +174,7 @@ const QString kColonneRigaRif =
                    "r.Qta_Merce, r.Prz_Merce, r.prc_sconto1, r.val_merce_doc, "
                    "r.qta_campo_libero15, r.val_campo_libero10");
 
-RigaRif rigaDaQuery(const QSqlQuery& q, int da) {
+RigaRif rigaDaQuery(const RigaCorrente& q, int da) {
     RigaRif r;
     r.tipo = Db::testo(q.value(da)).trimmed();
     r.articolo = q.value(da + 1);
@@ -309,7 +309,7 @@ void Esamina_Righe_DDT(CorsaRif& c, const TestataRif& t, qint64 prgDdt,
         QStringLiteral("SELECT %1 FROM MG_MOVMAGR r WHERE r.prg_movimento = ? "
                        "ORDER BY r.num_riga")
             .arg(kColonneRigaRif),
-        {prgDdt}, [&righe](const QSqlQuery& q) {
+        {prgDdt}, [&righe](const RigaCorrente& q) {
             righe.append(rigaDaQuery(q, 0));
             return true;
         });
@@ -381,7 +381,7 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
                        "t.prg_movimento = r.prg_movimento WHERE %2 ORDER BY r.prg_movimento, "
                        "r.num_riga")
             .arg(kColonneRigaRif, dove),
-        parametri, [&righe](const QSqlQuery& q) {
+        parametri, [&righe](const RigaCorrente& q) {
             righe[q.value(0).toLongLong()].append(rigaDaQuery(q, 1));
             return true;
         });

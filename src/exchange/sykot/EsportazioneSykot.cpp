@@ -223,7 +223,7 @@ bool esaminaDocumenti(CorsaSykot& c) {
                        "JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
                        "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
                        "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga"),
-        {da, a}, [&](const QSqlQuery& q) {
+        {da, a}, [&](const RigaCorrente& q) {
             const qint64 prg = q.value(0).toLongLong();
             const auto it = indice.constFind(prg);
             if (it == indice.constEnd())

@@ -241,14 +241,14 @@ const QString kSenzaAnagraficaTerminali =
 
 // A column as the files take it: its text (numbers in decimal form with the comma, no
 // thousands marks), nullopt when Null.
-std::optional<QString> colonnaTerminali(const QSqlQuery& q, int i) {
+std::optional<QString> colonnaTerminali(const RigaCorrente& q, int i) {
     const QVariant v = q.value(i);
     if (ValoriHost::nullo(v))
         return std::nullopt;
     return ValoriHost::testoItaliano(v);
 }
 
-std::optional<double> numeroTerminali(const QSqlQuery& q, int i) {
+std::optional<double> numeroTerminali(const RigaCorrente& q, int i) {
     const QVariant v = q.value(i);
     if (ValoriHost::nullo(v))
         return std::nullopt;
@@ -308,10 +308,10 @@ private:
 void fileDaQueryTerminali(Db& db, const QString& generatore, const QString& percorso,
                           Dialoghi& dialoghi, const LayoutTerminali& layout, const QString& sql,
                           const Parametri& parametri,
-                          const std::function<ValoriTerminali(const QSqlQuery&)>& valori,
+                          const std::function<ValoriTerminali(const RigaCorrente&)>& valori,
                           bool vuotaInSilenzio = false) {
     ScritturaTerminali s(generatore, percorso, dialoghi, layout);
-    const DbError e = db.scorriQuery(sql, parametri, [&](const QSqlQuery& q) {
+    const DbError e = db.scorriQuery(sql, parametri, [&](const RigaCorrente& q) {
         s.riga(valori(q));
         return true;
     });
@@ -321,7 +321,7 @@ void fileDaQueryTerminali(Db& db, const QString& generatore, const QString& perc
         s.senzaRighe();
 }
 
-ValoriTerminali colonneTerminali(const QSqlQuery& q, int quante) {
+ValoriTerminali colonneTerminali(const RigaCorrente& q, int quante) {
     ValoriTerminali v;
     v.reserve(static_cast<size_t>(quante));
     for (int i = 0; i < quante; ++i)
@@ -357,7 +357,7 @@ void FileTerminali::Genera_file_Agenti(const QString& file) {
         QStringLiteral("SELECT g.cod_agente, a.des_ragsoc FROM CO_AGENTI g LEFT JOIN %1 a ON "
                        "a.cod_anagra = g.cod_agente ORDER BY g.cod_agente")
             .arg(comune(QStringLiteral("CA_ANAGRAFICHE"))),
-        {}, [](const QSqlQuery& q) { return colonneTerminali(q, 2); });
+        {}, [](const RigaCorrente& q) { return colonneTerminali(q, 2); });
 }
 
 void FileTerminali::Genera_file_Depositi(const QString& file) {
@@ -365,7 +365,7 @@ void FileTerminali::Genera_file_Depositi(const QString& file) {
                          host_.dialoghi, FileTerminaliLayout::depositi(),
                          QStringLiteral("SELECT cod_dep, Des_Dep, des_indir, des_loc FROM "
                                         "MG_DEPOSITI ORDER BY cod_dep"),
-                         {}, [](const QSqlQuery& q) { return colonneTerminali(q, 4); });
+                         {}, [](const RigaCorrente& q) { return colonneTerminali(q, 4); });
 }
 
 void FileTerminali::Genera_file_Codiva(const QString& file) {
@@ -375,7 +375,7 @@ void FileTerminali::Genera_file_Codiva(const QString& file) {
         QStringLiteral("SELECT Cod_Iva, des_iva, ind_tipo_iva, prc_indetraibile, Prc_Iva FROM %1 "
                        "ORDER BY Cod_Iva")
             .arg(comune(QStringLiteral("CA_IVA"))),
-        {}, [](const QSqlQuery& q) {
+        {}, [](const RigaCorrente& q) {
             return ValoriTerminali{colonnaTerminali(q, 0), colonnaTerminali(q, 1),
                                    tipoIvaTerminale(colonnaTerminali(q, 2), numeroTerminali(q, 3),
                                                     numeroTerminali(q, 4)),
@@ -388,7 +388,7 @@ void FileTerminali::Genera_file_Sottoclassi(const QString& file) {
                          host_.dialoghi, FileTerminaliLayout::sottoclassi(),
                          QStringLiteral("SELECT cod_grumerc, cod_sgrumerc, des_sgrumerc FROM "
                                         "MG_SGRUMERC ORDER BY cod_grumerc, cod_sgrumerc"),
-                         {}, [](const QSqlQuery& q) { return colonneTerminali(q, 3); });
+                         {}, [](const RigaCorrente& q) { return colonneTerminali(q, 3); });
 }
 
 void FileTerminali::Genera_file_Articoli(const QString& file) {
@@ -397,7 +397,7 @@ void FileTerminali::Genera_file_Articoli(const QString& file) {
         FileTerminaliLayout::articoli(),
         QStringLiteral("SELECT Cod_Art, Des_Articolo, cod_um, cod_iva_ven, cod_grumerc, "
                        "cod_sgrumerc, qta_pes_netto_kg FROM MG_ARTBASE ORDER BY Cod_Art"),
-        {}, [](const QSqlQuery& q) { return colonneTerminali(q, 7); });
+        {}, [](const RigaCorrente& q) { return colonneTerminali(q, 7); });
 }
 
 void FileTerminali::Genera_file_Listini(const QString& file) {
@@ -406,7 +406,7 @@ void FileTerminali::Genera_file_Listini(const QString& file) {
         FileTerminaliLayout::listini(),
         QStringLiteral("SELECT cod_listino, Cod_Art, Prz_Listino FROM PZ_PREZZIBASE WHERE "
                        "cod_dep = ? ORDER BY cod_listino, Cod_Art, prg_listino"),
-        {Dep_Lav}, [](const QSqlQuery& q) { return colonneTerminali(q, 3); });
+        {Dep_Lav}, [](const RigaCorrente& q) { return colonneTerminali(q, 3); });
 }
 
 void FileTerminali::Genera_file_CondPers(const QString& file) {
@@ -420,7 +420,7 @@ void FileTerminali::Genera_file_CondPers(const QString& file) {
                        "c.cod_listino = ? AND p.prc_sconto1 <> 0 ORDER BY c.cod_clifor, "
                        "p.Cod_Art, p.prg_listino"),
         {Dep_Lav, listinoSconti, listinoSconti},
-        [](const QSqlQuery& q) { return colonneTerminali(q, 6); }, true);
+        [](const RigaCorrente& q) { return colonneTerminali(q, 6); }, true);
 }
 
 void FileTerminali::Genera_file_Pagamenti(const QString& file) {
@@ -446,7 +446,7 @@ void FileTerminali::Genera_file_Pagamenti(const QString& file) {
                        "FROM %1 t LEFT JOIN %2 r ON r.Cod_Pag = t.cod_pag ORDER BY t.cod_pag, "
                        "r.num_riga")
             .arg(comune(QStringLiteral("CA_PAGAMT")), comune(QStringLiteral("CA_PAGAMR"))),
-        {}, [&](const QSqlQuery& q) {
+        {}, [&](const RigaCorrente& q) {
             const std::optional<QString> codice = colonnaTerminali(q, 0);
             if (!corrente || corrente->codice != codice) {
                 if (corrente)
@@ -488,7 +488,7 @@ void FileTerminali::Genera_file_Clienti(const QString& file) {
                        "c LEFT JOIN %1 a ON a.cod_anagra = c.cod_clifor WHERE c.ind_clifor = 'C' "
                        "ORDER BY c.cod_clifor")
             .arg(comune(QStringLiteral("CA_ANAGRAFICHE"))),
-        {}, [&](const QSqlQuery& q) {
+        {}, [&](const RigaCorrente& q) {
             const std::optional<QString> codice = colonnaTerminali(q, 0);
             const bool anagrafica = !ValoriHost::nullo(q.value(8));
             // A master-record field of a customer without one: reported, written blank.
@@ -551,7 +551,7 @@ void FileTerminali::Genera_File_Girivisita(const QString& file) {
     const DbError e = host_.azienda.scorriQuery(
         QStringLiteral("SELECT cod_clifor, cod_gruclifor, cod_esterno FROM CO_CLIFOR WHERE "
                        "ind_clifor = 'C' ORDER BY cod_gruclifor, cod_esterno, cod_clifor"),
-        {}, [&](const QSqlQuery& q) {
+        {}, [&](const RigaCorrente& q) {
             lette = true;
             const auto codice = colonnaTerminali(q, 0);
             const auto gruppoRiga = colonnaTerminali(q, 1);

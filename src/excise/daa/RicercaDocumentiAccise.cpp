@@ -17,16 +17,16 @@ const QString kScansione = QStringLiteral(
     "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
     "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga");
 
-QVariant comeLetto(const QSqlQuery& q, int colonna) {
+QVariant comeLetto(const RigaCorrente& q, int colonna) {
     const QVariant valore = q.value(colonna);
     return valore.isNull() ? QVariant() : valore;
 }
 
-QString testoInPosizione(const QSqlQuery& q, int colonna) {
+QString testoInPosizione(const RigaCorrente& q, int colonna) {
     return Db::testo(q.value(colonna));
 }
 
-TestataDocumentoAccise testataDi(const QSqlQuery& q) {
+TestataDocumentoAccise testataDi(const RigaCorrente& q) {
     TestataDocumentoAccise t;
     t.movimento = q.value(0).toInt();
     t.dataDocumento = Db::data(q.value(1));
@@ -44,7 +44,7 @@ TestataDocumentoAccise testataDi(const QSqlQuery& q) {
     return t;
 }
 
-RigaDocumentoAccise rigaDi(const QSqlQuery& q) {
+RigaDocumentoAccise rigaDi(const RigaCorrente& q) {
     RigaDocumentoAccise r;
     r.movimento = q.value(0).toInt();
     r.riga = q.value(13).toInt();
@@ -155,7 +155,7 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
     };
 
     const DbError errore =
-        contesto.azienda.scorriQuery(kScansione, {inizio, dopoFine}, [&](const QSqlQuery& q) {
+        contesto.azienda.scorriQuery(kScansione, {inizio, dopoFine}, [&](const RigaCorrente& q) {
             const qint32 movimento = q.value(0).toInt();
             if (!testata || testata->movimento != movimento) {
                 chiudiTestata();

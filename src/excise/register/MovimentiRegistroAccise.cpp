@@ -69,7 +69,7 @@ std::optional<QString> testoONullo(const QVariant& v) {
     return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
 }
 
-RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo, qint32 prg) {
+RigaMovimentoAccise rigaDa(const RigaCorrente& q, int primo, qint32 prg) {
     const auto v = [&](int colonna) {
         return q.value(primo + colonna);
     };
@@ -202,7 +202,7 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
         aperto = false;
         return perMovimento(corrente);
     };
-    const DbError errore = db.scorriQuery(sql, {dal, al.addDays(1)}, [&](const QSqlQuery& q) {
+    const DbError errore = db.scorriQuery(sql, {dal, al.addDays(1)}, [&](const RigaCorrente& q) {
         const qint64 prg = q.value(0).toLongLong();
         if (aperto && prg != prgCorrente && !consegna()) {
             fermato = true;

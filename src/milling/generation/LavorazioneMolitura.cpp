@@ -61,7 +61,7 @@ leggiRigheSelezionate(const ContestoHost& host, const QList<ChiaveCarico>& chiav
             QStringLiteral("SELECT prg_movimento, prg_movimento_riga, Qta_Merce, "
                            "des_campo_libero3 FROM MG_MOVMAGR WHERE ") +
                 condizioni.join(QStringLiteral(" OR ")),
-            parametri, [&](const QSqlQuery& q) {
+            parametri, [&](const RigaCorrente& q) {
                 RigaCaricoLetta r;
                 r.Qta_Merce = q.value(2).toDouble();
                 r.des_campo_libero3 = Db::testo(q.value(3));

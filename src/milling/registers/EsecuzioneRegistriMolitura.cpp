@@ -544,7 +544,7 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
     bool testataTenuta = false;
     qint16 Tipo_Conto = 0;
     TestataMolitura t;
-    const DbError errore = host_.azienda.scorriQuery(sql, parametri, [&](const QSqlQuery& q) {
+    const DbError errore = host_.azienda.scorriQuery(sql, parametri, [&](const RigaCorrente& q) {
         const qint32 prg = q.value(kTPrg).toInt();
         if (prg != testataCorrente) {
             testataCorrente = prg;

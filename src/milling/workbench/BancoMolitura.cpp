@@ -117,7 +117,7 @@ DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
         proposto = QStringLiteral("000");
     const DbError errore = host.azienda.scorriQuery(
         QStringLiteral("SELECT cod_dep, Des_Dep, ind_tipodep FROM MG_DEPOSITI ORDER BY cod_dep"),
-        {}, [&](const QSqlQuery& q) {
+        {}, [&](const RigaCorrente& q) {
             if (ValoriHost::nullo(q.value(2)) || q.value(2).toInt() != 0)
                 return true;
             const QString codice = Db::testo(q.value(0));

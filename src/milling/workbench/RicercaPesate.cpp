@@ -53,7 +53,7 @@ enum Colonna {
     cAcidita
 };
 
-QVariant colonna(const QSqlQuery& q, int c) {
+QVariant colonna(const RigaCorrente& q, int c) {
     return ValoriHost::comeMemorizzato(q.value(c));
 }
 
@@ -79,8 +79,8 @@ public:
     EsitoRicerca esegui(const std::function<void(const QString&)>& avanzamento);
 
 private:
-    bool testataPassa(const QSqlQuery& q);
-    bool rigaPassa(const QSqlQuery& q);
+    bool testataPassa(const RigaCorrente& q);
+    bool rigaPassa(const RigaCorrente& q);
     DbError leggiGruppi();
     DbError azzeraStati();
 
@@ -92,7 +92,7 @@ private:
     QList<RigaDaAzzerare> daAzzerare_;
 };
 
-bool Scansione::testataPassa(const QSqlQuery& q) {
+bool Scansione::testataPassa(const RigaCorrente& q) {
     const QString tipo = Db::testo(q.value(cTipoDoc));
     if (s_.Cod_Tipodoc_Sel.isEmpty() ? !s_.tipiSelettore.contains(tipo)
                                      : tipo != s_.Cod_Tipodoc_Sel)
@@ -115,7 +115,7 @@ bool Scansione::testataPassa(const QSqlQuery& q) {
     return ValoriHost::nullo(bis) || bis.toInt() != 1;
 }
 
-bool Scansione::rigaPassa(const QSqlQuery& q) {
+bool Scansione::rigaPassa(const RigaCorrente& q) {
     if (Db::testo(q.value(cTipoRiga)) != QStringLiteral("A"))
         return false;
     const QVariant libero1 = colonna(q, cLibero1);
@@ -149,7 +149,7 @@ bool Scansione::rigaPassa(const QSqlQuery& q) {
 
 DbError Scansione::leggiGruppi() {
     return host_.azienda.scorriQuery(
-        kGruppiClienti, {QStringLiteral("C")}, [this](const QSqlQuery& q) {
+        kGruppiClienti, {QStringLiteral("C")}, [this](const RigaCorrente& q) {
             gruppi_.insert(Db::testo(q.value(0)).trimmed(), Db::testo(q.value(1)).trimmed());
             return true;
         });
@@ -185,7 +185,7 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
     qint32 testata = -1;
     bool testataValida = false;
     const DbError errore =
-        host_.azienda.scorriQuery(kScansione, {inizio, dopoFine}, [&](const QSqlQuery& q) {
+        host_.azienda.scorriQuery(kScansione, {inizio, dopoFine}, [&](const RigaCorrente& q) {
             const qint32 movimento = q.value(cMovimento).toInt();
             if (movimento != testata) {
                 testata = movimento;

@@ -104,13 +104,13 @@ template <typename Unito> void DivisoreMovimentoOlio::separa(const Unito& unito,
     m.selettoriTestata = selettoriUltimaTestata_;
 }
 
-MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
+MovimentoOlio DivisoreMovimentoOlio::dividi(const RigaCorrente& query) {
     MovimentoOlio m;
     dividi(query, m);
     return m;
 }
 
-void DivisoreMovimentoOlio::dividi(const QSqlQuery& query, MovimentoOlio& riga) {
+void DivisoreMovimentoOlio::dividi(const RigaCorrente& query, MovimentoOlio& riga) {
     if (separatore_ < 0)
         prepara(query.record());
     separa(query, riga);

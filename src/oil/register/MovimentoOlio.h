@@ -173,10 +173,10 @@ QString selezioneMovimentoOlio();
 // rows that follow one another with the same head share its values.
 class DivisoreMovimentoOlio {
 public:
-    MovimentoOlio dividi(const QSqlQuery& query);
+    MovimentoOlio dividi(const RigaCorrente& query);
     MovimentoOlio dividi(const QSqlRecord& unito);
     // The same into a row of the scan, its room used again for the next record.
-    void dividi(const QSqlQuery& query, MovimentoOlio& riga);
+    void dividi(const RigaCorrente& query, MovimentoOlio& riga);
 
 private:
     void prepara(const QSqlRecord& unito);

@@ -133,7 +133,7 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
     qint32 testataCorrente = 0;
     bool testataSaltata = false;
     const DbError errore = servizi.host.azienda.scorriQuery(
-        istruzione(ordine), periodo(stato), [&](const QSqlQuery& r) {
+        istruzione(ordine), periodo(stato), [&](const RigaCorrente& r) {
             divisore.dividi(r, riga);
             if (ordine == Ordine::Data) {
                 valori.Nota_su_Testata =
@@ -212,7 +212,7 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
         }
     };
     const DbError errore = servizi.host.azienda.scorriQuery(
-        istruzione(Ordine::Parte), periodo(stato), [&](const QSqlQuery& r) {
+        istruzione(Ordine::Parte), periodo(stato), [&](const RigaCorrente& r) {
             MovimentoOlio riga = divisore.dividi(r);
             if (riga.prgMovimento() != testataCorrente) {
                 chiudiTestata();

@@ -65,7 +65,7 @@ bool SaldiAnnoOlio::leggi(ContestoSuite& contesto, qint16 esercizio) {
     const DbError errore = contesto.azienda.scorriQuery(
         QStringLiteral("SELECT * FROM XX_PRO_CATOLIO WHERE num_esercizio = ? OR "
                        "num_esercizio = ?"),
-        {esercizio, static_cast<qint16>(esercizio - 1)}, [&](const QSqlQuery& q) {
+        {esercizio, static_cast<qint16>(esercizio - 1)}, [&](const RigaCorrente& q) {
             const QSqlRecord r = q.record();
             righe_.insert(
                 chiave(Db::testo(r.value(QStringLiteral("cod_cat"))),

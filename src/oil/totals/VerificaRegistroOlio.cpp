@@ -82,7 +82,7 @@ bool ProgressiviAnnoVerificaOlio::leggi(ContestoSuite& contesto, const QString& 
     const auto& colonne = tabellaTotali(8)->colonne;
     const DbError errore = contesto.azienda.scorriQuery(
         QStringLiteral("SELECT * FROM XX_PRO_CATOLIO WHERE cod_dep = ? AND num_esercizio = ?"),
-        {deposito, esercizio}, [&](const QSqlQuery& q) {
+        {deposito, esercizio}, [&](const RigaCorrente& q) {
             const QSqlRecord r = q.record();
             QuantitaTotaliOlio quantita{};
             for (size_t i = 0; i < quantita.size(); ++i) {

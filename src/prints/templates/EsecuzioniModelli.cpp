@@ -95,7 +95,7 @@ std::optional<QList<RigaRun>> righeRun(AmbienteModello& run, const QString& prgM
             ModelliDocumento::elencoColonne(ColRigaRun::kNomi.data(), ColRigaRun::kNomi.size()) +
             QStringLiteral(", ind_tiporiga FROM MG_MOVMAGR WHERE prg_movimento = ? "
                            "ORDER BY prg_movimento_riga"),
-        {LettureModelli::chiaveMovimentoModelli(prgMovimento)}, [&righe](const QSqlQuery& q) {
+        {LettureModelli::chiaveMovimentoModelli(prgMovimento)}, [&righe](const RigaCorrente& q) {
             RigaRun r;
             for (int i = 0; i < static_cast<int>(Riga::kColonne); ++i)
                 r.riga.colonne[static_cast<std::size_t>(i)] = q.value(i);
@@ -290,7 +290,7 @@ qint16 Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& s) {
     qint16 salta = 0;
     Articolo articolo;
     const DbError errore =
-        run.cache.contesto().azienda.scorriQuery(sql, valori, [&](const QSqlQuery& q) {
+        run.cache.contesto().azienda.scorriQuery(sql, valori, [&](const RigaCorrente& q) {
             for (int i = 0; i < static_cast<int>(Articolo::kColonne); ++i)
                 articolo.colonne[static_cast<std::size_t>(i)] = q.value(i);
             if (Filtra_Articoli(articolo, c.Sel_Su_Cod_Art, s, a.dialoghi) != 0)

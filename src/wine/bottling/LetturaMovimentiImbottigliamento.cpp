@@ -50,7 +50,7 @@ QString istruzione() {
                           "r.num_riga, r.prg_movimento_riga");
 }
 
-TestataImbottigliamento testataDa(const QSqlQuery& q) {
+TestataImbottigliamento testataDa(const RigaCorrente& q) {
     TestataImbottigliamento t;
     t.prg_movimento = q.value(kTPrgMovimento).toInt();
     t.cod_tipodoc = Db::testo(q.value(kTCodTipodoc)).trimmed();
@@ -61,7 +61,7 @@ TestataImbottigliamento testataDa(const QSqlQuery& q) {
 }
 
 // The row into letta, as the join gives it.
-void rigaDa(const QSqlQuery& q, RigaMovimentoImb& letta) {
+void rigaDa(const RigaCorrente& q, RigaMovimentoImb& letta) {
     RigaImbottigliamento& r = letta.riga;
     r.prg_movimento = q.value(kRPrgMovimento).toInt();
     r.prg_movimento_riga = static_cast<qint16>(q.value(kRPrgMovimentoRiga).toInt());
@@ -89,7 +89,7 @@ DbError scorriMovimentiImbottigliamento(
     bool fermato = false;
     // The day after the last one, excluded: the last day counts whole, whatever time is stored.
     const DbError errore =
-        db.scorriQuery(istruzione(), {dal, al.addDays(1)}, [&](const QSqlQuery& q) {
+        db.scorriQuery(istruzione(), {dal, al.addDays(1)}, [&](const RigaCorrente& q) {
             const qint32 prg = q.value(kTPrgMovimento).toInt();
             if (aperto && prg != corrente.testa.prg_movimento) {
                 aperto = false;

@@ -11,7 +11,7 @@ public:
     explicit Raccolta(const std::function<bool(MovimentoRegistro&)>& perMovimento)
         : perMovimento_(perMovimento) {}
 
-    bool aggiungi(const QSqlQuery& q) {
+    bool aggiungi(const RigaCorrente& q) {
         if (!posizioni_)
             posizioni_.emplace(q.record());
         const PosizioniColonneRegistro::Riga r = posizioni_->riga(q);
@@ -65,7 +65,7 @@ DbError scorriMovimentiRegistro(Db& db, const QDate& dal, const QDate& al, const
                        "r.prg_movimento_riga");
     Raccolta raccolta(perMovimento);
     bool fermato = false;
-    const DbError errore = db.scorriQuery(sql, parametri, [&](const QSqlQuery& r) {
+    const DbError errore = db.scorriQuery(sql, parametri, [&](const RigaCorrente& r) {
         fermato = !raccolta.aggiungi(r);
         return !fermato;
     });

@@ -128,12 +128,12 @@ public:
     // A row of the query as the readers take it.
     struct Riga {
         const PosizioniColonneRegistro& posizioni;
-        const QSqlQuery& query;
+        const RigaCorrente& query;
         QVariant value(ColonnaRegistro colonna) const {
             return query.value(posizioni.posizioni_[static_cast<size_t>(colonna)]);
         }
     };
-    Riga riga(const QSqlQuery& query) const { return {*this, query}; }
+    Riga riga(const RigaCorrente& query) const { return {*this, query}; }
 
 private:
     std::array<int, kColonneRegistro> posizioni_{};

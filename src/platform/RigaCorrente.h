@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <vector>
+
+class QSqlQuery;
+struct sqlite3_stmt;
+
+// The current row of a scan (Db::scorriQuery), its values read by position as QSqlQuery gives
+// them: a Null column is a null QString variant, an integer a qlonglong, a real a double, text
+// a QString, a blob a QByteArray. On the embedded engine it reads the engine's row itself and
+// decodes a column only when asked, once a row; on SQL Server it is the query's own row.
+class RigaCorrente {
+public:
+    explicit RigaCorrente(const QSqlQuery& query) : query_(&query) {}
+    explicit RigaCorrente(sqlite3_stmt* istruzione);
+    RigaCorrente(const RigaCorrente&) = delete;
+    RigaCorrente& operator=(const RigaCorrente&) = delete;
+
+    QVariant value(int colonna) const;
+    bool isNull(int colonna) const;
+    // The names of the columns with the row's values.
+    QSqlRecord record() const;
+
+    // Embedded engine: the engine has moved to its next row.
+    void rigaSeguente() { ++riga_; }
+
+private:
+    const QVariant& decodificata(int colonna) const;
+    QSqlRecord colonne() const;
+
+    const QSqlQuery* query_ = nullptr;
+    sqlite3_stmt* istruzione_ = nullptr;
+    int quante_ = 0;
+    quint64 riga_ = 1;
+    // The values decoded in the current row: a column's value holds while its row number
+    // matches.
+    mutable std::vector<QVariant> valori_;
+    mutable std::vector<quint64> rigaDelValore_;
+    mutable QSqlRecord colonne_;
+};

@@ -110,7 +110,9 @@ Db::Db(Db&& other) noexcept
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)),
       osservatore_(std::exchange(other.osservatore_, {})),
-      scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})) {}
+      scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})),
+      istruzioniMotore_(
+          std::exchange(other.istruzioniMotore_, std::make_unique<IstruzioniMotore>())) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -130,6 +132,7 @@ Db& Db::operator=(Db&& other) noexcept {
         istruzioni_ = std::exchange(other.istruzioni_, 0);
         osservatore_ = std::exchange(other.osservatore_, {});
         scritteInTransazione_ = std::exchange(other.scritteInTransazione_, {});
+        std::swap(istruzioniMotore_, other.istruzioniMotore_);
     }
     return *this;
 }
@@ -233,6 +236,7 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
 void Db::chiudi() {
     if (nomeConnessione_.isEmpty())
         return;
+    istruzioniMotore_->svuota();
     {
         // Closing drops an open transaction: it rolls back.
         QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
@@ -334,6 +338,10 @@ Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parame
 
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga) {
+    if (sqlite3* motore = connessioneMotore())
+        return scorriNelMotore(motore, sql, parametri, [&perRiga](const RigaCorrente& riga) {
+            return perRiga(riga.record());
+        });
     auto q = prepara(sql);
     if (!q.ok())
         return q.errore;
@@ -401,14 +409,17 @@ DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri
                                           QString::fromUtf8(sqlite3_errmsg(motore)), tipo,
                                           QString::number(codice)));
     };
-    const QByteArray testo = sql.toUtf8();
-    sqlite3_stmt* preparata = nullptr;
-    const int preparazione = sqlite3_prepare_v2(
-        motore, testo.constData(), static_cast<int>(testo.size()), &preparata, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> istruzione(preparata,
-                                                                           &sqlite3_finalize);
-    if (preparazione != SQLITE_OK)
-        return errore("Unable to execute statement", QSqlError::StatementError, preparazione);
+    auto compilata = istruzioniMotore_->prendi(motore, sql);
+    if (compilata.altreIstruzioni)
+        return errore("Unable to execute multiple statements at a time", QSqlError::StatementError,
+                      compilata.codice);
+    if (!compilata.uso && compilata.codice == SQLITE_OK)
+        return erroreIstruzione(QSqlError(QStringLiteral("Unable to fetch row"),
+                                          QStringLiteral("No query"), QSqlError::ConnectionError));
+    if (!compilata.uso)
+        return errore("Unable to execute statement", QSqlError::StatementError, compilata.codice);
+    IstruzioniMotore::Uso& uso = *compilata.uso;
+    sqlite3_stmt* preparata = uso.istruzione();
     if (sqlite3_bind_parameter_count(preparata) != parametri.size())
         return erroreIstruzione(QSqlError(QStringLiteral("Parameter count mismatch"), QString(),
                                           QSqlError::StatementError));
@@ -424,7 +435,7 @@ DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri
     if (passo != SQLITE_ROW && passo != SQLITE_DONE)
         return errore("Unable to fetch row", QSqlError::ConnectionError,
                       passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
-    RigaCorrente riga(preparata);
+    RigaCorrente riga(uso);
     qint64 righe = 0;
     bool avanti = true;
     while (avanti && passo == SQLITE_ROW) {

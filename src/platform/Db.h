@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -184,6 +185,7 @@ private:
     quint64 istruzioni_ = 0;
     OsservatoreLetture osservatore_;
     QStringList scritteInTransazione_; // tables written in the open transaction
+    std::unique_ptr<IstruzioniMotore> istruzioniMotore_ = std::make_unique<IstruzioniMotore>();
 };
 
 // One posting: everything written between the start and commit() is kept whole or not at

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IstruzioniMotore.h"
+
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -15,7 +17,7 @@ struct sqlite3_stmt;
 class RigaCorrente {
 public:
     explicit RigaCorrente(const QSqlQuery& query) : query_(&query) {}
-    explicit RigaCorrente(sqlite3_stmt* istruzione);
+    explicit RigaCorrente(IstruzioniMotore::Uso& istruzione);
     RigaCorrente(const RigaCorrente&) = delete;
     RigaCorrente& operator=(const RigaCorrente&) = delete;
 
@@ -29,7 +31,6 @@ public:
 
 private:
     const QVariant& decodificata(int colonna) const;
-    QSqlRecord colonne() const;
 
     const QSqlQuery* query_ = nullptr;
     sqlite3_stmt* istruzione_ = nullptr;
@@ -39,5 +40,5 @@ private:
     // matches.
     mutable std::vector<QVariant> valori_;
     mutable std::vector<quint64> rigaDelValore_;
-    mutable QSqlRecord colonne_;
+    IstruzioniMotore::Uso* uso_ = nullptr;
 };

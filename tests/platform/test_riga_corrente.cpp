@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,7 +16,7 @@
 namespace {
 
 // The rows of a scan read on the engine itself against the same rows read through Qt's driver
-// (Db::scorri), on one embedded database.
+// on a connection of its own to the same database.
 class RigaCorrenteTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,12 +38,37 @@ protected:
         DbError errore;
     };
 
+    void TearDown() override {
+        QSqlDatabase::database("qt-diretto", false).close();
+        QSqlDatabase::removeDatabase("qt-diretto");
+    }
+
+    // The Qt driver's own reading, with the values bound as Db binds them.
     Letti comeQt(const QString& sql, const Parametri& parametri = {}) {
+        QSqlDatabase qt = QSqlDatabase::contains("qt-diretto")
+                              ? QSqlDatabase::database("qt-diretto")
+                              : QSqlDatabase::addDatabase("QSQLITE", "qt-diretto");
+        qt.setDatabaseName(db.fileDatabase());
+        EXPECT_TRUE(qt.isOpen() || qt.open());
         Letti l;
-        l.errore = db.scorri(sql, parametri, [&l](const QSqlRecord& r) {
-            l.righe.push_back(r);
-            return true;
-        });
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        bool fatto = q.prepare(sql);
+        if (fatto) {
+            for (QVariant v : parametri) {
+                if (v.typeId() == QMetaType::QString && v.toString().isNull())
+                    v = QString("");
+                else if (v.typeId() == QMetaType::QDate)
+                    v = v.toDate().toString("yyyy-MM-dd");
+                else if (v.typeId() == QMetaType::QDateTime)
+                    v = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+                q.addBindValue(v);
+            }
+            fatto = q.exec();
+        }
+        while (fatto && q.next())
+            l.righe.push_back(q.record());
+        l.errore = DbError::da(q.lastError());
         return l;
     }
 
@@ -146,6 +174,8 @@ TEST_F(RigaCorrenteTest, ErrorsAreTheDriversOwn) {
         {"INSERT INTO V (k) VALUES (1) RETURNING k", {}, DbError::Tipo::ChiaveDuplicata},
         {"SELECT k FROM V WHERE k = ?", {}, DbError::Tipo::Altro},
         {"SELECT k FROM V WHERE k = ?", {1, 2}, DbError::Tipo::Altro},
+        {"SELECT 1; SELECT 2", {}, DbError::Tipo::Altro},
+        {" -- nessuna istruzione", {}, DbError::Tipo::NonRaggiungibile},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.sql);
@@ -179,6 +209,50 @@ TEST_F(RigaCorrenteTest, AScanStopsWhenAskedAndLetsOtherStatementsRunMeanwhile) 
     EXPECT_EQ(lette.back(), 20);
     EXPECT_EQ(osservate, 20);
     EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM V WHERE i = 1").valore.value_or(0).toInt(), 20);
+}
+
+TEST_F(RigaCorrenteTest, AKeptStatementFollowsTheSchemaAndItsRowsTypes) {
+    ASSERT_TRUE(db.esegui("INSERT INTO V (k, x) VALUES (1, 7), (2, 'testo'), (3, NULL)").ok());
+    // A column with no declared type takes its type from the row of each run, as Qt gives it.
+    const QString perChiave = "SELECT x, k + 0.5 FROM V WHERE k = ?";
+    for (const int k : {1, 2, 3, 1})
+        uguali(comeQt(perChiave, {k}), nelMotore(perChiave, {k}));
+    // Every column declared: the names are kept with the statement until the schema changes.
+    ASSERT_TRUE(db.esegui("CREATE TABLE W (k int, t varchar(5))").ok());
+    ASSERT_TRUE(db.esegui("INSERT INTO W (k, t) VALUES (1, 'a')").ok());
+    const QString tutte = "SELECT * FROM W WHERE k = ?";
+    uguali(comeQt(tutte, {1}), nelMotore(tutte, {1}));
+    ASSERT_TRUE(db.esegui("ALTER TABLE W ADD COLUMN nuova varchar(5) DEFAULT 'N'").ok());
+    // The kept statement is compiled again by the engine: the new column is there.
+    const Letti dopo = nelMotore(tutte, {1});
+    EXPECT_TRUE(dopo.errore.ok());
+    ASSERT_EQ(dopo.righe.size(), 1u);
+    ASSERT_EQ(dopo.righe[0].count(), 3);
+    EXPECT_EQ(dopo.righe[0].fieldName(2), "nuova");
+    EXPECT_EQ(dopo.righe[0].value("nuova").toString(), "N");
+}
+
+TEST_F(RigaCorrenteTest, AStatementRunsInsideItselfAndManyStatementsStayRight) {
+    ASSERT_TRUE(db.esegui("INSERT INTO V (k, i) VALUES (1, 10), (2, 20), (3, 30)").ok());
+    const QString sql = "SELECT k, i FROM V WHERE k >= ? ORDER BY k";
+    std::vector<int> esterne;
+    std::vector<int> interne;
+    EXPECT_TRUE(db.scorriQuery(sql, {1}, [&](const RigaCorrente& r) {
+                      esterne.push_back(r.value(0).toInt());
+                      const auto dentro = db.primaRiga(sql, {r.value(0).toInt() + 1});
+                      interne.push_back(dentro.valore ? dentro.valore->value(1).toInt() : 0);
+                      return true;
+                  }).ok());
+    EXPECT_EQ(esterne, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(interne, (std::vector<int>{20, 30, 0}));
+    // More texts than are kept: each gives its own value, the first ones again at the end.
+    for (int giro = 0; giro < 2; ++giro) {
+        for (int n = 0; n < 150; ++n) {
+            const auto v = db.scalare(QString("SELECT ? + %1").arg(n), {1000});
+            ASSERT_TRUE(v.ok() && v.valore);
+            EXPECT_EQ(v.valore->toInt(), 1000 + n);
+        }
+    }
 }
 
 } // namespace

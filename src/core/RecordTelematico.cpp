@@ -91,19 +91,11 @@ QString testoNumero(double valore, QChar decimale) {
 QString FormaRecordTelematico::pulito(const QString& valore) const {
     if (caratteriVietati.isEmpty())
         return valore;
-    // The forbidden characters below 128 as bits, the others looked for one by one.
-    quint64 bit[2] = {0, 0};
-    for (const QChar c : caratteriVietati)
-        if (c.unicode() < 128)
-            bit[c.unicode() >> 6] |= quint64{1} << (c.unicode() & 63);
-    const auto vietato = [this, &bit](QChar c) {
-        const char16_t u = c.unicode();
-        if (u < 128)
-            return (bit[u >> 6] >> (u & 63) & 1) != 0;
-        return std::find(caratteriVietati.cbegin(), caratteriVietati.cend(), c) !=
-               caratteriVietati.cend();
+    const InsiemeCaratteri vietati(caratteriVietati);
+    const auto vietato = [&vietati](QChar c) {
+        return vietati.contiene(c);
     };
-    if (caratteriVietati.isEmpty() || std::none_of(valore.cbegin(), valore.cend(), vietato))
+    if (std::none_of(valore.cbegin(), valore.cend(), vietato))
         return valore;
     QString v = valore;
     for (QChar& c : v)
@@ -114,18 +106,8 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
 
 RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta adatta,
                                                   int larghezza) {
-    // The forbidden characters are few: a bit each for those below 128.
-    quint64 bassi[2] = {0, 0};
-    bool altri = false;
-    for (const QChar v : forma_.caratteriVietati) {
-        if (v.unicode() < 128)
-            bassi[v.unicode() >> 6] |= quint64(1) << (v.unicode() & 63);
-        else
-            altri = true;
-    }
-    const auto vietato = [&](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 128 ? ((bassi[u >> 6] >> (u & 63)) & 1) != 0 : altri && forma_.vietato(c);
+    const auto vietato = [this](QChar c) {
+        return vietati_.contiene(c);
     };
     // A forbidden character is a blank, so trimming takes it too.
     const auto bianco = [&](QChar c) {

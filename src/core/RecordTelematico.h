@@ -40,6 +40,30 @@ std::optional<QString> numeroDaTesto(const QString& valore, int larghezza, int d
 QString testoNumero(double valore, QChar decimale);
 } // namespace CampoTelematico
 
+// A set of characters looked up by a bit each below 128, the others one by one.
+class InsiemeCaratteri {
+public:
+    explicit InsiemeCaratteri(const QString& caratteri) {
+        for (const QChar c : caratteri) {
+            if (c.unicode() < 128)
+                bassi_[c.unicode() >> 6] |= quint64{1} << (c.unicode() & 63);
+            else
+                alti_ += c;
+        }
+    }
+    bool vuoto() const { return bassi_[0] == 0 && bassi_[1] == 0 && alti_.isEmpty(); }
+    bool contiene(QChar c) const {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            return (bassi_[u >> 6] >> (u & 63) & 1) != 0;
+        return !alti_.isEmpty() && alti_.contains(c);
+    }
+
+private:
+    quint64 bassi_[2] = {0, 0};
+    QString alti_;
+};
+
 // How a file writes its records: the separator, after every field or only between fields, the
 // characters of a value that would break the line for its reader (each becomes a blank), and
 // the decimal mark of its numbers.
@@ -63,9 +87,10 @@ struct FormaRecordTelematico {
 // and followed by (or, without a final separator, joined by) the separator.
 class RecordTelematico {
 public:
-    explicit RecordTelematico(QChar separatore) : forma_{separatore, true, {}, u'.'} {}
+    explicit RecordTelematico(QChar separatore)
+        : forma_{separatore, true, {}, u'.'}, vietati_(forma_.caratteriVietati) {}
     explicit RecordTelematico(FormaRecordTelematico forma, QString inizio = {})
-        : forma_(std::move(forma)), riga_(std::move(inizio)) {}
+        : forma_(std::move(forma)), vietati_(forma_.caratteriVietati), riga_(std::move(inizio)) {}
     RecordTelematico& campo(const QString& valore) {
         if (!forma_.separatoreFinale && campi_ > 0)
             riga_ += forma_.separatore;
@@ -106,6 +131,7 @@ public:
 
 private:
     FormaRecordTelematico forma_;
+    InsiemeCaratteri vietati_;
     QString riga_;
     int campi_ = 0;
 };

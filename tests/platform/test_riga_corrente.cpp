@@ -1,13 +1,12 @@
 #include "platform/Db.h"
+#include "support/DatabaseDiProva.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +19,8 @@ namespace {
 class RigaCorrenteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QFile f(dir.filePath("PROVA.sqlite"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        SpecificaConnessione s;
-        s.nomeServer = "sqlite:" + dir.path();
-        s.nomeDatabase = "PROVA";
-        ASSERT_TRUE(db.apri(s).ok());
+        databasi.crea("PROVA", {});
+        db = databasi.apri("PROVA");
         ASSERT_TRUE(db.esegui("CREATE TABLE V (k int PRIMARY KEY, i int, r real, t varchar(20), "
                               "d date, n numeric(12, 3), b blob, f bool, x)")
                         .ok());
@@ -108,7 +101,7 @@ protected:
         }
     }
 
-    QTemporaryDir dir;
+    DatabaseDiProva databasi;
     Db db;
 };
 

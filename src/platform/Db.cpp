@@ -63,7 +63,7 @@ int legaTesto(sqlite3_stmt* istruzione, int posizione, const QString& testo) {
 
 // A value bound as the Qt driver binds it: what it takes for Null binds NULL, booleans and
 // integers bind numbers, texts and any other value bind its text.
-int legaNelMotore(sqlite3_stmt* istruzione, int posizione, const QVariant& valore) {
+int legaValore(sqlite3_stmt* istruzione, int posizione, const QVariant& valore) {
     if (nulloPerIlDriver(valore))
         return sqlite3_bind_null(istruzione, posizione);
     switch (valore.typeId()) {
@@ -289,6 +289,8 @@ Risultato<QSqlQuery> Db::prepara(const QString& sql) {
 }
 
 Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
+    if (sqlite3* motore = connessioneMotore())
+        return eseguiNelMotore(motore, sql, parametri);
     auto q = prepara(sql);
     if (!q.ok())
         return {0, q.errore};
@@ -324,6 +326,8 @@ Risultato<IstruzionePreparata> Db::preparaIstruzione(const QString& sql) {
 }
 
 Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parametri& parametri) {
+    if (sqlite3* motore = connessioneMotore())
+        return eseguiNelMotore(motore, istruzione.sql, parametri);
     if (!persa_.ok())
         return {0, persa_};
     for (qsizetype i = 0; i < parametri.size(); ++i)
@@ -400,41 +404,80 @@ sqlite3* Db::connessioneMotore() const {
 
 // The statement run on the engine's connection, its values bound and its errors told as the
 // Qt driver binds and tells them.
+DbError Db::erroreMotore(sqlite3* motore, const char* testo, int tipo, int codice) {
+    return erroreIstruzione(
+        QSqlError(QString::fromLatin1(testo), QString::fromUtf8(sqlite3_errmsg(motore)),
+                  static_cast<QSqlError::ErrorType>(tipo), QString::number(codice)));
+}
+
+Db::IstruzioneLegata Db::legaNelMotore(sqlite3* motore, const QString& sql,
+                                       const Parametri& parametri) {
+    IstruzioneLegata legata;
+    auto compilata = istruzioniMotore_->prendi(motore, sql);
+    if (compilata.altreIstruzioni) {
+        legata.errore = erroreMotore(motore, "Unable to execute multiple statements at a time",
+                                     QSqlError::StatementError, compilata.codice);
+    } else if (!compilata.uso && compilata.codice == SQLITE_OK) {
+        legata.errore =
+            erroreIstruzione(QSqlError(QStringLiteral("Unable to fetch row"),
+                                       QStringLiteral("No query"), QSqlError::ConnectionError));
+    } else if (!compilata.uso) {
+        legata.errore = erroreMotore(motore, "Unable to execute statement",
+                                     QSqlError::StatementError, compilata.codice);
+    } else if (sqlite3_bind_parameter_count(compilata.uso->istruzione()) != parametri.size()) {
+        legata.errore = erroreIstruzione(QSqlError(QStringLiteral("Parameter count mismatch"),
+                                                   QString(), QSqlError::StatementError));
+    } else {
+        for (qsizetype i = 0; i < parametri.size(); ++i) {
+            if (const int legato = legaValore(compilata.uso->istruzione(), static_cast<int>(i + 1),
+                                              perMotore(parametri.at(i)));
+                legato != SQLITE_OK) {
+                legata.errore = erroreMotore(motore, "Unable to bind parameters",
+                                             QSqlError::StatementError, legato);
+                return legata;
+            }
+        }
+        legata.uso.emplace(std::move(*compilata.uso));
+    }
+    return legata;
+}
+
+Risultato<int> Db::eseguiNelMotore(sqlite3* motore, const QString& sql,
+                                   const Parametri& parametri) {
+    if (!persa_.ok())
+        return {0, persa_};
+    IstruzioneLegata legata = legaNelMotore(motore, sql, parametri);
+    if (!legata.uso)
+        return {0, legata.errore};
+    sqlite3_stmt* istruzione = legata.uso->istruzione();
+    ++istruzioni_;
+    // One step, as the driver runs a statement: one that returns rows (RETURNING) has done
+    // its work by then, and its end counts the rows it changed.
+    int passo = sqlite3_step(istruzione);
+    if (passo == SQLITE_ROW)
+        passo = sqlite3_reset(istruzione) == SQLITE_OK ? SQLITE_DONE : SQLITE_ERROR;
+    contaScritture(sql);
+    if (passo != SQLITE_DONE)
+        return {0, erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError,
+                                passo == SQLITE_ERROR ? sqlite3_reset(istruzione) : passo)};
+    return {sqlite3_changes(motore), {}};
+}
+
 DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri& parametri,
                             const std::function<bool(const RigaCorrente&)>& perRiga) {
     if (!persa_.ok())
         return persa_;
-    const auto errore = [&](const char* testo, QSqlError::ErrorType tipo, int codice) {
-        return erroreIstruzione(QSqlError(QString::fromLatin1(testo),
-                                          QString::fromUtf8(sqlite3_errmsg(motore)), tipo,
-                                          QString::number(codice)));
-    };
-    auto compilata = istruzioniMotore_->prendi(motore, sql);
-    if (compilata.altreIstruzioni)
-        return errore("Unable to execute multiple statements at a time", QSqlError::StatementError,
-                      compilata.codice);
-    if (!compilata.uso && compilata.codice == SQLITE_OK)
-        return erroreIstruzione(QSqlError(QStringLiteral("Unable to fetch row"),
-                                          QStringLiteral("No query"), QSqlError::ConnectionError));
-    if (!compilata.uso)
-        return errore("Unable to execute statement", QSqlError::StatementError, compilata.codice);
-    IstruzioniMotore::Uso& uso = *compilata.uso;
+    IstruzioneLegata legata = legaNelMotore(motore, sql, parametri);
+    if (!legata.uso)
+        return legata.errore;
+    IstruzioniMotore::Uso& uso = *legata.uso;
     sqlite3_stmt* preparata = uso.istruzione();
-    if (sqlite3_bind_parameter_count(preparata) != parametri.size())
-        return erroreIstruzione(QSqlError(QStringLiteral("Parameter count mismatch"), QString(),
-                                          QSqlError::StatementError));
-    for (qsizetype i = 0; i < parametri.size(); ++i) {
-        if (const int legato =
-                legaNelMotore(preparata, static_cast<int>(i + 1), perMotore(parametri.at(i)));
-            legato != SQLITE_OK)
-            return errore("Unable to bind parameters", QSqlError::StatementError, legato);
-    }
     ++istruzioni_;
     int passo = sqlite3_step(preparata);
     contaScritture(sql);
     if (passo != SQLITE_ROW && passo != SQLITE_DONE)
-        return errore("Unable to fetch row", QSqlError::ConnectionError,
-                      passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
+        return erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError,
+                            passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
     RigaCorrente riga(uso);
     qint64 righe = 0;
     bool avanti = true;
@@ -449,8 +492,8 @@ DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri
     if (osservatore_)
         osservatore_(sql, parametri, righe);
     if (avanti && passo != SQLITE_DONE)
-        return errore("Unable to fetch row", QSqlError::ConnectionError,
-                      passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
+        return erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError,
+                            passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
     return {};
 }
 

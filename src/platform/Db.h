@@ -157,6 +157,15 @@ private:
     Risultato<QSqlQuery> prepara(const QString& sql);
     // The embedded engine's own connection under the driver's; null on SQL Server.
     sqlite3* connessioneMotore() const;
+    // Embedded engine: a statement kept or compiled with its values bound as the Qt driver
+    // binds them, or the error as the driver tells it.
+    struct IstruzioneLegata {
+        std::optional<IstruzioniMotore::Uso> uso;
+        DbError errore;
+    };
+    IstruzioneLegata legaNelMotore(sqlite3* motore, const QString& sql, const Parametri& parametri);
+    DbError erroreMotore(sqlite3* motore, const char* testo, int tipo, int codice);
+    Risultato<int> eseguiNelMotore(sqlite3* motore, const QString& sql, const Parametri& parametri);
     DbError scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri& parametri,
                             const std::function<bool(const RigaCorrente&)>& perRiga);
     QVariant perMotore(const QVariant& valore) const;

@@ -248,4 +248,46 @@ TEST_F(RigaCorrenteTest, AStatementRunsInsideItselfAndManyStatementsStayRight) {
     }
 }
 
+TEST_F(RigaCorrenteTest, WritesTellTheRowsTheyChangedAndTheirErrorsKind) {
+    ASSERT_TRUE(db.esegui("INSERT INTO V (k, i) VALUES (1, 0), (2, 0), (3, 5)").ok());
+    const struct {
+        const char* sql;
+        Parametri parametri;
+        int righe;
+        DbError::Tipo tipo;
+    } casi[] = {
+        {"UPDATE V SET i = ? WHERE i = 0", {7}, 2, DbError::Tipo::Nessuno},
+        {"DELETE FROM V WHERE k = ?", {3}, 1, DbError::Tipo::Nessuno},
+        {"UPDATE V SET i = 1 WHERE k = 99", {}, 0, DbError::Tipo::Nessuno},
+        // Its own count, not the one of the statement before (as Qt's driver gives).
+        {"INSERT INTO V (k) VALUES (?) RETURNING k", {4}, 1, DbError::Tipo::Nessuno},
+        {"INSERT INTO V (k) VALUES (?)", {1}, 0, DbError::Tipo::ChiaveDuplicata},
+        {"CREATE TABLE V (k int)", {}, 0, DbError::Tipo::OggettoEsistente},
+        {"UPDATE V SET i = ?", {}, 0, DbError::Tipo::Altro},
+        {"UPDATE NESSUNA SET i = 1", {}, 0, DbError::Tipo::TabellaMancante},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.sql);
+        const auto r = db.esegui(caso.sql, caso.parametri);
+        EXPECT_EQ(r.errore.tipo, caso.tipo) << r.errore.descrizione.toStdString();
+        if (r.ok()) {
+            EXPECT_EQ(r.valore, caso.righe);
+        }
+    }
+    EXPECT_EQ(db.scalare("SELECT group_concat(k || ':' || IFNULL(i, '-'), ' ') FROM V")
+                  .valore.value_or(QVariant())
+                  .toString(),
+              "1:7 2:7 4:-");
+    // One statement run many times, inside a transaction that rolls back: nothing stays.
+    auto preparata = db.preparaIstruzione("INSERT INTO V (k, i) VALUES (?, ?)");
+    ASSERT_TRUE(preparata.ok());
+    {
+        Transazione t(db);
+        for (int k = 10; k < 20; ++k)
+            EXPECT_EQ(db.eseguiPreparata(preparata.valore, {k, k * 2}).valore, 1);
+        EXPECT_EQ(db.scalare("SELECT SUM(i) FROM V WHERE k >= 10").valore.value_or(0).toInt(), 290);
+    }
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM V WHERE k >= 10").valore.value_or(-1).toInt(), 0);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -50,6 +51,8 @@ bool nulloPerIlDriver(const QVariant& valore) {
         return static_cast<const QDate*>(valore.constData())->isNull();
     case QMetaType::QTime:
         return static_cast<const QTime*>(valore.constData())->isNull();
+    case QMetaType::QUuid:
+        return static_cast<const QUuid*>(valore.constData())->isNull();
     default:
         return false;
     }
@@ -454,12 +457,15 @@ Risultato<int> Db::eseguiNelMotore(sqlite3* motore, const QString& sql,
     // One step, as the driver runs a statement: one that returns rows (RETURNING) has done
     // its work by then, and its end counts the rows it changed.
     int passo = sqlite3_step(istruzione);
+    // The engine's own code of a failure: a generic error is told by the reset after it.
+    int codice = passo;
+    if (passo == SQLITE_ROW || passo == SQLITE_ERROR)
+        codice = sqlite3_reset(istruzione);
     if (passo == SQLITE_ROW)
-        passo = sqlite3_reset(istruzione) == SQLITE_OK ? SQLITE_DONE : SQLITE_ERROR;
+        passo = codice == SQLITE_OK ? SQLITE_DONE : codice;
     contaScritture(sql);
     if (passo != SQLITE_DONE)
-        return {0, erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError,
-                                passo == SQLITE_ERROR ? sqlite3_reset(istruzione) : passo)};
+        return {0, erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError, codice)};
     return {sqlite3_changes(motore), {}};
 }
 

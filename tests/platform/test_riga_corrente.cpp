@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -132,22 +133,25 @@ TEST_F(RigaCorrenteTest, ValuesOfEveryKindReadAsQtsDriverReadsThem) {
 }
 
 TEST_F(RigaCorrenteTest, ValuesAreBoundAsQtsDriverBindsThem) {
-    const QVariant valori[] = {QVariant(),
-                               QString(),
-                               QString(""),
-                               QStringLiteral("l'apostrofo"),
-                               42,
-                               static_cast<qint16>(2024),
-                               Q_INT64_C(5000000000),
-                               4000000000u,
-                               2.5,
-                               true,
-                               QDate(2024, 12, 31),
-                               QDate(),
-                               QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)),
-                               QTime(10, 11, 12),
-                               QByteArray("abc"),
-                               QByteArray()};
+    const QVariant valori[] = {
+        QVariant(),
+        QString(),
+        QString(""),
+        QStringLiteral("l'apostrofo"),
+        42,
+        static_cast<qint16>(2024),
+        Q_INT64_C(5000000000),
+        4000000000u,
+        2.5,
+        true,
+        QDate(2024, 12, 31),
+        QDate(),
+        QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)),
+        QTime(10, 11, 12),
+        QByteArray("abc"),
+        QByteArray(),
+        QUuid(),
+        QUuid::fromString(QStringLiteral("{12345678-1234-1234-1234-123456789abc}"))};
     for (const QVariant& v : valori) {
         SCOPED_TRACE(v.typeName() ? v.typeName() : "invalido");
         const QString sql = "SELECT typeof(?) AS tipo, ? AS valore";

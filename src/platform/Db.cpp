@@ -36,26 +36,16 @@ QString valoreOdbc(const QString& valore) {
     return u'{' + escaped + u'}';
 }
 
-// What the Qt driver binds as NULL: a Null value, or a null text, date, time or bytes.
+// Whether the variant holds one of the types T and its value is a null one.
+template <typename... T> bool nulloTra(const QVariant& valore) {
+    return ((valore.typeId() == qMetaTypeId<T>() &&
+             static_cast<const T*>(valore.constData())->isNull()) ||
+            ...);
+}
+
+// What the Qt driver binds as NULL: a Null value, or a null text, date, time, bytes or UUID.
 bool nulloPerIlDriver(const QVariant& valore) {
-    if (valore.isNull())
-        return true;
-    switch (valore.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString*>(valore.constData())->isNull();
-    case QMetaType::QByteArray:
-        return static_cast<const QByteArray*>(valore.constData())->isNull();
-    case QMetaType::QDateTime:
-        return static_cast<const QDateTime*>(valore.constData())->isNull();
-    case QMetaType::QDate:
-        return static_cast<const QDate*>(valore.constData())->isNull();
-    case QMetaType::QTime:
-        return static_cast<const QTime*>(valore.constData())->isNull();
-    case QMetaType::QUuid:
-        return static_cast<const QUuid*>(valore.constData())->isNull();
-    default:
-        return false;
-    }
+    return valore.isNull() || nulloTra<QString, QByteArray, QDateTime, QDate, QTime, QUuid>(valore);
 }
 
 int legaTesto(sqlite3_stmt* istruzione, int posizione, const QString& testo) {

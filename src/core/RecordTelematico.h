@@ -51,7 +51,6 @@ public:
                 alti_ += c;
         }
     }
-    bool vuoto() const { return bassi_[0] == 0 && bassi_[1] == 0 && alti_.isEmpty(); }
     bool contiene(QChar c) const {
         const char16_t u = c.unicode();
         if (u < 128)

@@ -48,6 +48,11 @@ bool nulloPerIlDriver(const QVariant& valore) {
     return valore.isNull() || nulloTra<QString, QByteArray, QDateTime, QDate, QTime, QUuid>(valore);
 }
 
+// The engine's code of a failed step: a generic error is told by the reset after it.
+int codiceDelPasso(sqlite3_stmt* istruzione, int passo) {
+    return passo == SQLITE_ERROR ? sqlite3_reset(istruzione) : passo;
+}
+
 int legaTesto(sqlite3_stmt* istruzione, int posizione, const QString& testo) {
     const QByteArray utf8 = testo.toUtf8();
     return sqlite3_bind_text(istruzione, posizione, utf8.constData(), static_cast<int>(utf8.size()),
@@ -395,8 +400,8 @@ sqlite3* Db::connessioneMotore() const {
     return *static_cast<sqlite3* const*>(connessione.constData());
 }
 
-// The statement run on the engine's connection, its values bound and its errors told as the
-// Qt driver binds and tells them.
+// An error of the engine told as the Qt driver tells it: its text, the engine's message and
+// code.
 DbError Db::erroreMotore(sqlite3* motore, const char* testo, int tipo, int codice) {
     return erroreIstruzione(
         QSqlError(QString::fromLatin1(testo), QString::fromUtf8(sqlite3_errmsg(motore)),
@@ -447,12 +452,11 @@ Risultato<int> Db::eseguiNelMotore(sqlite3* motore, const QString& sql,
     // One step, as the driver runs a statement: one that returns rows (RETURNING) has done
     // its work by then, and its end counts the rows it changed.
     int passo = sqlite3_step(istruzione);
-    // The engine's own code of a failure: a generic error is told by the reset after it.
-    int codice = passo;
-    if (passo == SQLITE_ROW || passo == SQLITE_ERROR)
+    int codice = codiceDelPasso(istruzione, passo);
+    if (passo == SQLITE_ROW) {
         codice = sqlite3_reset(istruzione);
-    if (passo == SQLITE_ROW)
         passo = codice == SQLITE_OK ? SQLITE_DONE : codice;
+    }
     contaScritture(sql);
     if (passo != SQLITE_DONE)
         return {0, erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError, codice)};
@@ -473,7 +477,7 @@ DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri
     contaScritture(sql);
     if (passo != SQLITE_ROW && passo != SQLITE_DONE)
         return erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError,
-                            passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
+                            codiceDelPasso(preparata, passo));
     RigaCorrente riga(uso);
     qint64 righe = 0;
     bool avanti = true;
@@ -489,7 +493,7 @@ DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri
         osservatore_(sql, parametri, righe);
     if (avanti && passo != SQLITE_DONE)
         return erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError,
-                            passo == SQLITE_ERROR ? sqlite3_reset(preparata) : passo);
+                            codiceDelPasso(preparata, passo));
     return {};
 }
 

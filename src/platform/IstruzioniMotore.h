@@ -11,8 +11,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The statements the reads of one embedded-engine connection have compiled, kept for the next
-// read of the same text: a lookup run for every row of a register is compiled once. A
+// The statements one embedded-engine connection has compiled, kept for the next run of the
+// same text: a lookup or a write run for every row of a register is compiled once. A
 // statement in use is out of the cache, so a read run inside another read of the same text
 // compiles its own; one given back is reset, its values unbound. The engine compiles a kept
 // statement again by itself when the schema changes.
@@ -55,7 +55,8 @@ public:
         int codice = 0;               // the engine's result code of the compilation
         bool altreIstruzioni = false; // more than one statement in the text: refused
     };
-    // The statement of sql on motore, kept or compiled now.
+    // The statement of sql on motore, kept or compiled now; another connection empties the
+    // cache first.
     Compilazione prendi(sqlite3* motore, const QString& sql);
     // Finalizes every kept statement (before the connection closes).
     void svuota();

@@ -8,7 +8,6 @@
 #include <vector>
 
 class QSqlQuery;
-struct sqlite3_stmt;
 
 // The current row of a scan (Db::scorriQuery), its values read by position as QSqlQuery gives
 // them: a Null column is a null QString variant, an integer a qlonglong, a real a double, text
@@ -33,7 +32,7 @@ private:
     const QVariant& decodificata(int colonna) const;
 
     const QSqlQuery* query_ = nullptr;
-    sqlite3_stmt* istruzione_ = nullptr;
+    sqlite3_stmt* istruzione_ = nullptr; // uso_'s statement, read for every column
     int quante_ = 0;
     quint64 riga_ = 1;
     // The values decoded in the current row: a column's value holds while its row number

@@ -88,7 +88,11 @@ bool numeroSemplice(const QString& testo) {
         else
             return false;
     }
-    return cifre;
+    // Digits beyond what a double holds (too large, or too small to be told from 0) would be
+    // posted as another quantity.
+    bool leggibile = false;
+    testo.toDouble(&leggibile);
+    return cifre && leggibile;
 }
 
 QString difettoRiga(const Linea& linea, const CampiRiga& campi, int riga) {

@@ -47,7 +47,7 @@ QString seiCifre(const QString& numero);
 // The date of a line when it is a calendar date written "dd/mm/yyyy".
 std::optional<QDate> dataCalendario(const QString& testo);
 // Whether a text is a plain decimal number with "." as decimal mark ("2", "3.5", "-1"); "",
-// "1.234.5" and "1e3" are not.
+// "1.234.5", "1e3" and a number no double holds (400 digits) are not.
 bool numeroSemplice(const QString& testo);
 
 // Why a line cannot be imported, as the run log states it after the DDT's refusal; "" when its

@@ -67,6 +67,10 @@ TEST(FileDdtWeb, PlainDecimalNumbers) {
         EXPECT_TRUE(numeroSemplice(testo)) << testo;
     for (const char* testo : {"", "1.234.5", "1e3", "2,5", " 2", "abc", "-", "."})
         EXPECT_FALSE(numeroSemplice(testo)) << testo;
+    // Well written but beyond a double: too large, or too small to be told from 0.
+    EXPECT_FALSE(numeroSemplice(QStringLiteral("1") + QString(400, u'0')));
+    EXPECT_FALSE(numeroSemplice(QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1")));
+    EXPECT_TRUE(numeroSemplice(QStringLiteral("1") + QString(300, u'0')));
 }
 
 TEST(FileDdtWeb, TheFirstUnusableFieldOfALineIsNamed) {

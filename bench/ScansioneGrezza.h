@@ -7,6 +7,9 @@
 // least a thousand rows and a tenth of the rows of the largest one. Their CPU time (user and
 // system, as the shell's timer gives it, the best of three runs each, the rows sent to /dev/null)
 // becomes the counter "scansione_grezza_ms", beside the benchmark's own CPU time per iteration.
+// The writes the routine ran inside its transactions (a final print's marks), each distinct
+// one once, are then run by the shell inside one transaction it rolls back: their CPU time,
+// the best of three such transactions, becomes "scritture_grezze_ms" (0 when none).
 //
 //   ScansioneGrezza grezza(db);
 //   for (auto _ : state) { ... }
@@ -18,6 +21,7 @@
 #include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -26,6 +30,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <numeric>
+#include <optional>
 #include <vector>
 
 class ScansioneGrezza {
@@ -37,10 +43,14 @@ public:
         db_.osservaLetture([this](const QString& sql, const Parametri& parametri, qint64 righe) {
             annota(sql, parametri, righe);
         });
+        db_.osservaScritture([this](const QString& sql, const Parametri& parametri) {
+            if (db_.transazioneCorrente() != 0)
+                scritture_.push_back({sql, parametri});
+        });
     }
     ~ScansioneGrezza() {
         if (attiva_)
-            db_.osservaLetture({});
+            smetti();
     }
     ScansioneGrezza(const ScansioneGrezza&) = delete;
     ScansioneGrezza& operator=(const ScansioneGrezza&) = delete;
@@ -48,8 +58,7 @@ public:
     void misura(benchmark::State& state) {
         if (!attiva_)
             return;
-        db_.osservaLetture({});
-        attiva_ = false;
+        smetti();
         const qint64 massimo = righeMassime();
         QStringList istruzioni;
         qint64 righe = 0;
@@ -60,11 +69,13 @@ public:
             righe += l.righe;
         }
         const double ms = tempoShell(istruzioni);
-        if (ms < 0) {
+        const double scritture = tempoScritture();
+        if (ms < 0 || scritture < 0) {
             state.SkipWithError("sqlite3");
             return;
         }
         state.counters["scansione_grezza_ms"] = ms;
+        state.counters["scritture_grezze_ms"] = scritture;
         state.counters["righe_grezze"] = static_cast<double>(righe);
         for (const QString& i : istruzioni)
             std::fprintf(stderr, "sqlite3: %s\n", qPrintable(i));
@@ -76,6 +87,16 @@ private:
         Parametri parametri;
         qint64 righe = 0;
     };
+    struct Scrittura {
+        QString sql;
+        Parametri parametri;
+    };
+
+    void smetti() {
+        db_.osservaLetture({});
+        db_.osservaScritture({});
+        attiva_ = false;
+    }
 
     void annota(const QString& sql, const Parametri& parametri, qint64 righe) {
         constexpr qint64 kRigheMinime = 1000; // lookups and small lists are not the scan
@@ -145,6 +166,55 @@ private:
     // failure.
     double tempoShell(const QStringList& istruzioni) {
         QString script;
+        for (const QString& i : istruzioni)
+            for (int v = 0; v < kVolte; ++v)
+                script += i + QStringLiteral(";\n");
+        const auto tempi = tempiShell(script);
+        if (!tempi || tempi->size() != static_cast<std::size_t>(istruzioni.size() * kVolte))
+            return -1;
+        double totale = 0;
+        for (qsizetype i = 0; i < istruzioni.size(); ++i)
+            totale +=
+                *std::min_element(tempi->begin() + i * kVolte, tempi->begin() + (i + 1) * kVolte);
+        return totale;
+    }
+
+    // CPU milliseconds of the distinct writes seen, in the order first seen, between a BEGIN
+    // and a ROLLBACK, the best of three such runs; 0 when none, -1 on a failure. Every
+    // iteration runs the same writes, so the distinct ones are those of one run.
+    double tempoScritture() const {
+        QStringList testi;
+        QSet<QString> visti;
+        for (const Scrittura& s : scritture_) {
+            QString testo = conValori(s.sql, s.parametri);
+            if (!visti.contains(testo)) {
+                visti.insert(testo);
+                testi << std::move(testo);
+            }
+        }
+        if (testi.isEmpty())
+            return 0;
+        const QString blocco = QStringLiteral("BEGIN;\n") + testi.join(QStringLiteral(";\n")) +
+                               QStringLiteral(";\nROLLBACK;\n");
+        QString script;
+        for (int v = 0; v < kVolte; ++v)
+            script += blocco;
+        const auto tempi = tempiShell(script);
+        const auto perBlocco = static_cast<std::ptrdiff_t>(testi.size() + 2);
+        if (!tempi || static_cast<std::ptrdiff_t>(tempi->size()) != perBlocco * kVolte)
+            return -1;
+        double migliore = std::numeric_limits<double>::max();
+        for (int v = 0; v < kVolte; ++v)
+            migliore =
+                std::min(migliore, std::accumulate(tempi->begin() + v * perBlocco,
+                                                   tempi->begin() + (v + 1) * perBlocco, 0.0));
+        return migliore;
+    }
+
+    // The CPU milliseconds of each statement of the script run by the shell on the database;
+    // nullopt on a failure.
+    std::optional<std::vector<double>> tempiShell(const QString& istruzioni) const {
+        QString script;
         const auto allegati = db_.righe(QStringLiteral("PRAGMA database_list"));
         for (const QSqlRecord& r : allegati.valore) {
             const QString nome = r.value(1).toString();
@@ -153,20 +223,16 @@ private:
                     QStringLiteral("ATTACH DATABASE %1 AS %2;\n")
                         .arg(letterale(r.value(2).toString()), SqlDialect::identificatore(nome));
         }
-        script += QStringLiteral(".output /dev/null\n.timer on\n");
-        constexpr int kVolte = 3;
-        for (const QString& i : istruzioni)
-            for (int v = 0; v < kVolte; ++v)
-                script += i + QStringLiteral(";\n");
+        script += QStringLiteral(".output /dev/null\n.timer on\n") + istruzioni;
         QProcess shell;
         shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), db_.fileDatabase()});
         if (!shell.waitForStarted())
-            return -1;
+            return std::nullopt;
         shell.write(script.toUtf8());
         shell.closeWriteChannel();
         if (!shell.waitForFinished(-1) || shell.exitCode() != 0) {
             std::fprintf(stderr, "sqlite3 error: %s\n", shell.readAllStandardError().constData());
-            return -1;
+            return std::nullopt;
         }
         static const QRegularExpression tempo(
             QStringLiteral("Run Time: real [0-9.]+ user ([0-9.]+) sys ([0-9.]+)"));
@@ -176,16 +242,13 @@ private:
             const auto m = trovati.next();
             tempi.push_back((m.captured(1).toDouble() + m.captured(2).toDouble()) * 1000.0);
         }
-        if (tempi.size() != static_cast<std::size_t>(istruzioni.size() * kVolte))
-            return -1;
-        double totale = 0;
-        for (qsizetype i = 0; i < istruzioni.size(); ++i)
-            totale +=
-                *std::min_element(tempi.begin() + i * kVolte, tempi.begin() + (i + 1) * kVolte);
-        return totale;
+        return tempi;
     }
+
+    static constexpr int kVolte = 3;
 
     Db& db_;
     bool attiva_ = false;
     std::vector<Lettura> letture_;
+    std::vector<Scrittura> scritture_;
 };

@@ -4,6 +4,8 @@
 # time of both and their ratio. Uses the benchmark programs of an optimised build:
 #   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
 #   bench/raw_scan.sh [regex of the programs to run, e.g. olio]   (BUILD_DIR: default build)
+# A run that writes inside its transactions (a final print's marks) also shows the shell's CPU
+# time for those writes, rolled back, and the ratio to the reads and the writes together.
 # Each benchmark runs REPETIZIONI times (3 by default) and the least CPU time of each side counts,
 # so that a busy machine disturbs the figures less.
 set -euo pipefail
@@ -32,7 +34,8 @@ MISURE=(
 
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
-printf '%-55s %10s %12s %12s %7s\n' benchmark rows "CPU ms" "sqlite3 ms" ratio
+printf '%-55s %10s %12s %12s %7s %12s %7s\n' benchmark rows "CPU ms" "sqlite3 ms" ratio \
+    "writes ms" ratio
 for misura in "${MISURE[@]}"; do
     read -r programma filtro <<<"$misura"
     [[ $programma =~ $FILTRO ]] || continue
@@ -49,15 +52,18 @@ for misura in "${MISURE[@]}"; do
             if any(.[]; .error_occurred) then
                 "\($nome)\tERROR\t\([.[] | .error_message // empty] | first)"
             else [$nome, (.[0].righe_grezze // 0), ([.[].cpu_time] | min * $ms),
-                  ([.[].scansione_grezza_ms // 0] | min)] | @tsv end' |
-        while IFS=$'\t' read -r nome righe cpu grezza; do
+                  ([.[].scansione_grezza_ms // 0] | min),
+                  ([.[].scritture_grezze_ms // 0] | min)] | @tsv end' |
+        while IFS=$'\t' read -r nome righe cpu grezza scritture; do
             if [ "$righe" = ERROR ]; then
                 echo "$nome: $cpu" >&2 # the third field of an ERROR line is its message
                 exit 1
             fi
             awk -v n="${programma#bench_} ${nome%%/iterations:*}" -v r="$righe" -v c="$cpu" \
-                -v g="$grezza" 'BEGIN {
-                printf "%-55s %10d %12.0f %12.0f %6.1fx\n", n, r, c, g, (g > 0 ? c / g : 0) }'
+                -v g="$grezza" -v s="${scritture:-0}" 'BEGIN {
+                printf "%-55s %10d %12.0f %12.0f %6.1fx", n, r, c, g, (g > 0 ? c / g : 0)
+                if (s > 0) printf " %12.0f %6.1fx", s, c / (g + s)
+                printf "\n" }'
         done
 done
 echo

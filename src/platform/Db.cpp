@@ -108,6 +108,7 @@ Db::Db(Db&& other) noexcept
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)),
       osservatore_(std::exchange(other.osservatore_, {})),
+      osservatoreScritture_(std::exchange(other.osservatoreScritture_, {})),
       scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})),
       istruzioniMotore_(
           std::exchange(other.istruzioniMotore_, std::make_unique<IstruzioniMotore>())) {}
@@ -129,6 +130,7 @@ Db& Db::operator=(Db&& other) noexcept {
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
         osservatore_ = std::exchange(other.osservatore_, {});
+        osservatoreScritture_ = std::exchange(other.osservatoreScritture_, {});
         scritteInTransazione_ = std::exchange(other.scritteInTransazione_, {});
         std::swap(istruzioniMotore_, other.istruzioniMotore_);
     }
@@ -299,6 +301,7 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
     contaScritture(sql);
     if (!eseguita)
         return {0, erroreIstruzione(q.valore.lastError())};
+    scrittaRiuscita(sql, parametri);
     return {q.valore.numRowsAffected(), {}};
 }
 
@@ -335,7 +338,13 @@ Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parame
     contaScritture(istruzione.sql);
     if (!eseguita)
         return {0, erroreIstruzione(istruzione.query.lastError())};
+    scrittaRiuscita(istruzione.sql, parametri);
     return {istruzione.query.numRowsAffected(), {}};
+}
+
+void Db::scrittaRiuscita(const QString& sql, const Parametri& parametri) const {
+    if (osservatoreScritture_)
+        osservatoreScritture_(sql, parametri);
 }
 
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
@@ -460,6 +469,7 @@ Risultato<int> Db::eseguiNelMotore(sqlite3* motore, const QString& sql,
     contaScritture(sql);
     if (passo != SQLITE_DONE)
         return {0, erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError, codice)};
+    scrittaRiuscita(sql, parametri);
     return {sqlite3_changes(motore), {}};
 }
 

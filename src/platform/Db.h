@@ -147,6 +147,13 @@ public:
     using OsservatoreLetture =
         std::function<void(const QString& sql, const Parametri& parametri, qint64 righe)>;
     void osservaLetture(OsservatoreLetture osservatore) { osservatore_ = std::move(osservatore); }
+    // Told of every write with its values by position (esegui with a value list,
+    // eseguiPreparata) once it has run without error. None by default.
+    using OsservatoreScritture =
+        std::function<void(const QString& sql, const Parametri& parametri)>;
+    void osservaScritture(OsservatoreScritture osservatore) {
+        osservatoreScritture_ = std::move(osservatore);
+    }
 
     static QString testo(const QVariant& valore); // Null reads as ""
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
@@ -177,6 +184,7 @@ private:
     // Brings this connection's share of transazioniAperte() in line with its state.
     void contaTransazione();
     void contaScritture(const QString& sql);
+    void scrittaRiuscita(const QString& sql, const Parametri& parametri) const;
     void transazioneFinita();
 
     QString nomeConnessione_;
@@ -193,6 +201,7 @@ private:
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
     quint64 istruzioni_ = 0;
     OsservatoreLetture osservatore_;
+    OsservatoreScritture osservatoreScritture_;
     QStringList scritteInTransazione_; // tables written in the open transaction
     std::unique_ptr<IstruzioniMotore> istruzioniMotore_ = std::make_unique<IstruzioniMotore>();
 };

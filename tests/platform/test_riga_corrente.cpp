@@ -208,6 +208,25 @@ TEST_F(RigaCorrenteTest, AScanStopsWhenAskedAndLetsOtherStatementsRunMeanwhile) 
     EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM V WHERE i = 1").valore.value_or(0).toInt(), 20);
 }
 
+TEST_F(RigaCorrenteTest, TheWriteObserverIsToldOfTheWritesThatRanWithTheirValues) {
+    QStringList scritte;
+    db.osservaScritture([&scritte](const QString& sql, const Parametri& parametri) {
+        QStringList valori;
+        for (const QVariant& v : parametri)
+            valori << v.toString();
+        scritte << sql + u'|' + valori.join(u',');
+    });
+    EXPECT_TRUE(db.esegui("INSERT INTO V (k, i) VALUES (?, ?)", {1, 5}).ok());
+    EXPECT_FALSE(db.esegui("INSERT INTO V (k, i) VALUES (?, ?)", {1, 6}).ok()); // duplicate key
+    auto preparata = db.preparaIstruzione("UPDATE V SET i = ? WHERE k = ?");
+    ASSERT_TRUE(preparata.ok());
+    EXPECT_TRUE(db.eseguiPreparata(preparata.valore, {7, 1}).ok());
+    db.osservaScritture({});
+    EXPECT_TRUE(db.esegui("DELETE FROM V").ok());
+    EXPECT_EQ(scritte, QStringList({"INSERT INTO V (k, i) VALUES (?, ?)|1,5",
+                                    "UPDATE V SET i = ? WHERE k = ?|7,1"}));
+}
+
 TEST_F(RigaCorrenteTest, AKeptStatementFollowsTheSchemaAndItsRowsTypes) {
     ASSERT_TRUE(db.esegui("INSERT INTO V (k, x) VALUES (1, 7), (2, 'testo'), (3, NULL)").ok());
     // A column with no declared type takes its type from the row of each run, as Qt gives it.

@@ -7,7 +7,7 @@
 // least a thousand rows and a tenth of the rows of the largest one. Their CPU time (user and
 // system, as the shell's timer gives it, the best of three runs each, the rows sent to /dev/null)
 // becomes the counter "scansione_grezza_ms", beside the benchmark's own CPU time per iteration.
-// The writes the routine ran inside its transactions (a final print's marks), each distinct
+// The updates the routine ran inside its transactions (a final print's marks), each distinct
 // one once, are then run by the shell inside one transaction it rolls back: their CPU time,
 // the best of three such transactions, becomes "scritture_grezze_ms" (0 when none).
 //
@@ -44,7 +44,9 @@ public:
             annota(sql, parametri, righe);
         });
         db_.osservaScritture([this](const QString& sql, const Parametri& parametri) {
-            if (db_.transazioneCorrente() != 0)
+            // Updates only: an insert of the run would fail the second time, in the shell.
+            if (db_.transazioneCorrente() != 0 &&
+                QStringView(sql).trimmed().startsWith(u"UPDATE", Qt::CaseInsensitive))
                 scritture_.push_back({sql, parametri});
         });
     }
@@ -201,8 +203,13 @@ private:
             script += blocco;
         const auto tempi = tempiShell(script);
         const auto perBlocco = static_cast<std::ptrdiff_t>(testi.size() + 2);
-        if (!tempi || static_cast<std::ptrdiff_t>(tempi->size()) != perBlocco * kVolte)
+        if (!tempi)
             return -1;
+        if (static_cast<std::ptrdiff_t>(tempi->size()) != perBlocco * kVolte) {
+            std::fprintf(stderr, "sqlite3: %zu timings for %td statements\n", tempi->size(),
+                         perBlocco * kVolte);
+            return -1;
+        }
         double migliore = std::numeric_limits<double>::max();
         for (int v = 0; v < kVolte; ++v)
             migliore =

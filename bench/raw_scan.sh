@@ -4,8 +4,9 @@
 # time of both and their ratio. Uses the benchmark programs of an optimised build:
 #   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
 #   bench/raw_scan.sh [regex of the programs to run, e.g. olio]   (BUILD_DIR: default build)
-# A run that writes inside its transactions (a final print's marks) also shows the shell's CPU
-# time for those writes, rolled back, and the ratio to the reads and the writes together.
+# A run that updates rows inside its transactions (a final print's marks) also shows the
+# shell's CPU time for those updates, rolled back, and the ratio to the reads and the updates
+# together.
 # Each benchmark runs REPETIZIONI times (3 by default) and the least CPU time of each side counts,
 # so that a busy machine disturbs the figures less.
 set -euo pipefail
@@ -35,7 +36,7 @@ MISURE=(
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
 printf '%-55s %10s %12s %12s %7s %12s %7s\n' benchmark rows "CPU ms" "sqlite3 ms" ratio \
-    "writes ms" ratio
+    "updates ms" ratio
 for misura in "${MISURE[@]}"; do
     read -r programma filtro <<<"$misura"
     [[ $programma =~ $FILTRO ]] || continue

@@ -37,9 +37,11 @@ const QVariant& RigaCorrente::decodificata(int colonna) const {
     case SQLITE_FLOAT:
         valore = sqlite3_column_double(istruzione_, colonna);
         break;
-    case SQLITE_NULL:
-        valore = QVariant(QMetaType::fromType<QString>());
+    case SQLITE_NULL: {
+        static const QVariant nullo{QMetaType::fromType<QString>()};
+        valore = nullo;
         break;
+    }
     case SQLITE_BLOB: {
         const auto* dati = static_cast<const char*>(sqlite3_column_blob(istruzione_, colonna));
         valore = QByteArray(dati, sqlite3_column_bytes(istruzione_, colonna));

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -172,12 +173,22 @@ DbError MarcheStampate::scrivi(Db& azienda) const {
         if (!e.ok())
             return e;
     }
-    if (!azzerate_.empty()) {
+    // A mark reads Null flags as zeros already: the rows it reaches need no zeros first.
+    std::vector<Chiave> segnateTutte;
+    for (const auto& [segno, chiavi] : segnate_)
+        segnateTutte.insert(segnateTutte.end(), chiavi.begin(), chiavi.end());
+    std::sort(segnateTutte.begin(), segnateTutte.end());
+    std::vector<Chiave> soloAzzerate;
+    std::copy_if(azzerate_.begin(), azzerate_.end(), std::back_inserter(soloAzzerate),
+                 [&segnateTutte](const Chiave& c) {
+                     return !std::binary_search(segnateTutte.begin(), segnateTutte.end(), c);
+                 });
+    if (!soloAzzerate.empty()) {
         const DbError e =
             perLotti(azienda,
                      QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE "
                                     "des_campo_libero6 IS NULL AND "),
-                     {QString(StatoStampatoRegistri::kLunghezza, u'0')}, azzerate_);
+                     {QString(StatoStampatoRegistri::kLunghezza, u'0')}, std::move(soloAzzerate));
         if (!e.ok())
             return e;
     }

@@ -40,8 +40,9 @@ public:
     }
     void svuota();
 
-    // Inside the caller's transaction: the whole flags first, then the Null flags, the marks
-    // and the references. The first failure is returned, not reported.
+    // Inside the caller's transaction: the whole flags first, then the Null flags of the rows
+    // no mark reaches (a mark reads them as zeros), the marks and the references. The first
+    // failure is returned, not reported.
     DbError scrivi(Db& azienda) const;
 
     // The flags column with positions posizione .. posizione + quante - 1 replaced by the bound

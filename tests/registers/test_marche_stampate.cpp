@@ -77,6 +77,34 @@ TEST_F(MarcheStampateTest, AzzeraSoloIFlagNulliDelleRigheRaccolte) {
     EXPECT_EQ(flags(2, 1).toString(), "010000000000000");
 }
 
+// Rows with Null flags, some of them also marked: each marked one ends as its mark alone sets
+// it, each of the others as zeros; a marked row is written once.
+TEST_F(MarcheStampateTest, NulliAzzeratiESegnatiInsieme) {
+    for (int prg = 1; prg <= 4; ++prg)
+        riga(prg, 1, QVariant());
+    riga(5, 1, QStringLiteral("000000000000009"));
+    MarcheStampate marche;
+    for (int prg = 1; prg <= 4; ++prg)
+        marche.azzera(prg, 1);
+    marche.segna(2, 1, 3, u'1');
+    marche.segna(4, 1, 1, u'2', 2);
+    marche.segna(5, 1, 3, u'1');
+    const auto scritte = [this] {
+        return a.azienda.scalare(QStringLiteral("SELECT total_changes()"))
+            .valore.value_or(0)
+            .toInt();
+    };
+    const int prima = scritte();
+    scrivi(marche);
+    // The zeros of rows 1 and 3, the marks of rows 2, 4 and 5.
+    EXPECT_EQ(scritte() - prima, 5);
+    EXPECT_EQ(flags(1).toString(), QString(15, u'0'));
+    EXPECT_EQ(flags(2).toString(), "001000000000000");
+    EXPECT_EQ(flags(3).toString(), QString(15, u'0'));
+    EXPECT_EQ(flags(4).toString(), "220000000000000");
+    EXPECT_EQ(flags(5).toString(), "001000000000009");
+}
+
 // Hundreds of rows go in batches of keys: every collected row is marked, no other one, and
 // the register reference reaches its own row only.
 TEST_F(MarcheStampateTest, MoltiRigheInLottiConIlRiferimentoDiOgnuna) {

@@ -285,9 +285,16 @@ TEST_F(RegistriMolitura, FinalRunMarksTheRowsAndStoresTheProgress) {
     EXPECT_EQ(progressoSalvato("RMOL"), (QVariantList{13, 3, QDate(2024, 11, 30)}));
 }
 
-// Another workstation marks the row at another position between the scan and the store.
+// Another workstation marks the row at another position between the scan and the store. The
+// first write of the store (the zeros of a comment row read but not printed) stands for that
+// moment.
 TEST_F(RegistriMolitura, AMarkSetElsewhereDuringTheRunIsKept) {
     progressivo("RMOL", 0, 0, "31/10/2024");
+    const int p0 = carico("CPR", "2024-11-04", nuovaRiga([&](Riga& r) {
+                              r.tipo = "C";
+                              r.articolo.clear();
+                              r.flags = QVariant();
+                          }));
     const int p1 = carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) {
                               r.quantita = 100;
                               r.flags = QVariant();
@@ -295,11 +302,13 @@ TEST_F(RegistriMolitura, AMarkSetElsewhereDuringTheRunIsKept) {
     a.esegui(QStringLiteral("CREATE TRIGGER altrove AFTER UPDATE ON MG_MOVMAGR WHEN "
                             "OLD.des_campo_libero6 IS NULL AND NEW.prg_movimento = %1 BEGIN "
                             "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000001000000000' WHERE "
-                            "prg_movimento = %1; END")
+                            "prg_movimento = %2; END")
+                 .arg(p0)
                  .arg(p1));
     stampa(kRegistroMolitura, 1);
     a.dialoghi.rispondi(true);
     ASSERT_TRUE(esegui().completata);
+    EXPECT_EQ(flags(p0).toString(), QString(15, u'0'));
     EXPECT_EQ(flags(p1).toString(), "000001001000000");
     EXPECT_EQ(progressoSalvato("RMOL"), (QVariantList{1, 1, QDate(2024, 11, 5)}));
 }

@@ -24,6 +24,15 @@ bool RigaCorrente::isNull(int colonna) const {
            sqlite3_column_type(istruzione_, colonna) == SQLITE_NULL;
 }
 
+QString RigaCorrente::testo(int colonna) const {
+    if (query_ != nullptr || colonna < 0 || colonna >= quante_ ||
+        rigaDelValore_[static_cast<size_t>(colonna)] == riga_ ||
+        sqlite3_column_type(istruzione_, colonna) != SQLITE_TEXT)
+        return value(colonna).toString();
+    const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(istruzione_, colonna));
+    return QString::fromUtf8(testo, sqlite3_column_bytes(istruzione_, colonna));
+}
+
 const QVariant& RigaCorrente::decodificata(int colonna) const {
     const auto c = static_cast<size_t>(colonna);
     QVariant& valore = valori_[c];

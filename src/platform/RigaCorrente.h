@@ -22,6 +22,9 @@ public:
 
     QVariant value(int colonna) const;
     bool isNull(int colonna) const;
+    // value(colonna).toString() (a Null column gives a null QString), a text column taken
+    // from the engine without a QVariant.
+    QString testo(int colonna) const;
     // The names of the columns with the row's values.
     QSqlRecord record() const;
 

@@ -208,6 +208,32 @@ TEST_F(RigaCorrenteTest, AScanStopsWhenAskedAndLetsOtherStatementsRunMeanwhile) 
     EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM V WHERE i = 1").valore.value_or(0).toInt(), 20);
 }
 
+// The text of a column, read before its value or after it, is its value's text, the same
+// null-ness and all.
+TEST_F(RigaCorrenteTest, TheTextOfAColumnIsTheTextOfItsValue) {
+    ASSERT_TRUE(db.esegui("INSERT INTO V (k, i, r, t, d, n, b, f, x) VALUES "
+                          "(1, 7, 2.5, 'caffè', '2024-03-01', 12.125, x'00ff', 1, 'x'), "
+                          "(2, NULL, NULL, '', NULL, NULL, NULL, NULL, 3.75), "
+                          "(3, -4, 1e300, NULL, 'non data', 0, x'', 0, NULL)")
+                    .ok());
+    int righe = 0;
+    const DbError e =
+        db.scorriQuery("SELECT k, i, r, t, d, n, b, f, x, '', NULL, t || '!' FROM V ORDER BY k", {},
+                       [&righe](const RigaCorrente& r) {
+                           for (int c = 0; c < 12; ++c) {
+                               const QString prima = r.testo(c);
+                               const QString atteso = r.value(c).toString();
+                               EXPECT_EQ(prima, atteso) << righe << '/' << c;
+                               EXPECT_EQ(prima.isNull(), atteso.isNull()) << righe << '/' << c;
+                               EXPECT_EQ(r.testo(c), atteso) << righe << '/' << c;
+                           }
+                           ++righe;
+                           return true;
+                       });
+    EXPECT_TRUE(e.ok());
+    EXPECT_EQ(righe, 3);
+}
+
 TEST_F(RigaCorrenteTest, TheWriteObserverIsToldOfTheWritesThatRanWithTheirValues) {
     QStringList scritte;
     db.osservaScritture([&scritte](const QString& sql, const Parametri& parametri) {

@@ -65,32 +65,35 @@ QString colonne(const char* alias, const auto& nomi) {
     return elenco.join(QStringLiteral(", "));
 }
 
-std::optional<QString> testoONullo(const QVariant& v) {
-    return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
-}
-
 RigaMovimentoAccise rigaDa(const RigaCorrente& q, int primo, qint32 prg) {
     const auto v = [&](int colonna) {
         return q.value(primo + colonna);
+    };
+    const auto testo = [&](int colonna) {
+        return q.testo(primo + colonna);
+    };
+    const auto testoONullo = [&](int colonna) {
+        return q.isNull(primo + colonna) ? std::nullopt
+                                         : std::optional<QString>(q.testo(primo + colonna));
     };
     RigaMovimentoAccise r;
     r.prg_movimento = prg;
     r.prg_movimento_riga = v(kPrgRiga).toInt();
     r.num_riga = v(kNumRiga).toInt();
-    r.ind_tiporiga = v(kTipoRiga).toString();
-    r.Cod_Art = testoONullo(v(kArticolo));
-    r.Des_articolo_riga = v(kDescrizione).toString();
-    r.Cod_Caumag = testoONullo(v(kCausale));
-    r.Cod_Um_Doc = v(kUnita).toString();
+    r.ind_tiporiga = testo(kTipoRiga);
+    r.Cod_Art = testoONullo(kArticolo);
+    r.Des_articolo_riga = testo(kDescrizione);
+    r.Cod_Caumag = testoONullo(kCausale);
+    r.Cod_Um_Doc = testo(kUnita);
     r.Qta_Merce = v(kQuantita).toDouble();
     if (const QVariant colli = v(kColli); !colli.isNull())
         r.num_colli = colli.toDouble();
-    r.cod_dep_mov = v(kDeposito).toString();
-    r.cod_tipoomag = testoONullo(v(kOmaggio));
+    r.cod_dep_mov = testo(kDeposito);
+    r.cod_tipoomag = testoONullo(kOmaggio);
     r.dat_movimento = Db::data(v(kDataMovimento));
     r.Dat_Doc = Db::data(v(kDataDoc));
-    r.des_campo_libero6 = testoONullo(v(kFlags));
-    r.des_campo_libero3 = testoONullo(v(kRiferimento));
+    r.des_campo_libero6 = testoONullo(kFlags);
+    r.des_campo_libero3 = testoONullo(kRiferimento);
     return r;
 }
 

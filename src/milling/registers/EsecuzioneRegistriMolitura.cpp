@@ -551,11 +551,11 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
             t = {};
             t.prg_movimento = prg;
             t.dat_movimento = Db::data(q.value(kTData));
-            t.cod_clifor_c = q.value(kTCliente).toString().trimmed();
-            t.cod_dep_mov = q.value(kTDeposito).toString().trimmed();
-            t.cod_tipodoc = q.value(kTTipoDoc).toString().trimmed();
-            t.numero = q.value(kTNumero).toString().trimmed();
-            const QString serie = q.value(kTSerie).toString().trimmed();
+            t.cod_clifor_c = q.testo(kTCliente).trimmed();
+            t.cod_dep_mov = q.testo(kTDeposito).trimmed();
+            t.cod_tipodoc = q.testo(kTTipoDoc).trimmed();
+            t.numero = q.testo(kTNumero).trimmed();
+            const QString serie = q.testo(kTSerie).trimmed();
             if (!serie.isEmpty())
                 t.numero += u'/' + serie;
             esito = Filtra_Testate_Documenti(t, Tipo_Conto);
@@ -566,14 +566,14 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
         RigaMolitura riga;
         riga.prg_movimento = prg;
         riga.prg_movimento_riga = q.value(kRPrgRiga).toInt();
-        riga.ind_tiporiga = q.value(kRTipo).toString().trimmed().toUpper();
-        riga.Cod_Art = q.value(kRArticolo).toString().trimmed();
-        riga.Des_articolo_riga = q.value(kRDescrizione).toString();
-        riga.Cod_Caumag = q.value(kRCausale).toString().trimmed();
-        riga.Cod_Um_Doc = q.value(kRUm).toString().trimmed();
+        riga.ind_tiporiga = q.testo(kRTipo).trimmed().toUpper();
+        riga.Cod_Art = q.testo(kRArticolo).trimmed();
+        riga.Des_articolo_riga = q.testo(kRDescrizione);
+        riga.Cod_Caumag = q.testo(kRCausale).trimmed();
+        riga.Cod_Um_Doc = q.testo(kRUm).trimmed();
         riga.Qta_Merce = q.value(kRQuantita);
         riga.num_colli = q.value(kRColli);
-        riga.cod_dep_mov = q.value(kRDeposito).toString().trimmed();
+        riga.cod_dep_mov = q.testo(kRDeposito).trimmed();
         riga.dat_movimento = Db::data(q.value(kRData));
         riga.Dat_Doc = Db::data(q.value(kRDataDoc));
         riga.libero1 = q.value(kRLibero1);

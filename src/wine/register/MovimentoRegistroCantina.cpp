@@ -54,17 +54,26 @@ QVariant valoreColonnaRegistro(const PosizioniColonneRegistro::Riga& riga,
     return riga.value(colonna);
 }
 
-template <typename Sorgente>
-QString testoSorgente(const Sorgente& record, ColonnaRegistro colonna) {
+QString testoSorgente(const QSqlRecord& record, ColonnaRegistro colonna) {
     return Db::testo(valoreColonnaRegistro(record, colonna));
 }
 
-template <typename Sorgente>
-std::optional<QString> testoONullo(const Sorgente& record, ColonnaRegistro colonna) {
+QString testoSorgente(const PosizioniColonneRegistro::Riga& riga, ColonnaRegistro colonna) {
+    return riga.isNull(colonna) ? QStringLiteral("") : riga.testo(colonna);
+}
+
+std::optional<QString> testoONullo(const QSqlRecord& record, ColonnaRegistro colonna) {
     const QVariant v = valoreColonnaRegistro(record, colonna);
     if (v.isNull())
         return std::nullopt;
     return Db::testo(v);
+}
+
+std::optional<QString> testoONullo(const PosizioniColonneRegistro::Riga& riga,
+                                   ColonnaRegistro colonna) {
+    if (riga.isNull(colonna))
+        return std::nullopt;
+    return riga.testo(colonna);
 }
 
 QString conSerie(QString numero, const QString& serie) {

@@ -129,8 +129,13 @@ public:
     struct Riga {
         const PosizioniColonneRegistro& posizioni;
         const RigaCorrente& query;
-        QVariant value(ColonnaRegistro colonna) const {
-            return query.value(posizioni.posizioni_[static_cast<size_t>(colonna)]);
+        QVariant value(ColonnaRegistro colonna) const { return query.value(posizione(colonna)); }
+        QString testo(ColonnaRegistro colonna) const { return query.testo(posizione(colonna)); }
+        bool isNull(ColonnaRegistro colonna) const { return query.isNull(posizione(colonna)); }
+
+    private:
+        int posizione(ColonnaRegistro colonna) const {
+            return posizioni.posizioni_[static_cast<size_t>(colonna)];
         }
     };
     Riga riga(const RigaCorrente& query) const { return {*this, query}; }

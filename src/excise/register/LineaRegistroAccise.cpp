@@ -73,14 +73,19 @@ void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int l
             ++da;
         if (a - da > n)
             da = a - n;
-        riga.resize(riga.size() + n - (a - da), u' ');
-        riga.append(QStringView(valore).mid(da, a - da));
-        return;
-    }
-    if (a > n)
+    } else if (a > n) {
         a = n;
-    riga.append(QStringView(valore).left(a));
-    riga.resize(riga.size() + n - a, u' ');
+    }
+    // The column written in place: its text, and blanks before it (kind 1) or after it.
+    const qsizetype posizione = riga.size();
+    riga.resize(posizione + n);
+    QChar* fuori = riga.data() + posizione;
+    const qsizetype bianchi = n - (a - da);
+    if (destra)
+        fuori = std::fill_n(fuori, bianchi, QChar(u' '));
+    fuori = std::copy(valore.constData() + da, valore.constData() + a, fuori);
+    if (!destra)
+        std::fill_n(fuori, bianchi, QChar(u' '));
 }
 
 // The report of a field of the line builder.

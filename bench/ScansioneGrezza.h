@@ -120,8 +120,9 @@ private:
         return m;
     }
 
+    // A value as Db binds it: a null text is '' there, only other Null values are NULL.
     static QString letterale(const QVariant& v) {
-        if (v.isNull())
+        if (v.isNull() && v.typeId() != QMetaType::QString)
             return QStringLiteral("NULL");
         switch (v.typeId()) {
         case QMetaType::QDate:

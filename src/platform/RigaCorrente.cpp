@@ -4,6 +4,16 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+// A text column of the engine's current row.
+QString testoDelMotore(sqlite3_stmt* istruzione, int colonna) {
+    const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(istruzione, colonna));
+    return QString::fromUtf8(testo, sqlite3_column_bytes(istruzione, colonna));
+}
+
+} // namespace
+
 RigaCorrente::RigaCorrente(IstruzioniMotore::Uso& istruzione)
     : istruzione_(istruzione.istruzione()), quante_(sqlite3_column_count(istruzione_)),
       valori_(static_cast<size_t>(quante_)), rigaDelValore_(static_cast<size_t>(quante_), 0),
@@ -29,8 +39,13 @@ QString RigaCorrente::testo(int colonna) const {
         rigaDelValore_[static_cast<size_t>(colonna)] == riga_ ||
         sqlite3_column_type(istruzione_, colonna) != SQLITE_TEXT)
         return value(colonna).toString();
-    const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(istruzione_, colonna));
-    return QString::fromUtf8(testo, sqlite3_column_bytes(istruzione_, colonna));
+    return testoDelMotore(istruzione_, colonna);
+}
+
+std::optional<QString> RigaCorrente::testoONullo(int colonna) const {
+    if (isNull(colonna))
+        return std::nullopt;
+    return testo(colonna);
 }
 
 const QVariant& RigaCorrente::decodificata(int colonna) const {
@@ -56,12 +71,9 @@ const QVariant& RigaCorrente::decodificata(int colonna) const {
         valore = QByteArray(dati, sqlite3_column_bytes(istruzione_, colonna));
         break;
     }
-    default: {
-        const auto* testo =
-            reinterpret_cast<const char*>(sqlite3_column_text(istruzione_, colonna));
-        valore = QString::fromUtf8(testo, sqlite3_column_bytes(istruzione_, colonna));
+    default:
+        valore = testoDelMotore(istruzione_, colonna);
         break;
-    }
     }
     return valore;
 }

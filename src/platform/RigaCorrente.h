@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -25,6 +26,8 @@ public:
     // value(colonna).toString() (a Null column gives a null QString), a text column taken
     // from the engine without a QVariant.
     QString testo(int colonna) const;
+    // The text, or nullopt for a Null column.
+    std::optional<QString> testoONullo(int colonna) const;
     // The names of the columns with the row's values.
     QSqlRecord record() const;
 

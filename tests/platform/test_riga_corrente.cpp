@@ -217,19 +217,22 @@ TEST_F(RigaCorrenteTest, TheTextOfAColumnIsTheTextOfItsValue) {
                           "(3, -4, 1e300, NULL, 'non data', 0, x'', 0, NULL)")
                     .ok());
     int righe = 0;
-    const DbError e =
-        db.scorriQuery("SELECT k, i, r, t, d, n, b, f, x, '', NULL, t || '!' FROM V ORDER BY k", {},
-                       [&righe](const RigaCorrente& r) {
-                           for (int c = 0; c < 12; ++c) {
-                               const QString prima = r.testo(c);
-                               const QString atteso = r.value(c).toString();
-                               EXPECT_EQ(prima, atteso) << righe << '/' << c;
-                               EXPECT_EQ(prima.isNull(), atteso.isNull()) << righe << '/' << c;
-                               EXPECT_EQ(r.testo(c), atteso) << righe << '/' << c;
-                           }
-                           ++righe;
-                           return true;
-                       });
+    const DbError e = db.scorriQuery(
+        "SELECT k, i, r, t, d, n, b, f, x, '', NULL, t || '!' FROM V ORDER BY k", {},
+        [&righe](const RigaCorrente& r) {
+            for (int c = 0; c < 12; ++c) {
+                const QString prima = r.testo(c);
+                const QString atteso = r.value(c).toString();
+                EXPECT_EQ(prima, atteso) << righe << '/' << c;
+                EXPECT_EQ(prima.isNull(), atteso.isNull()) << righe << '/' << c;
+                EXPECT_EQ(r.testo(c), atteso) << righe << '/' << c;
+                EXPECT_EQ(r.testoONullo(c),
+                          r.isNull(c) ? std::nullopt : std::optional<QString>(atteso))
+                    << righe << '/' << c;
+            }
+            ++righe;
+            return true;
+        });
     EXPECT_TRUE(e.ok());
     EXPECT_EQ(righe, 3);
 }

@@ -73,8 +73,7 @@ RigaMovimentoAccise rigaDa(const RigaCorrente& q, int primo, qint32 prg) {
         return q.testo(primo + colonna);
     };
     const auto testoONullo = [&](int colonna) {
-        return q.isNull(primo + colonna) ? std::nullopt
-                                         : std::optional<QString>(q.testo(primo + colonna));
+        return q.testoONullo(primo + colonna);
     };
     RigaMovimentoAccise r;
     r.prg_movimento = prg;

@@ -71,9 +71,7 @@ std::optional<QString> testoONullo(const QSqlRecord& record, ColonnaRegistro col
 
 std::optional<QString> testoONullo(const PosizioniColonneRegistro::Riga& riga,
                                    ColonnaRegistro colonna) {
-    if (riga.isNull(colonna))
-        return std::nullopt;
-    return riga.testo(colonna);
+    return riga.testoONullo(colonna);
 }
 
 QString conSerie(QString numero, const QString& serie) {

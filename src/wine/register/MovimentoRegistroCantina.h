@@ -132,6 +132,9 @@ public:
         QVariant value(ColonnaRegistro colonna) const { return query.value(posizione(colonna)); }
         QString testo(ColonnaRegistro colonna) const { return query.testo(posizione(colonna)); }
         bool isNull(ColonnaRegistro colonna) const { return query.isNull(posizione(colonna)); }
+        std::optional<QString> testoONullo(ColonnaRegistro colonna) const {
+            return query.testoONullo(posizione(colonna));
+        }
 
     private:
         int posizione(ColonnaRegistro colonna) const {

@@ -471,3 +471,75 @@ TEST(FileMgMovMag, GiacenzaInizialeUnaOperazionePerRigaSenzaRiferimento) {
         "-Attenzione!!, il Vaso Vinario <V9> su operazione <GIIN>, articolo <VINO1> del "
         "documento  non esiste. Verificare")));
 }
+
+// One records object over a run: the fields an article and its category give are the same
+// in every product record, the missing ones are those of each operation's own list, and
+// another article gives its own.
+TEST(FileMgMovMag, ProdottiDellaStessaCorsaPerArticoloEOperazione) {
+    Ambiente a;
+    a.letture.categorie.insert(QStringLiteral("VUOTA"), VettoreCategoria{});
+    ArticoloMgMovMag vuoto;
+    vuoto.categoria = QStringLiteral("VUOTA");
+    vuoto.partita = QStringLiteral("P7");
+    a.letture.articoli.insert(QStringLiteral("VINO2"), vuoto);
+    // OPA asks for field 7 (IGP share), OPB for fields 3 (category) and 12 (sub-zone).
+    a.letture.voci.insert(
+        QStringLiteral("001/OPA"),
+        {QStringLiteral("A"), QStringLiteral("0000001") + QString(33, u'0'), QStringLiteral("+")});
+    a.letture.voci.insert(QStringLiteral("001/OPB"),
+                          {QStringLiteral("B"), QStringLiteral("001000000001") + QString(28, u'0'),
+                           QStringLiteral("+")});
+    struct Prodotto {
+        QString articolo;
+        QString operazione;
+        QString quantita;
+        QString mancanti; // "" for no log line
+    };
+    const Prodotto prodotti[] = {
+        {QStringLiteral("VINO1"), QStringLiteral("OPA"), QStringLiteral("10"),
+         QStringLiteral(" 7-Percentuale IGP-")},
+        {QStringLiteral("VINO1"), QStringLiteral("OPB"), QStringLiteral("20"),
+         QStringLiteral(" 12-Sottozona-")},
+        {QStringLiteral("VINO2"), QStringLiteral("OPB"), QStringLiteral("30"),
+         QStringLiteral(" 3-codice Categoria MIPAAF- 12-Sottozona-")},
+        {QStringLiteral("VINO1"), QStringLiteral("OPA"), QStringLiteral("40"),
+         QStringLiteral(" 7-Percentuale IGP-")},
+        {QStringLiteral("VINO2"), QStringLiteral("OPA"), QStringLiteral("50"),
+         QStringLiteral(" 7-Percentuale IGP-")},
+    };
+    RecordsMgMovMag records(a.imp, a.letture);
+    qint16 contatore = 0;
+    QStringList righePr;
+    for (const Prodotto& p : prodotti) {
+        a.riga.articolo = p.articolo;
+        a.riga.codiceOperazione = p.operazione;
+        a.riga.quantita = p.quantita;
+        std::vector<QString> righe;
+        QStringList log;
+        ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log));
+        ASSERT_EQ(righe.size(), 2u);
+        righePr << righe[1];
+        const QString atteso =
+            QStringLiteral("Attenzione!! su Doc. N.<15> del <04/03/2024>, "
+                           "Causale <CAR-") +
+            p.operazione + QStringLiteral(">, Cat.Vino <") +
+            a.letture.articoli.value(p.articolo).categoria + QStringLiteral(">, Articolo <") +
+            p.articolo + QStringLiteral(">, non sono valorizzati i seguenti campi:") + p.mancanti;
+        EXPECT_EQ(log, QStringList{atteso})
+            << p.articolo.toStdString() << ' ' << p.operazione.toStdString();
+    }
+    EXPECT_EQ(righePr[0],
+              QStringLiteral("PR1;VINO1;10,000;01;;1;;0,00;;;AB;;;;2;;2023;0,00;0,0000;12,50;"
+                             "0,00;0,00;1;;;;;;;;V1;;[SANGIOVESE|100,00];;;;;;;"));
+    EXPECT_EQ(righePr[2],
+              QStringLiteral("PR1;VINO2;30,000;;;;;0,00;;;;;;;;;;0,00;0,0000;0,00;0,00;0,00;1;;;"
+                             ";;;;LL;V1;;;P7;;;;;;"));
+    // The same article gives the same fields whatever the operation and the quantity.
+    const auto dopoLaQuantita = [](const QString& riga) {
+        return campi(riga).mid(3);
+    };
+    EXPECT_EQ(dopoLaQuantita(righePr[1]), dopoLaQuantita(righePr[0]));
+    EXPECT_EQ(dopoLaQuantita(righePr[3]), dopoLaQuantita(righePr[0]));
+    EXPECT_EQ(dopoLaQuantita(righePr[4]), dopoLaQuantita(righePr[2]));
+    EXPECT_EQ(campi(righePr[3])[2], QStringLiteral("40,000"));
+}

@@ -164,7 +164,9 @@ ParametriFileMipaaf parametriFile(const StatoRegistroCantina& stato, QChar separ
 EsportazioneMipaaf::EsportazioneMipaaf(ContestoHost host, const StatoRegistroCantina& stato,
                                        SceltaEsportazioneMipaaf scelta)
     : host_(std::move(host)), stato_(stato), cache_(host_),
-      letture_(std::make_unique<Letture>(cache_, stato)), dialoghi_(host_.dialoghi) {
+      letture_(std::make_unique<Letture>(cache_, stato)),
+      records_(std::make_unique<RecordsMgMovMag>(impostazioni_, *letture_)),
+      dialoghi_(host_.dialoghi) {
     const ValoriTelematiciRegistro& t = stato.telematici;
     const QString separatore = t.Sep_Export.trimmed();
     impostazioni_.separatore = separatore.isEmpty() ? QChar(u';') : separatore.front();
@@ -282,19 +284,18 @@ bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTel
         return false;
     VettoreCategoria attributi;
     if (!articolo.valore.categoria.isEmpty()) {
-        const Lettura<VettoreCategoria> categoria = letture_->categoria(articolo.valore.categoria);
+        Lettura<VettoreCategoria> categoria = letture_->categoria(articolo.valore.categoria);
         if (categoria.errore())
             return false;
         if (categoria.trovato())
-            attributi = categoria.valore;
+            attributi = std::move(categoria.valore);
     }
     if (!articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli, attributi))
         return false;
 
     std::vector<QString> righe;
     QStringList log;
-    RecordsMgMovMag records(impostazioni_, *letture_);
-    if (!records.Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log))
+    if (!records_->Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log))
         return false;
     if (!righe.empty()) {
         const QStringList righeMovimento(righe.cbegin(), righe.cend());

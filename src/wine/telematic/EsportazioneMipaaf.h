@@ -102,6 +102,7 @@ private:
     MarcheInvioMipaaf marche_;
     CacheLetture cache_;
     std::unique_ptr<Letture> letture_;
+    std::unique_ptr<RecordsMgMovMag> records_; // of the whole run, over letture_
     Uscita uscita_{*this};
     std::unique_ptr<AnagraficheMipaaf> anagrafiche_;
     std::unique_ptr<ArticoliMipaaf> articoli_;

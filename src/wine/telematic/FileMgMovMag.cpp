@@ -151,6 +151,12 @@ public:
         else
             record_.campoComposto(parti, prima, dopo);
     }
+    // The fields built so far and their missing ones, to be appended to other records.
+    BloccoMgMovMag blocco() const { return {record_, mancanti_}; }
+    void campiDi(const BloccoMgMovMag& blocco) {
+        record_.campiDi(blocco.campi);
+        mancanti_ += blocco.mancanti;
+    }
     QString riga() const { return record_.riga(); }
     const QString& mancanti() const { return mancanti_; }
 
@@ -194,11 +200,11 @@ bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelema
     Prodotto p{riga, testa, Ind_Dep, articolo.trovato() ? articolo.valore : ArticoloMgMovMag{},
                {},   {},    {}};
     if (!p.articolo.categoria.trimmed().isEmpty()) {
-        const auto categoria = letture_.categoria(p.articolo.categoria.trimmed());
+        auto categoria = letture_.categoria(p.articolo.categoria.trimmed());
         if (categoria.errore())
             return false;
         if (categoria.trovato())
-            p.categoria = categoria.valore;
+            p.categoria = std::move(categoria.valore);
     }
     const auto confezione = letture_.tipoConfezione(riga.articolo);
     if (confezione.errore())
@@ -290,6 +296,25 @@ bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<Q
 }
 
 void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log) {
+    const BlocchiProdotto& blocchi = blocchiProdotto(p);
+    Assemblaggio r(imp_.separatore, p.obbligatori.pr);
+    r.campo(0, QStringLiteral("PR") + QString::number(p.riga.tipoRiga),
+            QStringLiteral("Numero serie"));
+    r.campo(1, p.riga.articolo, QStringLiteral("Codice Articolo"));
+    r.campo(2, p.riga.quantita.isEmpty() ? QStringLiteral("0") : p.riga.quantita, {}, kNumero, 0,
+            3);
+    r.campiDi(blocchi.caratteristiche);
+    r.composto(30, p.riga.vaso.trimmed().split(u'|'), QStringLiteral("Recipiente"));
+    r.composto(31, p.riga.lotto.split(u'|'), QStringLiteral("Partita di Confezionamento"));
+    r.campiDi(blocchi.invecchiamento);
+    righe.push_back(r.riga());
+    segnalaMancanti(p, r.mancanti(), log);
+}
+
+const RecordsMgMovMag::BlocchiProdotto& RecordsMgMovMag::blocchiProdotto(const Prodotto& p) {
+    const QString chiave = p.riga.articolo + u'\x1f' + p.obbligatori.pr;
+    if (const auto trovati = blocchi_.constFind(chiave); trovati != blocchi_.cend())
+        return *trovati;
     const bool cat15 = p.categoria15();
     const ArticoloMgMovMag& a = p.articolo;
     const auto descrizioneMipaaf = [&](const QString& codTab, const QString& codice, bool seconda) {
@@ -312,11 +337,6 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     const QString bacchus = p.cat<"Bacchus_17">();
 
     Assemblaggio r(imp_.separatore, p.obbligatori.pr);
-    r.campo(0, QStringLiteral("PR") + QString::number(p.riga.tipoRiga),
-            QStringLiteral("Numero serie"));
-    r.campo(1, p.riga.articolo, QStringLiteral("Codice Articolo"));
-    r.campo(2, p.riga.quantita.isEmpty() ? QStringLiteral("0") : p.riga.quantita, {}, kNumero, 0,
-            3);
     r.campo(3, p.cat<"Cat_Vin_02">(), QStringLiteral("codice Categoria MIPAAF"));
     r.campo(4,
             cat15
@@ -356,21 +376,23 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     r.campo(28, p.cat<"Tb_Liber1">(), QStringLiteral("Paese Provenienza"));
     r.campo(29, cat15 ? QString() : praticheEnologiche(p.cat<"Pra_Eno_03">(), a),
             QStringLiteral("Pratiche enologiche"));
-    r.composto(30, p.riga.vaso.trimmed().split(u'|'), QStringLiteral("Recipiente"));
-    r.composto(31, p.riga.lotto.split(u'|'), QStringLiteral("Partita di Confezionamento"));
+    BlocchiProdotto blocchi;
+    blocchi.caratteristiche = r.blocco();
+
+    Assemblaggio i(imp_.separatore, p.obbligatori.pr);
     if (varieta.isEmpty())
-        r.composto(32, {}, QStringLiteral("Varietà"));
+        i.composto(32, {}, QStringLiteral("Varietà"));
     else
-        r.composto(32, {varieta, QStringLiteral("100,00")}, QStringLiteral("Varietà"), u'[', u']');
-    r.campo(33, a.partita.value_or(QString()).trimmed(),
+        i.composto(32, {varieta, QStringLiteral("100,00")}, QStringLiteral("Varietà"), u'[', u']');
+    i.campo(33, a.partita.value_or(QString()).trimmed(),
             QStringLiteral("numero partita invecchiamento"));
-    r.campo(34, {});
-    r.campo(35, {});
-    r.campo(36, a.giorni.value_or(QString()).trimmed(),
+    i.campo(34, {});
+    i.campo(35, {});
+    i.campo(36, a.giorni.value_or(QString()).trimmed(),
             QStringLiteral("numero giorni invecchiamento"));
-    r.campo(37, {});
-    r.campo(38, {});
-    r.campo(39, {}, QStringLiteral("qta perdita da IMBO"));
-    righe.push_back(r.riga());
-    segnalaMancanti(p, r.mancanti(), log);
+    i.campo(37, {});
+    i.campo(38, {});
+    i.campo(39, {}, QStringLiteral("qta perdita da IMBO"));
+    blocchi.invecchiamento = i.blocco();
+    return *blocchi_.insert(chiave, std::move(blocchi));
 }

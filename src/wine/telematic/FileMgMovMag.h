@@ -12,8 +12,10 @@
 #include "suitedb/CategorieVino.h"
 #include "wine/register/MovimentoRegistroCantina.h"
 #include "wine/register/ScansioneRegistroCantina.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -78,6 +80,16 @@ CampiObbligatori Elenca_Campi_Obbligatori(const QString& maschera, const QString
 // "PR" field 29 from the category's practice code and the article's batch and cut codes.
 QString praticheEnologiche(const QString& praticaCategoria, const ArticoloMgMovMag& articolo);
 
+// Fields of a record built once for many records, with the mandatory ones they leave empty
+// (" N-label-" each).
+struct BloccoMgMovMag {
+    RecordMipaaf campi{u';'};
+    QString mancanti;
+};
+
+// The records of one run: an article's values, those of its category and the MIPAAF rows are
+// taken to stay as they are while the object lives, so that the part of "PR" they make is
+// built once per article and list of mandatory fields.
 class RecordsMgMovMag {
 public:
     RecordsMgMovMag(const ImpostazioniMgMovMag& impostazioni, LettureMgMovMag& letture)
@@ -91,6 +103,12 @@ public:
 
 private:
     struct Prodotto;
+    // "PR" fields 3-29 and 32-39, which come from the article and its category alone.
+    struct BlocchiProdotto {
+        BloccoMgMovMag caratteristiche;
+        BloccoMgMovMag invecchiamento;
+    };
+    const BlocchiProdotto& blocchiProdotto(const Prodotto& p);
     bool rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<QString>& righe,
                 QStringList& log);
     void rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log);
@@ -98,4 +116,5 @@ private:
 
     const ImpostazioniMgMovMag& imp_;
     LettureMgMovMag& letture_;
+    QHash<QString, BlocchiProdotto> blocchi_; // by article and mandatory "PR" fields
 };

@@ -115,9 +115,17 @@ QString pulisciValoreMipaaf(const QString& valore, QChar separatore) {
     return senzaBlanchi(pulito);
 }
 
+QChar* RecordMipaaf::spazio(qsizetype caratteri) {
+    const qsizetype posizione = scritti_;
+    scritti_ += caratteri;
+    if (scritti_ > buffer_.size())
+        buffer_.resize(2 * scritti_ + 256);
+    return buffer_.data() + posizione;
+}
+
 void RecordMipaaf::nuovoCampo() {
     if (campi_++ > 0)
-        riga_ += separatore_;
+        *spazio(1) = separatore_;
 }
 
 void RecordMipaaf::aggiungiPulito(const QString& valore, bool barreInSpazi) {
@@ -132,11 +140,12 @@ void RecordMipaaf::aggiungiPulito(const QString& valore, bool barreInSpazi) {
         ++inizio;
     while (fine > inizio && blanco(valore.at(fine - 1)))
         --fine;
-    if (riga_.capacity() < riga_.size() + (fine - inizio) + 2)
-        riga_.reserve(2 * (riga_.size() + (fine - inizio)) + 256);
+    if (inizio == fine)
+        return;
+    QChar* fuori = spazio(fine - inizio);
     for (qsizetype i = inizio; i < fine; ++i) {
         const QChar c = valore.at(i);
-        riga_ += blanco(c) || (barreInSpazi && c == u'|') ? QChar(u' ') : c;
+        *fuori++ = blanco(c) || (barreInSpazi && c == u'|') ? QChar(u' ') : c;
     }
 }
 
@@ -150,15 +159,24 @@ RecordMipaaf& RecordMipaaf::campoComposto(const QStringList& parti, QChar apertu
                                           QChar chiusura) {
     nuovoCampo();
     if (!apertura.isNull())
-        riga_ += apertura;
+        *spazio(1) = apertura;
     for (qsizetype k = 0; k < parti.size(); ++k) {
         if (k > 0)
-            riga_ += u'|';
+            *spazio(1) = u'|';
         // The "|" of a part would read as a joint of the loader's form.
         aggiungiPulito(parti.at(k), true);
     }
     if (!chiusura.isNull())
-        riga_ += chiusura;
+        *spazio(1) = chiusura;
+    return *this;
+}
+
+RecordMipaaf& RecordMipaaf::campiDi(const RecordMipaaf& altro) {
+    if (altro.campi_ == 0)
+        return *this;
+    nuovoCampo();
+    std::copy_n(altro.buffer_.constData(), altro.scritti_, spazio(altro.scritti_));
+    campi_ += altro.campi_ - 1;
     return *this;
 }
 

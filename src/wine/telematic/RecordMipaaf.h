@@ -42,18 +42,24 @@ public:
     // apertura and chiusura when given (QChar() for none). The "|" stay, whatever the separator.
     RecordMipaaf& campoComposto(const QStringList& parti, QChar apertura = QChar(),
                                 QChar chiusura = QChar());
+    // The fields of another record, as written there: a block built once for many records.
+    RecordMipaaf& campiDi(const RecordMipaaf& altro);
     // The fields joined by the separator, none after the last.
-    QString riga() const { return riga_; }
+    QString riga() const { return buffer_.first(scritti_); }
     qsizetype campi() const { return campi_; }
 
 private:
+    // Room for `caratteri` more characters at the end of the line, to be written there.
+    QChar* spazio(qsizetype caratteri);
     // Starts the next field: the separator after the one before.
     void nuovoCampo();
     // The value cleaned and trimmed, appended to the line; "|" made blanks too when asked.
     void aggiungiPulito(const QString& valore, bool barreInSpazi);
 
     QChar separatore_;
-    QString riga_;
+    // The line is its first scritti_ characters; the rest is room for the next fields.
+    QString buffer_;
+    qsizetype scritti_ = 0;
     qsizetype campi_ = 0;
 };
 

@@ -4,20 +4,28 @@
 
 #include <sqlite3.h>
 
-namespace {
-
-// A text column of the engine's current row.
-QString testoDelMotore(sqlite3_stmt* istruzione, int colonna) {
-    const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(istruzione, colonna));
-    return QString::fromUtf8(testo, sqlite3_column_bytes(istruzione, colonna));
-}
-
-} // namespace
-
 RigaCorrente::RigaCorrente(IstruzioniMotore::Uso& istruzione)
     : istruzione_(istruzione.istruzione()), quante_(sqlite3_column_count(istruzione_)),
       valori_(static_cast<size_t>(quante_)), rigaDelValore_(static_cast<size_t>(quante_), 0),
-      uso_(&istruzione) {}
+      ultimiTesti_(static_cast<size_t>(quante_)), uso_(&istruzione) {}
+
+QString RigaCorrente::testoDelMotore(int colonna) const {
+    const auto* byte = sqlite3_column_text(istruzione_, colonna);
+    const int quanti = sqlite3_column_bytes(istruzione_, colonna);
+    // Codes and dates come again row after row: the text of the row before, when the bytes
+    // are the same ASCII characters, is handed out again without decoding or allocating.
+    QString& ultimo = ultimiTesti_[static_cast<size_t>(colonna)];
+    if (!ultimo.isNull() && ultimo.size() == quanti) {
+        const QChar* caratteri = ultimo.constData();
+        int i = 0;
+        while (i < quanti && byte[i] < 0x80 && byte[i] == caratteri[i].unicode())
+            ++i;
+        if (i == quanti)
+            return ultimo;
+    }
+    ultimo = QString::fromUtf8(reinterpret_cast<const char*>(byte), quanti);
+    return ultimo;
+}
 
 QVariant RigaCorrente::value(int colonna) const {
     if (query_ != nullptr)
@@ -39,7 +47,7 @@ QString RigaCorrente::testo(int colonna) const {
         rigaDelValore_[static_cast<size_t>(colonna)] == riga_ ||
         sqlite3_column_type(istruzione_, colonna) != SQLITE_TEXT)
         return value(colonna).toString();
-    return testoDelMotore(istruzione_, colonna);
+    return testoDelMotore(colonna);
 }
 
 std::optional<QString> RigaCorrente::testoONullo(int colonna) const {
@@ -72,7 +80,7 @@ const QVariant& RigaCorrente::decodificata(int colonna) const {
         break;
     }
     default:
-        valore = testoDelMotore(istruzione_, colonna);
+        valore = testoDelMotore(colonna);
         break;
     }
     return valore;

@@ -36,6 +36,8 @@ public:
 
 private:
     const QVariant& decodificata(int colonna) const;
+    // The text of a column of the engine's current row.
+    QString testoDelMotore(int colonna) const;
 
     const QSqlQuery* query_ = nullptr;
     sqlite3_stmt* istruzione_ = nullptr; // uso_'s statement, read for every column
@@ -45,5 +47,6 @@ private:
     // matches.
     mutable std::vector<QVariant> valori_;
     mutable std::vector<quint64> rigaDelValore_;
+    mutable std::vector<QString> ultimiTesti_; // the last text decoded of each column
     IstruzioniMotore::Uso* uso_ = nullptr;
 };

@@ -237,6 +237,34 @@ TEST_F(RigaCorrenteTest, TheTextOfAColumnIsTheTextOfItsValue) {
     EXPECT_EQ(righe, 3);
 }
 
+// A column's text repeated from the row before is handed out again: equal, same length but
+// other characters, non-ASCII, empty after empty and Null between them.
+TEST_F(RigaCorrenteTest, TextsRepeatedFromRowToRowReadAsQtsDriverReadsThem) {
+    const QStringList testi = {"ABC", "ABC", "ABD", "àb", "àb", "àc", "", "", "ABC"};
+    for (int k = 0; k < testi.size(); ++k)
+        ASSERT_TRUE(db.esegui("INSERT INTO V (k, t, x) VALUES (?, ?, ?)",
+                              {k, testi[k], k == 7 ? QVariant() : QVariant(testi[k])})
+                        .ok());
+    ASSERT_TRUE(db.esegui("INSERT INTO V (k, t, x) VALUES (20, NULL, NULL), (21, '', 'ABC')").ok());
+    const QString sql = "SELECT k, t, x, '' FROM V ORDER BY k";
+    uguali(comeQt(sql), nelMotore(sql));
+
+    QStringList letti;
+    const DbError e = db.scorriQuery(sql, {}, [&letti](const RigaCorrente& r) {
+        QString t = r.testo(1);
+        EXPECT_EQ(t.isNull(), r.isNull(1));
+        letti << t;
+        EXPECT_FALSE(r.testo(3).isNull()); // empty from the first row on
+        t += "!"; // the caller's copy changes alone
+        EXPECT_EQ(r.value(1).toString() + "!", t);
+        return true;
+    });
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(letti, testi + QStringList({QString(), ""}));
+    EXPECT_TRUE(letti[9].isNull());
+    EXPECT_FALSE(letti[10].isNull());
+}
+
 TEST_F(RigaCorrenteTest, TheWriteObserverIsToldOfTheWritesThatRanWithTheirValues) {
     QStringList scritte;
     db.osservaScritture([&scritte](const QString& sql, const Parametri& parametri) {

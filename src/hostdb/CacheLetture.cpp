@@ -94,6 +94,18 @@ CacheLetture::Righe* CacheLetture::deposito(Tabella tabella, const QString& chia
     return nullptr;
 }
 
+std::optional<CacheLetture::ValoriConservati>
+CacheLetture::valoriConservati(Tabella tabella, const QString& chiave) {
+    // A key has decoded values only in the store that keeps its row: one look finds both.
+    for (Righe* righe : {&transazione_[tabella], &confermate_[tabella]}) {
+        if (const auto valori = righe->valori.find(chiave); valori != righe->valori.end())
+            return ValoriConservati{righe, &*valori};
+        if (righe->perChiave.contains(chiave))
+            return ValoriConservati{righe, &righe->valori[chiave]};
+    }
+    return std::nullopt;
+}
+
 template <typename Leggi>
 Risultato<std::optional<QSqlRecord>> CacheLetture::riga(Tabella tabella, const QString& chiave,
                                                         Leggi leggi) {
@@ -216,11 +228,11 @@ CacheLetture::rigaXX_TAB_CATVINO(const QString& codiceCategoria) {
 Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString& codiceTipoDoc) {
     if (selettore >= 0 && selettore < kSelettoriArticolo) {
         aggiorna(TipiDoc);
-        if (Righe* righe = deposito(TipiDoc, codiceTipoDoc)) {
-            auto& valore = righe->valori[codiceTipoDoc][selettore];
+        if (const auto conservati = valoriConservati(TipiDoc, codiceTipoDoc)) {
+            auto& valore = (*conservati->valori)[selettore];
             if (!valore) {
                 const Lettura<QString> letta =
-                    valoreMG_TIPODOC(righe->perChiave.value(codiceTipoDoc), selettore);
+                    valoreMG_TIPODOC(conservati->righe->perChiave.value(codiceTipoDoc), selettore);
                 valore = Lettura<QVariant>{letta.esito, letta.valore};
             }
             return {valore->esito, valore->valore.toString()};
@@ -237,10 +249,11 @@ Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString&
 Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qint16 selettore) {
     if (selettore >= 0 && selettore < kSelettoriArticolo) {
         aggiorna(Causali);
-        if (Righe* righe = deposito(Causali, codiceCausale)) {
-            auto& valore = righe->valori[codiceCausale][selettore];
+        if (const auto conservati = valoriConservati(Causali, codiceCausale)) {
+            auto& valore = (*conservati->valori)[selettore];
             if (!valore)
-                valore = valoreCA_CAUMAG(righe->perChiave.value(codiceCausale), selettore);
+                valore =
+                    valoreCA_CAUMAG(conservati->righe->perChiave.value(codiceCausale), selettore);
             return *valore;
         }
     }
@@ -256,11 +269,11 @@ Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, 
     const bool conservato = selettore >= 0 && selettore < kSelettoriArticolo && selettore != 6;
     if (conservato) {
         aggiorna(Articoli);
-        if (Righe* righe = deposito(Articoli, codiceArticolo)) {
-            auto& valore = righe->valori[codiceArticolo][selettore];
+        if (const auto conservati = valoriConservati(Articoli, codiceArticolo)) {
+            auto& valore = (*conservati->valori)[selettore];
             if (!valore)
-                valore =
-                    valoreMG_ArtBase(contesto_, righe->perChiave.value(codiceArticolo), selettore);
+                valore = valoreMG_ArtBase(
+                    contesto_, conservati->righe->perChiave.value(codiceArticolo), selettore);
             return *valore;
         }
     }
@@ -330,13 +343,17 @@ Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint
     // The key column follows the selector (98 tax code, 99 VAT number, else cod_anagra).
     const qint16 tipoChiave =
         selettore == kPerCodiceFiscale || selettore == kPerPartitaIva ? selettore : 0;
-    const QString k = chiave(QString::number(tipoChiave), codice);
+    QString k;
+    k.reserve(codice.size() + 3);
+    k += QString::number(tipoChiave);
+    k += QChar(0x1f);
+    k += codice;
     if (selettore >= 0 && selettore < kSelettoriArticolo) {
         aggiorna(Anagrafiche);
-        if (Righe* righe = deposito(Anagrafiche, k)) {
-            auto& valore = righe->valori[k][selettore];
+        if (const auto conservati = valoriConservati(Anagrafiche, k)) {
+            auto& valore = (*conservati->valori)[selettore];
             if (!valore)
-                valore = valoreCA_ANAGRAFICHE(righe->perChiave.value(k), selettore);
+                valore = valoreCA_ANAGRAFICHE(conservati->righe->perChiave.value(k), selettore);
             return *valore;
         }
     }

@@ -117,6 +117,13 @@ private:
     const QSqlRecord* trovata(Tabella tabella, const QString& chiave) const;
     // The store that holds the row of a key; nullptr when none does.
     Righe* deposito(Tabella tabella, const QString& chiave);
+    // The decoded values of the row of a key (none decoded yet the first time) and the store
+    // that holds the row; nullopt when none does.
+    struct ValoriConservati {
+        Righe* righe;
+        std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>* valori;
+    };
+    std::optional<ValoriConservati> valoriConservati(Tabella tabella, const QString& chiave);
 
     // The row of a key: from the cache, else from the database (kept when found). nullopt
     // with an error when the read failed (not yet reported).

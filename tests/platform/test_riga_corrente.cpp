@@ -255,7 +255,7 @@ TEST_F(RigaCorrenteTest, TextsRepeatedFromRowToRowReadAsQtsDriverReadsThem) {
         EXPECT_EQ(t.isNull(), r.isNull(1));
         letti << t;
         EXPECT_FALSE(r.testo(3).isNull()); // empty from the first row on
-        t += "!"; // the caller's copy changes alone
+        t += "!";                          // the caller's copy changes alone
         EXPECT_EQ(r.value(1).toString() + "!", t);
         return true;
     });

@@ -105,7 +105,13 @@ public:
     }
 
     Lettura<QString> tipoConfezione(const QString& codArt) override {
-        return Leggi_Tipo_Confezione_Articolo(cache_, stato_.Gruppi_Merc, codArt);
+        if (const auto trovato = confezioni_.constFind(codArt); trovato != confezioni_.cend())
+            return *trovato;
+        const Lettura<QString> letto =
+            Leggi_Tipo_Confezione_Articolo(cache_, stato_.Gruppi_Merc, codArt);
+        if (!letto.errore())
+            confezioni_.insert(codArt, letto);
+        return letto;
     }
 
 private:
@@ -117,6 +123,7 @@ private:
     QHash<QString, Lettura<VoceMipaaf>> voci_;
     QHash<QString, qint16> vasi_;
     QHash<QString, Lettura<QString>> clienti_;
+    QHash<QString, Lettura<QString>> confezioni_;
 };
 
 namespace {

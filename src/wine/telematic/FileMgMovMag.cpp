@@ -224,12 +224,20 @@ bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelema
                        QStringLiteral(" non esiste. Verificare");
     }
 
-    const auto voce = letture_.voceMipaaf(kTabellaOperazioni, riga.codiceOperazione);
-    if (voce.errore())
-        return false;
-    const VoceMipaaf operazione = voce.trovato() ? voce.valore : VoceMipaaf{};
-    p.obbligatori = Elenca_Campi_Obbligatori(operazione.desTab2.trimmed(), operazione.segnoOpz,
-                                             riga.codiceOperazione, riga.tipoRiga);
+    const QString chiaveOperazione =
+        riga.codiceOperazione + u'\x1f' + QString::number(riga.tipoRiga);
+    if (const auto trovati = obbligatori_.constFind(chiaveOperazione);
+        trovati != obbligatori_.cend()) {
+        p.obbligatori = *trovati;
+    } else {
+        const auto voce = letture_.voceMipaaf(kTabellaOperazioni, riga.codiceOperazione);
+        if (voce.errore())
+            return false;
+        const VoceMipaaf operazione = voce.trovato() ? voce.valore : VoceMipaaf{};
+        p.obbligatori = Elenca_Campi_Obbligatori(operazione.desTab2.trimmed(), operazione.segnoOpz,
+                                                 riga.codiceOperazione, riga.tipoRiga);
+        obbligatori_.insert(chiaveOperazione, p.obbligatori);
+    }
 
     if (riga.numeroRiga == 1 ||
         (!p.obbligatori.testataUnica && riga.numeroRiga > 1 && riga.tipoRiga == 1)) {

@@ -88,8 +88,9 @@ struct BloccoMgMovMag {
 };
 
 // The records of one run: an article's values, those of its category and the MIPAAF rows are
-// taken to stay as they are while the object lives, so that the part of "PR" they make is
-// built once per article and list of mandatory fields.
+// taken to stay as they are while the object lives, so that an operation's mandatory fields
+// are listed once per operation and series, and the part of "PR" an article makes once per
+// article and list of mandatory fields.
 class RecordsMgMovMag {
 public:
     RecordsMgMovMag(const ImpostazioniMgMovMag& impostazioni, LettureMgMovMag& letture)
@@ -116,5 +117,6 @@ private:
 
     const ImpostazioniMgMovMag& imp_;
     LettureMgMovMag& letture_;
-    QHash<QString, BlocchiProdotto> blocchi_; // by article and mandatory "PR" fields
+    QHash<QString, BlocchiProdotto> blocchi_;      // by article and mandatory "PR" fields
+    QHash<QString, CampiObbligatori> obbligatori_; // by operation and series
 };

@@ -32,7 +32,11 @@ TEST_F(RecordInterchangeTest, LitriConCinqueDecimaliTroncati) {
     const struct {
         double litri;
         const char* atteso;
-    } casi[] = {{750, "750.00000"}, {0.5, "0.50000"}, {12.345678, "12.34567"}};
+    } casi[] = {{750, "750.00000"},
+                {0.5, "0.50000"},
+                {0.5, "0.50000"},
+                {12.345678, "12.34567"},
+                {750, "750.00000"}};
     for (const auto& c : casi) {
         RigaInterchange riga = rigaDaa41();
         riga.litri = c.litri;

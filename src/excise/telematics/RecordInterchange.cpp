@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -38,8 +39,8 @@ QString importo(const Importo& valore) {
 }
 
 // Characters da..a (1-based) of a text, trimmed.
-QString parteDaA(const QString& testo, int da, int a) {
-    return testo.mid(da - 1, a - da + 1).trimmed();
+QStringView parteDaA(const QString& testo, int da, int a) {
+    return QStringView(testo).mid(da - 1, a - da + 1).trimmed();
 }
 
 bool formatoSfuso(double formato) {
@@ -59,10 +60,15 @@ bool campoDelTipo(int campo, TipoRecordC tipo) {
     return false;
 }
 
-QString dataDaGgMmAaaa(const QString& data) {
+QString dataDaGgMmAaaa(QStringView data) {
     if (data.isEmpty())
         return {};
-    return data.mid(6, 4) + data.mid(3, 2) + data.mid(0, 2);
+    QString aaaammgg;
+    aaaammgg.reserve(8);
+    aaaammgg += data.mid(6, 4);
+    aaaammgg += data.mid(3, 2);
+    aaaammgg += data.mid(0, 2);
+    return aaaammgg;
 }
 
 } // namespace
@@ -183,16 +189,22 @@ QString numeroRigaRegistro(const StatoRegistroAccise& stato, const RigaInterchan
     const bool stampata = !flag.isEmpty() && flag != QStringLiteral("0");
     // As the register line numbers it: a note of blanks counts as a note.
     if (stampata && stato.RiStampa == 1 && !stato.Nota.isEmpty())
-        return parteDaA(riga.rifRegistro, 15, 21);
+        return parteDaA(riga.rifRegistro, 15, 21).toString();
     return QString::number(stato.rigaCorrente());
 }
 
 QString codiceProdotto(const RigaInterchange& riga) {
-    const QString cadd = riga.caddArticolo.trimmed().isEmpty()
-                             ? parteDaA(riga.codiciAccisaNomenclatura, 7, 10)
-                             : riga.caddArticolo.trimmed();
-    return parteDaA(riga.codiciAccisaNomenclatura, 1, 4) + riga.codiceNomenclatura.trimmed() +
-           parteDaA(riga.codiciAccisaNomenclatura, 5, 6) + cadd;
+    const QStringView articolo = QStringView(riga.caddArticolo).trimmed();
+    const QStringView cadd =
+        articolo.isEmpty() ? parteDaA(riga.codiciAccisaNomenclatura, 7, 10) : articolo;
+    const QStringView parti[] = {parteDaA(riga.codiciAccisaNomenclatura, 1, 4),
+                                 QStringView(riga.codiceNomenclatura).trimmed(),
+                                 parteDaA(riga.codiciAccisaNomenclatura, 5, 6), cadd};
+    QString codice;
+    codice.reserve(32);
+    for (const QStringView parte : parti)
+        codice += parte;
+    return codice;
 }
 
 QString tipoDocumento(const RigaInterchange& riga, TipoRecordC tipo) {
@@ -205,9 +217,8 @@ QString tipoDocumento(const RigaInterchange& riga, TipoRecordC tipo) {
 }
 
 QString destinatario(const RigaInterchange& riga, const CambioDestinazione& cambio) {
-    const QString tipoDestinazione = parteDaA(riga.datiArc, 64, 64);
-    if (tipoDestinazione == QStringLiteral("6"))
-        return parteDaA(riga.datiArc, 56, 63);
+    if (parteDaA(riga.datiArc, 64, 64) == u"6")
+        return parteDaA(riga.datiArc, 56, 63).toString();
     if (!cambio.codiceAccisa.isEmpty())
         return cambio.codiceAccisa;
     for (const QString& codice :
@@ -222,10 +233,19 @@ QString progressivoDaa(const RigaInterchange& riga, const CambioDestinazione& ca
     const int nuovo = cambio.progressivo.trimmed().toInt(&ok);
     if (ok && nuovo > 1)
         return cambio.progressivo.trimmed();
-    return parteDaA(riga.datiArc, 44, 45);
+    return parteDaA(riga.datiArc, 44, 45).toString();
 }
 
 } // namespace
+
+const QString& RecordCInterchange::CinqueDecimali::testo(double valore) {
+    const auto bit = std::bit_cast<quint64>(valore);
+    if (testo_.isNull() || bit != bit_) {
+        testo_ = numeroConDecimali(valore, 5);
+        bit_ = bit;
+    }
+    return testo_;
+}
 
 QString RecordCInterchange::Genera_Record_C(const ParametriAccise& parametri,
                                             const StatoRegistroAccise& stato,
@@ -264,11 +284,11 @@ QString RecordCInterchange::Genera_Record_C(const ParametriAccise& parametri,
         case 11:
             return di(codiceProdotto(riga));
         case 14:
-            return di(numeroConDecimali(riga.litri, 5));
+            return litri_.testo(riga.litri);
         case 19:
             return sfuso ? u"S" : u"N";
         case 20:
-            return sfuso ? QStringView() : di(numeroConDecimali(riga.formato, 5));
+            return sfuso ? QStringView() : QStringView(formato_.testo(riga.formato));
         case 21:
             return sfuso ? QStringView() : di(testoNumeroInterchange(riga.pezzi));
         case 22:
@@ -276,7 +296,7 @@ QString RecordCInterchange::Genera_Record_C(const ParametriAccise& parametri,
         case 23:
             return tratto(riga.datiArc, 1, 21);
         case 24: {
-            const QString arc = parteDaA(riga.datiArc, 46, 55);
+            const QStringView arc = parteDaA(riga.datiArc, 46, 55);
             return di(arc.isEmpty() ? aaaammggDellaData(riga.dataDocumento) : dataDaGgMmAaaa(arc));
         }
         case 26:

@@ -98,6 +98,17 @@ private:
         QDate giorno;
         QString parte;
     } fissa_;
+    // A number's text with five decimals, kept for the next record with the same value.
+    class CinqueDecimali {
+    public:
+        const QString& testo(double valore);
+
+    private:
+        quint64 bit_ = 0;
+        QString testo_;
+    };
+    CinqueDecimali litri_;
+    CinqueDecimali formato_;
 };
 
 // The site of the depot printed: the first slot of campo_07 holding it gives the site of

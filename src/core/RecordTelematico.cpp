@@ -127,10 +127,8 @@ RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta ada
     const qsizetype zeri = adatta == Adatta::Zeri ? larga - (a - da) : 0;
     const qsizetype blanchi = adatta == Adatta::Testo ? larga - (a - da) : 0;
     const bool prima = !forma_.separatoreFinale && campi_ > 0;
-    const qsizetype posizione = riga_.size();
-    riga_.resize(posizione + (prima ? 1 : 0) + zeri + (a - da) + blanchi +
-                 (forma_.separatoreFinale ? 1 : 0));
-    QChar* fuori = riga_.data() + posizione;
+    QChar* fuori =
+        spazio((prima ? 1 : 0) + zeri + (a - da) + blanchi + (forma_.separatoreFinale ? 1 : 0));
     if (prima)
         *fuori++ = forma_.separatore;
     fuori = std::fill_n(fuori, zeri, QChar(u'0'));

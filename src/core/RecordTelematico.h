@@ -89,13 +89,17 @@ public:
     explicit RecordTelematico(QChar separatore)
         : forma_{separatore, true, {}, u'.'}, vietati_(forma_.caratteriVietati) {}
     explicit RecordTelematico(FormaRecordTelematico forma, QString inizio = {})
-        : forma_(std::move(forma)), vietati_(forma_.caratteriVietati), riga_(std::move(inizio)) {}
+        : forma_(std::move(forma)), vietati_(forma_.caratteriVietati), riga_(std::move(inizio)),
+          scritti_(riga_.size()) {}
     RecordTelematico& campo(const QString& valore) {
-        if (!forma_.separatoreFinale && campi_ > 0)
-            riga_ += forma_.separatore;
-        riga_ += forma_.pulito(valore);
+        const QString pulito = forma_.pulito(valore);
+        const bool prima = !forma_.separatoreFinale && campi_ > 0;
+        QChar* fuori = spazio((prima ? 1 : 0) + pulito.size() + (forma_.separatoreFinale ? 1 : 0));
+        if (prima)
+            *fuori++ = forma_.separatore;
+        fuori = std::copy(pulito.cbegin(), pulito.cend(), fuori);
         if (forma_.separatoreFinale)
-            riga_ += forma_.separatore;
+            *fuori = forma_.separatore;
         ++campi_;
         return *this;
     }
@@ -111,27 +115,45 @@ public:
     RecordTelematico& campiDi(const RecordTelematico& altro) {
         if (altro.campi_ == 0)
             return *this;
-        if (!forma_.separatoreFinale && campi_ > 0)
-            riga_ += forma_.separatore;
-        riga_ += altro.riga_;
+        const bool prima = !forma_.separatoreFinale && campi_ > 0;
+        QChar* fuori = spazio((prima ? 1 : 0) + altro.scritti_);
+        if (prima)
+            *fuori++ = forma_.separatore;
+        std::copy_n(altro.riga_.constData(), altro.scritti_, fuori);
         campi_ += altro.campi_;
         return *this;
     }
     const FormaRecordTelematico& forma() const { return forma_; }
-    const QString& riga() const { return riga_; }
+    const QString& riga() const {
+        if (riga_.size() != scritti_)
+            riga_.truncate(scritti_);
+        return riga_;
+    }
     // The line so far as the next field will find it: with the separator before that field.
     QString inizio() const {
-        return !forma_.separatoreFinale && campi_ > 0 ? riga_ + forma_.separatore : riga_;
+        return !forma_.separatoreFinale && campi_ > 0 ? riga() + forma_.separatore : riga();
     }
     // inizio().size(), without the copy.
     qsizetype lunghezzaInizio() const {
-        return riga_.size() + (!forma_.separatoreFinale && campi_ > 0 ? 1 : 0);
+        return scritti_ + (!forma_.separatoreFinale && campi_ > 0 ? 1 : 0);
     }
 
 private:
+    // Room for `caratteri` more characters at the end of the line, to be written there.
+    QChar* spazio(qsizetype caratteri) {
+        const qsizetype posizione = scritti_;
+        scritti_ += caratteri;
+        if (scritti_ > riga_.size())
+            riga_.resize(2 * scritti_ + 64);
+        return riga_.data() + posizione;
+    }
+
     FormaRecordTelematico forma_;
     InsiemeCaratteri vietati_;
-    QString riga_;
+    // The line is its first scritti_ characters; the rest is room for the next fields, cut
+    // off when the line is asked for.
+    mutable QString riga_;
+    qsizetype scritti_ = 0;
     int campi_ = 0;
 };
 

@@ -14,6 +14,7 @@ public:
     QHash<QString, ArticoloMgMovMag> articoli;
     QHash<QString, VettoreCategoria> categorie;
     QHash<QString, VoceMipaaf> voci; // codTab + "/" + codice
+    QSet<QString> vociInErrore;      // read once with a database error
     QSet<QString> vasi;
     QHash<QString, QString> diciva;
     QHash<QString, QString> confezioni;
@@ -31,6 +32,8 @@ public:
     }
     Lettura<VoceMipaaf> voceMipaaf(const QString& codTab, const QString& codice) override {
         const QString chiave = codTab + u'/' + codice;
+        if (vociInErrore.remove(chiave)) // fails once
+            return {Esito::kErroreDb, {}};
         if (!voci.contains(chiave))
             return {Esito::kNonTrovato, {}};
         return {Esito::kTrovato, voci.value(chiave)};
@@ -542,4 +545,27 @@ TEST(FileMgMovMag, ProdottiDellaStessaCorsaPerArticoloEOperazione) {
     EXPECT_EQ(dopoLaQuantita(righePr[3]), dopoLaQuantita(righePr[0]));
     EXPECT_EQ(dopoLaQuantita(righePr[4]), dopoLaQuantita(righePr[2]));
     EXPECT_EQ(campi(righePr[3])[2], QStringLiteral("40,000"));
+}
+
+// A MIPAAF row whose read failed leaves its field empty in that product record alone: the next
+// record of the same article reads it again.
+TEST(FileMgMovMag, UnaVoceNonLettaSiRileggeAlProdottoSeguente) {
+    Ambiente a;
+    VettoreCategoria dop = rosso1();
+    dop[8] = QStringLiteral("X1");
+    a.letture.categorie.insert(QStringLiteral("ROSSO1"), dop);
+    a.letture.voci.insert(QStringLiteral("008/X1"),
+                          {QStringLiteral("Dop"), QStringLiteral("DOC X1"), QString()});
+    a.letture.vociInErrore.insert(QStringLiteral("008/X1"));
+    RecordsMgMovMag records(a.imp, a.letture);
+    qint16 contatore = 0;
+    QStringList campi6;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<QString> righe;
+        QStringList log;
+        ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log));
+        ASSERT_EQ(righe.size(), 2u);
+        campi6 << campi(righe[1])[6];
+    }
+    EXPECT_EQ(campi6, QStringList({QString(), QStringLiteral("DOC X1"), QStringLiteral("DOC X1")}));
 }

@@ -304,7 +304,7 @@ bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<Q
 }
 
 void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log) {
-    const BlocchiProdotto& blocchi = blocchiProdotto(p);
+    const BlocchiProdotto blocchi = blocchiProdotto(p);
     Assemblaggio r(imp_.separatore, p.obbligatori.pr);
     r.campo(0, QStringLiteral("PR") + QString::number(p.riga.tipoRiga),
             QStringLiteral("Numero serie"));
@@ -319,16 +319,20 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     segnalaMancanti(p, r.mancanti(), log);
 }
 
-const RecordsMgMovMag::BlocchiProdotto& RecordsMgMovMag::blocchiProdotto(const Prodotto& p) {
+RecordsMgMovMag::BlocchiProdotto RecordsMgMovMag::blocchiProdotto(const Prodotto& p) {
     const QString chiave = p.riga.articolo + u'\x1f' + p.obbligatori.pr;
     if (const auto trovati = blocchi_.constFind(chiave); trovati != blocchi_.cend())
         return *trovati;
     const bool cat15 = p.categoria15();
     const ArticoloMgMovMag& a = p.articolo;
+    // A MIPAAF row that could not be read leaves its field empty in this record alone: the
+    // next record of the article reads it again.
+    bool daRileggere = false;
     const auto descrizioneMipaaf = [&](const QString& codTab, const QString& codice, bool seconda) {
         if (codice.isEmpty())
             return QString();
         const auto voce = letture_.voceMipaaf(codTab, codice);
+        daRileggere = daRileggere || voce.errore();
         if (!voce.trovato())
             return QString();
         return seconda ? voce.valore.desTab2 : voce.valore.desTab1.trimmed();
@@ -402,5 +406,7 @@ const RecordsMgMovMag::BlocchiProdotto& RecordsMgMovMag::blocchiProdotto(const P
     i.campo(38, {});
     i.campo(39, {}, QStringLiteral("qta perdita da IMBO"));
     blocchi.invecchiamento = i.blocco();
-    return *blocchi_.insert(chiave, std::move(blocchi));
+    if (!daRileggere)
+        blocchi_.insert(chiave, blocchi);
+    return blocchi;
 }

@@ -109,7 +109,7 @@ private:
         BloccoMgMovMag caratteristiche;
         BloccoMgMovMag invecchiamento;
     };
-    const BlocchiProdotto& blocchiProdotto(const Prodotto& p);
+    BlocchiProdotto blocchiProdotto(const Prodotto& p);
     bool rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<QString>& righe,
                 QStringList& log);
     void rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log);

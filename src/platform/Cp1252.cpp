@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // 0x80..0x9F; 0 marks the five undefined bytes, read back as the C1 control of the same value.
@@ -49,23 +53,31 @@ QByteArray encode(const QString& text) {
 
 void encodeAppend(const QString& text, QByteArray& bytes) {
     const qsizetype inizio = bytes.size();
-    // Latin-1 is the same byte but for 0x80..0x9F and what lies above 0xFF: the whole text goes
-    // through Qt's narrowing, and only a text with a unit of 0x80 or more is looked at again.
-    bytes += text.toLatin1();
-    const auto* dentro = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    quint64 alti = 0;
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        quint64 quattro;
-        std::memcpy(&quattro, dentro + i, sizeof quattro);
-        alti |= quattro;
-    }
-    for (; i < n; ++i)
-        alti |= dentro[i];
-    if ((alti & 0xFF80FF80FF80FF80ULL) == 0)
-        return;
+    bytes.resize(inizio + n);
     char* fuori = bytes.data() + inizio;
+    const auto* dentro = reinterpret_cast<const char16_t*>(text.constData());
+    // Latin-1 is the same byte but for 0x80..0x9F and what lies above 0xFF: every unit is
+    // narrowed as it comes, and only a text with a unit of 0x80 or more is looked at again.
+    char16_t alti = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    __m128i tutti = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i otto = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dentro + i));
+        tutti = _mm_or_si128(tutti, otto);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(fuori + i), _mm_packus_epi16(otto, otto));
+    }
+    const __m128i fuoriAscii = _mm_and_si128(tutti, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(fuoriAscii, _mm_setzero_si128())) != 0xFFFF)
+        alti = 0x80;
+#endif
+    for (; i < n; ++i) {
+        alti |= dentro[i];
+        fuori[i] = static_cast<char>(dentro[i]);
+    }
+    if ((alti & 0xFF80) == 0)
+        return;
     for (i = 0; i < n; ++i)
         if (dentro[i] >= 0x80)
             fuori[i] = toByte(dentro[i]);

@@ -237,6 +237,32 @@ TEST(Cp1252, EveryUnitEncodedInAnyText) {
                   QByteArray(breve) + '\x80');
 }
 
+// Texts of every length up to 40, ASCII alone or with one unit of another range at any place.
+TEST(Cp1252, TextsOfEveryLengthAndPlace) {
+    for (int n = 0; n <= 40; ++n) {
+        QString ascii;
+        QByteArray attesi;
+        for (int k = 0; k < n; ++k) {
+            ascii += QChar(char16_t(0x21 + (k * 7) % 94));
+            attesi += char(0x21 + (k * 7) % 94);
+        }
+        QByteArray byte("z");
+        Cp1252::encodeAppend(ascii, byte);
+        EXPECT_EQ(byte, "z" + attesi) << n;
+        for (int posto = 0; posto < n; ++posto) {
+            for (const auto& [unita, atteso] :
+                 {std::pair{char16_t(0x20AC), '\x80'}, std::pair{char16_t(0xE9), '\xE9'},
+                  std::pair{char16_t(0x0101), '?'}}) {
+                QString t = ascii;
+                t[posto] = QChar(unita);
+                QByteArray a = attesi;
+                a[posto] = atteso;
+                EXPECT_EQ(Cp1252::encode(t), a) << n << ' ' << posto << ' ' << int(unita);
+            }
+        }
+    }
+}
+
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {
     const QString testo = QString::fromUtf8("€ ‘’ “” – É à");
     const QByteArray bytes = Cp1252::encode(testo);

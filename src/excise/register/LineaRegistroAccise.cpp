@@ -61,8 +61,9 @@ struct ColonneRigaAccise {
 
 // A text column as FormattaStringa writes kind 0 (trailing blanks dropped, cut or blank-padded
 // to the width) or kind 1 (blanks dropped at both ends, the last characters or blank-padded on
-// the left), appended to the line.
-void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int larghezza) {
+// the left), appended to the line with the separator after it.
+void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int larghezza,
+                        QChar separatore) {
     const qsizetype n = std::max(larghezza, 0);
     qsizetype da = 0;
     qsizetype a = valore.size();
@@ -78,14 +79,15 @@ void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int l
     }
     // The column written in place: its text, and blanks before it (kind 1) or after it.
     const qsizetype posizione = riga.size();
-    riga.resize(posizione + n);
+    riga.resize(posizione + n + 1);
     QChar* fuori = riga.data() + posizione;
     const qsizetype bianchi = n - (a - da);
     if (destra)
         fuori = std::fill_n(fuori, bianchi, QChar(u' '));
     fuori = std::copy(valore.constData() + da, valore.constData() + a, fuori);
     if (!destra)
-        std::fill_n(fuori, bianchi, QChar(u' '));
+        fuori = std::fill_n(fuori, bianchi, QChar(u' '));
+    *fuori = separatore;
 }
 
 // The report of a field of the line builder.
@@ -431,26 +433,26 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
         default:
             break;
         }
-        if (tipo == 0 || tipo == 1)
-            accodaColonnaTesto(r.riga1, v1, tipo == 1, larghezza);
-        else if (numero && std::isfinite(*numero) && decimali > 0)
-            accodaNumero(r.riga1, *numero, larghezza, decimali);
-        else if (numero)
-            r.riga1 += FormattaStringa(v1 = ValoriHost::testoNumero(*numero), tipo,
-                                       static_cast<qint16>(larghezza), decimali, dialoghi_);
-        else
-            r.riga1 +=
-                FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_);
-        r.riga1 += scelta_.separatore;
+        if (tipo == 0 || tipo == 1) {
+            accodaColonnaTesto(r.riga1, v1, tipo == 1, larghezza, scelta_.separatore);
+        } else {
+            if (numero && std::isfinite(*numero) && decimali > 0)
+                accodaNumero(r.riga1, *numero, larghezza, decimali);
+            else if (numero)
+                r.riga1 += FormattaStringa(v1 = ValoriHost::testoNumero(*numero), tipo,
+                                           static_cast<qint16>(larghezza), decimali, dialoghi_);
+            else
+                r.riga1 +=
+                    FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_);
+            r.riga1 += scelta_.separatore;
+        }
         if (codice == 2)
             larghezza = 22;
         else if (codice == 3 || codice == 4)
             larghezza = 0;
         if (larghezza > 0) {
-            accodaColonnaTesto(r.riga2, v2, false, larghezza);
-            r.riga2 += scelta_.separatore;
-            accodaColonnaTesto(r.riga3, v3, false, larghezza);
-            r.riga3 += scelta_.separatore;
+            accodaColonnaTesto(r.riga2, v2, false, larghezza, scelta_.separatore);
+            accodaColonnaTesto(r.riga3, v3, false, larghezza, scelta_.separatore);
         }
     }
     return r;

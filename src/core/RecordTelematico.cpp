@@ -127,8 +127,8 @@ RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta ada
     const qsizetype zeri = adatta == Adatta::Zeri ? larga - (a - da) : 0;
     const qsizetype blanchi = adatta == Adatta::Testo ? larga - (a - da) : 0;
     const bool prima = !forma_.separatoreFinale && campi_ > 0;
-    QChar* fuori =
-        spazio((prima ? 1 : 0) + zeri + (a - da) + blanchi + (forma_.separatoreFinale ? 1 : 0));
+    QChar* fuori = riga_.spazio((prima ? 1 : 0) + zeri + (a - da) + blanchi +
+                                (forma_.separatoreFinale ? 1 : 0));
     if (prima)
         *fuori++ = forma_.separatore;
     fuori = std::fill_n(fuori, zeri, QChar(u'0'));

@@ -11,6 +11,7 @@
 //   FileTelematico f(percorso);          // kept for the whole run
 //   if (auto e = f.crea()) ...;  if (auto e = f.aggiungi(r.riga())) ...   // ErroreFile
 
+#include "core/RigaInCostruzione.h"
 #include "platform/ErroreFile.h"
 
 #include <QFile>
@@ -89,12 +90,12 @@ public:
     explicit RecordTelematico(QChar separatore)
         : forma_{separatore, true, {}, u'.'}, vietati_(forma_.caratteriVietati) {}
     explicit RecordTelematico(FormaRecordTelematico forma, QString inizio = {})
-        : forma_(std::move(forma)), vietati_(forma_.caratteriVietati), riga_(std::move(inizio)),
-          scritti_(riga_.size()) {}
+        : forma_(std::move(forma)), vietati_(forma_.caratteriVietati), riga_(std::move(inizio)) {}
     RecordTelematico& campo(const QString& valore) {
         const QString pulito = forma_.pulito(valore);
         const bool prima = !forma_.separatoreFinale && campi_ > 0;
-        QChar* fuori = spazio((prima ? 1 : 0) + pulito.size() + (forma_.separatoreFinale ? 1 : 0));
+        QChar* fuori =
+            riga_.spazio((prima ? 1 : 0) + pulito.size() + (forma_.separatoreFinale ? 1 : 0));
         if (prima)
             *fuori++ = forma_.separatore;
         fuori = std::copy(pulito.cbegin(), pulito.cend(), fuori);
@@ -116,44 +117,29 @@ public:
         if (altro.campi_ == 0)
             return *this;
         const bool prima = !forma_.separatoreFinale && campi_ > 0;
-        QChar* fuori = spazio((prima ? 1 : 0) + altro.scritti_);
+        const QStringView campi = altro.riga_.vista();
+        QChar* fuori = riga_.spazio((prima ? 1 : 0) + campi.size());
         if (prima)
             *fuori++ = forma_.separatore;
-        std::copy_n(altro.riga_.constData(), altro.scritti_, fuori);
+        std::copy(campi.begin(), campi.end(), fuori);
         campi_ += altro.campi_;
         return *this;
     }
     const FormaRecordTelematico& forma() const { return forma_; }
-    const QString& riga() const {
-        if (riga_.size() != scritti_)
-            riga_.truncate(scritti_);
-        return riga_;
-    }
+    const QString& riga() const { return riga_.testo(); }
     // The line so far as the next field will find it: with the separator before that field.
     QString inizio() const {
         return !forma_.separatoreFinale && campi_ > 0 ? riga() + forma_.separatore : riga();
     }
     // inizio().size(), without the copy.
     qsizetype lunghezzaInizio() const {
-        return scritti_ + (!forma_.separatoreFinale && campi_ > 0 ? 1 : 0);
+        return riga_.size() + (!forma_.separatoreFinale && campi_ > 0 ? 1 : 0);
     }
 
 private:
-    // Room for `caratteri` more characters at the end of the line, to be written there.
-    QChar* spazio(qsizetype caratteri) {
-        const qsizetype posizione = scritti_;
-        scritti_ += caratteri;
-        if (scritti_ > riga_.size())
-            riga_.resize(2 * scritti_ + 64);
-        return riga_.data() + posizione;
-    }
-
     FormaRecordTelematico forma_;
     InsiemeCaratteri vietati_;
-    // The line is its first scritti_ characters; the rest is room for the next fields, cut
-    // off when the line is asked for.
-    mutable QString riga_;
-    qsizetype scritti_ = 0;
+    RigaInCostruzione riga_;
     int campi_ = 0;
 };
 

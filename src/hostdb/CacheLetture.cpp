@@ -34,7 +34,12 @@ const std::array<const std::atomic<quint64>*, std::size(kNomiTabelle)>& contator
 
 // Keys made of several codes.
 QString chiave(const QString& primo, const QString& secondo) {
-    return primo + QChar(0x1f) + secondo;
+    QString k;
+    k.reserve(primo.size() + 1 + secondo.size());
+    k += primo;
+    k += QChar(0x1f);
+    k += secondo;
+    return k;
 }
 
 } // namespace
@@ -343,11 +348,7 @@ Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint
     // The key column follows the selector (98 tax code, 99 VAT number, else cod_anagra).
     const qint16 tipoChiave =
         selettore == kPerCodiceFiscale || selettore == kPerPartitaIva ? selettore : 0;
-    QString k;
-    k.reserve(codice.size() + 3);
-    k += QString::number(tipoChiave);
-    k += QChar(0x1f);
-    k += codice;
+    const QString k = chiave(QString::number(tipoChiave), codice);
     if (selettore >= 0 && selettore < kSelettoriArticolo) {
         aggiorna(Anagrafiche);
         if (const auto conservati = valoriConservati(Anagrafiche, k)) {

@@ -1,7 +1,6 @@
 #include "platform/Cp1252.h"
 
 #include <array>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -20,12 +20,7 @@ public:
         : cache_(cache), suite_(contestoSuite(cache.contesto())), stato_(stato) {}
 
     Lettura<ArticoloMgMovMag> articolo(const QString& codArt) override {
-        if (const auto trovato = articoli_.constFind(codArt); trovato != articoli_.cend())
-            return *trovato;
-        const Lettura<ArticoloMgMovMag> letto = leggiArticolo(codArt);
-        if (!letto.errore())
-            articoli_.insert(codArt, letto);
-        return letto;
+        return ricordata(articoli_, codArt, [&] { return leggiArticolo(codArt); });
     }
 
     Lettura<ArticoloMgMovMag> leggiArticolo(const QString& codArt) {
@@ -62,26 +57,21 @@ public:
     }
 
     Lettura<VettoreCategoria> categoria(const QString& codCat) override {
-        if (const auto trovata = categorie_.constFind(codCat); trovata != categorie_.cend())
-            return *trovata;
-        Lettura<VettoreCategoria> letta;
-        QString des, obs, def;
-        letta.esito = Leggi_XX_TAB_CATVINO(suite_, codCat, des, obs, def, &letta.valore);
-        if (!letta.errore())
-            categorie_.insert(codCat, letta);
-        return letta;
+        return ricordata(categorie_, codCat, [&] {
+            Lettura<VettoreCategoria> letta;
+            QString des, obs, def;
+            letta.esito = Leggi_XX_TAB_CATVINO(suite_, codCat, des, obs, def, &letta.valore);
+            return letta;
+        });
     }
 
     Lettura<VoceMipaaf> voceMipaaf(const QString& codTab, const QString& codice) override {
-        const QString chiave = codTab + u'\x1f' + codice;
-        if (const auto trovata = voci_.constFind(chiave); trovata != voci_.cend())
-            return *trovata;
-        Lettura<VoceMipaaf> letta;
-        letta.esito = Leggi_XX_TAB_MIPAAF(suite_, codTab, codice, letta.valore.desTab1,
-                                          letta.valore.desTab2, letta.valore.segnoOpz);
-        if (!letta.errore())
-            voci_.insert(chiave, letta);
-        return letta;
+        return ricordata(voci_, codTab + u'\x1f' + codice, [&] {
+            Lettura<VoceMipaaf> letta;
+            letta.esito = Leggi_XX_TAB_MIPAAF(suite_, codTab, codice, letta.valore.desTab1,
+                                              letta.valore.desTab2, letta.valore.segnoOpz);
+            return letta;
+        });
     }
 
     qint16 vaso(const QString& codice) override {
@@ -95,26 +85,30 @@ public:
     }
 
     Lettura<QString> tipoDiciva(const QString& cliente) override {
-        if (const auto trovato = clienti_.constFind(cliente); trovato != clienti_.cend())
-            return *trovato;
-        const Lettura<QString> letto =
-            Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
-        if (!letto.errore())
-            clienti_.insert(cliente, letto);
-        return letto;
+        return ricordata(clienti_, cliente, [&] {
+            return Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
+        });
     }
 
     Lettura<QString> tipoConfezione(const QString& codArt) override {
-        if (const auto trovato = confezioni_.constFind(codArt); trovato != confezioni_.cend())
-            return *trovato;
-        const Lettura<QString> letto =
-            Leggi_Tipo_Confezione_Articolo(cache_, stato_.Gruppi_Merc, codArt);
-        if (!letto.errore())
-            confezioni_.insert(codArt, letto);
-        return letto;
+        return ricordata(confezioni_, codArt, [&] {
+            return Leggi_Tipo_Confezione_Articolo(cache_, stato_.Gruppi_Merc, codArt);
+        });
     }
 
 private:
+    // What leggi gives for the key, read once a run: a failed read is not kept.
+    template <typename Valore, typename Leggi>
+    static Lettura<Valore> ricordata(QHash<QString, Lettura<Valore>>& lette, const QString& chiave,
+                                     Leggi leggi) {
+        if (const auto trovata = lette.constFind(chiave); trovata != lette.cend())
+            return *trovata;
+        Lettura<Valore> letta = leggi();
+        if (!letta.errore())
+            lette.insert(chiave, letta);
+        return letta;
+    }
+
     CacheLetture& cache_;
     ContestoSuite suite_;
     const StatoRegistroCantina& stato_;

@@ -115,17 +115,9 @@ QString pulisciValoreMipaaf(const QString& valore, QChar separatore) {
     return senzaBlanchi(pulito);
 }
 
-QChar* RecordMipaaf::spazio(qsizetype caratteri) {
-    const qsizetype posizione = scritti_;
-    scritti_ += caratteri;
-    if (scritti_ > buffer_.size())
-        buffer_.resize(2 * scritti_ + 256);
-    return buffer_.data() + posizione;
-}
-
 void RecordMipaaf::nuovoCampo() {
     if (campi_++ > 0)
-        *spazio(1) = separatore_;
+        *riga_.spazio(1) = separatore_;
 }
 
 void RecordMipaaf::aggiungiPulito(const QString& valore, bool barreInSpazi) {
@@ -142,7 +134,7 @@ void RecordMipaaf::aggiungiPulito(const QString& valore, bool barreInSpazi) {
         --fine;
     if (inizio == fine)
         return;
-    QChar* fuori = spazio(fine - inizio);
+    QChar* fuori = riga_.spazio(fine - inizio);
     for (qsizetype i = inizio; i < fine; ++i) {
         const QChar c = valore.at(i);
         *fuori++ = blanco(c) || (barreInSpazi && c == u'|') ? QChar(u' ') : c;
@@ -159,15 +151,15 @@ RecordMipaaf& RecordMipaaf::campoComposto(const QStringList& parti, QChar apertu
                                           QChar chiusura) {
     nuovoCampo();
     if (!apertura.isNull())
-        *spazio(1) = apertura;
+        *riga_.spazio(1) = apertura;
     for (qsizetype k = 0; k < parti.size(); ++k) {
         if (k > 0)
-            *spazio(1) = u'|';
+            *riga_.spazio(1) = u'|';
         // The "|" of a part would read as a joint of the loader's form.
         aggiungiPulito(parti.at(k), true);
     }
     if (!chiusura.isNull())
-        *spazio(1) = chiusura;
+        *riga_.spazio(1) = chiusura;
     return *this;
 }
 
@@ -175,7 +167,8 @@ RecordMipaaf& RecordMipaaf::campiDi(const RecordMipaaf& altro) {
     if (altro.campi_ == 0)
         return *this;
     nuovoCampo();
-    std::copy_n(altro.buffer_.constData(), altro.scritti_, spazio(altro.scritti_));
+    const QStringView campi = altro.riga_.vista();
+    std::copy(campi.begin(), campi.end(), riga_.spazio(campi.size()));
     campi_ += altro.campi_ - 1;
     return *this;
 }

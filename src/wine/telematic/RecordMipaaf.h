@@ -9,6 +9,7 @@
 //   r.campoComposto({varieta, QStringLiteral("100,00")}, u'[', u']');   // "[SANGIOVESE|100,00]"
 //   uscita.aggiungi(FileMipaaf::Articoli, r.riga());
 
+#include "core/RigaInCostruzione.h"
 #include "platform/ErroreFile.h"
 
 #include <QChar>
@@ -45,21 +46,17 @@ public:
     // The fields of another record, as written there: a block built once for many records.
     RecordMipaaf& campiDi(const RecordMipaaf& altro);
     // The fields joined by the separator, none after the last.
-    QString riga() const { return buffer_.first(scritti_); }
+    QString riga() const { return riga_.testo(); }
     qsizetype campi() const { return campi_; }
 
 private:
-    // Room for `caratteri` more characters at the end of the line, to be written there.
-    QChar* spazio(qsizetype caratteri);
     // Starts the next field: the separator after the one before.
     void nuovoCampo();
     // The value cleaned and trimmed, appended to the line; "|" made blanks too when asked.
     void aggiungiPulito(const QString& valore, bool barreInSpazi);
 
     QChar separatore_;
-    // The line is its first scritti_ characters; the rest is room for the next fields.
-    QString buffer_;
-    qsizetype scritti_ = 0;
+    RigaInCostruzione riga_;
     qsizetype campi_ = 0;
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+// A line built at its end: each part asks for room and is written there in place, with no
+// resize of the line per part. The line is the text written so far.
+//
+//   RigaInCostruzione riga;
+//   QChar* fuori = riga.spazio(3);  fuori[0] = u'a'; ...
+//   const QString& fatta = riga.testo();
+
+#include <QString>
+#include <QStringView>
+
+#include <utility>
+
+class RigaInCostruzione {
+public:
+    RigaInCostruzione() = default;
+    explicit RigaInCostruzione(QString inizio)
+        : testo_(std::move(inizio)), scritti_(testo_.size()) {}
+
+    // Room for `caratteri` more characters at the end of the line, to be written there.
+    QChar* spazio(qsizetype caratteri) {
+        const qsizetype posizione = scritti_;
+        scritti_ += caratteri;
+        if (scritti_ > testo_.size())
+            testo_.resize(2 * scritti_ + 64);
+        return testo_.data() + posizione;
+    }
+    qsizetype size() const { return scritti_; }
+    QStringView vista() const { return QStringView(testo_).first(scritti_); }
+    // The line so far; the room beyond it is given back to the text.
+    const QString& testo() const {
+        if (testo_.size() != scritti_)
+            testo_.truncate(scritti_);
+        return testo_;
+    }
+
+private:
+    // The line is the first scritti_ characters; the rest is room for the next parts.
+    mutable QString testo_;
+    qsizetype scritti_ = 0;
+};

@@ -6,11 +6,27 @@
 //   RigaInCostruzione riga;
 //   QChar* fuori = riga.spazio(3);  fuori[0] = u'a'; ...
 //   const QString& fatta = riga.testo();
+//   fuori = riempiCaratteri(fuori, 5, u' ');   // five blanks written at fuori
 
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Writes `quanti` times c from fuori on, eight at a time where it can; returns the end.
+inline QChar* riempiCaratteri(QChar* fuori, qsizetype quanti, QChar c) {
+#if defined(__SSE2__)
+    const __m128i otto = _mm_set1_epi16(static_cast<short>(c.unicode()));
+    for (; quanti >= 8; quanti -= 8, fuori += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(fuori), otto);
+#endif
+    return std::fill_n(fuori, quanti, c);
+}
 
 class RigaInCostruzione {
 public:
@@ -23,7 +39,7 @@ public:
         const qsizetype posizione = scritti_;
         scritti_ += caratteri;
         if (scritti_ > testo_.size())
-            testo_.resize(2 * scritti_ + 64);
+            testo_.resize(std::max(testo_.capacity(), 2 * scritti_ + 64));
         return testo_.data() + posizione;
     }
     qsizetype size() const { return scritti_; }

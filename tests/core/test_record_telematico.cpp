@@ -122,17 +122,21 @@ TEST(RecordTelematico, CampoTagliatoComePulitoETrimmed) {
     using Adatta = RecordTelematico::Adatta;
     const FormaRecordTelematico forme[] = {{u'|', false, QStringLiteral("|\r\n"), u','},
                                            {u'\t', true, QStringLiteral("\t\r\n"), u'.'},
-                                           {u';', true, QStringLiteral(";\u00e0"), u'.'}};
-    const QString valori[] = {QString(),
-                              QStringLiteral("  abc  "),
-                              QStringLiteral("|a|b|"),
-                              QStringLiteral("\r\n x\ty \n"),
-                              QStringLiteral("12345678"),
+                                           {u';', true, QStringLiteral(";\u00e0"), u'.'},
+                                           {u'#', true, QStringLiteral("#,;|\r"), u'.'}};
+    const QString valori[] = {QString(), QStringLiteral("  abc  "), QStringLiteral("|a|b|"),
+                              QStringLiteral("\r\n x\ty \n"), QStringLiteral("12345678"),
                               QStringLiteral("\u00a0Però\u00a0"),
-                              QStringLiteral("à;Però;x\u00a0y à")};
+                              QStringLiteral("à;Però;x\u00a0y à"),
+                              // Longer than a block of eight, with what the file forbids (or
+                              // not) in every block.
+                              QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghij"),
+                              QStringLiteral("abcdefg|ijklmno;qrstuvw\tyz0123#56789,"),
+                              QStringLiteral(" 0123456\r89abcde\u00e0ghijklm\u4e2dnop~\u007f "),
+                              QStringLiteral("\u00a0\u00a0x1234567\n9012345\u00a0\u00a0")};
     for (const FormaRecordTelematico& forma : forme)
         for (const QString& v : valori)
-            for (const int larghezza : {0, 1, 3, 10}) {
+            for (const int larghezza : {0, 1, 3, 10, 17, 40}) {
                 const QString t = forma.pulito(v).trimmed();
                 RecordTelematico atteso(forma, QStringLiteral("X"));
                 atteso.campo(t)

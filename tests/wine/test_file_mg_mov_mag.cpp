@@ -271,6 +271,27 @@ TEST(FileMgMovMag, VasiDelProdottoSfuso) {
     EXPECT_TRUE(a.scrivi().log.isEmpty()); // only bulk wine vessels are checked
 }
 
+// Vessels and batches are written part by part between their "|": each part cleaned and trimmed,
+// empty parts kept.
+TEST(FileMgMovMag, VasiEPartiteParteAParte) {
+    const struct {
+        const char16_t* testo;
+        const char16_t* campo;
+    } casi[] = {{u"", u""},   {u"   ", u""},     {u"V1 | V2 ", u"V1|V2"},   {u"V1||V2", u"V1||V2"},
+                {u"|", u"|"}, {u" |V2", u"|V2"}, {u"A;B|C\tD", u"A B|C D"}, {u"\t|\t", u"|"}};
+    for (const auto& caso : casi) {
+        Ambiente a;
+        a.letture.confezioni.insert(QStringLiteral("VINO1"), QStringLiteral("3"));
+        a.riga.vaso = QString::fromUtf16(caso.testo);
+        a.riga.lotto = QString::fromUtf16(caso.testo);
+        const QStringList pr = campi(a.scrivi().righe[1]);
+        EXPECT_EQ(pr[30], QString::fromUtf16(caso.campo))
+            << qPrintable(QString::fromUtf16(caso.testo));
+        EXPECT_EQ(pr[31], QString::fromUtf16(caso.campo))
+            << qPrintable(QString::fromUtf16(caso.testo));
+    }
+}
+
 TEST(FileMgMovMag, CategoriaQuindiciLasciaVuotiCertificazioneStatoEPratiche) {
     Ambiente a;
     VettoreCategoria& c = a.letture.categorie[QStringLiteral("ROSSO1")];

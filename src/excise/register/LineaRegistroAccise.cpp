@@ -2,6 +2,7 @@
 
 #include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
+#include "core/RigaInCostruzione.h"
 #include "excise/register/LettoriRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
@@ -83,10 +84,10 @@ void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int l
     QChar* fuori = riga.data() + posizione;
     const qsizetype bianchi = n - (a - da);
     if (destra)
-        fuori = std::fill_n(fuori, bianchi, QChar(u' '));
+        fuori = riempiCaratteri(fuori, bianchi, u' ');
     fuori = std::copy(valore.constData() + da, valore.constData() + a, fuori);
     if (!destra)
-        fuori = std::fill_n(fuori, bianchi, QChar(u' '));
+        fuori = riempiCaratteri(fuori, bianchi, u' ');
     *fuori = separatore;
 }
 

@@ -6,6 +6,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/Db.h"
 
 #include <QVariant>
 
@@ -14,6 +15,9 @@ namespace {
 QDate data(const QVariant& valore) {
     if (valore.isNull())
         return {};
+    // The host's "yyyy-MM-dd" read at once; any other form as Qt reads an ISO date.
+    if (const QDate iso = Db::data(valore); iso.isValid())
+        return iso;
     const QDate d = valore.toDate();
     return d.isValid() ? d : QDate::fromString(valore.toString().left(10), Qt::ISODate);
 }

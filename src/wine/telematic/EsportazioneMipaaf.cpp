@@ -283,14 +283,13 @@ bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTel
     const Lettura<ArticoloMgMovMag> articolo = letture_->articolo(riga.articolo);
     if (articolo.errore())
         return false;
-    VettoreCategoria attributi;
-    if (!articolo.valore.categoria.isEmpty()) {
-        Lettura<VettoreCategoria> categoria = letture_->categoria(articolo.valore.categoria);
-        if (categoria.errore())
-            return false;
-        if (categoria.trovato())
-            attributi = std::move(categoria.valore);
-    }
+    static const VettoreCategoria kSenzaCategoria{};
+    const auto categoria = articolo.valore.categoria.isEmpty()
+                               ? Lettura<VettoreCategoria>{Esito::kNonTrovato, {}}
+                               : letture_->categoria(articolo.valore.categoria);
+    if (categoria.errore())
+        return false;
+    const VettoreCategoria& attributi = categoria.trovato() ? categoria.valore : kSenzaCategoria;
     if (!articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli, attributi))
         return false;
 

@@ -109,8 +109,8 @@ struct RecordsMgMovMag::Prodotto {
     const RigaTelematica& riga;
     const TestataRegistro& testa;
     std::optional<int> Ind_Dep;
-    ArticoloMgMovMag articolo;
-    VettoreCategoria categoria{};
+    const ArticoloMgMovMag& articolo;
+    const VettoreCategoria& categoria;
     QString tipoConfezione;
     CampiObbligatori obbligatori;
 
@@ -151,6 +151,16 @@ public:
         else
             record_.campoComposto(parti, prima, dopo);
     }
+    // A field of the parts of the text between its "|".
+    void diviso(int numero, QStringView testo, const QString& etichetta) {
+        // As parts, it is blank only when it has no "|" and is blank.
+        const bool vuoto = !testo.contains(u'|') && bianco(testo);
+        segnalaSeMancante(vuoto, numero, etichetta);
+        if (vuoto)
+            record_.campo(QString());
+        else
+            record_.campoDiviso(testo);
+    }
     // The fields built so far and their missing ones, to be appended to other records.
     BloccoMgMovMag blocco() const { return {record_, mancanti_}; }
     void campiDi(const BloccoMgMovMag& blocco) {
@@ -172,7 +182,7 @@ private:
         return *scritto;
     }
     // Whether the text is empty once trimmed.
-    static bool bianco(const QString& valore) {
+    static bool bianco(QStringView valore) {
         return std::all_of(valore.cbegin(), valore.cend(), [](QChar c) { return c.isSpace(); });
     }
     void controlla(int numero, const QString& valore, const QString& etichetta) {
@@ -194,18 +204,25 @@ bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelema
                                             const TestataRegistro& testa,
                                             std::optional<int> Ind_Dep, std::vector<QString>& righe,
                                             QStringList& log) {
+    static const ArticoloMgMovMag kSenzaArticolo{};
+    static const VettoreCategoria kSenzaCategoria{};
     const auto articolo = letture_.articolo(riga.articolo);
     if (articolo.errore())
         return false;
-    Prodotto p{riga, testa, Ind_Dep, articolo.trovato() ? articolo.valore : ArticoloMgMovMag{},
-               {},   {},    {}};
-    if (!p.articolo.categoria.trimmed().isEmpty()) {
-        auto categoria = letture_.categoria(p.articolo.categoria.trimmed());
-        if (categoria.errore())
-            return false;
-        if (categoria.trovato())
-            p.categoria = std::move(categoria.valore);
-    }
+    const ArticoloMgMovMag& valoriArticolo = articolo.trovato() ? articolo.valore : kSenzaArticolo;
+    const QString codiceCategoria = valoriArticolo.categoria.trimmed();
+    const auto categoria = codiceCategoria.isEmpty()
+                               ? Lettura<VettoreCategoria>{Esito::kNonTrovato, {}}
+                               : letture_.categoria(codiceCategoria);
+    if (categoria.errore())
+        return false;
+    Prodotto p{riga,
+               testa,
+               Ind_Dep,
+               valoriArticolo,
+               categoria.trovato() ? categoria.valore : kSenzaCategoria,
+               {},
+               {}};
     const auto confezione = letture_.tipoConfezione(riga.articolo);
     if (confezione.errore())
         return false;
@@ -312,8 +329,8 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     r.campo(2, p.riga.quantita.isEmpty() ? QStringLiteral("0") : p.riga.quantita, {}, kNumero, 0,
             3);
     r.campiDi(blocchi.caratteristiche);
-    r.composto(30, p.riga.vaso.trimmed().split(u'|'), QStringLiteral("Recipiente"));
-    r.composto(31, p.riga.lotto.split(u'|'), QStringLiteral("Partita di Confezionamento"));
+    r.diviso(30, QStringView(p.riga.vaso).trimmed(), QStringLiteral("Recipiente"));
+    r.diviso(31, p.riga.lotto, QStringLiteral("Partita di Confezionamento"));
     r.campiDi(blocchi.invecchiamento);
     righe.push_back(r.riga());
     segnalaMancanti(p, r.mancanti(), log);

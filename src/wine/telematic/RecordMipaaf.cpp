@@ -3,6 +3,8 @@
 #include "core/Formattazione.h"
 #include "platform/Dialoghi.h"
 
+#include <QStringTokenizer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -120,7 +122,7 @@ void RecordMipaaf::nuovoCampo() {
         *riga_.spazio(1) = separatore_;
 }
 
-void RecordMipaaf::aggiungiPulito(const QString& valore, bool barreInSpazi) {
+void RecordMipaaf::aggiungiPulito(QStringView valore, bool barreInSpazi) {
     // pulisciValoreMipaaf written straight into the line.
     const auto blanco = [this](QChar c) {
         const char16_t u = c.unicode();
@@ -160,6 +162,18 @@ RecordMipaaf& RecordMipaaf::campoComposto(const QStringList& parti, QChar apertu
     }
     if (!chiusura.isNull())
         *riga_.spazio(1) = chiusura;
+    return *this;
+}
+
+RecordMipaaf& RecordMipaaf::campoDiviso(QStringView testo) {
+    nuovoCampo();
+    bool primo = true;
+    for (const QStringView parte : QStringTokenizer(testo, u'|')) {
+        if (!primo)
+            *riga_.spazio(1) = u'|';
+        primo = false;
+        aggiungiPulito(parte, true);
+    }
     return *this;
 }
 

@@ -15,6 +15,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
@@ -43,6 +44,8 @@ public:
     // apertura and chiusura when given (QChar() for none). The "|" stay, whatever the separator.
     RecordMipaaf& campoComposto(const QStringList& parti, QChar apertura = QChar(),
                                 QChar chiusura = QChar());
+    // campoComposto(testo.split(u'|')), without the copies.
+    RecordMipaaf& campoDiviso(QStringView testo);
     // The fields of another record, as written there: a block built once for many records.
     RecordMipaaf& campiDi(const RecordMipaaf& altro);
     // The fields joined by the separator, none after the last.
@@ -53,7 +56,7 @@ private:
     // Starts the next field: the separator after the one before.
     void nuovoCampo();
     // The value cleaned and trimmed, appended to the line; "|" made blanks too when asked.
-    void aggiungiPulito(const QString& valore, bool barreInSpazi);
+    void aggiungiPulito(QStringView valore, bool barreInSpazi);
 
     QChar separatore_;
     RigaInCostruzione riga_;

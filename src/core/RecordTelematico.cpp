@@ -6,10 +6,6 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <cerrno>
 #include <cmath>
 
@@ -106,41 +102,6 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
         if (vietato(c))
             c = u' ';
     return v;
-}
-
-QChar* InsiemeCaratteri::copiaConBianchi(QStringView testo, QChar* fuori) const {
-    const QChar* dentro = testo.data();
-    const qsizetype n = testo.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // A block of eight printable ASCII characters none of which is in the set goes as it is;
-    // a block holding anything else is looked at a character at a time.
-    if (stampabili_ <= kStampabili) {
-        const __m128i primoStampabile = _mm_set1_epi16(0x20);
-        const __m128i ultimoStampabile = _mm_set1_epi16(0x7E);
-        const __m128i s0 = _mm_set1_epi16(static_cast<short>(stampabile_[0]));
-        const __m128i s1 = _mm_set1_epi16(static_cast<short>(stampabile_[1]));
-        const __m128i s2 = _mm_set1_epi16(static_cast<short>(stampabile_[2]));
-        for (; i + 8 <= n; i += 8) {
-            const __m128i otto = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dentro + i));
-            // Signed compares: a unit of 0x8000 or more is below 0x20 too.
-            const __m128i altri = _mm_or_si128(
-                _mm_or_si128(_mm_cmplt_epi16(otto, primoStampabile),
-                             _mm_cmpgt_epi16(otto, ultimoStampabile)),
-                _mm_or_si128(_mm_cmpeq_epi16(otto, s0),
-                             _mm_or_si128(_mm_cmpeq_epi16(otto, s1), _mm_cmpeq_epi16(otto, s2))));
-            if (_mm_movemask_epi8(altri) == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(fuori + i), otto);
-                continue;
-            }
-            for (qsizetype k = i; k < i + 8; ++k)
-                fuori[k] = contiene(dentro[k]) ? QChar(u' ') : dentro[k];
-        }
-    }
-#endif
-    for (; i < n; ++i)
-        fuori[i] = contiene(dentro[i]) ? QChar(u' ') : dentro[i];
-    return fuori + n;
 }
 
 RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta adatta,

@@ -46,16 +46,10 @@ class InsiemeCaratteri {
 public:
     explicit InsiemeCaratteri(const QString& caratteri) {
         for (const QChar c : caratteri) {
-            const char16_t u = c.unicode();
-            if (u < 128)
-                bassi_[u >> 6] |= quint64{1} << (u & 63);
+            if (c.unicode() < 128)
+                bassi_[c.unicode() >> 6] |= quint64{1} << (c.unicode() & 63);
             else
                 alti_ += c;
-            if (u >= 0x20 && u < 0x7F) {
-                if (stampabili_ < kStampabili)
-                    stampabile_[stampabili_] = u;
-                ++stampabili_;
-            }
         }
     }
     bool contiene(QChar c) const {
@@ -65,17 +59,15 @@ public:
         return !alti_.isEmpty() && alti_.contains(c);
     }
     // Copies the text to fuori with each character of the set made a blank; returns the end.
-    QChar* copiaConBianchi(QStringView testo, QChar* fuori) const;
+    QChar* copiaConBianchi(QStringView testo, QChar* fuori) const {
+        for (const QChar c : testo)
+            *fuori++ = contiene(c) ? QChar(u' ') : c;
+        return fuori;
+    }
 
 private:
-    // The printable characters of the set a block of eight is compared with at once.
-    static constexpr int kStampabili = 3;
-
     quint64 bassi_[2] = {0, 0};
     QString alti_;
-    // 0x01, a control character, stands for a slot not taken: every control is looked at alone.
-    char16_t stampabile_[kStampabili] = {0x01, 0x01, 0x01};
-    int stampabili_ = 0;
 };
 
 // How a file writes its records: the separator, after every field or only between fields, the

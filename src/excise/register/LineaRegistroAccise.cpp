@@ -91,6 +91,15 @@ void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int l
     *fuori = separatore;
 }
 
+// The width of a column on lines 2 and 3 of a row; 0 when they leave it out.
+int larghezzaRigheSotto(int codice, int larghezza) {
+    if (codice == 2)
+        return 22;
+    if (codice == 3 || codice == 4)
+        return 0;
+    return larghezza;
+}
+
 // The report of a field of the line builder.
 QString erroreCampo(int campo, const QString& numero, const QString& descrizione) {
     return QStringLiteral("Si è verificato un errore sul campo %1 della Sub ").arg(campo) +
@@ -329,8 +338,10 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
     const bool riga2 = scelta_.stampaRiga2;
     const ColonneRigaAccise& colonne = ColonneRigaAccise::tutte();
     r.riga1.reserve(160);
-    r.riga2.reserve(160);
-    r.riga3.reserve(160);
+    if (riga2) {
+        r.riga2.reserve(160);
+        r.riga3.reserve(160);
+    }
     for (int p = 0; p < ColonneRigaAccise::kQuante; ++p) {
         const int codice = colonne.codice[static_cast<size_t>(p)];
         int larghezza = colonne.larghezza[static_cast<size_t>(p)];
@@ -447,14 +458,31 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
                     FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_);
             r.riga1 += scelta_.separatore;
         }
-        if (codice == 2)
-            larghezza = 22;
-        else if (codice == 3 || codice == 4)
-            larghezza = 0;
-        if (larghezza > 0) {
+        larghezza = larghezzaRigheSotto(codice, larghezza);
+        if (riga2 && larghezza > 0) {
             accodaColonnaTesto(r.riga2, v2, false, larghezza, scelta_.separatore);
             accodaColonnaTesto(r.riga3, v3, false, larghezza, scelta_.separatore);
         }
     }
+    if (!riga2) {
+        r.riga2 = righeSottoVuote();
+        r.riga3 = r.riga2;
+    }
     return r;
+}
+
+const QString& LineaRegistroAccise::righeSottoVuote() {
+    if (righeSottoVuote_.isNull() || separatoreRigheSotto_ != scelta_.separatore) {
+        const ColonneRigaAccise& colonne = ColonneRigaAccise::tutte();
+        QString riga(0, u' '); // not null, even without a column
+        for (int p = 0; p < ColonneRigaAccise::kQuante; ++p) {
+            const int larghezza = larghezzaRigheSotto(colonne.codice[static_cast<size_t>(p)],
+                                                      colonne.larghezza[static_cast<size_t>(p)]);
+            if (larghezza > 0)
+                accodaColonnaTesto(riga, QString(), false, larghezza, scelta_.separatore);
+        }
+        righeSottoVuote_ = std::move(riga);
+        separatoreRigheSotto_ = scelta_.separatore;
+    }
+    return righeSottoVuote_;
 }

@@ -107,6 +107,8 @@ private:
     QuantitaRigaAccise quantita(const RigaMovimentoAccise& riga);
     // Selectors 1, 4 and 5 of the party's row, read once when the row is found.
     QString valoreParte(const QString& parte, qint16 selettore);
+    // Lines 2 and 3 of a row when they are not printed: every column blank, the same each row.
+    const QString& righeSottoVuote();
 
     CacheLetture& cache_;
     StatoRegistroAccise& stato_;
@@ -117,4 +119,6 @@ private:
     // By article, then by unit.
     QHash<QString, QHash<QString, FattoriQuantitaAccise>> fattori_;
     QHash<QString, std::array<QString, 3>> partiRiga_;
+    QString righeSottoVuote_;
+    QChar separatoreRigheSotto_;
 };

@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 RigaCorrente::RigaCorrente(IstruzioniMotore::Uso& istruzione)
     : istruzione_(istruzione.istruzione()), quante_(sqlite3_column_count(istruzione_)),
       valori_(static_cast<size_t>(quante_)), rigaDelValore_(static_cast<size_t>(quante_), 0),
@@ -18,6 +22,17 @@ QString RigaCorrente::testoDelMotore(int colonna) const {
     if (!ultimo.isNull() && ultimo.size() == quanti) {
         const QChar* caratteri = ultimo.constData();
         int i = 0;
+#if defined(__SSE2__)
+        // Eight at a time: eight ASCII bytes, each the unit of its character.
+        for (; i + 8 <= quanti; i += 8) {
+            const __m128i otto = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(byte + i));
+            const __m128i unita = _mm_unpacklo_epi8(otto, _mm_setzero_si128());
+            const __m128i prima = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caratteri + i));
+            if (_mm_movemask_epi8(otto) != 0 ||
+                _mm_movemask_epi8(_mm_cmpeq_epi16(unita, prima)) != 0xFFFF)
+                break;
+        }
+#endif
         while (i < quanti && byte[i] < 0x80 && byte[i] == caratteri[i].unicode())
             ++i;
         if (i == quanti)

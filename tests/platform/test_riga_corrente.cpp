@@ -240,7 +240,23 @@ TEST_F(RigaCorrenteTest, TheTextOfAColumnIsTheTextOfItsValue) {
 // A column's text repeated from the row before is handed out again: equal, same length but
 // other characters, non-ASCII, empty after empty and Null between them.
 TEST_F(RigaCorrenteTest, TextsRepeatedFromRowToRowReadAsQtsDriverReadsThem) {
-    const QStringList testi = {"ABC", "ABC", "ABD", "àb", "àb", "àc", "", "", "ABC"};
+    // Longer texts too, compared eight characters at a time: the last two are the same eight
+    // bytes as the one before read as Latin-1, which is no repetition.
+    const QStringList testi = {"ABC",
+                               "ABC",
+                               "ABD",
+                               "àb",
+                               "àb",
+                               "àc",
+                               "",
+                               "",
+                               "ABC",
+                               "ABCDEFGHIJKLMNOPQRS",
+                               "ABCDEFGHIJKLMNOPQRS",
+                               "ABCDEFGHIJKLMNOPQRT",
+                               QString::fromLatin1("ABCDEF\xc3\xa0"),
+                               "ABCDEFà",
+                               "ABCDEFà"};
     for (int k = 0; k < testi.size(); ++k)
         ASSERT_TRUE(db.esegui("INSERT INTO V (k, t, x) VALUES (?, ?, ?)",
                               {k, testi[k], k == 7 ? QVariant() : QVariant(testi[k])})
@@ -261,8 +277,8 @@ TEST_F(RigaCorrenteTest, TextsRepeatedFromRowToRowReadAsQtsDriverReadsThem) {
     });
     ASSERT_TRUE(e.ok());
     EXPECT_EQ(letti, testi + QStringList({QString(), ""}));
-    EXPECT_TRUE(letti[9].isNull());
-    EXPECT_FALSE(letti[10].isNull());
+    EXPECT_TRUE(letti[testi.size()].isNull());
+    EXPECT_FALSE(letti[testi.size() + 1].isNull());
 }
 
 TEST_F(RigaCorrenteTest, TheWriteObserverIsToldOfTheWritesThatRanWithTheirValues) {

@@ -5,11 +5,12 @@
 // connection while it runs and, after its iterations, has the sqlite3 shell run the routine's
 // own large reads on the same database file: each distinct statement (text and values) of at
 // least a thousand rows and a tenth of the rows of the largest one. Their CPU time (user and
-// system, as the shell's timer gives it, the best of three runs each, the rows sent to /dev/null)
-// becomes the counter "scansione_grezza_ms", beside the benchmark's own CPU time per iteration.
-// The updates the routine ran inside its transactions (a final print's marks), each distinct
-// one once, are then run by the shell inside one transaction it rolls back: their CPU time,
-// the best of three such transactions, becomes "scritture_grezze_ms" (0 when none).
+// system, as the shell's timer gives it, the rows sent to /dev/null) becomes the counter
+// "scansione_grezza_ms", beside the benchmark's own CPU time per iteration. The updates the
+// routine ran inside its transactions (a final print's marks), each distinct one once, are then
+// run by the shell inside one transaction it rolls back: their CPU time becomes
+// "scritture_grezze_ms" (0 when none). The shell runs once per benchmark run, as the routine
+// does: over repeated runs (--benchmark_repetitions) each side has as many runs, taken in turn.
 //
 //   ScansioneGrezza grezza(db);
 //   for (auto _ : state) { ... }
@@ -165,7 +166,7 @@ private:
         return testo;
     }
 
-    // CPU milliseconds of the statements in the shell, the best of three runs each; -1 on a
+    // CPU milliseconds of the statements in the shell, the best of kVolte runs each; -1 on a
     // failure.
     double tempoShell(const QStringList& istruzioni) {
         QString script;
@@ -183,7 +184,7 @@ private:
     }
 
     // CPU milliseconds of the distinct writes seen, in the order first seen, between a BEGIN
-    // and a ROLLBACK, the best of three such runs; 0 when none, -1 on a failure. Every
+    // and a ROLLBACK, the best of kVolte such runs; 0 when none, -1 on a failure. Every
     // iteration runs the same writes, so the distinct ones are those of one run.
     double tempoScritture() const {
         QStringList testi;
@@ -253,7 +254,9 @@ private:
         return tempi;
     }
 
-    static constexpr int kVolte = 3;
+    // The shell's runs after each run of the routine: one, so that the least of the repetitions
+    // is taken over as many runs on both sides.
+    static constexpr int kVolte = 1;
 
     Db& db_;
     bool attiva_ = false;

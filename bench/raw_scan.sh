@@ -7,14 +7,15 @@
 # A run that updates rows inside its transactions (a final print's marks) also shows the
 # shell's CPU time for those updates, rolled back, and the ratio to the reads and the updates
 # together.
-# Each benchmark runs REPETIZIONI times (3 by default) and the least CPU time of each side counts,
-# so that a busy machine disturbs the figures less.
+# Each benchmark runs REPETIZIONI times (5 by default), each run followed by one run of the
+# shell, and the least CPU time of each side counts: both sides get as many runs, taken in
+# turn, so that a busy machine disturbs the figures less and neither side more than the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR=${BUILD_DIR:-build}
 FILTRO=${1:-.}
-REPETIZIONI=${REPETIZIONI:-3}
+REPETIZIONI=${REPETIZIONI:-5}
 for programma in sqlite3 jq; do
     command -v "$programma" >/dev/null || { echo "$programma manca (scripts/dipendenze.sh)" >&2; exit 1; }
 done

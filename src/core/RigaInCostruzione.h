@@ -38,8 +38,11 @@ public:
     QChar* spazio(qsizetype caratteri) {
         const qsizetype posizione = scritti_;
         scritti_ += caratteri;
-        if (scritti_ > testo_.size())
-            testo_.resize(std::max(testo_.capacity(), 2 * scritti_ + 64));
+        if (scritti_ > testo_.size()) {
+            // The room the text holds first; a text shared with a copy grows from its length.
+            const qsizetype voluti = 2 * scritti_ + 64;
+            testo_.resize(testo_.isDetached() ? std::max(testo_.capacity(), voluti) : voluti);
+        }
         return testo_.data() + posizione;
     }
     qsizetype size() const { return scritti_; }

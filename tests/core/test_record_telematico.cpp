@@ -1,10 +1,12 @@
 #include "core/RecordTelematico.h"
+#include "core/RigaInCostruzione.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -148,6 +150,23 @@ TEST(RecordTelematico, CampoTagliatoComePulitoETrimmed) {
                     .campoTagliato(v, Adatta::Zeri, larghezza);
                 EXPECT_EQ(r.riga(), atteso.riga()) << qPrintable(v) << " " << larghezza;
             }
+}
+
+// A line handed out and kept by its reader, then written on, keeps its text and its copies, and
+// takes room for its own length, not for the block it shared.
+TEST(RigaInCostruzione, UnaRigaCopiataEPoiAllungataCrescePerLaSuaLunghezza) {
+    RigaInCostruzione riga;
+    QStringList copie;
+    QString attesa;
+    for (int volta = 0; volta < 12; ++volta) {
+        QChar* fuori = riga.spazio(3);
+        riempiCaratteri(fuori, 3, QChar(u'a' + volta));
+        attesa += QString(3, QChar(u'a' + volta));
+        copie << riga.testo();
+        EXPECT_EQ(copie.constLast(), attesa);
+    }
+    EXPECT_EQ(copie.constFirst(), QStringLiteral("aaa"));
+    EXPECT_LT(riga.testo().capacity(), 1024);
 }
 
 TEST(FileTelematico, RigheInWindows1252ConCrLf) {

@@ -234,9 +234,6 @@ bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet
         uscita_.segnala(QStringLiteral("-Attenzione!! l'articolo Codice <") + codice +
                         QStringLiteral("> supera i 20 caratteri. Verrà importato solo per i "
                                        "primi 20 caratteri"));
-    // Already taken in this run: its row was read then, and nothing more is to be done.
-    if (lista.contains(codice))
-        return true;
     const auto articolo = cache_.rigaMG_ARTBASE(codice);
     if (!articolo.ok()) {
         suite_.dialoghi.erroreSub(kVerificaArticoli, articolo.errore);
@@ -246,6 +243,8 @@ bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet
     if (!articolo.valore)
         return true;
     if (!parametri_.esportaSempreArticoli && !flagZero(articolo.valore->value(ArtBase::flg_trasf)))
+        return true;
+    if (lista.contains(codice))
         return true;
     lista.insert(codice);
     const std::optional<bool> scritto = scriviRecord(codice, attributi, QString());

@@ -1,9 +1,11 @@
 #include "core/ColonneAccodate.h"
 
 #include "core/Formattazione.h"
+#include "core/RigaInCostruzione.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,7 +42,7 @@ int scriviParteIntera(char16_t* testo, int segno, const char16_t (&cifre)[20], i
 
 } // namespace
 
-void accodaTesto(QString& linea, QStringView testo, qint16 tipo, qsizetype larghezza) {
+void accodaTesto(QString& linea, QStringView testo, qint16 tipo, qsizetype larghezza, QChar dopo) {
     const qsizetype n = qMax<qsizetype>(larghezza, 0);
     qsizetype inizio = 0;
     qsizetype fine = testo.size();
@@ -48,15 +50,24 @@ void accodaTesto(QString& linea, QStringView testo, qint16 tipo, qsizetype largh
         ++inizio;
     while (fine > inizio && testo[fine - 1] == u' ')
         --fine;
-    const QStringView pulito = testo.sliced(inizio, fine - inizio);
-    if (tipo == 1) {
-        riempiColonna(linea, n - pulito.size(), u' ');
-        linea.append(pulito.size() > n ? pulito.right(n) : pulito);
-        return;
+    if (fine - inizio > n) {
+        if (tipo == 1)
+            inizio = fine - n;
+        else
+            fine = inizio + n;
     }
-    const qsizetype copiati = qMin(n, pulito.size());
-    linea.append(pulito.left(copiati));
-    riempiColonna(linea, n - copiati, u' ');
+    // The column written in place: its text, and blanks before it (kind 1) or after it.
+    const qsizetype posizione = linea.size();
+    linea.resize(posizione + n + (dopo.isNull() ? 0 : 1));
+    QChar* fuori = linea.data() + posizione;
+    const qsizetype bianchi = n - (fine - inizio);
+    if (tipo == 1)
+        fuori = riempiCaratteri(fuori, bianchi, u' ');
+    fuori = std::copy(testo.begin() + inizio, testo.begin() + fine, fuori);
+    if (tipo != 1)
+        fuori = riempiCaratteri(fuori, bianchi, u' ');
+    if (!dopo.isNull())
+        *fuori = dopo;
 }
 
 void accodaIntero(QString& linea, qint64 intero, qsizetype larghezza, int decimali) {

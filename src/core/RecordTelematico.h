@@ -97,14 +97,14 @@ public:
         : forma_{separatore, true, {}, u'.'}, vietati_(forma_.caratteriVietati) {}
     explicit RecordTelematico(FormaRecordTelematico forma, QString inizio = {})
         : forma_(std::move(forma)), vietati_(forma_.caratteriVietati), riga_(std::move(inizio)) {}
+    // The value with each forbidden character made a blank (forma().pulito(valore)).
     RecordTelematico& campo(const QString& valore) {
-        const QString pulito = forma_.pulito(valore);
         const bool prima = !forma_.separatoreFinale && campi_ > 0;
         QChar* fuori =
-            riga_.spazio((prima ? 1 : 0) + pulito.size() + (forma_.separatoreFinale ? 1 : 0));
+            riga_.spazio((prima ? 1 : 0) + valore.size() + (forma_.separatoreFinale ? 1 : 0));
         if (prima)
             *fuori++ = forma_.separatore;
-        fuori = std::copy(pulito.cbegin(), pulito.cend(), fuori);
+        fuori = vietati_.copiaConBianchi(valore, fuori);
         if (forma_.separatoreFinale)
             *fuori = forma_.separatore;
         ++campi_;

@@ -10,7 +10,7 @@
 namespace {
 
 // A text column appended to a line gives the characters FormattaStringa gives for it, after
-// what the line already holds.
+// what the line already holds, and the separator asked after it.
 TEST(ColonneAccodate, TestoComeFormattaStringa) {
     const QString testi[] = {QString(),
                              QStringLiteral("  "),
@@ -31,6 +31,9 @@ TEST(ColonneAccodate, TestoComeFormattaStringa) {
                 QString linea = QStringLiteral("X|");
                 accodaTesto(linea, testo, tipo, larghezza);
                 EXPECT_EQ(linea, atteso) << tipo << " [" << qPrintable(testo) << "] " << larghezza;
+                QString conSeparatore = QStringLiteral("X|");
+                accodaTesto(conSeparatore, testo, tipo, larghezza, u'|');
+                EXPECT_EQ(conSeparatore, atteso + u'|') << tipo << " [" << qPrintable(testo) << "]";
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
-#include "core/RigaInCostruzione.h"
 #include "excise/register/LettoriRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
@@ -59,37 +58,6 @@ struct ColonneRigaAccise {
         return colonne;
     }
 };
-
-// A text column as FormattaStringa writes kind 0 (trailing blanks dropped, cut or blank-padded
-// to the width) or kind 1 (blanks dropped at both ends, the last characters or blank-padded on
-// the left), appended to the line with the separator after it.
-void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int larghezza,
-                        QChar separatore) {
-    const qsizetype n = std::max(larghezza, 0);
-    qsizetype da = 0;
-    qsizetype a = valore.size();
-    while (a > 0 && valore[a - 1] == u' ')
-        --a;
-    if (destra) {
-        while (da < a && valore[da] == u' ')
-            ++da;
-        if (a - da > n)
-            da = a - n;
-    } else if (a > n) {
-        a = n;
-    }
-    // The column written in place: its text, and blanks before it (kind 1) or after it.
-    const qsizetype posizione = riga.size();
-    riga.resize(posizione + n + 1);
-    QChar* fuori = riga.data() + posizione;
-    const qsizetype bianchi = n - (a - da);
-    if (destra)
-        fuori = riempiCaratteri(fuori, bianchi, u' ');
-    fuori = std::copy(valore.constData() + da, valore.constData() + a, fuori);
-    if (!destra)
-        fuori = riempiCaratteri(fuori, bianchi, u' ');
-    *fuori = separatore;
-}
 
 // The width of a column on lines 2 and 3 of a row; 0 when they leave it out.
 int larghezzaRigheSotto(int codice, int larghezza) {
@@ -446,7 +414,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
             break;
         }
         if (tipo == 0 || tipo == 1) {
-            accodaColonnaTesto(r.riga1, v1, tipo == 1, larghezza, scelta_.separatore);
+            accodaTesto(r.riga1, v1, tipo, larghezza, scelta_.separatore);
         } else {
             if (numero && std::isfinite(*numero) && decimali > 0)
                 accodaNumero(r.riga1, *numero, larghezza, decimali);
@@ -460,8 +428,8 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
         }
         larghezza = larghezzaRigheSotto(codice, larghezza);
         if (riga2 && larghezza > 0) {
-            accodaColonnaTesto(r.riga2, v2, false, larghezza, scelta_.separatore);
-            accodaColonnaTesto(r.riga3, v3, false, larghezza, scelta_.separatore);
+            accodaTesto(r.riga2, v2, 0, larghezza, scelta_.separatore);
+            accodaTesto(r.riga3, v3, 0, larghezza, scelta_.separatore);
         }
     }
     if (!riga2) {
@@ -479,7 +447,7 @@ const QString& LineaRegistroAccise::righeSottoVuote() {
             const int larghezza = larghezzaRigheSotto(colonne.codice[static_cast<size_t>(p)],
                                                       colonne.larghezza[static_cast<size_t>(p)]);
             if (larghezza > 0)
-                accodaColonnaTesto(riga, QString(), false, larghezza, scelta_.separatore);
+                accodaTesto(riga, {}, 0, larghezza, scelta_.separatore);
         }
         righeSottoVuote_ = std::move(riga);
         separatoreRigheSotto_ = scelta_.separatore;

@@ -283,14 +283,11 @@ bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTel
     const Lettura<ArticoloMgMovMag> articolo = letture_->articolo(riga.articolo);
     if (articolo.errore())
         return false;
-    static const VettoreCategoria kSenzaCategoria{};
-    const auto categoria = articolo.valore.categoria.isEmpty()
-                               ? Lettura<VettoreCategoria>{Esito::kNonTrovato, {}}
-                               : letture_->categoria(articolo.valore.categoria);
+    const auto categoria = categoriaDi(*letture_, articolo.valore);
     if (categoria.errore())
         return false;
-    const VettoreCategoria& attributi = categoria.trovato() ? categoria.valore : kSenzaCategoria;
-    if (!articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli, attributi))
+    if (!articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli,
+                                                    attributiDi(categoria)))
         return false;
 
     std::vector<QString> righe;

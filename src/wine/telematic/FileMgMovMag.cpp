@@ -200,29 +200,31 @@ private:
 
 } // namespace
 
+Lettura<VettoreCategoria> categoriaDi(LettureMgMovMag& letture, const ArticoloMgMovMag& articolo) {
+    const QString codice = articolo.categoria.trimmed();
+    if (codice.isEmpty())
+        return {Esito::kNonTrovato, {}};
+    return letture.categoria(codice);
+}
+
+const VettoreCategoria& attributiDi(const Lettura<VettoreCategoria>& categoria) {
+    static const VettoreCategoria kNessuno{};
+    return categoria.trovato() ? categoria.valore : kNessuno;
+}
+
 bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
                                             const TestataRegistro& testa,
                                             std::optional<int> Ind_Dep, std::vector<QString>& righe,
                                             QStringList& log) {
     static const ArticoloMgMovMag kSenzaArticolo{};
-    static const VettoreCategoria kSenzaCategoria{};
     const auto articolo = letture_.articolo(riga.articolo);
     if (articolo.errore())
         return false;
     const ArticoloMgMovMag& valoriArticolo = articolo.trovato() ? articolo.valore : kSenzaArticolo;
-    const QString codiceCategoria = valoriArticolo.categoria.trimmed();
-    const auto categoria = codiceCategoria.isEmpty()
-                               ? Lettura<VettoreCategoria>{Esito::kNonTrovato, {}}
-                               : letture_.categoria(codiceCategoria);
+    const auto categoria = categoriaDi(letture_, valoriArticolo);
     if (categoria.errore())
         return false;
-    Prodotto p{riga,
-               testa,
-               Ind_Dep,
-               valoriArticolo,
-               categoria.trovato() ? categoria.valore : kSenzaCategoria,
-               {},
-               {}};
+    Prodotto p{riga, testa, Ind_Dep, valoriArticolo, attributiDi(categoria), {}, {}};
     const auto confezione = letture_.tipoConfezione(riga.articolo);
     if (confezione.errore())
         return false;

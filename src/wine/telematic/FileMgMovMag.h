@@ -68,6 +68,11 @@ public:
     virtual Lettura<QString> tipoConfezione(const QString& codArt) = 0;
 };
 
+// The category of an article's values, its code trimmed: kNonTrovato also when it has none.
+Lettura<VettoreCategoria> categoriaDi(LettureMgMovMag& letture, const ArticoloMgMovMag& articolo);
+// The attributes of a category read: all empty when it was not found.
+const VettoreCategoria& attributiDi(const Lettura<VettoreCategoria>& categoria);
+
 // Elenca_Campi_Obbligatori: the mandatory "MV" and "PR" fields of an operation.
 struct CampiObbligatori {
     QString mv;          // "10" and/or "11"

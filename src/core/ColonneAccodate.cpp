@@ -90,13 +90,15 @@ void accodaIntero(QString& linea, qint64 intero, qsizetype larghezza, int decima
             return;
         }
     }
-    char16_t testo[32]; // sign, digits and marks
-    const int n = scriviParteIntera(testo, segno, cifre, quante, marche);
-    riempiColonna(linea, larghezza - lunghezza(marche, zeri), u' ');
-    linea.append(reinterpret_cast<const QChar*>(testo), n);
+    // The column written in place: blanks, sign, digits and marks, then the decimals.
+    const qsizetype posizione = linea.size();
+    linea.resize(posizione + larghezza);
+    QChar* fuori =
+        riempiCaratteri(linea.data() + posizione, larghezza - lunghezza(marche, zeri), u' ');
+    fuori += scriviParteIntera(reinterpret_cast<char16_t*>(fuori), segno, cifre, quante, marche);
     if (zeri > 0) {
-        linea.append(u',');
-        riempiColonna(linea, zeri, u'0');
+        *fuori++ = u',';
+        riempiCaratteri(fuori, zeri, u'0');
     }
 }
 

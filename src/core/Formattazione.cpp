@@ -11,19 +11,29 @@ using ConversioniNumeriche::numeroIniziale;
 using ConversioniNumeriche::numeroItaliano;
 
 QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza) {
-    if (posizione < 1 || lunghezza <= 0 || posizione > testo.size())
-        return QString();
-    return testo.mid(posizione - 1, lunghezza);
+    const QStringView vista = parteVista(testo, posizione, lunghezza);
+    return vista.size() == testo.size() ? testo : vista.toString();
 }
 
 QString senzaBlanchi(const QString& testo) {
+    const QStringView vista = senzaBlanchiVista(testo);
+    return vista.size() == testo.size() ? testo : vista.toString();
+}
+
+QStringView parteVista(QStringView testo, qsizetype posizione, qsizetype lunghezza) {
+    if (posizione < 1 || lunghezza <= 0 || posizione > testo.size())
+        return {};
+    return testo.sliced(posizione - 1, qMin(lunghezza, testo.size() - posizione + 1));
+}
+
+QStringView senzaBlanchiVista(QStringView testo, bool ancheIniziali) {
     qsizetype inizio = 0;
     qsizetype fine = testo.size();
-    while (inizio < fine && testo[inizio] == u' ')
+    while (ancheIniziali && inizio < fine && testo[inizio] == u' ')
         ++inizio;
     while (fine > inizio && testo[fine - 1] == u' ')
         --fine;
-    return testo.mid(inizio, fine - inizio);
+    return testo.sliced(inizio, fine - inizio);
 }
 
 QString senzaBlanchiFinali(const QString& testo) {
@@ -57,17 +67,6 @@ QString allineaSinistra(QStringView testo, qsizetype larghezza) {
     const qsizetype copiati = qMin(n, testo.size());
     std::copy(testo.begin(), testo.begin() + copiati, allineato.begin());
     return allineato;
-}
-
-// testo without the blanks at its end, and at its start when ancheIniziali.
-QStringView senzaBlanchiVista(QStringView testo, bool ancheIniziali) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (ancheIniziali && inizio < fine && testo[inizio] == u' ')
-        ++inizio;
-    while (fine > inizio && testo[fine - 1] == u' ')
-        --fine;
-    return testo.sliced(inizio, fine - inizio);
 }
 
 // A rounded number split into its parts, written with ",".

@@ -17,6 +17,10 @@ QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza);
 // The text without leading and trailing blanks (spaces only, as the suite's texts use them).
 QString senzaBlanchi(const QString& testo);
 QString senzaBlanchiFinali(const QString& testo);
+// As parte and senzaBlanchi, as views of the text; senzaBlanchiVista keeps the leading blanks
+// when ancheIniziali is false.
+QStringView parteVista(QStringView testo, qsizetype posizione, qsizetype lunghezza);
+QStringView senzaBlanchiVista(QStringView testo, bool ancheIniziali = true);
 
 // Error shown when a text cannot be read as a number.
 inline constexpr int kErroreTipoNonCorrispondente = 13;

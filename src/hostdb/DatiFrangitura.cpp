@@ -2,6 +2,8 @@
 
 #include "core/CampiFissi.h"
 
+#include <algorithm>
+
 namespace {
 
 QChar flag(bool attivo) {
@@ -13,9 +15,19 @@ bool flagLetto(const QString& testo, int posizione) {
 }
 
 // Six digits ddmmyy; a two-digit year below 30 falls in the 2000s, else in the 1900s.
-QDate dataSeiCifre(const QString& testo) {
+QDate dataSeiCifre(QStringView testo) {
     if (testo.size() != 6)
         return {};
+    const auto cifra = [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    };
+    if (std::all_of(testo.begin(), testo.end(), cifra)) {
+        const auto dueCifre = [&testo](int i) {
+            return (testo[i].unicode() - u'0') * 10 + (testo[i + 1].unicode() - u'0');
+        };
+        const int anno = dueCifre(4);
+        return QDate(anno < 30 ? 2000 + anno : 1900 + anno, dueCifre(2), dueCifre(0));
+    }
     bool ok = true;
     const int giorno = testo.left(2).toInt(&ok);
     const int mese = ok ? testo.mid(2, 2).toInt(&ok) : 0;
@@ -87,11 +99,11 @@ TestiFrangitura DatiFrangitura::componi() const {
     return t;
 }
 
-QDate DatiFrangitura::leggiDataMolitura(const QString& primo) {
-    const QString dataOra = leggiCampoFisso(primo, 56, 10);
+QDate DatiFrangitura::leggiDataMolitura(QStringView primo) {
+    const QStringView dataOra = primo.mid(55, 10).trimmed();
     if (dataOra.contains(QLatin1Char('/')))
-        return QDate::fromString(dataOra, QStringLiteral("dd/MM/yyyy"));
-    return dataSeiCifre(leggiCampoFisso(primo, 56, 6));
+        return QDate::fromString(dataOra.toString(), QStringLiteral("dd/MM/yyyy"));
+    return dataSeiCifre(primo.mid(55, 6).trimmed());
 }
 
 DatiFrangitura DatiFrangitura::leggi(const TestiFrangitura& testi) {

@@ -69,5 +69,5 @@ struct DatiFrangitura {
     // Reads either date form at 56-65: six digits and an hour, or "dd/mm/yyyy" and no hour.
     static DatiFrangitura leggi(const TestiFrangitura& testi);
     // The milling date alone, as leggi reads it from the first text.
-    static QDate leggiDataMolitura(const QString& primo);
+    static QDate leggiDataMolitura(QStringView primo);
 };

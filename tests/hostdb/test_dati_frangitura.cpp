@@ -95,6 +95,10 @@ TEST(DatiFrangitura, MillingDateReadsInEitherForm) {
         {QStringLiteral("13/01/2009"), QDate(2009, 1, 13), QTime()},
         {QStringLiteral("0112981200"), QDate(1998, 12, 1), QTime(12, 0)},
         {QStringLiteral(""), QDate(), QTime()},
+        {QStringLiteral("3102241200"), QDate(), QTime(12, 0)},
+        {QStringLiteral("1x01091745"), QDate(), QTime(17, 45)},
+        {QStringLiteral("+112241200"), QDate(2024, 12, 1), QTime(12, 0)},
+        {QStringLiteral(" 11224"), QDate(), QTime()},
     };
     for (const Caso& c : casi) {
         const DatiFrangitura d = DatiFrangitura::leggi({testa + c.a56, {}, {}});

@@ -556,4 +556,26 @@ TEST_F(SaldoInizialeTest, QuantitaNegativeEFlagStampati) {
     EXPECT_TRUE(eventi("log").isEmpty());
 }
 
+TEST(TestoQuantitaTelematica, CifreConLaVirgolaESenzaZeriFinali) {
+    const struct {
+        double quantita;
+        const char* testo;
+    } casi[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1500, "1500"},
+        {-42, "-42"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1000000000000000"},
+        {12.5, "12,5"},
+        {-0.25, "-0,25"},
+        {0.000000001, "0,000000001"},
+        {0.0000000001, "0"},
+        {-0.0000000001, "0"},
+        {1234.1234567894, "1234,123456789"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(testoQuantitaTelematica(c.quantita), QString::fromLatin1(c.testo)) << c.quantita;
+}
+
 } // namespace

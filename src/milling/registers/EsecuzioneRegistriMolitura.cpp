@@ -380,14 +380,14 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
         if (letture_.gruppoArticolo(riga.Cod_Art) != p.Gruppi_Olio[0])
             return kSalta;
         const QString sottogruppo = letture_.sottogruppoArticolo(riga.Cod_Art);
-        const QString libero1 = Db::testo(riga.libero1);
+        const QStringView libero1 = testoLibero(riga.libero1);
         switch (s) {
         case kRegistroMolitura:
         case kRegistroTemperature:
         case kRegistroIgp: {
             if (sottogruppo != p.Gruppi_Olio[3])
                 return kSalta;
-            if (!riga.libero1.isNull() && !senzaBlanchi(parte(libero1, 56, 8)).isEmpty()) {
+            if (riga.libero1 && !senzaBlanchiVista(parteVista(libero1, 56, 8)).isEmpty()) {
                 const QDate molitura = DatiFrangitura::leggiDataMolitura(libero1);
                 if (!molitura.isValid() || molitura < inizio_ || molitura > fine_)
                     return kSalta;
@@ -433,10 +433,11 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
                 StatoStampatoRegistri::daCampo(riga.libero6).carattere(15) != u'1')
                 return kSalta;
             if (r_.Cisterna_Sel != 0) {
-                if (riga.libero1.isNull())
+                if (!riga.libero1)
                     return kSalta;
-                const QString primo = senzaBlanchi(parte(libero1, 69, 12));
-                QString secondo = senzaBlanchi(parte(Db::testo(riga.libero3), 1, 12));
+                const QStringView primo = senzaBlanchiVista(parteVista(libero1, 69, 12));
+                QStringView secondo =
+                    senzaBlanchiVista(parteVista(testoLibero(riga.libero3), 1, 12));
                 if (secondo.isEmpty())
                     secondo = primo;
                 const QString scelta = senzaBlanchi(r_.voceCisterna.left(12));
@@ -447,9 +448,9 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
         if (verificaModo && segno != QStringLiteral("+"))
             return kSalta;
         const bool molita =
-            !riga.libero1.isNull() && !senzaBlanchi(parte(libero1, 1, 20)).isEmpty();
+            riga.libero1 && !senzaBlanchiVista(parteVista(libero1, 1, 20)).isEmpty();
         const bool temperature =
-            !riga.libero1.isNull() && !senzaBlanchi(parte(libero1, 21, 20)).isEmpty();
+            riga.libero1 && !senzaBlanchiVista(parteVista(libero1, 21, 20)).isEmpty();
         if (s == kRegistroMolitura || s == kRegistroIgp) {
             if (verificaModo && molita)
                 return kSalta;
@@ -571,14 +572,15 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
         riga.Des_articolo_riga = q.testo(kRDescrizione);
         riga.Cod_Caumag = q.testo(kRCausale).trimmed();
         riga.Cod_Um_Doc = q.testo(kRUm).trimmed();
-        riga.Qta_Merce = q.value(kRQuantita);
+        if (!q.isNull(kRQuantita))
+            riga.Qta_Merce = q.value(kRQuantita).toDouble();
         riga.num_colli = q.value(kRColli);
         riga.cod_dep_mov = q.testo(kRDeposito).trimmed();
         riga.dat_movimento = Db::data(q.value(kRData));
         riga.Dat_Doc = Db::data(q.value(kRDataDoc));
-        riga.libero1 = q.value(kRLibero1);
-        riga.libero2 = q.value(kRLibero2);
-        riga.libero3 = q.value(kRLibero3);
+        riga.libero1 = q.testoONullo(kRLibero1);
+        riga.libero2 = q.testoONullo(kRLibero2);
+        riga.libero3 = q.testoONullo(kRLibero3);
         riga.libero6 = q.value(kRLibero6);
         riga.acidita = q.value(kRAcidita);
 

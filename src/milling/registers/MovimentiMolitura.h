@@ -37,20 +37,25 @@ struct RigaMolitura {
     QString Des_articolo_riga;
     QString Cod_Caumag;
     QString Cod_Um_Doc;
-    QVariant Qta_Merce;
+    double Qta_Merce = 0; // 0 for Null
     QVariant num_colli;
     QString cod_dep_mov;
     QDate dat_movimento;
     QDate Dat_Doc;
-    QVariant libero1; // des_campo_libero1, the milling data
-    QVariant libero2;
-    QVariant libero3;
+    std::optional<QString> libero1; // des_campo_libero1, the milling data; nullopt for Null
+    std::optional<QString> libero2;
+    std::optional<QString> libero3;
     QVariant libero6; // the printed flags
     QVariant acidita; // qta_campo_libero17
 
     bool articolo() const { return ind_tiporiga == QStringLiteral("A"); }
-    double quantita() const { return Qta_Merce.isNull() ? 0.0 : Qta_Merce.toDouble(); }
+    double quantita() const { return Qta_Merce; }
 };
+
+// The text of a free column, empty for Null.
+inline QStringView testoLibero(const std::optional<QString>& colonna) {
+    return colonna ? QStringView(*colonna) : QStringView();
+}
 
 // The twenty running totals (positions 1 to 20), exact to the cent.
 class TotaliMolitura {

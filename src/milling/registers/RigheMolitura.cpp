@@ -10,6 +10,7 @@
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/ListeFisse.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Molitura {
@@ -40,43 +41,38 @@ QString dataCorta(const QDate& data) {
 }
 
 // Characters da .. da + lunghezza - 1 (from 1) of the column's text, without their blanks.
-QString fettaCampo(const QVariant& campo, int da, int lunghezza) {
-    const QString testo = Db::testo(campo);
-    if (da < 1 || lunghezza <= 0 || da > testo.size())
-        return QString();
-    QStringView fetta = QStringView(testo).mid(da - 1, lunghezza);
-    while (!fetta.isEmpty() && fetta.front() == u' ')
-        fetta = fetta.sliced(1);
-    while (!fetta.isEmpty() && fetta.back() == u' ')
-        fetta.chop(1);
-    return fetta.toString();
+QStringView fettaCampo(const std::optional<QString>& campo, int da, int lunghezza) {
+    return senzaBlanchiVista(parteVista(testoLibero(campo), da, lunghezza));
 }
 
 // Document number and series of the processing document (41-47, 48-50).
 QString documentoLavorazione(const RigaMolitura& r) {
-    if (r.libero1.isNull())
+    if (!r.libero1)
         return {};
-    QString testo = fettaCampo(r.libero1, 41, 7);
-    const QString serie = fettaCampo(r.libero1, 48, 3);
-    if (!serie.isEmpty())
-        testo += u'/' + serie;
-    return testo;
+    const QStringView numero = fettaCampo(r.libero1, 41, 7);
+    const QStringView serie = fettaCampo(r.libero1, 48, 3);
+    if (serie.isEmpty())
+        return numero.toString();
+    QString testo;
+    testo.reserve(numero.size() + 1 + serie.size());
+    return testo.append(numero).append(u'/').append(serie);
 }
 
 // The milling date of the slice at 56-65 as "dd/mm/yy" text: six digits rebuilt, a slashed date
 // kept.
-QString dataMoliturat(const QString& testo) {
+QString dataMoliturat(QStringView testo) {
     if (testo.isEmpty() || testo.contains(u'/'))
-        return testo;
-    const QStringView cifre(testo);
-    QString data;
-    data.reserve(8);
-    data.append(cifre.mid(0, 2))
-        .append(u'/')
-        .append(cifre.mid(2, 2))
-        .append(u'/')
-        .append(cifre.mid(4, 2));
-    return data;
+        return testo.toString();
+    // Day, month and year, each as far as the slice has it, with "/" between.
+    QChar data[8];
+    QChar* fuori = data;
+    for (qsizetype da = 0; da < 6; da += 2) {
+        if (da > 0)
+            *fuori++ = u'/';
+        const QStringView cifre = testo.mid(da, 2);
+        fuori = std::copy(cifre.begin(), cifre.end(), fuori);
+    }
+    return QString(data, fuori - data);
 }
 
 QString dataMoliturat(const RigaMolitura& r) {
@@ -103,8 +99,7 @@ void RigheMolitura::errore(int codice, const QString& routine) {
                  QString(), Dialoghi::Icona::Critico);
 }
 
-bool RigheMolitura::numero(const QString& testo, int codice, const QString& routine,
-                           double& valore) {
+bool RigheMolitura::numero(QStringView testo, int codice, const QString& routine, double& valore) {
     valore = 0;
     if (testo.trimmed().isEmpty())
         return true;
@@ -183,8 +178,8 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         ++PMovMag;
         flags = StatoStampatoRegistri::daCampo(r.libero6);
     }
-    const bool dati = !r.libero1.isNull();
-    const QString dataOra = dati ? fettaCampo(r.libero1, 56, 10) : QString();
+    const bool dati = r.libero1.has_value();
+    const QStringView dataOra = fettaCampo(r.libero1, 56, 10);
     const auto& def = stampa(kRegistroMolitura);
     if (!colonneMolitura_)
         colonneMolitura_ = colonne(def, a_.Stampa_Completa);
@@ -209,8 +204,12 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
                 c.valore = c.valore.left(6) + c.valore.mid(8);
             break;
         case 13:
-            if (!dataOra.isEmpty() && !dataOra.contains(u'/'))
-                c.valore = parte(dataOra, 7, 2) + u':' + parte(dataOra, 9, 2);
+            if (!dataOra.isEmpty() && !dataOra.contains(u'/')) {
+                c.valore.reserve(5);
+                c.valore.append(parteVista(dataOra, 7, 2))
+                    .append(u':')
+                    .append(parteVista(dataOra, 9, 2));
+            }
             break;
         case 3:
             c.valore = articolo ? letture_.ragioneSociale(t.cliente()) : r.Des_articolo_riga;
@@ -268,10 +267,14 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         case 12: {
             if (!dati)
                 break;
-            const QString primo = fettaCampo(r.libero1, 69, 12);
-            const QString secondo = fettaCampo(r.libero3, 1, 12);
-            if (!primo.isEmpty())
-                c.valore = secondo.isEmpty() ? primo : primo + u'/' + secondo;
+            const QStringView primo = fettaCampo(r.libero1, 69, 12);
+            const QStringView secondo = fettaCampo(r.libero3, 1, 12);
+            if (!primo.isEmpty()) {
+                c.valore.reserve(primo.size() + 1 + secondo.size());
+                c.valore.append(primo);
+                if (!secondo.isEmpty())
+                    c.valore.append(u'/').append(secondo);
+            }
             break;
         }
         case 8: {
@@ -287,7 +290,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         }
         case 9:
             if (dati)
-                c.valore = letture_.descrizioneTipoDoc(fettaCampo(r.libero1, 51, 5));
+                c.valore = letture_.descrizioneTipoDoc(fettaCampo(r.libero1, 51, 5).toString());
             break;
         case 10:
             c.valore = documentoLavorazione(r);
@@ -317,7 +320,7 @@ QString RigheMolitura::Prepara_Riga_Temperature(const TestataMolitura& t, const 
     const QString routine = QStringLiteral("Prepara_Riga_Temperature");
     if (r.articolo())
         ++PMovMag;
-    const bool dati = !r.libero1.isNull();
+    const bool dati = r.libero1.has_value();
     const auto& def = stampa(kRegistroTemperature);
     return componi(colonne(def, false), [&](int codice, Cella& c) {
         const auto numeroNonNullo = [&](int da, int lunghezza, int totale) {
@@ -350,7 +353,7 @@ QString RigheMolitura::Prepara_Riga_Temperature(const TestataMolitura& t, const 
             break;
         case 7:
             if (dati)
-                c.valore = fettaCampo(r.libero1, 69, 12);
+                c.valore = fettaCampo(r.libero1, 69, 12).toString();
             break;
         case 8:
             numeroNonNullo(1, 10, 8);
@@ -511,7 +514,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
         }
         case 8:
             if (articolo)
-                c.valore = fettaCampo(r.libero1, 69, 12);
+                c.valore = fettaCampo(r.libero1, 69, 12).toString();
             break;
         default:
             break;

@@ -76,7 +76,7 @@ private:
     template <typename Valore> QString componi(const QList<Colonna>& colonne, Valore valore);
     void accodaCella(QString& linea, Cella& cella, int larghezza);
     // A number of the milling data; 0 for a blank slice; false (reported) when not a number.
-    bool numero(const QString& testo, int codice, const QString& routine, double& valore);
+    bool numero(QStringView testo, int codice, const QString& routine, double& valore);
     void errore(int codice, const QString& routine);
     QString progressivo() const;
 

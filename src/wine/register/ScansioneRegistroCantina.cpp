@@ -10,6 +10,8 @@
 #include "wine/register/ProgressivoRegistroCantina.h"
 #include "wine/register/RigaPannelloRegistro.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kEsamina = QStringLiteral("Esamina_MG_MOVMAGT");
@@ -62,6 +64,9 @@ RicercaMovimentiCollegati ricercaMovimentiCollegati(CacheLetture& cache,
 }
 
 QString testoQuantitaTelematica(double quantita) {
+    // A whole quantity, the usual one, is its digits.
+    if (std::abs(quantita) < 1e15 && quantita == std::floor(quantita))
+        return QString::number(static_cast<qint64>(quantita));
     QString testo = QString::number(quantita, 'f', 9);
     while (testo.endsWith(u'0'))
         testo.chop(1);

@@ -731,7 +731,10 @@ QDate Db::data(const QVariant& valore) {
         return valore.toDate();
     if (tipo == QMetaType::QDateTime)
         return valore.toDateTime().date();
-    const QString testo = valore.toString();
+    return dataDelTesto(valore.toString());
+}
+
+QDate Db::dataDelTesto(const QString& testo) {
     // "yyyy-MM-dd" read digit by digit: the scans of many rows read dates by the thousand.
     const auto cifra = [&testo](int i) {
         const char16_t c = testo.at(i).unicode();

@@ -155,8 +155,9 @@ public:
         osservatoreScritture_ = std::move(osservatore);
     }
 
-    static QString testo(const QVariant& valore); // Null reads as ""
-    static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
+    static QString testo(const QVariant& valore);    // Null reads as ""
+    static QDate data(const QVariant& valore);       // "YYYY-MM-DD[ HH:MM:SS]" text or a date
+    static QDate dataDelTesto(const QString& testo); // data() of a text
 
 private:
     // Opens the connection named nomeConnessione_; on a failure the caller closes it.

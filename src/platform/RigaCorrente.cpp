@@ -1,5 +1,7 @@
 #include "platform/RigaCorrente.h"
 
+#include "platform/Db.h"
+
 #include <QSqlQuery>
 
 #include <sqlite3.h>
@@ -11,7 +13,8 @@
 RigaCorrente::RigaCorrente(IstruzioniMotore::Uso& istruzione)
     : istruzione_(istruzione.istruzione()), quante_(sqlite3_column_count(istruzione_)),
       valori_(static_cast<size_t>(quante_)), rigaDelValore_(static_cast<size_t>(quante_), 0),
-      ultimiTesti_(static_cast<size_t>(quante_)), uso_(&istruzione) {}
+      ultimiTesti_(static_cast<size_t>(quante_)), ultimeDate_(static_cast<size_t>(quante_)),
+      uso_(&istruzione) {}
 
 QString RigaCorrente::testoDelMotore(int colonna) const {
     const auto* byte = sqlite3_column_text(istruzione_, colonna);
@@ -69,6 +72,28 @@ std::optional<QString> RigaCorrente::testoONullo(int colonna) const {
     if (isNull(colonna))
         return std::nullopt;
     return testo(colonna);
+}
+
+qint64 RigaCorrente::intero(int colonna) const {
+    if (query_ == nullptr && colonna >= 0 && colonna < quante_ &&
+        sqlite3_column_type(istruzione_, colonna) == SQLITE_INTEGER)
+        return sqlite3_column_int64(istruzione_, colonna);
+    return value(colonna).toLongLong();
+}
+
+QDate RigaCorrente::data(int colonna) const {
+    if (query_ != nullptr || colonna < 0 || colonna >= quante_ ||
+        rigaDelValore_[static_cast<size_t>(colonna)] == riga_ ||
+        sqlite3_column_type(istruzione_, colonna) != SQLITE_TEXT)
+        return Db::data(value(colonna));
+    // A text handed out again by testoDelMotore is the one the date was read from.
+    const QString testo = testoDelMotore(colonna);
+    DataLetta& letta = ultimeDate_[static_cast<size_t>(colonna)];
+    if (!letta.testo.isSharedWith(testo)) {
+        letta.testo = testo;
+        letta.data = Db::dataDelTesto(testo);
+    }
+    return letta.data;
 }
 
 const QVariant& RigaCorrente::decodificata(int colonna) const {

@@ -28,6 +28,10 @@ public:
     QString testo(int colonna) const;
     // The text, or nullopt for a Null column.
     std::optional<QString> testoONullo(int colonna) const;
+    // value(colonna).toLongLong(), an integer of the engine read without a QVariant.
+    qint64 intero(int colonna) const;
+    // Db::data(value(colonna)), a text of the engine read once while it repeats row after row.
+    QDate data(int colonna) const;
     // The names of the columns with the row's values.
     QSqlRecord record() const;
 
@@ -48,5 +52,11 @@ private:
     mutable std::vector<QVariant> valori_;
     mutable std::vector<quint64> rigaDelValore_;
     mutable std::vector<QString> ultimiTesti_; // the last text decoded of each column
+    // The date last read from each column, and the text it was read from.
+    struct DataLetta {
+        QString testo;
+        QDate data;
+    };
+    mutable std::vector<DataLetta> ultimeDate_;
     IstruzioniMotore::Uso* uso_ = nullptr;
 };

@@ -281,6 +281,51 @@ TEST_F(RigaCorrenteTest, TextsRepeatedFromRowToRowReadAsQtsDriverReadsThem) {
     EXPECT_FALSE(letti[testi.size() + 1].isNull());
 }
 
+// Integers and dates read without a QVariant, a date once while its text repeats: what their
+// values read as, whatever was read of the row before.
+TEST_F(RigaCorrenteTest, IntegersAndDatesReadAsTheirValuesRead) {
+    const Parametri righe[] = {
+        {1, 7, QStringLiteral("2024-03-01")},
+        {2, -7, QStringLiteral("2024-03-01")},
+        {3, Q_INT64_C(9007199254740993), QStringLiteral("2024-03-02")},
+        {4, 2.75, QStringLiteral("2024-03-02 10:30:00")},
+        {5, QStringLiteral("12"), QStringLiteral("non data")},
+        {6, QVariant(), QVariant()},
+        {7, QStringLiteral("x"), QStringLiteral("2024-03-02")},
+        {8, 0, QString("")},
+        {9, 1, QString("")},
+        {10, 2, 20240303},
+        {11, 3, QStringLiteral("2024-03-02")},
+    };
+    for (const Parametri& r : righe)
+        ASSERT_TRUE(db.esegui("INSERT INTO V (k, i, d) VALUES (?, ?, ?)", r).ok());
+    const QDate primo(2024, 3, 1);
+    const QDate secondo(2024, 3, 2);
+    const QDate attese[] = {primo,   primo,   secondo, secondo, QDate(), QDate(),
+                            secondo, QDate(), QDate(), QDate(), secondo};
+    int lette = 0;
+    const DbError e = db.scorriQuery(
+        "SELECT k, i, d, d FROM V ORDER BY k", {}, [&lette, &attese](const RigaCorrente& r) {
+            EXPECT_EQ(r.data(3), attese[lette]) << lette;
+            // Odd rows read the value first, even ones the date first.
+            const bool primaIlValore = lette % 2 == 0;
+            const QVariant data = primaIlValore ? r.value(2) : QVariant();
+            const QDate letta = r.data(2);
+            EXPECT_EQ(letta, Db::data(r.value(2))) << lette;
+            EXPECT_EQ(r.data(3), Db::data(r.value(3))) << lette;
+            EXPECT_EQ(r.data(3), letta) << lette;
+            if (primaIlValore) {
+                EXPECT_EQ(data, r.value(2));
+            }
+            EXPECT_EQ(r.intero(1), r.value(1).toLongLong()) << lette;
+            EXPECT_EQ(r.intero(0), lette + 1);
+            ++lette;
+            return true;
+        });
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(lette, 11);
+}
+
 TEST_F(RigaCorrenteTest, TheWriteObserverIsToldOfTheWritesThatRanWithTheirValues) {
     QStringList scritte;
     db.osservaScritture([&scritte](const QString& sql, const Parametri& parametri) {

@@ -546,12 +546,12 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
     qint16 Tipo_Conto = 0;
     TestataMolitura t;
     const DbError errore = host_.azienda.scorriQuery(sql, parametri, [&](const RigaCorrente& q) {
-        const qint32 prg = q.value(kTPrg).toInt();
+        const auto prg = static_cast<qint32>(q.intero(kTPrg));
         if (prg != testataCorrente) {
             testataCorrente = prg;
             t = {};
             t.prg_movimento = prg;
-            t.dat_movimento = Db::data(q.value(kTData));
+            t.dat_movimento = q.data(kTData);
             t.cod_clifor_c = q.testo(kTCliente).trimmed();
             t.cod_dep_mov = q.testo(kTDeposito).trimmed();
             t.cod_tipodoc = q.testo(kTTipoDoc).trimmed();
@@ -566,7 +566,7 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
             return true;
         RigaMolitura riga;
         riga.prg_movimento = prg;
-        riga.prg_movimento_riga = q.value(kRPrgRiga).toInt();
+        riga.prg_movimento_riga = static_cast<qint32>(q.intero(kRPrgRiga));
         riga.ind_tiporiga = q.testo(kRTipo).trimmed().toUpper();
         riga.Cod_Art = q.testo(kRArticolo).trimmed();
         riga.Des_articolo_riga = q.testo(kRDescrizione);
@@ -576,8 +576,8 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
             riga.Qta_Merce = q.value(kRQuantita).toDouble();
         riga.num_colli = q.value(kRColli);
         riga.cod_dep_mov = q.testo(kRDeposito).trimmed();
-        riga.dat_movimento = Db::data(q.value(kRData));
-        riga.Dat_Doc = Db::data(q.value(kRDataDoc));
+        riga.dat_movimento = q.data(kRData);
+        riga.Dat_Doc = q.data(kRDataDoc);
         riga.libero1 = q.testoONullo(kRLibero1);
         riga.libero2 = q.testoONullo(kRLibero2);
         riga.libero3 = q.testoONullo(kRLibero3);

@@ -52,7 +52,7 @@ QString istruzione() {
 
 TestataImbottigliamento testataDa(const RigaCorrente& q) {
     TestataImbottigliamento t;
-    t.prg_movimento = q.value(kTPrgMovimento).toInt();
+    t.prg_movimento = static_cast<qint32>(q.intero(kTPrgMovimento));
     t.cod_tipodoc = Db::testo(q.value(kTCodTipodoc)).trimmed();
     t.Des_Num_Doc = q.value(kTDesNumDoc);
     t.sig_serie_doc = q.value(kTSigSerieDoc);
@@ -63,8 +63,8 @@ TestataImbottigliamento testataDa(const RigaCorrente& q) {
 // The row into letta, as the join gives it.
 void rigaDa(const RigaCorrente& q, RigaMovimentoImb& letta) {
     RigaImbottigliamento& r = letta.riga;
-    r.prg_movimento = q.value(kRPrgMovimento).toInt();
-    r.prg_movimento_riga = static_cast<qint16>(q.value(kRPrgMovimentoRiga).toInt());
+    r.prg_movimento = static_cast<qint32>(q.intero(kRPrgMovimento));
+    r.prg_movimento_riga = static_cast<qint16>(q.intero(kRPrgMovimentoRiga));
     r.ind_tiporiga = Db::testo(q.value(kRIndTiporiga)).trimmed();
     r.Cod_Art = Db::testo(q.value(kRCodArt)).trimmed();
     r.Cod_Um_Doc = Db::testo(q.value(kRCodUmDoc)).trimmed();
@@ -76,7 +76,7 @@ void rigaDa(const RigaCorrente& q, RigaMovimentoImb& letta) {
     r.des_campo_libero5 = q.value(kRDesCampoLibero5);
     r.des_campo_libero6 = q.value(kRDesCampoLibero6);
     r.lotto = RigaImbottigliamento::Lotto{q.value(kRCodLotto), q.value(kRDesLotto)};
-    letta.num_esercizio = q.value(kRNumEsercizio).toInt();
+    letta.num_esercizio = static_cast<qint32>(q.intero(kRNumEsercizio));
 }
 
 } // namespace
@@ -90,7 +90,7 @@ DbError scorriMovimentiImbottigliamento(
     // The day after the last one, excluded: the last day counts whole, whatever time is stored.
     const DbError errore =
         db.scorriQuery(istruzione(), {dal, al.addDays(1)}, [&](const RigaCorrente& q) {
-            const qint32 prg = q.value(kTPrgMovimento).toInt();
+            const auto prg = static_cast<qint32>(q.intero(kTPrgMovimento));
             if (aperto && prg != corrente.testa.prg_movimento) {
                 aperto = false;
                 if (!perMovimento(corrente)) {
@@ -100,7 +100,7 @@ DbError scorriMovimentiImbottigliamento(
             }
             if (!aperto) {
                 corrente.testa = testataDa(q);
-                corrente.dat_movimento = Db::data(q.value(kTDatMovimento));
+                corrente.dat_movimento = q.data(kTDatMovimento);
                 corrente.righe.clear();
                 aperto = true;
             }

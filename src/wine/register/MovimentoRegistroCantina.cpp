@@ -62,6 +62,22 @@ QString testoSorgente(const PosizioniColonneRegistro::Riga& riga, ColonnaRegistr
     return riga.isNull(colonna) ? QStringLiteral("") : riga.testo(colonna);
 }
 
+qint32 interoSorgente(const QSqlRecord& record, ColonnaRegistro colonna) {
+    return valoreColonnaRegistro(record, colonna).toInt();
+}
+
+qint32 interoSorgente(const PosizioniColonneRegistro::Riga& riga, ColonnaRegistro colonna) {
+    return static_cast<qint32>(riga.intero(colonna));
+}
+
+QDate dataSorgente(const QSqlRecord& record, ColonnaRegistro colonna) {
+    return Db::data(valoreColonnaRegistro(record, colonna));
+}
+
+QDate dataSorgente(const PosizioniColonneRegistro::Riga& riga, ColonnaRegistro colonna) {
+    return riga.data(colonna);
+}
+
 std::optional<QString> testoONullo(const QSqlRecord& record, ColonnaRegistro colonna) {
     const QVariant v = valoreColonnaRegistro(record, colonna);
     if (v.isNull())
@@ -114,12 +130,12 @@ namespace {
 
 template <typename Sorgente> TestataRegistro leggiTestata(const Sorgente& record) {
     TestataRegistro t;
-    t.prg_movimento = valoreColonnaRegistro(record, kT_prg_movimento).toInt();
+    t.prg_movimento = interoSorgente(record, kT_prg_movimento);
     t.cod_tipodoc = testoSorgente(record, kT_cod_tipodoc);
     t.Des_Num_Doc = testoONullo(record, kT_Des_Num_Doc);
     t.sig_serie_doc = testoSorgente(record, kT_sig_serie_doc);
-    t.Dat_Doc = Db::data(valoreColonnaRegistro(record, kT_Dat_Doc));
-    t.dat_movimento = Db::data(valoreColonnaRegistro(record, kT_dat_movimento));
+    t.Dat_Doc = dataSorgente(record, kT_Dat_Doc);
+    t.dat_movimento = dataSorgente(record, kT_dat_movimento);
     t.ora_movimento = testoSorgente(record, kT_ora_movimento);
     t.cod_dep_mov = testoSorgente(record, kT_cod_dep_mov);
     t.cod_clifor_c = testoONullo(record, kT_cod_clifor_c);
@@ -130,18 +146,17 @@ template <typename Sorgente> TestataRegistro leggiTestata(const Sorgente& record
 
 template <typename Sorgente> RigaMovimentoRegistro leggiRiga(const Sorgente& record) {
     RigaMovimentoRegistro r;
-    r.prg_movimento = valoreColonnaRegistro(record, kR_prg_movimento).toInt();
-    r.prg_movimento_riga =
-        static_cast<qint16>(valoreColonnaRegistro(record, kR_prg_movimento_riga).toInt());
-    r.num_riga = static_cast<qint16>(valoreColonnaRegistro(record, kR_num_riga).toInt());
+    r.prg_movimento = interoSorgente(record, kR_prg_movimento);
+    r.prg_movimento_riga = static_cast<qint16>(interoSorgente(record, kR_prg_movimento_riga));
+    r.num_riga = static_cast<qint16>(interoSorgente(record, kR_num_riga));
     r.ind_tiporiga = testoONullo(record, kR_ind_tiporiga);
     r.Cod_Art = testoSorgente(record, kR_Cod_Art);
     r.Cod_Um_Doc = testoSorgente(record, kR_Cod_Um_Doc);
     r.Qta_Merce = valoreColonnaRegistro(record, kR_Qta_Merce).toDouble();
     r.Cod_Caumag = testoSorgente(record, kR_Cod_Caumag);
     r.cod_dep_mov = testoSorgente(record, kR_cod_dep_mov);
-    r.num_esercizio = static_cast<qint16>(valoreColonnaRegistro(record, kR_num_esercizio).toInt());
-    r.dat_movimento = Db::data(valoreColonnaRegistro(record, kR_dat_movimento));
+    r.num_esercizio = static_cast<qint16>(interoSorgente(record, kR_num_esercizio));
+    r.dat_movimento = dataSorgente(record, kR_dat_movimento);
     r.Des_articolo_riga = testoONullo(record, kR_Des_articolo_riga);
     r.des_campo_libero1 = testoONullo(record, kR_des_campo_libero1);
     r.des_campo_libero3 = testoONullo(record, kR_des_campo_libero3);

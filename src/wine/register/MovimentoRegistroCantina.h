@@ -132,6 +132,8 @@ public:
         QVariant value(ColonnaRegistro colonna) const { return query.value(posizione(colonna)); }
         QString testo(ColonnaRegistro colonna) const { return query.testo(posizione(colonna)); }
         bool isNull(ColonnaRegistro colonna) const { return query.isNull(posizione(colonna)); }
+        qint64 intero(ColonnaRegistro colonna) const { return query.intero(posizione(colonna)); }
+        QDate data(ColonnaRegistro colonna) const { return query.data(posizione(colonna)); }
         std::optional<QString> testoONullo(ColonnaRegistro colonna) const {
             return query.testoONullo(posizione(colonna));
         }

@@ -243,8 +243,7 @@ bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelema
                        QStringLiteral(" non esiste. Verificare");
     }
 
-    const QString chiaveOperazione =
-        riga.codiceOperazione + u'\x1f' + QString::number(riga.tipoRiga);
+    const std::pair<QString, qint16> chiaveOperazione{riga.codiceOperazione, riga.tipoRiga};
     if (const auto trovati = obbligatori_.constFind(chiaveOperazione);
         trovati != obbligatori_.cend()) {
         p.obbligatori = *trovati;
@@ -339,7 +338,7 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
 }
 
 RecordsMgMovMag::BlocchiProdotto RecordsMgMovMag::blocchiProdotto(const Prodotto& p) {
-    const QString chiave = p.riga.articolo + u'\x1f' + p.obbligatori.pr;
+    const std::pair<QString, QString> chiave{p.riga.articolo, p.obbligatori.pr};
     if (const auto trovati = blocchi_.constFind(chiave); trovati != blocchi_.cend())
         return *trovati;
     const bool cat15 = p.categoria15();

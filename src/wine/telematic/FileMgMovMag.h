@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What the movement file takes from the window and the parameters.
@@ -122,6 +123,6 @@ private:
 
     const ImpostazioniMgMovMag& imp_;
     LettureMgMovMag& letture_;
-    QHash<QString, BlocchiProdotto> blocchi_;      // by article and mandatory "PR" fields
-    QHash<QString, CampiObbligatori> obbligatori_; // by operation and series
+    QHash<std::pair<QString, QString>, BlocchiProdotto> blocchi_;     // by article, "PR" fields
+    QHash<std::pair<QString, qint16>, CampiObbligatori> obbligatori_; // by operation, series
 };

@@ -1,5 +1,6 @@
 #include "wine/register/RigaRegistroCantina.h"
 
+#include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
 #include "core/TestoData.h"
 #include "hostdb/MovimentiDocumenti.h"
@@ -251,7 +252,7 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
                 esito.apporto = ApportoCategoria{tabellaDelTotale(stato, testa, campo.codice),
                                                  riga.cod_dep_mov, filtro.Ind_Cat, *dati.quantita};
             if (std::isfinite(*dati.quantita)) { // the column of its text, without the text
-                c.principale += colonnaNumericaDi(*dati.quantita, campo.larghezza, 3);
+                accodaNumero(c.principale, *dati.quantita, campo.larghezza, 3);
                 c.principale += stato.Car_Separatore;
                 continue;
             }
@@ -288,6 +289,10 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         default:
             break;
         }
+        if (tipo == 0 || tipo == 1) {
+            accodaTesto(c.principale, testo, tipo, campo.larghezza, stato.Car_Separatore);
+            continue;
+        }
         c.principale += FormattaStringa(testo, tipo, campo.larghezza, decimali, dialoghi);
         c.principale += stato.Car_Separatore;
     }
@@ -299,13 +304,12 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
     for (qsizetype i = 0; i < linee; ++i) {
         QString linea;
         for (const ColonnaLayoutCantina& campo : campi) {
-            QString testo =
+            const QStringView testo =
                 campo.codice == kDescrizione
-                    ? c.continuazione.mid(i * c.larghezzaDescrizione, c.larghezzaDescrizione)
-                    : QString();
-            qint16 tipo = 0;
-            linea +=
-                FormattaStringa(testo, tipo, campo.larghezza, 0, dialoghi) + stato.Car_Separatore;
+                    ? QStringView(c.continuazione)
+                          .mid(i * c.larghezzaDescrizione, c.larghezzaDescrizione)
+                    : QStringView();
+            accodaTesto(linea, testo, 0, campo.larghezza, stato.Car_Separatore);
         }
         esito.linee << linea;
     }

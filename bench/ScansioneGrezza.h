@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -166,26 +165,20 @@ private:
         return testo;
     }
 
-    // CPU milliseconds of the statements in the shell, the best of kVolte runs each; -1 on a
-    // failure.
+    // CPU milliseconds of the statements in the shell, run once each; -1 on a failure.
     double tempoShell(const QStringList& istruzioni) {
         QString script;
         for (const QString& i : istruzioni)
-            for (int v = 0; v < kVolte; ++v)
-                script += i + QStringLiteral(";\n");
+            script += i + QStringLiteral(";\n");
         const auto tempi = tempiShell(script);
-        if (!tempi || tempi->size() != static_cast<std::size_t>(istruzioni.size() * kVolte))
+        if (!tempi || tempi->size() != static_cast<std::size_t>(istruzioni.size()))
             return -1;
-        double totale = 0;
-        for (qsizetype i = 0; i < istruzioni.size(); ++i)
-            totale +=
-                *std::min_element(tempi->begin() + i * kVolte, tempi->begin() + (i + 1) * kVolte);
-        return totale;
+        return std::accumulate(tempi->begin(), tempi->end(), 0.0);
     }
 
     // CPU milliseconds of the distinct writes seen, in the order first seen, between a BEGIN
-    // and a ROLLBACK, the best of kVolte such runs; 0 when none, -1 on a failure. Every
-    // iteration runs the same writes, so the distinct ones are those of one run.
+    // and a ROLLBACK; 0 when none, -1 on a failure. Every iteration runs the same writes, so
+    // the distinct ones are those of one run.
     double tempoScritture() const {
         QStringList testi;
         QSet<QString> visti;
@@ -198,26 +191,18 @@ private:
         }
         if (testi.isEmpty())
             return 0;
-        const QString blocco = QStringLiteral("BEGIN;\n") + testi.join(QStringLiteral(";\n")) +
+        const QString script = QStringLiteral("BEGIN;\n") + testi.join(QStringLiteral(";\n")) +
                                QStringLiteral(";\nROLLBACK;\n");
-        QString script;
-        for (int v = 0; v < kVolte; ++v)
-            script += blocco;
         const auto tempi = tempiShell(script);
-        const auto perBlocco = static_cast<std::ptrdiff_t>(testi.size() + 2);
+        const auto attesi = static_cast<std::size_t>(testi.size() + 2);
         if (!tempi)
             return -1;
-        if (static_cast<std::ptrdiff_t>(tempi->size()) != perBlocco * kVolte) {
-            std::fprintf(stderr, "sqlite3: %zu timings for %td statements\n", tempi->size(),
-                         perBlocco * kVolte);
+        if (tempi->size() != attesi) {
+            std::fprintf(stderr, "sqlite3: %zu timings for %zu statements\n", tempi->size(),
+                         attesi);
             return -1;
         }
-        double migliore = std::numeric_limits<double>::max();
-        for (int v = 0; v < kVolte; ++v)
-            migliore =
-                std::min(migliore, std::accumulate(tempi->begin() + v * perBlocco,
-                                                   tempi->begin() + (v + 1) * perBlocco, 0.0));
-        return migliore;
+        return std::accumulate(tempi->begin(), tempi->end(), 0.0);
     }
 
     // The CPU milliseconds of each statement of the script run by the shell on the database;
@@ -253,10 +238,6 @@ private:
         }
         return tempi;
     }
-
-    // The shell's runs after each run of the routine: one, so that the least of the repetitions
-    // is taken over as many runs on both sides.
-    static constexpr int kVolte = 1;
 
     Db& db_;
     bool attiva_ = false;

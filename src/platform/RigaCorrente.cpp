@@ -60,10 +60,14 @@ bool RigaCorrente::isNull(int colonna) const {
            sqlite3_column_type(istruzione_, colonna) == SQLITE_NULL;
 }
 
+bool RigaCorrente::testoNelMotore(int colonna) const {
+    return query_ == nullptr && colonna >= 0 && colonna < quante_ &&
+           rigaDelValore_[static_cast<size_t>(colonna)] != riga_ &&
+           sqlite3_column_type(istruzione_, colonna) == SQLITE_TEXT;
+}
+
 QString RigaCorrente::testo(int colonna) const {
-    if (query_ != nullptr || colonna < 0 || colonna >= quante_ ||
-        rigaDelValore_[static_cast<size_t>(colonna)] == riga_ ||
-        sqlite3_column_type(istruzione_, colonna) != SQLITE_TEXT)
+    if (!testoNelMotore(colonna))
         return value(colonna).toString();
     return testoDelMotore(colonna);
 }
@@ -82,9 +86,7 @@ qint64 RigaCorrente::intero(int colonna) const {
 }
 
 QDate RigaCorrente::data(int colonna) const {
-    if (query_ != nullptr || colonna < 0 || colonna >= quante_ ||
-        rigaDelValore_[static_cast<size_t>(colonna)] == riga_ ||
-        sqlite3_column_type(istruzione_, colonna) != SQLITE_TEXT)
+    if (!testoNelMotore(colonna))
         return Db::data(value(colonna));
     // A text handed out again by testoDelMotore is the one the date was read from.
     const QString testo = testoDelMotore(colonna);

@@ -40,6 +40,8 @@ public:
 
 private:
     const QVariant& decodificata(int colonna) const;
+    // Whether the column is a text of the engine's current row not decoded yet.
+    bool testoNelMotore(int colonna) const;
     // The text of a column of the engine's current row.
     QString testoDelMotore(int colonna) const;
 

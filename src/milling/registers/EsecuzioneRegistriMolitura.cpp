@@ -380,15 +380,14 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
         if (letture_.gruppoArticolo(riga.Cod_Art) != p.Gruppi_Olio[0])
             return kSalta;
         const QString sottogruppo = letture_.sottogruppoArticolo(riga.Cod_Art);
-        const QStringView libero1 = testoLibero(riga.libero1);
         switch (s) {
         case kRegistroMolitura:
         case kRegistroTemperature:
         case kRegistroIgp: {
             if (sottogruppo != p.Gruppi_Olio[3])
                 return kSalta;
-            if (riga.libero1 && !senzaBlanchiVista(parteVista(libero1, 56, 8)).isEmpty()) {
-                const QDate molitura = DatiFrangitura::leggiDataMolitura(libero1);
+            if (riga.libero1 && !fettaCampo(riga.libero1, 56, 8).isEmpty()) {
+                const QDate molitura = DatiFrangitura::leggiDataMolitura(*riga.libero1);
                 if (!molitura.isValid() || molitura < inizio_ || molitura > fine_)
                     return kSalta;
             }
@@ -435,9 +434,8 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
             if (r_.Cisterna_Sel != 0) {
                 if (!riga.libero1)
                     return kSalta;
-                const QStringView primo = senzaBlanchiVista(parteVista(libero1, 69, 12));
-                QStringView secondo =
-                    senzaBlanchiVista(parteVista(testoLibero(riga.libero3), 1, 12));
+                const QStringView primo = fettaCampo(riga.libero1, 69, 12);
+                QStringView secondo = fettaCampo(riga.libero3, 1, 12);
                 if (secondo.isEmpty())
                     secondo = primo;
                 const QString scelta = senzaBlanchi(r_.voceCisterna.left(12));
@@ -447,10 +445,8 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
         }
         if (verificaModo && segno != QStringLiteral("+"))
             return kSalta;
-        const bool molita =
-            riga.libero1 && !senzaBlanchiVista(parteVista(libero1, 1, 20)).isEmpty();
-        const bool temperature =
-            riga.libero1 && !senzaBlanchiVista(parteVista(libero1, 21, 20)).isEmpty();
+        const bool molita = riga.libero1 && !fettaCampo(riga.libero1, 1, 20).isEmpty();
+        const bool temperature = riga.libero1 && !fettaCampo(riga.libero1, 21, 20).isEmpty();
         if (s == kRegistroMolitura || s == kRegistroIgp) {
             if (verificaModo && molita)
                 return kSalta;

@@ -3,6 +3,7 @@
 // What a run of the milling registers reads: the movement heads and rows of the period, the
 // master data they refer to (read once per run) and the running totals, kept in cents.
 
+#include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/DbError.h"
@@ -52,9 +53,10 @@ struct RigaMolitura {
     double quantita() const { return Qta_Merce; }
 };
 
-// The text of a free column, empty for Null.
-inline QStringView testoLibero(const std::optional<QString>& colonna) {
-    return colonna ? QStringView(*colonna) : QStringView();
+// Characters da .. da + lunghezza - 1 (from 1) of a free column's text, without their blanks;
+// empty for Null.
+inline QStringView fettaCampo(const std::optional<QString>& colonna, int da, int lunghezza) {
+    return colonna ? senzaBlanchiVista(parteVista(*colonna, da, lunghezza)) : QStringView();
 }
 
 // The twenty running totals (positions 1 to 20), exact to the cent.

@@ -40,11 +40,6 @@ QString dataCorta(const QDate& data) {
     return QString(testo, 8);
 }
 
-// Characters da .. da + lunghezza - 1 (from 1) of the column's text, without their blanks.
-QStringView fettaCampo(const std::optional<QString>& campo, int da, int lunghezza) {
-    return senzaBlanchiVista(parteVista(testoLibero(campo), da, lunghezza));
-}
-
 // Document number and series of the processing document (41-47, 48-50).
 QString documentoLavorazione(const RigaMolitura& r) {
     if (!r.libero1)

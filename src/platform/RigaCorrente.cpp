@@ -85,6 +85,17 @@ qint64 RigaCorrente::intero(int colonna) const {
     return value(colonna).toLongLong();
 }
 
+std::optional<double> RigaCorrente::numeroONullo(int colonna) const {
+    if (query_ == nullptr && colonna >= 0 && colonna < quante_) {
+        const int tipo = sqlite3_column_type(istruzione_, colonna);
+        if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
+            return sqlite3_column_double(istruzione_, colonna);
+    }
+    if (isNull(colonna))
+        return std::nullopt;
+    return value(colonna).toDouble();
+}
+
 QDate RigaCorrente::data(int colonna) const {
     if (!testoNelMotore(colonna))
         return Db::data(value(colonna));

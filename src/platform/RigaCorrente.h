@@ -30,6 +30,9 @@ public:
     std::optional<QString> testoONullo(int colonna) const;
     // value(colonna).toLongLong(), an integer of the engine read without a QVariant.
     qint64 intero(int colonna) const;
+    // value(colonna).toDouble(), or nullopt for a Null column; a number of the engine read
+    // without a QVariant.
+    std::optional<double> numeroONullo(int colonna) const;
     // Db::data(value(colonna)), a text of the engine read once while it repeats row after row.
     QDate data(int colonna) const;
     // The names of the columns with the row's values.

@@ -283,7 +283,7 @@ TEST_F(RigaCorrenteTest, TextsRepeatedFromRowToRowReadAsQtsDriverReadsThem) {
 
 // Integers and dates read without a QVariant, a date once while its text repeats: what their
 // values read as, whatever was read of the row before.
-TEST_F(RigaCorrenteTest, IntegersAndDatesReadAsTheirValuesRead) {
+TEST_F(RigaCorrenteTest, IntegersNumbersAndDatesReadAsTheirValuesRead) {
     const Parametri righe[] = {
         {1, 7, QStringLiteral("2024-03-01")},
         {2, -7, QStringLiteral("2024-03-01")},
@@ -318,6 +318,10 @@ TEST_F(RigaCorrenteTest, IntegersAndDatesReadAsTheirValuesRead) {
                 EXPECT_EQ(data, r.value(2));
             }
             EXPECT_EQ(r.intero(1), r.value(1).toLongLong()) << lette;
+            const std::optional<double> numero = r.numeroONullo(1);
+            EXPECT_EQ(numero,
+                      r.isNull(1) ? std::nullopt : std::optional<double>(r.value(1).toDouble()))
+                << lette;
             EXPECT_EQ(r.intero(0), lette + 1);
             ++lette;
             return true;

@@ -255,6 +255,30 @@ TEST_F(FileMipaafTest, CodiceAlfanumericoSegnalatoOgniVoltaScrittoUnaVolta) {
     EXPECT_EQ(uscita->contenuto(FileMipaaf::Anagrafiche).count("\r\n"), 1);
 }
 
+// A numeric code with nothing to write (no party, or one already sent) is read once in a run;
+// an alphanumeric one is read, and warned about, every time.
+TEST_F(FileMipaafTest, CodiceSenzaRecordLettoUnaVoltaPerCorsa) {
+    anagrafica("000500", "'Gia inviato'", "'Via D'", "'53100'", "1");
+    anagrafica("ABC", "'Rossi Srl'", "'Via Roma 1'", "'53024'", "1");
+    CacheLetture cache(contesto());
+    AnagraficheMipaaf a(cache, parametri, *uscita, marche);
+    a.Stabilimento_Corrente = "IT001";
+    QSet<QString> lista;
+    const auto letture = [&] {
+        return azienda.istruzioniEseguite() + comune.istruzioniEseguite();
+    };
+    for (const char* codice : {"999888", "000500", "ABC"})
+        ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
+    const quint64 dopoLaPrima = letture();
+    for (int volta = 0; volta < 2; ++volta)
+        for (const char* codice : {"999888", "000500"})
+            ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
+    EXPECT_EQ(letture(), dopoLaPrima);
+    ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, "ABC", "F"));
+    EXPECT_EQ(uscita->log.count(), 2);
+    EXPECT_TRUE(uscita->contenuto(FileMipaaf::Anagrafiche).isEmpty());
+}
+
 // A code is warned about when its leading number is 0, as the general reading of numbers says.
 TEST_F(FileMipaafTest, CodiceNumericoSeIlNumeroInizialeNonEZero) {
     for (const char* codice : {"000400", "400", "000", "0", "007A", "A007", " 12", "1 2", "0.5",

@@ -299,4 +299,28 @@ TEST_F(RigaRegistro, NationOfAParty) {
     EXPECT_EQ(Leggi_Codice_Nazione(cache, "000123").valore.uic, "086");
 }
 
+// The line, the filter and the telematic record of a row share one computation of its
+// quantity: a row keeps the quantity it was first given, and a failed one is tried again.
+TEST_F(RigaRegistro, ARowsQuantityIsComputedOnceAndAFailureIsNotKept) {
+    const auto r = riga(acquisto, 1, "VL01", "CAR", 300);
+    const auto prima = quantitaDellaRiga(cache, r);
+    ASSERT_TRUE(prima.trovato());
+    EXPECT_EQ(prima.valore, 300);
+
+    esegui(azienda, "UPDATE MG_ARTBASEUM SET mlt_unimis_div = 2 WHERE cod_art = 'VL01'");
+    EXPECT_EQ(quantitaDellaRiga(cache, r).valore, 300);
+    EXPECT_EQ(quantitaDellaRiga(cache, riga(acquisto, 2, "VL01", "CAR", 300)).valore, 600);
+
+    auto inKg = riga(acquisto, 3, "VL01", "CAR", 50);
+    inKg.Cod_Um_Doc = QStringLiteral("KG");
+    EXPECT_TRUE(quantitaDellaRiga(cache, inKg).errore());
+    EXPECT_FALSE(inKg.quantitaCalcolata);
+    dialoghi.svuota();
+    esegui(azienda, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+                    "mlt_unimis_div) VALUES ('VL01', 'KG', 0, 4, 1)");
+    const auto dopo = quantitaDellaRiga(cache, inKg);
+    ASSERT_TRUE(dopo.trovato());
+    EXPECT_EQ(dopo.valore, 12.5);
+}
+
 } // namespace

@@ -568,9 +568,8 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
         riga.Des_articolo_riga = q.testo(kRDescrizione);
         riga.Cod_Caumag = q.testo(kRCausale).trimmed();
         riga.Cod_Um_Doc = q.testo(kRUm).trimmed();
-        if (!q.isNull(kRQuantita))
-            riga.Qta_Merce = q.value(kRQuantita).toDouble();
-        riga.num_colli = q.value(kRColli);
+        riga.Qta_Merce = q.numeroONullo(kRQuantita).value_or(0);
+        riga.num_colli = q.numeroONullo(kRColli);
         riga.cod_dep_mov = q.testo(kRDeposito).trimmed();
         riga.dat_movimento = q.data(kRData);
         riga.Dat_Doc = q.data(kRDataDoc);
@@ -578,7 +577,7 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
         riga.libero2 = q.testoONullo(kRLibero2);
         riga.libero3 = q.testoONullo(kRLibero3);
         riga.libero6 = q.value(kRLibero6);
-        riga.acidita = q.value(kRAcidita);
+        riga.acidita = q.numeroONullo(kRAcidita);
 
         esito = Filtra_Movimenti(t, riga);
         if (esito == kSalta)

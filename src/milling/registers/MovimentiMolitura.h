@@ -38,16 +38,16 @@ struct RigaMolitura {
     QString Des_articolo_riga;
     QString Cod_Caumag;
     QString Cod_Um_Doc;
-    double Qta_Merce = 0; // 0 for Null
-    QVariant num_colli;
+    double Qta_Merce = 0;            // 0 for Null
+    std::optional<double> num_colli; // nullopt for Null
     QString cod_dep_mov;
     QDate dat_movimento;
     QDate Dat_Doc;
     std::optional<QString> libero1; // des_campo_libero1, the milling data; nullopt for Null
     std::optional<QString> libero2;
     std::optional<QString> libero3;
-    QVariant libero6; // the printed flags
-    QVariant acidita; // qta_campo_libero17
+    QVariant libero6;              // the printed flags
+    std::optional<double> acidita; // qta_campo_libero17; nullopt for Null
 
     bool articolo() const { return ind_tiporiga == QStringLiteral("A"); }
     double quantita() const { return Qta_Merce; }

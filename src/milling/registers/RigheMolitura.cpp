@@ -291,8 +291,8 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             c.valore = documentoLavorazione(r);
             break;
         case 14:
-            if (!r.num_colli.isNull() && r.num_colli.toDouble() != 0)
-                c.valore = ValoriHost::testoNumero(r.num_colli.toDouble());
+            if (r.num_colli && *r.num_colli != 0)
+                c.valore = ValoriHost::testoNumero(*r.num_colli);
             break;
         case 15: {
             const int bio = letture_.origine(letture_.origineArticolo(r.Cod_Art)).Fl_Bio;
@@ -483,8 +483,8 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
             }
             break;
         case 5:
-            if (!r.acidita.isNull())
-                c.numeroDi(r.acidita.toDouble());
+            if (r.acidita)
+                c.numeroDi(*r.acidita);
             break;
         case 6:
             if (articolo && numero(fettaCampo(r.libero2, 26, 5), codice, routine, trattenuto) &&

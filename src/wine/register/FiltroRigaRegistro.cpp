@@ -1,6 +1,5 @@
 #include "wine/register/FiltroRigaRegistro.h"
 
-#include "hostdb/MovimentiDocumenti.h"
 #include "wine/register/PannelloMovimentoCantina.h"
 #include "wine/register/RigaPannelloRegistro.h"
 
@@ -129,10 +128,7 @@ bool rettificaSaldo(CacheLetture& cache, const RigaMovimentoRegistro& riga,
     const QString s = segno.trovato() ? segno.valore.toString() : QString();
     if (s != QLatin1String("+") && s != QLatin1String("-"))
         return true;
-    const auto quantita = Calcola_QTA(cache, 0,
-                                      RigaMovimento{riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce,
-                                                    riga.prg_movimento, riga.prg_movimento_riga},
-                                      QString());
+    const auto quantita = quantitaDellaRiga(cache, riga);
     if (quantita.errore())
         return false;
     if (quantita.valore == 0)

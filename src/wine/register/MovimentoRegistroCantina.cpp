@@ -1,6 +1,7 @@
 #include "wine/register/MovimentoRegistroCantina.h"
 
 #include "core/TestoData.h"
+#include "hostdb/MovimentiDocumenti.h"
 #include "platform/Db.h"
 
 #include <QSqlQuery>
@@ -90,23 +91,45 @@ std::optional<QString> testoONullo(const PosizioniColonneRegistro::Riga& riga,
     return riga.testoONullo(colonna);
 }
 
-QString conSerie(QString numero, const QString& serie) {
-    if (!serie.trimmed().isEmpty())
-        numero += u'/' + serie.trimmed();
-    return numero;
+// The number, then "/" and the series trimmed when it is not blank, after the text before.
+QString conSerie(QStringView prima, QStringView numero, const QString& serie,
+                 qsizetype ancora = 0) {
+    const QStringView s = QStringView(serie).trimmed();
+    QString testo;
+    testo.reserve(prima.size() + numero.size() + 1 + s.size() + ancora);
+    testo.append(prima).append(numero);
+    if (!s.isEmpty())
+        testo.append(u'/').append(s);
+    return testo;
 }
 
 } // namespace
 
 QString TestataRegistro::numeroDocumento() const {
-    return conSerie(Des_Num_Doc.value_or(QString()).trimmed(), sig_serie_doc);
+    return conSerie({}, Des_Num_Doc ? QStringView(*Des_Num_Doc).trimmed() : QStringView(),
+                    sig_serie_doc);
 }
 
 QString TestataRegistro::riferimentoDocumento() const {
-    return QStringLiteral("N.<") +
-           conSerie(Des_Num_Doc ? Des_Num_Doc->trimmed() : QStringLiteral("Mancante"),
-                    sig_serie_doc) +
-           QStringLiteral("> del <") + ggmmaaaaDellaData(Dat_Doc) + QStringLiteral(">");
+    const QString data = ggmmaaaaDellaData(Dat_Doc);
+    constexpr QStringView kDel = u"> del <";
+    QString testo =
+        conSerie(u"N.<", Des_Num_Doc ? QStringView(*Des_Num_Doc).trimmed() : u"Mancante",
+                 sig_serie_doc, kDel.size() + data.size() + 1);
+    return testo.append(kDel).append(data).append(u'>');
+}
+
+Lettura<double> quantitaDellaRiga(CacheLetture& cache, const RigaMovimentoRegistro& riga) {
+    if (riga.quantitaCalcolata)
+        return {Esito::kTrovato, *riga.quantitaCalcolata};
+    const Lettura<double> quantita =
+        Calcola_QTA(cache, 0,
+                    RigaMovimento{riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce, riga.prg_movimento,
+                                  riga.prg_movimento_riga},
+                    QString());
+    if (quantita.trovato())
+        riga.quantitaCalcolata = quantita.valore;
+    return quantita;
 }
 
 QString colonneTestataRegistro(QStringView alias) {

@@ -14,6 +14,8 @@
 //       ...
 //   });
 
+#include "hostdb/Esito.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSqlQuery>
@@ -23,6 +25,8 @@
 
 #include <array>
 #include <optional>
+
+class CacheLetture;
 
 // The head columns (MG_MOVMAGT) the row procedures read.
 struct TestataRegistro {
@@ -70,9 +74,15 @@ struct RigaMovimentoRegistro {
     // description in MG_LOTTI ("" when missing or Null).
     std::optional<QString> Cod_Lotto;
     QString Des_Lotto;
+    // The row's quantity in its article's unit once computed (quantitaDellaRiga).
+    mutable std::optional<double> quantitaCalcolata;
 
     bool articolo() const { return ind_tiporiga == QStringLiteral("A"); }
 };
+
+// Calcola_QTA of the row (sector 0, no oil density), computed once: the row filter, the line
+// and the telematic record ask for it in turn. A failure is not kept.
+Lettura<double> quantitaDellaRiga(CacheLetture& cache, const RigaMovimentoRegistro& riga);
 
 // The select lists of the two, every column named with a prefix of its own ("T_", "R_"), so
 // that one join of heads and rows reads both; alias is the table's alias in the statement.

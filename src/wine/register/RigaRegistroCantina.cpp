@@ -3,7 +3,6 @@
 #include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
 #include "core/TestoData.h"
-#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "wine/register/ProgressivoRegistroCantina.h"
 
@@ -237,11 +236,7 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
             if (!articolo || dati.segno != segnoColonna)
                 break;
             if (!dati.quantita) {
-                const auto quantita =
-                    Calcola_QTA(cache, 0,
-                                RigaMovimento{riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce,
-                                              riga.prg_movimento, riga.prg_movimento_riga},
-                                QString());
+                const auto quantita = quantitaDellaRiga(cache, riga);
                 if (quantita.errore())
                     return fallita();
                 dati.quantita = quantita.valore;

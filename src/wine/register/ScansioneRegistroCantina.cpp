@@ -1,7 +1,6 @@
 #include "wine/register/ScansioneRegistroCantina.h"
 
 #include "hostdb/CacheLetture.h"
-#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "wine/register/FiltroRigaRegistro.h"
 #include "wine/register/FiltroSaldoIniziale.h"
@@ -22,11 +21,6 @@ QDate daAaaammgg(const QString& testo) {
 }
 
 // Columns of a linked line, counted from 1, trimmed.
-RigaMovimento perQuantita(const RigaMovimentoRegistro& riga) {
-    return {riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce, riga.prg_movimento,
-            riga.prg_movimento_riga};
-}
-
 QString escluso(const QString& pannello, const QString& motivo) {
     return QStringLiteral("-Attenzione!!, il movimento dell'") + pannello +
            QStringLiteral(" non è stato incluso nel file MIPAAF perchè ") + motivo;
@@ -300,7 +294,7 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
         ++numeroRiga;
     }
 
-    const auto quantita = Calcola_QTA(cache_, 0, perQuantita(riga), QString());
+    const auto quantita = quantitaDellaRiga(cache_, riga);
     if (quantita.errore())
         return Telematico::Fallito;
     r.quantita = testoQuantitaTelematica(quantita.valore);

@@ -72,8 +72,8 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
         if (dichiarazione.valore == QStringLiteral("C"))
             return true;
     }
-    // Already written in this run, and no warning to repeat: nothing more to read.
-    if (lista.contains(codice) && codiceNumerico(codice))
+    // Already handled in this run, and no warning to repeat: nothing more to read.
+    if ((lista.contains(codice) || senzaRecord_.contains(codice)) && codiceNumerico(codice))
         return true;
     const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!riga.ok()) {
@@ -89,14 +89,18 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
                                        "W-MIPAAF prima di confermare l'Importazione."));
     }
     // A code without party has nothing to write or mark.
-    if (!riga.valore)
+    if (!riga.valore) {
+        senzaRecord_.insert(codice);
         return true;
+    }
     const QVariant flagLetto =
         colonnaAllaPosizione(*riga.valore, QLatin1StringView("val_campo_libero9"), posizioneFlag_);
     const std::optional<double> flag = flagInviato(flagLetto);
     const bool daInviare = flag && (*flag == 0 || *flag == 2);
-    if (!parametri_.esportaSempreClifor && !daInviare)
+    if (!parametri_.esportaSempreClifor && !daInviare) {
+        senzaRecord_.insert(codice);
         return true;
+    }
     if (lista.contains(codice))
         return true;
     lista.insert(codice);

@@ -66,9 +66,6 @@ QString colonne(const char* alias, const auto& nomi) {
 }
 
 RigaMovimentoAccise rigaDa(const RigaCorrente& q, int primo, qint32 prg) {
-    const auto v = [&](int colonna) {
-        return q.value(primo + colonna);
-    };
     const auto testo = [&](int colonna) {
         return q.testo(primo + colonna);
     };
@@ -77,20 +74,20 @@ RigaMovimentoAccise rigaDa(const RigaCorrente& q, int primo, qint32 prg) {
     };
     RigaMovimentoAccise r;
     r.prg_movimento = prg;
-    r.prg_movimento_riga = v(kPrgRiga).toInt();
-    r.num_riga = v(kNumRiga).toInt();
+    r.prg_movimento_riga = static_cast<qint32>(q.intero(primo + kPrgRiga));
+    r.num_riga = static_cast<qint32>(q.intero(primo + kNumRiga));
     r.ind_tiporiga = testo(kTipoRiga);
     r.Cod_Art = testoONullo(kArticolo);
     r.Des_articolo_riga = testo(kDescrizione);
     r.Cod_Caumag = testoONullo(kCausale);
     r.Cod_Um_Doc = testo(kUnita);
-    r.Qta_Merce = v(kQuantita).toDouble();
-    if (const QVariant colli = v(kColli); !colli.isNull())
-        r.num_colli = colli.toDouble();
+    r.Qta_Merce = q.numeroONullo(primo + kQuantita).value_or(0);
+    if (const auto colli = q.numeroONullo(primo + kColli))
+        r.num_colli = *colli;
     r.cod_dep_mov = testo(kDeposito);
     r.cod_tipoomag = testoONullo(kOmaggio);
-    r.dat_movimento = Db::data(v(kDataMovimento));
-    r.Dat_Doc = Db::data(v(kDataDoc));
+    r.dat_movimento = q.data(primo + kDataMovimento);
+    r.Dat_Doc = q.data(primo + kDataDoc);
     r.des_campo_libero6 = testoONullo(kFlags);
     r.des_campo_libero3 = testoONullo(kRiferimento);
     return r;
@@ -205,7 +202,7 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
         return perMovimento(corrente);
     };
     const DbError errore = db.scorriQuery(sql, {dal, al.addDays(1)}, [&](const RigaCorrente& q) {
-        const qint64 prg = q.value(0).toLongLong();
+        const qint64 prg = q.intero(0);
         if (aperto && prg != prgCorrente && !consegna()) {
             fermato = true;
             return false;
@@ -217,7 +214,7 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
             prgCorrente = prg;
             aperto = true;
         }
-        if (!q.value(kPrimaRiga + kPrgRiga).isNull())
+        if (!q.isNull(kPrimaRiga + kPrgRiga))
             corrente.righe.push_back(rigaDa(q, kPrimaRiga, static_cast<qint32>(prg)));
         return true;
     });

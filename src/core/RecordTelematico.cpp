@@ -140,6 +140,25 @@ RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta ada
     return *this;
 }
 
+RecordTelematico& RecordTelematico::campiDiUnBianco(int quanti) {
+    if (quanti <= 0)
+        return *this;
+    const bool finale = forma_.separatoreFinale;
+    // A separator after every field, or between the fields and before the first when one
+    // came before it.
+    const qsizetype separatori = finale ? quanti : quanti - 1 + (campi_ > 0 ? 1 : 0);
+    QChar* fuori = riga_.spazio(quanti + separatori);
+    for (int k = 0; k < quanti; ++k) {
+        if (!finale && (k > 0 || campi_ > 0))
+            *fuori++ = forma_.separatore;
+        *fuori++ = u' ';
+        if (finale)
+            *fuori++ = forma_.separatore;
+    }
+    campi_ += quanti;
+    return *this;
+}
+
 namespace {
 
 constexpr qsizetype kBloccoFileTelematico = 1 << 16;

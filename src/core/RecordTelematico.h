@@ -117,6 +117,8 @@ public:
     // campo(forma().pulito(valore).trimmed()), fitted to the width, without the copies.
     RecordTelematico& campoTagliato(QStringView valore, Adatta adatta = Adatta::No,
                                     int larghezza = 0);
+    // quanti fields of one blank, as quanti campoTagliato({}, Adatta::Testo, 1) write them.
+    RecordTelematico& campiDiUnBianco(int quanti);
     // The fields of another record of the same form and without a fixed start, as written
     // there: a block of fields built once for many lines.
     RecordTelematico& campiDi(const RecordTelematico& altro) {

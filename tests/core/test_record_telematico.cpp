@@ -152,6 +152,31 @@ TEST(RecordTelematico, CampoTagliatoComePulitoETrimmed) {
             }
 }
 
+// Fields of one blank at once are the fields of one blank written one by one, with the field
+// before them or without, and with the field after them.
+TEST(RecordTelematico, CampiDiUnBiancoComeUnoAllaVolta) {
+    using Adatta = RecordTelematico::Adatta;
+    const FormaRecordTelematico forme[] = {{u'|', false, QStringLiteral("|\r\n"), u','},
+                                           {u';', true, QString(), u'.'}};
+    for (const FormaRecordTelematico& forma : forme)
+        for (const bool primaUnCampo : {false, true})
+            for (const int quanti : {-1, 0, 1, 2, 5}) {
+                RecordTelematico atteso(forma, QStringLiteral("X"));
+                RecordTelematico r(forma, QStringLiteral("X"));
+                if (primaUnCampo) {
+                    atteso.campo(QStringLiteral("a"));
+                    r.campo(QStringLiteral("a"));
+                }
+                for (int k = 0; k < quanti; ++k)
+                    atteso.campoTagliato({}, Adatta::Testo, 1);
+                r.campiDiUnBianco(quanti);
+                atteso.campo(QStringLiteral("z"));
+                r.campo(QStringLiteral("z"));
+                EXPECT_EQ(r.riga(), atteso.riga())
+                    << forma.separatoreFinale << " " << primaUnCampo << " " << quanti;
+            }
+}
+
 // A line handed out and kept by its reader, then written on, keeps its text and its copies, and
 // takes room for its own length, not for the block it shared.
 TEST(RigaInCostruzione, UnaRigaCopiataEPoiAllungataCrescePerLaSuaLunghezza) {

@@ -41,8 +41,7 @@ RigaWdaa& RigaWdaa::zeri(const QString& valore, int larghezza) {
 }
 
 RigaWdaa& RigaWdaa::spazi(int quanti) {
-    for (int i = 0; i < quanti; ++i)
-        testo({}, 1);
+    record_.campiDiUnBianco(quanti);
     return *this;
 }
 

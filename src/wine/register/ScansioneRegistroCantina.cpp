@@ -20,7 +20,7 @@ QDate daAaaammgg(const QString& testo) {
     return QDate::fromString(testo, QStringLiteral("yyyyMMdd"));
 }
 
-// Columns of a linked line, counted from 1, trimmed.
+// The log line of a movement left out of the MIPAAF file, and why.
 QString escluso(const QString& pannello, const QString& motivo) {
     return QStringLiteral("-Attenzione!!, il movimento dell'") + pannello +
            QStringLiteral(" non è stato incluso nel file MIPAAF perchè ") + motivo;

@@ -55,7 +55,8 @@ private:
     UscitaExportMipaaf& uscita_;
     MarcheInvioMipaaf& marche_;
     QHash<QString, QString> tipiDichiarazione_; // ind_tipo_diciva of the customers, per run
-    // Numeric codes read in this run and found with nothing to write: no row, or already sent.
+    // Codes read in this run and found with nothing to write (no row, or already sent); a
+    // numeric one is not read again.
     QSet<QString> senzaRecord_;
     int posizioneFlag_ = -1; // of val_campo_libero9 in the party rows, found once
     qint32 righe_ = 0;

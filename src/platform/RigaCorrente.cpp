@@ -60,10 +60,15 @@ bool RigaCorrente::isNull(int colonna) const {
            sqlite3_column_type(istruzione_, colonna) == SQLITE_NULL;
 }
 
+int RigaCorrente::tipoNelMotore(int colonna) const {
+    if (query_ != nullptr || colonna < 0 || colonna >= quante_)
+        return 0;
+    return sqlite3_column_type(istruzione_, colonna);
+}
+
 bool RigaCorrente::testoNelMotore(int colonna) const {
-    return query_ == nullptr && colonna >= 0 && colonna < quante_ &&
-           rigaDelValore_[static_cast<size_t>(colonna)] != riga_ &&
-           sqlite3_column_type(istruzione_, colonna) == SQLITE_TEXT;
+    return tipoNelMotore(colonna) == SQLITE_TEXT &&
+           rigaDelValore_[static_cast<size_t>(colonna)] != riga_;
 }
 
 QString RigaCorrente::testo(int colonna) const {
@@ -79,18 +84,14 @@ std::optional<QString> RigaCorrente::testoONullo(int colonna) const {
 }
 
 qint64 RigaCorrente::intero(int colonna) const {
-    if (query_ == nullptr && colonna >= 0 && colonna < quante_ &&
-        sqlite3_column_type(istruzione_, colonna) == SQLITE_INTEGER)
+    if (tipoNelMotore(colonna) == SQLITE_INTEGER)
         return sqlite3_column_int64(istruzione_, colonna);
     return value(colonna).toLongLong();
 }
 
 std::optional<double> RigaCorrente::numeroONullo(int colonna) const {
-    if (query_ == nullptr && colonna >= 0 && colonna < quante_) {
-        const int tipo = sqlite3_column_type(istruzione_, colonna);
-        if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
-            return sqlite3_column_double(istruzione_, colonna);
-    }
+    if (const int tipo = tipoNelMotore(colonna); tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
+        return sqlite3_column_double(istruzione_, colonna);
     if (isNull(colonna))
         return std::nullopt;
     return value(colonna).toDouble();

@@ -43,6 +43,9 @@ public:
 
 private:
     const QVariant& decodificata(int colonna) const;
+    // The engine's type of the column in the current row; 0 when read through Qt or out of
+    // range.
+    int tipoNelMotore(int colonna) const;
     // Whether the column is a text of the engine's current row not decoded yet.
     bool testoNelMotore(int colonna) const;
     // The text of a column of the engine's current row.

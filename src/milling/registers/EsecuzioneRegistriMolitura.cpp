@@ -445,8 +445,8 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
         }
         if (verificaModo && segno != QStringLiteral("+"))
             return kSalta;
-        const bool molita = riga.libero1 && !fettaCampo(riga.libero1, 1, 20).isEmpty();
-        const bool temperature = riga.libero1 && !fettaCampo(riga.libero1, 21, 20).isEmpty();
+        const bool molita = !fettaCampo(riga.libero1, 1, 20).isEmpty();
+        const bool temperature = !fettaCampo(riga.libero1, 21, 20).isEmpty();
         if (s == kRegistroMolitura || s == kRegistroIgp) {
             if (verificaModo && molita)
                 return kSalta;

@@ -2,7 +2,6 @@
 
 #include "core/CampiFissi.h"
 #include "hostdb/CacheLetture.h"
-#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/CategorieVino.h"
@@ -135,10 +134,7 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
             linea = linee_.end() - 1;
         }
 
-        const auto quantita = Calcola_QTA(cache_, 0,
-                                          {riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce,
-                                           riga.prg_movimento, riga.prg_movimento_riga},
-                                          QString());
+        const auto quantita = quantitaDellaRiga(cache_, riga);
         if (quantita.errore())
             return false;
         linea->quantita += quantita.valore;

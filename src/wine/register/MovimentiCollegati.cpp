@@ -1,6 +1,5 @@
 #include "wine/register/MovimentiCollegati.h"
 
-#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "wine/register/FiltroRigaRegistro.h"
 #include "wine/register/RigaRegistroCantina.h"
@@ -34,10 +33,7 @@ Lettura<std::optional<LineaTelematica>> lineaCollegata(CacheLetture& cache,
     const auto confezione = Leggi_Tipo_Confezione_Articolo(cache, stato.Gruppi_Merc, riga.Cod_Art);
     if (confezione.errore())
         return {Esito::kErroreDb, std::nullopt};
-    const auto quantita = Calcola_QTA(cache, 0,
-                                      RigaMovimento{riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce,
-                                                    riga.prg_movimento, riga.prg_movimento_riga},
-                                      QString());
+    const auto quantita = quantitaDellaRiga(cache, riga);
     if (quantita.errore())
         return {Esito::kErroreDb, std::nullopt};
 

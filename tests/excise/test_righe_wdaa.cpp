@@ -268,6 +268,13 @@ TEST(RigheWdaa, ListeTengonoUnaRigaPerCodice) {
         EXPECT_EQ(liste.Cerca_Nella_Lista("VINO075", 2), movimento == 0 ? 0 : 1) << movimento;
     EXPECT_EQ(liste.Cerca_Nella_Lista("0001234", 1), 0);
     EXPECT_EQ(liste.Cerca_Nella_Lista("0001234", 1), 0);
+    EXPECT_EQ(liste.Cerca_Nella_Lista("000123", 1), 1); // the cut slot "000123" was there already
+    // A slot matches its trimmed text: a code with blanks is added again each time.
+    EXPECT_EQ(liste.Cerca_Nella_Lista(" 0789 ", 1), 0);
+    EXPECT_EQ(liste.Cerca_Nella_Lista(" 0789 ", 1), 0);
+    EXPECT_EQ(liste.Cerca_Nella_Lista("0789", 1), 1);
+    EXPECT_EQ(liste.Cerca_Nella_Lista("", 1), 0);
+    EXPECT_EQ(liste.Cerca_Nella_Lista("", 1), 1);
     liste.svuota();
     EXPECT_EQ(liste.Cerca_Nella_Lista("000123", 1), 0);
 }

@@ -264,12 +264,14 @@ QString Prepara_Riga_WDAA_IMBALLAGGI(int progressivo, const std::optional<double
 }
 
 int ListeCodiciWdaa::Cerca_Nella_Lista(const QString& campo, int lista) {
-    const int w = Lung_Codici_WDAA.at(static_cast<size_t>(lista));
-    QString& testo = Liste_Codici_WDAA.at(static_cast<size_t>(lista));
-    for (qsizetype i = 0; i + w <= testo.size(); i += w)
-        if (QStringView(testo).mid(i, w).trimmed() == campo)
-            return 1;
-    testo += campo.leftJustified(w, u' ', true);
+    QSet<QString>& codici = Liste_Codici_WDAA.at(static_cast<size_t>(lista));
+    if (codici.contains(campo))
+        return 1;
+    // The slot holds the code cut and blank-padded to its width; it matches its trimmed text.
+    codici.insert(QStringView(campo)
+                      .left(Lung_Codici_WDAA.at(static_cast<size_t>(lista)))
+                      .trimmed()
+                      .toString());
     return 0;
 }
 

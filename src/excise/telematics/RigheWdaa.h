@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -212,7 +213,8 @@ public:
     void svuota() { Liste_Codici_WDAA = {}; }
 
 private:
-    std::array<QString, 3> Liste_Codici_WDAA;
+    // Each list's slots by their trimmed text.
+    std::array<QSet<QString>, 3> Liste_Codici_WDAA;
 };
 
 // The DAA.txt rows of the movement being scanned.

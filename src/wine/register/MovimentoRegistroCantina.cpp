@@ -92,11 +92,10 @@ std::optional<QString> testoONullo(const PosizioniColonneRegistro::Riga& riga,
 }
 
 // The number, then "/" and the series trimmed when it is not blank, after the text before.
-QString conSerie(QStringView prima, QStringView numero, const QString& serie,
-                 qsizetype ancora = 0) {
+QString conSerie(QStringView prima, QStringView numero, const QString& serie) {
     const QStringView s = QStringView(serie).trimmed();
     QString testo;
-    testo.reserve(prima.size() + numero.size() + 1 + s.size() + ancora);
+    testo.reserve(prima.size() + numero.size() + 1 + s.size());
     testo.append(prima).append(numero);
     if (!s.isEmpty())
         testo.append(u'/').append(s);
@@ -111,12 +110,9 @@ QString TestataRegistro::numeroDocumento() const {
 }
 
 QString TestataRegistro::riferimentoDocumento() const {
-    const QString data = ggmmaaaaDellaData(Dat_Doc);
-    constexpr QStringView kDel = u"> del <";
-    QString testo =
-        conSerie(u"N.<", Des_Num_Doc ? QStringView(*Des_Num_Doc).trimmed() : u"Mancante",
-                 sig_serie_doc, kDel.size() + data.size() + 1);
-    return testo.append(kDel).append(data).append(u'>');
+    return conSerie(u"N.<", Des_Num_Doc ? QStringView(*Des_Num_Doc).trimmed() : u"Mancante",
+                    sig_serie_doc) +
+           QStringLiteral("> del <") + ggmmaaaaDellaData(Dat_Doc) + u'>';
 }
 
 Lettura<double> quantitaDellaRiga(CacheLetture& cache, const RigaMovimentoRegistro& riga) {

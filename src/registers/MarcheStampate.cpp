@@ -16,6 +16,13 @@ namespace {
 constexpr qsizetype kChiaviPerIstruzioneMarche = 200;
 // Fewer rows of one row number than this go with the others left, key by key.
 constexpr qsizetype kMinimoPerNumeroRiga = 16;
+// Rows of one row number on at least this many consecutive movements go as one range.
+constexpr qsizetype kMinimoPerIntervallo = 8;
+
+// The rows of one row number on a range of movements.
+QString condizionePerIntervallo(qsizetype) {
+    return QStringLiteral("prg_movimento_riga = ? AND prg_movimento BETWEEN ? AND ?");
+}
 
 // The rows of one row number among the given movements.
 QString condizionePerNumeroRiga(qsizetype quante) {
@@ -51,6 +58,13 @@ public:
             parametri << chiave(inizio, fine, k).first;
         return esegui(perNumeroRiga_, &condizionePerNumeroRiga, parametri);
     }
+    // Keys sharing their row number on consecutive movements, first to last.
+    DbError perIntervallo(const MarcheStampate::Chiave& prima,
+                          const MarcheStampate::Chiave& ultima) {
+        Parametri parametri = valori_;
+        parametri << prima.second << prima.first << ultima.first;
+        return esegui(perIntervallo_, &condizionePerIntervallo, parametri);
+    }
     // Any keys.
     DbError chiaveAChiave(Iteratore inizio, Iteratore fine) {
         Parametri parametri = valori_;
@@ -85,11 +99,13 @@ private:
     const QString& testa_;
     const Parametri& valori_;
     std::optional<IstruzionePreparata> perNumeroRiga_;
+    std::optional<IstruzionePreparata> perIntervallo_;
     std::optional<IstruzionePreparata> chiaveAChiave_;
 };
 
 // Runs `testa` + a condition on the keys for every batch of keys: the keys sharing a row number
-// by movement lists, the few left key by key. `valori` are bound before the keys.
+// by ranges of consecutive movements, then by movement lists, the few left key by key. `valori`
+// are bound before the keys.
 DbError perLotti(Db& azienda, const QString& testa, const Parametri& valori,
                  std::vector<MarcheStampate::Chiave> chiavi) {
     const auto perRiga = [](const MarcheStampate::Chiave& x, const MarcheStampate::Chiave& y) {
@@ -98,10 +114,24 @@ DbError perLotti(Db& azienda, const QString& testa, const Parametri& valori,
     std::sort(chiavi.begin(), chiavi.end(), perRiga);
     chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
     LottiMarche lotti(azienda, testa, valori);
-    std::vector<MarcheStampate::Chiave> rimaste;
+    // A range holds exactly its keys: every movement number between its ends is one of them.
+    std::vector<MarcheStampate::Chiave> sparse;
     for (auto inizio = chiavi.cbegin(); inizio != chiavi.cend();) {
-        auto fine = inizio;
+        auto fine = inizio + 1;
         while (fine != chiavi.cend() && fine->second == inizio->second &&
+               static_cast<qint64>(fine->first) == static_cast<qint64>((fine - 1)->first) + 1)
+            ++fine;
+        if (fine - inizio < kMinimoPerIntervallo) {
+            sparse.insert(sparse.end(), inizio, fine);
+        } else if (const DbError e = lotti.perIntervallo(*inizio, *(fine - 1)); !e.ok()) {
+            return e;
+        }
+        inizio = fine;
+    }
+    std::vector<MarcheStampate::Chiave> rimaste;
+    for (auto inizio = sparse.cbegin(); inizio != sparse.cend();) {
+        auto fine = inizio;
+        while (fine != sparse.cend() && fine->second == inizio->second &&
                fine - inizio < kChiaviPerIstruzioneMarche)
             ++fine;
         if (fine - inizio < kMinimoPerNumeroRiga) {

@@ -5,9 +5,10 @@
 // first printing, the register reference (des_campo_libero3). The run only collects them and
 // writes them at its end, in its one transaction after the output completed, on the flags as
 // they stand then: each mark sets its own positions in SQL and keeps the others (a mark set
-// meanwhile by another window stays). Rows of the same mark go in one statement, a couple of
-// hundred at a time (by row number among a list of movements where many share it), each
-// statement prepared once; nothing is read back.
+// meanwhile by another window stays). Rows of the same mark go in one statement: a range of
+// consecutive movements of one row number, or a couple of hundred rows at a time (by row number
+// among a list of movements where many share it); each statement is prepared once and nothing is
+// read back.
 //
 //   MarcheStampate marche;
 //   marche.azzera(prg, riga);                 // the run read the Null flags as fifteen "0"

@@ -5,6 +5,9 @@
 
 #include <QSqlRecord>
 
+#include <limits>
+#include <vector>
+
 namespace {
 
 class MarcheStampateTest : public testing::Test {
@@ -168,6 +171,44 @@ TEST_F(MarcheStampateTest, RigheDiPiuNumeriEMovimentiSegnateSoloLoro) {
     for (int n = 10; n <= kRigheLungo; ++n)
         EXPECT_EQ(flags(999, n).toString(), "000000000000003") << n;
     EXPECT_TRUE(flags(999, kRigheLungo + 1).isNull());
+}
+
+// Rows on consecutive movements go as ranges of movements: a range stops at a movement the run
+// did not collect (its row stays as it is), at the last movement and at another row number; a
+// short run and the movements up to the last number an int holds get their marks as well.
+TEST_F(MarcheStampateTest, MovimentiConsecutiviPerIntervalliSoloLoro) {
+    constexpr int kUltimo = std::numeric_limits<qint32>::max();
+    std::vector<int> movimenti;
+    for (int prg = 1; prg <= 100; ++prg)
+        movimenti.push_back(prg);
+    for (int prg = kUltimo - 19; prg < kUltimo; ++prg)
+        movimenti.push_back(prg);
+    movimenti.push_back(kUltimo);
+    for (const int prg : movimenti)
+        for (int n = 1; n <= 2; ++n)
+            riga(prg, n, QVariant());
+    const auto raccolta = [](int prg, int n) {
+        if (n == 1)
+            return prg != 40 && prg != kUltimo - 5;
+        return (prg >= 10 && prg <= 14) || (prg >= 60 && prg <= 90);
+    };
+    MarcheStampate marche;
+    for (auto p = movimenti.crbegin(); p != movimenti.crend(); ++p)
+        for (int n = 1; n <= 2; ++n)
+            if (raccolta(*p, n))
+                marche.segna(*p, n, 4, u'1');
+    const quint64 prima = a.azienda.istruzioniEseguite();
+    scrivi(marche);
+    // Row 1 on 1-39, 41-100 and the fourteen movements below the top five; row 2 on 60-90; the
+    // ten rows left in one list.
+    EXPECT_EQ(a.azienda.istruzioniEseguite() - prima, 5u);
+    for (const int prg : movimenti)
+        for (int n = 1; n <= 2; ++n) {
+            if (raccolta(prg, n))
+                EXPECT_EQ(flags(prg, n).toString(), "000100000000000") << prg << '/' << n;
+            else
+                EXPECT_TRUE(flags(prg, n).isNull()) << prg << '/' << n;
+        }
 }
 
 // The whole flags a run decided: its last decision for a row is the one written, bound.

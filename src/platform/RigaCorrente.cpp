@@ -78,6 +78,13 @@ QString RigaCorrente::testo(int colonna) const {
 }
 
 std::optional<QString> RigaCorrente::testoONullo(int colonna) const {
+    // The engine's row: one look at the type, then the text as testo reads it.
+    if (const int tipo = tipoNelMotore(colonna); tipo == SQLITE_NULL)
+        return std::nullopt;
+    else if (tipo != 0)
+        return tipo == SQLITE_TEXT && rigaDelValore_[static_cast<size_t>(colonna)] != riga_
+                   ? testoDelMotore(colonna)
+                   : value(colonna).toString();
     if (isNull(colonna))
         return std::nullopt;
     return testo(colonna);

@@ -221,8 +221,12 @@ TEST_F(RigaCorrenteTest, TheTextOfAColumnIsTheTextOfItsValue) {
         "SELECT k, i, r, t, d, n, b, f, x, '', NULL, t || '!' FROM V ORDER BY k", {},
         [&righe](const RigaCorrente& r) {
             for (int c = 0; c < 12; ++c) {
+                const std::optional<QString> ancoraNonLetto = r.testoONullo(c);
                 const QString prima = r.testo(c);
                 const QString atteso = r.value(c).toString();
+                EXPECT_EQ(ancoraNonLetto,
+                          r.isNull(c) ? std::nullopt : std::optional<QString>(atteso))
+                    << righe << '/' << c;
                 EXPECT_EQ(prima, atteso) << righe << '/' << c;
                 EXPECT_EQ(prima.isNull(), atteso.isNull()) << righe << '/' << c;
                 EXPECT_EQ(r.testo(c), atteso) << righe << '/' << c;

@@ -78,8 +78,11 @@ QString dataMoliturat(const RigaMolitura& r) {
 QString descrizioneOrigine(int tipo) {
     if (tipo < 1 || tipo > 14)
         return {};
-    ListaDescOlio lista;
-    Leggi_Lista_Desc_Origine_Olio(lista);
+    static const ListaDescOlio lista = [] {
+        ListaDescOlio l;
+        Leggi_Lista_Desc_Origine_Olio(l);
+        return l;
+    }();
     return lista[static_cast<size_t>(tipo)].mid(3);
 }
 
@@ -112,22 +115,26 @@ QString RigheMolitura::progressivo() const {
         a_.Tstampa == 2 ? PMovMag : static_cast<qint64>(a_.Ultima_Riga_Stampata) + PMovMag);
 }
 
-void RigheMolitura::accodaCella(QString& linea, Cella& cella, int larghezza) {
+void RigheMolitura::accodaCella(QString& linea, Cella& cella, int larghezza, QChar dopo) {
     if (cella.numerica) {
         const double v = cella.numero;
         if (cella.tipo == kNumero && cella.decimali > 0 && std::abs(v) < 1e15 &&
             v == std::floor(v)) {
             accodaIntero(linea, static_cast<qint64>(v), larghezza, cella.decimali);
+            if (!dopo.isNull())
+                linea += dopo;
             return;
         }
         cella.valore = cifre(v);
     }
     if (cella.tipo == kSinistra || cella.tipo == kDestra) {
-        accodaTesto(linea, cella.valore, cella.tipo, larghezza);
+        accodaTesto(linea, cella.valore, cella.tipo, larghezza, dopo);
         return;
     }
     linea += FormattaStringa(cella.valore, cella.tipo, static_cast<qint16>(larghezza),
                              cella.decimali, d_);
+    if (!dopo.isNull())
+        linea += dopo;
 }
 
 template <typename Valore>
@@ -140,8 +147,7 @@ QString RigheMolitura::componi(const QList<Colonna>& colonne, Valore valore) {
     for (const Colonna& c : colonne) {
         Cella cella;
         valore(c.codice, cella);
-        accodaCella(linea, cella, c.larghezza);
-        linea += a_.separatore;
+        accodaCella(linea, cella, c.larghezza, a_.separatore);
     }
     return linea;
 }

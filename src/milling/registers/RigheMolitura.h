@@ -74,7 +74,8 @@ private:
 
     // Walks the columns, filling each through `valore`.
     template <typename Valore> QString componi(const QList<Colonna>& colonne, Valore valore);
-    void accodaCella(QString& linea, Cella& cella, int larghezza);
+    // The cell in its larghezza characters, then `dopo` unless it is QChar().
+    void accodaCella(QString& linea, Cella& cella, int larghezza, QChar dopo);
     // A number of the milling data; 0 for a blank slice; false (reported) when not a number.
     bool numero(QStringView testo, int codice, const QString& routine, double& valore);
     void errore(int codice, const QString& routine);

@@ -30,13 +30,16 @@ QString cifre(double valore) {
 
 // A date as "dd/MM/yy"; "" when not valid.
 QString dataCorta(const QDate& data) {
-    if (!data.isValid() || data.year() < 0)
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    data.getDate(&anno, &mese, &giorno);
+    if (!data.isValid() || anno < 0)
         return data.toString(QStringLiteral("dd/MM/yy"));
-    const int anno = data.year() % 100;
-    const QChar testo[] = {
-        QChar(u'0' + data.day() / 10),   QChar(u'0' + data.day() % 10),   QChar(u'/'),
-        QChar(u'0' + data.month() / 10), QChar(u'0' + data.month() % 10), QChar(u'/'),
-        QChar(u'0' + anno / 10),         QChar(u'0' + anno % 10)};
+    anno %= 100;
+    const QChar testo[] = {QChar(u'0' + giorno / 10), QChar(u'0' + giorno % 10), QChar(u'/'),
+                           QChar(u'0' + mese / 10),   QChar(u'0' + mese % 10),   QChar(u'/'),
+                           QChar(u'0' + anno / 10),   QChar(u'0' + anno % 10)};
     return QString(testo, 8);
 }
 

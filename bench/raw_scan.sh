@@ -10,6 +10,8 @@
 # Each benchmark runs REPETIZIONI times (5 by default), each run followed by one run of the
 # shell, and the least CPU time of each side counts: both sides get as many runs, taken in
 # turn, so that a busy machine disturbs the figures less and neither side more than the other.
+# "paired" is the median of the ratios of each run to the shell's run right after it, which a
+# machine whose speed drifts over seconds disturbs less than the two least times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,8 +38,8 @@ MISURE=(
 
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
-printf '%-55s %10s %12s %12s %7s %12s %7s\n' benchmark rows "CPU ms" "sqlite3 ms" ratio \
-    "updates ms" ratio
+printf '%-55s %10s %12s %12s %7s %7s %12s %7s %7s\n' benchmark rows "CPU ms" "sqlite3 ms" ratio \
+    paired "updates ms" ratio paired
 for misura in "${MISURE[@]}"; do
     read -r programma filtro <<<"$misura"
     [[ $programma =~ $FILTRO ]] || continue
@@ -53,18 +55,27 @@ for misura in "${MISURE[@]}"; do
              elif .[0].time_unit == "s" then 1e3 else 1 end) as $ms |
             if any(.[]; .error_occurred) then
                 "\($nome)\tERROR\t\([.[] | .error_message // empty] | first)"
-            else [$nome, (.[0].righe_grezze // 0), ([.[].cpu_time] | min * $ms),
-                  ([.[].scansione_grezza_ms // 0] | min),
-                  ([.[].scritture_grezze_ms // 0] | min)] | @tsv end' |
-        while IFS=$'\t' read -r nome righe cpu grezza scritture; do
+            else
+                # each run against the shell run right after it: the median of those ratios
+                def mediana: sort | if length == 0 then 0 else .[(length - 1) / 2 | floor] end;
+                [$nome, (.[0].righe_grezze // 0), ([.[].cpu_time] | min * $ms),
+                 ([.[].scansione_grezza_ms // 0] | min),
+                 ([.[].scritture_grezze_ms // 0] | min),
+                 ([.[] | select((.scansione_grezza_ms // 0) > 0) |
+                   .cpu_time * $ms / .scansione_grezza_ms] | mediana),
+                 ([.[] | select((.scansione_grezza_ms // 0) > 0) |
+                   .cpu_time * $ms / (.scansione_grezza_ms + (.scritture_grezze_ms // 0))] |
+                  mediana)] | @tsv end' |
+        while IFS=$'\t' read -r nome righe cpu grezza scritture appaiato appaiatoScritture; do
             if [ "$righe" = ERROR ]; then
                 echo "$nome: $cpu" >&2 # the third field of an ERROR line is its message
                 exit 1
             fi
             awk -v n="${programma#bench_} ${nome%%/iterations:*}" -v r="$righe" -v c="$cpu" \
-                -v g="$grezza" -v s="${scritture:-0}" 'BEGIN {
-                printf "%-55s %10d %12.0f %12.0f %6.1fx", n, r, c, g, (g > 0 ? c / g : 0)
-                if (s > 0) printf " %12.0f %6.1fx", s, c / (g + s)
+                -v g="$grezza" -v s="${scritture:-0}" -v a="${appaiato:-0}" \
+                -v as="${appaiatoScritture:-0}" 'BEGIN {
+                printf "%-55s %10d %12.0f %12.0f %6.1fx %6.1fx", n, r, c, g, (g > 0 ? c / g : 0), a
+                if (s > 0) printf " %12.0f %6.1fx %6.1fx", s, c / (g + s), as
                 printf "\n" }'
         done
 done

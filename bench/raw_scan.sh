@@ -57,7 +57,8 @@ for misura in "${MISURE[@]}"; do
                 "\($nome)\tERROR\t\([.[] | .error_message // empty] | first)"
             else
                 # each run against the shell run right after it: the median of those ratios
-                def mediana: sort | if length == 0 then 0 else .[(length - 1) / 2 | floor] end;
+                def mediana: sort | if length == 0 then 0 elif length % 2 == 1 then
+                    .[length / 2 | floor] else (.[length / 2 - 1] + .[length / 2]) / 2 end;
                 [$nome, (.[0].righe_grezze // 0), ([.[].cpu_time] | min * $ms),
                  ([.[].scansione_grezza_ms // 0] | min),
                  ([.[].scritture_grezze_ms // 0] | min),

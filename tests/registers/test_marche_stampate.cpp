@@ -174,8 +174,8 @@ TEST_F(MarcheStampateTest, RigheDiPiuNumeriEMovimentiSegnateSoloLoro) {
 }
 
 // Rows on consecutive movements go as ranges of movements: a range stops at a movement the run
-// did not collect (its row stays as it is), at the last movement and at another row number; a
-// short run and the movements up to the last number an int holds get their marks as well.
+// did not collect (its row stays as it is) and at the last movement; a short run is marked as
+// well, and a range may end on the last number an int holds.
 TEST_F(MarcheStampateTest, MovimentiConsecutiviPerIntervalliSoloLoro) {
     constexpr int kUltimo = std::numeric_limits<qint32>::max();
     std::vector<int> movimenti;
@@ -189,7 +189,7 @@ TEST_F(MarcheStampateTest, MovimentiConsecutiviPerIntervalliSoloLoro) {
             riga(prg, n, QVariant());
     const auto raccolta = [](int prg, int n) {
         if (n == 1)
-            return prg != 40 && prg != kUltimo - 5;
+            return prg != 40 && prg != kUltimo - 15;
         return (prg >= 10 && prg <= 14) || (prg >= 60 && prg <= 90);
     };
     MarcheStampate marche;
@@ -199,8 +199,8 @@ TEST_F(MarcheStampateTest, MovimentiConsecutiviPerIntervalliSoloLoro) {
                 marche.segna(*p, n, 4, u'1');
     const quint64 prima = a.azienda.istruzioniEseguite();
     scrivi(marche);
-    // Row 1 on 1-39, 41-100 and the fourteen movements below the top five; row 2 on 60-90; the
-    // ten rows left in one list.
+    // Row 1 on 1-39, 41-100 and the top fifteen movements; row 2 on 60-90; the nine rows left
+    // in one list.
     EXPECT_EQ(a.azienda.istruzioniEseguite() - prima, 5u);
     for (const int prg : movimenti)
         for (int n = 1; n <= 2; ++n) {
@@ -209,6 +209,45 @@ TEST_F(MarcheStampateTest, MovimentiConsecutiviPerIntervalliSoloLoro) {
             else
                 EXPECT_TRUE(flags(prg, n).isNull()) << prg << '/' << n;
         }
+}
+
+// A range stops where its row number does, even when the next row number goes on from the
+// movement after its last one.
+TEST_F(MarcheStampateTest, UnIntervalloSiFermaAlNumeroDiRiga) {
+    for (int prg = 1; prg <= 16; ++prg)
+        for (int n = 1; n <= 2; ++n)
+            riga(prg, n, QVariant());
+    MarcheStampate marche;
+    for (int prg = 1; prg <= 8; ++prg)
+        marche.segna(prg, 1, 2, u'1');
+    for (int prg = 9; prg <= 16; ++prg)
+        marche.segna(prg, 2, 2, u'1');
+    scrivi(marche);
+    for (int prg = 1; prg <= 16; ++prg) {
+        const int marcata = prg <= 8 ? 1 : 2;
+        EXPECT_EQ(flags(prg, marcata).toString(), "010000000000000") << prg;
+        EXPECT_TRUE(flags(prg, 3 - marcata).isNull()) << prg;
+    }
+}
+
+// Hundreds of rows of one row number on movements apart go in lists of two hundred keys, the
+// last list shorter; the movements between them, not collected, stay as they are.
+TEST_F(MarcheStampateTest, MovimentiNonConsecutiviInListeDiDuecento) {
+    constexpr int kRighe = 450;
+    for (int k = 1; k <= kRighe; ++k) {
+        riga(3 * k, 1, QVariant());
+        riga(3 * k + 1, 1, QVariant());
+    }
+    MarcheStampate marche;
+    for (int k = kRighe; k >= 1; --k)
+        marche.segna(3 * k, 1, 1, u'2');
+    const quint64 prima = a.azienda.istruzioniEseguite();
+    scrivi(marche);
+    EXPECT_EQ(a.azienda.istruzioniEseguite() - prima, 3u);
+    for (int k = 1; k <= kRighe; ++k) {
+        EXPECT_EQ(flags(3 * k).toString(), "200000000000000") << 3 * k;
+        EXPECT_TRUE(flags(3 * k + 1).isNull()) << 3 * k + 1;
+    }
 }
 
 // The whole flags a run decided: its last decision for a row is the one written, bound.

@@ -66,28 +66,27 @@ int RigaCorrente::tipoNelMotore(int colonna) const {
     return sqlite3_column_type(istruzione_, colonna);
 }
 
-bool RigaCorrente::testoNelMotore(int colonna) const {
-    return tipoNelMotore(colonna) == SQLITE_TEXT &&
-           rigaDelValore_[static_cast<size_t>(colonna)] != riga_;
+bool RigaCorrente::testoNelMotore(int colonna, int tipo) const {
+    return tipo == SQLITE_TEXT && rigaDelValore_[static_cast<size_t>(colonna)] != riga_;
+}
+
+QString RigaCorrente::testoDelTipo(int colonna, int tipo) const {
+    return testoNelMotore(colonna, tipo) ? testoDelMotore(colonna) : value(colonna).toString();
 }
 
 QString RigaCorrente::testo(int colonna) const {
-    if (!testoNelMotore(colonna))
-        return value(colonna).toString();
-    return testoDelMotore(colonna);
+    return testoDelTipo(colonna, tipoNelMotore(colonna));
 }
 
 std::optional<QString> RigaCorrente::testoONullo(int colonna) const {
-    // The engine's row: one look at the type, then the text as testo reads it.
+    // The engine's row: one look at the type serves both questions.
     if (const int tipo = tipoNelMotore(colonna); tipo == SQLITE_NULL)
         return std::nullopt;
     else if (tipo != 0)
-        return tipo == SQLITE_TEXT && rigaDelValore_[static_cast<size_t>(colonna)] != riga_
-                   ? testoDelMotore(colonna)
-                   : value(colonna).toString();
+        return testoDelTipo(colonna, tipo);
     if (isNull(colonna))
         return std::nullopt;
-    return testo(colonna);
+    return value(colonna).toString();
 }
 
 qint64 RigaCorrente::intero(int colonna) const {
@@ -105,7 +104,7 @@ std::optional<double> RigaCorrente::numeroONullo(int colonna) const {
 }
 
 QDate RigaCorrente::data(int colonna) const {
-    if (!testoNelMotore(colonna))
+    if (!testoNelMotore(colonna, tipoNelMotore(colonna)))
         return Db::data(value(colonna));
     // A text handed out again by testoDelMotore is the one the date was read from.
     const QString testo = testoDelMotore(colonna);

@@ -46,8 +46,10 @@ private:
     // The engine's type of the column in the current row; 0 when read through Qt or out of
     // range.
     int tipoNelMotore(int colonna) const;
-    // Whether the column is a text of the engine's current row not decoded yet.
-    bool testoNelMotore(int colonna) const;
+    // Whether the column, of that engine type, is a text of the current row not decoded yet.
+    bool testoNelMotore(int colonna, int tipo) const;
+    // The column's text as testo gives it, its engine type already known.
+    QString testoDelTipo(int colonna, int tipo) const;
     // The text of a column of the engine's current row.
     QString testoDelMotore(int colonna) const;
 

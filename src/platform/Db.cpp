@@ -24,6 +24,8 @@ constexpr QStringView kPrefissoIncorporato = u"sqlite:";
 
 std::atomic<int> transazioniAperteProcesso{0};
 
+SostitutoSqlServer* sostitutoSqlServer = nullptr;
+
 QString nuovoNomeConnessione() {
     static QAtomicInt contatore;
     return QStringLiteral("lutem-%1").arg(contatore.fetchAndAddRelaxed(1));
@@ -138,6 +140,8 @@ Db& Db::operator=(Db&& other) noexcept {
 }
 
 DbError Db::erroreDi(const QSqlError& errore) const {
+    if (!dialetto_.incorporato() && sostitutoSqlServer)
+        return DbError::da(sostitutoSqlServer->comeDalServer(errore), true);
     return DbError::da(errore, !dialetto_.incorporato());
 }
 
@@ -154,6 +158,16 @@ void Db::transazionePersa(const DbError& errore) {
     soloAnnullamento_ = true;
     if (persa_.ok())
         persa_ = errore;
+}
+
+void Db::sostituisciSqlServer(SostitutoSqlServer* sostituto) {
+    sostitutoSqlServer = sostituto;
+}
+
+QString Db::perIlDriver(const QString& sql) const {
+    if (dialetto_.incorporato() || !sostitutoSqlServer)
+        return sql;
+    return sostitutoSqlServer->perIlDriver(sql);
 }
 
 bool Db::motoreIncorporato(const QString& nomeServer) {
@@ -193,12 +207,18 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
 }
 
 DbError Db::connetti(const SpecificaConnessione& specifica) {
-    if (motoreIncorporato(specifica.nomeServer)) {
-        dialetto_ = SqlDialect(SqlDialect::Motore::Incorporato);
+    const bool incorporato = motoreIncorporato(specifica.nomeServer);
+    if (incorporato) {
         file_ = fileIncorporato(specifica.nomeServer, specifica.nomeDatabase);
         if (specifica.nomeDatabase.isEmpty() || !QFileInfo(file_).isFile())
             return DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("14"),
                                QStringLiteral("unable to open database file: ") + file_);
+    } else {
+        file_.clear();
+    }
+    QStringList delSostituto;
+    if (incorporato && !sostitutoSqlServer) {
+        dialetto_ = SqlDialect(SqlDialect::Motore::Incorporato);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConnessione_);
         db.setDatabaseName(QStringLiteral("file:") + file_ + QStringLiteral("?mode=rw"));
         // The wait for a lock holds from the first statement on.
@@ -206,11 +226,18 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
             QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(attesaBlocchiMs_));
     } else {
         dialetto_ = SqlDialect(SqlDialect::Motore::SqlServer);
-        file_.clear();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nomeConnessione_);
-        db.setDatabaseName(stringaOdbc(specifica));
+        if (incorporato) {
+            db.setDatabaseName(sostitutoSqlServer->stringaOdbc(file_));
+            delSostituto = sostitutoSqlServer->apertura(file_);
+        } else {
+            db.setDatabaseName(stringaOdbc(specifica));
+        }
         db.setConnectOptions(
             QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(specifica.timeoutSecondi));
+        // A decimal column as a number, as the embedded engine gives it: the driver would
+        // otherwise hand its text ("12.500000"), which reads as another value in Italian.
+        db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     }
 
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
@@ -222,6 +249,9 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
     }
     // The lock wait first, so that nothing after it fails at once on a busy database.
     QStringList prime = dialetto_.apertura(attesaBlocchiMs_);
+    for (QString& sql : prime)
+        sql = perIlDriver(sql);
+    prime += delSostituto;
     // Checks that the file really is a database before anyone relies on it.
     if (dialetto_.incorporato())
         prime.append(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
@@ -283,7 +313,7 @@ Risultato<QSqlQuery> Db::prepara(const QString& sql) {
         return r;
     }
     r.valore.setForwardOnly(true);
-    if (!r.valore.prepare(sql))
+    if (!r.valore.prepare(perIlDriver(sql)))
         r.errore = erroreIstruzione(r.valore.lastError());
     return r;
 }
@@ -535,8 +565,15 @@ Risultato<std::optional<QVariant>> Db::scalare(const QString& sql, const Paramet
 }
 
 DbError Db::collegaArchivioComune(const Db& comune) {
-    if (!dialetto_.incorporato())
+    if (!dialetto_.incorporato()) {
+        // SQL Server reaches the other database by its name.
+        if (!sostitutoSqlServer || !aperta())
+            return {};
+        QSqlQuery q(QSqlDatabase::database(nomeConnessione_, false));
+        if (!q.exec(sostitutoSqlServer->collegamento(comune.fileDatabase(), comune.nomeDatabase())))
+            return erroreDi(q.lastError());
         return {};
+    }
     return esegui(QStringLiteral("ATTACH DATABASE ? AS ") +
                       SqlDialect::identificatore(comune.nomeDatabase()),
                   {comune.fileDatabase()})

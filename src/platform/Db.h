@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -31,6 +32,24 @@ struct SpecificaConnessione {
     int timeoutSecondi = 25;
     // A statement that waits longer for a lock fails, and its transaction is lost.
     int attesaBlocchiSecondi = 60;
+};
+
+// Stands for SQL Server in the tests: while one is installed, a database of an embedded-engine
+// folder opens through ODBC with the SQL Server dialect, and every statement text goes to it
+// before the driver gets it. The program never installs one.
+class SostitutoSqlServer {
+public:
+    virtual ~SostitutoSqlServer() = default;
+    // The ODBC connection string of a database file.
+    virtual QString stringaOdbc(const QString& file) const = 0;
+    // What a new connection to the file runs before anything else.
+    virtual QStringList apertura(const QString& file) const = 0;
+    // What makes another database readable under its name (Db::collegaArchivioComune).
+    virtual QString collegamento(const QString& file, const QString& nomeDatabase) const = 0;
+    // The text the driver runs for a statement written for SQL Server.
+    virtual QString perIlDriver(const QString& sql) = 0;
+    // The error SQL Server would give for one of the driver's.
+    virtual QSqlError comeDalServer(const QSqlError& errore) const = 0;
 };
 
 template <typename T> struct Risultato {
@@ -64,6 +83,8 @@ public:
     Db& operator=(Db&& other) noexcept;
 
     static bool motoreIncorporato(const QString& nomeServer);
+    // Installed for the whole process, before any connection opens; nullptr removes it.
+    static void sostituisciSqlServer(SostitutoSqlServer* sostituto);
     // The file of a database of the embedded engine.
     static QString fileIncorporato(const QString& nomeServer, const QString& nomeDatabase);
     // The ODBC connection string of a SQL Server. It asks for multiple active result sets,
@@ -163,6 +184,8 @@ private:
     // Opens the connection named nomeConnessione_; on a failure the caller closes it.
     DbError connetti(const SpecificaConnessione& specifica);
     Risultato<QSqlQuery> prepara(const QString& sql);
+    // The text the driver gets for a statement.
+    QString perIlDriver(const QString& sql) const;
     // The embedded engine's own connection under the driver's; null on SQL Server.
     sqlite3* connessioneMotore() const;
     // Embedded engine: a statement kept or compiled with its values bound as the Qt driver

@@ -2,6 +2,7 @@
 
 #include "platform/IstruzioniMotore.h"
 
+#include <QDate>
 #include <QSqlRecord>
 #include <QVariant>
 

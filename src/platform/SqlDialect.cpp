@@ -7,7 +7,12 @@ QString SqlDialect::primeRighe(int n, const QString& corpo) const {
 }
 
 QString SqlDialect::concatena(const QStringList& espressioni) const {
-    return espressioni.join(incorporato() ? QStringLiteral(" || ") : QStringLiteral(" + "));
+    if (incorporato())
+        return espressioni.join(QStringLiteral(" || "));
+    // CONCAT and not "+", which adds when a piece is a number; it takes two pieces at least.
+    if (espressioni.size() < 2)
+        return espressioni.value(0);
+    return QStringLiteral("CONCAT(%1)").arg(espressioni.join(QStringLiteral(", ")));
 }
 
 QString SqlDialect::sottostringa(const QString& espressione, int inizio, int lunghezza) const {

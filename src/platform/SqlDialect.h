@@ -15,6 +15,7 @@ public:
 
     // "SELECT <first n rows of> corpo", corpo being what follows SELECT.
     QString primeRighe(int n, const QString& corpo) const;
+    // The texts joined; on SQL Server a Null piece joins as "" (CONCAT).
     QString concatena(const QStringList& espressioni) const;
     // 1-based start, as SUBSTRING.
     QString sottostringa(const QString& espressione, int inizio, int lunghezza) const;

@@ -1,3 +1,5 @@
+#include "support/SqlServerDiProva.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,5 +21,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configurazione));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    SqlServerDiProva::installaSeRichiesto();
     return RUN_ALL_TESTS();
 }

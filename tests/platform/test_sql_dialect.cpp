@@ -25,7 +25,9 @@ const Testo kTesti[] = {
      [](const SqlDialect& d) {
          return d.concatena({"a", "'-'", "b"});
      },
-     "a || '-' || b", "a + '-' + b"},
+     "a || '-' || b", "CONCAT(a, '-', b)"},
+    {"concatenation of one piece", [](const SqlDialect& d) { return d.concatena({"a"}); }, "a",
+     "a"},
     {"substring", [](const SqlDialect& d) { return d.sottostringa("des", 2, 5); },
      "substr(des, 2, 5)", "SUBSTRING(des, 2, 5)"},
     {"trim", [](const SqlDialect& d) { return d.senzaSpazi("des"); }, "LTRIM(RTRIM(des))",

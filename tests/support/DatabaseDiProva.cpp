@@ -1,5 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/CartelleProva.h"
+#include "support/SqlServerDiProva.h"
+#include "support/TraduzioneTsql.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -74,7 +76,9 @@ void costruisci(const QString& file, const QStringList& sezioni, bool datiDemo) 
         // One transaction for the whole script: a fixture is built in milliseconds.
         q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
         q.exec(QStringLiteral("BEGIN"));
-        for (const QString& sql : tutte) {
+        for (QString sql : tutte) {
+            if (SqlServerDiProva::attivo())
+                sql = TraduzioneTsql::schemaPerSqlite(sql);
             if (!q.exec(sql))
                 throw std::runtime_error((q.lastError().text() + " in: " + sql).toStdString());
         }
@@ -91,6 +95,7 @@ QString modello(const QStringList& sezioni, bool datiDemo) {
     QCryptographicHash impronta(QCryptographicHash::Sha1);
     impronta.addData(sezioni.join(u',').toUtf8());
     impronta.addData(datiDemo ? "demo" : "vuoto");
+    impronta.addData(SqlServerDiProva::attivo() ? "sqlserver" : "incorporato");
     impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/host_schema.sql")));
     if (datiDemo)
         impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/demo_data.sql")));

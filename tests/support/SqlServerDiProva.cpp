@@ -1,0 +1,87 @@
+#include "support/SqlServerDiProva.h"
+
+#include "support/TraduzioneTsql.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutexLocker>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr char kVariabile[] = "LUTEM_PROVA_SQLSERVER";
+
+SqlServerDiProva* installato = nullptr;
+
+QString letterale(const QString& testo) {
+    QString escaped = testo;
+    escaped.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + escaped + u'\'';
+}
+
+} // namespace
+
+void SqlServerDiProva::installaSeRichiesto() {
+    const QString cartella = qEnvironmentVariable(kVariabile);
+    if (cartella.isEmpty() || installato)
+        return;
+    static SqlServerDiProva prova(cartella);
+    installato = &prova;
+    Db::sostituisciSqlServer(installato);
+}
+
+bool SqlServerDiProva::attivo() {
+    return installato != nullptr;
+}
+
+SqlServerDiProva::SqlServerDiProva(const QString& cartellaTraccia) {
+    if (!QDir().mkpath(cartellaTraccia))
+        throw std::runtime_error("cannot create the statement trace folder");
+    traccia_.setFileName(
+        QDir(cartellaTraccia)
+            .filePath(QStringLiteral("%1-%2.jsonl")
+                          .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                          .arg(QCoreApplication::applicationPid())));
+    if (!traccia_.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw std::runtime_error("cannot write the statement trace");
+}
+
+// The driver reads no braces around a value: the test folders hold no ";" in their paths.
+QString SqlServerDiProva::stringaOdbc(const QString& file) const {
+    if (file.contains(u';'))
+        throw std::runtime_error("a database path with ';' in the rehearsal");
+    return QStringLiteral("DRIVER={SQLite3};Database=%1;SyncPragma=NORMAL;").arg(file);
+}
+
+QStringList SqlServerDiProva::apertura(const QString&) const {
+    // SQL Server checks the declared foreign keys.
+    return {QStringLiteral("PRAGMA foreign_keys = ON")};
+}
+
+// The database attached under its name, as a server holds it beside the company's.
+QString SqlServerDiProva::collegamento(const QString& file, const QString& nomeDatabase) const {
+    return QStringLiteral("ATTACH DATABASE %1 AS %2")
+        .arg(letterale(file), SqlDialect::identificatore(nomeDatabase));
+}
+
+QString SqlServerDiProva::perIlDriver(const QString& sql) {
+    traccia(sql);
+    return TraduzioneTsql::perSqlite(sql);
+}
+
+QSqlError SqlServerDiProva::comeDalServer(const QSqlError& errore) const {
+    return TraduzioneTsql::comeSqlServer(errore);
+}
+
+void SqlServerDiProva::traccia(const QString& sql) {
+    const QMutexLocker blocco(&mutex_);
+    if (tracciate_.contains(sql))
+        return;
+    tracciate_.insert(sql);
+    traccia_.write(QJsonDocument(QJsonArray{sql}).toJson(QJsonDocument::Compact) + '\n');
+    traccia_.flush();
+}

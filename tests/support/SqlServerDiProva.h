@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Db.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+// The rehearsal engine: SQL Server's dialect and the ODBC code of Db over Debian's SQLite ODBC
+// driver, on the embedded engine's database files. A test program runs on it when the
+// environment variable LUTEM_PROVA_SQLSERVER names a folder; each distinct statement text
+// goes, as Db sends it, to a trace file of the program's own in that folder.
+class SqlServerDiProva : public SostitutoSqlServer {
+public:
+    // Installs it for the whole program when the environment asks for it.
+    static void installaSeRichiesto();
+    static bool attivo();
+
+    QString stringaOdbc(const QString& file) const override;
+    QStringList apertura(const QString& file) const override;
+    QString collegamento(const QString& file, const QString& nomeDatabase) const override;
+    QString perIlDriver(const QString& sql) override;
+    QSqlError comeDalServer(const QSqlError& errore) const override;
+
+private:
+    explicit SqlServerDiProva(const QString& cartellaTraccia);
+    void traccia(const QString& sql);
+
+    QMutex mutex_;
+    QFile traccia_;
+    QSet<QString> tracciate_;
+};
+
+// Skips a test that cannot run on the rehearsal engine by its nature, with the reason.
+#define SALTA_SU_SQLSERVER_DI_PROVA(motivo)                                                        \
+    do {                                                                                           \
+        if (SqlServerDiProva::attivo())                                                            \
+            GTEST_SKIP() << "rehearsal engine: " << motivo;                                        \
+    } while (false)

@@ -121,9 +121,9 @@ protected:
     }
 
     QSqlRecord letta(const QString& tabella, const QString& filtro = "1 = 1") {
-        const auto r = azienda.primaRiga("SELECT * FROM " + tabella + " WHERE " + filtro);
-        EXPECT_TRUE(r.ok() && r.valore) << tabella.toStdString();
-        return r.valore.value_or(QSqlRecord());
+        const QSqlRecord r = rigaSulFile(azienda, "SELECT * FROM " + tabella + " WHERE " + filtro);
+        EXPECT_FALSE(r.isEmpty()) << tabella.toStdString();
+        return r;
     }
 
     // prg_numero of "MG_LOTTI_RIG"; -1 when the counter row is missing.

@@ -275,7 +275,11 @@ TEST_F(DdtTrasportoAcqua, FailedRewriteLeavesTheOldRow) {
     EXPECT_TRUE(
         testi()[0].startsWith("Si è verificato il seguente errore nella Sub INSERT_MG_MOVMAGR :"))
         << testi()[0].toStdString();
-    EXPECT_EQ(rigaMovimento(700, 1), prima);
+    // The values: the ODBC driver's column details may differ from one read to the next.
+    const QSqlRecord dopo = rigaMovimento(700, 1);
+    ASSERT_EQ(dopo.count(), prima.count());
+    for (int i = 0; i < dopo.count(); ++i)
+        EXPECT_EQ(dopo.value(i), prima.value(i)) << dopo.fieldName(i).toStdString();
     EXPECT_FALSE(a.azienda.inTransazione());
 }
 

@@ -132,9 +132,9 @@ protected:
         return registraRientroDaa(host(), cache, parametriDaa, {daa, QDate(2024, 3, 20)});
     }
     QSqlRecord record(const QString& sql, const Parametri& parametri = {}) {
-        const auto r = a.azienda.primaRiga(sql, parametri);
-        EXPECT_TRUE(r.ok() && r.valore) << sql.toStdString();
-        return r.valore.value_or(QSqlRecord());
+        const QSqlRecord r = rigaSulFile(a.azienda, sql, parametri);
+        EXPECT_FALSE(r.isEmpty()) << sql.toStdString();
+        return r;
     }
     void nienteScritto() {
         EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento > 41"), 0);

@@ -55,7 +55,7 @@ protected:
     }
     void vecchia(const QStringList& righe) {
         a.esegui("CREATE TABLE XX_TAB_ACCISE (Cod_naz varchar(3) NOT NULL, Tp_Vino varchar(2) "
-                 "NOT NULL, des_naz varchar(30) NULL, Val_Accisa decimal(13,5) NULL, "
+                 "NOT NULL, des_naz varchar(40) NULL, Val_Accisa decimal(13,5) NULL, "
                  "Val_Iva decimal(13,5) NULL, Note_Acc varchar(120) NULL)");
         for (const QString& r : righe)
             a.esegui("INSERT INTO XX_TAB_ACCISE VALUES (" + r + ")");

@@ -67,7 +67,8 @@ TEST_F(ArchiviComuni, OutsideAPostingTheCommonConnectionIsUsed) {
     EXPECT_EQ(c.tabellaComune("CA_NAZIONI"), "CA_NAZIONI");
     Transazione registrazione(a.azienda);
     EXPECT_EQ(&c.archiviComuni(), &a.azienda);
-    EXPECT_EQ(c.tabellaComune("CA_NAZIONI"), "\"QCOMUNE\".CA_NAZIONI");
+    EXPECT_EQ(c.tabellaComune("CA_NAZIONI"),
+              a.azienda.dialetto().tabellaComune("QAZI001", "QCOMUNE", "CA_NAZIONI"));
 }
 
 TEST_F(ArchiviComuni, PartyCodeCounterIsReadAndRaisedInsideThePosting) {

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdb/NazioniLocalita.h"
 
@@ -87,6 +88,7 @@ TEST_F(NazioniLocalita, LocalityModes) {
 }
 
 TEST_F(NazioniLocalita, NameKeyIsTurnedIntoCapitals) {
+    SALTA_SU_SQLSERVER_DI_PROVA("it rebuilds a table with SQLite's binary collation");
     // Compared exactly, as a case-sensitive server would.
     esegui(comune, "CREATE TABLE LOC_ESATTA AS SELECT * FROM CA_LOCALITA");
     esegui(comune, "DROP TABLE CA_LOCALITA");

@@ -1,4 +1,5 @@
 #include "support/AmbienteAnagrafiche.h"
+#include "support/RigaAttesa.h"
 
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "hostdb/ScrittureGuid.h"
@@ -133,7 +134,7 @@ TEST(InsertOrEvasioni, CommaQuantityEmptyReferenceAndDistinctKeys) {
     EXPECT_EQ(r.value("ind_tipo_gruppo").toString(), "D");
     EXPECT_EQ(r.value("flg_evadi").toInt(), 1);
     EXPECT_EQ(Db::data(r.value("dat_evasione")), QDate(2024, 5, 31));
-    EXPECT_EQ(r.value("dat_utente_cre").toString(), "2024-05-31 10:20:30");
+    EXPECT_EQ(testoComeNelFile(r.value("dat_utente_cre")), "2024-05-31 10:20:30");
     EXPECT_TRUE(r.value("dat_utente_mod").isNull());
     EXPECT_TRUE(r.value("prg_ordine_or").isNull());
 }

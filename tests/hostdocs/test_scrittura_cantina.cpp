@@ -288,9 +288,9 @@ protected:
     }
 
     QSqlRecord letta(const QString& tabella, const QString& filtro = "1 = 1") {
-        const auto r = azienda.primaRiga("SELECT * FROM " + tabella + " WHERE " + filtro);
-        EXPECT_TRUE(r.ok() && r.valore) << tabella.toStdString();
-        return r.valore.value_or(QSqlRecord());
+        const QSqlRecord r = rigaSulFile(azienda, "SELECT * FROM " + tabella + " WHERE " + filtro);
+        EXPECT_FALSE(r.isEmpty()) << tabella.toStdString();
+        return r;
     }
     QVariant colonna(const QString& tabella, const QString& nome, const QString& filtro = "1 = 1") {
         return letta(tabella, filtro).value(nome);

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/RigaAttesa.h"
 
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 #include "hostdocs/ScritturaCO_CLIFOR.h"
@@ -118,7 +119,7 @@ struct ScrittureAnagrafiche : AmbienteHost {
 };
 
 QString testo(const QSqlRecord& r, const char* colonna) {
-    return r.value(colonna).toString();
+    return testoComeNelFile(r.value(colonna));
 }
 bool nullo(const QSqlRecord& r, const char* colonna) {
     return r.value(colonna).isNull();

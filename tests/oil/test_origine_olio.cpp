@@ -1,5 +1,6 @@
 #include "oil/OrigineOlio.h"
 #include "suitedb/TestiSuite.h"
+#include "support/SqlServerDiProva.h"
 
 #include "AmbienteOlio.h"
 #include "core/DateVuote.h"
@@ -151,6 +152,7 @@ TEST(RecordOrigine, ScritturaRifiutataNonLasciaRigheERiporta) {
 }
 
 TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
+    SALTA_SU_SQLSERVER_DI_PROVA("SQLite cannot change a column's declared width (ALTER COLUMN)");
     AmbienteOlio a(false);
     a.esegui("CREATE TABLE XX_TAB_ORIGINE (Cod_Ori varchar(15) NOT NULL PRIMARY KEY, Tp_Ori "
              "varchar(1) CHECK (length(Tp_Ori) <= 1) NOT NULL, Ex_Ori varchar(1) CHECK "

@@ -1,5 +1,6 @@
 #include "platform/Db.h"
 #include "platform/VersioniTabelle.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -197,6 +198,7 @@ TEST_F(DbTest, MissingDatabaseIsUnreachableAndNeverCreated) {
 }
 
 TEST_F(DbTest, OpeningWaitsForAnotherWorkstationsLockAsLongAsTheLockWait) {
+    SALTA_SU_SQLSERVER_DI_PROVA("another workstation's lock here is SQLite's lock of the file");
     using namespace std::chrono_literals;
     {
         BloccoEsclusivo blocco(specifica("PROVA"), 300ms);
@@ -301,6 +303,7 @@ TEST_F(DbTest, ScanStopsWhenAsked) {
 }
 
 TEST_F(DbTest, EveryStatementRunCountsTheTablesItWrites) {
+    SALTA_SU_SQLSERVER_DI_PROVA("it writes with SQLite's RETURNING");
     ASSERT_TRUE(db.esegui("CREATE TABLE ALTRA (k varchar(10) PRIMARY KEY)").ok());
     // How many times T and ALTRA were counted while fai ran.
     const auto conteggi = [](const std::function<void()>& fai) {
@@ -668,6 +671,7 @@ TEST_F(DbTest, AnOpenTransactionIsCountedUntilItEndsAndItsReportsSeeItEnded) {
 }
 
 TEST_F(DbTest, LockNotGrantedInTimeLosesTheTransaction) {
+    SALTA_SU_SQLSERVER_DI_PROVA("another workstation's lock here is SQLite's lock of the file");
     SpecificaConnessione senzaAttesa = specifica("PROVA");
     senzaAttesa.attesaBlocchiSecondi = 0;
     Db altra;

@@ -1,5 +1,6 @@
 #include "platform/Db.h"
 #include "support/DatabaseDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -107,6 +108,8 @@ protected:
 };
 
 TEST_F(RigaCorrenteTest, ValuesOfEveryKindReadAsQtsDriverReadsThem) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "it sets the embedded engine's own row reader beside Qt's SQLite driver");
     const Parametri righe[] = {
         {1, 42, 2.5, QStringLiteral("vino"), QStringLiteral("2024-10-01"), 12.125,
          QByteArray("\x01\x00\x02", 3), true, 7},
@@ -133,6 +136,8 @@ TEST_F(RigaCorrenteTest, ValuesOfEveryKindReadAsQtsDriverReadsThem) {
 }
 
 TEST_F(RigaCorrenteTest, ValuesAreBoundAsQtsDriverBindsThem) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "it sets the embedded engine's own row reader beside Qt's SQLite driver");
     const QVariant valori[] = {
         QVariant(),
         QString(),
@@ -160,6 +165,8 @@ TEST_F(RigaCorrenteTest, ValuesAreBoundAsQtsDriverBindsThem) {
 }
 
 TEST_F(RigaCorrenteTest, ErrorsAreTheDriversOwn) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "it sets the embedded engine's own row reader beside Qt's SQLite driver");
     ASSERT_TRUE(db.esegui("INSERT INTO V (k) VALUES (1)").ok());
     const struct {
         const char* sql;
@@ -244,6 +251,8 @@ TEST_F(RigaCorrenteTest, TheTextOfAColumnIsTheTextOfItsValue) {
 // A column's text repeated from the row before is handed out again: equal, same length but
 // other characters, non-ASCII, empty after empty and Null between them.
 TEST_F(RigaCorrenteTest, TextsRepeatedFromRowToRowReadAsQtsDriverReadsThem) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "it sets the embedded engine's own row reader beside Qt's SQLite driver");
     // Longer texts too, compared eight characters at a time: the last two are the same eight
     // bytes as the one before read as Latin-1, which is no repetition.
     const QStringList testi = {"ABC",
@@ -354,6 +363,8 @@ TEST_F(RigaCorrenteTest, TheWriteObserverIsToldOfTheWritesThatRanWithTheirValues
 }
 
 TEST_F(RigaCorrenteTest, AKeptStatementFollowsTheSchemaAndItsRowsTypes) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "it sets the embedded engine's own row reader beside Qt's SQLite driver");
     ASSERT_TRUE(db.esegui("INSERT INTO V (k, x) VALUES (1, 7), (2, 'testo'), (3, NULL)").ok());
     // A column with no declared type takes its type from the row of each run, as Qt gives it.
     const QString perChiave = "SELECT x, k + 0.5 FROM V WHERE k = ?";

@@ -7,6 +7,7 @@
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteHost.h"
 #include "support/AziendaDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include <memory>
 
@@ -120,7 +121,8 @@ TEST_F(CataloghiModelliTest, CampiDellArticolo) {
         {13, 2, "No"},
         {14, 2, "Si"},
         {21, 10, "05/03/2007"},
-        {49, 19, "15/03/2024 10:20:30"},
+        // A date column of SQL Server keeps no time.
+        {49, 19, SqlServerDiProva::attivo() ? "15/03/2024         " : "15/03/2024 10:20:30"},
         {50, 12, "15/03/2024  "},
         {24, 2, "L3"},
         {40, 2, "L3"},

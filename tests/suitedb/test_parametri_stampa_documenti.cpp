@@ -2,6 +2,7 @@
 #include "suitedb/ParametriStampaDocumenti.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/SqlServerDiProva.h"
 
 #include "AmbienteSuite.h"
 #include "PezziDelRecord.h"
@@ -189,6 +190,7 @@ TEST_F(RecordStampaDocumenti, AggiornamentoDiUnRecordMancanteFallisceEsenzaMessa
 }
 
 TEST_F(RecordStampaDocumenti, AllargamentoDelleColonneStrette) {
+    SALTA_SU_SQLSERVER_DI_PROVA("SQLite cannot change a column's declared width (ALTER COLUMN)");
     // a database of an older release: the fifteen fields 30 wide
     a.esegui("DROP TABLE XX_PAR_REGLUTEM");
     QStringList colonne{"cod_rec varchar(3) NOT NULL PRIMARY KEY"};

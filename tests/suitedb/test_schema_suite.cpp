@@ -1,5 +1,6 @@
 #include "platform/SqlDialect.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/SqlServerDiProva.h"
 
 #include "AmbienteSuite.h"
 
@@ -207,6 +208,7 @@ QStringList chiaveCreata(Db& db, const QString& tabella) {
 }
 
 TEST(SchemaSuite, UnaChiamataCreaOgniTabellaConLaSuaChiaveEColonneInOrdine) {
+    SALTA_SU_SQLSERVER_DI_PROVA("it reads the embedded engine's catalogue");
     AmbienteSuite a;
     for (const Creatore& c : creatori())
         EXPECT_EQ(c.crea(a.contesto), 0) << c.nome;

@@ -4,6 +4,7 @@
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TabelleMipaaf.h"
 #include "suitedb/TestiSuite.h"
+#include "support/SqlServerDiProva.h"
 
 #include "AmbienteSuite.h"
 
@@ -140,8 +141,9 @@ TEST_F(TabelleMipaafDb, DeleteRefusedByAReferenceShowsTheRecordMessage) {
     TestiSuite::riportaCancellazione(a.contesto, kRoutineCancellaMipaaf, "05", rifiuto);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.dialoghi.voci()[0].testo,
-              "Il Record <05> non può essere cancellata perchè collegata ad altre tabelle:\n\r-"
-              "FOREIGN KEY constraint failed");
+              "Il Record <05> non può essere cancellata perchè collegata ad altre tabelle:\n\r-" +
+                  rifiuto.descrizione);
+    EXPECT_TRUE(rifiuto.descrizione.contains("FOREIGN KEY constraint failed"));
     EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
     EXPECT_EQ(a.conta("XX_TAB_MIPAAF"), 1);
     a.esegui("DROP TRIGGER rifiuta_cancellazione");
@@ -189,6 +191,7 @@ TEST_F(SegnoStretto, WriterNeverAltersTheTableAndReportsOnce) {
 }
 
 TEST_F(SegnoStretto, UpgradeWidensOnceKeepingRowsAndKey) {
+    SALTA_SU_SQLSERVER_DI_PROVA("SQLite cannot change a column's declared width (ALTER COLUMN)");
     EXPECT_EQ(Allarga_Segno_Opz(a.contesto), kColonnaAllargata);
     EXPECT_EQ(larghezza(), 5);
     EXPECT_EQ(a.conta("XX_TAB_MIPAAF"), 2);

@@ -2,10 +2,13 @@
 
 #include "platform/Db.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -92,6 +95,60 @@ inline void conMarcaturaNonScritte(Db& db, const QString& tabella, const QString
     ASSERT_TRUE(creata.ok()) << creata.errore.descrizione.toStdString();
 }
 
+// A value read as a date and time: a date or date-time column, or its text as a file of the
+// embedded engine holds it ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss", with milliseconds or a "T");
+// invalid for anything else.
+inline QDateTime dataOraLetta(const QVariant& valore) {
+    if (valore.typeId() == QMetaType::QDateTime)
+        return valore.toDateTime();
+    if (valore.typeId() == QMetaType::QDate)
+        return valore.toDate().startOfDay();
+    const QString testo = valore.toString();
+    for (const char* formato : {"yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
+                                "yyyy-MM-ddTHH:mm:ss.zzz"}) {
+        const QDateTime letta = QDateTime::fromString(testo, QString::fromLatin1(formato));
+        if (letta.isValid())
+            return letta;
+    }
+    return {};
+}
+
+// A value as text, a date or date-time as the embedded engine writes it ("yyyy-MM-dd", with
+// " HH:mm:ss" when the time is not midnight): the ODBC driver hands those columns over typed.
+inline QString testoComeNelFile(const QVariant& valore) {
+    const QDateTime data =
+        valore.typeId() == QMetaType::QDate || valore.typeId() == QMetaType::QDateTime
+            ? dataOraLetta(valore)
+            : QDateTime();
+    if (!data.isValid())
+        return valore.toString();
+    return data.toString(data.time() == QTime(0, 0) ? QStringLiteral("yyyy-MM-dd")
+                                                    : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The row as the database file holds it, read by a plain connection of the embedded engine:
+// on the rehearsal engine too a column left out of an INSERT shows the marker of
+// conMarcaturaNonScritte, which the ODBC driver's typed read of a number or a date turns into
+// Null.
+inline QSqlRecord rigaSulFile(const Db& db, const QString& sql, const Parametri& parametri = {}) {
+    const QString nome = QStringLiteral("riga-sul-file");
+    QSqlRecord riga;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        file.setDatabaseName(db.fileDatabase());
+        EXPECT_TRUE(file.open()) << db.fileDatabase().toStdString();
+        QSqlQuery q(file);
+        q.prepare(sql);
+        for (const QVariant& valore : parametri)
+            q.addBindValue(valore);
+        EXPECT_TRUE(q.exec()) << sql.toStdString();
+        if (q.next())
+            riga = q.record();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return riga;
+}
+
 // The record against the layout, column by column.
 inline ::testing::AssertionResult rigaUguale(const QSqlRecord& riga, const RigaAttesa& attesa) {
     QStringList differenze;
@@ -111,7 +168,10 @@ inline ::testing::AssertionResult rigaUguale(const QSqlRecord& riga, const RigaA
             uguale = valore.isNull();
             break;
         case ValoreAtteso::Tipo::Testo:
-            uguale = !valore.isNull() && valore.toString() == atteso->testo;
+            // A date compares as a date: a driver may give it with its time or milliseconds.
+            uguale = !valore.isNull() && (valore.toString() == atteso->testo ||
+                                          (dataOraLetta(atteso->testo).isValid() &&
+                                           dataOraLetta(valore) == dataOraLetta(atteso->testo)));
             break;
         case ValoreAtteso::Tipo::Numero: {
             bool ok = false;

@@ -17,6 +17,8 @@ constexpr char kVariabile[] = "LUTEM_PROVA_SQLSERVER";
 
 SqlServerDiProva* installato = nullptr;
 
+thread_local int istruzioniDellaProva = 0;
+
 QString letterale(const QString& testo) {
     QString escaped = testo;
     escaped.replace(u'\'', QStringLiteral("''"));
@@ -36,6 +38,14 @@ void SqlServerDiProva::installaSeRichiesto() {
 
 bool SqlServerDiProva::attivo() {
     return installato != nullptr;
+}
+
+SqlServerDiProva::DellaProva::DellaProva() {
+    ++istruzioniDellaProva;
+}
+
+SqlServerDiProva::DellaProva::~DellaProva() {
+    --istruzioniDellaProva;
 }
 
 SqlServerDiProva::SqlServerDiProva(const QString& cartellaTraccia) {
@@ -58,8 +68,9 @@ QString SqlServerDiProva::stringaOdbc(const QString& file) const {
 }
 
 QStringList SqlServerDiProva::apertura(const QString&) const {
-    // SQL Server checks the declared foreign keys.
-    return {QStringLiteral("PRAGMA foreign_keys = ON")};
+    // SQL Server checks the declared foreign keys, and opens no file that is not a database.
+    return {QStringLiteral("PRAGMA foreign_keys = ON"),
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master")};
 }
 
 // The database attached under its name, as a server holds it beside the company's.
@@ -78,6 +89,8 @@ QSqlError SqlServerDiProva::comeDalServer(const QSqlError& errore) const {
 }
 
 void SqlServerDiProva::traccia(const QString& sql) {
+    if (istruzioniDellaProva > 0)
+        return;
     const QMutexLocker blocco(&mutex_);
     if (tracciate_.contains(sql))
         return;

@@ -18,6 +18,17 @@ public:
     static void installaSeRichiesto();
     static bool attivo();
 
+    // While one lives on a thread, the statements it sends are the test's own (a fixture's
+    // rows, a check of what a run wrote, a trigger planted for a fault), left out of the trace:
+    // the trace holds the suite's statements, which must be SQL Server's.
+    class DellaProva {
+    public:
+        DellaProva();
+        ~DellaProva();
+        DellaProva(const DellaProva&) = delete;
+        DellaProva& operator=(const DellaProva&) = delete;
+    };
+
     QString stringaOdbc(const QString& file) const override;
     QStringList apertura(const QString& file) const override;
     QString collegamento(const QString& file, const QString& nomeDatabase) const override;

@@ -25,6 +25,18 @@ inizio=$SECONDS
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
 echo "Build: ${costruzione} s, tests: $((SECONDS - inizio)) s, on ${JOBS} cores"
 
+# The same tests on the rehearsal engine (SQL Server's dialect and ODBC path over the SQLite
+# ODBC driver), then every statement the suite sent there through the T-SQL grammar.
+inizio=$SECONDS
+traccia="$BUILD_DIR/traccia-sqlserver"
+rm -rf "$traccia"
+LUTEM_PROVA_SQLSERVER="$traccia" ctest --test-dir "$BUILD_DIR" --output-on-failure \
+    --parallel "$JOBS" --timeout 600
+saltati=$(grep -o '\[  SKIPPED \] [A-Za-z0-9_/.]*' "$BUILD_DIR/Testing/Temporary/LastTest.log" |
+          sort -u | wc -l)
+echo "Rehearsal engine: $((SECONDS - inizio)) s, ${saltati} tests skipped there"
+node scripts/grammatica_tsql.js "$traccia"
+
 # The parsers of outside files under the fuzzer, a few seconds each.
 inizio=$SECONDS
 ./scripts/fuzz.sh

@@ -5,7 +5,8 @@ set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite
           libqt6sql6-odbc unixodbc-dev tdsodbc libxlsxwriter-dev libsodium-dev libgtest-dev
           libbenchmark-dev ccache lld sqlite3 jq unzip clang-format universal-ctags
-          fonts-liberation clang libclang-rt-dev libsqlite3-dev)
+          fonts-liberation clang libclang-rt-dev libsqlite3-dev libsqliteodbc odbcinst nodejs
+          npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -16,4 +17,9 @@ if ((${#missing[@]})); then
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The npm packages of the checks (the T-SQL grammar), as package-lock.json pins them.
+if [ ! -d node_modules/antlr4ts-sql ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund --loglevel=error
 fi

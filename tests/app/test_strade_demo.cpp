@@ -1,6 +1,7 @@
 #include "support/AmbienteShell.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "support/CartelleProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "cellar/FinestreCantina.h"
 #include "cellar/ModelliContenitori.h"
@@ -129,6 +130,7 @@ protected:
     static std::string testo(const QStringList& righe) { return righe.join(u'\n').toStdString(); }
     Db& azienda() { return a.stato.connessioni.azienda(); }
     QStringList righe(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         QStringList r;
         const auto letto = azienda().scorri(sql, {}, [&r](const QSqlRecord& riga) {
             QStringList colonne;

@@ -8,6 +8,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QStringList>
 
@@ -45,6 +46,7 @@ inline std::array<QString, 151> listaVino() {
 
 // Runs the statements; the first error, "" when all went well.
 inline QString esegui(Db& db, const QStringList& istruzioni) {
+    const SqlServerDiProva::DellaProva dellaProva;
     for (const QString& sql : istruzioni) {
         const auto r = db.esegui(sql);
         if (!r.ok())

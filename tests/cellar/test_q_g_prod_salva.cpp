@@ -1,6 +1,7 @@
 #include "FinestraCantinaDiProva.h"
 
 #include "cellar/ModelliContenitori.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QListWidget>
 
@@ -70,6 +71,7 @@ protected:
         a.dialoghi.svuota();
     }
     qint64 conta(const QString& tabella) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM ") + tabella, {});
         EXPECT_TRUE(r.ok());
         return r.valore ? r.valore->toLongLong() : -1;

@@ -2,6 +2,7 @@
 #include "support/ApriFinestreDiProva.h"
 #include "support/AziendaDemoDiProva.h"
 #include "support/DatabaseDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "CantinaDiProva.h"
 #include "cellar/RegistrazioneCantina.h"
@@ -33,11 +34,13 @@ protected:
     }
 
     QSqlRecord riga(const QString& tabella, const QString& filtro) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.primaRiga("SELECT * FROM " + tabella + " WHERE " + filtro);
         EXPECT_TRUE(r.ok() && r.valore) << tabella.toStdString() << " " << filtro.toStdString();
         return r.valore.value_or(QSqlRecord());
     }
     QVariant valore(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());
@@ -49,6 +52,7 @@ protected:
     }
     // Each row of the table as "key: columns" for a whole-table comparison.
     QStringList righe(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         QStringList r;
         const auto letto = azienda.scorri(sql, {}, [&](const QSqlRecord& rec) {
             QStringList c;

@@ -5,6 +5,7 @@
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QSqlRecord>
@@ -111,6 +112,7 @@ protected:
                                 ContestoFinestra::Origine::Menu);
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

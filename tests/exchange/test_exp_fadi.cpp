@@ -3,6 +3,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/IniFile.h"
 #include "support/ControlliDiProva.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QCheckBox>
@@ -45,6 +46,7 @@ protected:
     }
     QLineEdit* box(int n) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(n)); }
     QString campo(const QString& codRec, int n) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto v =
             a.azienda.scalare(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = ?")
                                   .arg(n, 2, 10, QLatin1Char('0')),

@@ -5,6 +5,7 @@
 
 #include "platform/Percorsi.h"
 #include "support/ControlliDiProva.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ protected:
         QApplication::processEvents();
     }
     QVariant campo(const QString& rec, int n) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r =
             a.azienda.scalare(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = ?")
                                   .arg(n, 2, 10, QChar(u'0')),

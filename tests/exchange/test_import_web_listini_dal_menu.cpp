@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/price_list_import/FinestreImportListini.h"
 #include "exchange/web_ddt_import/FinestreImportWeb.h"
@@ -63,6 +64,7 @@ protected:
         return nullptr;
     }
     qint64 conta(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return contestoHost(a.stato).azienda.scalare(sql).valore->toLongLong();
     }
 };

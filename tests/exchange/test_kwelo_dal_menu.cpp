@@ -1,5 +1,6 @@
 #include "AmbienteKwelo.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/kwelo/FinestreKwelo.h"
 #include "support/ControlliDiProva.h"
@@ -28,6 +29,7 @@ protected:
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
         Db comune = a.database.apri(QStringLiteral("QCOMUNE"));
         const auto esegui = [](Db& db, const QString& sql, const QVariantList& valori = {}) {
+            const SqlServerDiProva::DellaProva dellaProva;
             const auto r = db.esegui(sql, valori);
             ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         };

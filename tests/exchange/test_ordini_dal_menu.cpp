@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/orders/FileRitornoDdt.h"
 #include "exchange/orders/FinestreOrdini.h"
@@ -77,6 +78,7 @@ protected:
         QApplication::processEvents();
     }
     qint64 conta(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return contestoHost(a.stato).azienda.scalare(sql).valore->toLongLong();
     }
 };

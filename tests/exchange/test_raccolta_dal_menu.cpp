@@ -1,5 +1,6 @@
 #include "AmbienteRaccolta.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "exchange/open_items/ParametriRaccolta.h"
@@ -35,7 +36,10 @@ protected:
     QStringList record(const QString& nome, int lunghezza) const {
         return recordDelFile(QDir(destinazione.path()).filePath(nome), lunghezza);
     }
-    qint64 conta(Db& db, const QString& sql) { return db.scalare(sql).valore->toLongLong(); }
+    qint64 conta(Db& db, const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
+        return db.scalare(sql).valore->toLongLong();
+    }
 };
 
 TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {

@@ -1,5 +1,6 @@
 #include "exchange/orders/RecordOrdini.h"
 #include "support/AmbienteAnagrafiche.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QSqlField>
 
@@ -13,6 +14,7 @@ protected:
     AmbienteAnagrafiche a;
 
     QSqlRecord riga(const QString& tabella, const QVariantMap& valori) {
+        const SqlServerDiProva::DellaProva dellaProva;
         QStringList colonne{QStringLiteral("prg_ordine")};
         QVariantList parametri{777};
         for (auto it = valori.cbegin(); it != valori.cend(); ++it) {

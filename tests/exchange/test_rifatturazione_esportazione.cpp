@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "suitedb/RecordParametri.h"
 #include "support/RigheFile.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QDir>
@@ -121,6 +122,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString campo(const QString& codRec, int n) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto v =
             a.azienda.scalare(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = ?")
                                   .arg(n, 2, 10, QLatin1Char('0')),

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/terminals/AcquisizioneTerminale.h"
 #include "platform/Cp1252.h"
@@ -105,11 +106,13 @@ struct AcquisizioneTerminaleTest : AmbienteHost {
         return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore ? *r.valore : QVariant();
     }
     QSqlRecord riga(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.primaRiga(sql, parametri);
         EXPECT_TRUE(r.ok() && r.valore) << sql.toStdString();
         return r.valore ? *r.valore : QSqlRecord();

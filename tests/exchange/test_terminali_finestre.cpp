@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/ControlliDiProva.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QApplication>
@@ -73,7 +74,10 @@ protected:
                  "'000012', '2026-02-03')",
                  {codice, nome});
     }
-    qint64 conta(const QString& sql) { return a.azienda.scalare(sql).valore->toLongLong(); }
+    qint64 conta(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
+        return a.azienda.scalare(sql).valore->toLongLong();
+    }
     QString campo(int n) {
         const auto r = a.azienda.scalare(
             QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = '009'")

@@ -4,6 +4,7 @@
 #include "core/FiltriTasti.h"
 #include "platform/IniFile.h"
 #include "support/ControlliDiProva.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ protected:
         QApplication::processEvents();
     }
     QString campo(const QString& rec, int n) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r =
             a.azienda.scalare(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = ?")
                                   .arg(n, 2, 10, QChar(u'0')),

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "suitedb/AliquoteAccise.h"
 #include "support/AmbienteTools.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QTemporaryDir>
 
@@ -158,6 +159,7 @@ protected:
     }
 
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

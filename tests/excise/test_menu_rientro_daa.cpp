@@ -1,5 +1,6 @@
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
@@ -56,10 +57,12 @@ protected:
         a.dialoghi.svuota();
     }
     void esegui(const QString& sql, const Parametri& p = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.stato.connessioni.azienda().esegui(sql, p);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
     }
     QVariant valore(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return a.stato.connessioni.azienda().scalare(sql).valore.value_or(QVariant());
     }
     void daa(int movimento, const char* cliente, const QVariant& arc) {

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/DateVuote.h"
 #include "hostdb/Articoli.h"
@@ -22,6 +23,7 @@ protected:
     }
 
     QVariant colonna(const QString& nome, const QString& articolo = QStringLiteral("OLIO")) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(
             QStringLiteral("SELECT %1 FROM MG_ARTBASE WHERE Cod_Art = ?").arg(nome), {articolo});
         EXPECT_TRUE(r.ok());

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/MovimentiDocumenti.h"
@@ -20,6 +21,7 @@ protected:
     }
 
     QVariant colonna(const QString& nome) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(
             QStringLiteral("SELECT %1 FROM MG_ARTBASE WHERE Cod_Art = 'VINO'").arg(nome));
         EXPECT_TRUE(r.ok());

@@ -1,6 +1,7 @@
 #include "support/AmbienteAnagrafiche.h"
 #include "support/CartelleProva.h"
 #include "support/FileIlleggibile.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdb/CodiciIstat.h"
 #include "platform/Cp1252.h"
@@ -58,6 +59,7 @@ struct CodiciIstat : ::testing::Test {
     }
 
     QSqlRecord riga(const QString& sql, const QString& chiave) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.comune.primaRiga(sql, {chiave});
         EXPECT_TRUE(r.ok() && r.valore);
         return r.valore.value_or(QSqlRecord());

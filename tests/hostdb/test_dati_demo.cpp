@@ -4,6 +4,7 @@
 #include "hostdb/MovimentiDocumenti.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QSqlRecord>
 
@@ -31,6 +32,7 @@ protected:
     }
 
     QList<QSqlRecord> righe(Db& db, const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.righe(sql);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore;
@@ -38,6 +40,7 @@ protected:
 
     // The plan the embedded engine chooses for a query, one step a line.
     QString piano(const QString& sql, const Parametri& parametri) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.righe(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         QStringList passi;

@@ -2,6 +2,7 @@
 #include "hostdb/MovimentiDocumenti.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QSet>
 
@@ -27,6 +28,7 @@ protected:
                "('OLIO75', 'LT', 1, 1, 1), ('NONCE', 'LT', 1, 1, 1)");
     }
     void esegui(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(sql);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
     }

@@ -1,5 +1,6 @@
 #include "support/AmbienteAnagrafiche.h"
 #include "support/RigaAttesa.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "hostdb/ScrittureGuid.h"
@@ -34,6 +35,7 @@ RigaLottoMovimento rigaLotto() {
 }
 
 QList<QSqlRecord> righe(Db& db, const QString& sql) {
+    const SqlServerDiProva::DellaProva dellaProva;
     const auto r = db.righe(sql);
     EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
     return r.valore;

@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ListeFisse.h"
 #include "support/AmbienteTools.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QSqlRecord>
 
@@ -26,6 +27,7 @@ protected:
         a.esegui(a.comune, sql, parametri);
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdocs/RiepilogoContropartite.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
@@ -40,6 +41,7 @@ protected:
     }
 
     QVariant colonna(const QString& tabella, const QString& nome, const QString& filtro = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(
             QStringLiteral("SELECT %1 FROM %2 %3")
                 .arg(nome, tabella, filtro.isEmpty() ? QString() : "WHERE " + filtro));

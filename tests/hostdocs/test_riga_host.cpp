@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdocs/RigaHost.h"
 
@@ -82,6 +83,7 @@ struct ProfiliTabella : AmbienteHost {
             .fisse(1, {"flg_default"});
     }
     QString riga(const QString& codice) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.primaRiga("SELECT typeof(flg_default) || ' ' || cod_piacont || ' ' "
                                          "|| flg_default || ' ' || typeof(prg_net) FROM "
                                          "CO_CLIFOR_PIACONT WHERE cod_clifor = ?",

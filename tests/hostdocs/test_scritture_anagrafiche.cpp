@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 #include "support/RigaAttesa.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 #include "hostdocs/ScritturaCO_CLIFOR.h"
@@ -85,6 +86,7 @@ struct ScrittureAnagrafiche : AmbienteHost {
     }
 
     QSqlRecord riga(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.primaRiga(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QSqlRecord());

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdocs/ControlloParametri.h"
 #include "hostdocs/ScritturaCA_IVA.h"
@@ -17,6 +18,7 @@ const QString kUnitaNonCaricata =
 
 struct ScrittureArticoli : AmbienteHost {
     QSqlRecord riga(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.primaRiga(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QSqlRecord());

@@ -6,6 +6,7 @@
 #include "interest/ParametriInteressi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,7 @@ protected:
                                 ContestoFinestra::Origine::Menu);
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -1,6 +1,7 @@
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/ContestoHost.h"
@@ -40,10 +41,12 @@ protected:
 
     Db& azienda() { return a.stato.connessioni.azienda(); }
     void esegui(Db& db, const QString& sql, const Parametri& p = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(sql, p);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
     }
     QVariant valore(const QString& sql, const Parametri& p = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda().scalare(sql, p);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "milling/generation/GeneraMovimenti.h"
 #include "milling/workbench/BancoMolitura.h"
+#include "support/SqlServerDiProva.h"
 
 // The mill of FrantoioDiProva with load 500 (08:30) in work on the panel as the user leaves it
 // before "&Genera Movimenti": 1000 kg of olives, 150 kg of oil, 400 kg of pomace, milled on
@@ -96,6 +97,7 @@ protected:
     }
 
     QList<QSqlRecord> righe(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.righe(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore;

@@ -7,6 +7,7 @@
 #include "milling/registers/FrmRegMoli.h"
 #include "milling/registers/Par_Riep.h"
 
+#include "support/SqlServerDiProva.h"
 #include "support/ViaCodice.h"
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
     QStringList righe(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         QStringList t;
         const auto r = a.azienda.righe(sql);
         EXPECT_TRUE(r.ok());

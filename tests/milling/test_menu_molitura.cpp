@@ -1,4 +1,5 @@
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "milling/FinestreMolitura.h"
@@ -48,6 +49,7 @@ protected:
         QTest::keyClicks(c, testo);
     }
     QString campo(const QString& codRec, int n) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.stato.connessioni.azienda().scalare(
             QStringLiteral("SELECT campo_%1 FROM XX_PAR_REGLUTEM WHERE cod_rec = ?")
                 .arg(n, 2, 10, QLatin1Char('0')),
@@ -56,6 +58,7 @@ protected:
         return r.valore.value_or(QVariant()).toString();
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.stato.connessioni.azienda().scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -4,6 +4,7 @@
 #include "suitedb/SchemaSuite.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,12 @@ struct AmbienteOlio {
     }
 
     void esegui(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(sql, parametri);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -17,6 +17,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "suitedb/RecordProgressivi.h"
 #include "support/DesktopRegistrato.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -124,6 +125,7 @@ protected:
         return QStringLiteral("%1 %2 %3").arg(riga).arg(pagina).arg(data);
     }
     QString testo(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore ? r.valore->toString() : QStringLiteral("assente");

@@ -18,6 +18,7 @@
 #include "support/ApriFinestreDiProva.h"
 #include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,6 +87,7 @@ protected:
     }
     QWidget* radice() const override { return finestra.get(); }
     QVariant valore(const QString& sql, const Parametri& p = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql, p);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

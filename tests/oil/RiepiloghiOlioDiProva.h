@@ -6,11 +6,13 @@
 // address CALLE MAYOR 1 and an empty ind_tipo_diciva.
 
 #include "platform/Db.h"
+#include "support/SqlServerDiProva.h"
 
 #include <gtest/gtest.h>
 
 inline void datiRiepiloghiOlio(Db& azienda, Db& comune) {
     const auto esegui = [](Db& db, const char* sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(QString::fromUtf8(sql));
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql;
     };

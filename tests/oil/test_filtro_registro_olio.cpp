@@ -3,6 +3,7 @@
 
 #include "oil/register/ClassificazioneOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
+#include "support/SqlServerDiProva.h"
 
 #include <functional>
 
@@ -34,6 +35,7 @@ protected:
     }
 
     static QString testo(Db& db, const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.scalare(sql);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore ? r.valore->toString() : QString();

@@ -1,4 +1,5 @@
 #include "support/AmbienteShell.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "lookup/List_Rec.h"
@@ -47,10 +48,12 @@ protected:
         a.dialoghi.svuota();
     }
     void esegui(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.esegui(sql);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
     }
     QVariant colonna(const QString& nome) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(
             QStringLiteral("SELECT %1 FROM MG_ARTBASE WHERE Cod_Art = 'OLIOSF'").arg(nome));
         EXPECT_TRUE(r.ok());

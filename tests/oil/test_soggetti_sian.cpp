@@ -1,6 +1,7 @@
 #include "oil/telematic/SoggettiSian.h"
 #include "platform/Cp1252.h"
 #include "support/AmbienteTools.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@ protected:
                      {codice, piva, flag, stato});
     }
     QSqlRecord riga(const QString& tabella, const QString& codice) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.archivi().primaRiga(
             QStringLiteral("SELECT * FROM %1 WHERE cod_anagra = ?").arg(tabella), {codice});
         EXPECT_TRUE(r.ok() && r.valore) << codice.toStdString();

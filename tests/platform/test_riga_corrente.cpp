@@ -68,6 +68,7 @@ protected:
     }
 
     Letti nelMotore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         Letti l;
         l.errore = db.scorriQuery(sql, parametri, [&l](const RigaCorrente& r) {
             const QSqlRecord record = r.record();

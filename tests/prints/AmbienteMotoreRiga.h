@@ -11,6 +11,7 @@
 #include "prints/parametric/ValoriCampi.h"
 #include "support/AmbienteTools.h"
 #include "support/DesktopRegistrato.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QFile>
 #include <QSqlRecord>
@@ -62,6 +63,7 @@ protected:
 
     // All columns of the first row of a table with the key.
     QSqlRecord riga(const QString& tabella, const QString& colonna, const QVariant& chiave) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r =
             a.azienda.primaRiga(QStringLiteral("SELECT * FROM ") + tabella +
                                     QStringLiteral(" WHERE ") + colonna + QStringLiteral(" = ?"),

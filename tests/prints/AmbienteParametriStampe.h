@@ -8,6 +8,7 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,7 @@ protected:
         };
     }
     QVariant valore(const QString& sql, const Parametri& valori = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(sql, valori);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ImpostazioniModelli.h"
 #include "hostdb/TipiDocumento.h"
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override { qunsetenv("QLUTEM_HOME"); }
     QString valore(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant()).toString();

@@ -2,6 +2,7 @@
 #include "support/CelleCartella.h"
 #include "support/MenuDemoDiProva.h"
 #include "support/PassiModali.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/ContestoHost.h"
@@ -59,6 +60,7 @@ protected:
 
     Db& azienda() { return a.stato.connessioni.azienda(); }
     QVariant valore(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda().scalare(sql);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

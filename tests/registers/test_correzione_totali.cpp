@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/SqlServerDiProva.h"
 
 #include "registers/CorrezioneTotali.h"
 
@@ -20,6 +21,7 @@ protected:
     ContestoSuite contesto{a.azienda, a.dialoghi};
 
     QSqlRecord riga(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.primaRiga(sql);
         EXPECT_TRUE(r.ok() && r.valore);
         return r.valore.value_or(QSqlRecord());

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/SqlServerDiProva.h"
 
 #include "registers/MarcheStampate.h"
 #include "registers/ProgressiviFormati.h"
@@ -20,6 +21,7 @@ protected:
                  {prg, n, flags, riferimento});
     }
     QVariant colonna(const char* nome, int prg, int n = 1) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(
             QStringLiteral("SELECT %1 FROM MG_MOVMAGR WHERE prg_movimento = ? AND "
                            "prg_movimento_riga = ?")

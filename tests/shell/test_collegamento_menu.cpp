@@ -1,4 +1,5 @@
 #include "support/AmbienteShell.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ConnessioneSistema.h"
 #include "shell/CollegamentoMenuHost.h"
@@ -25,6 +26,7 @@ struct Collegamento {
     }
 
     QStringList righe(const char* sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         QStringList risultato;
         const auto r = sistema.righe(QString::fromLatin1(sql));
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();

@@ -1,5 +1,6 @@
 #include "support/AmbienteShell.h"
 #include "support/FileIlleggibile.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ConnessioneSistema.h"
 #include "shell/ImpostazioneAzienda.h"
@@ -16,6 +17,7 @@
 namespace {
 
 int conta(Db& db, const QString& sql) {
+    const SqlServerDiProva::DellaProva dellaProva;
     const auto r = db.scalare(sql);
     EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
     return r.valore ? r.valore->toInt() : -1;

@@ -1,5 +1,6 @@
 #include "FinestreScriptate.h"
 #include "support/AmbienteShell.h"
+#include "support/SqlServerDiProva.h"
 
 #include "cellar/FinestreCantina.h"
 #include "cellar/ModelliContenitori.h"
@@ -102,6 +103,7 @@ protected:
 
     void esegui(const char* sql) {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.esegui(QString::fromUtf8(sql));
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql;
     }
@@ -120,6 +122,7 @@ protected:
     }
     QStringList righeTesto(const QString& sql) {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        const SqlServerDiProva::DellaProva dellaProva;
         QStringList r;
         const auto letto = azienda.scorri(sql, {}, [&](const QSqlRecord& rec) {
             QStringList c;

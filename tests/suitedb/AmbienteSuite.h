@@ -3,6 +3,7 @@
 #include "suitedb/ContestoSuite.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QSqlRecord>
 
@@ -22,6 +23,7 @@ struct AmbienteSuite {
     }
 
     void esegui(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(sql, parametri);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
     }
@@ -34,6 +36,7 @@ struct AmbienteSuite {
         return r.ok() && r.valore && r.valore->toInt() > 0;
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -6,6 +6,7 @@
 #include "suitedb/SchemaSuite.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QSqlRecord>
 
@@ -23,6 +24,7 @@ protected:
     }
 
     QStringList righe(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.righe(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         QStringList testi;

@@ -2,6 +2,7 @@
 
 #include "suitedb/ParametriAttivitaMolitura.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/SqlServerDiProva.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ protected:
 
     void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0); }
     QString campo(const char* codRec, const char* colonna) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.db.scalare(QStringLiteral("SELECT %1 FROM XX_PAR_REGLUTEM WHERE "
                                                    "cod_rec = ?")
                                         .arg(QString::fromLatin1(colonna)),

@@ -186,6 +186,7 @@ QString comeIncorporato(const QString& dichiarazione) {
 }
 
 QStringList colonneCreate(Db& db, const QString& tabella) {
+    const SqlServerDiProva::DellaProva dellaProva;
     QStringList colonne;
     const auto r = db.righe(
         QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?) ORDER BY cid"),
@@ -198,6 +199,7 @@ QStringList colonneCreate(Db& db, const QString& tabella) {
 }
 
 QStringList chiaveCreata(Db& db, const QString& tabella) {
+    const SqlServerDiProva::DellaProva dellaProva;
     QStringList colonne;
     const auto r = db.righe(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
                             {QStringLiteral("XPK") + tabella});

@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,12 @@ struct AmbienteAnagrafiche {
     }
 
     static void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(sql, parametri);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
     }
     static QVariant valore(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -6,6 +6,7 @@
 #include "support/ContestoHostDiProva.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -89,6 +90,7 @@ protected:
     }
 
     static void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(sql, parametri);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
     }
@@ -109,6 +111,7 @@ protected:
     }
 
     static int conta(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore ? r.valore->toInt() : -1;

@@ -5,6 +5,7 @@
 #include "lookup/TipiLista.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ struct AmbienteTools {
     }
 
     void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(sql, parametri);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Db.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -70,6 +71,7 @@ inline const QString kNonScritta = QStringLiteral("<non scritta>");
 // Rebuilds an empty table of the embedded engine so that every column outside scritte takes
 // kNonScritta when an INSERT leaves it out.
 inline void conMarcaturaNonScritte(Db& db, const QString& tabella, const QStringList& scritte) {
+    const SqlServerDiProva::DellaProva dellaProva;
     const auto definizione = db.scalare(
         QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"),
         {tabella});

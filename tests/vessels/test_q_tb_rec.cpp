@@ -1,5 +1,6 @@
 #include "support/AmbienteTools.h"
 #include "support/ControlliDiProva.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
@@ -551,6 +552,7 @@ protected:
     }
     QString deposito = QStringLiteral("000");
     QString campo(const char* colonna) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r =
             a.azienda.scalare(QStringLiteral("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '012'")
                                   .arg(QLatin1String(colonna)));

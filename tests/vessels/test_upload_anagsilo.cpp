@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
@@ -102,6 +103,7 @@ protected:
         return r.valore.value_or(QVariant());
     }
     QString campo(const char* colonna) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r =
             a.azienda.scalare(QStringLiteral("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '012'")
                                   .arg(QLatin1String(colonna)));

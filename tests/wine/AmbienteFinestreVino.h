@@ -12,6 +12,7 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,7 @@ protected:
         };
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

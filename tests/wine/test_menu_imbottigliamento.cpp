@@ -1,4 +1,5 @@
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "platform/StampanteRegistrata.h"
@@ -42,12 +43,14 @@ protected:
     }
     QVariant valore(const QString& sql) {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());
     }
     void esegui(const QString& sql, const Parametri& p = {}) {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        const SqlServerDiProva::DellaProva dellaProva;
         ASSERT_TRUE(azienda.esegui(sql, p).ok());
     }
 };

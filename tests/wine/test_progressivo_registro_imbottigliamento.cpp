@@ -1,5 +1,6 @@
 #include "suitedb/RecordProgressivi.h"
 #include "support/AmbienteTools.h"
+#include "support/SqlServerDiProva.h"
 #include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@ protected:
     ContestoSuite suite{a.azienda, a.dialoghi};
 
     QVariant valore(const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.azienda.scalare(sql);
         EXPECT_TRUE(r.ok());
         return r.valore.value_or(QVariant());

@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriGenerali.h"
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
@@ -64,6 +65,7 @@ protected:
         return r;
     }
     QVariant valore(Db& db, const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return db.scalare(sql).valore.value_or(QVariant());
     }
 };

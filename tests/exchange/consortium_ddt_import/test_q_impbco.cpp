@@ -1,4 +1,5 @@
 #include "support/FinestraImportDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriGenerali.h"
 #include "exchange/consortium_ddt_import/Q_ImpBCo.h"
@@ -19,6 +20,7 @@ class FinestraQ_ImpBCo : public FinestraImportDiProva<Q_ImpBCo> {
 protected:
     void apri() { apriCon(Apertura{}); }
     QString campo(const char* record, int n) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return a.azienda
             .scalare(QString("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = '%2'")
                          .arg(n, 2, 10, QChar('0'))

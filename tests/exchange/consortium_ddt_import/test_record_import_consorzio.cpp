@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/consortium_ddt_import/RecordImportConsorzio.h"
 #include "suitedb/ContestoSuite.h"
@@ -33,6 +34,7 @@ struct RecordImportConsorzio : AmbienteHost {
                         .ok());
     }
     QString campo(const QString& record, int n) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r =
             azienda.primaRiga(QString("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = ?")
                                   .arg(n, 2, 10, QChar('0')),

@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/invoice_import/FinestreImportFatture.h"
 #include "exchange/invoice_import/RecordImportFatture.h"
@@ -36,7 +37,10 @@ protected:
         ASSERT_TRUE(QFile::copy(CartelleProva::demo() + "/fatture/FATTURE.TXT",
                                 origine.filePath("FATTURE.TXT")));
     }
-    qint64 conta(Db& db, const QString& sql) { return db.scalare(sql).valore->toLongLong(); }
+    qint64 conta(Db& db, const QString& sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
+        return db.scalare(sql).valore->toLongLong();
+    }
 };
 
 TEST_F(FattureDalMenu, TheDemoInvoiceIsImportedWhole) {

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/invoice_import/ImportFattureConsorzio.h"
 #include "hostdb/LettureImport.h"
@@ -103,6 +104,7 @@ struct ImportFattureConsorzioProva : AmbienteHost {
         return conta(azienda, QString("SELECT COUNT(*) FROM ") + tabella);
     }
     QVariant valore(const QString& sql, const Parametri& p = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql, p);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant());

@@ -1,5 +1,6 @@
 #include "support/FileIlleggibile.h"
 #include "support/FinestraImportDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
@@ -42,6 +43,7 @@ protected:
                      {codice});
     }
     QString campo(const char* nome) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return a.azienda
             .scalare(QString("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '005'").arg(nome))
             .valore->toString();

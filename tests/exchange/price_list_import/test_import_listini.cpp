@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/price_list_import/ImportListini.h"
 #include "platform/Cp1252.h"
@@ -33,6 +34,7 @@ struct ImportListiniDb : AmbienteHost {
     bool importa() { return Esamina_FILE(contesto(), stato, {}, QDate(2024, 3, 5)); }
     int quante(const QString& sql, const Parametri& p = {}) { return conta(azienda, sql, p); }
     QVariant valore(const QString& sql, const Parametri& p = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql, p);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore ? *r.valore : QVariant();

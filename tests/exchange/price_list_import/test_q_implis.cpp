@@ -1,4 +1,5 @@
 #include "support/FinestraImportDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriGenerali.h"
 #include "exchange/price_list_import/RecordImportListini.h"
@@ -40,6 +41,7 @@ protected:
                  {origine.path() + "/"});
     }
     QString campo(const char* nome) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return a.azienda
             .scalare(QString("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '022'").arg(nome))
             .valore->toString();

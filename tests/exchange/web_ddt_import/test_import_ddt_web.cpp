@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/web_ddt_import/ImportDdtWeb.h"
 #include "hostdb/LettureImport.h"
@@ -85,6 +86,7 @@ struct ImportDdtWeb : AmbienteHost {
         return conta(azienda, QString("SELECT COUNT(*) FROM ") + tabella);
     }
     QVariant valore(const QString& sql, const Parametri& p = {}) {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.scalare(sql, p);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore ? *r.valore : QVariant();

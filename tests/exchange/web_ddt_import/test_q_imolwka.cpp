@@ -1,4 +1,5 @@
 #include "support/FinestraImportDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
@@ -30,6 +31,7 @@ protected:
         lascia(fine, inizio);
     }
     QString campo(const char* nome) {
+        const SqlServerDiProva::DellaProva dellaProva;
         return this->a.azienda
             .scalare(QString("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '010'").arg(nome))
             .valore->toString();

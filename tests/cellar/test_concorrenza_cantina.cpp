@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "CantinaDiProva.h"
 
@@ -20,6 +21,8 @@ protected:
 };
 
 TEST_F(ConcorrenzaCantina, TwoWorkstationsPostingAtTheSameTime) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     const QString worker =
         QCoreApplication::applicationDirPath() + QStringLiteral("/registrazione_cantina_worker");
     QProcess a, b;

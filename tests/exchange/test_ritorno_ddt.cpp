@@ -1,5 +1,6 @@
 #include "AmbienteRitornoDdt.h"
 #include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -405,6 +406,8 @@ TEST_F(RitornoDdtTest, AMissingRowFileIsToldAndNothingIsPosted) {
 
 // Two workstations posting returned DDT at once, 25 of them offered to both.
 TEST_F(RitornoDdtTest, TwoWorkstationsPostEachDdtOnceUnderDistinctNumbers) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     QStringList testate;
     QStringList righe;
     for (int n = 1; n <= 75; ++n) {

@@ -445,6 +445,8 @@ TEST_F(AcquisizioneTerminaleTest, SerieVuoteTuttiITipiSulPrimo) {
 }
 
 TEST_F(AcquisizioneTerminaleTest, DuePostazioniNumeriDistinti) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     const auto scrivi = [this](const QString& nome, int primo) {
         QStringList righe{"001"};
         for (int n = primo; n < primo + 100; ++n)

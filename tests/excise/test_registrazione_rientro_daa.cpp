@@ -1,4 +1,5 @@
 #include "AmbienteRientroDaa.h"
+#include "support/SqlServerDiProva.h"
 
 #include "excise/daa/RegistrazioneRientroDaa.h"
 #include "support/AmbienteHost.h"
@@ -308,6 +309,8 @@ protected:
 };
 
 TEST_F(RientriConcorrenti, DuecentoDaaCiascunoNumeriDistinti) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     esegui2("400", "200", "200", "A", "B");
     Db db = apri(QStringLiteral("QRIENTRI"));
     EXPECT_EQ(conta(db, "SELECT COUNT(DISTINCT prg_movimento) FROM MG_MOVMAGT WHERE "
@@ -325,6 +328,8 @@ TEST_F(RientriConcorrenti, DuecentoDaaCiascunoNumeriDistinti) {
 }
 
 TEST_F(RientriConcorrenti, StessoDaaUnSoloRientro) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     esegui2("1", "1", "1", "S", "S");
     Db db = apri(QStringLiteral("QRIENTRI"));
     EXPECT_EQ(conta(db, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE cod_tipodoc = 'RIE'"), 1);

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdb/Numerazione.h"
 
@@ -326,6 +327,8 @@ TEST_F(Numerazione, InvoiceImportCreatesAMissingRegisterWithItsNumber) {
 }
 
 TEST_F(Numerazione, TwoWorkstationsPostingAtTheSameTime) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     azienda.chiudi();
     comune.chiudi();
     const QString worker = QCoreApplication::applicationDirPath() + "/numerazione_movimenti_worker";
@@ -354,6 +357,8 @@ TEST_F(Numerazione, TwoWorkstationsPostingAtTheSameTime) {
 namespace {
 
 TEST_F(Numerazione, ReaderErrorOfAPostingIsShownAfterTheRollbackWhileAnotherPosts) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     // The reader of the posting fails on a table the database has lost.
     esegui(azienda, "DROP TABLE CO_DEFPIAC");
     const QString worker = QCoreApplication::applicationDirPath() + "/numerazione_movimenti_worker";

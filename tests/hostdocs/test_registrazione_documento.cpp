@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
@@ -191,6 +192,8 @@ TEST_F(RegistrazioneDocumento, FailureInsideACallersPostingComesBackToIt) {
 }
 
 TEST_F(RegistrazioneDocumento, TwoWorkstationsPostingAtTheSameTime) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     esegui(azienda, "UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 0");
     azienda.chiudi();
     comune.chiudi();

@@ -1,4 +1,5 @@
 #include "LavorazioneDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -8,6 +9,8 @@ namespace {
 class LavorazioniConcorrenti : public LavorazioneDiProva {};
 
 TEST_F(LavorazioniConcorrenti, TwoWorkstationsTwentyMillingsEachAllNumbersDistinct) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     a.esegui("DELETE FROM MG_LOTTI_RIG");
     a.esegui("DELETE FROM MG_MOVMAGR");
     a.esegui("DELETE FROM MG_MOVMAGT");

@@ -440,6 +440,8 @@ TEST_F(DbTest, CommonArchivesAreReadableFromTheCompanyConnection) {
 }
 
 TEST_F(DbTest, TwoProcessesUnderTheNumberingLockNeverTakeTheSameNumber) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
     ASSERT_TRUE(db.esegui("CREATE TABLE NUMERI (n int PRIMARY KEY, chi varchar(1))").ok());
     db.chiudi();
     const QString worker = QCoreApplication::applicationDirPath() + "/numerazione_worker";

@@ -4,6 +4,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
+#include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -565,6 +566,18 @@ bool CorniceExport::cartellaPerSalvare(int indice, const QString& avviso, bool m
     }
     cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
     return true;
+}
+
+bool CorniceExport::nomeFileAmmesso(const QString& nome, int indice) {
+    bool ammesso = false;
+    {
+        const auto guardia = regole_.guardia();
+        ammesso = parteDiPercorsoAmmessa(nome, QStringLiteral("nome del file"), suite_.dialoghi,
+                                         finestra_.windowTitle());
+    }
+    if (!ammesso)
+        casella(indice)->setFocus();
+    return ammesso;
 }
 
 void CorniceExport::avanzamento(const QString& testo) {

@@ -149,6 +149,9 @@ public:
     // The folder box of a save: when it is empty (or `mancaAltro`) `avviso` is told and the box
     // gets the focus; otherwise it gets the system's separator.
     bool cartellaPerSalvare(int indice, const QString& avviso, bool mancaAltro = false);
+    // A file name a save would store (made of box indice's text): one that would lead out of
+    // the destination folder is told (parteDiPercorsoAmmessa) and the box gets the focus.
+    bool nomeFileAmmesso(const QString& nome, int indice);
     // A run under the wait cursor with the leaving rules held; what it tells goes to the panel.
     template <typename Corsa> auto eseguiCorsa(Corsa corsa) {
         const auto guardia = regole_.guardia();

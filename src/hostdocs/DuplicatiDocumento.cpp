@@ -5,11 +5,14 @@
 namespace DuplicatiDocumento {
 
 qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, const ChiaveDocumento& chiave) {
-    QString sql = QStringLiteral(
-        "SELECT 1 FROM MG_MOVMAGT WHERE cod_attivita_cont = ? AND num_esercizio = ? AND "
-        "cod_gruppo_tipodoc = ? AND num_anno = ? AND cod_dep_mov = ? AND des_num_doc = ?");
-    Parametri parametri{chiave.attivita, chiave.anno,     chiave.gruppo,
-                        chiave.anno,     chiave.deposito, chiave.numero};
+    QString sql = QStringLiteral("SELECT 1 FROM MG_MOVMAGT WHERE cod_attivita_cont = ? AND "
+                                 "num_esercizio = ? AND cod_gruppo_tipodoc = ? AND num_anno = ? "
+                                 "AND des_num_doc = ?");
+    sql += chiave.colonnaDeposito == ColonnaDeposito::Numerazione
+               ? QStringLiteral(" AND cod_dep_num = ?")
+               : QStringLiteral(" AND cod_dep_mov = ?");
+    Parametri parametri{chiave.attivita, chiave.anno,   chiave.gruppo,
+                        chiave.anno,     chiave.numero, chiave.deposito};
     if (chiave.serie.isEmpty()) {
         sql += QStringLiteral(" AND sig_serie_doc IS NULL");
     } else {

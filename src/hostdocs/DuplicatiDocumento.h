@@ -16,11 +16,16 @@
 
 namespace DuplicatiDocumento {
 
+// The depot column a key compares: the movement's depot or the numbering's.
+enum class ColonnaDeposito { Movimento, Numerazione };
+
 struct ChiaveDocumento {
     QString attivita = QStringLiteral("01");
     qint16 anno = 0; // num_esercizio and num_anno
     QString gruppo;  // cod_gruppo_tipodoc
     QString deposito;
+    // cod_dep_mov (Movimento) or cod_dep_num (Numerazione) equal to deposito.
+    ColonnaDeposito colonnaDeposito = ColonnaDeposito::Movimento;
     QString serie; // "": only a head with a Null series counts
     QString numero;
     // ind_clifor_c of the head ("C" customers); none: the party side is not compared.

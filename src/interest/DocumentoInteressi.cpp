@@ -17,6 +17,7 @@
 #include "interest/LettureInteressi.h"
 #include "interest/StoricoInteressi.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QDate>
@@ -364,11 +365,16 @@ std::optional<MessaggioInteressi> verificaTotaleInteressi(const CampiInteressi& 
             kTitoloTotaleFattura, QStringLiteral("Conferma")};
     const auto minimo = ConversioniNumeriche::numeroItaliano(
         campi.parametri.valori[ParametriInteressi::kValoreMinimo]);
-    if (!minimo || Arrotonda_Due_Decimali(*minimo) > Arrotonda_Due_Decimali(totale))
-        return MessaggioInteressi{QStringLiteral("Il totale degli interessi è minore del valore "
-                                                 "minimo consentito; Impossibile Proseguire."),
-                                  kTitoloTotaleFattura, QStringLiteral("Conferma")};
-    return std::nullopt;
+    if (minimo && Arrotonda_Due_Decimali(*minimo) <= Arrotonda_Due_Decimali(totale))
+        return std::nullopt;
+    MessaggioInteressi sotto{QStringLiteral("Il totale degli interessi è minore del valore "
+                                            "minimo consentito; Impossibile Proseguire."),
+                             kTitoloTotaleFattura, QStringLiteral("Conferma")};
+    if (!minimo)
+        sotto.errore =
+            testoErroreSub(kRoutineConfermaInteressi, QString::number(kErroreTipoNonCorrispondente),
+                           kDescrizioneTipoNonCorrispondente);
+    return sotto;
 }
 
 QString domandaGenerazione(const CampiInteressi& campi, bool proForma) {

@@ -20,8 +20,9 @@
 
 struct MessaggioInteressi {
     QString testo;
-    QString titolo; // "" the window's caption
-    QString fuoco;  // control that takes the focus afterwards
+    QString titolo;      // "" the window's caption
+    QString fuoco;       // control that takes the focus afterwards
+    QString errore = {}; // the error report shown before it (critical icon), "" none
 };
 
 inline const QString kTitoloTotaleFattura = QStringLiteral("TOTALE FATTURA");
@@ -29,7 +30,8 @@ inline const QString kTitoloGenerazione =
     QStringLiteral("Creazione Documento da Calcolo Interessi");
 inline const QString kTitoloDocumentoCaricato = QStringLiteral("CREAZIONE DOCUMENTO DI ADDEBITO");
 
-// Steps 2 and 3: the total interest is 0, or below the minimum document value.
+// Steps 2 and 3: the total interest is 0, or below the minimum document value. A minimum that
+// does not read as a number is reported as an error, then refused as a total below it.
 std::optional<MessaggioInteressi> verificaTotaleInteressi(const CampiInteressi& campi);
 
 // The question of step 4.

@@ -601,6 +601,10 @@ void FrmCINT::Conferma_Click() {
     leggiCampi();
     const bool proForma = proForma_->isChecked();
     if (const auto rifiuto = verificaTotaleInteressi(campi_)) {
+        if (!rifiuto->errore.isEmpty()) {
+            const auto guardia = regole_.guardia();
+            suite_.dialoghi.critico(rifiuto->errore);
+        }
         messaggio(rifiuto->testo, rifiuto->titolo);
         fuoco(rifiuto->fuoco);
         return;

@@ -708,6 +708,7 @@ TEST_F(RegistrazioneCantinaDemo, BottlingOfTheLotManagedBottleUnloadsItsComponen
     const EsitoRegistrazioneCantina esito = Cmd_Salva_Vino(contesto, op);
     ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(esito.Componenti_Scaricati, 1);
+    const SqlServerDiProva::DellaProva dellaProva;
     const auto righe = azienda.scalare(
         "SELECT group_concat(cod_art || ':' || qta_merce, ' ') FROM (SELECT cod_art, qta_merce "
         "FROM MG_MOVMAGR WHERE prg_movimento > ? ORDER BY prg_movimento, prg_movimento_riga)",

@@ -1,3 +1,5 @@
+#include "NomeFileRifiutato.h"
+
 #include "core/ParametriGenerali.h"
 #include "exchange/reinvoice/ExpFadi.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
@@ -149,6 +151,23 @@ TEST_F(FinestraExpFadi, SalvataggioDelleParti) {
     EXPECT_EQ(a.dialoghi.testi().last(),
               QStringLiteral("Occorre impostare la cartella di Destinazione e il nome del file "
                              "da esportare"));
+}
+
+// A file name that would lead out of the destination folder is not saved: the box keeps the
+// focus, the parameters stay open and the run button locked.
+TEST_F(FinestraExpFadi, SalvataggioDiNomeConPercorsoRifiutato) {
+    record("020", "00");
+    apri(1);
+    casella("Varia_Par")->setChecked(true);
+    box(6)->setText(QStringLiteral("FD"));
+    box(3)->setText(QStringLiteral("../FUORI.TXT"));
+    c<QPushButton>("Cmd_Salva")->click();
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{nomeFileRifiutato("../FUORI.TXT")});
+    EXPECT_EQ(campo("020", 3), QStringLiteral("N.TXT"));
+    EXPECT_EQ(campo("020", 6), QStringLiteral("<Null>"));
+    EXPECT_TRUE(casella("Varia_Par")->isChecked());
+    EXPECT_FALSE(c<QWidget>("Ricerca_DDT")->isEnabled());
+    EXPECT_EQ(fuoco(), box(3));
 }
 
 TEST_F(FinestraExpFadi, DepositoDiFatturazione) {

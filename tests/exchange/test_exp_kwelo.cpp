@@ -1,4 +1,5 @@
 #include "AmbienteKwelo.h"
+#include "NomeFileRifiutato.h"
 #include "support/ControlliDiProva.h"
 
 #include "exchange/kwelo/ExpKweloE.h"
@@ -105,6 +106,27 @@ TEST_F(FinestraExpKweloE, SalvataggioSenzaCartella) {
               QStringList{"Occorre impostare la cartella di Destinazione dei file da esportare"});
     EXPECT_EQ(campo(9), QStringLiteral("12"));
     EXPECT_EQ(fuoco(), box(2));
+}
+
+// A file name that would lead out of the destination folder is not saved: the box keeps the
+// focus and the parameters stay open.
+TEST_F(FinestraExpKweloE, SalvataggioDiNomeConPercorsoRifiutato) {
+    for (int n : {CampoKwelo::kFileMovimenti, CampoKwelo::kFileAnagrafiche}) {
+        SCOPED_TRACE(n);
+        a.dialoghi.svuota();
+        apri();
+        casella("Varia_Par")->setChecked(true);
+        box(9)->setText(QStringLiteral("99"));
+        box(n)->setText(QStringLiteral("../FUORI"));
+        premi("Cmd_Salva");
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{nomeFileRifiutato("../FUORI")});
+        EXPECT_EQ(campo(7), QStringLiteral("MOVIM"));
+        EXPECT_EQ(campo(8), QStringLiteral("ANAGR"));
+        EXPECT_EQ(campo(9), QStringLiteral("12"));
+        EXPECT_TRUE(casella("Varia_Par")->isChecked());
+        EXPECT_EQ(fuoco(), box(n));
+        finestra.reset();
+    }
 }
 
 TEST_F(FinestraExpKweloE, CorsaDallaFinestraConCaselleNonSalvate) {

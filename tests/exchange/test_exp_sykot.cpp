@@ -1,4 +1,5 @@
 #include "AmbienteSykot.h"
+#include "NomeFileRifiutato.h"
 #include "support/ControlliDiProva.h"
 
 #include "core/FiltriTasti.h"
@@ -85,6 +86,39 @@ TEST_F(FinestraExpSykot, SalvataggioSenzaCartella) {
               QStringList{"Occorre impostare la cartella di Destinazione dei file da esportare"});
     EXPECT_EQ(campo(3), QStringLiteral("DDV"));
     EXPECT_EQ(fuoco(), box(2));
+}
+
+// The prefix and the mailbox code make the name of the next file: a name that would lead out of
+// the destination folder is not saved, and the focus goes to the part that makes it so.
+TEST_F(FinestraExpSykot, SalvataggioDiNomeConPercorsoRifiutato) {
+    const struct {
+        const char* prefisso;
+        const char* casella;
+        const char* nome;
+        int fuoco;
+    } casi[] = {
+        {"../FU", "1234", "../FU1234.008", 7},
+        {"EXPO", "..\\X", "EXPO..\\X.008", 8},
+        {"EXP.", ".123", "EXP..123.008", 8},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        a.dialoghi.svuota();
+        apri();
+        casella("Varia_Par")->setChecked(true);
+        box(7)->setText(QString::fromLatin1(caso.prefisso));
+        box(8)->setText(QString::fromLatin1(caso.casella));
+        box(9)->setText(QStringLiteral("ALTRO"));
+        premi("Cmd_Salva");
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{nomeFileRifiutato(caso.nome)});
+        EXPECT_EQ(campo(7), QStringLiteral("EXPO"));
+        EXPECT_EQ(campo(8), QStringLiteral("1234"));
+        EXPECT_EQ(campo(9), QStringLiteral("CONC1"));
+        EXPECT_EQ(box(0)->text(), QStringLiteral("EXPO1234.008"));
+        EXPECT_TRUE(casella("Varia_Par")->isChecked());
+        EXPECT_EQ(fuoco(), box(caso.fuoco));
+        finestra.reset();
+    }
 }
 
 TEST_F(FinestraExpSykot, ProgressivoRiempitoEIlNomeSegueDopoIlSalvataggio) {

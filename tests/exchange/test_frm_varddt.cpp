@@ -6,6 +6,7 @@
 #include "exchange/orders/Par_RDDT.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -493,6 +494,67 @@ TEST_F(FinestraDdtAcqua, ArrowKeysLoadTheRowsAndAClickReloadsTheCurrentOne) {
     clicLinea(0);
     EXPECT_EQ(r(0), "TRASP");
     EXPECT_EQ(testi().size(), 1);
+}
+
+TEST_F(FinestraDdtAcqua, ACustomerFromAListIsCheckedAndPricesWithItsOwnList) {
+    record014("ACQ", "CHIAM", "");
+    a.esegui(a.archivi(), "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES "
+                          "('000014', 'Trasporti Bianchi')");
+    a.esegui("INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino) VALUES "
+             "('000014', 'C', '002')");
+    a.esegui("INSERT INTO PZ_PREZZIBASE (Cod_Art, cod_listino, cod_dep, prg_listino, "
+             "Prz_Listino) VALUES ('CHIAM', '002', '000', 1, 35)");
+    const QString nessunListino = QStringLiteral(
+        "Attenzione, Il CLiente non ha il listino associato. Impossibile proseguire");
+    const struct {
+        bool daEtichetta; // the click on "Cliente", else F6 in Cod_Cli
+        const char* linea;
+        const char* codice;
+        const char* nome;
+        QStringList messaggi;
+        double prezzoChiamata; // of the call-out row that Enter then adds; 0 no Enter
+    } casi[] = {
+        {false, "000014 | Trasporti Bianchi", "000014", "Trasporti Bianchi", {}, 35},
+        {true, "000014 | Trasporti Bianchi", "000014", "Trasporti Bianchi", {}, 35},
+        {false, "000013 | Bar Senza Listino", "", "Bar Senza Listino", {nessunListino}, 0},
+        {true, "000013 | Bar Senza Listino", "", "Bar Senza Listino", {nessunListino}, 0},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.linea) + (caso.daEtichetta ? " label" : " F6"));
+        a.esegui("DELETE FROM MG_MOVMAGR WHERE prg_movimento = 700 AND prg_movimento_riga > 3");
+        ASSERT_NO_FATAL_FAILURE(apri());
+        scegli("7");
+        nuovoTrasporto("SI");
+        a.dialoghi.svuota();
+        risposte = QStringList{QString::fromLatin1(caso.linea)};
+        if (caso.daEtichetta) {
+            QLabel* cliente = nullptr;
+            for (QLabel* l : finestra->findChildren<QLabel*>())
+                if (l->text() == QStringLiteral("Cliente"))
+                    cliente = l;
+            ASSERT_NE(cliente, nullptr);
+            QTest::mouseClick(cliente, Qt::LeftButton);
+        } else {
+            c("Cod_Cli")->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(c("Cod_Cli"), Qt::Key_F6);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(testi(), caso.messaggi);
+        EXPECT_EQ(testo("Cod_Cli"), caso.codice);
+        EXPECT_EQ(testo("Lb_Cli"), caso.nome);
+        EXPECT_EQ(fuoco(), c("Cod_Cli"));
+        if (caso.prezzoChiamata == 0)
+            continue;
+        // Enter adds the rows without the focus leaving the customer.
+        QTest::keyClick(c("Cod_Cli"), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(righeMovimento(700), 5);
+        EXPECT_EQ(valore("SELECT Prz_Merce FROM MG_MOVMAGR WHERE prg_movimento = 700 AND "
+                         "Cod_Art = 'CHIAM'")
+                      .toDouble(),
+                  caso.prezzoChiamata);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AmbienteKwelo.h"
+#include "NomeFileRifiutato.h"
 
 namespace Kwelo {
 namespace {
@@ -190,6 +191,37 @@ TEST_F(EsportazioneKwelo, CartellaDiUnLivelloCreataDiDueRifiutata) {
                           "esiste. Impossibile continuare."});
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("UNO"))));
     EXPECT_EQ(campo(10), QStringLiteral("000042"));
+}
+
+// A file name holding a path would put its file beside the destination folder or below it: the
+// run refuses it before the folder is made, nothing is written and the send stays as stored.
+TEST_F(EsportazioneKwelo, NomeConPercorsoRifiutatoPrimaDiScrivere) {
+    fatturaDorata();
+    const struct {
+        int casella;
+        const char* nome;
+    } casi[] = {
+        {CampoKwelo::kFileMovimenti, "../FUORI_KWELO"},
+        {CampoKwelo::kFileAnagrafiche, "../FUORI_KWELO"},
+        {CampoKwelo::kFileMovimenti, "..\\FUORI"},
+        {CampoKwelo::kFileAnagrafiche, "SOTTO/ANAGR"},
+    };
+    const QString nuova = file(QStringLiteral("NUOVA"));
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        a.dialoghi.svuota();
+        SelezioneKwelo s = selezione();
+        s.caselle[CampoKwelo::kCartella] = nuova + QDir::separator();
+        s.caselle[static_cast<size_t>(caso.casella)] = QString::fromLatin1(caso.nome);
+        const EsitoKwelo e = esegui(s);
+        EXPECT_EQ(e.fine, FineKwelo::InputRifiutato);
+        EXPECT_EQ(e.fuoco, QStringLiteral("Tx_Par_Tra_%1").arg(caso.casella));
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{nomeFileRifiutato(caso.nome)});
+        EXPECT_FALSE(QFileInfo::exists(nuova));
+        EXPECT_EQ(QDir(destinazione.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList());
+        EXPECT_EQ(campo(10), QStringLiteral("000041"));
+    }
 }
 
 TEST_F(EsportazioneKwelo, FileMovimentiPresenteNoOSi) {

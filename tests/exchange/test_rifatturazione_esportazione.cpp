@@ -1,3 +1,5 @@
+#include "NomeFileRifiutato.h"
+
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "exchange/reinvoice/EsportazioneRifatturazione.h"
@@ -350,6 +352,27 @@ TEST_F(EsportazioneRifatturazione, FileEsistenteTenutoSeSiRispondeNo) {
     a.dialoghi.rispondi(true);
     EXPECT_EQ(esegui(selezione()).fine, FineRifatturazione::Completata);
     EXPECT_TRUE(contenuto(esportazione()).startsWith("10012"));
+}
+
+// A file name holding a path would put the file outside the destination folder: the run
+// refuses it before the progressive is made, the folder created or the file written.
+TEST_F(EsportazioneRifatturazione, NomeConPercorsoRifiutatoPrimaDiScrivere) {
+    fatturaDorata();
+    const QString nuova = QDir(destinazione.path()).filePath(QStringLiteral("NUOVA"));
+    for (const char* nome : {"../FUORI.TXT", "..\\FUORI.TXT", "SOTTO/N.TXT"}) {
+        SCOPED_TRACE(nome);
+        a.dialoghi.svuota();
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ?, campo_03 = ? WHERE cod_rec = '020'",
+                 {nuova + QDir::separator(), QString::fromLatin1(nome)});
+        const EsitoRifatturazione e = esegui(selezione());
+        EXPECT_EQ(e.fine, FineRifatturazione::InputRifiutato);
+        EXPECT_EQ(e.fuoco, QStringLiteral("Tx_Par_Tra_3"));
+        EXPECT_EQ(e.progressivo, QString());
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{nomeFileRifiutato(nome)});
+        EXPECT_EQ(QDir(destinazione.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList());
+        EXPECT_EQ(campo("020", 9), QStringLiteral("16-10-0041"));
+    }
 }
 
 TEST_F(EsportazioneRifatturazione, ControlliDellaSelezione) {

@@ -1,4 +1,5 @@
 #include "AmbienteSykot.h"
+#include "NomeFileRifiutato.h"
 
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
@@ -298,6 +299,39 @@ TEST_F(EsportazioneSykot, FileEsistenteNonSovrascritto) {
     EXPECT_EQ(contenuto(esportazione()), QByteArray("vecchio"));
     EXPECT_EQ(contenuto(lavoro("DOCUM.txt")), QByteArray("vecchio"));
     EXPECT_EQ(campo(10), QStringLiteral("007"));
+}
+
+// The prefix and the mailbox make the file's name: a name that would leave the destination
+// folder is refused before any folder is made or file written, the send left as stored.
+TEST_F(EsportazioneSykot, NomeConPercorsoRifiutatoPrimaDiScrivere) {
+    documentoDorato();
+    const struct {
+        const char* prefisso;
+        const char* casella;
+        const char* nome;
+    } casi[] = {
+        {"../FU", "1234", "../FU1234.008"},
+        {"EXPO", "..\\X", "EXPO..\\X.008"},
+        {"EXP.", ".123", "EXP..123.008"},
+    };
+    const QString nuova = QDir(destinazione.path()).filePath(QStringLiteral("NUOVA"));
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        a.dialoghi.svuota();
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ?, campo_07 = ?, campo_08 = ? WHERE "
+                 "cod_rec = '016'",
+                 {nuova + QDir::separator(), QString::fromLatin1(caso.prefisso),
+                  QString::fromLatin1(caso.casella)});
+        const SelezioneSykot s = selezione();
+        ASSERT_EQ(s.nomeFile, QString::fromLatin1(caso.nome));
+        const EsitoSykot e = esegui(s);
+        EXPECT_EQ(e.fine, FineSykot::InputRifiutato);
+        EXPECT_EQ(e.fuoco, QStringLiteral("Tx_Par_Tra_7"));
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{nomeFileRifiutato(caso.nome)});
+        EXPECT_EQ(QDir(destinazione.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList());
+        EXPECT_EQ(campo(10), QStringLiteral("007"));
+    }
 }
 
 TEST_F(EsportazioneSykot, CartellaSenzaGenitore) {

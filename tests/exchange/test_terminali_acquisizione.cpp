@@ -298,6 +298,28 @@ TEST_F(AcquisizioneTerminaleTest, StessoFileDueVolteChiedeISeguenti) {
     EXPECT_EQ(stato.Lb_DDT[1], "A");
 }
 
+// A DDT on the host is known by its depot of numbering, whatever depot its goods moved from:
+// 15/A numbered in 000 is asked about, 16/A numbered in 001 is posted.
+TEST_F(AcquisizioneTerminaleTest, DdtPresenteCercatoSulDepositoDiNumerazione) {
+    esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento, cod_attivita_cont, num_esercizio, "
+                    "num_anno, cod_gruppo_tipodoc, cod_dep_num, cod_dep_mov, des_num_doc, "
+                    "sig_serie_doc) VALUES (30, '01', 2015, 2015, 'BLV', '000', '001', '15', 'A'), "
+                    "(31, '01', 2015, 2015, 'BLV', '001', '000', '16', 'A')");
+    QStringList righe = ddtTerminale("1", "15");
+    righe << mgTerminale({}) << rpTerminale();
+    righe << ddtTerminale("1", "16") << mgTerminale({}) << rpTerminale();
+    dialoghi.rispondi(true);
+    importa(righe);
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList{"Il DDT n.<15/A> del <2015-03-14> è già presente su q/ e quindi non "
+                          "verrà importato.\n\rProsegui con la elaborazione del DDT successivo ?"});
+    EXPECT_EQ(stato.Doc_Acquisiti, 1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '15'"), 1);
+    EXPECT_EQ(valore("SELECT des_num_doc FROM MG_MOVMAGT WHERE prg_movimento = 42").toString(),
+              "16");
+    EXPECT_EQ(quante("MG_MOVMAGR"), 1);
+}
+
 TEST_F(AcquisizioneTerminaleTest, ControlliDelFileEDeiDocumenti) {
     esegui(azienda, "DELETE FROM MG_TIPODOC WHERE cod_tipodoc = 'DT1'");
     QStringList righe = ddtTerminale("1", "15");

@@ -40,6 +40,36 @@ TEST_F(DuplicatiDocumentoHost, ThePartySideOnlyWhenGiven) {
     EXPECT_EQ(cerca("8", "", QStringLiteral("C")), Esito::kNonTrovato);
 }
 
+// A head numbered in one depot whose goods moved from another is found by the column the key
+// names, and only by it.
+TEST_F(DuplicatiDocumentoHost, TheDepotColumnTheKeyNames) {
+    esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento, cod_attivita_cont, num_esercizio, "
+                    "num_anno, cod_gruppo_tipodoc, cod_dep_num, cod_dep_mov, des_num_doc, "
+                    "sig_serie_doc) VALUES (3, '01', 2024, 2024, 'FAV', '000', '001', '9', 'A')");
+    using DuplicatiDocumento::ColonnaDeposito;
+    const struct {
+        ColonnaDeposito colonna;
+        const char* deposito;
+        qint16 esito;
+    } casi[] = {
+        {ColonnaDeposito::Numerazione, "000", Esito::kTrovato},
+        {ColonnaDeposito::Numerazione, "001", Esito::kNonTrovato},
+        {ColonnaDeposito::Movimento, "001", Esito::kTrovato},
+        {ColonnaDeposito::Movimento, "000", Esito::kNonTrovato},
+    };
+    for (const auto& caso : casi) {
+        DuplicatiDocumento::ChiaveDocumento c;
+        c.anno = 2024;
+        c.gruppo = QStringLiteral("FAV");
+        c.deposito = QString::fromLatin1(caso.deposito);
+        c.colonnaDeposito = caso.colonna;
+        c.numero = QStringLiteral("9");
+        c.serie = QStringLiteral("A");
+        EXPECT_EQ(DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto(), c), caso.esito)
+            << caso.deposito << (caso.colonna == ColonnaDeposito::Numerazione ? " num" : " mov");
+    }
+}
+
 TEST_F(DuplicatiDocumentoHost, ADatabaseErrorIsReported) {
     DuplicatiDocumento::ChiaveDocumento c;
     EXPECT_EQ(DuplicatiDocumento::Leggi_ID_MOVMAGT(contestoChiuso(), c), Esito::kErroreDb);

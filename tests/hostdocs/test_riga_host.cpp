@@ -19,6 +19,7 @@ struct RigheHost : AmbienteHost {
         fissa("f", TipoColonna::Testo, "0"),    fissa("n", TipoColonna::Data),
     };
     QString tipi() {
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = azienda.primaRiga("SELECT typeof(t) || ' ' || typeof(i) || ' ' || "
                                          "typeof(d) || ' ' || typeof(g) || ' ' || typeof(f) "
                                          "|| ' ' || typeof(n) FROM PROVA");

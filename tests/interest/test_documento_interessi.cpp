@@ -259,6 +259,33 @@ TEST_F(DocumentoInteressi, TheTotalMustReachTheMinimum) {
     EXPECT_TRUE(verificaTotaleInteressi(campi));
 }
 
+TEST_F(DocumentoInteressi, AMinimumThatIsNoNumberIsReportedBeforeTheWarning) {
+    ASSERT_NO_FATAL_FAILURE(prepara());
+    const QString errore = QStringLiteral("Si è verificato il seguente errore nella Sub "
+                                          "Conferma_Click :\n\r13-Tipo non corrispondente");
+    const struct {
+        const char* minimo;
+        bool rifiutato;
+        QString errore;
+    } casi[] = {
+        {"", true, errore}, {"   ", true, errore}, {"dieci", true, errore}, {"8,O2", true, errore},
+        {"8,03", true, ""}, {"8,02", false, ""},   {"0", false, ""},
+    };
+    campi.Cal_Int[7] = QStringLiteral("8,02");
+    for (const auto& caso : casi) {
+        campi.parametri.valori[ParametriInteressi::kValoreMinimo] = QString::fromUtf8(caso.minimo);
+        const auto v = verificaTotaleInteressi(campi);
+        ASSERT_EQ(v.has_value(), caso.rifiutato) << caso.minimo;
+        if (!v)
+            continue;
+        EXPECT_EQ(v->errore, caso.errore) << caso.minimo;
+        EXPECT_EQ(v->testo, "Il totale degli interessi è minore del valore minimo consentito; "
+                            "Impossibile Proseguire.")
+            << caso.minimo;
+        EXPECT_EQ(v->titolo, kTitoloTotaleFattura) << caso.minimo;
+    }
+}
+
 TEST_F(DocumentoInteressi, AFullHistoryRefusesTheInvoiceButNotTheProForma) {
     const QString pieno = QStringLiteral("   1    3   01012024").repeated(4);
     a.esegui("UPDATE CO_SCADENZE SET des_campo_libero1 = ?", {pieno});

@@ -134,6 +134,25 @@ TEST_F(FinestraFrmCINT, AFailedPostingLeavesTheListAndReportsAfterTheRollback) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
 }
 
+TEST_F(FinestraFrmCINT, AnEmptyMinimumIsReportedThenRefusesTheDocument) {
+    record016(QString());
+    ASSERT_NO_FATAL_FAILURE(apriFrmCINT());
+    cerca();
+    clicLinea(0);
+    a.dialoghi.svuota();
+    clic("Conferma");
+    const auto voci = a.dialoghi.voci();
+    ASSERT_EQ(voci.size(), 2) << testi().join(" / ").toStdString();
+    EXPECT_EQ(voci[0].testo, "Si è verificato il seguente errore nella Sub Conferma_Click :\n\r"
+                             "13-Tipo non corrispondente");
+    EXPECT_EQ(voci[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(voci[1].testo, "Il totale degli interessi è minore del valore minimo consentito; "
+                             "Impossibile Proseguire.");
+    EXPECT_EQ(voci[1].titolo, "TOTALE FATTURA");
+    EXPECT_EQ(fuoco()->objectName(), "Conferma");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
+}
+
 TEST_F(FinestraFrmCINT, ProFormaTakesItsTypeAndNumber) {
     a.esegui("INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, "
              "cod_attivita, cod_dep, sig_serie_doc, num_ult_doc) "

@@ -1,4 +1,5 @@
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "oil/FinestreOlio.h"
@@ -361,9 +362,11 @@ TEST_F(OlioDalMenu, VerificaDelDeposito002Nel2026) {
 TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
     Db& db = a.stato.connessioni.azienda();
     const QString cartella = cartellaUpload();
-    const auto primaDelRecord =
-        db.scalare("SELECT campo_06 || campo_08 || campo_09 || campo_11 FROM XX_PAR_EXPORT "
-                   "WHERE cod_rec = '012'");
+    const auto primaDelRecord = [&db] {
+        const SqlServerDiProva::DellaProva dellaProva;
+        return db.scalare("SELECT campo_06 || campo_08 || campo_09 || campo_11 FROM XX_PAR_EXPORT "
+                          "WHERE cod_rec = '012'");
+    }();
     QWidget* w = apriRegistro("M_RegOli1", kVoceRegistro);
     ASSERT_NE(w, nullptr);
     periodo2026(w);
@@ -396,10 +399,14 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
     EXPECT_TRUE(s.readAll().contains(";0004455667;Rossi Mario"));
     // A trial print: record "012" and the parties as they were.
-    EXPECT_EQ(db.scalare("SELECT campo_06 || campo_08 || campo_09 || campo_11 FROM XX_PAR_EXPORT "
-                         "WHERE cod_rec = '012'")
-                  .valore,
-              primaDelRecord.valore);
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        EXPECT_EQ(
+            db.scalare("SELECT campo_06 || campo_08 || campo_09 || campo_11 FROM XX_PAR_EXPORT "
+                       "WHERE cod_rec = '012'")
+                .valore,
+            primaDelRecord.valore);
+    }
     w->close();
 }
 

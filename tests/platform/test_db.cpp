@@ -121,6 +121,7 @@ TEST_F(DbTest, ApostropheRoundTripsThroughBoundParameters) {
 }
 
 TEST_F(DbTest, NamedParametersBind) {
+    const SqlServerDiProva::DellaProva dellaProva;
     ASSERT_TRUE(
         db.esegui("INSERT INTO T (k, n) VALUES (:k, :n)", ParametriNominati{{"k", "A"}, {"n", 7}})
             .ok());

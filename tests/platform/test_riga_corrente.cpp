@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         databasi.crea("PROVA", {});
         db = databasi.apri("PROVA");
+        const SqlServerDiProva::DellaProva dellaProva;
         ASSERT_TRUE(db.esegui("CREATE TABLE V (k int PRIMARY KEY, i int, r real, t varchar(20), "
                               "d date, n numeric(12, 3), b blob, f bool, x)")
                         .ok());
@@ -192,9 +193,13 @@ TEST_F(RigaCorrenteTest, ErrorsAreTheDriversOwn) {
 }
 
 TEST_F(RigaCorrenteTest, AScanStopsWhenAskedAndLetsOtherStatementsRunMeanwhile) {
-    ASSERT_TRUE(db.esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                          "i < 50) INSERT INTO V (k, i) SELECT i, 0 FROM n")
-                    .ok());
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        ASSERT_TRUE(
+            db.esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                      "i < 50) INSERT INTO V (k, i) SELECT i, 0 FROM n")
+                .ok());
+    }
     qint64 osservate = -1;
     db.osservaLetture(
         [&osservate](const QString&, const Parametri&, qint64 righe) { osservate = righe; });
@@ -219,6 +224,7 @@ TEST_F(RigaCorrenteTest, AScanStopsWhenAskedAndLetsOtherStatementsRunMeanwhile) 
 // The text of a column, read before its value or after it, is its value's text, the same
 // null-ness and all.
 TEST_F(RigaCorrenteTest, TheTextOfAColumnIsTheTextOfItsValue) {
+    const SqlServerDiProva::DellaProva dellaProva;
     ASSERT_TRUE(db.esegui("INSERT INTO V (k, i, r, t, d, n, b, f, x) VALUES "
                           "(1, 7, 2.5, 'caffè', '2024-03-01', 12.125, x'00ff', 1, 'x'), "
                           "(2, NULL, NULL, '', NULL, NULL, NULL, NULL, 3.75), "
@@ -429,16 +435,20 @@ TEST_F(RigaCorrenteTest, WritesTellTheRowsTheyChangedAndTheirErrorsKind) {
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.sql);
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = db.esegui(caso.sql, caso.parametri);
         EXPECT_EQ(r.errore.tipo, caso.tipo) << r.errore.descrizione.toStdString();
         if (r.ok()) {
             EXPECT_EQ(r.valore, caso.righe);
         }
     }
-    EXPECT_EQ(db.scalare("SELECT group_concat(k || ':' || IFNULL(i, '-'), ' ') FROM V")
-                  .valore.value_or(QVariant())
-                  .toString(),
-              "1:7 2:7 4:-");
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        EXPECT_EQ(db.scalare("SELECT group_concat(k || ':' || IFNULL(i, '-'), ' ') FROM V")
+                      .valore.value_or(QVariant())
+                      .toString(),
+                  "1:7 2:7 4:-");
+    }
     // One statement run many times, inside a transaction that rolls back: nothing stays.
     auto preparata = db.preparaIstruzione("INSERT INTO V (k, i) VALUES (?, ?)");
     ASSERT_TRUE(preparata.ok());

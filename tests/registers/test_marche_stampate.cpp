@@ -95,6 +95,7 @@ TEST_F(MarcheStampateTest, NulliAzzeratiESegnatiInsieme) {
     marche.segna(4, 1, 1, u'2', 2);
     marche.segna(5, 1, 3, u'1');
     const auto scritte = [this] {
+        const SqlServerDiProva::DellaProva dellaProva;
         return a.azienda.scalare(QStringLiteral("SELECT total_changes()"))
             .valore.value_or(0)
             .toInt();

@@ -158,7 +158,10 @@ TEST(CollegamentoMenuHost, FailedRunLeavesTheEarlierLinkWhole) {
         c.sistema.esegui("UPDATE TS_VOCE SET cod_esterno = 'vecchio' WHERE cod_voce = "
                          "'X_MIRVODA02'");
         const QStringList prima = c.tutto();
-        ASSERT_TRUE(c.sistema.esegui(QString::fromLatin1(caso.guasto)).ok()) << caso.passo;
+        {
+            const SqlServerDiProva::DellaProva dellaProva;
+            ASSERT_TRUE(c.sistema.esegui(QString::fromLatin1(caso.guasto)).ok()) << caso.passo;
+        }
 
         // Each message notes whether the third connection is inside a transaction.
         QList<bool> inTransazione;

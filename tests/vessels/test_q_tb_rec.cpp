@@ -721,12 +721,15 @@ TEST_F(FinestraListaRecipienti, RipresaSaldiConfermataRipartisceLApertura) {
     a.dialoghi.rispondi(true);
     l<QPushButton>("Cmd_Stampa")->click();
     EXPECT_EQ(messaggi().size(), 1) << messaggi().join(QChar(10)).toStdString();
-    const auto righe = a.azienda.scalare(
-        QStringLiteral("SELECT group_concat(num_riga || ':' || Qta_Merce || ':' || "
-                       "coalesce(des_campo_libero4, ''), ' ') FROM (SELECT * FROM MG_MOVMAGR "
-                       "WHERE prg_movimento = 2 ORDER BY num_riga)"));
-    ASSERT_TRUE(righe.valore);
-    EXPECT_EQ(righe.valore->toString(), "1:40: 2:60:V1");
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        const auto righe = a.azienda.scalare(
+            QStringLiteral("SELECT group_concat(num_riga || ':' || Qta_Merce || ':' || "
+                           "coalesce(des_campo_libero4, ''), ' ') FROM (SELECT * FROM MG_MOVMAGR "
+                           "WHERE prg_movimento = 2 ORDER BY num_riga)"));
+        ASSERT_TRUE(righe.valore);
+        EXPECT_EQ(righe.valore->toString(), "1:40: 2:60:V1");
+    }
     const QStringList stampate = video();
     EXPECT_TRUE(std::any_of(stampate.cbegin(), stampate.cend(), [](const QString& r) {
         return r.contains("Brogliaccio Recipienti al 31/12/2025 - Con Ripresa Saldi - Deposito: "

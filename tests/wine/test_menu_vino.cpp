@@ -1,4 +1,5 @@
 #include "support/MenuDemoDiProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/Esito.h"
@@ -113,13 +114,16 @@ TEST_F(VinoDalMenu, DemoTrialRegisterOfTheCellarShowsCommentsAndSeries) {
         ContestoSuite suite{azienda, a.dialoghi};
         ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
         // The wine categories of the demo articles, as the wine module's first start makes them.
-        for (const char* categoria : {"DOC", "DOCG", "VINO"})
-            ASSERT_TRUE(
-                azienda
-                    .esegui("INSERT OR IGNORE INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) "
-                            "VALUES (?, ?)",
-                            {QString::fromLatin1(categoria), QString::fromLatin1(categoria)})
-                    .ok());
+        {
+            const SqlServerDiProva::DellaProva dellaProva;
+            for (const char* categoria : {"DOC", "DOCG", "VINO"})
+                ASSERT_TRUE(
+                    azienda
+                        .esegui("INSERT OR IGNORE INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) "
+                                "VALUES (?, ?)",
+                                {QString::fromLatin1(categoria), QString::fromLatin1(categoria)})
+                        .ok());
+        }
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
@@ -160,13 +164,16 @@ TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
         ContestoSuite suite{azienda, a.dialoghi};
         ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
-        for (const char* categoria : {"DOC", "DOCG", "VINO"})
-            ASSERT_TRUE(
-                azienda
-                    .esegui("INSERT OR IGNORE INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) "
-                            "VALUES (?, ?)",
-                            {QString::fromLatin1(categoria), QString::fromLatin1(categoria)})
-                    .ok());
+        {
+            const SqlServerDiProva::DellaProva dellaProva;
+            for (const char* categoria : {"DOC", "DOCG", "VINO"})
+                ASSERT_TRUE(
+                    azienda
+                        .esegui("INSERT OR IGNORE INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) "
+                                "VALUES (?, ?)",
+                                {QString::fromLatin1(categoria), QString::fromLatin1(categoria)})
+                        .ok());
+        }
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);

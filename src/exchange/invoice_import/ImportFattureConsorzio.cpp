@@ -40,6 +40,12 @@ bool vuotoFatture(const QString& testo) {
     return testo.trimmed().isEmpty();
 }
 
+// An amount or quantity of the file as the writers take it, without thousands points; a text
+// that is no number goes as it is, and its writer refuses it.
+QString numeroHost(const QString& testo) {
+    return FileFatture::decimalePunto(testo).value_or(testo);
+}
+
 // The values of the document being imported.
 struct DocumentoFattura {
     FileFatture::Testata_Fattura testata;
@@ -177,11 +183,11 @@ bool PostaFattura::righe(qint32 movimento) {
         riga.tipoRiga = r.ind_tiporiga;
         riga.um = r.cod_um_doc;
         riga.descrizione = r.des_articolo_riga;
-        riga.quantita = r.qta_merce;
-        riga.prezzo = r.prz_merce;
+        riga.quantita = numeroHost(r.qta_merce);
+        riga.prezzo = numeroHost(r.prz_merce);
         riga.sconti = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                        QStringLiteral("0")};
-        riga.importo = r.val_importo_doc;
+        riga.importo = numeroHost(r.val_importo_doc);
         riga.codiceIva = r.cod_iva;
         riga.conto = r.cod_cpartita;
         riga.tipoOmaggio = r.cod_tipoomag;
@@ -269,11 +275,11 @@ bool PostaFattura::iva(qint32 movimento) {
         ImportFatture::Riga_Iva_Fattura riga;
         riga.tipoOmaggio = r.cod_tipoomag;
         riga.codiceIva = r.cod_iva;
-        riga.imponibile = r.val_tot_imp;
-        riga.iva = r.val_tot_iva;
+        riga.imponibile = numeroHost(r.val_tot_imp);
+        riga.iva = numeroHost(r.val_tot_iva);
         riga.speseAccessorie = riga.speseIncasso = riga.speseTrasporto = riga.totaleSpese =
             QStringLiteral("0");
-        riga.imponibileConSpese = r.val_tot_imp;
+        riga.imponibileConSpese = riga.imponibile;
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_IVA(contesto_, movimento, numero, riga);
         if (!riportaEsito(contesto_, scritta)) {
@@ -347,7 +353,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         riga.data = QDate::fromString(r.dat_scadenza, QStringLiteral("yyyy-MM-dd"));
         riga.tipoPagamento = r.cod_tipo_pag;
         riga.tipoScadenza = r.ind_tipo_scad;
-        riga.importo = r.val_scadenza;
+        riga.importo = numeroHost(r.val_scadenza);
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto_, movimento, numero, riga);
         if (!riportaEsito(contesto_, scritta)) {

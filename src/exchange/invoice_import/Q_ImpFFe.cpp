@@ -20,7 +20,9 @@
 #include "suitedb/TestiSuite.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +144,11 @@ void Q_ImpFFe::costruisci() {
     connect(Cmd_Ges_Tab_, &QPushButton::clicked, this, [this] { Cmd_Ges_Tab_Click(); });
     cl->addWidget(Cmd_Ges_Tab_);
     costruisciCornice(g, cornice);
+    // What this window imports, at the top of the frame's "Tipo Esportazione".
+    auto* sce = findChild<QGroupBox*>(QStringLiteral("Frm_Sce"));
+    qobject_cast<QBoxLayout*>(sce->layout())
+        ->insertWidget(0, etichettaNominata(QStringLiteral("Lb_Tp_Exp"),
+                                            QStringLiteral("Import Fatture Emesse")));
     // Hidden for the whole life of the window.
     auto* protocollo = etichettaNominata(QStringLiteral("Prot_ini"));
     protocollo->setText(QStringLiteral("Protocollo Inizio="));

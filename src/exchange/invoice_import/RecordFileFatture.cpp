@@ -30,7 +30,8 @@ CampoErrato erratoFatture(int campo, const QString& testo, const QString& atteso
     return e;
 }
 
-// An amount or quantity in point form, checked.
+// An amount or quantity in point form, thousands points included; a text that is no number
+// refuses its line.
 std::optional<CampoErrato> puntoControllato(int campo, const QString& testo, QString& valore) {
     valore = formaPunto(testo);
     if (!numeroPunto(valore))
@@ -146,16 +147,28 @@ std::optional<QString> formaNumero(const QString& campo) {
     return testoNumero(*letto);
 }
 
+std::optional<QString> decimalePunto(const QString& testo) {
+    static const QRegularExpression semplice(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    static const QRegularExpression migliaia(
+        QStringLiteral("^[+-]?[0-9]{1,3}(\\.[0-9]{3})+\\.[0-9]*$"));
+    if (semplice.match(testo).hasMatch())
+        return testo;
+    if (!migliaia.match(testo).hasMatch())
+        return std::nullopt;
+    const qsizetype decimale = testo.lastIndexOf(u'.');
+    return testo.left(decimale).remove(u'.') + testo.mid(decimale);
+}
+
 bool numeroPunto(const QString& testo) {
-    static const QRegularExpression forma(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    return forma.match(testo).hasMatch();
+    return decimalePunto(testo).has_value();
 }
 
 double valorePunto(const QString& testo) {
-    if (!numeroPunto(testo))
+    const auto decimale = decimalePunto(testo);
+    if (!decimale)
         return 0.0;
     bool ok = false;
-    const double v = testo.toDouble(&ok);
+    const double v = decimale->toDouble(&ok);
     return ok ? v : 0.0;
 }
 

@@ -51,7 +51,11 @@ QString formaPunto(const QString& campo);
 // The number form: a blank field "0"; else read the Italian way (1.234,50 is 1234.5, 12.5 is
 // 125) and written back with "." as decimal mark. nullopt for a text that is no number.
 std::optional<QString> formaNumero(const QString& campo);
-// Whether a text in point form is a plain decimal number ("-", "1.2,3" and "1.234.5" are not).
+// The decimal text of a text in point form, as the host's number columns take it: with
+// several points the last is the decimal mark and the others, each before three digits, are
+// thousands points, dropped ("2.450.80" gives 2450.80). nullopt for "-", "1.2,3", "1.2.3"...
+std::optional<QString> decimalePunto(const QString& testo);
+// Whether a text in point form is a number (decimalePunto).
 bool numeroPunto(const QString& testo);
 // The value of a text in point form; 0 when it is none.
 double valorePunto(const QString& testo);

@@ -271,7 +271,7 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
         return esito;
     }
 
-    // A blank name would make the folder itself the file.
+    // A blank name would make the folder itself the file; a name with a path would leave it.
     const struct {
         int casella;
         const char* testo;
@@ -279,13 +279,19 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
         {CampoKwelo::kFileMovimenti, "Occorre impostare il nome del file dei Movimenti"},
         {CampoKwelo::kFileAnagrafiche, "Occorre impostare il nome del file delle Anagrafiche"},
     };
-    for (const auto& nome : nomiKwelo)
-        if (s.caselle[static_cast<size_t>(nome.casella)].trimmed().isEmpty()) {
+    for (const auto& nome : nomiKwelo) {
+        const QString& testo = s.caselle[static_cast<size_t>(nome.casella)];
+        const bool vuoto = testo.trimmed().isEmpty();
+        if (vuoto) {
             QApplication::beep();
             informaKwelo(dialoghi, QString::fromUtf8(nome.testo));
+        }
+        if (vuoto || !parteDiPercorsoAmmessa(testo, QStringLiteral("nome del file"), dialoghi,
+                                             kTitoloExpKweloE)) {
             esito.fuoco = QStringLiteral("Tx_Par_Tra_%1").arg(nome.casella);
             return esito;
         }
+    }
 
     FileKwelo file;
     if (Verifica_Esistenza_Path_Archivi(

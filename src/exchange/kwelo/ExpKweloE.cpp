@@ -96,6 +96,9 @@ void ExpKweloE::Cmd_Salva_Click() {
                               QStringLiteral("Occorre impostare la cartella di Destinazione dei "
                                              "file da esportare")))
         return;
+    for (int n : {CampoKwelo::kFileMovimenti, CampoKwelo::kFileAnagrafiche})
+        if (!c.nomeFileAmmesso(c.casella(n)->text().trimmed(), n))
+            return;
     VettoreParametri nuova = copia_;
     for (int n = 1; n <= CampoKwelo::kDataUltimo; ++n)
         nuova[static_cast<size_t>(n)] = c.casella(n)->text();

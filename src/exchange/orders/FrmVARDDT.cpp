@@ -362,9 +362,8 @@ void FrmVARDDT::f6Cliente() {
         return;
     }
     const qsizetype barra = linea.indexOf(u'|');
-    const QString codice = linea.left(qMax<qsizetype>(0, barra - 1)).trimmed();
-    Cod_Cli_->setText(codice);
     Lb_Cli_->setText(linea.mid(barra + 2).trimmed());
+    clienteDaLista(linea.left(qMax<qsizetype>(0, barra - 1)).trimmed());
     Cod_Cli_->setFocus();
 }
 
@@ -378,8 +377,15 @@ void FrmVARDDT::clicCliente() {
         linea = apriLista_(r, this);
     }
     if (!linea.isEmpty())
-        Cod_Cli_->setText(linea.section(u'|', 0, 0).trimmed());
+        clienteDaLista(linea.section(u'|', 0, 0).trimmed());
     Cod_Cli_->setFocus();
+}
+
+// A code chosen from the list gets the checks of a typed one, and its price list, at once.
+void FrmVARDDT::clienteDaLista(const QString& codice) {
+    Cod_Cli_->setText(codice);
+    if (!codice.isEmpty())
+        regole_.applica(accettaCliente(codice));
 }
 
 EsitoRegola FrmVARDDT::uscitaCliente() {

@@ -45,6 +45,7 @@ private:
     EsitoRegola uscitaCliente();
     EsitoRegola accettaCliente(const QString& codice);
     void f6Cliente();
+    void clienteDaLista(const QString& codice);
     void clicCliente();
     void apriDocumenti(bool daEtichetta);
     EsitoRegola uscitaNumero();

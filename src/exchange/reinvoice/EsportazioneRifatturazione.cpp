@@ -596,6 +596,11 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
                        QStringLiteral("Dt_1"));
 
     const auto& box = s.caselle.box;
+    if (!parteDiPercorsoAmmessa(box[CasellaRif::kNomeFile], QStringLiteral("nome del file"),
+                                dialoghi, kTitoloRifatturazione)) {
+        esito.fuoco = QStringLiteral("Tx_Par_Tra_%1").arg(CasellaRif::kNomeFile);
+        return esito;
+    }
     esito.progressivo = Crea_Pro_Invio(s.progressivoSalvato, s.testoDataFinale, s.settimana);
     esito.nomeFile =
         nomeFileRifatturazione(box[CasellaRif::kCartella], box[CasellaRif::kNomeFile],

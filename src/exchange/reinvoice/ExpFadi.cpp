@@ -234,6 +234,9 @@ void ExpFadi::Cmd_Salva_Click() {
                                              "nome del file da esportare"),
                               c.casella(CasellaRif::kNomeFile)->text().trimmed().isEmpty()))
         return;
+    if (!c.nomeFileAmmesso(c.casella(CasellaRif::kNomeFile)->text().trimmed(),
+                           CasellaRif::kNomeFile))
+        return;
     CaselleRifatturazione caselle;
     for (int n = 0; n <= CasellaRif::kPersonalizzazione; ++n)
         caselle.box[static_cast<size_t>(n)] = c.casella(n)->text();

@@ -427,6 +427,13 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
         return esito;
     }
 
+    // The name is made of the prefix and the mailbox as saved: one file of the folder.
+    if (!parteDiPercorsoAmmessa(s.nomeFile, QStringLiteral("nome del file"), dialoghi,
+                                kTitoloExpSykot)) {
+        esito.fuoco = QStringLiteral("Tx_Par_Tra_%1").arg(CampoSykot::kPrefisso);
+        return esito;
+    }
+
     FileSykot file;
     if (Verifica_Esistenza_Path_Archivi(s.caselle[CampoSykot::kCartella], s.nomeFile, dialoghi,
                                         file) != 0) {

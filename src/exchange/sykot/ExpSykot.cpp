@@ -111,6 +111,13 @@ void ExpSykot::Cmd_Salva_Click() {
                               QStringLiteral("Occorre impostare la cartella di Destinazione dei "
                                              "file da esportare")))
         return;
+    // The name of the next file as the save would make it; the focus to the part that leaves.
+    const QString prefisso = c.casella(CampoSykot::kPrefisso)->text();
+    const NomeFileSykot nome = ::Crea_Nome_File(prefisso, c.casella(CampoSykot::kCasella)->text(),
+                                                c.casella(CampoSykot::kProgressivo)->text());
+    if (!c.nomeFileAmmesso(nome.nome, parteDiPercorsoValida(prefisso) ? CampoSykot::kCasella
+                                                                      : CampoSykot::kPrefisso))
+        return;
     VettoreParametri nuova = copia_;
     for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
         nuova[static_cast<size_t>(n)] = c.casella(n)->text();

@@ -147,6 +147,7 @@ DuplicatiDocumento::ChiaveDocumento chiaveTerminale(const DdtTerminale& ddt) {
     chiave.anno = qint16(ddt.documento->data.year());
     chiave.gruppo = ddt.gruppo;
     chiave.deposito = QStringLiteral("000");
+    chiave.colonnaDeposito = DuplicatiDocumento::ColonnaDeposito::Numerazione;
     chiave.serie = ddt.serie;
     chiave.numero = ddt.documento->numero;
     return chiave;

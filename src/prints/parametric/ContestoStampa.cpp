@@ -4,6 +4,15 @@
 
 namespace StampeParametriche {
 
+Dialoghi::Risposta ContestoStampa::confermaArticolo(const QString& codice,
+                                                    const QString& descrizione) const {
+    return dialoghi().domandaSiNoAnnulla(
+        QStringLiteral("L'articolo <") + codice + QStringLiteral("> - ") + descrizione +
+            QStringLiteral("> soddisfa le selezioni impostate. ") +
+            QStringLiteral(" Vuoi trattarlo ?"),
+        QStringLiteral("Stampa Pilotata"), Dialoghi::Icona::Nessuna);
+}
+
 Lettura<QString> ContestoStampa::prezzoListino(const QString& articolo, const QString& listino,
                                                qint16 selettore) {
     const QString chiave = articolo + u'\x1f' + listino + u'\x1f' + stato.CodDepSel + u'\x1f' +

@@ -96,6 +96,8 @@ struct ContestoStampa {
     QString pannello;
 
     Dialoghi& dialoghi() const { return host.dialoghi; }
+    // "Stampa Pilotata": Yes, No or Cancel on one article, no icon.
+    Dialoghi::Risposta confermaArticolo(const QString& codice, const QString& descrizione) const;
     // Leggi_PZ_PREZZIBASE for the article in the print's depot, read once a run.
     Lettura<QString> prezzoListino(const QString& articolo, const QString& listino,
                                    qint16 selettore);

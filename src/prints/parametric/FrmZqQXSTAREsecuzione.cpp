@@ -5,6 +5,7 @@
 #include "prints/parametric/ContestoStampa.h"
 #include "prints/parametric/EsecuzioneStampa.h"
 #include "prints/parametric/FrmZqQXSTAR.h"
+#include "prints/parametric/LettureStampeParametriche.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,9 @@ void FrmZqQXSTAR::CmdOK_Click() {
     using namespace StampeParametriche;
     const ContestoHost h = host();
     ContestoStampa c(stato_, h, suite_.stampa);
+    c.didascaliaCampoLibero = [this](const QString& campo) {
+        return didascaliaCampoLiberoMovimenti(suite_, campo);
+    };
     SelezioniRun& s = c.sel;
     s.Stampa_Mov_Mag = stampaMovMag_->isChecked();
     s.Saldi_Da_Mov = saldiDaMov_->isChecked();

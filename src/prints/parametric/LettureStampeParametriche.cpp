@@ -1,5 +1,6 @@
 #include "prints/parametric/LettureStampeParametriche.h"
 
+#include "core/DidascalieCampiLiberi.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
 
@@ -71,6 +72,13 @@ QStringList Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto) {
         QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI ORDER BY cod_dep"),
         QStringLiteral(" - "), righe);
     return righe;
+}
+
+QString didascaliaCampoLiberoMovimenti(StatoSuite& stato, const QString& campo) {
+    const auto letta = Leggi_TS_CAMPILIBERI(stato, QStringLiteral("MG_MOVMAGR"),
+                                            DidascalieCampiLiberi::kDidascalia, campo,
+                                            DidascalieCampiLiberi::chiaveAzienda(stato));
+    return letta.esito == DidascalieCampiLiberi::kTrovata ? letta.testo : QString();
 }
 
 } // namespace StampeParametriche

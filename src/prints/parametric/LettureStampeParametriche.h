@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct StatoSuite;
+
 namespace StampeParametriche {
 
 inline const QString kTitoloTipiMagazzino = QStringLiteral("----Per Movimenti Magazzino----");
@@ -32,5 +34,8 @@ QStringList Leggi_Lista_Tipi_Omaggi(const ContestoHost& contesto);
 
 // The lines of Deposito_Sel: each depot by code ("cod - des").
 QStringList Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto);
+
+// The host's caption of a free field of MG_MOVMAGR for the company ("" when it has none).
+QString didascaliaCampoLiberoMovimenti(StatoSuite& stato, const QString& campo);
 
 } // namespace StampeParametriche

@@ -1,7 +1,6 @@
 #include "prints/parametric/Par_Stam.h"
 
 #include "core/ControlliFinestra.h"
-#include "core/DidascalieCampiLiberi.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -9,6 +8,7 @@
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
 #include "prints/parametric/CatalogoCampi.h"
+#include "prints/parametric/LettureStampeParametriche.h"
 #include "prints/parametric/SelezioneCampiStampa.h"
 #include "prints/parametric/StampePredefinite.h"
 #include "suitedb/RecordParametri.h"
@@ -171,17 +171,11 @@ void Par_Stam::Form_Load() {
 }
 
 void Par_Stam::didascalieCampiLiberi() {
-    const QString chiave = DidascalieCampiLiberi::chiaveAzienda(suite_);
-    const auto didascalia = [this, &chiave](const QString& campo) {
-        const auto letta = Leggi_TS_CAMPILIBERI(suite_, QStringLiteral("MG_MOVMAGR"),
-                                                DidascalieCampiLiberi::kDidascalia, campo, chiave);
-        return letta.esito == DidascalieCampiLiberi::kTrovata ? letta.testo : QString();
-    };
     for (int codice = 0; codice < CatalogoCampi::kCodici; ++codice) {
         const QString campo = CatalogoCampi::campoLibero(codice);
         if (campo.isEmpty())
             continue;
-        const QString testo = didascalia(campo);
+        const QString testo = StampeParametriche::didascaliaCampoLiberoMovimenti(suite_, campo);
         if (testo.isEmpty())
             continue;
         const bool quantita = campo.startsWith(QStringLiteral("qta_"));

@@ -119,11 +119,7 @@ EsitoArticolo trattaArticolo(ContestoStampa& c, ScansioniPeriodo& periodo, qint1
     const QString descrizione = Db::testo(articolo.value(QStringLiteral("Des_Articolo")));
     c.pannello = QStringLiteral("Esame Articolo <") + codice + QStringLiteral("> - ") + descrizione;
     if (c.sel.St_a_Scelta && s.Lav_Scelta != 8) {
-        const Dialoghi::Risposta r = c.dialoghi().domandaSiNoAnnulla(
-            QStringLiteral("L'articolo <") + codice + QStringLiteral("> - ") + descrizione +
-                QStringLiteral("> soddisfa le selezioni impostate. ") +
-                QStringLiteral(" Vuoi trattarlo ?"),
-            QStringLiteral("Stampa Pilotata"), Dialoghi::Icona::Nessuna);
+        const Dialoghi::Risposta r = c.confermaArticolo(codice, descrizione);
         if (r == Dialoghi::Risposta::No)
             return EsitoArticolo::Avanti;
         if (r == Dialoghi::Risposta::Annulla)

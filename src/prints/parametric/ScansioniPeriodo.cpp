@@ -473,7 +473,8 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
     s.Origine_Dati = kDaOrdini;
     const QString codiceArticolo =
         Db::testo(c_.righe.articolo.value_or(QSqlRecord()).value(QStringLiteral("Cod_Art")));
-    const auto [inizio, dopoFine] = periodoPassata(c_, c_.sel.Ok_Es_Pre, Anno);
+    // The orders of the period as chosen, in the previous-year pass too.
+    const auto [inizio, dopoFine] = periodoPassata(c_, false, c_.sel.Anno_Sel);
     const auto righe = c_.host.azienda.righe(
         QStringLiteral("SELECT r.*, t.prg_ordine AS ") + kMarcatoreTestataPeriodo +
             QStringLiteral(", t.* FROM OR_ORDINIR r LEFT JOIN OR_ORDINIT t ON t.prg_ordine = "

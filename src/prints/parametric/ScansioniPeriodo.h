@@ -34,7 +34,8 @@ public:
     // (in detail mode one line each). nienteTrovato 1 when the period has no row.
     void Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnalato, qint16& Ok_Ord,
                             const QString& Anno);
-    // The same from the article's order rows; pass year and detail lines as the movements.
+    // The same from the article's order rows of the period as chosen, whatever the pass; the
+    // pass year goes to the detail lines only.
     void Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnalato, qint16& Ok_Ord,
                             const QString& Anno);
 

@@ -575,11 +575,7 @@ RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCa
         const QString descrizione =
             c.righe.articolo ? Db::testo(c.righe.articolo->value(QStringLiteral("Des_Articolo")))
                              : QString();
-        const Dialoghi::Risposta risposta = c.dialoghi().domandaSiNoAnnulla(
-            QStringLiteral("L'articolo <") + articolo + QStringLiteral("> - ") + descrizione +
-                QStringLiteral("> soddisfa le selezioni impostate. ") +
-                QStringLiteral(" Vuoi trattarlo ?"),
-            QStringLiteral("Stampa Pilotata"), Dialoghi::Icona::Domanda);
+        const Dialoghi::Risposta risposta = c.confermaArticolo(articolo, descrizione);
         if (risposta == Dialoghi::Risposta::Annulla)
             a.Segnalato = 99;
         if (risposta != Dialoghi::Risposta::Si)

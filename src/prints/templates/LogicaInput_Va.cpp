@@ -28,9 +28,9 @@ Trasporto Calcola_Trasporto(const QString& sferaBase, const QString& cilindroBas
     const QString cilindro = cilindroBase.trimmed();
     if (cilindro.startsWith(u'+'))
         t.cilindro = u'-' + cilindro.mid(1);
-    else if (cilindro.startsWith(u'-'))
+    else if (cilindro.startsWith(u'-') || cilindro.isEmpty())
         t.cilindro = u'+' + cilindro.mid(1);
-    else if (!cilindro.isEmpty())
+    else
         t.cilindro = u'-' + cilindro;
     const double somma = ConversioniNumeriche::numeroIniziale(sferaBase) +
                          ConversioniNumeriche::numeroIniziale(cilindroBase);

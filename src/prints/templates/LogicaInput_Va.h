@@ -23,7 +23,7 @@ struct Trasporto {
 // two leading numbers ("." the decimal point), with its sign and two decimals at least
 // ("+0.75", "-1.25", "+2.00"). The cylinder is the base cylinder with its sign turned: "+0.50"
 // gives "-0.50", "-0.50" gives "+0.50"; one typed without a sign counts as positive ("0.50"
-// gives "-0.50"); an empty one stays empty.
+// gives "-0.50"); an empty one gives "+".
 Trasporto Calcola_Trasporto(const QString& sferaBase, const QString& cilindroBase);
 
 // The answer of the lens layout from the boxes Tex 0 to 6: 95 blanks when the article code and

@@ -15,6 +15,7 @@
 //   });
 
 #include "hostdb/Esito.h"
+#include "platform/RigaCorrente.h"
 
 #include <QDate>
 #include <QHash>

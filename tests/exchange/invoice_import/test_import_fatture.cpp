@@ -154,6 +154,47 @@ TEST_F(ImportFattureConsorzioProva, OneInvoiceIsPostedWithAllItsRows) {
     EXPECT_EQ(stato.Tx_Par_Tra[3], "12");
 }
 
+// Amounts of a thousand or more written with a thousands point, in every field of the file
+// that carries one: the invoice posts whole with the amounts the file means.
+TEST_F(ImportFattureConsorzioProva, AmountsWithThousandsPointsPostTheirValues) {
+    const QString chiave = kChiave12;
+    const QStringList linee = {
+        "T;x;" + chiave + ";;;PAG1;;2.450,80;2.989,98;",
+        "C;Corpo;" + chiave + ";;R1;;A1;Vino rosso;;1.200,000;1,00;IVA22;;;1.200,00;;",
+        "P;Piede fattura;" + chiave + ";;R1;;Trasporto;1.250,80;IVA22;",
+        "I;Imposta;" + chiave + ";;IVA22;;2.450,80;;539,18;",
+        "S;Scadenze;" + chiave + ";;15/04/2019;1.495,49;",
+        "S;Scadenze;" + chiave + ";;15/05/2019;1.494,49;",
+    };
+    ASSERT_TRUE(importa(linee));
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(stato.Num_Errori, 0) << righeLog().join("/").toStdString();
+    ASSERT_EQ(stato.Num_Doc_Acquisiti, 1);
+    const auto numero = [this](const QString& sql) {
+        return valore(sql).toDouble();
+    };
+    EXPECT_DOUBLE_EQ(numero("SELECT qta_merce FROM MG_MOVMAGR WHERE num_riga = 1"), 1200.0);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_importo_doc FROM MG_MOVMAGR WHERE num_riga = 1"), 1200.0);
+    EXPECT_EQ(valore("SELECT ind_tiporiga FROM MG_MOVMAGR WHERE num_riga = 2"), "F");
+    EXPECT_DOUBLE_EQ(numero("SELECT prz_merce FROM MG_MOVMAGR WHERE num_riga = 2"), 1250.8);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_importo_doc FROM MG_MOVMAGR WHERE num_riga = 2"), 1250.8);
+    ASSERT_EQ(quante("VN_DOCUMENTO_IVA"), 1);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_netto_merce FROM VN_DOCUMENTO_IVA"), 2450.8);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_tot_imp FROM VN_DOCUMENTO_IVA"), 2450.8);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_tot_imp_azi FROM VN_DOCUMENTO_IVA"), 2450.8);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_tot_iva FROM VN_DOCUMENTO_IVA"), 539.18);
+    ASSERT_EQ(quante("VN_DOCUMENTO_SCAD"), 2);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_scadenza FROM VN_DOCUMENTO_SCAD WHERE prg_riga_scad = 1"),
+                     1495.49);
+    EXPECT_DOUBLE_EQ(
+        numero("SELECT val_scadenza_docl FROM VN_DOCUMENTO_SCAD WHERE prg_riga_scad = 2"), 1494.49);
+    // The two rows on R1 and VAT 22 in one revenue entry, then the VAT of the head.
+    EXPECT_DOUBLE_EQ(numero("SELECT val_cpartita FROM VN_DOCUMENTO_CONTR WHERE prg_riga_contr = 1"),
+                     2450.8);
+    EXPECT_DOUBLE_EQ(numero("SELECT val_cpartita FROM VN_DOCUMENTO_CONTR WHERE prg_riga_contr = 2"),
+                     539.18);
+}
+
 TEST_F(ImportFattureConsorzioProva, TheSameFileTwiceStopsAtThePresenceQuestion) {
     ASSERT_TRUE(importa(documento()));
     ASSERT_EQ(stato.Num_Doc_Acquisiti, 1);

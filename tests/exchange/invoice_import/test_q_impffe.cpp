@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +66,17 @@ TEST_F(FinestraQ_ImpFFe, FirstOpeningCreatesTheRecordAndShowsItsDefaults) {
     EXPECT_FALSE(box(6)->isEnabled());
     EXPECT_FALSE(box(28)->isVisible());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(FinestraQ_ImpFFe, TheTypeFrameNamesTheInvoicesItImports) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    auto* tipo = c<QLabel>("Lb_Tp_Exp");
+    ASSERT_TRUE(tipo);
+    EXPECT_EQ(tipo->text(), "Import Fatture Emesse");
+    EXPECT_TRUE(tipo->isVisible());
+    ASSERT_TRUE(tipo->parentWidget());
+    EXPECT_EQ(tipo->parentWidget()->objectName(), "Frm_Sce");
+    EXPECT_EQ(qobject_cast<QGroupBox*>(tipo->parentWidget())->title(), "Tipo Esportazione");
 }
 
 TEST_F(FinestraQ_ImpFFe, SaveChecksTheAccountsAndKeepsEachPartInPlace) {

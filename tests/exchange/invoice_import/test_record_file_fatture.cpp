@@ -150,9 +150,70 @@ TEST(RecordFileFatture, ControllaCampoNumAndTheNumberForms) {
     EXPECT_EQ(formaNumero("7"), QString("7"));
     EXPECT_EQ(formaNumero(""), QString("0"));
     EXPECT_FALSE(formaNumero("abc"));
-    EXPECT_FALSE(numeroPunto("1.234.5"));
+    EXPECT_TRUE(numeroPunto("1.234.5"));
     EXPECT_FALSE(numeroPunto("-"));
     EXPECT_TRUE(numeroPunto("-12.5"));
+}
+
+// The point form keeps the thousands points of the file: 1.234,5 gives 1.234.5, which is
+// 1234.5; the host takes it without them.
+TEST(RecordFileFatture, APointFormWithThousandsPointsIsTheNumberItWrites) {
+    struct Caso {
+        QString campo;
+        QString punto;
+        std::optional<QString> decimale;
+    } casi[] = {
+        {"1.234,5", "1.234.5", "1234.5"},
+        {"2.450,80", "2.450.80", "2450.80"},
+        {"-1.000.000,00", "-1.000.000.00", "-1000000.00"},
+        {"1.495,49", "1.495.49", "1495.49"},
+        {"12,5", "12.5", "12.5"},
+        {"-4,2", "-4.2", "-4.2"},
+        {"", "0.00", "0.00"},
+        {"1,2,3", "1.2,3", std::nullopt},
+        {"1.2,3", "1.2.3", std::nullopt},
+        {"12.34,5", "12.34.5", std::nullopt},
+        {"1.2345,6", "1.2345.6", std::nullopt},
+        {"12,50-", "-", std::nullopt},
+        {"tre", "tre", std::nullopt},
+    };
+    for (const auto& c : casi) {
+        const QString punto = formaPunto(c.campo);
+        EXPECT_EQ(punto, c.punto) << c.campo.toStdString();
+        EXPECT_EQ(decimalePunto(punto), c.decimale) << c.campo.toStdString();
+        EXPECT_EQ(numeroPunto(punto), c.decimale.has_value()) << c.campo.toStdString();
+        EXPECT_DOUBLE_EQ(valorePunto(punto), c.decimale ? c.decimale->toDouble() : 0.0)
+            << c.campo.toStdString();
+    }
+}
+
+// Every point-form field of the file reads an amount of a thousand or more written with a
+// thousands point: VAT, instalment, footer amount and goods quantity.
+TEST(RecordFileFatture, PointFormFieldsReadAmountsWithAThousandsPoint) {
+    const QString chiave = "0123;K;F;01/03/2019;1;";
+    Riga_Iva iva;
+    ASSERT_FALSE(Scorpora_RIGHE_IVA("I;Imposta;" + chiave + ";22;;2.450,80;;539,18;", iva));
+    EXPECT_EQ(iva.val_netto_merce, "2.450.80");
+    EXPECT_EQ(iva.val_tot_imp, "2.450.80");
+    EXPECT_EQ(iva.val_tot_iva, "539.18");
+
+    Riga_Scadenza s;
+    ASSERT_FALSE(
+        Scorpora_RIGHE_SCA("S;Scadenze;" + chiave + ";15/04/2019;1.495,49;", "2019-03-01", s));
+    EXPECT_EQ(s.val_scadenza, "1.495.49");
+
+    Riga_Fattura r;
+    ASSERT_FALSE(Scorpora_RFATTU("P;Piede fattura;" + chiave + ";R1;;Trasporto;1.250,80;IV;", "CP",
+                                 parametriProva(), r));
+    EXPECT_EQ(r.ind_tiporiga, "F");
+    EXPECT_EQ(r.prz_merce, "1.250.80");
+    EXPECT_EQ(r.val_importo_doc, "1.250.80");
+
+    ASSERT_FALSE(Scorpora_RFATTU("C;Corpo;" + chiave + ";R1;;ART;Vino;x;1.200,000;2,50;IV;;;;",
+                                 "CP", parametriProva(), r));
+    EXPECT_EQ(r.ind_tiporiga, "A");
+    EXPECT_EQ(r.qta_merce, "1.200.000");
+    EXPECT_EQ(r.val_importo_doc, "3000");
 }
 
 TEST(RecordFileFatture, EveryVatAndInstalmentLineStartsCleared) {

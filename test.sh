@@ -32,9 +32,8 @@ traccia="$BUILD_DIR/traccia-sqlserver"
 rm -rf "$traccia"
 LUTEM_PROVA_SQLSERVER="$traccia" ctest --test-dir "$BUILD_DIR" --output-on-failure \
     --parallel "$JOBS" --timeout 600
-saltati=$(grep -o '\[  SKIPPED \] [A-Za-z0-9_/.]*' "$BUILD_DIR/Testing/Temporary/LastTest.log" |
-          sort -u | wc -l)
-echo "Rehearsal engine: $((SECONDS - inizio)) s, ${saltati} tests skipped there"
+saltati=$(grep -c '^rehearsal engine:' "$BUILD_DIR/Testing/Temporary/LastTest.log" || true)
+echo "Rehearsal engine: $((SECONDS - inizio)) s, ${saltati} tests skipped there by their nature"
 node scripts/grammatica_tsql.js "$traccia"
 
 # The parsers of outside files under the fuzzer, a few seconds each.

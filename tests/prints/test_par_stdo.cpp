@@ -72,7 +72,7 @@ TEST_F(DefinizioniDocumento, NuovaConCampo999VuotoSalva52ESovrascritturaSalvaVuo
     clic("Cmd_Salva");
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.dialoghi.voci()[0].testo,
-              "La Stampa <DDT VINO> già esiste in archivio.\n\rVuoi Sovrascriverla ?");
+              "La Stampa <DDT VINO> già esiste in archivio.\r\nVuoi Sovrascriverla ?");
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Salva Stampa");
     EXPECT_EQ(colonnaDocumenti("riga_campi", "3", "DDT VINO").toString(), "");
     EXPECT_EQ(colonnaDocumenti("riga_fil", "3", "DDT VINO").toString(), "ddt2.TXT");

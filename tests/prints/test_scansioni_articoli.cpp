@@ -157,6 +157,29 @@ TEST_F(ScansioniArticoliTest, StampaPilotataAnnullata) {
     EXPECT_EQ(a.dialoghi.voci().first().titolo, "Stampa Pilotata");
 }
 
+// The obsolescence asks after its stock test the same question as the scan, without an icon.
+TEST_F(ScansioniArticoliTest, StampaPilotataUgualeAncheConLObsolescenza) {
+    articolo("A1");
+    esistenza("A1", 2024, 1, 1);
+    c.sel.Anno_Sel = QStringLiteral("2024");
+    c.sel.St_a_Scelta = true;
+    c.sel.Criterio_Obsolescenza = QStringLiteral("<5");
+    for (const qint16 lavoro : {0, 8}) {
+        a.dialoghi.svuota();
+        stato.Lav_Scelta = lavoro;
+        a.dialoghi.rispondi(Dialoghi::Risposta::Si);
+        EXPECT_EQ(scansione(), QStringList{"A1    |2024|    1,00|"}) << lavoro;
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << lavoro;
+        const auto& domanda = a.dialoghi.voci().first();
+        EXPECT_EQ(domanda.testo, "L'articolo <A1> - Articolo A1> soddisfa le selezioni "
+                                 "impostate.  Vuoi trattarlo ?")
+            << lavoro;
+        EXPECT_EQ(domanda.titolo, "Stampa Pilotata") << lavoro;
+        EXPECT_EQ(domanda.icona, Dialoghi::Icona::Nessuna) << lavoro;
+        EXPECT_EQ(domanda.pulsanti, ScriptedDialoghi::Pulsanti::SiNoAnnulla) << lavoro;
+    }
+}
+
 TEST_F(ScansioniArticoliTest, DettaglioMovimentiConTotaliPerArticolo) {
     definizione("017184", "060408");
     stato.Riga_Sep = 1;

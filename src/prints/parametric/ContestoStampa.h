@@ -6,6 +6,7 @@
 #include "core/StatoStampa.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Dialoghi.h"
 #include "prints/parametric/StatoStampeParametriche.h"
 
 #include <QHash>

@@ -32,6 +32,8 @@ constexpr int kCaratteriMassimiCartella = 20;
 // Room the frame keeps beside its caption.
 constexpr int kMargineCaptionCartella = 24;
 const QString kScriveStampePar_StDo = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
+// The overwrite question breaks its line with CR LF.
+const QString kACapoCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -297,8 +299,8 @@ void Par_StDo::Cmd_Salva_Click() {
     if (esistente.esito == Esito::kTrovato) {
         QApplication::beep();
         if (!suite_.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + descrizione +
-                                             QStringLiteral("> già esiste in archivio.") + kACapo +
-                                             QStringLiteral("Vuoi Sovrascriverla ?"),
+                                             QStringLiteral("> già esiste in archivio.") +
+                                             kACapoCrLf + QStringLiteral("Vuoi Sovrascriverla ?"),
                                          QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
             return;
         const DefinizioneStampa definizione{descrizione, c999_->text(), QString(), nome};

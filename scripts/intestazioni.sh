@@ -25,7 +25,7 @@ compila() { # header
     if ! printf '#include "%s"\n#include "%s"\n' "$h" "$h" |
         "$CXX" -std=c++20 -fPIC -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
             -Isrc $QT_FLAGS -x c++ - 2>"$TMP/${h//\//_}.err"; then
-        echo "src/$h"
+        echo "$1"
         cat "$TMP/${h//\//_}.err" >&2
     fi
 }
@@ -35,6 +35,7 @@ TMP=$(mktemp -d)
 export TMP
 trap 'rm -rf "$TMP"' EXIT
 
+# shellcheck disable=SC2016 # $1 is compila's, inside the child shell
 falliti=$(printf '%s\n' "${intestazioni[@]}" | xargs -P "$(nproc)" -I{} bash -c 'compila "$1"' _ {})
 if [ -n "$falliti" ]; then
     echo >&2

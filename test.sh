@@ -28,7 +28,8 @@ echo "Build: ${costruzione} s, tests: $((SECONDS - inizio)) s, on ${JOBS} cores"
 # The same tests on the rehearsal engine (SQL Server's dialect and ODBC path over the SQLite
 # ODBC driver), then every statement the suite sent there through the T-SQL grammar.
 inizio=$SECONDS
-traccia="$BUILD_DIR/traccia-sqlserver"
+# Absolute: each test program runs in its own folder.
+traccia="$(realpath -m "$BUILD_DIR/traccia-sqlserver")"
 rm -rf "$traccia"
 LUTEM_PROVA_SQLSERVER="$traccia" ctest --test-dir "$BUILD_DIR" --output-on-failure \
     --parallel "$JOBS" --timeout 600

@@ -101,6 +101,10 @@ function main() {
             }
         }
     }
+    if (!istruzioni.size) {
+        console.error('no statement traced: did the tests run on the rehearsal engine?');
+        process.exit(1);
+    }
     const note = funzioniNote();
     let rifiutate = 0;
     for (const sql of [...istruzioni].sort()) {

@@ -31,6 +31,9 @@ void SqlServerDiProva::installaSeRichiesto() {
     const QString cartella = qEnvironmentVariable(kVariabile);
     if (cartella.isEmpty() || installato)
         return;
+    // Each test program runs in a folder of its own: a relative folder would scatter the trace.
+    if (QDir::isRelativePath(cartella))
+        throw std::runtime_error("LUTEM_PROVA_SQLSERVER must name an absolute folder");
     static SqlServerDiProva prova(cartella);
     installato = &prova;
     Db::sostituisciSqlServer(installato);

@@ -22,7 +22,10 @@ create_db() { # name section
     {
         awk -v s="$section" '/^-- @database /{on=($0==s); next} on' "$PROGRAM_DIR/demo/host_schema.sql"
         awk -v s="$section" '/^-- @database /{on=($0==s); next} on' "$PROGRAM_DIR/demo/demo_data.sql"
-    } | sqlite3 -bail "$db"
+        # In the write-ahead log, as the suite opens every database: a reader never holds up
+        # another workstation's posting.
+        echo 'PRAGMA journal_mode = WAL;'
+    } | sqlite3 -bail "$db" >/dev/null
     echo "Creato il database dimostrativo $db"
 }
 create_db qSYS sistema

@@ -211,13 +211,13 @@ INSERT INTO DB_DIBA (cod_art_p, cod_art_f, dat_inizio, dat_fine, qta_comp, flg_f
 -- Price list and base prices, at the depot that sells the article (read by the exact depot)
 INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('001', 'Listino base');
 INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('001', 'VRB075', '001', 1, 9.5, 0, 0);
-INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('001', 'VBB075', '001', 1, 10.5, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2, prc_sconto3) VALUES ('001', 'VBB075', '001', 1, 10.5, 0, 0, 0);
 INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('002', 'OEV075', '001', 1, 12.9, 0, 0);
 
 -- Customers (C) and suppliers (F) with their ledger accounts
-INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi) VALUES ('000101', 'C', '001', '1', '0', '0', '0', '0');
-INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi) VALUES ('000102', 'C', '001', '0', '0', '0', '0', '0');
-INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi) VALUES ('000103', 'C', '001', '0', '0', '0', '0', '0');
+INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi, prc_sco1, prc_sco2) VALUES ('000101', 'C', '001', '1', '0', '0', '0', '0', 0, 0);
+INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi, prc_sco1, prc_sco2) VALUES ('000102', 'C', '001', '0', '0', '0', '0', '0', 0, 0);
+INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi, prc_sco1, prc_sco2) VALUES ('000103', 'C', '001', '0', '0', '0', '0', '0', 0, 0);
 INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi) VALUES ('000201', 'F', NULL, '0', '0', '0', '0', '0');
 INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi) VALUES ('000202', 'F', NULL, '0', '0', '0', '0', '0');
 INSERT INTO CO_CLIFOR_PIACONT (cod_clifor, ind_clifor, cod_piacont, flg_default) VALUES ('000101', 'C', '0401001', '1');

@@ -23,6 +23,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
+#include "platform/TraduzioniQt.h"
 #include "prints/FinestreStampe.h"
 #include "shell/FinestreAvvioModali.h"
 #include "shell/Q_QxMenu.h"
@@ -36,6 +37,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Q_Lutem"));
+    installaTraduzioniQt(app);
 
     // The run's shared state: dialogs, desktop, settings and connections, and the parameter
     // array the windows pass records through.

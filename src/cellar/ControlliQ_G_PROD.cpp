@@ -33,13 +33,25 @@ constexpr int kCifreImportoCantina = 13;
 constexpr int kCaratteriGruppoCantina = 5;
 constexpr int kCaratteriUnitaCantina = 5;
 
-// A row of a frame: its caption in the first column, its boxes side by side in the second.
+// A description at least caratteri wide that takes the rest of its row.
+void descrizioneElastica(QLabel& etichetta, int caratteri) {
+    etichetta.setMinimumWidth(etichetta.fontMetrics().averageCharWidth() * caratteri);
+    etichetta.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+// A row of a frame: its caption in the first column, its boxes side by side in the second; an
+// elastic description takes the room the boxes leave.
 void rigaCampiCantina(QGridLayout* g, int riga, QWidget* etichetta,
                       std::initializer_list<QWidget*> campi) {
     auto* fila = new QHBoxLayout;
-    for (QWidget* campo : campi)
-        fila->addWidget(campo);
-    fila->addStretch(1);
+    bool elastica = false;
+    for (QWidget* campo : campi) {
+        const bool allarga = campo->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored;
+        fila->addWidget(campo, allarga ? 1 : 0);
+        elastica = elastica || allarga;
+    }
+    if (!elastica)
+        fila->addStretch(1);
     g->addWidget(etichetta, riga, 0);
     g->addLayout(fila, riga, 1);
 }
@@ -95,14 +107,14 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                 "Codice della Operazione che si intende Eseguire (<F6>=Lista Tipi "
                                 "Documenti Ammessi)");
     c.Des_Op = etichettaNominata(QStringLiteral("Des_Op"));
-    adattaDescrizione(*c.Des_Op, kCaratteriDescrizioneCantina);
+    descrizioneElastica(*c.Des_Op, kCaratteriDescrizioneCantina);
     c.Des_Grp = etichettaNominata(QStringLiteral("Des_Grp"));
     adattaDescrizione(*c.Des_Grp, kCaratteriGruppoCantina);
     c.Label3 = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Dep."));
     c.Cod_Dep = casellaFiltrata(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
                                 "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
     c.Des_Dep = etichettaNominata(QStringLiteral("Des_Dep"));
-    adattaDescrizione(*c.Des_Dep, kCaratteriDescrizioneCantina);
+    descrizioneElastica(*c.Des_Dep, kCaratteriDescrizioneCantina);
     c.DT[0] = data(0);
     c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"), TipoCampo::Testo,
                                 "Ora della operazione nei formato hhmm", 5);
@@ -123,14 +135,16 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Line1 = linea("Line1");
     c.Line3 = linea("Line3");
 
-    rigaCampiCantina(g, 0, c.Label1, {c.Cod_Doc, c.Des_Op, c.Des_Grp});
-    rigaCampiCantina(g, 1, c.Label3, {c.Cod_Dep, c.Des_Dep});
-    g->addWidget(c.Line1, 2, 0, 1, 2);
-    rigaCampiCantina(g, 3, didascalia("Data Reg."), {c.DT[0], didascalia("Ora"), c.Ora_Reg});
-    rigaCampiCantina(g, 4, didascalia("Num.Doc."),
+    rigaCampiCantina(g, 0, c.Label1, {c.Cod_Doc, c.Des_Grp});
+    // The operation's description under its code, across the frame.
+    g->addWidget(c.Des_Op, 1, 0, 1, 2);
+    rigaCampiCantina(g, 2, c.Label3, {c.Cod_Dep, c.Des_Dep});
+    g->addWidget(c.Line1, 3, 0, 1, 2);
+    rigaCampiCantina(g, 4, didascalia("Data Reg."), {c.DT[0], didascalia("Ora"), c.Ora_Reg});
+    rigaCampiCantina(g, 5, didascalia("Num.Doc."),
                      {c.Alf_Doc[0], c.Num_Doc[0], didascalia("Del"), c.DT[1]});
-    g->addWidget(c.Line3, 5, 0, 1, 2);
-    rigaCampiCantina(g, 6, c.Lb_CliFor, {c.Cli_For[0], c.Des_Cli_For, c.Cli_For[1]});
+    g->addWidget(c.Line3, 6, 0, 1, 2);
+    rigaCampiCantina(g, 7, c.Lb_CliFor, {c.Cli_For[0], c.Des_Cli_For, c.Cli_For[1]});
     colonna->addWidget(c.Frm_Car_Var);
 }
 
@@ -168,7 +182,7 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         auto* g = new QGridLayout(c.Frm_Car[k]);
         c.Cod_Art[k] = casellaFiltrata(nomeConIndice("Cod_Art", i));
         c.Des_Art[k] = etichettaNominata(nomeConIndice("Des_Art", i));
-        adattaDescrizione(*c.Des_Art[k], kCaratteriDescrizioneCantina);
+        descrizioneElastica(*c.Des_Art[k], kCaratteriDescrizioneCantina);
         c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i));
         c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i));
         c.Lb_Pz[k] = etichettaNominata(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
@@ -486,10 +500,6 @@ void costruisciPulsanti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     riga->addStretch(1);
     riga->addWidget(c.CmdExit);
     colonna->addLayout(riga);
-    c.Ultima_riga = etichettaNominata(QStringLiteral("Ultima_riga"));
-    // The company's text, as wide as the column whatever its length.
-    c.Ultima_riga->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    colonna->addWidget(c.Ultima_riga);
 }
 
 // Every code, number and date box as wide as its longest value; notes and descriptions take
@@ -552,6 +562,10 @@ ControlliQ_G_PROD costruisciControlliQ_G_PROD(QWidget* finestra) {
     centro->addStretch(1);
     destra->addStretch(1);
     costruisciPulsanti(c, destra);
+    c.Ultima_riga = etichettaNominata(QStringLiteral("Ultima_riga"));
+    // The company's text, along the whole foot of the window whatever its length.
+    c.Ultima_riga->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    principale->addWidget(c.Ultima_riga, 2, 0, 1, 3);
 
     dimensionaCaselleCantina(c);
     impostaApertura(*c.Nota[0], false);

@@ -86,7 +86,8 @@ private:
     void collegaContenitori();
     FinestraPerContenitori perContenitori() const;
     void Leggi_Lista_Contenitori();
-    void Lista_Rec_Click(qint16 slot);
+    // muto: the gauge's warnings are not shown (the refresh after a posting).
+    void Lista_Rec_Click(qint16 slot, bool muto = false);
     EsitoRegola uscitaListaRec(qint16 slot);
     void List_Mov_Click(qint16 slot, int riga);
     void List_Mov_DblClick(qint16 slot);

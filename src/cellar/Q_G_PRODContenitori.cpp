@@ -59,7 +59,7 @@ void Q_G_PROD::Leggi_Lista_Contenitori() {
     }
 }
 
-void Q_G_PROD::Lista_Rec_Click(qint16 slot) {
+void Q_G_PROD::Lista_Rec_Click(qint16 slot, bool muto) {
     const auto k = static_cast<size_t>(slot);
     const int linea = c_.Lista_Rec[k]->currentIndex();
     const SceltaContenitore scelta = ::Lista_Rec_Click(
@@ -76,7 +76,7 @@ void Q_G_PROD::Lista_Rec_Click(qint16 slot) {
             contenitori_[k].impostaCostoLotto(linea, a.carico.costoLotto);
         }
         stato_.Contenuto_Mostrato[k] = 0;
-        Visualizza_Botte(slot, a.carico.contenuto);
+        Visualizza_Botte(slot, a.carico.contenuto, muto);
         stato_.Contenuto_Mostrato[k] = a.Contenuto_Mostrato;
         break;
     }

@@ -154,35 +154,44 @@ void Q_G_PROD::vaiA(const QString& nomeControllo) {
 }
 
 void Q_G_PROD::Cmd_Salva_Click() {
-    // No focus rule runs while the click shows its messages and modal windows.
-    const auto guardia = regole_.guardia();
-    const auto controllo = [this](auto valida) {
-        return [this, valida](DatiOperazioneCantina& op) -> qint16 {
-            const EsitoValidazioneCantina e = valida(host(), op);
-            mostraCorrezioni(op);
-            if (e.fermata())
-                vaiA(e.fuoco);
-            return e.stop;
+    std::vector<qint16> vasi;
+    QString fuoco;
+    {
+        // No focus rule runs while the click shows its messages and modal windows.
+        const auto guardia = regole_.guardia();
+        const auto controllo = [this](auto valida) {
+            return [this, valida](DatiOperazioneCantina& op) -> qint16 {
+                const EsitoValidazioneCantina e = valida(host(), op);
+                mostraCorrezioni(op);
+                if (e.fermata())
+                    vaiA(e.fuoco);
+                return e.stop;
+            };
         };
-    };
-    const ControlliCantina controlli{[this](DatiOperazioneCantina&) { return Cmd_Ok_Comuni(); },
-                                     controllo(&::Cmd_OK_Vino), controllo(&::Cmd_OK_Olio)};
-    DatiOperazioneCantina op = datiOperazione();
-    const EsitoSalvataggioCantina esito =
-        ::Cmd_Salva_Click(host(), &contesto_.finestre(), op, controlli, this);
+        const ControlliCantina controlli{[this](DatiOperazioneCantina&) { return Cmd_Ok_Comuni(); },
+                                         controllo(&::Cmd_OK_Vino), controllo(&::Cmd_OK_Olio)};
+        DatiOperazioneCantina op = datiOperazione();
+        const EsitoSalvataggioCantina esito =
+            ::Cmd_Salva_Click(host(), &contesto_.finestre(), op, controlli, this);
 
-    for (const QString& riga : esito.Righe_List_Note)
-        c_.List_Note->addItem(riga);
-    c_.Cmd_Salva->setEnabled(esito.Cmd_Salva_Abilitato);
-    if (!esito.registrata) {
-        vaiA(esito.fuoco);
-        return;
+        for (const QString& riga : esito.Righe_List_Note)
+            c_.List_Note->addItem(riga);
+        c_.Cmd_Salva->setEnabled(esito.Cmd_Salva_Abilitato);
+        if (!esito.registrata) {
+            vaiA(esito.fuoco);
+            return;
+        }
+        stato_.Prg_Mov_Stampa = esito.Prg_Mov_Stampa;
+        stato_.Ult_Collarino = esito.Ult_Collarino;
+        if (!esito.Num_Doc_0.isEmpty())
+            c_.Num_Doc[0]->setText(esito.Num_Doc_0);
+        for (qint16 slot = 0; slot < 2; ++slot)
+            if (op.vasi[static_cast<std::size_t>(slot)].Lista_Rec.indice > 0)
+                vasi.push_back(slot);
+        fuoco = esito.fuoco;
     }
-    stato_.Prg_Mov_Stampa = esito.Prg_Mov_Stampa;
-    stato_.Ult_Collarino = esito.Ult_Collarino;
-    if (!esito.Num_Doc_0.isEmpty())
-        c_.Num_Doc[0]->setText(esito.Num_Doc_0);
-    for (const ContenitoreDaAggiornare& vaso : esito.contenitori)
-        Lista_Rec_Click(static_cast<qint16>(vaso.slot));
-    vaiA(esito.fuoco);
+    // The loading mark is off again: the chosen vessels reread their movements.
+    for (const qint16 slot : vasi)
+        Lista_Rec_Click(slot, true);
+    vaiA(fuoco);
 }

@@ -290,3 +290,29 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 seletto
     const QString testo = selettore == 3 ? ValoriHost::testoData(v) : ValoriHost::testoItaliano(v);
     return {Esito::kTrovato, testo};
 }
+
+DbError scorriGiorniMovimenti(Db& db, const QDate& dal, const QDate& al,
+                              const std::function<bool(const QDate& giorno)>& perGiorno) {
+    if (!dal.isValid() || !al.isValid())
+        return {};
+    const QDate dopoFine = al.addDays(1);
+    for (QDate da = dal; da < dopoFine;) {
+        const auto prossimo = db.scalare(QStringLiteral("SELECT MIN(dat_movimento) FROM "
+                                                        "MG_MOVMAGT WHERE dat_movimento >= ? "
+                                                        "AND dat_movimento < ?"),
+                                         {da, dopoFine});
+        if (!prossimo.ok())
+            return prossimo.errore;
+        if (!prossimo.valore || prossimo.valore->isNull())
+            return {};
+        const QDate giorno = Db::data(*prossimo.valore);
+        if (!giorno.isValid() || giorno < da)
+            return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                               QStringLiteral("Data di movimento non valida: ") +
+                                   Db::testo(*prossimo.valore));
+        if (!perGiorno(giorno))
+            return {};
+        da = giorno.addDays(1);
+    }
+    return {};
+}

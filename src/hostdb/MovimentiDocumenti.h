@@ -56,3 +56,10 @@ Lettura<QString> valoreMG_MOVMAGT(const std::function<QVariant(const char* nome)
 // whether the footer exists (0) or not (1).
 Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 selettore,
                                     qint32 prg_movimento);
+
+// The days from dal to al (both whole) on which MG_MOVMAGT has movements, in order, each given
+// to perGiorno once the search for it is over; perGiorno returns false to stop. For the
+// register scans that read one day's rows whole before they go through them: no read stays
+// open while the run asks the user, and one day's rows are held at a time. Error: the search's.
+DbError scorriGiorniMovimenti(Db& db, const QDate& dal, const QDate& al,
+                              const std::function<bool(const QDate& giorno)>& perGiorno);

@@ -48,6 +48,12 @@ ErroreFile recordTalzoIllegibile(const QString& percorso, qint64 numero) {
                       QStringLiteral("Il record n. %1 non è leggibile").arg(numero), percorso};
 }
 
+ErroreFile recordTalzoTroncato(const QString& percorso, qint64 numero) {
+    return ErroreFile{ErroreFile::Tipo::Altro, 0,
+                      QStringLiteral("Il file termina a metà del record n. %1").arg(numero),
+                      percorso};
+}
+
 } // namespace
 
 std::optional<Testata> decodificaTestata(QByteArrayView record) {
@@ -190,8 +196,14 @@ qint64 FileRecord::numeroRecord() const {
 }
 
 std::optional<QByteArray> FileRecord::record(qint64 numero) {
-    if (!file_.isOpen() || numero < 1 || numero > numeroRecord())
+    if (!file_.isOpen() || numero < 1)
         return std::nullopt;
+    if (numero > numeroRecord()) {
+        // The bytes after the last whole record are a record the file cut.
+        if (numero == numeroRecord() + 1 && file_.size() % lunghezza_ != 0)
+            errore_ = recordTalzoTroncato(percorso_, numero);
+        return std::nullopt;
+    }
     if (!file_.seek((numero - 1) * lunghezza_)) {
         errore_ = ErroreFile::daFile(file_, percorso_);
         return std::nullopt;
@@ -255,6 +267,9 @@ EsitoCatena leggiRighe(qint16 primaRiga, FileRecord& movbol, FileRecord& clibrb)
         [&clibrb](qint32 n) { return clibrb.record(n); });
     if (movbol.errore())
         return *movbol.errore();
+    // A further-data file that is missing reads as empty; one cut or unreadable does not.
+    if (clibrb.aperto() && clibrb.errore())
+        return *clibrb.errore();
     return esito;
 }
 

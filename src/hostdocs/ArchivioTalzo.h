@@ -108,11 +108,13 @@ bool testataSelezionata(const Testata& testata, const Selezione& selezione);
 class FileRecord {
 public:
     FileRecord(const QString& percorso, qint64 lunghezza);
-    // Why the file could not be opened; nullopt when it is open.
+    // Why the file could not be opened, or the failure of the last record read.
     const std::optional<ErroreFile>& errore() const { return errore_; }
+    bool aperto() const { return file_.isOpen(); }
     // Number of whole records.
     qint64 numeroRecord() const;
-    // Record n; nullopt past the end or below 1. A read failure is kept in errore().
+    // Record n; nullopt past the end or below 1. A read failure is kept in errore(), and so is
+    // the record the file ends inside of.
     std::optional<QByteArray> record(qint64 numero);
 
 private:
@@ -123,7 +125,7 @@ private:
 };
 
 // The heads in record order up to the first record whose customer is 0, or the end of file.
-// A record that cannot be read ends the list, with the file's error.
+// A record that cannot be read, or one the file ends inside of, ends the list, with the error.
 struct LetturaTestate {
     QList<Testata> testate;
     std::optional<ErroreFile> errore;
@@ -149,7 +151,8 @@ using EsitoCatena = std::variant<QList<RigaCatena>, CatenaRifiutata, ErroreFile>
 // the file has none; a further-data record that is missing reads as empty further data.
 using LettoreRecord = std::function<std::optional<QByteArray>(qint32)>;
 EsitoCatena seguiCatena(qint16 primaRiga, const LettoreRecord& movbol, const LettoreRecord& clibrb);
-// The same on the two files.
+// The same on the two files; a record of either that cannot be read, or that the file ends
+// inside of, gives the file's error.
 EsitoCatena leggiRighe(qint16 primaRiga, FileRecord& movbol, FileRecord& clibrb);
 
 } // namespace ArchivioTalzo

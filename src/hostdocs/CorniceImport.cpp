@@ -2,7 +2,11 @@
 
 #include "core/DateVuote.h"
 #include "core/TestoData.h"
+#include "platform/Dialoghi.h"
+#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
+
+#include <QDir>
 
 namespace CorniceImport {
 
@@ -270,6 +274,17 @@ EsitoRegola uscitaAlfa(Finestra finestra, int indice, const QString& primo, cons
         e.fuoco = nome;
     }
     return e;
+}
+
+QString logNonCreato(const ErroreFile& errore) {
+    return QStringLiteral("Il file di log <") + QDir::toNativeSeparators(errore.percorso) +
+           QStringLiteral("> non può essere creato: ") + errore.descrizione +
+           QStringLiteral(". Impossibile proseguire");
+}
+
+void chiudiLog(FileLog& log, Dialoghi& dialoghi, const QString& titolo) {
+    if (const auto errore = log.chiudi())
+        dialoghi.critico(errore->riporto(), titolo);
 }
 
 } // namespace CorniceImport

@@ -7,11 +7,15 @@
 //   regole.applica(uscita.esito); if (uscita.aaaammgg) dataIniziale = *uscita.aaaammgg;
 
 #include "core/RegoleUscita.h"
+#include "platform/ErroreFile.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
+
+class Dialoghi;
+class FileLog;
 
 namespace CorniceImport {
 
@@ -71,5 +75,12 @@ EsitoRegola uscitaNumero(Finestra finestra, int indice, const QString& primo,
                          const QString& ultimo);
 // An alphanumeric box (indice 0 or 1) left, with the texts of both boxes.
 EsitoRegola uscitaAlfa(Finestra finestra, int indice, const QString& primo, const QString& ultimo);
+
+// No run without its log: the message that stops a run, before it posts anything, when its
+// log cannot be created (a link under its name, a folder that refuses it). It names the log and
+// the system's reason.
+QString logNonCreato(const ErroreFile& errore);
+// The log of a run closed; a line or the closing that failed is shown (critical, titolo).
+void chiudiLog(FileLog& log, Dialoghi& dialoghi, const QString& titolo);
 
 } // namespace CorniceImport

@@ -7,6 +7,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/FileLog.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -64,6 +65,15 @@ void FinestraImport::chiudiVideo() {
     pannello_->clear();
     chiudi_dispositivo(suite_.stampa);
     QApplication::beep();
+}
+
+bool FinestraImport::logCreato(const FileLog& log) {
+    const auto& errore = log.erroreCreazione();
+    if (!errore)
+        return true;
+    chiudiVideo();
+    suite_.dialoghi.critico(CorniceImport::logNonCreato(*errore), windowTitle());
+    return false;
 }
 
 bool FinestraImport::scriviParametri(const QString& codRec, const VettoreParametri& valori) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CampoData;
+class FileLog;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -55,6 +56,9 @@ protected:
     QString cartellaLog() const;
     // The end of a run: status panel cleared, output closed, a beep.
     void chiudiVideo();
+    // A run goes on only with its log: false, with the output closed and the message naming the
+    // log, when it could not be created.
+    bool logCreato(const FileLog& log);
     // The parameter record codRec written with valori; a failure is reported. true when written.
     bool scriviParametri(const QString& codRec, const VettoreParametri& valori);
     // After a run that took something: boxes 2 and 3 show the last date and number, which go to

@@ -21,6 +21,8 @@
 #include "suitedb/RecordParametri.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
 
 #include <algorithm>
 
@@ -80,6 +82,30 @@ QString messaggioStoricoPieno(const ScadenzaInteressi& s) {
            QStringLiteral(" della fattura n. ") + senzaBlanchi(s.numeroFattura) +
            QStringLiteral(" ha già quattro addebiti di interessi nello storico: escluderla dal "
                           "calcolo o addebitarla su fattura pro-forma.Impossibile Proseguire.");
+}
+
+QString messaggioGiaAddebitata(const ScadenzaInteressi& s) {
+    return QStringLiteral("La scadenza del ") + s.dataScadenza +
+           QStringLiteral(" della fattura n. ") + senzaBlanchi(s.numeroFattura) +
+           QStringLiteral(" ha già un addebito di interessi per gli stessi giorni: ripetere la "
+                          "ricerca e ricalcolare la scadenza.Impossibile Proseguire.");
+}
+
+// The days of delay a line charges, gia + 1 to gia + ora: the window took gia off as already
+// charged.
+struct GiorniAddebito {
+    qint64 gia = 0;
+    qint64 ora = 0;
+
+    // Whether a history charging days 1 to addebitati meets them.
+    bool incontra(qint64 addebitati) const {
+        return ora > 0 && gia + ora > 0 && addebitati > std::max<qint64>(gia, 0);
+    }
+};
+
+GiorniAddebito giorniAddebito(const ScadenzaInteressi& s) {
+    const qint64 ora = giorniDelCampo(s.giorniCalcolati);
+    return {giorniDelCampo(s.giorniTotali) - ora, ora};
 }
 
 // The checks of step 6; nullopt when the document can be generated (or after a reported
@@ -197,10 +223,15 @@ bool scriviRigheScadenzaInteressi(const ContestoHost& contesto, const DocumentoD
     return true;
 }
 
+// The days appended by this run to each instalment's history, by document and row.
+using GiorniAccodati = QHash<QPair<qint32, qint16>, qint64>;
+
 // Appends voce to the history of the instalment, read again under its lock; false after a
-// reported error, or with rifiuto set when the history is full.
+// reported error, or with rifiuto set when the history is full or when, apart from this run's
+// own entries, it charges any of the days the line calculated.
 bool accodaStoricoInteressi(const ContestoHost& contesto, const ScadenzaInteressi& s,
-                            const QString& voce, std::optional<MessaggioInteressi>& rifiuto) {
+                            const QString& voce, GiorniAccodati& accodati,
+                            std::optional<MessaggioInteressi>& rifiuto) {
     const QString routine = QStringLiteral("AGGIORNA_CO_SCADENZE");
     if (const DbError e = contesto.azienda.bloccaRisorsa(
             QStringLiteral("CO_SCADENZE:%1:%2").arg(s.prgDocumento).arg(s.numRiga))) {
@@ -216,6 +247,13 @@ bool accodaStoricoInteressi(const ContestoHost& contesto, const ScadenzaInteress
         rifiuto = alNumero(messaggioStoricoPieno(s));
         return false;
     }
+    const auto chiave = qMakePair(s.prgDocumento, s.numRiga);
+    const qint64 prima = leggiStoricoInteressi(letta.valore.storico).giorni;
+    if (giorniAddebito(s).incontra(prima - accodati.value(chiave))) {
+        rifiuto = alNumero(messaggioGiaAddebitata(s));
+        return false;
+    }
+    accodati[chiave] += leggiStoricoInteressi(letta.valore.storico + voce).giorni - prima;
     if (const DbError e = LettureInteressi::AGGIORNA_CO_SCADENZE(
             contesto.azienda, s.prgDocumento, s.numRiga, letta.valore.storico + voce)) {
         ValoriHost::riporta(contesto, routine, e);
@@ -330,6 +368,7 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
     r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
         CampiInteressi lavoro = campi;
         qint16 contatoreRighe = 0;
+        GiorniAccodati accodati;
         for (const int indice : righe) {
             QString nessuno;
             Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
@@ -339,7 +378,7 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
                 continue;
             const QString voce = voceStoricoInteressi(lavoro.Cal_Int[4], QString::number(numeroDoc),
                                                       d.serie, d.data);
-            if (!accodaStoricoInteressi(contesto, modello.riga(indice), voce, rifiuto))
+            if (!accodaStoricoInteressi(contesto, modello.riga(indice), voce, accodati, rifiuto))
                 return false;
         }
         return scriviPiedeInteressi(

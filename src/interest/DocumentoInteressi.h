@@ -59,7 +59,8 @@ QList<int> righeDaAddebitare(const ModelloScadenze& modello);
 // Runs the checks of step 6 on the first charged line, then the posting. On success the
 // charged lines are marked "X", the instalment fields emptied, the total "0" and Cal_Int(8)
 // holds the number posted; otherwise the list and the marks are untouched (the fields hold the
-// first charged line after a refused check).
+// first charged line after a refused check). An instalment that another document charged
+// meanwhile for any of the days of its line refuses the invoice, nothing written.
 EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
                                                  CampiInteressi& campi, ModelloScadenze& modello,
                                                  const RichiestaDocumentoInteressi& richiesta);

@@ -1,6 +1,7 @@
 #include "oil/Qx_OlInS.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -33,6 +34,9 @@ constexpr std::array<Riga, kRigheIntestazione> kRigheIntestazioni{{{"Reg. Attivi
                                                                    {"Reg. Carico/Scarico", 2},
                                                                    {"Reg. Riepilogo Movim.", 2},
                                                                    {"Reg.Riepilogo x Cli/For", 2}}};
+
+// Characters a heading line shows whole.
+constexpr int kCaratteriVisibiliIntestazione = 100;
 
 constexpr std::array<const char*, 3> kCornici{
     "Intestazione su Stampa Registro delle Attività di Molitura ",
@@ -69,6 +73,8 @@ void Qx_OlInS::costruisci() {
         auto* campo = new QLineEdit;
         campo->setObjectName(QStringLiteral("Int_Reg_%1").arg(i));
         campo->setMaxLength(kLunghezzaIntestazione);
+        campo->setMinimumWidth(
+            larghezzaPerTesto(*campo, QString(kCaratteriVisibiliIntestazione, u'x')));
         CampoEvidenziato::installa(campo, {nullptr, QString(), true});
         FiltroTasti::installa(campo, TipoCampo::Testo);
         QGridLayout* g = griglie[static_cast<size_t>(kRigheIntestazioni[i].cornice)];

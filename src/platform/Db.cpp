@@ -23,6 +23,25 @@ namespace {
 constexpr QStringView kPrefissoIncorporato = u"sqlite:";
 
 std::atomic<int> transazioniAperteProcesso{0};
+std::atomic<int> lettureAperteProcesso{0};
+
+// A scan counted in Db::lettureAperte() while it reads its rows.
+class LetturaAperta {
+public:
+    explicit LetturaAperta(bool contata) : contata_(contata) {
+        if (contata_)
+            ++lettureAperteProcesso;
+    }
+    ~LetturaAperta() {
+        if (contata_)
+            --lettureAperteProcesso;
+    }
+    LetturaAperta(const LetturaAperta&) = delete;
+    LetturaAperta& operator=(const LetturaAperta&) = delete;
+
+private:
+    bool contata_;
+};
 
 SostitutoSqlServer* sostitutoSqlServer = nullptr;
 
@@ -260,7 +279,29 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
         if (!q.exec(sql))
             return erroreDi(q.lastError());
     }
-    return {};
+    return dialetto_.incorporato() ? registroWal(db) : DbError{};
+}
+
+// A reader never blocks another workstation's commit in the write-ahead log. The mode stays
+// with the file: a database made before, or by another program, is put in it once. One that
+// cannot take it is not opened: its readers would hold up every posting again.
+DbError Db::registroWal(const QSqlDatabase& db) const {
+    const QString nonPuo = QStringLiteral("Il database ") + file_ +
+                           QStringLiteral(" non può passare in modalità WAL (write-ahead log): ");
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
+        // A lock not granted in time keeps its kind: another workstation holds the file.
+        DbError errore = erroreDi(q.lastError());
+        if (errore.tipo != DbError::Tipo::TransazionePersa)
+            errore.tipo = DbError::Tipo::NonRaggiungibile;
+        errore.descrizione = nonPuo + errore.descrizione;
+        return errore;
+    }
+    const QString modo = q.next() ? q.value(0).toString() : QString();
+    if (modo.compare(u"wal", Qt::CaseInsensitive) == 0)
+        return {};
+    return DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
+                       nonPuo + QStringLiteral("la sua modalità resta ") + modo + u'.');
 }
 
 void Db::chiudi() {
@@ -379,6 +420,7 @@ void Db::scrittaRiuscita(const QString& sql, const Parametri& parametri) const {
 
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga) {
+    const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, [&perRiga](const RigaCorrente& riga) {
             return perRiga(riga.record());
@@ -406,6 +448,7 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
 
 DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
                         const std::function<bool(const RigaCorrente&)>& perRiga) {
+    const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, perRiga);
     auto q = prepara(sql);
@@ -707,6 +750,10 @@ void Db::segnalaFuoriTransazione(std::function<void()> segnalazione) {
 
 int Db::transazioniAperte() {
     return transazioniAperteProcesso.load();
+}
+
+int Db::lettureAperte() {
+    return lettureAperteProcesso.load();
 }
 
 void Db::altraPostazione(bool si) {

@@ -20,8 +20,8 @@
 struct sqlite3;
 
 // Where and how a connection goes: the server name picks the engine. "sqlite:<folder>" is the
-// embedded engine (database X is the file <folder>/X.sqlite); any other name is a SQL Server
-// reached through ODBC.
+// embedded engine (database X is the file <folder>/X.sqlite, opened in the write-ahead log);
+// any other name is a SQL Server reached through ODBC.
 struct SpecificaConnessione {
     QString nomeServer;
     QString nomeDatabase;
@@ -142,8 +142,11 @@ public:
     // until it has committed or rolled back (reports waiting for the rollback already see it
     // ended).
     static int transazioniAperte();
+    // The scans of the process still reading their rows (scorri, scorriQuery and the reads
+    // built on them): no run asks the user anything while one is open.
+    static int lettureAperte();
     // A connection standing for another workstation inside this process: its transactions
-    // are left out of transazioniAperte().
+    // and scans are left out of transazioniAperte() and lettureAperte().
     void altraPostazione(bool si);
 
     // The exclusive lock of a named resource (a counter, a progress record) until the open
@@ -183,6 +186,8 @@ public:
 private:
     // Opens the connection named nomeConnessione_; on a failure the caller closes it.
     DbError connetti(const SpecificaConnessione& specifica);
+    // Embedded engine: the database in the write-ahead log, or why it cannot be.
+    DbError registroWal(const QSqlDatabase& db) const;
     Risultato<QSqlQuery> prepara(const QString& sql);
     // The text the driver gets for a statement.
     QString perIlDriver(const QString& sql) const;

@@ -1,6 +1,5 @@
 #include "platform/FileLog.h"
 
-#include "platform/Cp1252.h"
 #include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
 
@@ -22,7 +21,7 @@ FileLog::FileLog(const QString& cartella, const QString& nome)
 void FileLog::scrivi(const QString& riga) {
     if (!file_)
         return;
-    const QByteArray dati = Cp1252::encode(riga) + "\r\n";
+    const QByteArray dati = riga.toUtf8() + "\r\n";
     if (file_->write(dati) != dati.size() && !erroreScrittura_)
         erroreScrittura_ = ErroreFile::daFile(*file_, percorso_);
 }

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-// A run log: created anew at every run, one line of text a call, in Windows-1252 ended by
-// CR LF. An old log of the same name is removed when it is a plain file; the new one is
+// A run log, for people to read: created anew at every run, one line of text a call, in UTF-8
+// ended by CR LF. An old log of the same name is removed when it is a plain file; the new one is
 // created exclusively (FileUscita, ModoUscita::Nuovo), so a link or another user's file left
 // under that name in a shared folder is refused and reported, never written through.
 class FileLog {

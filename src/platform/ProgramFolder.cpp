@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ProgramFolder {
 
@@ -9,11 +10,23 @@ QString path() {
     const QString home = qEnvironmentVariable("QLUTEM_HOME");
     if (!home.isEmpty())
         return QDir(home).absolutePath();
-    return QCoreApplication::applicationDirPath();
+    return executableFolder();
 }
 
 QString file(const QString& name) {
     return path() + u'/' + name;
+}
+
+QString executableFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+QString ownFile(const QString& name) {
+    const QString configured = file(name);
+    if (QFileInfo::exists(configured))
+        return configured;
+    const QString beside = executableFolder() + u'/' + name;
+    return QFileInfo::exists(beside) ? beside : configured;
 }
 
 QString resolve(const QString& folder) {

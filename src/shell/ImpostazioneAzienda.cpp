@@ -166,8 +166,8 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                         "Vuoi Creare i Tipi documenti di <q/lutem> nella tabella <MG_TIPODOC> ?"),
                 QStringLiteral("Creazione Tipi Documento"), Dialoghi::Icona::Nessuna)) {
             if (Leggi_CA_CAUMAG(host, kCausaleMarcatore, 2).esito == 1)
-                Inserisci_Righe_Su_AZ_COM(stato, ProgramFolder::file(kScriptCausali));
-            creati = Crea_Causali_Su_MG_TIPODOC(stato, ProgramFolder::file(kScriptTipi));
+                Inserisci_Righe_Su_AZ_COM(stato, ProgramFolder::ownFile(kScriptCausali));
+            creati = Crea_Causali_Su_MG_TIPODOC(stato, ProgramFolder::ownFile(kScriptTipi));
         }
         if (creati > 0)
             stato.dialoghi.informazione(

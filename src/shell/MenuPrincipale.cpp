@@ -100,7 +100,7 @@ constexpr std::array kVoci = {
     Voce{.menu = "M_Export", .nome = "Ow_Imp_FA", .didascalia = "&Import Fatture Acquisto su q/  da Ostraweb", .tipoLavoro = "02", .variante = 0, .azione = Azione::Finestra, .destinazione = "Q_ImpFFe"},
     Voce{.menu = "M_Export", .nome = "Ow_Exp_P", .didascalia = "&Export Movimenti Prima Nota per Ostraweb", .tipoLavoro = "01", .variante = 0, .azione = Azione::Finestra, .destinazione = "Expo_Dat"},
     Voce{.menu = "M_Export", .nome = "M_Ex_L6", .separatore = true, .abilitata = false},
-    Voce{.menu = "M_Export", .nome = "M_Ex_SYKOT", .didascalia = "&Export Documenti Programma SYKOT", .variante = 0, .azione = Azione::Finestra, .destinazione = "ExpSykot"},
+    Voce{.menu = "M_Export", .nome = "M_Ex_SYKOT", .didascalia = "&Export Documenti Programma SYKOT", .tipoLavoro = "00", .variante = 0, .azione = Azione::Finestra, .destinazione = "ExpSykot"},
     Voce{.menu = "M_Export", .nome = "M_Ex_Fadi", .didascalia = "&Export Fatture Differite (con dettaglio da DDT) ", .variante = 1, .azione = Azione::Finestra, .destinazione = "Exp_Fadi"},
     Voce{.menu = "M_Export", .nome = "T_Ex_SYKOT", .didascalia = "&Gestione Tabelle di Collegamento", .variante = 0, .azione = Azione::Finestra, .destinazione = "Tb_Ex_Fe"},
     Voce{.menu = "M_Export", .nome = "M_Ex_L7", .separatore = true, .abilitata = false},

@@ -26,6 +26,9 @@ Par_Conn::Par_Conn(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_
     txtServerName_ = new QLineEdit;
     txtServerName_->setObjectName(QStringLiteral("txtServerName"));
     txtServerName_->setToolTip(QStringLiteral("Esempio: SERVER01\\QISTANZA"));
+    // Room for a server's full name and its instance.
+    txtServerName_->setMinimumWidth(
+        larghezzaPerTesto(*txtServerName_, QStringLiteral("SERVER01.AZIENDA.LOCAL\\QISTANZA")));
     optSSAuth_ = new QRadioButton(QStringLiteral("&SQL Server"));
     optSSAuth_->setObjectName(QStringLiteral("optSSAuth"));
     optSSAuth_->setToolTip(
@@ -147,18 +150,27 @@ bool Par_Conn::incompleti() const {
             (txtUserName_->text().isEmpty() || txtPassword_->text().isEmpty()));
 }
 
-void Par_Conn::salva() {
+bool Par_Conn::salva() {
     const QString& file = stato_.fileImpostazioni;
     const bool sqlServer = optSSAuth_->isChecked();
+    const QString password =
+        sqlServer ? stato_.cassaforte.protect(txtPassword_->text()) : QString();
+    if (sqlServer && password.isEmpty()) {
+        stato_.dialoghi.avviso(
+            QStringLiteral("Non è possibile proteggere la password sul file delle impostazioni: "
+                           "i parametri di connessione non sono stati salvati."),
+            windowTitle());
+        txtPassword_->setFocus();
+        return false;
+    }
     Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Nome_Server"), txtServerName_->text(),
                       file);
     Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Tipo_Connessione"),
                       sqlServer ? QStringLiteral("1") : QStringLiteral("0"), file);
     Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Nome_Utente"),
                       sqlServer ? txtUserName_->text() : QString(), file);
-    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("PassWord"),
-                      sqlServer ? stato_.cassaforte.protect(txtPassword_->text()) : QString(),
-                      file);
+    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("PassWord"), password, file);
+    return true;
 }
 
 void Par_Conn::keyPressEvent(QKeyEvent* evento) {
@@ -172,7 +184,7 @@ void Par_Conn::keyPressEvent(QKeyEvent* evento) {
 void Par_Conn::done(int risultato) {
     if (incompleti())
         terminaProgramma_ = true;
-    else
-        salva();
+    else if (!salva())
+        return;
     QDialog::done(risultato);
 }

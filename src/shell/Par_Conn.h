@@ -9,7 +9,8 @@ class QRadioButton;
 struct StatoSuite;
 
 // "Richiesta Parametri di Connessione": server, kind of login and SQL Server user. OK proves
-// them on qSYS; closing saves them, or ends the program when they are incomplete.
+// them on qSYS; closing saves them, or ends the program when they are incomplete. A password
+// that cannot be protected is not saved and the window stays open.
 class Par_Conn : public QDialog {
     Q_OBJECT
 public:
@@ -29,7 +30,8 @@ private:
     void sceltaAccesso();
     void conferma();
     bool incompleti() const;
-    void salva();
+    // False, with its message, when the password cannot be protected: nothing is written.
+    bool salva();
 
     StatoSuite& stato_;
     QLineEdit* txtServerName_;

@@ -9,6 +9,8 @@
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/SchemaSuite.h"
 
+#include <QFileInfo>
+
 DidascalieSistema::DidascalieSistema(StatoSuite& stato) : stato_(stato), sistema_(stato) {}
 
 std::optional<QString> DidascalieSistema::leggi(const DidascaliaCampo& campo) {
@@ -76,7 +78,9 @@ void PassiVinoSuite::Intesta_Campi_Liberi() {
 }
 
 void PassiVinoSuite::Popola_Tab_MIPAAF(const QString& nomeScript) {
-    ::Popola_Tab_MIPAAF(contesto_, nomeScript);
+    ContestoAggiornamento contesto = contesto_;
+    contesto.cartellaProgramma = QFileInfo(ProgramFolder::ownFile(nomeScript)).absolutePath();
+    ::Popola_Tab_MIPAAF(contesto, nomeScript);
 }
 
 void PassiVinoSuite::Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) {

@@ -11,6 +11,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "milling/FinestreMolitura.h"
+#include "milling/workbench/FrmGDDT.h"
 #include "oil/FinestreOlio.h"
 #include "platform/StampanteRegistrata.h"
 #include "prints/FinestreStampe.h"
@@ -36,6 +37,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -52,8 +54,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -100,7 +104,9 @@ constexpr int kDistanzaIntestazione = 12;
 // What is wrong with the layout of a window open on the screen: one line per fault.
 class Geometria {
 public:
-    explicit Geometria(QWidget* finestra) : finestra_(finestra) {}
+    // tagliabili: the controls that may cut a text longer than their place.
+    explicit Geometria(QWidget* finestra, QStringList tagliabili = {})
+        : finestra_(finestra), tagliabili_(std::move(tagliabili)) {}
 
     QStringList difetti() {
         const QRect schermo = finestra_->screen()->availableGeometry();
@@ -184,6 +190,7 @@ private:
                             .arg(valore)
                             .arg(serve));
         }
+        testoIntero(w);
         // A control squeezed below the size it asks for cuts its caption or its value (a box
         // that knows its widest value was checked on that).
         const bool testo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
@@ -212,7 +219,39 @@ private:
         }
     }
 
+    // The text a box or a label shows now fits its width.
+    void testoIntero(QWidget* w) {
+        if (tagliabili_.contains(w->objectName()))
+            return;
+        int spazio = 0;
+        int serve = 0;
+        QString valore;
+        if (auto* casella = qobject_cast<QLineEdit*>(w)) {
+            if (casella->echoMode() != QLineEdit::Normal)
+                return;
+            valore = casella->text();
+            spazio = spazioDelTesto(casella);
+            serve = casella->fontMetrics().horizontalAdvance(valore);
+        } else if (auto* etichetta = qobject_cast<QLabel*>(w)) {
+            valore = etichetta->text();
+            if (etichetta->wordWrap() || Qt::mightBeRichText(valore))
+                return;
+            const int rientro = std::max(etichetta->indent(), 0);
+            spazio = etichetta->contentsRect().width() - rientro;
+            // With a buddy the '&' of the shortcut is not drawn.
+            const int segni = etichetta->buddy() ? int(Qt::TextShowMnemonic) : 0;
+            for (const QString& riga : valore.split(u'\n'))
+                serve = std::max(serve, etichetta->fontMetrics().size(segni, riga).width());
+        }
+        if (!valore.isEmpty() && spazio < serve)
+            segnala(QStringLiteral("%1 taglia \"%2\": %3 pixel, ne vuole %4")
+                        .arg(nomeDi(w), valore)
+                        .arg(spazio)
+                        .arg(serve));
+    }
+
     QWidget* finestra_;
+    QStringList tagliabili_;
     QStringList difetti_;
 };
 
@@ -280,10 +319,10 @@ protected:
         modali->start(50);
         return modali;
     }
-    void esamina(const QString& come, QWidget* finestra) {
+    void esamina(const QString& come, QWidget* finestra, const QStringList& tagliabili = {}) {
         ASSERT_NE(finestra, nullptr) << come.toStdString() << ": non si apre ("
                                      << a.dialoghi.testi().join(" / ").toStdString() << ")";
-        const QStringList difetti = Geometria(finestra).difetti();
+        const QStringList difetti = Geometria(finestra, tagliabili).difetti();
         EXPECT_TRUE(difetti.isEmpty())
             << come.toStdString() << " (" << finestra->width() << "x" << finestra->height()
             << ", chiede " << finestra->sizeHint().width() << "x" << finestra->sizeHint().height()
@@ -358,15 +397,52 @@ TEST_F(FinestreSulloSchermo, CellarWindowKeepsItsSizeAndItsBoxesWholeInEveryLayo
             finestra->findChild<QWidget*>(nome)->setVisible(true);
         for (const QString& nome : caso.nascosti)
             finestra->findChild<QWidget*>(nome)->setVisible(false);
-        for (const char* nome :
-             {"Des_Op", "Des_Dep", "Des_Cli_For", "Des_Art_0", "Des_Art_1", "Des_Grp"})
-            finestra->findChild<QLabel*>(QString::fromUtf8(nome))
-                ->setText(QStringLiteral("Descrizione molto lunga di un articolo di cantina"));
+        const QStringList lunghe{QStringLiteral("Des_Op"),      QStringLiteral("Des_Dep"),
+                                 QStringLiteral("Des_Cli_For"), QStringLiteral("Des_Art_0"),
+                                 QStringLiteral("Des_Art_1"),   QStringLiteral("Des_Grp")};
+        for (const QString& nome : lunghe)
+            finestra->findChild<QLabel*>(nome)->setText(
+                QStringLiteral("Descrizione molto lunga di un articolo di cantina"));
         QApplication::processEvents();
         EXPECT_EQ(finestra->size(), dimensione) << caso.voce;
-        esamina(QString::fromUtf8(caso.voce), finestra);
+        // Those descriptions are longer than any the window is laid out for.
+        esamina(QString::fromUtf8(caso.voce), finestra, lunghe);
         delete finestra;
     }
+}
+
+TEST_F(FinestreSulloSchermo, MillingWorkbenchShowsTheChosenLoadWhole) {
+    auto* azione = menu->findChild<QAction*>(QStringLiteral("M_GesAM"));
+    ASSERT_NE(azione, nullptr);
+    auto* banco =
+        qobject_cast<FrmGDDT*>(aperta(QStringLiteral("FrmGDDT"), [azione] { azione->trigger(); }));
+    ASSERT_NE(banco, nullptr);
+    auto* fine = banco->findChild<QLineEdit*>(QStringLiteral("TDataF"));
+    fine->setFocus();
+    fine->selectAll();
+    QTest::keyClicks(fine, QStringLiteral("31122026"));
+    banco->findChild<QWidget*>(QStringLiteral("Tp_Doc_TA05"))->setFocus();
+    banco->findChild<QPushButton*>(QStringLiteral("Ricerca_Pesate"))->click();
+    int riga = -1;
+    for (int i = 0; i < banco->banco().righe.size(); ++i)
+        if (banco->banco().righe[i].movimento == 27)
+            riga = i;
+    ASSERT_GE(riga, 0);
+    auto* lista = banco->findChild<QListView*>(QStringLiteral("ListaDoc"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(riga, 0)).center());
+    for (const auto& [nome, valore] : {std::pair{"Numero_Documento", "32"},
+                                       {"Data_Documento", "10/11/2026"},
+                                       {"Kg_Olive", "1250"}})
+        EXPECT_EQ(banco->findChild<QLabel*>(QString::fromLatin1(nome))->text(), valore) << nome;
+    // Each heading starts at the character of its column in the lines.
+    const QString linea = lista->model()->index(riga, 0).data().toString();
+    const QString intestazione = banco->findChild<QLabel*>(QStringLiteral("Lb_Ml"))->text();
+    EXPECT_EQ(intestazione.indexOf(QStringLiteral("Kg Olive")) + 7,
+              linea.indexOf(QStringLiteral("1.250,00")) + 7);
+    EXPECT_EQ(intestazione.indexOf(QStringLiteral("Ragione")), linea.indexOf(u'|', 36) + 1);
+    esamina(QStringLiteral("FrmGDDT (carico 27)"), banco);
+    delete banco;
 }
 
 TEST_F(FinestreSulloSchermo, EveryWindowOpenedByOthersOpensWholeOnTheScreenAtAFixedSize) {

@@ -7,6 +7,7 @@
 #include "cellar/ModelliContenitori.h"
 #include "core/FinestreCore.h"
 #include "core/ParametriCondivisi.h"
+#include "core/SerbatoioVaso.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "milling/FinestreMolitura.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -148,6 +150,15 @@ protected:
         if (!f.open(QIODevice::ReadOnly))
             return std::nullopt;
         QStringList r = Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+        r.removeAll(QString());
+        return r;
+    }
+    // The lines of a run log, written in UTF-8.
+    static QStringList righeLog(const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList r = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
         r.removeAll(QString());
         return r;
     }
@@ -276,6 +287,44 @@ TEST_F(StradeDemo, BottlingAndBlendingOfTheCellarPostWithoutWarnings) {
         testo(QStringList{"IMBO|001", "IMBS|001", "TAGL|001", "TAGS|001"}));
 }
 
+// After a bottling the unload vessel shows its movements and fill with the bottling, as
+// choosing it again does, and leaving the operation box as it stands lets the next one post.
+TEST_F(StradeDemo, BottlingRefreshesItsVesselAndTheOperationBoxOpensTheNextPosting) {
+    QWidget* w = cantinaVino();
+    ASSERT_NE(w, nullptr);
+    testata(w, {"IMBO", "10/05/2026", "9", "08:00"});
+    digita(w, "Cod_Art_0", QStringLiteral("VRL075"));
+    digita(w, "Num_Doc_2", QStringLiteral("L26NEB02"));
+    digita(w, "Qta_0", QStringLiteral("100"));
+    digita(w, "Cod_Art_1", QStringLiteral("VRS01"));
+    digita(w, "Qta_1", QStringLiteral("75"));
+    scegliVaso(w, "Lista_Rec_1", QStringLiteral("V01"));
+    auto* movimenti = c<QListView>(w, "List_Mov_1");
+    auto* serbatoio = c<SerbatoioVaso>(w, "Rec_Vuo_1");
+    const auto vaso = [&] {
+        QStringList r{c<QLabel>(w, "Capacita_1")->text(), c<QLabel>(w, "Capacita_3")->text(),
+                      QString::number(serbatoio->altezzaRiempita())};
+        for (int i = 0; i < movimenti->model()->rowCount(); ++i)
+            r << movimenti->model()->index(i, 0).data().toString();
+        return r;
+    };
+    const QStringList prima = vaso();
+    clic(w, "Cmd_Salva");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << messaggi().toStdString();
+    const QStringList dopo = vaso();
+    scegliVaso(w, "Lista_Rec_1", QStringLiteral("V01"));
+    EXPECT_NE(testo(prima), testo(vaso()));
+    EXPECT_EQ(testo(dopo), testo(vaso()));
+
+    auto* codice = c<QLineEdit>(w, "Cod_Doc");
+    EXPECT_EQ(w->focusWidget(), codice);
+    EXPECT_FALSE(c<QPushButton>(w, "Cmd_Salva")->isEnabled());
+    c<QWidget>(w, "Cod_Dep")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(codice->text(), "IMBO");
+    EXPECT_TRUE(c<QPushButton>(w, "Cmd_Salva")->isEnabled());
+}
+
 // The oil "+-" operation M1 of the README, from the oil item on the oil mill's depot.
 TEST_F(StradeDemo, OilMovementBetweenTheSilosPostsWithoutWarnings) {
     QWidget* w = apri("M_G_Pro1", QStringLiteral("Q_G_PROD"));
@@ -333,7 +382,7 @@ TEST_F(StradeDemo, CellarRegisterTrialWritesTheWineFiles) {
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     const QString apertura = QStringLiteral(" su doc. n. 1 del 01/01/2026");
     EXPECT_EQ(
-        testo(righeFile(log).value_or(QStringList())),
+        testo(righeLog(log)),
         testo(QStringList{"-Attenzione!!, L' Articolo <VRS01>" + apertura +
                               " ha causale <GIIN -Giacenza Iniziale>; si rammenta che questo va "
                               "trattato con un flusso autonomo.",

@@ -1,17 +1,41 @@
+#include "SecondaEsportazione.h"
 #include "exchange/orders/ExportOrdini.h"
 #include "exchange/orders/RecordOrdini.h"
+#include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
 #include "support/AmbienteAnagrafiche.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kTitoloExport = QStringLiteral("Export");
+
+// The export's disk under a file-size limit on one file (by name): the write that would take
+// the file past limite bytes writes what fits and fails as the system does (EFBIG).
+struct DiscoOrdiniPieno final : DiscoOrdini {
+    DiscoOrdiniPieno(QString n, qint64 l) : nome(std::move(n)), limite(l) {}
+    std::optional<ErroreFile> scrivi(QFile& file, const QString& percorso,
+                                     const QByteArray& byte) override {
+        const qint64 posizione = file.pos();
+        if (QFileInfo(percorso).fileName() != nome || posizione + byte.size() <= limite)
+            return DiscoOrdini::scrivi(file, percorso, byte);
+        if (posizione < limite)
+            file.write(byte.left(limite - posizione));
+        return ErroreFile::daNumero(EFBIG, percorso);
+    }
+    QString nome;
+    qint64 limite = 0;
+};
 
 class ExportOrdiniTest : public ::testing::Test {
 protected:
@@ -70,7 +94,39 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
         return f.readAll();
     }
+    // Orders 1 to n, number 100 + k, one a day from 01/03/2011, with two open rows each.
+    void ordini(int n) {
+        for (int k = 1; k <= n; ++k) {
+            ordine(k, QString::number(100 + k), "",
+                   QDate(2011, 3, 1).addDays((k - 1) % 28).toString(Qt::ISODate));
+            rigaOrdine(k, 1, "A", 10, 0);
+            rigaOrdine(k, 2, "A", 5, 2);
+        }
+    }
+    QList<int> esportati(const char* tabella) {
+        QList<int> prg;
+        for (const QSqlRecord& r :
+             a.azienda
+                 .righe(QStringLiteral("SELECT DISTINCT prg_ordine FROM %1 WHERE cod_stato_doc = "
+                                       "'I4' ORDER BY prg_ordine")
+                            .arg(QString::fromLatin1(tabella)))
+                 .valore)
+            prg << r.value(0).toInt();
+        return prg;
+    }
 };
+
+// The lines of a file with their line ends.
+QList<QByteArray> righeDelFile(const QByteArray& file) {
+    QList<QByteArray> righe;
+    for (qsizetype inizio = 0; inizio < file.size();) {
+        const qsizetype fine = file.indexOf('\n', inizio);
+        const qsizetype dopo = fine < 0 ? file.size() : fine + 1;
+        righe << file.mid(inizio, dopo - inizio);
+        inizio = dopo;
+    }
+    return righe;
+}
 
 TEST_F(ExportOrdiniTest, TheSearchKeepsTheDepotsOrdersOfTheTypeInThePeriod) {
     ordine(1, "154", "A", "2011-03-15", "2011-01-20");
@@ -302,6 +358,147 @@ TEST_F(ExportOrdiniTest, TwoOrdersGiveTheFilesComposedFromTheRecordTables) {
     ASSERT_TRUE(esito.eseguito) << a.dialoghi.testi().join('/').toStdString();
     EXPECT_EQ(QString::fromLatin1(contenuto(esito.fileTestate)), attesoTeste);
     EXPECT_EQ(QString::fromLatin1(contenuto(esito.fileRighe)), attesoRighe);
+}
+
+// A write that fails or a mark that is refused in the fourth of eight orders.
+TEST_F(ExportOrdiniTest, AFaultAtTheFourthOrderLeavesTheFirstThreeWrittenAndMarked) {
+    ordini(8);
+    // The records of each order, from a run without faults.
+    ASSERT_TRUE(esportaOrdini(a.contesto(), p, cerca(), kTitoloExport).eseguito);
+    const QString teste = temp.filePath("EXP/T20110308_108.dat");
+    const QString righe = temp.filePath("EXP/R20110308_108.dat");
+    const QList<QByteArray> t01 = righeDelFile(contenuto(teste));
+    const QList<QByteArray> r01 = righeDelFile(contenuto(righe));
+    ASSERT_EQ(t01.size(), 8);
+    ASSERT_EQ(r01.size(), 16);
+    const auto dal = [](const QList<QByteArray>& record, qsizetype primo, qsizetype quanti) {
+        return record.mid(primo, quanti).join();
+    };
+    const qint64 primeTreTeste = dal(t01, 0, 3).size();
+    const qint64 primeTreRighe = dal(r01, 0, 6).size();
+
+    enum class Guasto { Teste, Righe, RigaRifiutata, TestaRifiutata };
+    const struct {
+        Guasto guasto;
+        QString motivo; // what the message tells besides the order
+    } casi[] = {
+        {Guasto::Teste, teste},
+        {Guasto::Righe, righe},
+        {Guasto::RigaRifiutata, "riga rifiutata"},
+        {Guasto::TestaRifiutata, "testa rifiutata"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.motivo.toStdString());
+        AmbienteAnagrafiche::esegui(a.azienda, "UPDATE OR_ORDINIT SET cod_stato_doc = NULL");
+        AmbienteAnagrafiche::esegui(a.azienda, "UPDATE OR_ORDINIR SET cod_stato_doc = NULL");
+        std::unique_ptr<DiscoOrdini> disco;
+        if (caso.guasto == Guasto::Teste)
+            disco = std::make_unique<DiscoOrdiniPieno>("T20110308_108.dat",
+                                                       primeTreTeste + t01[3].size() / 2);
+        else if (caso.guasto == Guasto::Righe)
+            disco = std::make_unique<DiscoOrdiniPieno>("R20110308_108.dat",
+                                                       primeTreRighe + r01[6].size() * 3 / 2);
+        else
+            AmbienteAnagrafiche::esegui(
+                a.azienda,
+                caso.guasto == Guasto::RigaRifiutata
+                    ? "CREATE TRIGGER rifiuta_quarto BEFORE UPDATE OF cod_stato_doc ON OR_ORDINIR "
+                      "WHEN NEW.prg_ordine = 4 BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"
+                    : "CREATE TRIGGER rifiuta_quarto BEFORE UPDATE OF cod_stato_doc ON OR_ORDINIT "
+                      "WHEN NEW.prg_ordine = 4 BEGIN SELECT RAISE(ABORT, 'testa rifiutata'); END");
+        a.dialoghi.svuota();
+        const EsitoExportOrdini esito =
+            esportaOrdini(a.contesto(), p, cerca(), kTitoloExport, disco.get());
+        EXPECT_FALSE(esito.eseguito);
+        EXPECT_EQ(esito.ordiniEsportati, 3);
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
+        const auto& voce = a.dialoghi.voci()[0];
+        EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
+        EXPECT_EQ(voce.titolo, kTitoloExport);
+        EXPECT_TRUE(voce.testo.contains("l'ordine n. 104 del 04/03/2011"))
+            << voce.testo.toStdString();
+        EXPECT_TRUE(voce.testo.contains(caso.motivo)) << voce.testo.toStdString();
+        // Written and marked agree: the first three whole, nothing of the fourth.
+        EXPECT_EQ(contenuto(teste), dal(t01, 0, 3));
+        EXPECT_EQ(contenuto(righe), dal(r01, 0, 6));
+        EXPECT_EQ(esportati("OR_ORDINIT"), (QList<int>{1, 2, 3}));
+        EXPECT_EQ(esportati("OR_ORDINIR"), (QList<int>{1, 2, 3}));
+
+        // After the fault the next run sends the rest, once.
+        if (caso.guasto == Guasto::RigaRifiutata || caso.guasto == Guasto::TestaRifiutata)
+            AmbienteAnagrafiche::esegui(a.azienda, "DROP TRIGGER rifiuta_quarto");
+        a.dialoghi.svuota();
+        ASSERT_TRUE(esportaOrdini(a.contesto(), p, cerca(), kTitoloExport).eseguito);
+        EXPECT_EQ(a.dialoghi.testi(),
+                  QStringList{"Sono stati esportati i documenti fino al n. 108 del 08/03/2011"});
+        EXPECT_EQ(contenuto(teste), dal(t01, 3, 5));
+        EXPECT_EQ(contenuto(righe), dal(r01, 6, 10));
+        EXPECT_EQ(esportati("OR_ORDINIT"), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        EXPECT_EQ(esportati("OR_ORDINIR"), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+}
+
+// Another workstation exports the second order after this one listed it: the export leaves it
+// out and says so in its closing message.
+TEST_F(ExportOrdiniTest, AnOrderExportedMeanwhileIsLeftOutAndCounted) {
+    ordini(3);
+    const QList<LineaOrdine> linee = cerca();
+    ASSERT_EQ(linee.size(), 3);
+    Db altra = a.database.apri("QAZI001");
+    AmbienteAnagrafiche::esegui(altra,
+                                "UPDATE OR_ORDINIT SET cod_stato_doc = 'I4' WHERE prg_ordine = 2");
+    const EsitoExportOrdini esito = esportaOrdini(a.contesto(), p, linee, kTitoloExport);
+    ASSERT_TRUE(esito.eseguito);
+    EXPECT_EQ(esito.ordiniEsportati, 2);
+    EXPECT_EQ(esito.giaEsportati, 1);
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Sono stati esportati i documenti fino al n. 103 del 03/03/2011\n\r"
+                          "Documenti già esportati da un'altra postazione n. 1"});
+    QList<QByteArray> numeri;
+    for (const QByteArray& t01 : righeDelFile(contenuto(esito.fileTestate)))
+        numeri << t01.mid(16, 10).trimmed();
+    EXPECT_EQ(numeri, (QList<QByteArray>{"101", "103"}));
+    EXPECT_EQ(righeDelFile(contenuto(esito.fileRighe)).size(), 4);
+    // The other workstation's order keeps its rows as it left them.
+    EXPECT_EQ(esportati("OR_ORDINIR"), (QList<int>{1, 3}));
+}
+
+TEST_F(ExportOrdiniTest, TwoWorkstationsAtOnceWriteEachOrderIntoOneFileOnly) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
+    constexpr int kQuanti = 150;
+    ordini(kQuanti);
+    QTemporaryDir altra;
+    QProcess seconda;
+    avviaSecondaEsportazione(seconda,
+                             QCoreApplication::applicationDirPath() + "/esportazione_worker",
+                             a.database.server(), "ordini", a.nomeDbComune, altra.path());
+    const EsitoExportOrdini esito = esportaOrdini(a.contesto(), p, cerca(), kTitoloExport);
+    attendiSecondaEsportazione(seconda);
+    ASSERT_TRUE(esito.eseguito) << a.dialoghi.testi().join(" / ").toStdString();
+
+    // Each order's head record in one file only, by its number; its two rows beside it.
+    QMap<QByteArray, QList<int>> teste; // number: heads in this file, in the other
+    qsizetype righe = 0;
+    int postazione = 0;
+    for (const QString& cartella : {temp.filePath("EXP"), altra.path()}) {
+        const QString nome = QFileInfo(esito.fileTestate).fileName();
+        for (const QByteArray& t01 : righeDelFile(contenuto(QDir(cartella).filePath(nome)))) {
+            QList<int>& n = teste[t01.mid(16, 10)];
+            n.resize(2);
+            ++n[postazione];
+        }
+        righe +=
+            righeDelFile(contenuto(QDir(cartella).filePath(QFileInfo(esito.fileRighe).fileName())))
+                .size();
+        ++postazione;
+    }
+    EXPECT_EQ(teste.size(), kQuanti);
+    for (auto it = teste.cbegin(); it != teste.cend(); ++it)
+        EXPECT_TRUE(it.value() == (QList<int>{1, 0}) || it.value() == (QList<int>{0, 1}))
+            << it.key().toStdString();
+    EXPECT_EQ(righe, 2 * kQuanti);
+    EXPECT_EQ(esportati("OR_ORDINIT").size(), kQuanti);
 }
 
 } // namespace

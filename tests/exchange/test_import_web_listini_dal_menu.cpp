@@ -3,6 +3,7 @@
 #include "support/SqlServerDiProva.h"
 
 #include "exchange/price_list_import/FinestreImportListini.h"
+#include "exchange/reinvoice/FinestreRifatturazione.h"
 #include "exchange/web_ddt_import/FinestreImportWeb.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/IniFile.h"
@@ -33,6 +34,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(avviaMenuDemo([](const RegistraFinestra& r) {
             registraFinestreImportWeb(r);
             registraFinestreImportListini(r);
+            registraFinestreRifatturazione(r);
         }));
         a.stato.stampa.mostraVideo = [](const QString&) {
         };
@@ -150,6 +152,33 @@ TEST_F(ImportDemoDalMenu, TheDemoPriceList) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_ARTBASEUM WHERE cod_art = 'GRS01' AND cod_um = 'N.'"),
               1);
     finestra->close();
+}
+
+TEST_F(ImportDemoDalMenu, ThePriceListAndTheMoxxExportKeepTheirOwnSettings) {
+    const auto box = [](QWidget* finestra, int n) {
+        return finestra->findChild<QLineEdit*>(QStringLiteral("Tx_Par_Tra_%1").arg(n));
+    };
+    QWidget* listini = apriVoce("M_ImpLis", "q_ImpLis");
+    ASSERT_NE(listini, nullptr);
+    listini->close();
+
+    QWidget* moxx = apriVoce("EXP_FA3", "Exp_Fadi");
+    ASSERT_NE(moxx, nullptr);
+    EXPECT_EQ(box(moxx, 1)->text(), "Rifatturazione x MOXX");
+    EXPECT_EQ(box(moxx, 4)->text(), "");
+    box(moxx, 2)->setText("/tmp/moxx");
+    box(moxx, 3)->setText("MOXX.TXT");
+    box(moxx, 7)->setText("Da DDT");
+    moxx->findChild<QPushButton*>("Cmd_Salva")->click();
+    moxx->close();
+
+    listini = apriVoce("M_ImpLis", "q_ImpLis");
+    ASSERT_NE(listini, nullptr);
+    EXPECT_EQ(box(listini, 1)->text(), "Import Listini da file CSV");
+    EXPECT_EQ(box(listini, 2)->text(), "");
+    EXPECT_EQ(box(listini, 3)->text(), "");
+    EXPECT_EQ(box(listini, 4)->text(), "C:\\EXPORT\\");
+    listini->close();
 }
 
 } // namespace

@@ -169,6 +169,7 @@ TEST_F(ScansioneRaccoltaProva, PeriodoVuotoScriveSoloPagamentiECausali) {
 struct CasoFine {
     qint64 trattate, nonTrovati, senzaPN, fornitori;
     const char* testo;
+    qint64 altrove = 0; // entries another workstation had taken
 };
 
 class MessaggioFine : public testing::TestWithParam<CasoFine> {};
@@ -179,6 +180,7 @@ TEST_P(MessaggioFine, Testo) {
     s.pagamentiNonTrovati = GetParam().nonTrovati;
     s.scrittureSenzaPN = GetParam().senzaPN;
     s.scrittureFornitori = GetParam().fornitori;
+    s.giaTrasferite = GetParam().altrove;
     EXPECT_EQ(messaggioFineRaccolta(s), QString::fromUtf8(GetParam().testo));
 }
 
@@ -194,6 +196,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "Elaborazione terminata con successo. Scritture Trattate n. 40000"},
         CasoFine{1, 0, 2, 0,
                  "Elaborazione terminata con successo.\n\r- Scritture Trattate n. 1\n\r- "
-                 "Scritture scartate perchè non collegate a Prima Nota n. 2\n\r"}));
+                 "Scritture scartate perchè non collegate a Prima Nota n. 2\n\r"},
+        CasoFine{0, 0, 0, 0,
+                 "Non sono state individuate operazioni da elaborare\n\r- Registrazioni "
+                 "scartate perchè già trasferite da un'altra postazione n. 2",
+                 2},
+        CasoFine{3, 0, 0, 0,
+                 "Elaborazione terminata con successo.\n\r- Scritture Trattate n. 3\n\r- "
+                 "Registrazioni scartate perchè già trasferite da un'altra postazione n. 1",
+                 1},
+        CasoFine{3, 0, 2, 1,
+                 "Elaborazione terminata con successo.\n\r- Scritture Trattate n. 3\n\r- "
+                 "Scritture scartate perchè non collegate a Prima Nota n. 2\n\r- Scritture "
+                 "scartate perchè riferite a fornitori n. 1\n\r- Registrazioni scartate perchè "
+                 "già trasferite da un'altra postazione n. 4",
+                 4}));
 
 } // namespace

@@ -258,6 +258,33 @@ TEST_F(EsportazioneSykot, ClassificazioneMancanteChiedeQuattroVolte) {
     EXPECT_EQ(c2.mid(217, 10), pad("SYK78", 10));
 }
 
+// The first document's customer has no link of its own: the question comes while the
+// documents are built, with the read of their rows over.
+TEST_F(EsportazioneSykot, IlClienteSenzaRaccordoSiChiedeConLaLetturaChiusa) {
+    cliente("000002", "", QVariant(), "R30");
+    testata(1, "2016-03-02", "10", QVariant(), "2016-03-02", "000002");
+    riga(1, 1, "ART1", 1, 10, 10);
+    testata(2, "2016-03-03", "11", QVariant(), "2016-03-03");
+    riga(2, 1, "ART1", 1, 1, 1);
+    QList<int> lettureAperte;
+    a.dialoghi.allaVoce([&] {
+        if (a.dialoghi.voci().last().domanda)
+            lettureAperte.append(Db::lettureAperte());
+    });
+    a.dialoghi.rispondi(true);
+    const EsitoSykot e = esegui(selezione());
+    EXPECT_EQ(e.fine, FineSykot::Completata);
+    EXPECT_EQ(lettureAperte, QList<int>{0});
+    EXPECT_EQ(a.dialoghi.testi(),
+              (QStringList{QStringLiteral("Non esiste il record <000002> nella tabella di "
+                                          "raccordo con <Anagrafe Cliente>") +
+                               kACapo + QStringLiteral("per il cliente <000002> .") + kACapo +
+                               QStringLiteral("Vuoi Proseguire ?"),
+                           QStringLiteral("Elaborazione Terminata.")}));
+    EXPECT_EQ(tipi(esportazione()),
+              (QStringList{"A0", "C0", "C9", "D0", "D1", "D2", "D1", "D2", "D9", "Z9"}));
+}
+
 TEST_F(EsportazioneSykot, NoAllaDomandaInterrompe) {
     cliente("000002", "", QVariant(), "R30");
     cliente("000003", "SYK79", QVariant(), "R30");

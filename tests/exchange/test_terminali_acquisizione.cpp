@@ -103,7 +103,7 @@ struct AcquisizioneTerminaleTest : AmbienteHost {
         QFile f(temp.filePath(kLogAcquisizione));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
     QVariant valore(const QString& sql, const Parametri& parametri = {}) {
         const SqlServerDiProva::DellaProva dellaProva;
@@ -385,7 +385,9 @@ TEST_F(AcquisizioneTerminaleTest, PiedeRifiutatoNonLasciaNulla) {
         << dialoghi.voci()[0].testo.toStdString();
     EXPECT_EQ(dialoghi.voci()[1].testo, "Il DDT n.<15> del <2015-03-14> verrà scartato.\n\r"
                                         "Prosegui con la elaborazione del DDT successivo ?");
-    EXPECT_EQ(righeLog(), QStringList({"Il DDT n.15 del 2015-03-14 è stato scartato."}));
+    // The log tells why: the writer's report that was shown.
+    EXPECT_EQ(righeLog(), QStringList({"Il DDT n.15 del 14/03/2015 è stato scartato. " +
+                                       dialoghi.voci()[0].testo}));
 }
 
 TEST_F(AcquisizioneTerminaleTest, DocumentiMalformatiScartati) {
@@ -403,8 +405,31 @@ TEST_F(AcquisizioneTerminaleTest, DocumentiMalformatiScartati) {
     EXPECT_EQ(quante("MG_MOVMAGT"), 2);
     EXPECT_EQ(dialoghi.testi().value(1), "Il DDT n.<16> del <2015-02-31> verrà scartato.\n\r"
                                          "Prosegui con la elaborazione del DDT successivo ?");
-    EXPECT_EQ(righeLog(), QStringList({"Il DDT n.15 del 2015-03-14 è stato scartato.",
-                                       "Il DDT n.16 del 2015-02-31 è stato scartato."}));
+    EXPECT_EQ(righeLog(),
+              QStringList({"Il DDT n.15 del 14/03/2015 è stato scartato. Il documento è "
+                           "incompleto: manca il record RP dei totali.",
+                           "Il DDT n.16 del 2015-02-31 è stato scartato. La data <2015-02-31> "
+                           "non è una data valida."}));
+}
+
+// A file cut inside its last document: nothing of it is posted, and the log, in UTF-8 for the
+// editor that opens it, tells why and gives the date as the suite writes dates.
+TEST_F(AcquisizioneTerminaleTest, UnDocumentoTroncatoScartatoConIlMotivoELaData) {
+    QStringList righe = ddtTerminale("1", "14", "2015-03-13");
+    righe << mgTerminale({}) << rpTerminale();
+    righe << ddtTerminale("1", "15") << mgTerminale({});
+    dialoghi.rispondi(true);
+    importa(righe);
+    EXPECT_EQ(stato.Doc_Acquisiti, 1);
+    EXPECT_EQ(stato.Doc_Scartati, 1);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '15'").toInt(), 0);
+    EXPECT_EQ(dialoghi.testi(), QStringList{"Il DDT n.<15> del <2015-03-14> verrà scartato.\n\r"
+                                            "Prosegui con la elaborazione del DDT successivo ?"});
+    QFile f(temp.filePath(kLogAcquisizione));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Il DDT n.15 del 14/03/2015 \xc3\xa8 stato scartato. Il "
+                                      "documento \xc3\xa8 incompleto: manca il record RP dei "
+                                      "totali.\r\n"));
 }
 
 TEST_F(AcquisizioneTerminaleTest, NoAlloScartoFermaLAcquisizione) {

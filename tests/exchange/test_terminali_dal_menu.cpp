@@ -2,6 +2,7 @@
 #include "support/ControlliDiProva.h"
 #include "support/MenuDemoDiProva.h"
 #include "support/PassiModali.h"
+#include "support/SqlServerDiProva.h"
 
 #include "exchange/terminals/FinestreTerminali.h"
 #include "exchange/terminals/TabellaTerminali.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +125,22 @@ TEST_F(TerminaliDalMenu, PreparazioneDelTerminale001) {
     finestra->close();
 }
 
+TEST_F(TerminaliDalMenu, IClientiDellaDemoSiPreparanoSenzaRiporti) {
+    QWidget* finestra = apriDalMenu("M_Imp_VE", "Q_V_IMEX");
+    ASSERT_NE(finestra, nullptr);
+    finestra->findChild<QRadioButton*>("Sce_Tb_0")->click();
+    finestra->findChild<QComboBox*>("Ter_Sel")->setCurrentIndex(1);
+    a.dialoghi.svuota();
+    finestra->findChild<QPushButton*>("CmdOK")->click();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Elaborazione Terminata. Procedere con l'invio dei dati al Terminale"});
+    const QList<QByteArray> clienti = contenuto("clienti_001.txt").split('\n');
+    ASSERT_GE(clienti.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(clienti.at(i).mid(290, 13), QByteArray("  0,00|  0,00")) << i;
+    finestra->close();
+}
+
 TEST_F(TerminaliDalMenu, GestioneTerminaliSulTerminaleScelto) {
     QWidget* finestra = apriDalMenu("M_Imp_VE", "Q_V_IMEX");
     ASSERT_NE(finestra, nullptr);
@@ -213,8 +231,11 @@ TEST_F(TerminaliDalMenu, AcquisizioneDalPalmare) {
                                "l'Import."}));
     QFile letto(log);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Cp1252::decode(letto.readAll()), "Il DDT n.502 del 2026-11-20 è stato scartato.\r\n"
-                                               "Il DDT n.503 del 2015-02-31 è stato scartato.\r\n");
+    EXPECT_EQ(QString::fromUtf8(letto.readAll()),
+              "Il DDT n.502 del 20/11/2026 è stato scartato. Il documento è incompleto: manca il "
+              "record RP dei totali.\r\n"
+              "Il DDT n.503 del 2015-02-31 è stato scartato. La data <2015-02-31> non è una data "
+              "valida.\r\n");
     const auto etichetta = [finestra](int i) {
         return finestra->findChild<QLabel*>(QStringLiteral("Lb_DDT_%1").arg(i))->text();
     };
@@ -229,6 +250,65 @@ TEST_F(TerminaliDalMenu, AcquisizioneDalPalmare) {
     EXPECT_EQ(riga.valore->value(1).toDate(), QDate(2026, 11, 23));
     EXPECT_EQ(riga.valore->value(2).toString(), "602");
     EXPECT_EQ(riga.valore->value(3).toDate(), QDate(2026, 11, 24));
+    finestra->close();
+}
+
+// A link planted under the log's name in the shared temporary folder: the acquisition stops
+// before it posts anything and names the log; once the link is gone, the same file is posted.
+TEST_F(TerminaliDalMenu, AcquisizioneSenzaLogNonRegistraNulla) {
+    ASSERT_TRUE(QDir().mkpath(esporta));
+    ASSERT_TRUE(QFile::copy(CartelleProva::demo() + "/terminale_001_documenti.txt",
+                            QDir(esporta).filePath("documenti.txt")));
+    QTemporaryDir altrove;
+    const QString vittima = altrove.filePath("dati.txt");
+    {
+        QFile f(vittima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dati di un altro");
+    }
+    const QString log = QDir(uscita.path()).filePath("File_da_Terminale.log");
+    ASSERT_TRUE(QFile::link(vittima, log));
+    ContestoHost host = contestoHost(a.stato);
+    const auto conta = [&host](const char* sql) {
+        const SqlServerDiProva::DellaProva dellaProva;
+        return host.azienda.scalare(QString::fromLatin1(sql)).valore->toInt();
+    };
+    const int movimenti = conta("SELECT COUNT(*) FROM MG_MOVMAGT");
+    const auto ultimo = [&host] {
+        const SqlServerDiProva::DellaProva dellaProva;
+        return host.azienda.scalare("SELECT nddt_1 FROM XX_TAB_TERMINALI WHERE cod_ter = '001'")
+            .valore->toString();
+    };
+    const QString ultimoPrima = ultimo();
+
+    QWidget* finestra = apriDalMenu("M_Imp_VE", "Q_V_IMEX");
+    ASSERT_NE(finestra, nullptr);
+    auto* lista = finestra->findChild<QListWidget*>("Lista_File");
+    lista->setCurrentItem(lista->findItems("documenti.txt", Qt::MatchExactly).value(0));
+    auto* ok = finestra->findChild<QPushButton*>("CmdOK");
+    a.dialoghi.svuota();
+    ok->click();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
+    const auto& rifiuto = a.dialoghi.voci().first();
+    EXPECT_TRUE(rifiuto.testo.startsWith("Il file di log <" + QDir::toNativeSeparators(log) +
+                                         "> non può essere creato: "))
+        << rifiuto.testo.toStdString();
+    EXPECT_TRUE(rifiuto.testo.endsWith(". Impossibile proseguire"));
+    EXPECT_EQ(rifiuto.icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), movimenti);
+    EXPECT_EQ(ultimo(), ultimoPrima);
+    EXPECT_TRUE(QFileInfo(log).isSymLink());
+    QFile letta(vittima);
+    ASSERT_TRUE(letta.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letta.readAll(), "dati di un altro");
+
+    ASSERT_TRUE(QFile::remove(log));
+    a.dialoghi.svuota();
+    ok->click();
+    ASSERT_FALSE(a.dialoghi.testi().isEmpty());
+    EXPECT_EQ(a.dialoghi.testi().last(),
+              "Elaborazione terminata con successo; sono stati acquisiti n.< 4> Documenti");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), movimenti + 4);
     finestra->close();
 }
 

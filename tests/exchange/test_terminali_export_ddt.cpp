@@ -1,9 +1,13 @@
 #include "support/AmbienteHost.h"
 
+#include "DiscoCheSiRiempie.h"
+#include "SecondaEsportazione.h"
 #include "exchange/terminals/EsportazioneDdt.h"
 #include "hostdocs/IntervalloDocumenti.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 
 namespace {
 
@@ -58,10 +62,10 @@ struct EsportazioneDdtTest : AmbienteHost {
                "qta_merce, prz_merce) VALUES (?, ?, ?, ?, ?, ?)",
                {movimento, n, n, articolo, quantita, prezzo});
     }
-    ContatoriDdt esporta() {
+    ContatoriDdt esporta(DiscoRecord* disco = nullptr) {
         ContatoriDdt n;
         Genera_File_DDT(contesto(), selezione, percorso("DDT2_20150331.txt"),
-                        percorso("RESI_20150331.txt"), n);
+                        percorso("RESI_20150331.txt"), n, {}, disco);
         return n;
     }
     QString percorso(const QString& nome) const { return temp.filePath(nome); }
@@ -71,6 +75,35 @@ struct EsportazioneDdtTest : AmbienteHost {
     }
     int marcati() {
         return conta(azienda, "SELECT COUNT(*) FROM VN_DOCUMENTO WHERE flg_trasf = '1'");
+    }
+    QList<int> documentiMarcati() {
+        QList<int> prg;
+        for (const QSqlRecord& r :
+             azienda
+                 .righe("SELECT prg_movimento FROM VN_DOCUMENTO WHERE flg_trasf = '1' ORDER BY "
+                        "prg_movimento")
+                 .valore)
+            prg << r.value(0).toInt();
+        return prg;
+    }
+    // Documents 1 to n of customer C1, series D, one a day from 01/03/2015, two rows each.
+    void documenti(int n) {
+        for (int k = 1; k <= n; ++k) {
+            testata(k, QString::number(k), "D", QDate(2015, 3, 1).addDays(k - 1), "C1");
+            riga(k, 1, "ART1", 1, 2.0);
+            riga(k, 2, "ART2", 3, 4.0);
+        }
+    }
+    // The lines of documents dal to al as documenti() makes them.
+    static QByteArray righeDi(int dal, int al) {
+        QByteArray b;
+        for (int k = dal; k <= al; ++k) {
+            const QByteArray testa =
+                QByteArray::number(k).rightJustified(10, '0') +
+                QDate(2015, 3, 1).addDays(k - 1).toString("yyyyMMdd").toLatin1() + "C1        ";
+            b += testa + "ART1            1,00V2\r\n" + testa + "ART2            3,00V2\r\n";
+        }
+        return b;
     }
 
     QTemporaryDir temp;
@@ -179,6 +212,122 @@ TEST_F(EsportazioneDdtTest, RigheLetteInUnaSolaIstruzione) {
     const QByteArray file = contenuto("DDT2_20150331.txt");
     EXPECT_EQ(file.count("ART1"), 4);
     EXPECT_EQ(file.count("ART2"), 4);
+}
+
+// A write that fails, a mark that is refused or a footer that is missing in the fourth of
+// eight documents.
+TEST_F(EsportazioneDdtTest, GuastoAlQuartoLasciaScrittiEMarcatiIPrimiTre) {
+    documenti(8);
+    enum class Guasto { Scrittura, Rifiuto, SenzaPiede };
+    const struct {
+        Guasto guasto;
+        QString motivo; // what the message tells besides the document
+    } casi[] = {
+        {Guasto::Scrittura, percorso("DDT2_20150331.txt")},
+        {Guasto::Rifiuto, "contrassegno rifiutato"},
+        {Guasto::SenzaPiede, "Riga di VN_DOCUMENTO mancante"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.motivo.toStdString());
+        esegui(azienda, "UPDATE VN_DOCUMENTO SET flg_trasf = '0'");
+        std::unique_ptr<DiscoRecord> disco;
+        if (caso.guasto == Guasto::Scrittura)
+            disco =
+                std::make_unique<DiscoCheSiRiempie>("DDT2_20150331.txt", righeDi(1, 3).size() + 70);
+        else if (caso.guasto == Guasto::Rifiuto)
+            esegui(azienda, "CREATE TRIGGER rifiuta_quarto BEFORE UPDATE OF flg_trasf ON "
+                            "VN_DOCUMENTO WHEN NEW.prg_movimento = 4 BEGIN SELECT RAISE(ABORT, "
+                            "'contrassegno rifiutato'); END");
+        else
+            esegui(azienda, "DELETE FROM VN_DOCUMENTO WHERE prg_movimento = 4");
+        dialoghi.svuota();
+        const ContatoriDdt n = esporta(disco.get());
+        EXPECT_TRUE(n.interrotta);
+        EXPECT_EQ(n.Num_DDT_Clienti, 3);
+        ASSERT_EQ(dialoghi.voci().size(), 1) << dialoghi.testi().join(" / ").toStdString();
+        const QString testo = dialoghi.voci()[0].testo;
+        EXPECT_EQ(dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+        EXPECT_TRUE(testo.contains("il documento n. 4/D del 04/03/2015")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(caso.motivo)) << testo.toStdString();
+        // Written and marked agree: the first three whole, nothing of the fourth.
+        EXPECT_EQ(contenuto("DDT2_20150331.txt"), righeDi(1, 3));
+        EXPECT_EQ(documentiMarcati(), (QList<int>{1, 2, 3}));
+
+        // After the fault the next run sends the rest, once.
+        if (caso.guasto == Guasto::Rifiuto)
+            esegui(azienda, "DROP TRIGGER rifiuta_quarto");
+        else if (caso.guasto == Guasto::SenzaPiede)
+            esegui(azienda, "INSERT INTO VN_DOCUMENTO (prg_movimento, flg_trasf) VALUES (4, '0')");
+        dialoghi.svuota();
+        const ContatoriDdt dopo = esporta();
+        EXPECT_FALSE(dopo.interrotta);
+        EXPECT_EQ(dopo.Num_DDT_Clienti, 5);
+        EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+        EXPECT_EQ(contenuto("DDT2_20150331.txt"), righeDi(4, 8));
+        EXPECT_EQ(documentiMarcati(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+}
+
+// Another workstation marks the second document while this run is on the first: the run
+// leaves the second out and counts it.
+TEST_F(EsportazioneDdtTest, UnDocumentoPresoNelFrattempoESaltatoEContato) {
+    documenti(3);
+    ContatoriDdt n;
+    Genera_File_DDT(contesto(), selezione, percorso("DDT2_20150331.txt"),
+                    percorso("RESI_20150331.txt"), n, [&](const QString&) {
+                        eseguiDaAltraPostazione("QAZI001",
+                                                "UPDATE VN_DOCUMENTO SET flg_trasf = 1 WHERE "
+                                                "prg_movimento = 2");
+                    });
+    EXPECT_EQ(n.Num_DDT_Clienti, 2);
+    EXPECT_EQ(n.giaEsportati, 1);
+    EXPECT_FALSE(n.interrotta);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(contenuto("DDT2_20150331.txt"), righeDi(1, 1) + righeDi(3, 3));
+    EXPECT_EQ(documentiMarcati(), (QList<int>{1, 2, 3}));
+}
+
+TEST_F(EsportazioneDdtTest, DuePostazioniInsiemeOgniDocumentoInUnSoloFile) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
+    constexpr int kQuanti = 150;
+    constexpr int kRighe = 3;
+    for (int k = 1; k <= kQuanti; ++k) {
+        testata(k, QString::number(k), "D", QDate(2015, 3, 1).addDays((k - 1) % 28), "C1");
+        for (int r = 1; r <= kRighe; ++r)
+            riga(k, r, "ART1", r, 2.0);
+    }
+    QTemporaryDir altra;
+    QProcess seconda;
+    avviaSecondaEsportazione(seconda,
+                             QCoreApplication::applicationDirPath() + "/esportazione_worker",
+                             server(), "ddt", "QAZI001", altra.path());
+    const ContatoriDdt n = esporta();
+    attendiSecondaEsportazione(seconda);
+    EXPECT_FALSE(n.interrotta);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+
+    // Each document's lines in one file only, by its number.
+    QMap<QByteArray, QList<int>> righe; // number: lines in this file, in the other
+    int postazione = 0;
+    for (const QString& file :
+         {percorso("DDT2_20150331.txt"), QDir(altra.path()).filePath("DDT2_20150331.txt")}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& linea : f.readAll().split('\n')) {
+            if (linea.isEmpty())
+                continue;
+            QList<int>& quante = righe[linea.left(10)];
+            quante.resize(2);
+            ++quante[postazione];
+        }
+        ++postazione;
+    }
+    EXPECT_EQ(righe.size(), kQuanti);
+    for (auto it = righe.cbegin(); it != righe.cend(); ++it)
+        EXPECT_TRUE(it.value() == (QList<int>{kRighe, 0}) || it.value() == (QList<int>{0, kRighe}))
+            << it.key().toStdString();
+    EXPECT_EQ(marcati(), kQuanti);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -282,6 +283,27 @@ TEST_F(FinestreTerminaliProva, SalvataggioParametri) {
     EXPECT_EQ(f->copia()[2], esporta + QDir::separator());
 }
 
+TEST_F(FinestreTerminaliProva, IlSalvataggioDiUnaNuovaCartellaNeMostraIFile) {
+    apriScambio();
+    const QString scarichi = uscita.filePath("SCARICHI");
+    ASSERT_TRUE(QDir().mkpath(scarichi));
+    for (const char* nome : {"002_doc.txt", "001_doc.txt"}) {
+        QFile f(QDir(scarichi).filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto* lista = c<QListWidget>("Lista_File");
+    EXPECT_EQ(lista->count(), 0);
+    casella("Varia_Par")->click();
+    lascia("Tx_Par_Tra_2", scarichi, "Tx_Par_Tra_3");
+    lascia("Tx_Par_Tra_3", uscita.filePath("DDT"), "Tx_Par_Tra_4");
+    clic("Cmd_Salva");
+    ASSERT_EQ(a.dialoghi.testi(), QStringList{"Salvataggio delle impostazioni Eseguito"});
+    QStringList elencati;
+    for (int i = 0; i < lista->count(); ++i)
+        elencati << lista->item(i)->text();
+    EXPECT_EQ(elencati, (QStringList{"001_doc.txt", "002_doc.txt"}));
+}
+
 TEST_F(FinestreTerminaliProva, RegoleDelPeriodo) {
     apriScambio();
     c("Frm_Periodo")->setEnabled(true);
@@ -355,12 +377,12 @@ TEST_F(FinestreTerminaliProva, PreparazioneDallaFinestra) {
                              pannello << t;
                      });
     const QString esporta = uscita.filePath("EXPORT");
+    opzione("Sce_Tb", 0)->click();
     casella("Varia_Par")->click();
     lascia("Tx_Par_Tra_2", esporta, "Tx_Par_Tra_3");
     lascia("Tx_Par_Tra_3", uscita.filePath("DDT"), "Tx_Par_Tra_4");
     clic("Cmd_Salva");
     a.dialoghi.svuota();
-    opzione("Sce_Tb", 0)->click();
     clic("CmdOK");
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Occorre scegliere il Palmare da Trattare"});
     EXPECT_FALSE(QDir(esporta).exists());

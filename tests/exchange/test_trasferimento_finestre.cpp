@@ -174,6 +174,49 @@ TEST_F(FinestreTrasferimento, SalvataggioRifiutato) {
     EXPECT_EQ(campo(QStringLiteral("001"), 5), QStringLiteral("MOVIM"));
 }
 
+TEST_F(FinestreTrasferimento, LaCartellaTieneLeSueMaiuscoleEMinuscole) {
+    // A folder with lower-case letters: the only name it has on this system.
+    QTemporaryDir coge(QDir::tempPath() + QStringLiteral("/coge-XXXXXX"));
+    ASSERT_TRUE(coge.isValid());
+    const QString cartella = coge.path() + QStringLiteral("/");
+    ASSERT_NE(cartella, cartella.toUpper());
+    apri<Expo_Dat>(QStringLiteral("00"));
+    casella("Varia_Par")->setChecked(true);
+    auto* box4 = c<QLineEdit>(QStringLiteral("Tx_Par_Tra_4"));
+    box4->setFocus();
+    box4->clear();
+    QTest::keyClicks(box4, coge.path());
+    c<QWidget>(QStringLiteral("Tx_Par_Tra_5"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(box(4), cartella);
+    clic("Cmd_Salva");
+    EXPECT_EQ(campo(QStringLiteral("001"), 4), cartella);
+
+    // The run finds the folder and writes its files there.
+    a.comune.esegui(QStringLiteral("INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, cod_cfisc, "
+                                   "cod_piva) VALUES ('001', 'Cantina Demo', '01234567890', "
+                                   "'01234567890')"));
+    a.esegui(QStringLiteral("INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, "
+                            "Cod_Reg_Iva, dat_registrazione, flg_trasf_coge, ind_clifor, "
+                            "num_esercizio, num_registrazione) VALUES (1, '001', NULL, NULL, "
+                            "'2026-03-06', 0, NULL, 2026, 11)"));
+    a.esegui(QStringLiteral("INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, "
+                            "cod_piacont, Ind_Da_Av, val_importo, ind_clifor, cod_clifor, "
+                            "cod_caucon) VALUES (1, 1, '0510001', 'D', 5, NULL, NULL, '001'), "
+                            "(1, 2, '0610001', 'A', 5, NULL, NULL, '001')"));
+    a.esegui(QStringLiteral("INSERT INTO XX_TAB_EXPORT (Tipo_Tab, Cod_Tab_Q, cod_Tab_D, "
+                            "Des_Tab_Q) VALUES ('P', '0510001', 'R510', ''), ('P', '0610001', "
+                            "'A610', ''), ('A', '001', '101', '')"));
+    a.dialoghi.svuota();
+    poni(QStringLiteral("TData"), QStringLiteral("01/03/2026"), QStringLiteral("TDataF"));
+    poni(QStringLiteral("TDataF"), QStringLiteral("31/03/2026"), QStringLiteral("TData"));
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("Elaborazione terminata con successo")})
+        << a.dialoghi.testi().join(u'\n').toStdString();
+    EXPECT_EQ(QFileInfo(QDir(coge.path()).filePath(QStringLiteral("MOVIM"))).size(), 2 * 217);
+}
+
 TEST_F(FinestreTrasferimento, PeriodoACavalloDiDueEsercizi) {
     for (const char* lavoro : {"00", "01"}) {
         apri<Expo_Dat>(QString::fromLatin1(lavoro));

@@ -1,5 +1,6 @@
 #include "AmbienteRientroDaa.h"
 
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "excise/daa/FrmRIEDAA.h"
 #include "excise/params/Par_Exp1.h"
@@ -237,6 +238,23 @@ TEST_F(FinestraRientroDaa, RientroDallaFinestra) {
     a.dialoghi.svuota();
     premi("Ricerca_DAA");
     EXPECT_EQ(lista()->model()->rowCount(), 0);
+}
+
+// The number, series and date of the chosen document show whole in their frame.
+TEST_F(FinestraRientroDaa, DocumentoSceltoInteroNellaCornice) {
+    apri(0);
+    // At the fixed size the menu opens it with.
+    fissaDimensioni(*finestra);
+    cerca();
+    ASSERT_EQ(lista()->model()->rowCount(), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(c<QLabel>("Data_Documento")->text().isEmpty());
+    for (const char* nome : {"Numero_Documento", "Alfa_Documento", "Data_Documento"}) {
+        auto* valore = c<QLabel>(QString::fromLatin1(nome));
+        EXPECT_GE(valore->contentsRect().width(),
+                  valore->fontMetrics().horizontalAdvance(valore->text()))
+            << nome << " \"" << valore->text().toStdString() << "\"";
+    }
 }
 
 TEST_F(FinestraRientroDaa, DataDiRientroVuota) {

@@ -195,7 +195,8 @@ TEST_F(FinestraRegistroAccise, DefinitivaProponeIlFileInterchange) {
     EXPECT_TRUE(casella("Genera_File_Interchange")->isChecked());
     EXPECT_TRUE(c("Frm_Interchange")->isEnabled());
     EXPECT_EQ(testo("MMGG_Interchange"), mmggDiOggi());
-    EXPECT_EQ(testo("Nome_File_Interchange"), "WXYZ" + mmggDiOggi() + ".C01");
+    EXPECT_EQ(testo("Nome_File_Interchange"),
+              cartella.path() + "/ALCOAV/WXYZ" + mmggDiOggi() + ".C01");
     EXPECT_FALSE(opzione("dstampa", 1)->isEnabled());
     EXPECT_TRUE(opzione("dstampa", 0)->isChecked());
 
@@ -212,7 +213,7 @@ TEST_F(FinestraRegistroAccise, ProgressivoDelNomeDalCampo11) {
     apri();
     casella("Genera_File_Interchange")->setChecked(true);
     scrivi("MMGG_Interchange", "1215", "CN22");
-    EXPECT_EQ(testo("Nome_File_Interchange"), "WXYZ1215.C08");
+    EXPECT_EQ(testo("Nome_File_Interchange"), cartella.path() + "/ALCOAV/WXYZ1215.C08");
 }
 
 TEST_F(FinestraRegistroAccise, RettificaSuVerificaNonLasciaTipoScelto) {
@@ -305,7 +306,8 @@ TEST_P(MmggInterchange, ControlloAllUscita) {
     EXPECT_EQ(testo("MMGG_Interchange"), atteso);
     if (caso.accettato) {
         EXPECT_TRUE(testi().isEmpty());
-        EXPECT_EQ(testo("Nome_File_Interchange"), "WXYZ" + atteso + ".C01");
+        EXPECT_EQ(testo("Nome_File_Interchange"),
+                  cartella.path() + "/ALCOAV/WXYZ" + atteso + ".C01");
         EXPECT_EQ(fuoco(), c("CN22"));
     } else {
         ASSERT_EQ(testi(), QStringList{"Valore non ammessso."});

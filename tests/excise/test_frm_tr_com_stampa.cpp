@@ -152,7 +152,7 @@ TEST_F(FinestraStampaRegistroAccise, DefinitivaSuFileEPoiLaRiga47) {
     c<QRadioButton>("dstampa_2")->click();
     ASSERT_TRUE(c<QCheckBox>("Genera_File_Interchange")->isChecked());
     scrivi("MMGG_Interchange", "1215", "CN22");
-    EXPECT_EQ(etichetta("Nome_File_Interchange"), "WXYZ1215.C01");
+    EXPECT_EQ(etichetta("Nome_File_Interchange"), uscita.filePath("ALCOAV/WXYZ1215.C01"));
 
     a.dialoghi.rispondi(true);
     a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20240313.txt")));
@@ -179,7 +179,7 @@ TEST_F(FinestraStampaRegistroAccise, DefinitivaSuFileEPoiLaRiga47) {
     EXPECT_EQ(salvati.ultimoInterchange, "01");
     EXPECT_EQ(salvati.dataUltimoInoltro, "1215");
     // The next run proposes the next progressive.
-    EXPECT_EQ(etichetta("Nome_File_Interchange"), "WXYZ1215.C02");
+    EXPECT_EQ(etichetta("Nome_File_Interchange"), uscita.filePath("ALCOAV/WXYZ1215.C02"));
 
     // A third DAA on 14/03: printed alone, numbered 47 on the next sheet.
     testata(43, QStringLiteral("2024-03-14"), QStringLiteral("DAA"));

@@ -157,7 +157,10 @@ TEST_F(RegistroAcciseDalMenu, LInterchangeDellaDemoNellaCartellaDelProgramma) {
     ASSERT_FALSE(a.dialoghi.testi().isEmpty());
     EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
         << a.dialoghi.testi().join(" / ").toStdString();
-    QFile interchange(uscita.filePath(QStringLiteral("accise/ALCOAV/") + nome));
+    // The window names the file where it is.
+    EXPECT_TRUE(nome.startsWith(uscita.filePath(QStringLiteral("accise/ALCOAV/WXYZ"))))
+        << nome.toStdString();
+    QFile interchange(nome);
     ASSERT_TRUE(interchange.open(QIODevice::ReadOnly)) << interchange.fileName().toStdString();
     const QStringList righe =
         Cp1252::decode(interchange.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

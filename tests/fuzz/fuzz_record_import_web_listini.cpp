@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-// Fifteen fields separated by "|", as UTF-8: the codecs of records "010" and "022" never fail,
+// Fifteen fields separated by "|", as UTF-8: the codecs of records "010" and "025" never fail,
 // keep the fields they do not own and store what fits the fields.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
     const QStringList parti =

@@ -4,7 +4,6 @@
 #include "support/SqlServerDiProva.h"
 
 #include "hostdb/CodiciIstat.h"
-#include "platform/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +72,7 @@ struct CodiciIstat : ::testing::Test {
     QStringList righeLog(const QString& nome) {
         QFile f(QDir(ambiente.cartellaLog).filePath(nome));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString testo = Cp1252::decode(f.readAll());
+        const QString testo = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(testo.isEmpty() || testo.endsWith("\r\n"));
         QStringList righe = testo.split("\r\n");
         righe.removeLast();

@@ -172,6 +172,66 @@ TEST_F(FileArchivioTalzo, RowsFromTheFilesAndAMissingFile) {
     EXPECT_FALSE(QFile::exists(percorso("MOVBOL02")));
 }
 
+// A file whose last record is cut: the whole records are read, the cut one is an error naming
+// it; a record past the cut is simply past the end.
+TEST_F(FileArchivioTalzo, ARecordTheFileEndsInsideOfIsAnError) {
+    TestataProva t;
+    t.cliente = 7;
+    RigaProva r;
+    r.articolo = "X1";
+    r.successiva = 2;
+    RigaProva ultima;
+    ultima.articolo = "X2";
+    ASSERT_TRUE(ArchivioDiProva::scriviFile(percorso("DATBOL01"),
+                                            {ArchivioDiProva::datbol(t), ArchivioDiProva::datbol(t),
+                                             ArchivioDiProva::datbol(t).left(299)}));
+    const LetturaTestate testate = leggiTestate(percorso("DATBOL01"));
+    EXPECT_EQ(testate.testate.size(), 2);
+    ASSERT_TRUE(testate.errore);
+    EXPECT_EQ(testate.errore->descrizione, "Il file termina a metà del record n. 3");
+    EXPECT_EQ(testate.errore->percorso, percorso("DATBOL01"));
+
+    const QByteArray movbol = ArchivioDiProva::movbol(r) + ArchivioDiProva::movbol(ultima);
+    const QByteArray clibrb = ArchivioDiProva::clibrb(r) + ArchivioDiProva::clibrb(ultima);
+    const struct {
+        const char* caso;
+        QByteArray movbol;
+        QByteArray clibrb;
+        const char* tagliato; // the file whose record 2 is cut, "" for none
+    } casi[] = {
+        {"whole", movbol, clibrb, ""},
+        {"rows cut", movbol.left(101), clibrb, "MOVBOL01"},
+        {"further data cut", movbol, clibrb.left(231), "CLIBRB01"},
+        {"further data short of a record", movbol, clibrb.left(230), ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(ArchivioDiProva::scriviFile(percorso("MOVBOL01"), {c.movbol}));
+        ASSERT_TRUE(ArchivioDiProva::scriviFile(percorso("CLIBRB01"), {c.clibrb}));
+        FileRecord m(percorso("MOVBOL01"), kLunghezzaMovbol);
+        FileRecord d(percorso("CLIBRB01"), kLunghezzaClibrb);
+        const EsitoCatena esito = leggiRighe(1, m, d);
+        if (QByteArray(c.tagliato).isEmpty()) {
+            EXPECT_EQ(recordLetti(esito), (QList<qint32>{1, 2}));
+            continue;
+        }
+        const auto* errore = std::get_if<ErroreFile>(&esito);
+        ASSERT_NE(errore, nullptr);
+        EXPECT_EQ(errore->descrizione, "Il file termina a metà del record n. 2");
+        EXPECT_EQ(errore->percorso, percorso(c.tagliato));
+    }
+
+    QByteArray clienti = ArchivioDiProva::Record(800).intero(0, 2, 1).bytes();
+    clienti += clienti.left(400);
+    ASSERT_TRUE(ArchivioDiProva::scriviFile(percorso("CLIENT01"), {clienti}));
+    EXPECT_TRUE(leggiClienteArchivio(percorso("CLIENT01"), 1).cliente);
+    const LetturaClienteArchivio cliente = leggiClienteArchivio(percorso("CLIENT01"), 2);
+    EXPECT_FALSE(cliente.cliente);
+    EXPECT_EQ(cliente.errore.descrizione, "Il file termina a metà del record n. 2");
+    EXPECT_EQ(leggiClienteArchivio(percorso("CLIENT01"), 3).errore.descrizione,
+              "Il cliente n. 3 non esiste nel file");
+}
+
 TEST(SelezioneTestateTalzo, PeriodRangeAndFlags) {
     const auto testata = [](qint32 data, double numero, const char* serie) {
         Testata t;

@@ -174,6 +174,95 @@ TEST_F(DocumentoInteressi, AnotherWorkstationPostsTheProposalMeanwhile) {
     EXPECT_EQ(ultimoRegistroV(), 2);
 }
 
+TEST_F(DocumentoInteressi, AnotherWorkstationChargesTheSameInstalmentMeanwhile) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "two workstations at once: the locks here are SQLite's, not the server's");
+    ASSERT_NO_FATAL_FAILURE(prepara());
+    const QString lineaPrima = modello.linea(0);
+    QProcess altra;
+    altra.start(QCoreApplication::applicationDirPath() + "/interessi_worker",
+                {a.database.server(), AmbienteTools::kAzienda, "1", "000123"});
+    ASSERT_TRUE(altra.waitForFinished(60000));
+    ASSERT_EQ(altra.exitCode(), 0) << altra.readAllStandardError().toStdString();
+    ASSERT_EQ(storico(9001), "  30    1   30042024");
+    const auto esito = genera();
+    EXPECT_FALSE(esito.generato);
+    ASSERT_TRUE(esito.messaggio);
+    EXPECT_EQ(esito.messaggio->testo,
+              "La scadenza del 31/03/2024 della fattura n. 45/A ha già un addebito di interessi "
+              "per gli stessi giorni: ripetere la ricerca e ricalcolare la scadenza.Impossibile "
+              "Proseguire.");
+    EXPECT_EQ(esito.messaggio->fuoco, "Cal_Int_8");
+    EXPECT_EQ(movimenti(), 1);
+    EXPECT_EQ(righe("MG_MOVMAGR"), 3);
+    EXPECT_EQ(righe("VN_DOCUMENTO"), 1);
+    EXPECT_EQ(ultimoRegistroV(), 1);
+    EXPECT_EQ(storico(9001), "  30    1   30042024");
+    EXPECT_EQ(modello.linea(0), lineaPrima);
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+}
+
+// The history read again under the lock against the days the window charges: only days that
+// another document charged meanwhile refuse the invoice.
+struct CasoStessiGiorni {
+    const char* caso;
+    qint16 tipoPartite;
+    const char* storicoAlCalcolo;    // the history when the window calculates
+    const char* giaDigitati;         // days already charged typed over the history's, "" none
+    const char* storicoAllaConferma; // left meanwhile by another document, "" unchanged
+    const char* storicoFinale;       // "" refused
+};
+
+class StessiGiorni : public DocumentoInteressi,
+                     public testing::WithParamInterface<CasoStessiGiorni> {};
+
+TEST_P(StessiGiorni, OnlyDaysChargedMeanwhileRefuseTheInvoice) {
+    const CasoStessiGiorni& c = GetParam();
+    a.esegui(
+        "UPDATE CO_SCADENZE SET des_campo_libero1 = ?",
+        {*c.storicoAlCalcolo ? QVariant(QString::fromLatin1(c.storicoAlCalcolo)) : QVariant()});
+    if (c.tipoPartite == 1) {
+        // Instalment 9001 collected in two parts: two lines of the same instalment.
+        documento(601, "000123", "2024-04-10", "I1", QVariant(), "INC", 0, 0, "2024-04-10");
+        documento(602, "000123", "2024-04-20", "I2", QVariant(), "INC", 0, 0, "2024-04-20");
+        pagamento(601, 9001);
+        pagamento(602, 9001);
+    }
+    ASSERT_NO_FATAL_FAILURE(prepara("30/04/2024", c.tipoPartite));
+    if (*c.giaDigitati) {
+        campi.Cal_Int[3] = c.giaDigitati;
+        Calcola_Interessi(campi, modello, 0);
+    }
+    if (*c.storicoAllaConferma)
+        a.esegui("UPDATE CO_SCADENZE SET des_campo_libero1 = ?",
+                 {QString::fromLatin1(c.storicoAllaConferma)});
+    const QString prima = storico(9001);
+    const auto esito = genera();
+    ASSERT_TRUE(esito.messaggio) << c.caso;
+    EXPECT_TRUE(testi().isEmpty()) << c.caso << ": " << testi().join(" / ").toStdString();
+    if (!*c.storicoFinale) {
+        EXPECT_FALSE(esito.generato) << c.caso;
+        EXPECT_TRUE(esito.messaggio->testo.contains("per gli stessi giorni")) << c.caso;
+        EXPECT_EQ(movimenti(), 0) << c.caso;
+        EXPECT_EQ(storico(9001), prima) << c.caso;
+        EXPECT_EQ(modello.linea(0).at(1), u'_') << c.caso;
+        return;
+    }
+    EXPECT_TRUE(esito.generato) << c.caso << ": " << esito.messaggio->testo.toStdString();
+    EXPECT_EQ(storico(9001), c.storicoFinale) << c.caso;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, StessiGiorni,
+    testing::Values(CasoStessiGiorni{"part of the days charged meanwhile", 0,
+                                     "  10    5   10042024", "",
+                                     "  10    5   10042024   5    6   20042024", ""},
+                    CasoStessiGiorni{"the days charged meanwhile typed as already charged", 0, "",
+                                     "10", "  10    5   10042024",
+                                     "  10    5   10042024  20    1   30042024"},
+                    CasoStessiGiorni{"two lines of one instalment in the same run", 1, "", "", "",
+                                     "  10    1   30042024  20    1   30042024"}));
+
 TEST_F(DocumentoInteressi, ATypedNumberAlreadyPostedIsRefused) {
     ASSERT_NO_FATAL_FAILURE(prepara());
     a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, cod_attivita_cont, num_esercizio, num_anno, "

@@ -134,6 +134,36 @@ TEST_F(FinestraFrmCINT, AFailedPostingLeavesTheListAndReportsAfterTheRollback) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
 }
 
+TEST_F(FinestraFrmCINT, TwoWindowsOnTheSameInstalmentChargeItOnce) {
+    cerca();
+    clicLinea(0);
+    ASSERT_EQ(testo("Cal_Int_6"), "8,02");
+    std::unique_ptr<QWidget> prima = std::move(finestra);
+    ASSERT_NO_FATAL_FAILURE(apriFrmCINT());
+    cerca();
+    clicLinea(0);
+    a.dialoghi.rispondi(true);
+    clic("Conferma");
+    ASSERT_EQ(testi().last(), "E' stato caricato il documento  n. <1> del <30/04/2024>.");
+    a.dialoghi.svuota();
+
+    std::swap(finestra, prima);
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    a.dialoghi.rispondi(true);
+    clic("Conferma");
+    ASSERT_EQ(testi().size(), 2) << testi().join(" / ").toStdString();
+    EXPECT_EQ(testi()[1], "La scadenza del 31/03/2024 della fattura n. 45/A ha già un addebito di "
+                          "interessi per gli stessi giorni: ripetere la ricerca e ricalcolare la "
+                          "scadenza.Impossibile Proseguire.");
+    EXPECT_EQ(a.dialoghi.voci()[1].titolo, "Calcolo Interessi di Mora");
+    EXPECT_EQ(fuoco()->objectName(), "Cal_Int_8");
+    EXPECT_EQ(frm().modello().linea(0).at(1), u'_');
+    EXPECT_EQ(testo("Cal_Int_7"), "8,02");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), 1);
+    EXPECT_EQ(storico(9001), "  30    1   30042024");
+}
+
 TEST_F(FinestraFrmCINT, AnEmptyMinimumIsReportedThenRefusesTheDocument) {
     record016(QString());
     ASSERT_NO_FATAL_FAILURE(apriFrmCINT());

@@ -93,11 +93,19 @@ protected:
         return corri(richiesta(Olio::kElaborazioneDefinitiva));
     }
 
+    // The lines of a register file (Windows-1252) and of a run log (UTF-8).
     static QStringList righeDi(const QString& percorso) {
+        return righeDelTesto(percorso, &Cp1252::decode);
+    }
+    static QStringList righeLogDi(const QString& percorso) {
+        return righeDelTesto(percorso, [](const QByteArray& b) { return QString::fromUtf8(b); });
+    }
+    static QStringList righeDelTesto(const QString& percorso,
+                                     QString (*decodifica)(const QByteArray&)) {
         QFile f(percorso);
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        QString testo = Cp1252::decode(f.readAll());
+        QString testo = decodifica(f.readAll());
         if (testo.endsWith(QStringLiteral("\r\n")))
             testo.chop(2);
         return testo.split(QStringLiteral("\r\n"));

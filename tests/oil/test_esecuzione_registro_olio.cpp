@@ -398,7 +398,7 @@ TEST_F(ControlliRegistroOlioPassaTest, UnLogScrittoVieneAnnunciatoEAperto) {
         << testi().join(" / ").toStdString();
     ASSERT_EQ(desktop.aperti.size(), 1);
     EXPECT_EQ(desktop.aperti.first().toLocalFile(), log);
-    EXPECT_TRUE(righeDi(log).first().contains(QStringLiteral("OLIONO")));
+    EXPECT_TRUE(righeLogDi(log).first().contains(QStringLiteral("OLIONO")));
 }
 
 } // namespace

@@ -139,8 +139,8 @@ TEST_F(EsecuzioneUploadOlioTest, IlLogDellaCorsaPrendeLaDataDInvio) {
     ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
     const QString log = QDir(cartellaUpload()).filePath(QStringLiteral("Errori_00020250331.log"));
     ASSERT_TRUE(QFileInfo::exists(log));
-    EXPECT_EQ(righeDi(log), QStringList{"****File <ANAGFCTO> riga <1> Codice <000100>:.Il Campo "
-                                        "<Codice Fiscale Soggetto> non è stato compilato. -"});
+    EXPECT_EQ(righeLogDi(log), QStringList{"****File <ANAGFCTO> riga <1> Codice <000100>:.Il Campo "
+                                           "<Codice Fiscale Soggetto> non è stato compilato. -"});
 }
 
 TEST_F(EsecuzioneUploadOlioTest, MovimentiEsclusiDalFlussoSegnalatiSulRegistro) {

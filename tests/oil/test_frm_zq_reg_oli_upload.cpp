@@ -73,8 +73,8 @@ TEST_F(FinestraUploadOlio, DefinitivaDiMarzoConIFileDallaFinestra) {
     EXPECT_TRUE(c("DT_Upload")->isEnabled());
     EXPECT_TRUE(c("Nota")->isEnabled());
     EXPECT_TRUE(casella("A_Scelta")->isEnabled());
-    EXPECT_EQ(testo("Nome_File_upload_1"), kOperazioni);
-    EXPECT_EQ(testo("Nome_File_upload_2"), kAnagrafiche);
+    EXPECT_EQ(testo("Nome_File_upload_1"), fileUpload(kOperazioni));
+    EXPECT_EQ(testo("Nome_File_upload_2"), fileUpload(kAnagrafiche));
 
     dialoghi.scegliFile(fileRegistro());
     ok();
@@ -98,7 +98,7 @@ TEST_F(FinestraUploadOlio, DefinitivaDiMarzoConIFileDallaFinestra) {
     EXPECT_EQ(statoInviato("000100").toInt(), 2);
     EXPECT_EQ(statoInviato("000200").toInt(), 2);
     // The labels keep the names of the files just written.
-    EXPECT_EQ(testo("Nome_File_upload_1"), kOperazioni);
+    EXPECT_EQ(testo("Nome_File_upload_1"), fileUpload(kOperazioni));
 }
 
 TEST_F(FinestraUploadOlio, ProgressiviInviiNominanoSubitoIFileEAltriSlotRestano) {
@@ -109,7 +109,7 @@ TEST_F(FinestraUploadOlio, ProgressiviInviiNominanoSubitoIFileEAltriSlotRestano)
     opzione("dstampa", 2)->click();
     scrivi("TData", QStringLiteral("01/03/2025"), "TDataF");
     scrivi("TDataF", QStringLiteral("31/03/2025"), "TData");
-    EXPECT_EQ(testo("Nome_File_upload_1"), kOperazioni);
+    EXPECT_EQ(testo("Nome_File_upload_1"), fileUpload(kOperazioni));
 
     // Slot 1's progressive set to 00010 in the parameters window: the next name at once.
     finestre.modali.insert(kFinestraQ_OlPaEx, [this](const Apertura&) {
@@ -118,7 +118,7 @@ TEST_F(FinestraUploadOlio, ProgressiviInviiNominanoSubitoIFileEAltriSlotRestano)
     });
     c<QPushButton>("Cmd_Pro")->click();
     const QString undicesimo = QStringLiteral("RSSMRA80A01H501U_20250331_00011_OPERREGI.txt");
-    EXPECT_EQ(testo("Nome_File_upload_1"), undicesimo);
+    EXPECT_EQ(testo("Nome_File_upload_1"), fileUpload(undicesimo));
 
     // Slot 2 changed meanwhile by another workstation: the final print leaves it.
     progressivoOperazioni(2, 9);
@@ -201,7 +201,7 @@ TEST_F(FinestraUploadOlio, ParametriRilettiNonAccendonoIFileDeiRiepiloghi) {
     opzione("Sc_St", 0)->click();
     c<QPushButton>("Cmd_Pro")->click();
     EXPECT_TRUE(casella("Genera_File_UpLoad")->isChecked());
-    EXPECT_EQ(testo("Nome_File_upload_1"), kOperazioni);
+    EXPECT_EQ(testo("Nome_File_upload_1"), fileUpload(kOperazioni));
 }
 
 } // namespace

@@ -373,8 +373,11 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
     clic(w, "Genera_File_UpLoad");
     const QString operazioni = QStringLiteral("01234560041_20261130_00001_OPERREGI.txt");
     const QString anagrafiche = QStringLiteral("01234560041_20261130_00001_ANAGFCTO.txt");
-    EXPECT_EQ(w->findChild<QLabel*>("Nome_File_upload_1")->text(), operazioni);
-    EXPECT_EQ(w->findChild<QLabel*>("Nome_File_upload_2")->text(), anagrafiche);
+    // The window names the files where the run writes them.
+    EXPECT_EQ(w->findChild<QLabel*>("Nome_File_upload_1")->text(),
+              cartella + QStringLiteral("002/") + operazioni);
+    EXPECT_EQ(w->findChild<QLabel*>("Nome_File_upload_2")->text(),
+              cartella + QStringLiteral("002/") + anagrafiche);
     a.dialoghi.svuota();
     a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
     a.dialoghi.scegliFile(a.cartella.filePath("Reg_Olio_20261130.txt"));

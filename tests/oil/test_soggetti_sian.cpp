@@ -56,7 +56,7 @@ protected:
     QStringList log() const {
         QFile f(percorsoLog());
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
     int importa(const QString& file) {
         return importaSoggettiSian(host(), file, cartella.path(), kTitoloParametri,

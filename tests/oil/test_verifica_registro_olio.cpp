@@ -234,7 +234,7 @@ TEST_F(VerificaRegistroOlioTest, AnagraficheForzateTrasmesseInUnaTransazione) {
     ASSERT_TRUE(verifica({true}).completata) << testi().join(" / ").toStdString();
     EXPECT_EQ(inviato(QStringLiteral("000100")), QStringLiteral("2"));
     EXPECT_EQ(inviato(QStringLiteral("000200")), QStringLiteral("2"));
-    const QStringList log = righeDi(fileLog());
+    const QStringList log = righeLogDi(fileLog());
     EXPECT_EQ(log, QStringList({"Attenzione!!,l'Anagrafica con codice <000100>, collegata all' "
                                 "Articolo <OLIOSF>. Doc.n. 15 del 03/03/2025 Tipo Doc ACO è stata "
                                 "forzata nello stato <già trasmessa al SIAN>.",
@@ -296,7 +296,7 @@ TEST_F(VerificaRegistroOlioTest, RigaNonStampataInDefinitivaNonFaChiedere) {
     // Summed all the same, so the line differs; the log names the row and nothing is asked.
     EXPECT_EQ(rigaDi(righeVerifica(), QStringLiteral("ITA01")).split(u'|').value(5).toStdString(),
               "    -8,000");
-    EXPECT_EQ(righeDi(fileLog()),
+    EXPECT_EQ(righeLogDi(fileLog()),
               QStringList{"Attenzione!!,l' Articolo <OLIOSF>. Doc.n. 106 del 06/03/2025 Tipo Doc "
                           "ACO risulta non stampato in definitiva sul registro.Controllare."});
     EXPECT_TRUE(testi().contains(QStringLiteral("Controllare il file <") + fileLog() +

@@ -14,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
+#include <ostream>
 #include <thread>
 #include <utility>
 
@@ -53,22 +56,33 @@ protected:
 };
 
 // Another workstation holding the database under an exclusive lock, from its own thread,
-// until rilascia() or until durata has passed; lasciato() tells whether it has let go.
+// until rilascia() or until durata has passed; lasciato() tells whether it has let go. It
+// works with the engine alone and keeps the database in the rollback journal, as a program
+// before the write-ahead log did: only there does a lock keep the others from reading. No
+// other connection may be open on the database when it starts.
 class BloccoEsclusivo {
 public:
     BloccoEsclusivo(const SpecificaConnessione& specifica, std::chrono::milliseconds durata) {
         std::promise<bool> preso;
         std::future<bool> esito = preso.get_future();
-        thread_ = std::thread([this, specifica, durata, preso = std::move(preso)]() mutable {
-            Db altra;
-            const bool ok =
-                altra.apri(specifica).ok() && altra.esegui("BEGIN EXCLUSIVE").errore.ok();
-            preso.set_value(ok);
-            if (ok) {
-                rilascio_.get_future().wait_for(durata);
-                lasciato_ = true;
-                altra.esegui("COMMIT");
+        const QString file = Db::fileIncorporato(specifica.nomeServer, specifica.nomeDatabase);
+        thread_ = std::thread([this, file, durata, preso = std::move(preso)]() mutable {
+            const QString nome = QStringLiteral("blocco-esclusivo");
+            {
+                QSqlDatabase altra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+                altra.setDatabaseName(file);
+                const bool aperta = altra.open();
+                QSqlQuery q(altra);
+                const bool ok = aperta && q.exec("PRAGMA journal_mode = DELETE") && q.next() &&
+                                q.value(0).toString() == "delete" && q.exec("BEGIN EXCLUSIVE");
+                preso.set_value(ok);
+                if (ok) {
+                    rilascio_.get_future().wait_for(durata);
+                    lasciato_ = true;
+                    q.exec("COMMIT");
+                }
             }
+            QSqlDatabase::removeDatabase(nome);
         });
         preso_ = esito.get();
     }
@@ -90,6 +104,26 @@ private:
     bool preso_ = false;
     std::thread thread_;
 };
+
+// The journal mode of a database file, read by the engine alone; with modo, set first (as
+// another program may).
+QString modoDelFile(const QString& file, const QString& modo) {
+    const QString nome = QStringLiteral("modo-del-file");
+    QString letto;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(file);
+        const bool aperto = db.open();
+        QSqlQuery q(db);
+        if (aperto &&
+            q.exec(modo.isEmpty() ? QStringLiteral("PRAGMA journal_mode")
+                                  : QStringLiteral("PRAGMA journal_mode = ") + modo) &&
+            q.next())
+            letto = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return letto;
+}
 
 // The warnings Qt logs while it is alive.
 class AvvisiQt {
@@ -201,6 +235,7 @@ TEST_F(DbTest, MissingDatabaseIsUnreachableAndNeverCreated) {
 TEST_F(DbTest, OpeningWaitsForAnotherWorkstationsLockAsLongAsTheLockWait) {
     SALTA_SU_SQLSERVER_DI_PROVA("another workstation's lock here is SQLite's lock of the file");
     using namespace std::chrono_literals;
+    db.chiudi();
     {
         BloccoEsclusivo blocco(specifica("PROVA"), 300ms);
         ASSERT_TRUE(blocco.preso());
@@ -687,18 +722,158 @@ TEST_F(DbTest, LockNotGrantedInTimeLosesTheTransaction) {
         EXPECT_EQ(t.errore().tipo, DbError::Tipo::TransazionePersa);
         EXPECT_FALSE(altra.inTransazione());
     }
-    // A reader still inside its scan keeps the commit waiting.
-    Transazione t(altra);
-    ASSERT_TRUE(t.ok());
-    ASSERT_TRUE(altra.esegui("INSERT INTO T (k) VALUES ('B')").ok());
-    DbError confermata;
-    EXPECT_TRUE(db.scorri("SELECT k FROM T", {}, [&](const QSqlRecord&) {
-                      confermata = t.conferma();
-                      return false;
+}
+
+TEST_F(DbTest, AReadHeldOpenLetsAnotherWorkstationPostAtOnce) {
+    SALTA_SU_SQLSERVER_DI_PROVA("another workstation's lock here is SQLite's lock of the file");
+    // The other workstation waits for no lock: any lock the read held would fail it.
+    SpecificaConnessione senzaAttesa = specifica("PROVA");
+    senzaAttesa.attesaBlocchiSecondi = 0;
+    Db altra;
+    ASSERT_TRUE(altra.apri(senzaAttesa).ok());
+    for (const char* k : {"A", "B"})
+        ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES (?)", {k}).ok());
+    QStringList letti;
+    DbError registrata;
+    EXPECT_TRUE(db.scorri("SELECT k FROM T ORDER BY k", {}, [&](const QSqlRecord& r) {
+                      letti << r.value(0).toString();
+                      if (letti.size() == 1) {
+                          Transazione t(altra);
+                          registrata = t.errore();
+                          if (t.ok())
+                              registrata = altra.esegui("INSERT INTO T (k) VALUES ('C')").errore;
+                          if (registrata.ok())
+                              registrata = t.conferma();
+                      }
+                      return true;
                   }).ok());
-    EXPECT_EQ(confermata.tipo, DbError::Tipo::TransazionePersa);
-    EXPECT_FALSE(altra.inTransazione());
-    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 1);
+    EXPECT_TRUE(registrata.ok()) << registrata.descrizione.toStdString();
+    // The read goes on with the rows as they were when it started.
+    EXPECT_EQ(letti, (QStringList{"A", "B"}));
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 3);
+}
+
+// A read of the company connection, of its own database or of the common archives it has
+// attached, held open while a second workstation's process posts to the database it reads.
+struct LetturaDi {
+    const char* database;
+};
+
+void PrintTo(const LetturaDi& lettura, std::ostream* os) {
+    *os << lettura.database;
+}
+
+class LetturaAperta : public DbTest, public testing::WithParamInterface<LetturaDi> {};
+
+TEST_P(LetturaAperta, AnotherProcessPostsWhileItIsOpen) {
+    SALTA_SU_SQLSERVER_DI_PROVA("another workstation's lock here is SQLite's lock of the file");
+    const QString database = QString::fromLatin1(GetParam().database);
+    Db comune;
+    if (database != "PROVA") {
+        creaFile(database);
+        ASSERT_TRUE(comune.apri(specifica(database)).ok());
+        ASSERT_TRUE(db.collegaArchivioComune(comune).ok());
+    }
+    Db& letta = database == "PROVA" ? db : comune;
+    ASSERT_TRUE(letta.esegui("CREATE TABLE NUMERI (n int PRIMARY KEY, chi varchar(1))").ok());
+    ASSERT_TRUE(letta.esegui("INSERT INTO NUMERI (n, chi) VALUES (1, 'T'), (2, 'T')").ok());
+    const QString tabella = db.dialetto().tabellaComune("PROVA", database, "NUMERI");
+    const QString worker = QCoreApplication::applicationDirPath() + "/numerazione_worker";
+    QProcess altra;
+    QList<int> letti;
+    EXPECT_TRUE(db.scorri("SELECT n FROM " + tabella + " ORDER BY n", {}, [&](const QSqlRecord& r) {
+                      letti << r.value(0).toInt();
+                      if (letti.size() == 1) {
+                          altra.start(worker, {"sqlite:" + dir.path(), database, "20", "B"});
+                          altra.waitForFinished(120000);
+                      }
+                      return true;
+                  }).ok());
+    EXPECT_EQ(altra.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(altra.exitCode(), 0) << altra.readAllStandardError().toStdString();
+    // The read went on with the rows as they were when it started.
+    EXPECT_EQ(letti, (QList<int>{1, 2}));
+    EXPECT_EQ(letta.scalare("SELECT COUNT(*) FROM NUMERI WHERE chi = 'B'").valore->toInt(), 20);
+    EXPECT_EQ(letta.scalare("SELECT MAX(n) FROM NUMERI").valore->toInt(), 22);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letture, LetturaAperta,
+                         testing::Values(LetturaDi{"PROVA"}, LetturaDi{"COMUNE"}));
+
+TEST_F(DbTest, ADatabaseInTheRollbackJournalOpensInTheWriteAheadLog) {
+    SALTA_SU_SQLSERVER_DI_PROVA("it reads SQLite's journal mode of the file");
+    const QString file = dir.filePath("PROVA.sqlite");
+    db.chiudi();
+    EXPECT_EQ(modoDelFile(file, QString()), "wal");
+    ASSERT_EQ(modoDelFile(file, "DELETE"), "delete");
+    ASSERT_TRUE(db.apri(specifica("PROVA")).ok());
+    db.chiudi();
+    // The mode stays with the file, for every connection after; the last one to close leaves
+    // no log beside it.
+    EXPECT_EQ(modoDelFile(file, QString()), "wal");
+    EXPECT_FALSE(QFile::exists(file + "-wal"));
+}
+
+TEST_F(DbTest, ADatabaseThatCannotTakeTheWriteAheadLogIsNotOpened) {
+    SALTA_SU_SQLSERVER_DI_PROVA("it reads SQLite's journal mode of the file");
+    const QString file = dir.filePath("PROVA.sqlite");
+    db.chiudi();
+    ASSERT_EQ(modoDelFile(file, "DELETE"), "delete");
+    // A file nobody may write, root included: the immutable attribute, or no write permission.
+    const bool immutabile = QProcess::execute("chattr", {"+i", file}) == 0;
+    if (!immutabile) {
+        if (geteuid() == 0)
+            GTEST_SKIP() << "the superuser writes a read-only file, and chattr is refused here";
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    }
+    Db altro;
+    const DbError e = altro.apri(specifica("PROVA"));
+    if (immutabile)
+        QProcess::execute("chattr", {"-i", file});
+    else
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(e.tipo, DbError::Tipo::NonRaggiungibile) << e.descrizione.toStdString();
+    EXPECT_TRUE(e.descrizione.startsWith("Il database " + file +
+                                         " non può passare in modalità WAL (write-ahead log): "))
+        << e.descrizione.toStdString();
+    EXPECT_FALSE(altro.aperta());
+    EXPECT_EQ(modoDelFile(file, QString()), "delete");
+}
+
+TEST_F(DbTest, AScanIsCountedOpenWhileItReadsItsRows) {
+    const int prima = Db::lettureAperte();
+    for (const char* k : {"A", "B"})
+        ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES (?)", {k}).ok());
+    QList<int> durante;
+    EXPECT_TRUE(db.scorri("SELECT k FROM T", {}, [&](const QSqlRecord&) {
+                      durante << Db::lettureAperte() - prima;
+                      return db
+                          .scorriQuery("SELECT k FROM T", {},
+                                       [&](const RigaCorrente&) {
+                                           durante << Db::lettureAperte() - prima;
+                                           return false;
+                                       })
+                          .ok();
+                  }).ok());
+    EXPECT_EQ(durante, (QList<int>{1, 2, 1, 2}));
+    EXPECT_EQ(Db::lettureAperte(), prima);
+    // A read that fails is not left counted.
+    EXPECT_FALSE(
+        db.scorri("SELECT k FROM MANCANTE", {}, [](const QSqlRecord&) { return true; }).ok());
+    EXPECT_EQ(Db::lettureAperte(), prima);
+    // Another workstation's reads are not this one's.
+    Db altra;
+    ASSERT_TRUE(altra.apri(specifica("PROVA")).ok());
+    altra.altraPostazione(true);
+    int vista = -1;
+    EXPECT_TRUE(altra
+                    .scorri("SELECT k FROM T", {},
+                            [&](const QSqlRecord&) {
+                                vista = Db::lettureAperte() - prima;
+                                return false;
+                            })
+                    .ok());
+    EXPECT_EQ(vista, 0);
 }
 
 TEST_F(DbTest, ResourceLockBelongsToATransaction) {

@@ -1,7 +1,5 @@
 #include "platform/FileLog.h"
 
-#include "platform/Cp1252.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -27,7 +25,9 @@ void scrivi(const QString& file, const QByteArray& dati) {
 
 } // namespace
 
-TEST(FileLog, ReplacesTheOldLogWithLinesInWindows1252) {
+// Read by people in the editor of this platform: UTF-8, whatever the code page of the files
+// written for outside programs.
+TEST(FileLog, ReplacesTheOldLogWithLinesInUtf8) {
     QTemporaryDir cartella;
     scrivi(cartella.filePath("Comuni.Log"), "log della corsa precedente, più lungo\r\n");
     {
@@ -35,12 +35,12 @@ TEST(FileLog, ReplacesTheOldLogWithLinesInWindows1252) {
         ASSERT_TRUE(log.aperto());
         EXPECT_FALSE(log.erroreCreazione());
         EXPECT_EQ(log.percorso(), cartella.filePath("Comuni.Log"));
-        log.scrivi("Il Comune di <Cantù>");
+        log.scrivi("Il Comune di <Cantù> è stato scartato.");
         log.scrivi("");
         EXPECT_FALSE(log.chiudi());
     }
     EXPECT_EQ(contenuto(cartella.filePath("Comuni.Log")),
-              Cp1252::encode("Il Comune di <Cantù>\r\n\r\n"));
+              QByteArray("Il Comune di <Cant\xc3\xb9> \xc3\xa8 stato scartato.\r\n\r\n"));
 }
 
 TEST(FileLog, APlantedLinkIsNeverFollowed) {

@@ -153,6 +153,50 @@ TEST_F(EsecuzioniModelli, StampaAScelta) {
     EXPECT_EQ(dialoghi.nonPreviste(), 0);
 }
 
+TEST_F(EsecuzioniModelli, StampaAScelteChiedeConLaLetturaDegliArticoliChiusa) {
+    articolo("A1", "UNO");
+    articolo("A2", "DUE");
+    articolo("A3", "TRE");
+    modello("cod.txt", "1#####\n");
+    stampaScelta("cod.txt");
+    selezioni.St_a_Scelta = true;
+    // Another workstation, which waits for no lock, posts while each question is on screen.
+    SpecificaConnessione senzaAttesa;
+    senzaAttesa.nomeServer = server();
+    senzaAttesa.nomeDatabase = QStringLiteral("QAZI001");
+    senzaAttesa.attesaBlocchiSecondi = 0;
+    Db altra;
+    ASSERT_TRUE(altra.apri(senzaAttesa).ok());
+    altra.altraPostazione(true);
+    QList<int> lettureAperte;
+    QStringList registrazioni;
+    dialoghi.allaVoce([&] {
+        lettureAperte.append(Db::lettureAperte());
+        const SqlServerDiProva::DellaProva dellaProva;
+        Transazione t(altra);
+        DbError e = t.errore();
+        if (e.ok())
+            e = altra
+                    .esegui("UPDATE MG_ARTBASE SET des_articolo = ? WHERE cod_art = 'A3'",
+                            {QStringLiteral("TRE BIS")})
+                    .errore;
+        if (e.ok())
+            e = t.conferma();
+        registrazioni.append(e.ok() ? QStringLiteral("ok") : e.descrizione);
+    });
+    dialoghi.rispondi(Dialoghi::Risposta::Si);
+    dialoghi.rispondi(Dialoghi::Risposta::No);
+    dialoghi.rispondi(Dialoghi::Risposta::Si);
+    apri(Dispositivo::File);
+    EXPECT_EQ(corri("1"), 0);
+    EXPECT_EQ(righeFile(), (QStringList{"A1    ", "A3    "}));
+    EXPECT_EQ(lettureAperte, (QList<int>{0, 0, 0}));
+    EXPECT_EQ(registrazioni, QStringList(3, QStringLiteral("ok")));
+    // The articles were read before the first question: the third is the one read then.
+    EXPECT_EQ(dialoghi.voci().last().testo,
+              "L'Articolo <A3 - TRE>  soddisfa le selezioni impostate.  Vuoi trattarlo ?");
+}
+
 TEST_F(EsecuzioniModelli, LInputLiberoNonLeggeArticoliEFaUnDocumento) {
     articolo("A1", "UNO");
     modello("libero.txt", "Documento 2######\n");

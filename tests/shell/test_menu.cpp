@@ -149,10 +149,12 @@ const VoceAttesa kVociAttese[] = {
 struct FinestraFinta {
     int caricamenti = 0;
     qint16 varianteAlCaricamento = -1;
+    QString lavoroAlCaricamento;
     FabbricaFinestra fabbrica(const QString& nome) {
         return [this, nome](const ContestoFinestra& contesto) {
             ++caricamenti;
             varianteAlCaricamento = contesto.variante();
+            lavoroAlCaricamento = contesto.tipoLavoro();
             auto* w = new QWidget;
             w->setObjectName(nome);
             return w;
@@ -279,6 +281,19 @@ TEST(MenuPrincipale, CellarRegisterAfterIntrastatStillSetsVariantZero) {
     EXPECT_EQ(m.ultimi().Variante_Menu, 1);
     m.voce("M_Reg_Com")->trigger();
     EXPECT_EQ(m.ultimi().Variante_Menu, 0);
+}
+
+TEST(MenuPrincipale, SykotOpensOnItsOwnWorkModeAfterTheInvoiceImport) {
+    MenuPrincipaleDiProva m;
+    FinestraFinta import;
+    FinestraFinta sykot;
+    m.menu.registraFinestra("Q_ImpFFe", import.fabbrica("Q_ImpFFe"));
+    m.menu.registraFinestra("ExpSykot", sykot.fabbrica("ExpSykot"));
+    m.voce("F_IMP_CO")->trigger();
+    EXPECT_EQ(import.lavoroAlCaricamento, "03");
+    m.voce("M_Ex_SYKOT")->trigger();
+    EXPECT_EQ(sykot.lavoroAlCaricamento, "00");
+    EXPECT_EQ(sykot.varianteAlCaricamento, 0);
 }
 
 TEST(MenuPrincipale, OpenWindowIsRaisedNotLoadedAgain) {

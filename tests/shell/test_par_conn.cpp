@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -113,6 +114,59 @@ TEST(Par_Conn, SqlLoginPasswordIsSavedProtected) {
 
     Par_Conn riaperta(a.stato);
     EXPECT_EQ(campo<QLineEdit>(riaperta, "txtPassword")->text(), "Segreta99");
+}
+
+// The key of the vault unusable as it happens on a machine: a folder stands where the key file
+// would be created, or the key file is damaged. Neither OK nor the close box saves anything.
+TEST(Par_Conn, APasswordThatCannotBeProtectedIsRefusedAndNothingIsSaved) {
+    const struct {
+        const char* caso;
+        bool cartellaAlPostoDellaChiave;
+        bool conOk;
+    } casi[] = {
+        {"key file cannot be created, OK", true, true},
+        {"key file cannot be created, close box", true, false},
+        {"damaged key file, OK", false, true},
+    };
+    for (const auto& caso : casi) {
+        AmbienteShell a;
+        a.database.crea("qSYS", {"sistema"});
+        const QString chiave = a.cartella.filePath("password.key");
+        if (caso.cartellaAlPostoDellaChiave) {
+            ASSERT_TRUE(QDir().mkpath(chiave)) << caso.caso;
+        } else {
+            QFile f(chiave);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caso.caso;
+            f.write("corta");
+        }
+        Par_Conn w(a.stato);
+        w.show();
+        campo<QLineEdit>(w, "txtServerName")->setText(a.database.server());
+        campo<QLineEdit>(w, "txtUserName")->setText("qlutem");
+        campo<QLineEdit>(w, "txtPassword")->setText("Segreta99");
+        if (caso.conOk)
+            campo<QPushButton>(w, "CmdOK")->click();
+        else
+            w.close();
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << caso.caso;
+        EXPECT_EQ(a.dialoghi.voci()[0].testo,
+                  "Non è possibile proteggere la password sul file delle impostazioni: i "
+                  "parametri di connessione non sono stati salvati.")
+            << caso.caso;
+        EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Avviso) << caso.caso;
+        EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Richiesta Parametri di Connessione") << caso.caso;
+        EXPECT_TRUE(w.isVisible()) << caso.caso;
+        EXPECT_FALSE(w.terminaProgramma()) << caso.caso;
+        EXPECT_FALSE(QFile::exists(a.stato.fileImpostazioni)) << caso.caso;
+
+        // Windows login needs no password: it is saved and the window closes.
+        campo<QRadioButton>(w, "optWinNTAuth")->setChecked(true);
+        w.close();
+        EXPECT_FALSE(w.isVisible()) << caso.caso;
+        EXPECT_EQ(a.leggi("Tipo_Connessione"), "0") << caso.caso;
+        EXPECT_EQ(a.leggi("Nome_Server"), a.database.server()) << caso.caso;
+        EXPECT_FALSE(contenuto(a.stato.fileImpostazioni).contains("Segreta99")) << caso.caso;
+    }
 }
 
 TEST(Par_Conn, ClosedIncompleteEndsTheProgramWithoutSaving) {

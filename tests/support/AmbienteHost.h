@@ -55,11 +55,9 @@ protected:
 
     // A copy of one of the empty databases (QAZI001, QCOMUNE, QAZICOM) under another name.
     void copia(const QString& modello, const QString& nome = QString()) {
-        const QString destinazione =
-            cartella.filePath((nome.isEmpty() ? modello : nome) + QStringLiteral(".sqlite"));
-        ASSERT_TRUE(QFile::copy(modelli().cartella() + u'/' + modello + QStringLiteral(".sqlite"),
-                                destinazione));
-        QFile::setPermissions(destinazione, QFile::ReadOwner | QFile::WriteOwner);
+        DatabaseDiProva::copia(
+            modelli().cartella() + u'/' + modello + QStringLiteral(".sqlite"),
+            cartella.filePath((nome.isEmpty() ? modello : nome) + QStringLiteral(".sqlite")));
     }
 
     QString server() const { return QStringLiteral("sqlite:") + cartella.path(); }

@@ -62,8 +62,8 @@ AmbienteTools::AmbienteTools(bool comuneSeparato)
     if (comuneSeparato)
         nomi << kComune;
     for (const QString& nome : nomi)
-        EXPECT_TRUE(QFile::copy(origine.cartella() + "/" + nome + ".sqlite",
-                                database.cartella() + "/" + nome + ".sqlite"));
+        DatabaseDiProva::copia(origine.cartella() + "/" + nome + ".sqlite",
+                               database.cartella() + "/" + nome + ".sqlite");
     azienda = database.apri(kAzienda);
     if (comuneSeparato) {
         comune = database.apri(kComune);

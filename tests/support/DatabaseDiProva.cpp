@@ -52,6 +52,13 @@ QStringList DatabaseDiProva::istruzioni(const QString& file, const QStringList& 
 
 namespace {
 
+// A database in the write-ahead log keeps one beside it while a connection is open: its file
+// alone misses what the log holds, and replacing the file under it would mix two databases.
+void nessunaConnessione(const QString& file) {
+    if (QFileInfo::exists(file + QStringLiteral("-wal")))
+        throw std::runtime_error(("a connection is open on " + file).toStdString());
+}
+
 QByteArray contenuto(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
@@ -84,9 +91,16 @@ void costruisci(const QString& file, const QStringList& sezioni, bool datiDemo) 
         }
         if (!q.exec(QStringLiteral("COMMIT")))
             throw std::runtime_error(q.lastError().text().toStdString());
+        // The copies open in the write-ahead log, as every database of the suite.
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.next() ||
+            q.value(0).toString() != u"wal")
+            throw std::runtime_error(("no write-ahead log for " + file).toStdString());
+        q.finish();
         db.close();
     }
     QSqlDatabase::removeDatabase(connessione);
+    // Closing the last connection checkpointed the log into the file and removed it.
+    nessunaConnessione(file);
 }
 
 // The model of a set of sections, built once for the test run (the build folder keeps it
@@ -96,6 +110,7 @@ QString modello(const QStringList& sezioni, bool datiDemo) {
     impronta.addData(sezioni.join(u',').toUtf8());
     impronta.addData(datiDemo ? "demo" : "vuoto");
     impronta.addData(SqlServerDiProva::attivo() ? "sqlserver" : "incorporato");
+    impronta.addData("wal");
     impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/host_schema.sql")));
     if (datiDemo)
         impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/demo_data.sql")));
@@ -125,12 +140,19 @@ QString modello(const QStringList& sezioni, bool datiDemo) {
 
 } // namespace
 
+void DatabaseDiProva::copia(const QString& origine, const QString& destinazione) {
+    nessunaConnessione(origine);
+    nessunaConnessione(destinazione);
+    if (!QFile::copy(origine, destinazione))
+        throw std::runtime_error(("cannot copy " + origine + " to " + destinazione).toStdString());
+    QFile(destinazione).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 void DatabaseDiProva::crea(const QString& nome, const QStringList& sezioni, bool datiDemo) {
     const QString file = dir_.filePath(nome + QStringLiteral(".sqlite"));
+    nessunaConnessione(file);
     QFile::remove(file);
-    if (!QFile::copy(modello(sezioni, datiDemo), file))
-        throw std::runtime_error(("cannot copy the model to " + file).toStdString());
-    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    copia(modello(sezioni, datiDemo), file);
 }
 
 void DatabaseDiProva::creaAziendaDemo(const QString& dbAzienda, const QString& dbComune) {

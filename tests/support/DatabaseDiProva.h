@@ -28,6 +28,11 @@ public:
     // Opens a connection on one of the databases.
     Db apri(const QString& nome) const;
 
+    // Copies a database file to a new one (owner read and write). Throws when a connection
+    // is open on either: a database in the write-ahead log is whole in its file only once its
+    // last connection has closed.
+    static void copia(const QString& origine, const QString& destinazione);
+
     // The statements of the given sections of a script file, in order.
     static QStringList istruzioni(const QString& file, const QStringList& sezioni);
 

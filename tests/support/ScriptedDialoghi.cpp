@@ -39,8 +39,15 @@ void ScriptedDialoghi::fuoriTransazione(const QString& cosa) {
         ADD_FAILURE() << "Shown while a transaction is open: " << cosa.toStdString();
 }
 
+void ScriptedDialoghi::fuoriLettura(const QString& cosa) {
+    if (Db::lettureAperte() > 0)
+        ADD_FAILURE() << "Asked while a read is open: " << cosa.toStdString();
+}
+
 void ScriptedDialoghi::registra(Voce voce) {
     fuoriTransazione(voce.testo);
+    if (voce.domanda)
+        fuoriLettura(voce.testo);
     voci_.append(std::move(voce));
     if (allaVoce_)
         allaVoce_();
@@ -81,6 +88,7 @@ bool ScriptedDialoghi::okAnnulla(const QString& testo, const QString& titolo, Ic
 QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
                                     const QString& estensione) {
     fuoriTransazione(QStringLiteral("save file ") + nomeFile);
+    fuoriLettura(QStringLiteral("save file ") + nomeFile);
     richiesteFile_.append({cartella, nomeFile, estensione, false});
     if (file_.isEmpty()) {
         ++nonPreviste_;
@@ -92,6 +100,7 @@ QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nome
 QString ScriptedDialoghi::apriFile(const QString& cartella, const QString& nomeFile,
                                    const QString& filtro) {
     fuoriTransazione(QStringLiteral("open file ") + nomeFile);
+    fuoriLettura(QStringLiteral("open file ") + nomeFile);
     richiesteFile_.append({cartella, nomeFile, filtro, true});
     if (file_.isEmpty()) {
         ++nonPreviste_;

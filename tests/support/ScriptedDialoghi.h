@@ -14,6 +14,8 @@
 // not have, is counted in nonPreviste() and answered No (Yes/No) or Cancel (the others).
 // A message, question or file choice shown while a transaction of the process is open
 // (Db::transazioniAperte()) fails the running test: it would wait on the user holding locks.
+// So does a question or file choice asked while a scan is still reading its rows
+// (Db::lettureAperte()): the read would stay open while the user answers.
 class ScriptedDialoghi final : public Dialoghi {
 public:
     enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla, OkAnnulla };
@@ -74,6 +76,7 @@ private:
 
     void registra(Voce voce);
     static void fuoriTransazione(const QString& cosa);
+    static void fuoriLettura(const QString& cosa);
     // The next answer when it is one of the box's; else nullopt, counted as unexpected.
     std::optional<Scelta> prossima(std::initializer_list<Scelta> ammesse);
 

@@ -551,7 +551,7 @@ protected:
         QFile f(log());
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        QStringList righe = QString::fromLatin1(f.readAll()).split("\r\n");
+        QStringList righe = QString::fromUtf8(f.readAll()).split("\r\n");
         righe.removeLast();
         return righe;
     }
@@ -636,7 +636,7 @@ TEST_F(EsecuzioneRegistroCantinaTest, ARunLogIsAnnouncedAndOpenedBeforeTheViewer
     EXPECT_EQ(desktop.aperti[0].toLocalFile(), log);
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(f.readAll())
+    EXPECT_TRUE(QString::fromUtf8(f.readAll())
                     .contains("non è stato trattato perchè non appartiene al deposito <001>."));
 }
 

@@ -183,7 +183,7 @@ protected:
         QFile f(cartella.filePath(QStringLiteral("RCom_20240305.log")));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        QStringList r = Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+        QStringList r = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
         r.removeAll(QString());
         return r;
     }

@@ -176,6 +176,8 @@ void Q_ImpBTz::CmdOK_Click() {
     CursoreAttesa attesa;
     const QString nomeLog = nomeLogImportArchivio(dataFinale_);
     FileLog log(cartellaLog(), nomeLog);
+    if (!logCreato(log))
+        return;
     const ContestoHost host = contestoHost(contesto_);
     Esamina_DATBOL(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_DDT_Acquisiti != 0) {
@@ -189,7 +191,7 @@ void Q_ImpBTz::CmdOK_Click() {
             QString::number(stato.Num_DDT_Acquisiti) + QStringLiteral("> DDT"));
     else
         dialoghi.informazione(QStringLiteral("Non sono state individuati DDT da importare"));
-    log.chiudi();
+    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
     if (stato.Num_Errori != 0)
         informa(QStringLiteral("Controllare il file <") + log.percorso() +
                 QStringLiteral("> relativo ai DDT che hanno presentato errori durante l'Import."));

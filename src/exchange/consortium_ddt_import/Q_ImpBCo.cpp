@@ -203,6 +203,8 @@ void Q_ImpBCo::CmdOK_Click() {
     CursoreAttesa attesa;
     const QString nomeLog = nomeLogImportConsorzio(dataFinale_);
     FileLog log(cartellaLog(), nomeLog);
+    if (!logCreato(log))
+        return;
     const ContestoHost host = contestoHost(contesto_);
     Esamina_FILE(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_DDT_Acquisiti >= 1) {
@@ -227,7 +229,7 @@ void Q_ImpBCo::CmdOK_Click() {
             QString::number(stato.Num_DDT_Acquisiti) + QStringLiteral("> DDT"));
     else if (stato.Num_DDT_Acquisiti == 0)
         dialoghi.informazione(QStringLiteral("Non sono state individuati DDT da importare"));
-    log.chiudi();
+    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
     if (stato.Num_Errori != 0) {
         const QString testoLog = cartellaLog() + nomeLog;
         if (stato.Num_DDT_Acquisiti < 0)

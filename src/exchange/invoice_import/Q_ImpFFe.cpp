@@ -272,6 +272,8 @@ void Q_ImpFFe::CmdOK_Click() {
         return;
     CursoreAttesa attesa;
     FileLog log(cartellaLog(), FattureConsorzio::nomeLog(dataFinale_));
+    if (!logCreato(log))
+        return;
     const ContestoHost host = contestoHost(contesto_);
     const QString percorso =
         unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.Tx_Par_Tra[5].trimmed());
@@ -298,7 +300,7 @@ void Q_ImpFFe::CmdOK_Click() {
             QString::number(stato.Num_Doc_Acquisiti) + QStringLiteral("> Documenti"));
     else
         dialoghi.informazione(QStringLiteral("Non sono stati individuati Documenti da importare"));
-    log.chiudi();
+    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
     if (stato.Num_Errori != 0) {
         informa(QStringLiteral("Controllare il file <") + log.percorso() +
                 QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "

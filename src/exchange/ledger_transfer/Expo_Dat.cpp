@@ -124,9 +124,13 @@ void Expo_Dat::costruisci() {
                          n >= 9 && n <= 14 ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo,
                          suggerimentoCasellaExpo(n), {nullptr, QString(), true});
         txParTra_[static_cast<size_t>(n)] = casella;
-        regole_.aggiungi(casella, [casella] {
+        regole_.aggiungi(casella, [casella, n] {
             EsitoRegola e;
-            e.valori.insert(casella->objectName(), casella->text().trimmed().toUpper());
+            const QString testo = casella->text().trimmed();
+            // The folder keeps its case: a case-sensitive system has no other.
+            e.valori.insert(casella->objectName(), n == ParametriTrasferimento::kCartella
+                                                       ? cartellaConSeparatore(testo)
+                                                       : testo.toUpper());
             return e;
         });
     }
@@ -475,10 +479,16 @@ void Expo_Dat::CmdOK_Click() {
     }
     chiudi_dispositivo(suite_.stampa);
     QApplication::beep();
-    suite_.dialoghi.informazione(stato.trasferite > 0
-                                     ? QStringLiteral("Elaborazione terminata con successo")
-                                     : QStringLiteral("Non sono state individuate operazioni da "
-                                                      "esportare"));
+    // A stopped run has told its failure.
+    if (stato.interrotta)
+        return;
+    QString fine = stato.trasferite > 0
+                       ? QStringLiteral("Elaborazione terminata con successo")
+                       : QStringLiteral("Non sono state individuate operazioni da esportare");
+    if (stato.giaTrasferite > 0)
+        fine += kACapo + QStringLiteral("Registrazioni già trasferite da un'altra postazione n. ") +
+                QString::number(stato.giaTrasferite);
+    suite_.dialoghi.informazione(fine);
 }
 
 void Expo_Dat::Cmd_Tabell_Click() {

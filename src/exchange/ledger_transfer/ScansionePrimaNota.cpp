@@ -1,11 +1,12 @@
 #include "exchange/ledger_transfer/ScansionePrimaNota.h"
 
 #include "core/FormattaCampo.h"
-#include "core/RecordTelematico.h"
+#include "core/MarcaturaInvio.h"
 #include "exchange/ledger_transfer/RecordTrasferimento.h"
 #include "exchange/ledger_transfer/TabellaExport.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
 
 #include <QDate>
@@ -83,15 +84,24 @@ struct ScansionePrimaNota::Dati {
     std::array<int, 9> nRec{}; // N_Rec_P, by file number
     QHash<int, QSet<QString>> codiciScritti;
     int partita = 0;
-    FileTelematico giornale;
     qint64 lunghezzaGiornale = 0;
-    std::optional<IstruzionePreparata> marcatura;
+    std::optional<MarcaturaInvio> marca;
 
-    // What the files held when the current entry began.
+    // The current entry's records and journal lines, written once the entry is claimed.
+    struct Record {
+        int punt = 0;
+        int rec = 0;
+        QString riga;
+    };
+    QList<Record> inSospeso;
+    QByteArray righeGiornale;
+
+    // What the files and the run held when the current entry began.
     struct Inizio {
         std::array<int, 9> nRec{};
         QList<std::pair<int, QString>> codiciAggiunti;
         qint64 giornale = 0;
+        int partita = 0;
     } inizio;
 
     bool lavoroPrimaNota() const { return stato.lavoro == kLavoroPrimaNota; }
@@ -117,8 +127,11 @@ struct ScansionePrimaNota::Dati {
     void scriviRecord(int punt, int rec, const QString& riga);
     qint16 registrazioneCoge(const QSqlRecord& testata);
     void registrazionePrimaNota(const QSqlRecord& testata);
+    std::optional<ErroreFile> scriviRegistrazione();
+    enum class Invio { Inviata, PresaAltrove, Interrotta };
+    Invio invia(const QSqlRecord& testata);
+    void ripristina();
     void taglia();
-    void marca(const QSqlRecord& testata);
 };
 
 ScansionePrimaNota::ScansionePrimaNota(const ContestoHost& host, FileRecordExport& file,
@@ -249,10 +262,7 @@ qint16 ScansionePrimaNota::Dati::Verifica_Cli_For(const QString& inCf, const QSt
 }
 
 void ScansionePrimaNota::Dati::scriviRecord(int punt, int rec, const QString& riga) {
-    int rw = 1;
-    QString testo = riga;
-    if (auto errore = file.rwRecord(punt, percorso(punt), rw, rec, testo))
-        riportaFile(QStringLiteral("Rw_Record"), *errore);
+    inSospeso.append({punt, rec, riga});
 }
 
 qint16 ScansionePrimaNota::Dati::registrazioneCoge(const QSqlRecord& testata) {
@@ -366,49 +376,93 @@ void ScansionePrimaNota::Dati::registrazionePrimaNota(const QSqlRecord& testata)
             c == causali.cend() ? QString() : c->descrizione, testata, riga);
         ++nRec[kFileMovim];
         // Scrivi_Record
-        if (auto errore = giornale.aggiungi(linea))
-            riportaFile(QStringLiteral("Scrivi_Record"), *errore);
+        Cp1252::encodeAppend(linea, righeGiornale);
+        righeGiornale.append("\r\n", 2);
     }
 }
 
-void ScansionePrimaNota::Dati::taglia() {
-    for (const VoceFileRecord& v : file.tabella()) {
-        const auto n = static_cast<size_t>(v.numero);
-        if (nRec[n] == inizio.nRec[n])
-            continue;
-        if (auto errore = file.accorcia(percorso(v.numero),
-                                        static_cast<qint64>(inizio.nRec[n]) * v.lunghezza))
-            riportaFile(QStringLiteral("Rw_Record"), *errore);
+// The current entry's records and lines into the files; the first failure.
+std::optional<ErroreFile> ScansionePrimaNota::Dati::scriviRegistrazione() {
+    for (const Record& r : std::as_const(inSospeso)) {
+        int rw = 1;
+        QString testo = r.riga;
+        if (auto errore = file.rwRecord(r.punt, percorso(r.punt), rw, r.rec, testo))
+            return errore;
     }
+    if (righeGiornale.isEmpty())
+        return std::nullopt;
+    if (auto errore = file.disco().scrivi(percorso(ParametriTrasferimento::kFileMovimenti),
+                                          lunghezzaGiornale, righeGiornale))
+        return errore;
+    lunghezzaGiornale += righeGiornale.size();
+    return std::nullopt;
+}
+
+// Claims the entry, writes it and commits its mark (none in a trial run). A failure is told
+// once the claim is rolled back, with the entry's records cut from the files.
+ScansionePrimaNota::Dati::Invio ScansionePrimaNota::Dati::invia(const QSqlRecord& testata) {
+    const QString voce = QStringLiteral("la registrazione n. ") +
+                         testoDi(testata, "num_registrazione") + QStringLiteral(" del ") +
+                         ValoriHost::testoData(testata.value(QStringLiteral("dat_registrazione")));
+    if (!stato.Elab_Prova) {
+        // Taken again at the user's request ("Anche Operazioni già trasferite").
+        const bool giaMarcata = testata.value(QStringLiteral("flg_trasf_coge")).toInt() == 1;
+        switch (marca->prendi({testata.value(QStringLiteral("prg_prinota"))}, giaMarcata)) {
+        case MarcaturaInvio::Esito::PresaAltrove:
+            ripristina();
+            return Invio::PresaAltrove;
+        case MarcaturaInvio::Esito::Errore:
+            ripristina();
+            dialoghi().critico(testoMarcaRifiutata(voce, marca->errore()));
+            return Invio::Interrotta;
+        case MarcaturaInvio::Esito::Presa:
+            break;
+        }
+    }
+    const auto errore = scriviRegistrazione();
+    const DbError confermata = errore || stato.Elab_Prova ? DbError() : marca->conferma();
+    if (!errore && confermata.ok())
+        return Invio::Inviata;
+    marca->annulla();
+    taglia();
+    dialoghi().critico(errore ? testoScritturaInterrotta(voce, *errore)
+                              : testoMarcaRifiutata(voce, confermata));
+    return Invio::Interrotta;
+}
+
+// The run's state as it was before the current entry.
+void ScansionePrimaNota::Dati::ripristina() {
     nRec = inizio.nRec;
     for (const auto& [punt, codice] : inizio.codiciAggiunti)
         codiciScritti[punt].remove(codice);
-    if (lavoroPrimaNota() && giornale.aperto()) {
-        giornale.chiudi();
-        if (auto errore = file.accorcia(giornale.percorso(), inizio.giornale))
-            riportaFile(QStringLiteral("Scrivi_Record"), *errore);
-    }
+    partita = inizio.partita;
+    lunghezzaGiornale = inizio.giornale;
 }
 
-void ScansionePrimaNota::Dati::marca(const QSqlRecord& testata) {
-    if (!marcatura) {
-        auto preparata = host.azienda.preparaIstruzione(
-            QStringLiteral("UPDATE CG_PRINOTAT SET flg_trasf_coge = 1 WHERE prg_prinota = ?"));
-        if (!preparata.ok()) {
-            riporta(kRoutineEsamina, preparata.errore);
-            return;
+// The files cut back to what they held before the current entry.
+void ScansionePrimaNota::Dati::taglia() {
+    if (lavoroPrimaNota()) {
+        if (auto errore =
+                file.accorcia(percorso(ParametriTrasferimento::kFileMovimenti), inizio.giornale))
+            riportaFile(QStringLiteral("Scrivi_Record"), *errore);
+    } else {
+        for (const VoceFileRecord& v : file.tabella()) {
+            const auto n = static_cast<size_t>(v.numero);
+            if (nRec[n] == inizio.nRec[n])
+                continue;
+            if (auto errore = file.accorcia(percorso(v.numero),
+                                            static_cast<qint64>(inizio.nRec[n]) * v.lunghezza))
+                riportaFile(QStringLiteral("Rw_Record"), *errore);
         }
-        marcatura = std::move(preparata.valore);
     }
-    const auto scritte =
-        host.azienda.eseguiPreparata(*marcatura, {testata.value(QStringLiteral("prg_prinota"))});
-    if (!scritte.ok())
-        riporta(kRoutineEsamina, scritte.errore);
+    ripristina();
 }
 
 qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     Dati& d = *d_;
     d.stato.trasferite = 0;
+    d.stato.giaTrasferite = 0;
+    d.stato.interrotta = false;
     d.partita = 0;
     d.nRec.fill(0);
     d.codiciScritti.clear();
@@ -428,35 +482,45 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     }
     if (testate.valore.isEmpty() || !d.carica(dal, finoA))
         return 0;
-    if (d.lavoroPrimaNota()) {
-        d.giornale.usa(d.percorso(ParametriTrasferimento::kFileMovimenti));
-        d.lunghezzaGiornale = d.file.dimensione(d.giornale.percorso());
-    }
+    if (d.lavoroPrimaNota())
+        d.lunghezzaGiornale = d.file.dimensione(d.percorso(ParametriTrasferimento::kFileMovimenti));
+    d.marca.emplace(
+        d.host.azienda,
+        MarcaturaInvio::Marca{QStringLiteral("CG_PRINOTAT"), QStringLiteral("flg_trasf_coge = 1"),
+                              QStringLiteral("prg_prinota = ?"),
+                              QStringLiteral("(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)")});
 
     qint16 salta = 0;
     for (const QSqlRecord& testata : testate.valore) {
         if (d.Filtra_Testate_Documenti(testata) != 0)
             continue;
-        d.inizio = {d.nRec, {}, d.lunghezzaGiornale};
+        d.inizio = {d.nRec, {}, d.lunghezzaGiornale, d.partita};
+        d.inSospeso.clear();
+        d.righeGiornale.clear();
         if (d.lavoroPrimaNota()) {
             d.registrazionePrimaNota(testata);
-            d.lunghezzaGiornale = d.file.dimensione(d.giornale.percorso());
         } else if (d.registrazioneCoge(testata) != 0) {
+            // Nothing of the entry was written.
             salta = 1;
-            d.taglia();
+            d.ripristina();
             break;
         }
-        if (!d.stato.Elab_Prova)
-            d.marca(testata);
+        const auto invio = d.invia(testata);
+        if (invio == Dati::Invio::PresaAltrove)
+            continue;
+        if (invio == Dati::Invio::Interrotta) {
+            salta = 1;
+            d.stato.interrotta = true;
+            break;
+        }
         ++d.stato.trasferite;
         d.stato.caselle[ParametriTrasferimento::kUltimaData] =
             ValoriHost::testoData(testata.value(QStringLiteral("dat_registrazione")));
         d.stato.caselle[ParametriTrasferimento::kUltimoNumero] =
             testoDi(testata, "num_registrazione");
     }
-    d.marcatura.reset();
-    if (auto errore = d.giornale.chiudi())
-        d.riportaFile(QStringLiteral("Scrivi_Record"), *errore);
+    d.stato.giaTrasferite = d.marca->preseAltrove();
+    d.marca.reset();
     d.file.chiudi();
     return salta;
 }

@@ -33,8 +33,11 @@ struct StatoTrasferimento {
     QString Data_Al;
     qint16 rangeClienti = 0; // 1 when the run took the customer range
 
-    // Out: the count of entries taken (no 16-bit limit).
+    // Out: the count of entries taken (no 16-bit limit), those another workstation had taken
+    // meanwhile, and whether a failed write or a refused mark stopped the run (told already).
     int trasferite = 0;
+    qint64 giaTrasferite = 0;
+    bool interrotta = false;
 };
 
 class ScansionePrimaNota {
@@ -44,8 +47,9 @@ public:
     ScansionePrimaNota(const ScansionePrimaNota&) = delete;
     ScansionePrimaNota& operator=(const ScansionePrimaNota&) = delete;
 
-    // Esamina_CG_PRINOTAT: 1 when the user stopped the run, else 0. A stopped run leaves in
-    // the files only the records of the entries taken whole.
+    // Esamina_CG_PRINOTAT: 1 when the user or a failure stopped the run, else 0. Each entry is
+    // claimed before its records are written and its mark committed after them: a stopped run
+    // leaves in the files only the records of the entries taken whole, and those are marked.
     qint16 Esamina_CG_PRINOTAT();
 
 private:

@@ -432,5 +432,7 @@ void Ex_Vaspe::CmdOK_Click() {
     chiudi_dispositivo(suite_.stampa);
     QApplication::beep();
     pannello_->clear();
-    suite_.dialoghi.informazione(messaggioFineRaccolta(stato));
+    // A stopped run has told its failure.
+    if (!stato.interrotta)
+        suite_.dialoghi.informazione(messaggioFineRaccolta(stato));
 }

@@ -1,6 +1,7 @@
 #include "exchange/open_items/ScansioneRaccolta.h"
 
 #include "core/Formattazione.h"
+#include "core/MarcaturaInvio.h"
 #include "core/RecordTelematico.h"
 #include "core/TestoData.h"
 #include "exchange/open_items/RecordRaccolta.h"
@@ -85,24 +86,33 @@ const QString kDocumentiPeriodoRaccolta = QStringLiteral(
 class ScansioneRaccolta {
 public:
     ScansioneRaccolta(StatoRaccolta& stato, const ContestoHost& host, FileRecordExport& file)
-        : stato_(stato), host_(host), file_(file), dialoghi_(host.dialoghi), cache_(host) {
+        : stato_(stato), host_(host), file_(file), dialoghi_(host.dialoghi), cache_(host),
+          marca_(host.azienda,
+                 {QStringLiteral("CG_PRINOTAT"), QStringLiteral("flg_trasf_coge = 1"),
+                  QStringLiteral("prg_prinota = ?"),
+                  QStringLiteral("(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)")}) {
         separatore_ = stato.parametri.separatore.trimmed();
     }
 
     void esegui() {
         stato_.scrittureTrattate = 0;
         stato_.nRec.fill(0);
+        stato_.giaTrasferite = 0;
+        stato_.interrotta = false;
         DatiPeriodoRaccolta dati;
         if (leggiPeriodo(dati)) {
-            for (qsizetype i = 0; i < dati.testate.size(); ++i) {
+            for (qsizetype i = 0; i < dati.testate.size() && !stato_.interrotta; ++i) {
                 const TestataRaccolta& testata = dati.testate[i];
                 if (Filtra_Testate_Documenti(testata, dati.trasferite[i]))
                     continue;
-                esaminaTestata(testata, dati);
+                esaminaTestata(testata, dati.trasferite[i] == 1, dati);
             }
         }
-        Prepara_Tabella_Pagame();
-        Prepara_Tabella_Caucon();
+        stato_.giaTrasferite = marca_.preseAltrove();
+        if (!stato_.interrotta) {
+            Prepara_Tabella_Pagame();
+            Prepara_Tabella_Caucon();
+        }
         file_.chiudi();
     }
 
@@ -256,8 +266,29 @@ private:
         return 1;
     }
 
-    void esaminaTestata(const TestataRaccolta& testata, const DatiPeriodoRaccolta& dati) {
-        bool marcata = false;
+    // What the run held when the current entry began.
+    struct Inizio {
+        std::array<qint64, 9> nRec{};
+        qint64 scrittureTrattate = 0;
+        qint64 pagamentiNonTrovati = 0;
+        qint64 scrittureSenzaPN = 0;
+        qint64 scrittureFornitori = 0;
+        QString dataUltima;
+        QString numeroUltima;
+    };
+
+    void esaminaTestata(const TestataRaccolta& testata, bool giaMarcata,
+                        const DatiPeriodoRaccolta& dati) {
+        const Inizio inizio{stato_.nRec,
+                            stato_.scrittureTrattate,
+                            stato_.pagamentiNonTrovati,
+                            stato_.scrittureSenzaPN,
+                            stato_.scrittureFornitori,
+                            stato_.dataUltima,
+                            stato_.numeroUltima};
+        inSospeso_.clear();
+        clientiAggiunti_.clear();
+        bool marcare = false;
         const auto collegamenti = dati.collegamenti.value(testata.prgPrinota);
         for (const CollegamentoRaccolta& c : collegamenti) {
             if (!c.rigaTrovata || !c.codClifor) {
@@ -286,20 +317,75 @@ private:
                                            dati);
             if (ok != 0)
                 continue;
-            if (!stato_.elabProva && !marcata) {
-                const auto r = host_.azienda.esegui(
-                    QStringLiteral(
-                        "UPDATE CG_PRINOTAT SET flg_trasf_coge = 1 WHERE prg_prinota = ?"),
-                    {testata.prgPrinota});
-                if (!r.ok())
-                    riporta(QStringLiteral("Esamina_CG_PRINOTAT"), r.errore);
-                else
-                    marcata = true;
-            }
+            marcare = marcare || !stato_.elabProva;
             ++stato_.scrittureTrattate;
             stato_.dataUltima = testata.datRegistrazione.value_or(QString());
             stato_.numeroUltima = testata.numRegistrazione.value_or(QString());
         }
+        invia(testata, marcare, giaMarcata, inizio);
+    }
+
+    // Claims the entry when it is to be marked, writes its records and commits the mark. A
+    // failure is told once the claim is rolled back, with the entry's records cut from the
+    // files, and stops the run.
+    void invia(const TestataRaccolta& testata, bool marcare, bool giaMarcata,
+               const Inizio& inizio) {
+        if (inSospeso_.isEmpty() && !marcare)
+            return;
+        const QString voce = QStringLiteral("la registrazione n. ") +
+                             testata.numRegistrazione.value_or(QString()) +
+                             QStringLiteral(" del ") + testata.datRegistrazione.value_or(QString());
+        if (marcare) {
+            switch (marca_.prendi({testata.prgPrinota}, giaMarcata)) {
+            case MarcaturaInvio::Esito::PresaAltrove:
+                ripristina(inizio);
+                return;
+            case MarcaturaInvio::Esito::Errore:
+                ripristina(inizio);
+                stato_.interrotta = true;
+                dialoghi_.critico(testoMarcaRifiutata(voce, marca_.errore()), kTitoloEx_Vaspe);
+                return;
+            case MarcaturaInvio::Esito::Presa:
+                break;
+            }
+        }
+        std::optional<ErroreFile> errore;
+        for (Record& r : inSospeso_) {
+            int rw = 1;
+            errore = file_.rwRecord(r.punt, r.nome, rw, static_cast<int>(r.rec), r.riga);
+            if (errore)
+                break;
+        }
+        const DbError confermata = errore || !marcare ? DbError() : marca_.conferma();
+        if (!errore && confermata.ok())
+            return;
+        marca_.annulla();
+        for (const VoceFileRecord& v : file_.tabella()) {
+            const auto n = static_cast<size_t>(v.numero);
+            if (stato_.nRec[n] == inizio.nRec[n])
+                continue;
+            if (auto e = file_.accorcia(nomeFile(v.numero), inizio.nRec[n] * v.lunghezza))
+                dialoghi_.critico(testoErroreSub(QStringLiteral("Rw_Record"),
+                                                 QString::number(e->numero), e->riporto()));
+        }
+        ripristina(inizio);
+        stato_.interrotta = true;
+        dialoghi_.critico(errore ? testoScritturaInterrotta(voce, *errore)
+                                 : testoMarcaRifiutata(voce, confermata),
+                          kTitoloEx_Vaspe);
+    }
+
+    void ripristina(const Inizio& inizio) {
+        stato_.nRec = inizio.nRec;
+        stato_.scrittureTrattate = inizio.scrittureTrattate;
+        stato_.pagamentiNonTrovati = inizio.pagamentiNonTrovati;
+        stato_.scrittureSenzaPN = inizio.scrittureSenzaPN;
+        stato_.scrittureFornitori = inizio.scrittureFornitori;
+        stato_.dataUltima = inizio.dataUltima;
+        stato_.numeroUltima = inizio.numeroUltima;
+        for (const QString& chiave : std::as_const(clientiAggiunti_))
+            clientiScritti_.remove(chiave);
+        inSospeso_.clear();
     }
 
     // The customer filter: the customer's values when its nation is listed.
@@ -341,6 +427,7 @@ private:
         if (clientiScritti_.contains(chiave))
             return;
         clientiScritti_.insert(chiave);
+        clientiAggiunti_.append(chiave);
         const auto valore = [&](qint16 selettore) {
             const Lettura<QString> l = Leggi_CO_CLIFOR(host_, codice, selettore, kCliente);
             return l.trovato() ? l.valore : QString();
@@ -348,8 +435,14 @@ private:
         cliente.codicePagamento = valore(10);
         cliente.scadenzeSospese = valore(17);
         cliente.bloccato = valore(18);
-        scrivi(FileRaccolta::kClienti, nome,
+        accoda(FileRaccolta::kClienti, nome,
                Prepara_Record_CliFor(codice, cliente, separatore_, dialoghi_));
+    }
+
+    // A record of the current entry, written once the entry is claimed.
+    void accoda(int punt, const QString& nome, QString riga) {
+        qint64& contatore = stato_.nRec[static_cast<size_t>(punt)];
+        inSospeso_.append({punt, nome, ++contatore, std::move(riga)});
     }
 
     void scrivi(int punt, const QString& nome, QString riga) {
@@ -411,7 +504,7 @@ private:
                                                       separatore_, dialoghi_);
         for (const ScadenzaRaccolta& s : *it) {
             avanzamento(prgDoc);
-            scrivi(FileRaccolta::kMovimenti, nome,
+            accoda(FileRaccolta::kMovimenti, nome,
                    testa + Prepara_Record_SCAD(daAv, s.data, s.importo, testata, separatore_,
                                                dialoghi_));
         }
@@ -435,7 +528,7 @@ private:
             const QString testa = Prepara_Record_di_TESTA(codice, prgDoc, doc.numero, doc.data,
                                                           testata, separatore_, dialoghi_);
             avanzamento(prgDoc);
-            scrivi(FileRaccolta::kMovimenti, nome,
+            accoda(FileRaccolta::kMovimenti, nome,
                    testa + Prepara_Record_SCAD(daAv, QString(), impDaPn, testata, separatore_,
                                                dialoghi_));
             return 0;
@@ -466,7 +559,7 @@ private:
             const QString testa = Prepara_Record_di_TESTA(
                 codice, p.documentoPagato, doc.numero, doc.data, testata, separatore_, dialoghi_);
             avanzamento(prgDoc);
-            scrivi(FileRaccolta::kMovimenti, nome,
+            accoda(FileRaccolta::kMovimenti, nome,
                    testa + Prepara_Record_SCAD(daAv, p.dataScadenza, p.importo, testata,
                                                separatore_, dialoghi_));
         }
@@ -521,6 +614,15 @@ private:
     CacheLetture cache_;
     QString separatore_;
     QSet<QString> clientiScritti_;
+    MarcaturaInvio marca_;
+    struct Record {
+        int punt = 0;
+        QString nome;
+        qint64 rec = 0;
+        QString riga;
+    };
+    QList<Record> inSospeso_;
+    QStringList clientiAggiunti_; // by the current entry
 };
 
 } // namespace
@@ -542,10 +644,16 @@ QString messaggioFineRaccolta(const StatoRaccolta& stato) {
     const auto n = [](qint64 v) {
         return u' ' + QString::number(v);
     };
+    const QString altrove =
+        QStringLiteral("- Registrazioni scartate perchè già trasferite da un'altra postazione n.") +
+        n(stato.giaTrasferite);
     if (stato.scrittureTrattate == 0)
-        return QStringLiteral("Non sono state individuate operazioni da elaborare");
+        return QStringLiteral("Non sono state individuate operazioni da elaborare") +
+               (stato.giaTrasferite > 0 ? kACapo + altrove : QString());
     const QString trattate = QStringLiteral("Scritture Trattate n.") + n(stato.scrittureTrattate);
-    if (stato.pagamentiNonTrovati + stato.scrittureSenzaPN + stato.scrittureFornitori == 0)
+    if (stato.pagamentiNonTrovati + stato.scrittureSenzaPN + stato.scrittureFornitori +
+            stato.giaTrasferite ==
+        0)
         return QStringLiteral("Elaborazione terminata con successo. ") + trattate;
     QString testo = QStringLiteral("Elaborazione terminata con successo.") + kACapo +
                     QStringLiteral("- ") + trattate + kACapo;
@@ -558,5 +666,7 @@ QString messaggioFineRaccolta(const StatoRaccolta& stato) {
     if (stato.scrittureFornitori > 0)
         testo += QStringLiteral("- Scritture scartate perchè riferite a fornitori n.") +
                  n(stato.scrittureFornitori);
+    if (stato.giaTrasferite > 0)
+        testo += (stato.scrittureFornitori > 0 ? kACapo : QString()) + altrove;
     return testo;
 }

@@ -34,6 +34,10 @@ struct StatoRaccolta {
     qint64 scrittureSenzaPN = 0;
     qint64 scrittureFornitori = 0;
     std::array<qint64, 9> nRec{}; // record counters by file number 5 to 8
+    // Entries another workstation had taken meanwhile; a run stopped by a failed write or a
+    // refused mark (told already, the entries before it written and marked).
+    qint64 giaTrasferite = 0;
+    bool interrotta = false;
 
     // Boxes 2 and 3: the last entry with a treated link, dd/mm/yyyy and its number.
     QString dataUltima;
@@ -45,8 +49,10 @@ struct StatoRaccolta {
 // The four files of the collection, by number, with their record lengths.
 FileRecordExport fileRaccolta(std::shared_ptr<DiscoRecord> disco = nullptr);
 
-// The scan. Resets scrittureTrattate and the record counters; the other three counters are the
-// caller's to reset. Messages go to host.dialoghi, titled with the window's caption.
+// The scan. Resets scrittureTrattate, the record counters and the two run outcomes; the other
+// three counters are the caller's to reset. Messages go to host.dialoghi, titled with the
+// window's caption. An entry to mark is claimed before its records are written and its mark
+// committed after them.
 void Esamina_CG_PRINOTAT(StatoRaccolta& stato, const ContestoHost& host, FileRecordExport& file);
 
 // The end message of a run.

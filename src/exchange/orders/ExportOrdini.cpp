@@ -1,6 +1,7 @@
 #include "exchange/orders/ExportOrdini.h"
 
 #include "core/Formattazione.h"
+#include "core/MarcaturaInvio.h"
 #include "core/RiprovaDisco.h"
 #include "core/TestoData.h"
 #include "exchange/orders/RecordOrdini.h"
@@ -123,11 +124,10 @@ private:
     QHash<QString, LuogoOrdine> sedi_;
 };
 
-// An open file of the run; false after the failure was told.
-bool scriviRecordOrdini(QFile& file, const QString& record) {
-    QByteArray byte = Cp1252::encode(record);
+// A record as the files hold it, appended to byte.
+void accodaRecordOrdini(const QString& record, QByteArray& byte) {
+    Cp1252::encodeAppend(record, byte);
     byte += "\r\n";
-    return file.write(byte) == byte.size();
 }
 
 // Opens a file of the export anew, asking Retry or Cancel where the cause may pass. nullptr
@@ -135,7 +135,8 @@ bool scriviRecordOrdini(QFile& file, const QString& record) {
 std::unique_ptr<QFile> apriFileOrdini(const QString& percorso, Dialoghi& dialoghi,
                                       const QString& titolo) {
     for (;;) {
-        FileUscita uscita = apriFileUscita(percorso, ModoUscita::Svuota);
+        // Unbuffered: what a failed write leaves is on the disk, and cut back from there.
+        FileUscita uscita = apriFileUscita(percorso, ModoUscita::Svuota, true);
         if (!uscita.errore)
             return std::move(uscita.file);
         const ErroreFile& errore = *uscita.errore;
@@ -153,6 +154,20 @@ std::unique_ptr<QFile> apriFileOrdini(const QString& percorso, Dialoghi& dialogh
 }
 
 } // namespace
+
+std::optional<ErroreFile> DiscoOrdini::scrivi(QFile& file, const QString& percorso,
+                                              const QByteArray& byte) {
+    if (file.write(byte) != byte.size())
+        return ErroreFile::daFile(file, percorso);
+    return std::nullopt;
+}
+
+std::optional<ErroreFile> DiscoOrdini::accorcia(QFile& file, const QString& percorso,
+                                                qint64 lunghezza) {
+    if (!file.resize(lunghezza) || !file.seek(lunghezza))
+        return ErroreFile::daFile(file, percorso);
+    return std::nullopt;
+}
 
 std::optional<ErroreFile> DiscoOrdini::creaCartella(const QString& cartella) {
     const QString normale = cartellaNormalizzata(cartella);
@@ -205,6 +220,7 @@ LineaOrdine lineaOrdine(const QSqlRecord& testata, const QString& nomeCliente) {
     linea.data = parte(testo, 3, 10).trimmed();
     linea.numero = parte(testo, 14, 7).trimmed();
     linea.serie = parte(testo, 22, 3).trimmed();
+    linea.esportato = testoExport(testata, "cod_stato_doc") == QLatin1String("I4");
     return linea;
 }
 
@@ -337,6 +353,19 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
 
     const QString committente = parametri.campi[7];
     LuoghiDellaCorsa luoghi(contesto);
+    MarcaturaInvio marca(contesto.azienda,
+                         {QStringLiteral("OR_ORDINIT"), QStringLiteral("cod_stato_doc = 'I4'"),
+                          QStringLiteral("prg_ordine = ?"),
+                          QStringLiteral("(cod_stato_doc IS NULL OR cod_stato_doc <> 'I4')")});
+    // Told once the claim is rolled back and the order's records are cut from the files.
+    const auto interrompi = [&](const QString& testo, qint64 testate, qint64 righe) {
+        marca.annulla();
+        for (const auto& e : {d.accorcia(*fileTestate, esito.fileTestate, testate),
+                              d.accorcia(*fileRighe, esito.fileRighe, righe)})
+            if (e)
+                dialoghi.critico(e->riporto(), titolo);
+        dialoghi.critico(testo, titolo);
+    };
     for (const LineaOrdine& linea : linee) {
         if (!linea.marcata)
             continue;
@@ -359,7 +388,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
             ValoriHost::riporta(contesto, kRoutineExportOrdini, righe.errore);
             return esito;
         }
-        QStringList recordRighe;
+        QByteArray byteRighe;
         QList<QVariant> righeAperte;
         qint16 contatore = 0;
         for (const QSqlRecord& riga : righe.valore) {
@@ -372,55 +401,59 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                 Prepara_Riga_R01(*testata.valore, riga, ++contatore, committente);
             for (const QString& errore : r01.errori)
                 dialoghi.critico(errore);
-            recordRighe.append(r01.record);
+            accodaRecordOrdini(r01.record, byteRighe);
             righeAperte.append(riga.value(QStringLiteral("num_riga")));
         }
-        bool scritto = scriviRecordOrdini(*fileTestate, t01.record);
-        for (const QString& record : recordRighe)
-            scritto = scritto && scriviRecordOrdini(*fileRighe, record);
-        scritto = scritto && fileTestate->flush() && fileRighe->flush();
-        if (!scritto) {
-            const bool testate = fileTestate->error() != QFileDevice::NoError;
-            dialoghi.critico(ErroreFile::daFile(testate ? *fileTestate : *fileRighe,
-                                                testate ? esito.fileTestate : esito.fileRighe)
-                                 .riporto(),
-                             titolo);
+        QByteArray byteTestata;
+        accodaRecordOrdini(t01.record, byteTestata);
+
+        const QString voce = QStringLiteral("l'ordine n. ") + linea.numero + linea.serie +
+                             QStringLiteral(" del ") + linea.data;
+        switch (marca.prendi({linea.idOrdine}, linea.esportato)) {
+        case MarcaturaInvio::Esito::PresaAltrove:
+            continue;
+        case MarcaturaInvio::Esito::Errore:
+            dialoghi.critico(testoMarcaRifiutata(voce, marca.errore()), titolo);
+            return esito;
+        case MarcaturaInvio::Esito::Presa:
+            break;
+        }
+        const qint64 finoTestate = fileTestate->pos();
+        const qint64 finoRighe = fileRighe->pos();
+        auto errore = d.scrivi(*fileTestate, esito.fileTestate, byteTestata);
+        if (!errore && !byteRighe.isEmpty())
+            errore = d.scrivi(*fileRighe, esito.fileRighe, byteRighe);
+        if (errore) {
+            interrompi(testoScritturaInterrotta(voce, *errore), finoTestate, finoRighe);
             return esito;
         }
-        DbError errore;
-        {
-            Transazione transazione(contesto.azienda);
-            errore = transazione.errore();
-            for (const QVariant& numeroRiga : righeAperte) {
-                if (!errore.ok())
-                    break;
-                errore = contesto.azienda
-                             .esegui(QStringLiteral("UPDATE OR_ORDINIR SET cod_stato_doc = 'I4' "
-                                                    "WHERE prg_ordine = ? AND num_riga = ?"),
-                                     {linea.idOrdine, numeroRiga})
-                             .errore;
-            }
-            if (errore.ok())
-                errore = contesto.azienda
-                             .esegui(QStringLiteral("UPDATE OR_ORDINIT SET cod_stato_doc = 'I4' "
-                                                    "WHERE prg_ordine = ?"),
-                                     {linea.idOrdine})
-                             .errore;
-            if (errore.ok())
-                errore = transazione.conferma();
+        DbError rifiuto;
+        for (const QVariant& numeroRiga : std::as_const(righeAperte)) {
+            rifiuto = marca.esegui(QStringLiteral("UPDATE OR_ORDINIR SET cod_stato_doc = 'I4' "
+                                                  "WHERE prg_ordine = ? AND num_riga = ?"),
+                                   {linea.idOrdine, numeroRiga});
+            if (!rifiuto.ok())
+                break;
         }
-        if (!errore.ok()) {
-            ValoriHost::riporta(contesto, kRoutineExportOrdini, errore);
+        if (rifiuto.ok())
+            rifiuto = marca.conferma();
+        if (!rifiuto.ok()) {
+            interrompi(testoMarcaRifiutata(voce, rifiuto), finoTestate, finoRighe);
             return esito;
         }
         ++esito.ordiniEsportati;
     }
+    esito.giaEsportati = marca.preseAltrove();
     fileTestate->close();
     fileRighe->close();
-    dialoghi.informazione(QStringLiteral("Sono stati esportati i documenti fino al n. ") +
-                              ultima->numero + ultima->serie + QStringLiteral(" del ") +
-                              ultima->data,
-                          titolo);
+    dialoghi.informazione(
+        QStringLiteral("Sono stati esportati i documenti fino al n. ") + ultima->numero +
+            ultima->serie + QStringLiteral(" del ") + ultima->data +
+            (esito.giaEsportati > 0
+                 ? kACapo + QStringLiteral("Documenti già esportati da un'altra postazione n. ") +
+                       QString::number(esito.giaEsportati)
+                 : QString()),
+        titolo);
     esito.eseguito = true;
     return esito;
 }

@@ -2,7 +2,10 @@
 
 // The orders export without its window: the search of a depot's orders in a period, the list
 // lines with their marks, and the run that writes the marked orders as T01 and R01 records
-// into the head and row files and marks each exported row and head "I4".
+// into the head and row files and marks each exported row and head "I4". An order is claimed
+// before its records are written and its marks committed after them: one exported meanwhile
+// by another workstation is left out, and a failed write or a refused mark stops the run with
+// the order's records cut from the files.
 //
 //   ParametriExportOrdini p; p.campi = the parameter boxes;
 //   auto trovati = Leggi_MOV_ORDINI(contesto, p, ricerca);   // lines, all marked
@@ -20,6 +23,7 @@
 #include <optional>
 
 class Dialoghi;
+class QFile;
 struct ErroreFile;
 
 // The parameter boxes 1 to 10 of record "018" as they stand (index n for campo_n).
@@ -42,9 +46,10 @@ struct LineaOrdine {
     bool marcata = true;
     QString testo;
     qint32 idOrdine = 0;
-    QString data;   // "dd/mm/yyyy", as shown
-    QString numero; // as shown, trimmed
-    QString serie;  // as shown, trimmed
+    QString data;           // "dd/mm/yyyy", as shown
+    QString numero;         // as shown, trimmed
+    QString serie;          // as shown, trimmed
+    bool esportato = false; // "I4" when listed
 };
 
 inline const QString kIntestazioneListaOrdini =
@@ -85,12 +90,19 @@ NomiOFallimento nomiFileOrdini(const ParametriExportOrdini& parametri, const QSt
 struct DiscoOrdini {
     virtual ~DiscoOrdini() = default;
     virtual std::optional<ErroreFile> creaCartella(const QString& cartella);
+    // The bytes at the end of the open file percorso (opened unbuffered).
+    virtual std::optional<ErroreFile> scrivi(QFile& file, const QString& percorso,
+                                             const QByteArray& byte);
+    // The open file cut back to lunghezza bytes.
+    virtual std::optional<ErroreFile> accorcia(QFile& file, const QString& percorso,
+                                               qint64 lunghezza);
 };
 
 // What the run did: the export ended (the message shown) or stopped.
 struct EsitoExportOrdini {
     bool eseguito = false; // the closing message shown and the list to be emptied
     int ordiniEsportati = 0;
+    qint64 giaEsportati = 0; // exported meanwhile by another workstation
     QString fileTestate;
     QString fileRighe;
 };

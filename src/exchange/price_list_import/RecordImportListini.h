@@ -1,18 +1,29 @@
 #pragma once
 
-// Record "022" of XX_PAR_EXPORT and the boxes of the price-list import: field N in box N for 1
+// Record "025" of XX_PAR_EXPORT and the boxes of the price-list import: field N in box N for 1
 // to 7; box 7 the structure chosen when the window opens.
 
 #include "core/ParametriCondivisi.h"
+#include "suitedb/ContestoSuite.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
 
-inline const QString kRecordImportListini = QStringLiteral("022");
+inline const QString kRecordImportListini = QStringLiteral("025");
+// The record the import kept before, shared with re-invoicing mode 3; only read.
+inline const QString kRecordImportListiniPrecedente = QStringLiteral("022");
 inline constexpr int kBoxImportListini = 9;
 using BoxImportListini = std::array<QString, kBoxImportListini>;
+
+// Whether a record "022" holds the import's settings: field 7 a structure number, as every save
+// of the import writes it (the re-invoicing keeps its DDT prefix there).
+bool recordDellImportListini(const VettoreParametri& record);
+
+// The record as the window opens it; a missing "025" is inserted with the import's settings of
+// "022" when that holds them, else with the defaults. nullopt when it cannot be read (reported).
+std::optional<VettoreParametri> apriRecordImportListini(ContestoSuite& contesto);
 
 // The maximum length of box indice (0 to 8).
 int lunghezzaBoxListini(int indice);

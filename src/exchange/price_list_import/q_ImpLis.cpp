@@ -11,6 +11,7 @@
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ListiniIva.h"
+#include "hostdocs/CorniceImport.h"
 #include "hostdocs/ListaFileImport.h"
 #include "platform/FileLog.h"
 #include "platform/Percorsi.h"
@@ -208,8 +209,7 @@ void q_ImpLis::costruisci() {
 
 void q_ImpLis::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto letto =
-        apriRecordParametriExport(suite, kRecordImportListini, recordPredefinitoImportListini());
+    const auto letto = apriRecordImportListini(suite);
     if (!letto) {
         caricata_ = false;
         return;
@@ -315,6 +315,7 @@ void q_ImpLis::Cmd_Salva_Click() {
     for (int b = 1; b <= 3; ++b)
         impostaSfondo(*Tx_Par_Tra_[std::size_t(b)], false);
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
+    Leggi_Lista_File();
 }
 
 void q_ImpLis::CmdOK_Click() {
@@ -346,6 +347,11 @@ void q_ImpLis::CmdOK_Click() {
     const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
                                                  kSezioneAmbiente, suite_.fileImpostazioni);
     FileLog log(cartellaLog, QStringLiteral("Import_Listini.log"));
+    if (const auto& errore = log.erroreCreazione()) {
+        chiudi_dispositivo(suite_.stampa);
+        dialoghi.critico(CorniceImport::logNonCreato(*errore), windowTitle());
+        return;
+    }
     const ContestoHost host = contestoHost(contesto_);
     Esamina_FILE(
         host, stato, [this](const QString& testo) { pannello_->setText(testo); },
@@ -373,5 +379,5 @@ void q_ImpLis::CmdOK_Click() {
             QString::number(Num_Articoli) + QStringLiteral("> Articoli"));
     else
         dialoghi.informazione(QStringLiteral("Non ci sono stati articoli da importare/aggiornare"));
-    log.chiudi();
+    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
 }

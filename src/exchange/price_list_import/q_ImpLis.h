@@ -1,6 +1,6 @@
 #pragma once
 
-// "Importazione Listini su q/": record "022", the six structures, the options and the run that
+// "Importazione Listini su q/": record "025", the six structures, the options and the run that
 // writes a supplier's CSV price list into a host price list. Opened modeless by M_ImpLis.
 
 #include "core/FinestraCaricata.h"
@@ -36,7 +36,7 @@ private:
     void informa(const QString& testo);
     QString testo(int indice) const;
 
-    VettoreParametri copia_{}; // record "022" as read and as last saved
+    VettoreParametri copia_{}; // record "025" as read and as last saved
     int Struttura_Sel = 0;
     qint32 Num_Articoli = 0;
     std::array<QLineEdit*, kBoxImportListini> Tx_Par_Tra_{};

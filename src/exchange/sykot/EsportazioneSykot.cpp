@@ -18,6 +18,9 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <utility>
+#include <vector>
+
 namespace Sykot {
 
 namespace {
@@ -207,7 +210,6 @@ bool esaminaDocumenti(CorsaSykot& c) {
     if (ammesse.isEmpty())
         return true;
 
-    bool continua = true;
     qsizetype corrente = -1;
     QList<RecordSykot> righe;
     const auto apri = [&](qsizetype i) {
@@ -217,6 +219,9 @@ bool esaminaDocumenti(CorsaSykot& c) {
         if (c.pannello)
             c.pannello(Prepara_Riga_Pannello(ammesse.at(i)));
     };
+    // The rows of the documents taken, read whole before any record is built: building one
+    // may ask the user, and no read stays open meanwhile.
+    std::vector<std::pair<qsizetype, RigaSykot>> lette;
     const DbError e = c.host.azienda.scorriQuery(
         QStringLiteral("SELECT r.prg_movimento, r.ind_tiporiga, r.Qta_Merce, r.Cod_Art, "
                        "r.Prz_Merce, r.val_merce_doc, r.cod_iva FROM MG_MOVMAGR r "
@@ -228,13 +233,6 @@ bool esaminaDocumenti(CorsaSykot& c) {
             const auto it = indice.constFind(prg);
             if (it == indice.constEnd())
                 return true;
-            if (*it != corrente) {
-                if (corrente >= 0 && !chiudiDocumento(c, ammesse.at(corrente), righe)) {
-                    continua = false;
-                    return false;
-                }
-                apri(*it);
-            }
             RigaSykot r;
             r.prgMovimento = prg;
             r.tipoRiga = Db::testo(q.value(1));
@@ -243,21 +241,25 @@ bool esaminaDocumenti(CorsaSykot& c) {
             r.prezzo = milionesimi(q.value(4));
             r.valoreMerce = milionesimi(q.value(5));
             r.codiceIva = Db::testo(q.value(6));
-            if (!rigaAmmessa(c, r))
-                return true;
-            const TestataSykot& t = ammesse.at(corrente);
-            RecordSykot d2 = c.costruttore.Prepara_Record(QStringLiteral("D2"), t.cliente, &t, &r);
-            if (d2.fine) {
-                continua = false;
-                return false;
-            }
-            righe.append(std::move(d2));
+            lette.emplace_back(*it, std::move(r));
             return true;
         });
     if (!e.ok())
         c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
-    if (!continua)
-        return false;
+    for (const auto& [documento, r] : lette) {
+        if (documento != corrente) {
+            if (corrente >= 0 && !chiudiDocumento(c, ammesse.at(corrente), righe))
+                return false;
+            apri(documento);
+        }
+        if (!rigaAmmessa(c, r))
+            continue;
+        const TestataSykot& t = ammesse.at(corrente);
+        RecordSykot d2 = c.costruttore.Prepara_Record(QStringLiteral("D2"), t.cliente, &t, &r);
+        if (d2.fine)
+            return false;
+        righe.append(std::move(d2));
+    }
     if (corrente >= 0 && !chiudiDocumento(c, ammesse.at(corrente), righe))
         return false;
     return true;

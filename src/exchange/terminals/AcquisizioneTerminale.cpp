@@ -130,6 +130,7 @@ struct EsitoTerminale {
     Tipo tipo = Tipo::Postato;
     qint16 riga = 0;          // RigaRifiutata: the row's number
     EsitoScrittura scritta{}; // the refused writer's reports, not yet shown
+    QString motivo;           // Scartato, RigaRifiutata: why, for the run log
 };
 
 // The document as the run posts it.
@@ -153,9 +154,10 @@ DuplicatiDocumento::ChiaveDocumento chiaveTerminale(const DdtTerminale& ddt) {
     return chiave;
 }
 
-EsitoTerminale scartatoTerminale() {
+EsitoTerminale scartatoTerminale(const QString& motivo = QString()) {
     EsitoTerminale e;
     e.tipo = EsitoTerminale::Tipo::Scartato;
+    e.motivo = motivo;
     return e;
 }
 
@@ -194,11 +196,13 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     testata.sconto = numeroPerHost(d.scontoDocumento);
 
     bool rifiutato = false;
+    DbError erroreTestata; // of the last try of the head
     RichiestaRegistrazione r;
     r.routine = kRoutineAcquisizione;
     r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.scriviTestata = [&](qint32 movimento, qint32) {
-        return AcquisizioneTerminale::INSERT_MG_MOVMAGT(contesto, movimento, testata);
+        erroreTestata = AcquisizioneTerminale::INSERT_MG_MOVMAGT(contesto, movimento, testata);
+        return erroreTestata;
     };
     r.scriviRighe = [&](qint32 movimento, qint32) {
         for (const auto& rigaFile : d.righe) {
@@ -216,6 +220,7 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
                 rifiutato = true;
                 esito.tipo = EsitoTerminale::Tipo::RigaRifiutata;
                 esito.riga = rigaFile.numero;
+                esito.motivo = scritta.Msg;
                 esito.scritta = std::move(scritta);
                 return false;
             }
@@ -235,6 +240,7 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
         if (scritta.Salta != 0) {
             rifiutato = true;
             esito.tipo = EsitoTerminale::Tipo::Scartato;
+            esito.motivo = scritta.Msg;
             esito.scritta = std::move(scritta);
             return false;
         }
@@ -248,8 +254,14 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
-    if (!postato.trovato())
-        return rifiutato ? esito : scartatoTerminale();
+    if (!postato.trovato()) {
+        if (rifiutato)
+            return esito;
+        return scartatoTerminale(erroreTestata
+                                     ? testoRiporto(FormaRiporto::Import, r.routineTestata,
+                                                    erroreTestata.numero, erroreTestata.descrizione)
+                                     : QString());
+    }
     if (const DbError errore = transazione.conferma()) {
         ValoriHost::riporta(contesto, kRoutineAcquisizione, errore);
         return scartatoTerminale();
@@ -350,13 +362,14 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
 
         const QString scarto =
             QStringLiteral("Il DDT ") + riferimento + QStringLiteral("> verrà scartato.");
-        const auto scartato = [&] {
+        const auto scartato = [&](const QString& motivo) {
             ++stato.Doc_Scartati;
             log.scrivi(QStringLiteral("Il DDT n.") + d.numero + QStringLiteral(" del ") +
-                       d.testoData + QStringLiteral(" è stato scartato."));
+                       d.dataPerLog() + QStringLiteral(" è stato scartato.") +
+                       (motivo.isEmpty() ? QString() : u' ' + motivo));
         };
         if (d.malformato()) {
-            scartato();
+            scartato(d.motivoScarto());
             if (!prosegui(scarto, kProseguiDdtTerminale))
                 return;
             continue;
@@ -409,10 +422,10 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                     escluse.insert(esito.riga);
                     continue;
                 }
-                scartato();
+                scartato(esito.motivo);
                 break;
             }
-            scartato();
+            scartato(esito.motivo);
             if (!prosegui(scarto, kProseguiDdtTerminale))
                 return;
             break;

@@ -118,6 +118,16 @@ QDate dataDocumento(const QString& campo) {
     return QDate(anno, mese, giorno);
 }
 
+QString Documento::motivoScarto() const {
+    if (!data.isValid())
+        return QStringLiteral("La data <") + testoData + QStringLiteral("> non è una data valida.");
+    return difetto;
+}
+
+QString Documento::dataPerLog() const {
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : testoData;
+}
+
 File leggi(const QByteArray& contenuto) {
     File file;
     const QString testo = Cp1252::decode(contenuto);
@@ -126,8 +136,13 @@ File leggi(const QByteArray& contenuto) {
     // Where the current document stands: before its TS, after it, after its RP.
     enum class Fase { AttesaTestata, Corpo, Chiuso } fase = Fase::AttesaTestata;
     const auto chiudi = [&] {
-        if (corrente && !corrente->annullato && fase != Fase::Chiuso && corrente->difetto.isEmpty())
-            corrente->difetto = QStringLiteral("RP mancante");
+        if (!corrente || corrente->annullato || fase == Fase::Chiuso ||
+            !corrente->difetto.isEmpty())
+            return;
+        corrente->difetto =
+            fase == Fase::AttesaTestata
+                ? QStringLiteral("Il documento è incompleto: mancano i record TS e RP.")
+                : QStringLiteral("Il documento è incompleto: manca il record RP dei totali.");
     };
     const auto difetto = [&](const QString& motivo) {
         if (corrente->difetto.isEmpty())
@@ -177,8 +192,9 @@ File leggi(const QByteArray& contenuto) {
             continue;
         if (tipo == u"TS") {
             if (fase != Fase::AttesaTestata) {
-                difetto(fase == Fase::Chiuso ? QStringLiteral("TS dopo RP")
-                                             : QStringLiteral("TS ripetuto"));
+                difetto(fase == Fase::Chiuso
+                            ? QStringLiteral("Il record TS segue il record RP dei totali.")
+                            : QStringLiteral("Il record TS della testata è ripetuto."));
                 continue;
             }
             fase = Fase::Corpo;
@@ -188,8 +204,9 @@ File leggi(const QByteArray& contenuto) {
             corrente->pagamento = campoTerminale(riga, 37, 10);
         } else if (tipo == u"MG") {
             if (fase != Fase::Corpo) {
-                difetto(fase == Fase::Chiuso ? QStringLiteral("MG dopo RP")
-                                             : QStringLiteral("MG prima di TS"));
+                difetto(fase == Fase::Chiuso
+                            ? QStringLiteral("Un record MG segue il record RP dei totali.")
+                            : QStringLiteral("Un record MG precede il record TS della testata."));
                 continue;
             }
             Riga r;
@@ -211,8 +228,9 @@ File leggi(const QByteArray& contenuto) {
             corrente->righe.append(r);
         } else if (tipo == u"RP") {
             if (fase != Fase::Corpo) {
-                difetto(fase == Fase::Chiuso ? QStringLiteral("RP ripetuto")
-                                             : QStringLiteral("RP prima di TS"));
+                difetto(fase == Fase::Chiuso
+                            ? QStringLiteral("Il record RP dei totali è ripetuto.")
+                            : QStringLiteral("Il record RP precede il record TS della testata."));
                 continue;
             }
             fase = Fase::Chiuso;

@@ -67,11 +67,16 @@ struct Documento {
     QString scontoDocumento = QStringLiteral("0.00"); // from the first row only
     QList<Riga> righe;
     std::optional<Piede> piede;
-    // What is wrong with its records ("" when nothing): a record out of its place, or no RP.
+    // What is wrong with its records, a sentence for the run log ("" when nothing): a record
+    // out of its place, or no RP.
     QString difetto;
 
     // Not posted as it stands: a date that is no date, records out of order, no RP.
     bool malformato() const { return !data.isValid() || !difetto.isEmpty(); }
+    // Why it is not posted, for the run log; "" when it is sound.
+    QString motivoScarto() const;
+    // The date for the run log: "dd/mm/yyyy", or the file's text when it is no date.
+    QString dataPerLog() const;
 };
 
 struct File {

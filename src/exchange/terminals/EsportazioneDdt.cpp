@@ -1,11 +1,15 @@
 #include "exchange/terminals/EsportazioneDdt.h"
 
+#include "core/FileRecordExport.h"
 #include "core/FormattaCampo.h"
+#include "core/MarcaturaInvio.h"
 #include "core/RecordTelematico.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/IntervalloDocumenti.h"
+#include "platform/Cp1252.h"
 #include "platform/Db.h"
+#include "platform/Dialoghi.h"
 
 #include <QDate>
 #include <QHash>
@@ -25,6 +29,7 @@ struct TestataDdtEsportata {
     QString cliente;
     QString tipoDoc;
     bool esportato = false;
+    bool conPiede = false; // its VN_DOCUMENTO row exists
 };
 
 struct RigaDdtEsportata {
@@ -59,7 +64,7 @@ void riportaFileDdt(const ContestoHost& contesto, const std::optional<ErroreFile
 
 void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione,
                      const QString& fileClienti, const QString& fileResi, ContatoriDdt& contatori,
-                     const std::function<void(const QString&)>& pannello) {
+                     const std::function<void(const QString&)>& pannello, DiscoRecord* disco) {
     Db& db = contesto.azienda;
     const int anno = selezione.Data_Da.left(4).toInt();
     const QDate inizio = QDate::fromString(selezione.Data_Da, QStringLiteral("yyyyMMdd"));
@@ -72,7 +77,8 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
     const auto lette = db.righe(
         QStringLiteral("SELECT t.prg_movimento, t.des_num_doc, t.sig_serie_doc, t.dat_doc, "
                        "t.cod_clifor_c, t.cod_tipodoc, CASE WHEN v.flg_trasf = 1 THEN 1 ELSE 0 "
-                       "END FROM MG_MOVMAGT t LEFT JOIN VN_DOCUMENTO v ON v.prg_movimento = "
+                       "END, CASE WHEN v.prg_movimento IS NULL THEN 0 ELSE 1 END FROM MG_MOVMAGT t "
+                       "LEFT JOIN VN_DOCUMENTO v ON v.prg_movimento = "
                        "t.prg_movimento WHERE t.num_esercizio = ? AND t.dat_movimento >= ? AND "
                        "t.dat_movimento < ? AND t.cod_tipodoc IN (?, ?) ORDER BY ") +
             ordine,
@@ -94,6 +100,7 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
         t.cliente = Db::testo(r.value(4));
         t.tipoDoc = Db::testo(r.value(5));
         t.esportato = r.value(6).toInt() == 1;
+        t.conPiede = r.value(7).toInt() == 1;
         testate.append(t);
     }
 
@@ -113,12 +120,16 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
     if (!lettura.ok())
         ValoriHost::riporta(contesto, kRoutineGeneraDdt, lettura);
 
-    FileTelematico clienti(fileClienti);
-    FileTelematico resi(fileResi);
-    clienti.scriviABlocchi();
-    resi.scriviABlocchi();
-    riportaFileDdt(contesto, clienti.crea());
-    riportaFileDdt(contesto, resi.crea());
+    riportaFileDdt(contesto, FileTelematico(fileClienti).crea());
+    riportaFileDdt(contesto, FileTelematico(fileResi).crea());
+    DiscoRecord discoProprio;
+    DiscoRecord& d = disco ? *disco : discoProprio;
+    // The length of each file after its last document written whole.
+    QHash<QString, qint64> lunghezze{{fileClienti, d.dimensione(fileClienti)},
+                                     {fileResi, d.dimensione(fileResi)}};
+    MarcaturaInvio marca(db, {QStringLiteral("VN_DOCUMENTO"), QStringLiteral("flg_trasf = '1'"),
+                              QStringLiteral("prg_movimento = ?"),
+                              QStringLiteral("(flg_trasf IS NULL OR flg_trasf <> 1)")});
     const QString clienteResi = selezione.clienteResi.trimmed();
 
     for (const TestataDdtEsportata& t : testate) {
@@ -134,13 +145,14 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
                                                   : QStringLiteral("/") + t.serie.trimmed()) +
                      QStringLiteral(" del ") + t.data.toString(QStringLiteral("dd/MM/yyyy")));
         const bool aiResi = !clienteResi.isEmpty() && t.cliente == clienteResi;
-        FileTelematico& destinazione = aiResi ? resi : clienti;
+        const QString& destinazione = aiResi ? fileResi : fileClienti;
         const QString testa =
             campoDdt(t.numero, "NU", 10, 1, contesto.dialoghi) +
             campoDdt(t.data.toString(QStringLiteral("yyyyMMdd")), "AN", 8, 2, contesto.dialoghi) +
             campoDdt(t.cliente, "AN", 10, 3, contesto.dialoghi);
         const QString genere =
             t.serie == QLatin1String("D") ? QStringLiteral("2") : QStringLiteral("1");
+        QByteArray righe;
         for (const RigaDdtEsportata& r : righeDi.value(t.movimento)) {
             const bool positivo = !r.prezzo.isNull() && r.prezzo.toDouble() > 0;
             if (selezione.soloResi && positivo)
@@ -155,22 +167,41 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
                 campoDdt(reso ? QStringLiteral("R") : QStringLiteral("V"), "AN", 1, 6,
                          contesto.dialoghi) +
                 campoDdt(genere, "AN", 1, 7, contesto.dialoghi);
-            riportaFileDdt(contesto, destinazione.aggiungi(riga));
+            Cp1252::encodeAppend(riga, righe);
+            righe.append("\r\n", 2);
         }
+        const QString voce =
+            QStringLiteral("il documento n. ") + t.numero +
+            (t.serie.trimmed().isEmpty() ? QString() : QStringLiteral("/") + t.serie.trimmed()) +
+            QStringLiteral(" del ") + t.data.toString(QStringLiteral("dd/MM/yyyy"));
+        // A document without footer row is marked as one sent again: its missing row refuses
+        // the mark.
+        const auto presa = marca.prendi({t.movimento}, t.esportato || !t.conPiede);
+        if (presa == MarcaturaInvio::Esito::PresaAltrove)
+            continue;
+        if (presa == MarcaturaInvio::Esito::Errore) {
+            contatori.interrotta = true;
+            contesto.dialoghi.critico(testoMarcaRifiutata(voce, marca.errore()));
+            break;
+        }
+        qint64& lunghezza = lunghezze[destinazione];
+        const auto errore =
+            righe.isEmpty() ? std::nullopt : d.scrivi(destinazione, lunghezza, righe);
+        const DbError confermata = errore ? DbError() : marca.conferma();
+        if (errore || !confermata.ok()) {
+            marca.annulla();
+            riportaFileDdt(contesto, d.accorcia(destinazione, lunghezza));
+            contatori.interrotta = true;
+            contesto.dialoghi.critico(errore ? testoScritturaInterrotta(voce, *errore)
+                                             : testoMarcaRifiutata(voce, confermata));
+            break;
+        }
+        lunghezza += righe.size();
         if (aiResi)
             ++contatori.Num_DDT_Resi;
         else
             ++contatori.Num_DDT_Clienti;
-        const auto marcato = db.esegui(
-            QStringLiteral("UPDATE VN_DOCUMENTO SET flg_trasf = '1' WHERE prg_movimento = ?"),
-            {t.movimento});
-        if (!marcato.ok())
-            ValoriHost::riporta(contesto, QStringLiteral("Scrive_VN_DOCUMENTO"), marcato.errore);
-        else if (marcato.valore == 0)
-            ValoriHost::riporta(contesto, QStringLiteral("Scrive_VN_DOCUMENTO"),
-                                DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                            QStringLiteral("Riga di VN_DOCUMENTO mancante")));
     }
-    riportaFileDdt(contesto, clienti.chiudi());
-    riportaFileDdt(contesto, resi.chiudi());
+    contatori.giaEsportati = marca.preseAltrove();
+    d.chiudi();
 }

@@ -482,6 +482,8 @@ void Q_V_IMEX::Cmd_Salva_Click() {
         copia_[static_cast<size_t>(n)] = caselle[static_cast<size_t>(n)];
     messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
     variaPar_->setChecked(false);
+    if (sceTb_[1]->isChecked())
+        Leggi_Lista_File();
 }
 
 void Q_V_IMEX::Cmd_Ges_Tab_Click() {
@@ -571,6 +573,11 @@ void Q_V_IMEX::acquisisci() {
     const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
                                                  kSezioneAmbiente, suite_.fileImpostazioni);
     FileLog log(cartellaLog, kLogAcquisizione);
+    if (const auto& errore = log.erroreCreazione()) {
+        chiudi_dispositivo(suite_.stampa);
+        suite_.dialoghi.critico(CorniceImport::logNonCreato(*errore), windowTitle());
+        return;
+    }
     const ContestoHost host = contestoHost(contesto_);
     {
         const CursoreAttesa attesa;
@@ -602,7 +609,7 @@ void Q_V_IMEX::acquisisci() {
         suite_.dialoghi.informazione(
             QStringLiteral("Non sono stati individuati Documenti da importare"));
     }
-    log.chiudi();
+    CorniceImport::chiudiLog(log, suite_.dialoghi, windowTitle());
     if (stato.Doc_Scartati != 0)
         messaggio(QStringLiteral("Controllare il file <") + log.percorso() +
                   QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
@@ -666,21 +673,30 @@ void Q_V_IMEX::esportaDdt() {
     ContatoriDdt contatori;
     {
         const CursoreAttesa attesa;
-        Genera_File_DDT(contestoHost(contesto_), selezione, fileClienti, fileResi, contatori,
-                        [this](const QString& testo) { pannello_->showMessage(testo); });
+        Genera_File_DDT(
+            contestoHost(contesto_), selezione, fileClienti, fileResi, contatori,
+            [this](const QString& testo) { pannello_->showMessage(testo); }, disco_.get());
         pannello_->clearMessage();
         chiudi_dispositivo(suite_.stampa);
     }
     QApplication::beep();
     pannello_->clearMessage();
+    // A stopped run has told its failure.
+    if (contatori.interrotta)
+        return;
+    const QString altrove =
+        contatori.giaEsportati > 0
+            ? kACapo + QStringLiteral("DDT già esportati da un'altra postazione n.<") +
+                  QString::number(contatori.giaEsportati) + u'>'
+            : QString();
     if (contatori.Num_DDT_Clienti + contatori.Num_DDT_Resi != 0)
         suite_.dialoghi.informazione(
             QStringLiteral("Elaborazione Terminata. sono stati creati i file:") + kACapo +
             QStringLiteral("DDT di Clienti <") + fileClienti + QStringLiteral("> Per n.<") +
             QString::number(contatori.Num_DDT_Clienti) + QStringLiteral("> DDT") + kACapo +
             QStringLiteral("DDT di Reso  <") + fileResi + QStringLiteral("> Per n.<") +
-            QString::number(contatori.Num_DDT_Resi) + QStringLiteral("> DDT"));
+            QString::number(contatori.Num_DDT_Resi) + QStringLiteral("> DDT") + altrove);
     else
         suite_.dialoghi.informazione(
-            QStringLiteral("Non sono stati individuati Documenti da esportare"));
+            QStringLiteral("Non sono stati individuati Documenti da esportare") + altrove);
 }

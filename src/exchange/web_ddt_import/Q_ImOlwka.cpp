@@ -154,6 +154,7 @@ void Q_ImOlwka::Cmd_Salva_Click() {
     copia_ = nuovo;
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
     impostaModifica(false);
+    Leggi_Lista_File();
 }
 
 void Q_ImOlwka::CmdOK_Click() {
@@ -180,6 +181,8 @@ void Q_ImOlwka::CmdOK_Click() {
         return;
     CursoreAttesa attesa;
     FileLog log(cartellaLog(), nomeLogImportWeb(dataFinale_));
+    if (!logCreato(log))
+        return;
     const ContestoHost host = contestoHost(contesto_);
     Esamina_FILE(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_DDT_Acquisiti != 0) {
@@ -193,7 +196,7 @@ void Q_ImOlwka::CmdOK_Click() {
             QString::number(stato.Num_DDT_Acquisiti) + QStringLiteral("> DDT"));
     else
         dialoghi.informazione(QStringLiteral("Non sono state individuati DDT da importare"));
-    log.chiudi();
+    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
     if (stato.Num_Errori != 0)
         informa(QStringLiteral("Controllare il file <") + log.percorso() +
                 QStringLiteral("> relativo ai DDT che hanno presentato errori durante l'Import."));

@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kTitoloRientri =
@@ -261,6 +263,14 @@ void FrmRIEDAA::costruisciDocumento(QVBoxLayout* principale) {
     destinatario_ = etichetta("Destinatario");
     indirizzo_ = etichetta("Indirizzo");
     citta_ = etichetta("Citta");
+    // Number, series and date as wide as their widest value.
+    for (const auto& [valore, campione] : {std::pair{numeroDocumento_, QStringLiteral("0000000")},
+                                           {alfaDocumento_, QStringLiteral("MMM")},
+                                           {dataDocumento_, QStringLiteral("00/00/0000")}}) {
+        valore->setText(campione);
+        valore->setMinimumWidth(valore->sizeHint().width());
+        valore->clear();
+    }
     g->addWidget(new QLabel(QStringLiteral("N.ro Documento")), 0, 0);
     g->addWidget(numeroDocumento_, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("/")), 0, 2);

@@ -14,6 +14,7 @@
 #include "excise/params/Par_Exp1.h"
 #include "excise/register/EsecuzioneRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"
+#include "excise/telematics/FileInterchange.h"
 #include "excise/telematics/RecordInterchange.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -417,7 +418,9 @@ void FrmTrCom::Abilita_Interchange() {
                                                      parametri_, QDate::currentDate());
     frmInterchange_->setEnabled(richiesto);
     mmggInterchange_->setText(f.mmgg);
-    nomeFileInterchange_->setText(f.nomeFile);
+    nomeInterchange_ = f.nomeFile;
+    nomeFileInterchange_->setText(
+        f.nomeFile.isEmpty() ? QString() : percorsoInterchange(parametri_, f.nomeFile));
 }
 
 EsitoRegola FrmTrCom::uscitaTData() {
@@ -485,7 +488,7 @@ void FrmTrCom::CmdOK_Click() {
     s.codDepSel = s.tuttiIDepositi ? kDepositoAccise : depositoScelto();
     s.interchange = generaInterchange_->isChecked();
     s.mmggInterchange = mmggInterchange_->text().trimmed();
-    s.nomeInterchange = nomeFileInterchange_->text();
+    s.nomeInterchange = nomeInterchange_;
     s.aScelta = aScelta_->isChecked();
     s.ancheExtraCee = ancheExtraCee_->isChecked();
     s.escludiAccisaZero = esclusoAccZero_->isChecked();

@@ -89,7 +89,8 @@ private:
     QCheckBox* ancheExtraCee_ = nullptr;
     QGroupBox* frmInterchange_ = nullptr;
     QLineEdit* mmggInterchange_ = nullptr;
-    QLabel* nomeFileInterchange_ = nullptr;
+    QLabel* nomeFileInterchange_ = nullptr; // the file's full path
+    QString nomeInterchange_;               // its name, which the run takes
     QLineEdit* cn22_ = nullptr;
     QPushButton* cmdPar_ = nullptr;
 };

@@ -191,34 +191,37 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
         modello.append(QSqlField(QString::fromLatin1(nome)));
     constexpr int kPrimaRiga = static_cast<int>(kColonneTestata.size() + kColonnePiede.size());
 
-    MovimentoAccise corrente;
-    // Every head fills the same values in place.
-    corrente.testa = TestaMovimentoAccise(modello);
-    bool aperto = false;
-    bool fermato = false;
-    qint64 prgCorrente = 0;
-    const auto consegna = [&] {
-        aperto = false;
-        return perMovimento(corrente);
-    };
-    const DbError errore = db.scorriQuery(sql, {dal, al.addDays(1)}, [&](const RigaCorrente& q) {
-        const qint64 prg = q.intero(0);
-        if (aperto && prg != prgCorrente && !consegna()) {
-            fermato = true;
+    // Day by day, each day's movements read whole before they are handed: the order is the
+    // join's, and no read stays open while the run asks the user about a movement. The
+    // movements of a day fill those of the day before in place.
+    std::vector<MovimentoAccise> movimenti;
+    DbError errore;
+    const DbError ricerca = scorriGiorniMovimenti(db, dal, al, [&](const QDate& giorno) {
+        size_t letti = 0;
+        qint64 prgCorrente = 0;
+        errore = db.scorriQuery(sql, {giorno, giorno.addDays(1)}, [&](const RigaCorrente& q) {
+            const qint64 prg = q.intero(0);
+            if (letti == 0 || prg != prgCorrente) {
+                if (letti == movimenti.size())
+                    movimenti.push_back({TestaMovimentoAccise(modello), {}});
+                MovimentoAccise& nuovo = movimenti[letti++];
+                for (int i = 0; i < kPrimaRiga; ++i)
+                    nuovo.testa.imposta(static_cast<TestaAccise::Colonna>(i), q.value(i));
+                nuovo.righe.clear();
+                prgCorrente = prg;
+            }
+            if (!q.isNull(kPrimaRiga + kPrgRiga))
+                movimenti[letti - 1].righe.push_back(
+                    rigaDa(q, kPrimaRiga, static_cast<qint32>(prg)));
+            return true;
+        });
+        if (!errore.ok())
             return false;
+        for (size_t i = 0; i < letti; ++i) {
+            if (!perMovimento(movimenti[i]))
+                return false;
         }
-        if (!aperto) {
-            for (int i = 0; i < kPrimaRiga; ++i)
-                corrente.testa.imposta(static_cast<TestaAccise::Colonna>(i), q.value(i));
-            corrente.righe.clear();
-            prgCorrente = prg;
-            aperto = true;
-        }
-        if (!q.isNull(kPrimaRiga + kPrgRiga))
-            corrente.righe.push_back(rigaDa(q, kPrimaRiga, static_cast<qint32>(prg)));
         return true;
     });
-    if (errore.ok() && !fermato && aperto)
-        consegna();
-    return errore;
+    return errore.ok() ? ricerca : errore;
 }

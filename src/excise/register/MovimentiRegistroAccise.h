@@ -1,7 +1,9 @@
 #pragma once
 
-// The movements of an excise register period, streamed from one ordered join of heads and
-// rows: by dat_movimento, prg_movimento, num_riga. A head without rows comes with none.
+// The movements of an excise register period, from an ordered join of heads and rows (by
+// dat_movimento, prg_movimento, num_riga) read one day at a time: a day's read is over before
+// its first movement is handed, so the run asks the user with no read open. A head without rows
+// comes with none.
 //
 //   scorriMovimentiAccise(db, dal, al, [&](const MovimentoAccise& m) {
 //       ... m.testa (the head row, decoded by valoreMG_MOVMAGT), m.righe ...
@@ -152,6 +154,6 @@ inline QString valoreMG_MOVMAGT(const TestaMovimentoAccise& testa, qint16 selett
 
 // Heads whose dat_movimento is from dal to al, both days whole (the bound after al is the next
 // day, so a time on the last day is in). perMovimento returns false to stop. Error: the
-// database error, not reported.
+// database error, not reported; the days before it were handed.
 DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
                               const std::function<bool(const MovimentoAccise&)>& perMovimento);

@@ -98,6 +98,11 @@ private:
 
 } // namespace
 
+QString percorsoInterchange(const ParametriAccise& parametri, const QString& nome) {
+    return unisciPercorso(
+        unisciPercorso(ProgramFolder::resolve(parametri.cartella), kCartellaInterchange), nome);
+}
+
 int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
                                     const ParametriAccise& parametri, StatoRegistroAccise& stato,
                                     Dialoghi& dialoghi, const QString& titolo) {
@@ -111,7 +116,7 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
         if (!passi.esegui(Tipo::Cartella, [&] { return creaCartella(c); }))
             return 1;
     if (tp == 0) {
-        const QString file = unisciPercorso(alcoav, nomeInterchange);
+        const QString file = percorsoInterchange(parametri, nomeInterchange);
         stato.Nome_File_Export[0] = file;
         if (QFileInfo::exists(file)) {
             if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file +

@@ -22,6 +22,9 @@ class Dialoghi;
 inline const QString kCartellaInterchange = QStringLiteral("ALCOAV");
 inline const QString kCartellaTemporanea = QStringLiteral("TMP");
 
+// Where a file of the run lies: the folder of the parameters, "ALCOAV", the name.
+QString percorsoInterchange(const ParametriAccise& parametri, const QString& nome);
+
 // Creates the folders; kind 0 prepares the Interchange file nomeInterchange (the overwrite
 // question) and empties its record file, kind 1 deletes the three W-DAA files. The paths go
 // into stato. 1 tells the caller to stop (the user was told), else 0.

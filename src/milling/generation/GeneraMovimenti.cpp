@@ -83,7 +83,8 @@ public:
         if (gruppoConPiede(gruppo_) && !piede())
             return false;
         if (documento_.Op != 5)
-            return riga(documento_.Op, documento_.Cod_Art, documento_.Qta_R);
+            return riga(documento_.Op, documento_.Cod_Art, documento_.Qta_R) &&
+                   documentoLavorazione();
         if (addebito() && !righeAddebito())
             return false;
         return banco_.finestra.variante == 1 ? righeFatturazione() : righeLavorazione();
@@ -138,6 +139,22 @@ private:
         return riportaEsito(contesto_, Molitura::INSERT_MG_MOVMAGR(contesto_, carico_,
                                                                    pannello ? *pannello : pannello_,
                                                                    r, &cache_));
+    }
+
+    // The processing document on the row just written, where the registers of pomace and
+    // vegetation water read it.
+    bool documentoLavorazione() {
+        if (documento_.Doc_Lavorazione.isEmpty())
+            return true;
+        const auto scritto = contesto_.azienda.esegui(
+            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero1 = ? WHERE prg_movimento = ? "
+                           "AND prg_movimento_riga = ?"),
+            {documento_.Doc_Lavorazione, movimento_, numeroRiga_});
+        if (!scritto.ok()) {
+            ValoriHost::riporta(contesto_, kRoutineGeneraMovimenti, scritto.errore);
+            return false;
+        }
+        return true;
     }
 
     // The list price of the charge article in a band's price list, "0" when it has none.
@@ -307,6 +324,9 @@ void impostaContatori(RichiestaRegistrazione& r, const DocumentoMolitura& d, con
         r.aggiornamento.creaRegistroMancante = false;
     } else {
         r.documento.data = data(d.Dt_D);
+        // The series of the run's year, which the window proposes from.
+        if (banco.finestra.Anno_Lavoro > 0)
+            r.documento.annoSerie = banco.finestra.Anno_Lavoro;
         r.aggiornamento.creaSerieMancante = true;
     }
 }

@@ -31,6 +31,9 @@ struct DocumentoMolitura {
     QString Cod_Art; // the goods article, or for Op 5 the charge article
     QString Qta_R;   // kilograms, decimal comma or point
     QString Id_Silos;
+    // Op 3 and 4: des_campo_libero1 of the row, the run's processing document at 41-50; "" for
+    // none.
+    QString Doc_Lavorazione;
     QString Tot_Doc = QStringLiteral("0"); // Op 5: the charge with VAT, decimal comma
     QString Tot_Imp = QStringLiteral("0"); // Op 5: the taxable charge
 };

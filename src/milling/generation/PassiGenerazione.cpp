@@ -5,6 +5,8 @@
 #include "milling/generation/LottiMolitura.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 
+#include <algorithm>
+
 namespace Molitura {
 
 namespace {
@@ -50,7 +52,46 @@ CaricoMolitura& GenerazioneRun::caricoInLavorazione() {
     return c != carichi_.end() ? *c : *carichi_.begin();
 }
 
+// The processing document's number is taken before the movements of the run: they carry the
+// load's number and leave it on the same series counter.
+bool GenerazioneRun::riservaNumeroLavorazione() {
+    numeroLavorazione_ = testo(32).trimmed();
+    const PannelloMolitura& p = banco_.pannello;
+    const PassoGenerazione& documento = kPassi[kPassoDocumento];
+    if (!conDocumentoLavorazione() || numeroLavorazione_.contains(u'/'))
+        return true;
+    const auto proposta = proponiNumeroDocumento(
+        host_, richiestaNumeroLavorazione(p, banco_.finestra, testo(documento.serie).trimmed()));
+    if (proposta.errore()) {
+        fallimento_ = documentoNonElaborato(testo(documento.articolo).trimmed());
+        return false;
+    }
+    if (proposta.trovato()) {
+        // Another workstation may have taken the window's proposal meanwhile.
+        const auto dato = static_cast<qint32>(ValoriHost::numeroIniziale(numeroLavorazione_));
+        numeroLavorazione_ = QString::number(std::max(dato, proposta.valore));
+    }
+    return true;
+}
+
+bool GenerazioneRun::conDocumentoLavorazione() const {
+    const int scelta = kPassi[kPassoDocumento].scelta;
+    return banco_.pannello.Genera_Mov[static_cast<size_t>(scelta)].spuntata && numero(0) != 0;
+}
+
+QString GenerazioneRun::documentoLavorazione() const {
+    if (!conDocumentoLavorazione())
+        return {};
+    QString testoDoc = QString(40, u' ') + numeroLavorazione_.leftJustified(7, u' ', true) +
+                       testo(33).trimmed().left(3);
+    while (testoDoc.endsWith(u' '))
+        testoDoc.chop(1);
+    return testoDoc;
+}
+
 bool GenerazioneRun::esegui() {
+    if (!riservaNumeroLavorazione())
+        return false;
     for (int n = 0; n < static_cast<int>(kPassi.size()); ++n)
         if (!passo(n))
             return false;
@@ -69,6 +110,7 @@ bool GenerazioneRun::passo(int n) {
     d.Cod_Doc = testo(p.tipo).trimmed();
     d.Cod_Art = testo(p.articolo).trimmed();
     d.N_doc = n != kPassoDocumento && s.Totale_Righe >= 2 ? s.Documenti_Selezionati.left(15)
+              : n == kPassoDocumento                      ? numeroLavorazione_
                                                           : testo(p.numero).trimmed();
     d.A_Doc = testo(p.serie).trimmed();
     d.Dt_D = pannello.DT[static_cast<size_t>(p.data)].testo;
@@ -107,6 +149,7 @@ bool GenerazioneRun::passo(int n) {
             return true;
         }
         d.Qta_R = testo(2);
+        d.Doc_Lavorazione = documentoLavorazione();
         return scrivi(n, d, kNessunLotto);
     case 4:
         if (numero(4) == 0) {
@@ -115,6 +158,7 @@ bool GenerazioneRun::passo(int n) {
         }
         d.Qta_R = testo(4);
         d.Id_Silos = testo(29);
+        d.Doc_Lavorazione = documentoLavorazione();
         return scrivi(n, d, kNessunLotto);
     default:
         if (numero(0) == 0) {
@@ -125,7 +169,6 @@ bool GenerazioneRun::passo(int n) {
         d.Qta_R = testoCampo(numeroCampo(pannello.Kg_Olive));
         d.Tot_Doc = pannello.Tot_Spesa.isEmpty() ? QStringLiteral("0") : pannello.Tot_Spesa;
         d.Tot_Imp = s.Imponibile_Molitura.isEmpty() ? QStringLiteral("0") : s.Imponibile_Molitura;
-        d.numeroProposto = true;
         return scrivi(n, d, kNessunLotto);
     }
 }
@@ -180,7 +223,7 @@ bool GenerazioneRun::scrivi(int n, DocumentoMolitura& d, qint16 op, const QStrin
         numeroDocumento_ = docRun_[static_cast<size_t>(n)].numero;
     if (op == kNessunLotto)
         return true;
-    return lotto(op, chiesto, caricoInLavorazione(), quantita, cisterna, testo(32).trimmed(),
+    return lotto(op, chiesto, caricoInLavorazione(), quantita, cisterna, numeroLavorazione_,
                  testo(33).trimmed(), riferimentoLotti_);
 }
 

@@ -59,6 +59,9 @@ public:
     const QString& fallimento() const { return fallimento_; }
 
 private:
+    bool riservaNumeroLavorazione();
+    bool conDocumentoLavorazione() const;
+    QString documentoLavorazione() const;
     bool passo(int n);
     bool passoOlio(DocumentoMolitura& d);
     bool scrivi(int n, DocumentoMolitura& d, qint16 lotto, const QString& cisterna = QString());
@@ -82,6 +85,8 @@ private:
     QString fallimento_;
     qint32 N_mov_ = 0;
     QString riferimentoLotti_;
+    // The processing document's number: Molitura(32), or the one taken for it at the start.
+    QString numeroLavorazione_;
 };
 
 } // namespace Molitura

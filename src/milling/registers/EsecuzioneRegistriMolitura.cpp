@@ -7,6 +7,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/DatiFrangitura.h"
 #include "hostdb/FallimentoScrittura.h"
+#include "hostdb/MovimentiDocumenti.h"
 #include "milling/registers/RigheMolitura.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -23,6 +24,8 @@
 #include <QSqlQuery>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Molitura {
 
@@ -64,6 +67,43 @@ enum ColonnaScansioneMolitura {
     kRLibero6,
     kRAcidita,
 };
+
+// The head and the row of a record of the scan.
+TestataMolitura testataMolitura(const RigaCorrente& q) {
+    TestataMolitura t;
+    t.prg_movimento = static_cast<qint32>(q.intero(kTPrg));
+    t.dat_movimento = q.data(kTData);
+    t.cod_clifor_c = q.testo(kTCliente).trimmed();
+    t.cod_dep_mov = q.testo(kTDeposito).trimmed();
+    t.cod_tipodoc = q.testo(kTTipoDoc).trimmed();
+    t.numero = q.testo(kTNumero).trimmed();
+    const QString serie = q.testo(kTSerie).trimmed();
+    if (!serie.isEmpty())
+        t.numero += u'/' + serie;
+    return t;
+}
+
+RigaMolitura rigaMolitura(const RigaCorrente& q) {
+    RigaMolitura riga;
+    riga.prg_movimento = static_cast<qint32>(q.intero(kTPrg));
+    riga.prg_movimento_riga = static_cast<qint32>(q.intero(kRPrgRiga));
+    riga.ind_tiporiga = q.testo(kRTipo).trimmed().toUpper();
+    riga.Cod_Art = q.testo(kRArticolo).trimmed();
+    riga.Des_articolo_riga = q.testo(kRDescrizione);
+    riga.Cod_Caumag = q.testo(kRCausale).trimmed();
+    riga.Cod_Um_Doc = q.testo(kRUm).trimmed();
+    riga.Qta_Merce = q.numeroONullo(kRQuantita).value_or(0);
+    riga.num_colli = q.numeroONullo(kRColli);
+    riga.cod_dep_mov = q.testo(kRDeposito).trimmed();
+    riga.dat_movimento = q.data(kRData);
+    riga.Dat_Doc = q.data(kRDataDoc);
+    riga.libero1 = q.testoONullo(kRLibero1);
+    riga.libero2 = q.testoONullo(kRLibero2);
+    riga.libero3 = q.testoONullo(kRLibero3);
+    riga.libero6 = q.value(kRLibero6);
+    riga.acidita = q.numeroONullo(kRAcidita);
+    return riga;
+}
 
 class RegoleCorniceMolitura final : public RegoleCornice {
 public:
@@ -537,48 +577,16 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
         filtro + QStringLiteral(" ORDER BY ") + ordine;
 
     qint16 esito = kTieni;
-    qint32 testataCorrente = -1;
     bool testataTenuta = false;
     qint16 Tipo_Conto = 0;
     TestataMolitura t;
-    const DbError errore = host_.azienda.scorriQuery(sql, parametri, [&](const RigaCorrente& q) {
-        const auto prg = static_cast<qint32>(q.intero(kTPrg));
-        if (prg != testataCorrente) {
-            testataCorrente = prg;
-            t = {};
-            t.prg_movimento = prg;
-            t.dat_movimento = q.data(kTData);
-            t.cod_clifor_c = q.testo(kTCliente).trimmed();
-            t.cod_dep_mov = q.testo(kTDeposito).trimmed();
-            t.cod_tipodoc = q.testo(kTTipoDoc).trimmed();
-            t.numero = q.testo(kTNumero).trimmed();
-            const QString serie = q.testo(kTSerie).trimmed();
-            if (!serie.isEmpty())
-                t.numero += u'/' + serie;
-            esito = Filtra_Testate_Documenti(t, Tipo_Conto);
-            testataTenuta = esito == kTieni;
-        }
-        if (!testataTenuta)
-            return true;
-        RigaMolitura riga;
-        riga.prg_movimento = prg;
-        riga.prg_movimento_riga = static_cast<qint32>(q.intero(kRPrgRiga));
-        riga.ind_tiporiga = q.testo(kRTipo).trimmed().toUpper();
-        riga.Cod_Art = q.testo(kRArticolo).trimmed();
-        riga.Des_articolo_riga = q.testo(kRDescrizione);
-        riga.Cod_Caumag = q.testo(kRCausale).trimmed();
-        riga.Cod_Um_Doc = q.testo(kRUm).trimmed();
-        riga.Qta_Merce = q.numeroONullo(kRQuantita).value_or(0);
-        riga.num_colli = q.numeroONullo(kRColli);
-        riga.cod_dep_mov = q.testo(kRDeposito).trimmed();
-        riga.dat_movimento = q.data(kRData);
-        riga.Dat_Doc = q.data(kRDataDoc);
-        riga.libero1 = q.testoONullo(kRLibero1);
-        riga.libero2 = q.testoONullo(kRLibero2);
-        riga.libero3 = q.testoONullo(kRLibero3);
-        riga.libero6 = q.value(kRLibero6);
-        riga.acidita = q.numeroONullo(kRAcidita);
-
+    const auto apriTestata = [&](TestataMolitura testata) {
+        t = std::move(testata);
+        esito = Filtra_Testate_Documenti(t, Tipo_Conto);
+        testataTenuta = esito == kTieni;
+    };
+    // false ends the scan.
+    const auto trattaRiga = [&](RigaMolitura& riga) {
         esito = Filtra_Movimenti(t, riga);
         if (esito == kSalta)
             return true;
@@ -629,7 +637,45 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
             return false;
         Ult_Movimento = riga.prg_movimento;
         return true;
-    });
+    };
+
+    // A row may make the run ask the user (about a customer, about the earlier movements): the
+    // rows are read whole before they are handled, so that no read stays open meanwhile. In
+    // date order one day at a time; in customer order the whole period.
+    DbError errore;
+    qint32 testataCorrente = -1;
+    std::vector<std::pair<TestataMolitura, RigaMolitura>> lette;
+    const auto leggiETratta = [&](const Parametri& valori) {
+        lette.clear();
+        errore = host_.azienda.scorriQuery(sql, valori, [&lette](const RigaCorrente& q) {
+            lette.emplace_back(testataMolitura(q), rigaMolitura(q));
+            return true;
+        });
+        if (!errore.ok())
+            return false;
+        for (auto& [testata, riga] : lette) {
+            if (testata.prg_movimento != testataCorrente) {
+                testataCorrente = testata.prg_movimento;
+                apriTestata(testata);
+            }
+            if (testataTenuta && !trattaRiga(riga))
+                return false;
+        }
+        return true;
+    };
+    if (!perCliente && r_.Ordina_x_Cliente) {
+        leggiETratta(parametri);
+    } else {
+        const DbError ricerca =
+            scorriGiorniMovimenti(host_.azienda, dal, fine_, [&](const QDate& giorno) {
+                Parametri delGiorno{giorno, giorno.addDays(1)};
+                if (perCliente)
+                    delGiorno << r_.Cli_For.trimmed();
+                return leggiETratta(delGiorno);
+            });
+        if (errore.ok())
+            errore = ricerca;
+    }
     if (!errore.ok()) {
         erroreDb_ = errore;
         return kFerma;

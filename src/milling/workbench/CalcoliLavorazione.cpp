@@ -321,8 +321,8 @@ QString normalizzaNumero(int indice, const QString& testo) {
     return t;
 }
 
-QString Prepara_Num_Doc(const ContestoHost& host, const PannelloMolitura& pannello,
-                        const FinestraBanco& finestra, const QString& serie) {
+RichiestaProposta richiestaNumeroLavorazione(const PannelloMolitura& pannello,
+                                             const FinestraBanco& finestra, const QString& serie) {
     RichiestaProposta richiesta;
     richiesta.tipoDocumento = pannello.Molitura[31].testo.trimmed();
     const QDate data =
@@ -333,7 +333,13 @@ QString Prepara_Num_Doc(const ContestoHost& host, const PannelloMolitura& pannel
     richiesta.registroIvaPerFavScv = true;
     if (finestra.Anno_Lavoro > 0)
         richiesta.annoSerie = finestra.Anno_Lavoro;
-    const auto numero = proponiNumeroDocumento(host, richiesta);
+    return richiesta;
+}
+
+QString Prepara_Num_Doc(const ContestoHost& host, const PannelloMolitura& pannello,
+                        const FinestraBanco& finestra, const QString& serie) {
+    const auto numero =
+        proponiNumeroDocumento(host, richiestaNumeroLavorazione(pannello, finestra, serie));
     return numero.trovato() ? QString::number(numero.valore) : QString();
 }
 

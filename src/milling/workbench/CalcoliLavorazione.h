@@ -9,6 +9,7 @@
 //   if (!e.fuoco.isEmpty()) ...
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Numerazione.h"
 #include "milling/workbench/FinestraBanco.h"
 #include "milling/workbench/PannelloMolitura.h"
 #include "milling/workbench/RigaListaDoc.h"
@@ -45,6 +46,11 @@ void Calcoli_di_Lavorazione(const ContestoHost& host, StatoMolitura& stato,
 // processing document and tanks (Emissione_DDT_SN).
 void Controlla_Olio_In_Carico(const ContestoHost& host, StatoMolitura& stato,
                               PannelloMolitura& pannello, const FinestraBanco& finestra);
+
+// The counter the processing document of type Molitura(31) and the series is numbered on:
+// the window proposes from it and the run takes the number from it under its lock.
+RichiestaProposta richiestaNumeroLavorazione(const PannelloMolitura& pannello,
+                                             const FinestraBanco& finestra, const QString& serie);
 
 // The next number of the processing document for the series: a proposal, taken again by the
 // run under its lock. "" when the document type does not exist.

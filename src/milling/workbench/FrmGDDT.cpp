@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // Lines the list of the loads shows; digits of a quantity box with no length of its own.
@@ -310,16 +312,31 @@ QGroupBox* FrmGDDT::costruisciDocumento() {
     kgOlive_ = etichetta(QStringLiteral("Kg_Olive"), QString());
     conto_ = etichetta(QStringLiteral("X_Conto_Des"), QString());
     lbUm_[1] = etichetta(QStringLiteral("Lb_Um_11"), QStringLiteral("Kg"));
-    g->addWidget(new QLabel(QStringLiteral("N. Pesata"), frame), 0, 0);
-    g->addWidget(numero_, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("/"), frame), 0, 2);
-    g->addWidget(alfa_, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Data Doc."), frame), 0, 4);
-    g->addWidget(data_, 0, 5);
-    g->addWidget(new QLabel(QStringLiteral("Olive"), frame), 1, 0);
-    g->addWidget(kgOlive_, 1, 1);
-    g->addWidget(lbUm_[1], 1, 2);
-    g->addWidget(conto_, 1, 4, 1, 2);
+    // Each value as wide as the widest its column of the lines holds.
+    for (const auto& [valore, campione] : {std::pair{numero_, QStringLiteral("0000000")},
+                                           {alfa_, QStringLiteral("MMM")},
+                                           {data_, QStringLiteral("00/00/0000")},
+                                           {kgOlive_, QStringLiteral("00000000")},
+                                           {conto_, QStringLiteral("C/Proprio")},
+                                           {lbUm_[1], QStringLiteral("MM")}}) {
+        const QString testo = valore->text();
+        valore->setText(campione);
+        valore->setMinimumWidth(valore->sizeHint().width());
+        valore->setText(testo);
+    }
+    // A caption and its values on each line.
+    const auto riga = [g, frame](int r, const char* didascalia,
+                                 std::initializer_list<QWidget*> valori) {
+        g->addWidget(new QLabel(QString::fromUtf8(didascalia), frame), r, 0);
+        auto* fila = new QHBoxLayout;
+        for (QWidget* valore : valori)
+            fila->addWidget(valore);
+        fila->addStretch(1);
+        g->addLayout(fila, r, 1);
+    };
+    riga(0, "N. Pesata", {numero_, new QLabel(QStringLiteral("/"), frame), alfa_});
+    riga(1, "Data Doc.", {data_});
+    riga(2, "Olive", {kgOlive_, lbUm_[1], conto_});
 
     frmDtM_ = new QGroupBox(QStringLiteral("Data/Ora di Molitura"), frame);
     frmDtM_->setObjectName(QStringLiteral("FrmDtM"));
@@ -330,7 +347,7 @@ QGroupBox* FrmGDDT::costruisciDocumento() {
         QStringLiteral("Data di lavorazione da proporre sui movimenti di magazzino da Generare"));
     h->addWidget(dt_[5]);
     h->addWidget(nuovoCampo(39, 5));
-    g->addWidget(frmDtM_, 2, 0, 1, 6);
+    g->addWidget(frmDtM_, 3, 0, 1, 2);
     return frame;
 }
 
@@ -520,16 +537,11 @@ void FrmGDDT::costruisci() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(costruisciSelezioni());
 
-    // The headings stand over the fixed columns of the lines: each as wide as the characters
-    // from its column to the next, in the list's font.
+    // One heading in the list's font, each title padded to the start of the next column.
     lista_ = new QListView(this);
     lista_->setFont(caratterePassoFisso());
     mostraRighe(*lista_, kRigheListaDoc);
-    auto* intestazioni = new QHBoxLayout;
-    intestazioni->setSpacing(0);
-    intestazioni->setContentsMargins(rientroTestoLista(*lista_), 0, 0, 0);
     const std::array<int, 11> colonne{1, 13, 21, 25, 27, 34, 38, 62, 71, 79, 87};
-    const int carattere = QFontMetrics(lista_->font()).horizontalAdvance(u'X');
     const std::array<QString, 10> titoli{QStringLiteral("|Data Doc."),
                                          QStringLiteral("N.Doc."),
                                          QStringLiteral("Alf."),
@@ -540,14 +552,12 @@ void FrmGDDT::costruisci() {
                                          QStringLiteral("Kg Olive"),
                                          QStringLiteral("Kg Olio"),
                                          QStringLiteral("Kg Sansa")};
-    for (size_t n = 0; n < titoli.size(); ++n) {
-        QLabel* titolo = etichetta(QStringLiteral("Lb_Ml_%1").arg(n), titoli[n]);
-        titolo->setFont(lista_->font());
-        titolo->setFixedWidth(carattere * (colonne[n + 1] - colonne[n]));
-        intestazioni->addWidget(titolo);
-    }
-    intestazioni->addStretch(1);
-    layout->addLayout(intestazioni);
+    QString riga;
+    for (size_t n = 0; n < titoli.size(); ++n)
+        riga += titoli[n].leftJustified(colonne[n + 1] - colonne[n], u' ');
+    QLabel* intestazione = etichetta(QStringLiteral("Lb_Ml"), riga.trimmed());
+    intestazioneLista(*intestazione, *lista_);
+    layout->addWidget(intestazione);
     lista_->setObjectName(QStringLiteral("ListaDoc"));
     lista_->setToolTip(QStringLiteral(
         "Per i documenti elaborati, con doppio click si accede alla eliminazione della "

@@ -616,8 +616,7 @@ void FrmZqRegOli::Abilita_UpLoad() {
             stato_.DT_Upload = a.DT_Upload;
             impostaApertura(*dtUpload_, true);
             impostaApertura(*nota_, true);
-            for (size_t i = 0; i < nomeFileUpload_.size(); ++i)
-                nomeFileUpload_[i]->setText(a.nomi[i]);
+            mostraFileUpload(a.nomi);
             return;
         }
         generaFileUpLoad_->setChecked(false);
@@ -628,8 +627,14 @@ void FrmZqRegOli::Abilita_UpLoad() {
     impostaApertura(*dtUpload_, f.dtUploadAperto);
     nota_->setText(f.nota);
     impostaApertura(*nota_, f.notaAperta);
+    mostraFileUpload(f.nomiFile);
+}
+
+void FrmZqRegOli::mostraFileUpload(const std::array<QString, 2>& nomi) {
+    nomiUpload_ = nomi;
     for (size_t i = 0; i < nomeFileUpload_.size(); ++i)
-        nomeFileUpload_[i]->setText(f.nomiFile[i]);
+        nomeFileUpload_[i]->setText(
+            nomi[i].isEmpty() ? QString() : Olio::FileUploadOlio::percorsoFile(stato_, nomi[i]));
 }
 
 EsitoRegola FrmZqRegOli::uscitaDeposito() {
@@ -773,8 +778,7 @@ void FrmZqRegOli::CmdOK_Click() {
     r.Int_Agg = stato_.Int_Agg;
     r.parametriExport = parametriExport_;
     r.Pos_Dep_UpLoad = stato_.Pos_Dep_UpLoad;
-    for (size_t i = 0; i < nomeFileUpload_.size(); ++i)
-        r.Nome_File_upload[i] = nomeFileUpload_[i]->text();
+    r.Nome_File_upload = nomiUpload_;
     r.progressivo = {stato_.UltRiga, stato_.UltPag, dtUltSt_->text()};
 
     const Olio::EsitoRegistroOlio esito = esegui([&](const auto& pannello) {

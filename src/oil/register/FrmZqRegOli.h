@@ -57,6 +57,8 @@ private:
     void Genera_File_UpLoad_Click();
     void Imposta_Scelta_Stampa();
     void Abilita_UpLoad();
+    // The two labels: the full path of each file named (the run takes the names).
+    void mostraFileUpload(const std::array<QString, 2>& nomi);
     void Controllo_x_St_Contr();
     bool Leggi_Progr_Registro();
     void Cmd_Par_Click();
@@ -99,7 +101,8 @@ private:
     QGroupBox* frmUpLoad_ = nullptr;
     CampoData* dtUpload_ = nullptr;
     QLineEdit* nota_ = nullptr;
-    std::array<QLabel*, 2> nomeFileUpload_{};
+    std::array<QLabel*, 2> nomeFileUpload_{}; // the files' full paths
+    std::array<QString, 2> nomiUpload_;       // their names, which the run takes
     QGroupBox* altreSel_ = nullptr;
     QCheckBox* aScelta_ = nullptr;
     QCheckBox* stampaDopIgt_ = nullptr;

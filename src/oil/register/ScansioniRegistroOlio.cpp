@@ -1,5 +1,6 @@
 #include "oil/register/ScansioniRegistroOlio.h"
 
+#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "oil/register/AbbinamentoScarichiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
@@ -7,6 +8,8 @@
 #include "oil/register/RigaPannelloOlio.h"
 
 #include <QSqlQuery>
+
+#include <vector>
 
 namespace Olio {
 namespace {
@@ -129,27 +132,59 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
     EsitoScansioneOlio esito;
     ValoriScansioneOlio valori;
     DivisoreMovimentoOlio divisore;
-    MovimentoOlio riga;
     qint32 testataCorrente = 0;
     bool testataSaltata = false;
-    const DbError errore = servizi.host.azienda.scorriQuery(
-        istruzione(ordine), periodo(stato), [&](const RigaCorrente& r) {
-            divisore.dividi(r, riga);
-            if (ordine == Ordine::Data) {
-                valori.Nota_su_Testata =
-                    riga.testoTestata(QStringLiteral("des_campo_libero1")).trimmed();
-            } else if (riga.prgMovimento() != testataCorrente) {
-                testataCorrente = riga.prgMovimento();
-                valori.Nota_su_Testata = riga.testoTestata(QStringLiteral("des_campo_libero1"));
-                testataSaltata =
-                    (!stato.TuttiIDepositi &&
-                     riga.testoTestata(QStringLiteral("cod_dep_mov")) != stato.CodDepSel) ||
-                    causaleEsclusa(servizi, riga.testoTestata(QStringLiteral("Cod_Caumag")));
-            }
-            if (testataSaltata)
+    const auto tratta = [&](MovimentoOlio& riga) {
+        if (ordine == Ordine::Data) {
+            valori.Nota_su_Testata =
+                riga.testoTestata(QStringLiteral("des_campo_libero1")).trimmed();
+        } else if (riga.prgMovimento() != testataCorrente) {
+            testataCorrente = riga.prgMovimento();
+            valori.Nota_su_Testata = riga.testoTestata(QStringLiteral("des_campo_libero1"));
+            testataSaltata =
+                (!stato.TuttiIDepositi &&
+                 riga.testoTestata(QStringLiteral("cod_dep_mov")) != stato.CodDepSel) ||
+                causaleEsclusa(servizi, riga.testoTestata(QStringLiteral("Cod_Caumag")));
+        }
+        if (testataSaltata)
+            return true;
+        return trattaRiga(stato, servizi, filtro, consumatore, riga, valori, esito);
+    };
+    DbError errore;
+    if (!(stato.Genera_File_UpLoad && stato.A_Scelta)) {
+        MovimentoOlio riga;
+        errore = servizi.host.azienda.scorriQuery(istruzione(ordine), periodo(stato),
+                                                  [&](const RigaCorrente& r) {
+                                                      divisore.dividi(r, riga);
+                                                      return tratta(riga);
+                                                  });
+    } else {
+        // The run asks about each row of the upload file: the join is read one day at a time,
+        // each day's rows whole before they are handled, so that no read stays open while the
+        // user answers. The rows of a day take the room of the day before's.
+        std::vector<MovimentoOlio> righe;
+        const DbError ricerca = scorriGiorniMovimenti(
+            servizi.host.azienda, stato.inizioPeriodo(), stato.finePeriodoEsclusa().addDays(-1),
+            [&](const QDate& giorno) {
+                size_t lette = 0;
+                errore = servizi.host.azienda.scorriQuery(
+                    istruzione(ordine), {giorno, giorno.addDays(1)}, [&](const RigaCorrente& r) {
+                        if (lette == righe.size())
+                            righe.emplace_back();
+                        divisore.dividi(r, righe[lette++]);
+                        return true;
+                    });
+                if (!errore.ok())
+                    return false;
+                for (size_t i = 0; i < lette; ++i) {
+                    if (!tratta(righe[i]))
+                        return false;
+                }
                 return true;
-            return trattaRiga(stato, servizi, filtro, consumatore, riga, valori, esito);
-        });
+            });
+        if (errore.ok())
+            errore = ricerca;
+    }
     if (!errore.ok()) {
         ValoriHost::riporta(servizi.host, routine, errore);
         esito.ok = false;

@@ -5,6 +5,7 @@
 #include "oil/telematic/CartelleUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Percorsi.h"
+#include "platform/ProgramFolder.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int kLarghezzaProgressivo = 5;
 
 QString cartellaDeposito(const StatoRegistroOlio& stato) {
-    return unisciPercorso(stato.Path_UpLoad.trimmed(), stato.Deposito_Corrente);
+    return unisciPercorso(ProgramFolder::resolve(stato.Path_UpLoad.trimmed()),
+                          stato.Deposito_Corrente);
 }
 
 } // namespace
@@ -32,6 +34,10 @@ QString FileUploadOlio::nomeFile(const QString& cuaa, const QString& dataInvio,
                                  const QString& progressivo, const QString& tipo) {
     const QString data = dataInvio.mid(6, 4) + dataInvio.mid(3, 2) + dataInvio.left(2);
     return cuaa + u'_' + data + u'_' + progressivo + u'_' + tipo + QStringLiteral(".txt");
+}
+
+QString FileUploadOlio::percorsoFile(const StatoRegistroOlio& stato, const QString& nome) {
+    return unisciPercorso(cartellaDeposito(stato), nome);
 }
 
 AbilitazioneUpLoadOlio FileUploadOlio::Abilita_UpLoad(const StatoRegistroOlio& stato,
@@ -111,7 +117,7 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
             percorsoNonValido();
             return ferma();
         }
-        const QString percorso = unisciPercorso(cartella, nome);
+        const QString percorso = percorsoFile(stato, nome);
         stato.Nomi_File_UpLoad[static_cast<size_t>(file)] = percorso;
         FileTelematico& scritto = file_[static_cast<size_t>(file)];
         scritto.usa(percorso);

@@ -60,6 +60,9 @@ public:
                             const QString& progressivo, const QString& tipo);
     // The files switched on: the slot of the depot printed (slot 1 for all depots), the send
     // date and the two names. A depot without a slot is told and the files go off.
+    // Where a file of the run lies: the folder of the parameters (a relative one in the
+    // program folder), the depot, the name.
+    static QString percorsoFile(const StatoRegistroOlio& stato, const QString& nome);
     static AbilitazioneUpLoadOlio Abilita_UpLoad(const StatoRegistroOlio& stato, Dialoghi& dialoghi,
                                                  const QString& titolo, const QDate& oggi);
 

@@ -81,6 +81,42 @@ qint16 documentoArticoloRun(AmbienteModello& run, const QString& codice,
     }
 }
 
+// The articles of the selections in code order, all read before the first question or
+// document; none when the read fails (reported).
+QList<Articolo> articoliRun(AmbienteModello& run, const SelezioniModello& s) {
+    QString dove;
+    Parametri valori;
+    if (!s.Fornitore.isEmpty()) {
+        dove = QStringLiteral(" WHERE cod_fornitore = ?");
+        valori = {s.Fornitore};
+    } else if (!s.Cat_Produz.isEmpty()) {
+        dove = QStringLiteral(" WHERE des_campo_libero3 = ?");
+        valori = {s.Cat_Produz};
+    } else if (!s.Grado_Alcol.isEmpty()) {
+        dove = QStringLiteral(" WHERE des_campo_libero6 = ?");
+        valori = {s.Grado_Alcol};
+    }
+    const QString sql = QStringLiteral("SELECT ") +
+                        ModelliDocumento::elencoColonne(ColArticoloRun::kNomi.data(),
+                                                        ColArticoloRun::kNomi.size()) +
+                        QStringLiteral(" FROM MG_ARTBASE") + dove +
+                        QStringLiteral(" ORDER BY cod_art");
+    const ContestoHost& host = run.cache.contesto();
+    QList<Articolo> articoli;
+    const DbError errore =
+        host.azienda.scorriQuery(sql, valori, [&articoli](const RigaCorrente& q) {
+            Articolo articolo;
+            for (int i = 0; i < static_cast<int>(Articolo::kColonne); ++i)
+                articolo.colonne[static_cast<std::size_t>(i)] = q.value(i);
+            articoli.append(std::move(articolo));
+            return true;
+        });
+    if (!errore)
+        return articoli;
+    ValoriHost::riporta(host, kRoutineArticoliRun, errore);
+    return {};
+}
+
 // The rows of a movement with their row kind, in row order.
 struct RigaRun {
     Riga riga;
@@ -270,56 +306,32 @@ qint16 Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& s) {
         return documentoArticoloRun(run, QString(), QStringLiteral("INPUT LIBERO "));
     }
 
-    QString dove;
-    Parametri valori;
-    if (!s.Fornitore.isEmpty()) {
-        dove = QStringLiteral(" WHERE cod_fornitore = ?");
-        valori = {s.Fornitore};
-    } else if (!s.Cat_Produz.isEmpty()) {
-        dove = QStringLiteral(" WHERE des_campo_libero3 = ?");
-        valori = {s.Cat_Produz};
-    } else if (!s.Grado_Alcol.isEmpty()) {
-        dove = QStringLiteral(" WHERE des_campo_libero6 = ?");
-        valori = {s.Grado_Alcol};
-    }
-    const QString sql = QStringLiteral("SELECT ") +
-                        ModelliDocumento::elencoColonne(ColArticoloRun::kNomi.data(),
-                                                        ColArticoloRun::kNomi.size()) +
-                        QStringLiteral(" FROM MG_ARTBASE") + dove +
-                        QStringLiteral(" ORDER BY cod_art");
     qint16 salta = 0;
-    Articolo articolo;
-    const DbError errore =
-        run.cache.contesto().azienda.scorriQuery(sql, valori, [&](const RigaCorrente& q) {
-            for (int i = 0; i < static_cast<int>(Articolo::kColonne); ++i)
-                articolo.colonne[static_cast<std::size_t>(i)] = q.value(i);
-            if (Filtra_Articoli(articolo, c.Sel_Su_Cod_Art, s, a.dialoghi) != 0)
-                return true;
-            ++c.PrRiga;
-            const QString codice = testoRun(articolo[ColArticoloRun::Cod_Art]);
-            const QString descrizione =
-                QStringLiteral("Articolo <") + codice + QStringLiteral(" - ") +
-                testoRun(articolo[ColArticoloRun::Des_Articolo]) + QStringLiteral("> ");
-            if (s.St_a_Scelta) {
-                switch (sceltaRun(a.dialoghi, QStringLiteral("L'") + descrizione +
-                                                  QStringLiteral(" soddisfa le selezioni "
-                                                                 "impostate. ") +
-                                                  QStringLiteral(" Vuoi trattarlo ?"))) {
-                case Dialoghi::Risposta::Si:
-                    break;
-                case Dialoghi::Risposta::No:
-                    --c.PrRiga;
-                    return true;
-                case Dialoghi::Risposta::Annulla:
-                    return false;
-                }
+    for (const Articolo& articolo : articoliRun(run, s)) {
+        if (Filtra_Articoli(articolo, c.Sel_Su_Cod_Art, s, a.dialoghi) != 0)
+            continue;
+        ++c.PrRiga;
+        const QString codice = testoRun(articolo[ColArticoloRun::Cod_Art]);
+        const QString descrizione = QStringLiteral("Articolo <") + codice + QStringLiteral(" - ") +
+                                    testoRun(articolo[ColArticoloRun::Des_Articolo]) +
+                                    QStringLiteral("> ");
+        if (s.St_a_Scelta) {
+            const auto risposta =
+                sceltaRun(a.dialoghi, QStringLiteral("L'") + descrizione +
+                                          QStringLiteral(" soddisfa le selezioni impostate. ") +
+                                          QStringLiteral(" Vuoi trattarlo ?"));
+            if (risposta == Dialoghi::Risposta::No) {
+                --c.PrRiga;
+                continue;
             }
-            run.risolutore.impostaArticolo(articolo);
-            salta = documentoArticoloRun(run, codice, descrizione);
-            return salta != 2;
-        });
-    if (errore)
-        ValoriHost::riporta(run.cache.contesto(), kRoutineArticoliRun, errore);
+            if (risposta == Dialoghi::Risposta::Annulla)
+                break;
+        }
+        run.risolutore.impostaArticolo(articolo);
+        salta = documentoArticoloRun(run, codice, descrizione);
+        if (salta == 2)
+            break;
+    }
     run.risolutore.impostaArticolo(std::nullopt);
     return salta;
 }

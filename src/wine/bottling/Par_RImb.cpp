@@ -24,7 +24,7 @@
 namespace {
 
 // Room of a document type's description.
-constexpr int kCaratteriDescrizioneParRImb = 40;
+constexpr int kCaratteriDescrizioneParRImb = 50;
 
 using ParImb = ParametriRegistroImbottigliamento;
 static_assert(ParImb::kTestiLayout == LayoutStampaRegistro::kTesti);

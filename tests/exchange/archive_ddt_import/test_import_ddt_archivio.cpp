@@ -1,7 +1,6 @@
 #include "support/AmbienteHost.h"
 
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
-#include "platform/Cp1252.h"
 #include "support/ArchivioDiProva.h"
 
 #include <QDir>
@@ -107,7 +106,7 @@ struct ImportDdtArchivio : AmbienteHost {
         QFile f(temp.filePath("prova.log"));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
     int quante(const char* tabella) {
         return conta(azienda, QString("SELECT COUNT(*) FROM ") + tabella);
@@ -295,6 +294,55 @@ TEST_F(ImportDdtArchivio, ALoopingRowChainRefusesItsDdtAndTheRunGoesOn) {
                            "torna al record n. 1 di MOVBOL.");
     EXPECT_EQ(quante("MG_MOVMAGT"), 1);
     EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE"), 1);
+}
+
+// An archive file that ends inside a record: the message names the file and the record, the DDT
+// of that record is not posted and the whole ones are. Each case has DDT of its own numbers.
+TEST_F(ImportDdtArchivio, AFileCutInsideARecordIsToldAndItsDdtNotPosted) {
+    const struct {
+        const char* file;
+        int lunghezza; // of the record cut
+    } casi[] = {{"DATBOL", 300}, {"MOVBOL", 100}, {"CLIBRB", 230}};
+    int primo = 10;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        dialoghi.svuota();
+        stato.Num_Errori = 0;
+        // DDT primo with row 1, DDT primo + 1 with row 2: the second record of each file is cut.
+        scriviArchivio({testata(primo, 1032003, 1), testata(primo + 1, 1032003, 2)},
+                       {riga(0), riga(0)});
+        const QString tagliato = file(caso.file);
+        ASSERT_TRUE(QFile::resize(tagliato, caso.lunghezza + caso.lunghezza / 2));
+        const QString motivo =
+            "Il file termina a metà del record n. 2 <" + QDir::toNativeSeparators(tagliato) + ">";
+        EXPECT_TRUE(importa());
+        EXPECT_EQ(conta(azienda, QString("SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = "
+                                         "'%1'")
+                                     .arg(primo)),
+                  1);
+        EXPECT_EQ(conta(azienda, QString("SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = "
+                                         "'%1'")
+                                     .arg(primo + 1)),
+                  0);
+        EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+        if (QLatin1String(caso.file) == QLatin1String("DATBOL")) {
+            // The head is lost with its record: the run tells it before it posts.
+            ASSERT_EQ(dialoghi.voci().size(), 1) << dialoghi.testi().join(" / ").toStdString();
+            EXPECT_EQ(dialoghi.voci().first().testo,
+                      "Si è verificato il seguente errore nella Sub Esamina_DATBOL :\n\r0-" +
+                          motivo);
+            EXPECT_EQ(dialoghi.voci().first().icona, Dialoghi::Icona::Critico);
+            EXPECT_EQ(stato.Num_Errori, 0);
+        } else {
+            EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+            EXPECT_EQ(stato.Num_Errori, 1);
+            EXPECT_EQ(righeLog(), QStringList{QString("Il DDT n. %1 del 01/03/2003 è stato "
+                                                      "scartato. ")
+                                                  .arg(primo + 1) +
+                                              motivo});
+        }
+        primo += 10;
+    }
 }
 
 // A DDT number that is no whole number of 32 bits discards its DDT, logged; the next goes on.

@@ -110,7 +110,7 @@ struct ImportDdtConsorzio : AmbienteHost {
         QFile f(temp.filePath("prova.log"));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
     int quante(const char* tabella) {
         return conta(azienda, QString("SELECT COUNT(*) FROM ") + tabella);

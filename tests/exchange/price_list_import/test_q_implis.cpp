@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -32,19 +34,19 @@ protected:
         a.esegui(a.archivi(), "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'N.')");
     }
     void apri() { apriCon(Apertura{}); }
-    // Record "022" with the folder of the test, price list 001 and VAT code 22.
-    void recordPronto() {
+    // The import's record with the folder of the test, price list 001 and VAT code 22.
+    void recordPronto(const QString& codRec = kRecordImportListini) {
         a.esegui(a.azienda,
                  "INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, "
-                 "campo_04, campo_05, campo_06, campo_07) VALUES ('022', "
+                 "campo_04, campo_05, campo_06, campo_07) VALUES (?, "
                  "'Import Listini da file CSV', '', '', ?, '001', '22 ', '0 ')",
-                 {origine.path() + "/"});
+                 {codRec, origine.path() + "/"});
     }
-    QString campo(const char* nome) {
+    QString campo(const char* nome, const QString& codRec = kRecordImportListini) {
         const SqlServerDiProva::DellaProva dellaProva;
-        return a.azienda
-            .scalare(QString("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '022'").arg(nome))
-            .valore->toString();
+        const auto v = a.azienda.scalare(
+            QString("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = ?").arg(nome), {codRec});
+        return v.valore ? v.valore->toString() : QStringLiteral("<nessun record>");
     }
     void file(const QString& nome, const QStringList& righe) {
         QFile f(QDir(origine.path()).filePath(nome));
@@ -74,6 +76,92 @@ TEST_F(FinestraQ_ImpLis, FirstOpeningInsertsTheDefaultRecord) {
     EXPECT_FALSE(casella("Conferma_Art")->isChecked());
     EXPECT_FALSE(c<QPushButton>("Cmd_Salva")->isEnabled());
     EXPECT_EQ(campo("campo_01"), "Import Listini da file CSV");
+}
+
+TEST_F(FinestraQ_ImpLis, ARecord022OfTheImportIsCopiedOnceAndLeftAsItStands) {
+    struct Caso {
+        const char* cosa;
+        QStringList campi; // campo_01 to campo_10 of "022"
+        bool dellImport;
+    };
+    const QString cartella = origine.path() + "/";
+    const QString zeri(30, QLatin1Char('0'));
+    const Caso casi[] = {
+        {"saved by the import",
+         {"Import Listini da file CSV", "", "", cartella, "001", "22 ", "3 ", "", "", ""},
+         true},
+        {"saved by the import over a re-invoicing save",
+         {"Rifatturazione x MOXX", "", "", cartella, "001", "22 ", "3", "04", "", zeri},
+         true},
+        {"re-invoicing default row",
+         {"Rifatturazione x MOXX", "", "", "", "", "", "", "", "", ""},
+         false},
+        {"saved by the re-invoicing",
+         {"Rifatturazione x MOXX", "C:\\RIF\\", "MOXX.TXT", "C00001", "F1", "023", "Da DDT", "04",
+          "16-10-0041", zeri},
+         false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.cosa);
+        a.esegui(a.azienda, "DELETE FROM XX_PAR_EXPORT");
+        QVariantList valori{QStringLiteral("022")};
+        for (const QString& v : caso.campi)
+            valori << v;
+        a.esegui(a.azienda,
+                 "INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, "
+                 "campo_05, campo_06, campo_07, campo_08, campo_09, campo_10) VALUES (?, ?, ?, ?, "
+                 "?, ?, ?, ?, ?, ?, ?)",
+                 valori);
+        ASSERT_NO_FATAL_FAILURE(apri());
+        EXPECT_EQ(box(4)->text(), caso.dellImport ? cartella : QStringLiteral("C:\\EXPORT\\"));
+        EXPECT_EQ(box(5)->text(), caso.dellImport ? QStringLiteral("001") : QString());
+        EXPECT_EQ(c<QComboBox>("Origine_Lis")->currentIndex(), caso.dellImport ? 3 : 0);
+        EXPECT_EQ(campo("campo_04"), caso.dellImport ? cartella : QStringLiteral("C:\\EXPORT\\"));
+        if (caso.dellImport) {
+            casella("Varia_Par")->setChecked(true);
+            box(5)->setText("001");
+            box(7)->setText("2");
+            clic("Cmd_Salva");
+            EXPECT_EQ(campo("campo_07"), "2");
+        }
+        for (int n = 1; n <= 10; ++n)
+            EXPECT_EQ(campo(qPrintable(QStringLiteral("campo_%1").arg(n, 2, 10, QLatin1Char('0'))),
+                            QStringLiteral("022")),
+                      caso.campi[n - 1])
+                << n;
+        finestra.reset();
+        a.dialoghi.svuota();
+    }
+}
+
+TEST_F(FinestraQ_ImpLis, ItsOwnRecordWinsOverA022) {
+    recordPronto();
+    a.esegui(a.azienda, "INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_04, campo_05, "
+                        "campo_07) VALUES ('022', 'Altro', 'C:\\ALTRO\\', '002', '4')");
+    ASSERT_NO_FATAL_FAILURE(apri());
+    EXPECT_EQ(box(4)->text(), origine.path() + "/");
+    EXPECT_EQ(box(5)->text(), "001");
+}
+
+TEST_F(FinestraQ_ImpLis, SavingANewFolderListsItsFiles) {
+    recordPronto();
+    ASSERT_NO_FATAL_FAILURE(apri());
+    QTemporaryDir nuova{QDir::tempPath() + "/ln-XXXXXX"};
+    ASSERT_TRUE(nuova.isValid());
+    for (const char* nome : {"B.CSV", "A.CSV"}) {
+        QFile f(QDir(nuova.path()).filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto* lista = c<QListWidget>("Lista_File");
+    EXPECT_EQ(lista->count(), 0);
+    casella("Varia_Par")->setChecked(true);
+    box(4)->setText(nuova.path());
+    clic("Cmd_Salva");
+    ASSERT_EQ(a.dialoghi.testi(), QStringList{"Salvataggio delle impostazioni Eseguito"});
+    QStringList elencati;
+    for (int i = 0; i < lista->count(); ++i)
+        elencati << lista->item(i)->text();
+    EXPECT_EQ(elencati, (QStringList{"A.CSV", "B.CSV"}));
 }
 
 TEST_F(FinestraQ_ImpLis, TheStructureBoxAsSaved) {

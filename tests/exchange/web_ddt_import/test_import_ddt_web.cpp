@@ -5,8 +5,10 @@
 #include "hostdb/LettureImport.h"
 #include "platform/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -80,7 +82,7 @@ struct ImportDdtWeb : AmbienteHost {
         QFile f(temp.filePath("prova.log"));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
     int quante(const char* tabella) {
         return conta(azienda, QString("SELECT COUNT(*) FROM ") + tabella);
@@ -432,6 +434,25 @@ TEST_F(ImportDdtWeb, ThePartyCurrencyReadsThreeZerosWhenNullOrEmpty) {
                   Esito::kTrovato);
         EXPECT_EQ(valuta, "000");
     }
+}
+
+// Another workstation's run holds its read of the customers open, as one that stopped in the
+// middle of its rows: the import posts all the same.
+TEST_F(ImportDdtWeb, TheDdtPostsWhileAnotherWorkstationHoldsAReadOpen) {
+    SALTA_SU_SQLSERVER_DI_PROVA("another workstation's lock here is SQLite's lock of the file");
+    scriviFile({linea("15/01/2024", "12"), linea("16/01/2024", "13")});
+    QProcess altra;
+    altra.start(QCoreApplication::applicationDirPath() + "/lettura_aperta_worker",
+                {server(), "QAZI001", "0", "CO_CLIFOR"});
+    ASSERT_TRUE(altra.waitForReadyRead(120000)) << altra.readAllStandardError().toStdString();
+    ASSERT_EQ(altra.readLine().trimmed(), "aperta");
+    EXPECT_TRUE(importa());
+    altra.closeWriteChannel();
+    ASSERT_TRUE(altra.waitForFinished(120000));
+    EXPECT_EQ(altra.exitCode(), 0) << altra.readAllStandardError().toStdString();
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 2);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 2);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
 }
 
 TEST(NomeLogImportWeb, ByTheEndDate) {

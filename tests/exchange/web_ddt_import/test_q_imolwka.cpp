@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -151,6 +153,26 @@ TEST_F(FinestraQ_ImOlwka, SaveChecksTheBoxesAndTheCodes) {
     EXPECT_EQ(campo("campo_06"), "BOL" + QString(7, u' '));
     EXPECT_EQ(campo("campo_08"), "10 ");
     EXPECT_EQ(campo("campo_09"), "001");
+}
+
+TEST_F(FinestraQ_ImOlwka, SavingANewFolderListsItsFiles) {
+    codiciHost();
+    ASSERT_NO_FATAL_FAILURE(apri());
+    QTemporaryDir nuova{QDir::tempPath() + "/wn-XXXXXX"};
+    ASSERT_TRUE(nuova.isValid());
+    for (const char* nome : {"DDT_2.TXT", "DDT_1.TXT"}) {
+        QFile f(QDir(nuova.path()).filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto* lista = c<QListWidget>("Lista_File");
+    parametriValidi();
+    box(4)->setText(nuova.path());
+    clic("Cmd_Salva");
+    ASSERT_EQ(a.dialoghi.testi(), QStringList{"Salvataggio delle impostazioni Eseguito"});
+    QStringList elencati;
+    for (int i = 0; i < lista->count(); ++i)
+        elencati << lista->item(i)->text();
+    EXPECT_EQ(elencati, (QStringList{"DDT_1.TXT", "DDT_2.TXT"}));
 }
 
 TEST_F(FinestraQ_ImOlwka, TheRunRefusesTwoYearsAndAMissingChoice) {

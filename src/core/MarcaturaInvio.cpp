@@ -1,0 +1,83 @@
+#include "core/MarcaturaInvio.h"
+
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+
+#include <QDir>
+
+MarcaturaInvio::MarcaturaInvio(Db& db, Marca marca)
+    : db_(db), tabella_(std::move(marca.tabella)),
+      rimarca_(QStringLiteral("UPDATE ") + tabella_ + QStringLiteral(" SET ") + marca.imposta +
+               QStringLiteral(" WHERE ") + marca.chiave),
+      presa_(rimarca_ + QStringLiteral(" AND ") + marca.nonMarcata) {}
+
+MarcaturaInvio::~MarcaturaInvio() = default;
+
+MarcaturaInvio::Esito MarcaturaInvio::prendi(const Parametri& chiave, bool giaMarcata) {
+    errore_ = {};
+    if (!transazione_) {
+        transazione_.emplace(db_);
+        if (!transazione_->ok()) {
+            errore_ = transazione_->errore();
+            transazione_.reset();
+            return Esito::Errore;
+        }
+    }
+    const auto scritte = db_.esegui(giaMarcata ? rimarca_ : presa_, chiave);
+    if (!scritte.ok()) {
+        errore_ = scritte.errore;
+        annulla();
+        return Esito::Errore;
+    }
+    if (scritte.valore > 0) {
+        ++inSospeso_;
+        return Esito::Presa;
+    }
+    if (giaMarcata) {
+        errore_ = DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                              QStringLiteral("Riga di ") + tabella_ + QStringLiteral(" mancante"));
+        annulla();
+        return Esito::Errore;
+    }
+    ++preseAltrove_;
+    // Nothing of this run waits in the transaction: no lock is kept for nothing.
+    if (inSospeso_ == 0)
+        annulla();
+    return Esito::PresaAltrove;
+}
+
+DbError MarcaturaInvio::esegui(const QString& sql, const Parametri& parametri) {
+    if (!transazione_)
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Nessuna transazione aperta per il contrassegno."));
+    return db_.esegui(sql, parametri).errore;
+}
+
+DbError MarcaturaInvio::conferma() {
+    if (!transazione_)
+        return {};
+    const DbError errore = transazione_->conferma();
+    transazione_.reset();
+    inSospeso_ = 0;
+    return errore;
+}
+
+void MarcaturaInvio::annulla() {
+    transazione_.reset();
+    inSospeso_ = 0;
+}
+
+QString testoScritturaInterrotta(const QString& voce, const ErroreFile& errore) {
+    return QStringLiteral("Errore nella scrittura del file <") +
+           QDir::toNativeSeparators(errore.percorso) + QStringLiteral("> per ") + voce +
+           QStringLiteral(":") + kACapo + QString::number(errore.numero) + u'-' +
+           errore.descrizione + kACapo +
+           QStringLiteral("Elaborazione interrotta: le operazioni non scritte non sono state "
+                          "contrassegnate.");
+}
+
+QString testoMarcaRifiutata(const QString& voce, const DbError& errore) {
+    return QStringLiteral("Errore nel contrassegno di esportazione per ") + voce +
+           QStringLiteral(":") + kACapo + errore.numero + u'-' + errore.descrizione + kACapo +
+           QStringLiteral("Elaborazione interrotta: i suoi record sono stati tolti dai file.");
+}

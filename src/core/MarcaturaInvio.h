@@ -1,0 +1,78 @@
+#pragma once
+
+// The marks of a run that sends entries to others (a transfer, an export): each entry is
+// claimed inside the run's transaction by an update that sets its mark only where it is not
+// set yet, so the rows it changed tell whether another workstation took the entry first. The
+// caller writes the entry's records after the claim and commits once they are written: an
+// entry whose records failed is rolled back unmarked, and no entry goes into two files.
+//
+//   MarcaturaInvio marca(azienda, {"CG_PRINOTAT", "flg_trasf_coge = 1", "prg_prinota = ?",
+//                                  "(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)"});
+//   switch (marca.prendi({prg})) {            // opens the transaction when none is open
+//   case MarcaturaInvio::Esito::PresaAltrove: continue;   // counted in preseAltrove()
+//   case MarcaturaInvio::Esito::Errore: ... marca.errore(), reported by the caller
+//   case MarcaturaInvio::Esito::Presa: break;
+//   }
+//   if (the records failed) { marca.annulla(); cut the files back; ... }
+//   if (const DbError e = marca.conferma()) { cut the files back; ... }
+
+#include "platform/Db.h"
+
+#include <QString>
+
+#include <optional>
+
+struct ErroreFile;
+
+class MarcaturaInvio {
+public:
+    struct Marca {
+        QString tabella;    // the table holding the mark
+        QString imposta;    // what the mark sets
+        QString chiave;     // the entry's row, with its "?"
+        QString nonMarcata; // the condition of a row not marked yet
+    };
+
+    MarcaturaInvio(Db& db, Marca marca);
+    // Claims not committed are rolled back.
+    ~MarcaturaInvio();
+    MarcaturaInvio(const MarcaturaInvio&) = delete;
+    MarcaturaInvio& operator=(const MarcaturaInvio&) = delete;
+
+    enum class Esito {
+        Presa,        // the entry is this run's until conferma() or annulla()
+        PresaAltrove, // marked meanwhile by another workstation: the run leaves it out
+        Errore,       // the claim failed (errore()); the transaction is rolled back
+    };
+    // The key's values in the order of its "?". giaMarcata: the run read the entry as sent
+    // already and sends it again (the user asked for those too): its mark is set whatever it
+    // holds, and a row that is not there is a failure.
+    Esito prendi(const Parametri& chiave, bool giaMarcata = false);
+    // A further statement of the entry's mark, in the same transaction (the rows of a
+    // document); a failure leaves the transaction to the caller's annulla().
+    DbError esegui(const QString& sql, const Parametri& parametri);
+    // Commits the claims made since the last commit.
+    DbError conferma();
+    // Rolls back the claims not committed.
+    void annulla();
+
+    const DbError& errore() const { return errore_; }
+    // The entries left out because another workstation had taken them.
+    qint64 preseAltrove() const { return preseAltrove_; }
+
+private:
+    Db& db_;
+    QString tabella_;
+    QString rimarca_; // the mark whatever the row holds
+    QString presa_;   // the mark where the row holds none
+    std::optional<Transazione> transazione_;
+    int inSospeso_ = 0; // claims of the open transaction
+    DbError errore_;
+    qint64 preseAltrove_ = 0;
+};
+
+// The report of a run stopped by a write that failed: the entry (with its article, "la
+// registrazione n. 12 del 05/03/2026"), the file and the system's error.
+QString testoScritturaInterrotta(const QString& voce, const ErroreFile& errore);
+// The report of a run stopped because the mark of an entry was refused.
+QString testoMarcaRifiutata(const QString& voce, const DbError& errore);

@@ -1,9 +1,5 @@
 #include "exchange/price_list_import/RecordImportListini.h"
 
-#include "hostdb/Esito.h"
-#include "platform/Db.h"
-#include "suitedb/RecordParametri.h"
-
 int lunghezzaBoxListini(int indice) {
     static constexpr int lunghezze[kBoxImportListini] = {3, 30, 30, 30, 30, 3, 3, 2, 3};
     return (indice >= 0 && indice < kBoxImportListini) ? lunghezze[indice] : 0;
@@ -40,19 +36,6 @@ std::optional<int> numeroTipoFile(const QString& testo) {
 bool recordDellImportListini(const VettoreParametri& record) {
     const auto numero = numeroTipoFile(record[7]);
     return numero && *numero >= 0 && *numero <= 5;
-}
-
-std::optional<VettoreParametri> apriRecordImportListini(ContestoSuite& contesto) {
-    return apriRecordParametriExportCon(contesto, kRecordImportListini, [](Db& azienda) {
-        VettoreParametri precedente{};
-        const auto letto =
-            Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordImportListiniPrecedente, precedente);
-        if (!letto.ok())
-            return letto.errore;
-        const bool suo = letto.valore == Esito::kTrovato && recordDellImportListini(precedente);
-        return Scrive_su_XX_PAR_EXPORT(azienda, 0, kRecordImportListini,
-                                       suo ? precedente : recordPredefinitoImportListini());
-    });
 }
 
 QString tipoFileSalvato(const QString& box7) {

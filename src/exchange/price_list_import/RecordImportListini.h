@@ -4,7 +4,6 @@
 // to 7; box 7 the structure chosen when the window opens.
 
 #include "core/ParametriCondivisi.h"
-#include "suitedb/ContestoSuite.h"
 
 #include <QString>
 
@@ -20,10 +19,6 @@ using BoxImportListini = std::array<QString, kBoxImportListini>;
 // Whether a record "022" holds the import's settings: field 7 a structure number, as every save
 // of the import writes it (the re-invoicing keeps its DDT prefix there).
 bool recordDellImportListini(const VettoreParametri& record);
-
-// The record as the window opens it; a missing "025" is inserted with the import's settings of
-// "022" when that holds them, else with the defaults. nullopt when it cannot be read (reported).
-std::optional<VettoreParametri> apriRecordImportListini(ContestoSuite& contesto);
 
 // The maximum length of box indice (0 to 8).
 int lunghezzaBoxListini(int indice);

@@ -7,6 +7,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/SfondoCampo.h"
 #include "core/StatoSuite.h"
+#include "exchange/price_list_import/AperturaRecordListini.h"
 #include "exchange/price_list_import/ImportListini.h"
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/ContestoHost.h"

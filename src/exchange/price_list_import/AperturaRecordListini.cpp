@@ -1,0 +1,19 @@
+#include "exchange/price_list_import/AperturaRecordListini.h"
+
+#include "exchange/price_list_import/RecordImportListini.h"
+#include "hostdb/Esito.h"
+#include "platform/Db.h"
+#include "suitedb/RecordParametri.h"
+
+std::optional<VettoreParametri> apriRecordImportListini(ContestoSuite& contesto) {
+    return apriRecordParametriExportCon(contesto, kRecordImportListini, [](Db& azienda) {
+        VettoreParametri precedente{};
+        const auto letto =
+            Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordImportListiniPrecedente, precedente);
+        if (!letto.ok())
+            return letto.errore;
+        const bool suo = letto.valore == Esito::kTrovato && recordDellImportListini(precedente);
+        return Scrive_su_XX_PAR_EXPORT(azienda, 0, kRecordImportListini,
+                                       suo ? precedente : recordPredefinitoImportListini());
+    });
+}

@@ -4,6 +4,8 @@
 #include "platform/Cp1252.h"
 #include "platform/FileUscita.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include <cerrno>
@@ -252,11 +254,34 @@ std::optional<ErroreFile> FileTelematico::apri() {
     return std::nullopt;
 }
 
+namespace {
+const FileTelematico::LimiteDiProva* limiteDiProva = nullptr;
+} // namespace
+
+FileTelematico::LimiteDiProva::LimiteDiProva(QString nome_, qint64 limite_)
+    : nome(std::move(nome_)), limite(limite_) {
+    limiteDiProva = this;
+}
+
+FileTelematico::LimiteDiProva::~LimiteDiProva() {
+    limiteDiProva = nullptr;
+}
+
 std::optional<ErroreFile> FileTelematico::scrivi(const QByteArray& byte) {
     respinto_.clear();
     if (auto errore = apri()) {
         respinto_ = byte;
         return errore;
+    }
+    if (limiteDiProva && QFileInfo(percorso_).fileName() == limiteDiProva->nome &&
+        file_->size() + byte.size() > limiteDiProva->limite) {
+        const qint64 entrano =
+            std::clamp<qint64>(limiteDiProva->limite - file_->size(), 0, byte.size());
+        if (entrano > 0)
+            file_->write(byte.first(entrano));
+        respinto_ = byte.sliced(entrano);
+        file_.reset();
+        return ErroreFile::daNumero(EFBIG, percorso_);
     }
     const qint64 scritti = file_->write(byte);
     if (scritti != byte.size()) {

@@ -194,6 +194,19 @@ public:
     // the file a failed apri() left closed. The file stays open.
     std::optional<ErroreFile> riprova();
 
+    // For tests: while one lives, a write that would take a file named nome past limite bytes
+    // writes what fits and fails as a full disk does (EFBIG).
+    class LimiteDiProva {
+    public:
+        LimiteDiProva(QString nome, qint64 limite);
+        ~LimiteDiProva();
+        LimiteDiProva(const LimiteDiProva&) = delete;
+        LimiteDiProva& operator=(const LimiteDiProva&) = delete;
+
+        QString nome;
+        qint64 limite = 0;
+    };
+
 private:
     std::optional<ErroreFile> scrivi(const QByteArray& byte);
     std::optional<ErroreFile> scaricaBlocco();

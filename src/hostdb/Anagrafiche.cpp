@@ -239,3 +239,24 @@ Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tip
                             {numeroIniziale(valore), codAnagra});
     return {scritto.ok(), scritto.errore};
 }
+
+Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codAnagra,
+                                             const QString& valore) {
+    Db& db = contesto.archiviComuni();
+    const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
+    const double flag = numeroIniziale(valore);
+    const auto scritto =
+        db.esegui(QStringLiteral("UPDATE %1 SET val_campo_libero9 = ? WHERE cod_anagra = ? AND "
+                                 "(val_campo_libero9 IS NULL OR val_campo_libero9 <> ?)")
+                      .arg(tabella),
+                  {flag, codAnagra, flag});
+    if (!scritto.ok())
+        return {false, scritto.errore};
+    if (scritto.valore > 0)
+        return {true, {}};
+    const auto esiste = db.scalare(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_anagra = ?").arg(tabella), {codAnagra});
+    if (!esiste.ok())
+        return {false, esiste.errore};
+    return {!esiste.valore || esiste.valore->toInt() == 0, {}};
+}

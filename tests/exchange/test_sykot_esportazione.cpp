@@ -2,9 +2,11 @@
 #include "NomeFileRifiutato.h"
 
 #include "core/Dispositivo.h"
+#include "core/RecordTelematico.h"
 #include "core/StatoStampa.h"
 #include "platform/StampanteRegistrata.h"
 #include "support/CelleCartella.h"
+#include "support/SqlServerDiProva.h"
 
 namespace Sykot {
 namespace {
@@ -565,6 +567,173 @@ TEST_F(EsportazioneSykot, ListatoSullaStampanteConMargini) {
         seconda << r.testo;
     EXPECT_EQ(seconda, (QStringList{QString(), QString(), listato.riga(5), listato.riga(6),
                                     listato.riga(7), listato.riga(8), "riga 54"}));
+}
+
+// The titles of three customers exported alone as C8, each linked to SYKOT.
+class TitoliSykot : public EsportazioneSykot {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(EsportazioneSykot::SetUp());
+        a.esegui("UPDATE CO_CLIFOR SET cod_titolo = 'C1' WHERE cod_clifor = '000001'");
+        cliente("000002", "SYK78", "C2", "R30");
+        cliente("000003", "SYK79", "C3", "R30");
+    }
+    SelezioneSykot soloClienti() {
+        SelezioneSykot s = selezione();
+        s.soloAnagrafiche = true;
+        s.tipoRecord = QStringLiteral("C8");
+        return s;
+    }
+    // "000001C1|000002|..." in code order, "" for a null title.
+    QString titoli() {
+        const SqlServerDiProva::DellaProva dellaProva;
+        const auto r = a.azienda.righe(QStringLiteral(
+            "SELECT cod_clifor, cod_titolo FROM CO_CLIFOR WHERE ind_clifor = 'C' ORDER BY "
+            "cod_clifor"));
+        QStringList t;
+        for (const QSqlRecord& q : r.valore)
+            t << Db::testo(q.value(0)) + Db::testo(q.value(1));
+        return t.join(u'|');
+    }
+    // The customers' codes of the C8 records of the export file.
+    QStringList clientiEsportati(const QString& nome = QStringLiteral("EXPO1234.008")) {
+        QStringList c;
+        for (const QString& r : righe(esportazione(nome)))
+            if (r.startsWith(QStringLiteral("C8")))
+                c << r.mid(22, 6);
+        return c;
+    }
+    // A second run after a fault, on the empty file the fault left: every customer sent, each
+    // once, and every title cleared.
+    void secondoInvioCompleto(const QString& nome) {
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(true); // overwrite
+        a.dialoghi.rispondi(true);
+        const EsitoSykot e = esegui(soloClienti());
+        EXPECT_EQ(e.fine, FineSykot::Completata);
+        EXPECT_EQ(clientiEsportati(nome), (QStringList{"000001", "000002", "000003"}));
+        EXPECT_EQ(righe(esportazione(nome)).value(5), QStringLiteral("C9000003"));
+        EXPECT_EQ(titoli(), QStringLiteral("000001|000002|000003"));
+    }
+};
+
+TEST_F(TitoliSykot, NoAllAzzeramentoLasciaITitoli) {
+    a.dialoghi.rispondi(false);
+    EXPECT_EQ(esegui(soloClienti()).fine, FineSykot::Completata);
+    EXPECT_EQ(clientiEsportati(), (QStringList{"000001", "000002", "000003"}));
+    EXPECT_EQ(titoli(), QStringLiteral("000001C1|000002C2|000003C3"));
+}
+
+// Another workstation clears the third customer's title while the run asks about the second:
+// the run leaves the third out and counts it.
+TEST_F(TitoliSykot, UnClientePresoNelFrattempoEsclusoEContato) {
+    a.esegui("DELETE FROM XX_TAB_IMPORT WHERE Tipo_Tab = 'X' AND Cod_Tab_Q = '000002'");
+    Db altra = a.database.apri(AmbienteTools::kAzienda);
+    a.dialoghi.allaVoce([&] {
+        if (a.dialoghi.voci().size() == 1)
+            a.esegui(altra, QStringLiteral("UPDATE CO_CLIFOR SET cod_titolo = NULL WHERE "
+                                           "cod_clifor = '000003'"));
+    });
+    a.dialoghi.rispondi(true);
+    a.dialoghi.rispondi(true);
+    const EsitoSykot e = esegui(soloClienti());
+    EXPECT_EQ(e.fine, FineSykot::Completata);
+    EXPECT_EQ(e.clientiGiaInviati, 1);
+    EXPECT_EQ(clientiEsportati(), (QStringList{"000001", "000002"}));
+    EXPECT_EQ(righe(esportazione()).value(4), QStringLiteral("C9000002"));
+    ASSERT_EQ(a.dialoghi.testi().size(), 3);
+    EXPECT_EQ(a.dialoghi.testi()[1], QStringLiteral("Elaborazione Terminata.") + kACapo +
+                                         QStringLiteral("Clienti già inviati da un'altra "
+                                                        "postazione n. 1"));
+    EXPECT_EQ(titoli(), QStringLiteral("000001|000002|000003"));
+    const auto date = a.archivi().righe(
+        QStringLiteral("SELECT dat_ult_modif FROM CA_ANAGRAFICHE ORDER BY cod_anagra"));
+    ASSERT_EQ(date.valore.size(), 3);
+    EXPECT_EQ(Db::data(date.valore[2].value(0)), QDate(2015, 6, 30));
+}
+
+// The work file of the customers fills up at the second: nothing sent, no title cleared.
+TEST_F(TitoliSykot, ClientiCheNonEntranoNelFile) {
+    constexpr qint64 kRecordCliente = 275; // a C8 record and its CR LF
+    {
+        const FileTelematico::LimiteDiProva limite(QStringLiteral("ANACL.txt"),
+                                                   kRecordCliente + 100);
+        EXPECT_EQ(esegui(soloClienti()).fine, FineSykot::Fallita);
+    }
+    ASSERT_EQ(a.dialoghi.testi().size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
+    const QString testo = a.dialoghi.testi()[0];
+    EXPECT_TRUE(testo.contains(QStringLiteral("ANACL.txt> per il cliente <000002>:")))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("le operazioni non scritte non sono state")));
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(righe(lavoro("ANACL.txt")).size(), 1);
+    EXPECT_TRUE(contenuto(esportazione()).isEmpty());
+    EXPECT_EQ(titoli(), QStringLiteral("000001C1|000002C2|000003C3"));
+    EXPECT_EQ(campo(10), QStringLiteral("007"));
+    secondoInvioCompleto(QStringLiteral("EXPO1234.008"));
+}
+
+// The export file fills up: it is left empty and no title is cleared.
+TEST_F(TitoliSykot, FileDefinitivoCheSiRiempie) {
+    {
+        const FileTelematico::LimiteDiProva limite(QStringLiteral("EXPO1234.008"), 500);
+        EXPECT_EQ(esegui(soloClienti()).fine, FineSykot::Fallita);
+    }
+    ASSERT_EQ(a.dialoghi.testi().size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(a.dialoghi.testi()[0].contains(QStringLiteral("EXPO1234.008> per l'invio n. 008")))
+        << a.dialoghi.testi()[0].toStdString();
+    EXPECT_TRUE(QFile::exists(esportazione()));
+    EXPECT_TRUE(contenuto(esportazione()).isEmpty());
+    EXPECT_EQ(titoli(), QStringLiteral("000001C1|000002C2|000003C3"));
+    EXPECT_EQ(campo(10), QStringLiteral("007"));
+    secondoInvioCompleto(QStringLiteral("EXPO1234.008"));
+}
+
+// The title of the second customer cannot be cleared: the run stops, nothing cleared.
+TEST_F(TitoliSykot, TitoloRifiutatoFermaLInvio) {
+    a.esegui("CREATE TRIGGER rifiuta_titolo BEFORE UPDATE OF cod_titolo ON CO_CLIFOR WHEN "
+             "NEW.cod_clifor = '000002' AND NEW.cod_titolo IS NULL BEGIN SELECT "
+             "RAISE(ABORT, 'titolo rifiutato'); END");
+    EXPECT_EQ(esegui(soloClienti()).fine, FineSykot::Fallita);
+    ASSERT_EQ(a.dialoghi.testi().size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(a.dialoghi.testi()[0].startsWith(
+        QStringLiteral("Errore nel contrassegno di esportazione per il cliente <000002>:")))
+        << a.dialoghi.testi()[0].toStdString();
+    EXPECT_EQ(righe(lavoro("ANACL.txt")).size(), 1);
+    EXPECT_TRUE(contenuto(esportazione()).isEmpty());
+    EXPECT_EQ(titoli(), QStringLiteral("000001C1|000002C2|000003C3"));
+    a.esegui("DROP TRIGGER rifiuta_titolo");
+    secondoInvioCompleto(QStringLiteral("EXPO1234.008"));
+}
+
+// The documents' work file fills up at the second document: the first customer's title,
+// cleared with its record, is given back.
+TEST_F(TitoliSykot, DocumentoCheNonEntraNelFile) {
+    testata(1, "2016-03-02", "1", QVariant(), "2016-03-02", "000002");
+    riga(1, 1, "ART1", 1, 10, 10);
+    testata(2, "2016-03-03", "2", QVariant(), "2016-03-03", "000003");
+    riga(2, 1, "ART1", 1, 10, 10);
+    const qint64 primo = kD1Dorato.size() + kD2Dorato.size() + 4;
+    {
+        const FileTelematico::LimiteDiProva limite(QStringLiteral("DOCUM.txt"), primo + 10);
+        EXPECT_EQ(esegui(selezione()).fine, FineSykot::Fallita);
+    }
+    ASSERT_EQ(a.dialoghi.testi().size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(a.dialoghi.testi()[0].contains(
+        QStringLiteral("DOCUM.txt> per il documento n. 2 del 03/03/2016:")))
+        << a.dialoghi.testi()[0].toStdString();
+    EXPECT_EQ(righe(lavoro("DOCUM.txt")).size(), 2);
+    EXPECT_EQ(righe(lavoro("ANACL.txt")).size(), 1);
+    EXPECT_TRUE(contenuto(esportazione()).isEmpty());
+    EXPECT_EQ(titoli(), QStringLiteral("000001C1|000002C2|000003C3"));
+
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // overwrite
+    a.dialoghi.rispondi(true);
+    EXPECT_EQ(esegui(selezione()).fine, FineSykot::Completata);
+    EXPECT_EQ(tipi(esportazione()), (QStringList{"A0", "C0", "C2", "C3", "C9", "D0", "D1", "D2",
+                                                 "D1", "D2", "D9", "Z9"}));
+    EXPECT_EQ(titoli(), QStringLiteral("000001C1|000002|000003"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "EsecuzioneRegistroOlioDiProva.h"
 #include "RecordUploadOlioAttesi.h"
 
+#include "core/RecordTelematico.h"
 #include "oil/register/LogicaFrmZqRegOli.h"
 #include "oil/telematic/FileUploadOlio.h"
 
@@ -346,6 +347,66 @@ TEST_F(EsecuzioneUploadOlioTest, UnaDefinitivaNonRegistrataNonLasciaFile) {
     EXPECT_EQ(exportOlio().progressiviOperazioni[0], 0);
     EXPECT_EQ(stato.Prg_Invii[Olio::indiceInvio(1, Olio::kFileOperazioni)], "00000");
     EXPECT_EQ(statoInviato("000100").toInt(), 0);
+}
+
+// Another workstation sends the first party while this run asks about its last record: the run
+// records nothing and its files go, since they hold that party too; the next run sends the
+// other party alone.
+TEST_F(EsecuzioneUploadOlioTest, SoggettoInviatoNelFrattempoNonRegistraNulla) {
+    Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneDefinitiva);
+    r.A_Scelta = true;
+    for (int i = 0; i < 3; ++i)
+        dialoghi.rispondi(Dialoghi::Risposta::Si);
+    int domande = 0;
+    dialoghi.allaVoce([&] {
+        if (dialoghi.voci().last().titolo == "Selezione movimenti su file UPLOAD" && ++domande == 3)
+            esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 2 WHERE cod_anagra = "
+                           "'000100'");
+    });
+    dialoghi.scegliFile(fileRegistro());
+    EXPECT_FALSE(corri(r).completata);
+    dialoghi.allaVoce({});
+    EXPECT_EQ(domande, 3);
+    ASSERT_TRUE(critico()) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi().join(u'|').contains(
+        QStringLiteral("Il soggetto <000100> è stato inviato da un'altra postazione")))
+        << testi().join(" / ").toStdString();
+    EXPECT_FALSE(esiste(kOperazioni));
+    EXPECT_FALSE(esiste(kAnagrafiche));
+    EXPECT_EQ(flags(101), QString(15, u'0'));
+    EXPECT_EQ(statoInviato("000200").toInt(), 0);
+    EXPECT_EQ(stato.Prg_Invii[Olio::indiceInvio(1, Olio::kFileOperazioni)], "00000");
+
+    dialoghi.svuota();
+    ASSERT_TRUE(corriUpload(Olio::kElaborazioneDefinitiva).completata)
+        << testi().join(" / ").toStdString();
+    EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto200}));
+    EXPECT_EQ(statoInviato("000100").toInt(), 2);
+    EXPECT_EQ(statoInviato("000200").toInt(), 2);
+}
+
+// The subjects file fills up at the second party: the files go, no party is marked; the next
+// run sends both, once.
+TEST_F(EsecuzioneUploadOlioTest, FileDeiSoggettiCheSiRiempie) {
+    {
+        const qint64 primo = righeFile({kSoggetto100}).size();
+        const FileTelematico::LimiteDiProva limite(QFileInfo(fileUpload(kAnagrafiche)).fileName(),
+                                                   primo + 10);
+        EXPECT_FALSE(corriUpload(Olio::kElaborazioneDefinitiva).completata);
+    }
+    EXPECT_TRUE(critico()) << testi().join(" / ").toStdString();
+    EXPECT_FALSE(esiste(kOperazioni));
+    EXPECT_FALSE(esiste(kAnagrafiche));
+    EXPECT_EQ(statoInviato("000100").toInt(), 0);
+    EXPECT_EQ(statoInviato("000200").toInt(), 0);
+    EXPECT_EQ(progressivo(), QStringLiteral("assente"));
+
+    dialoghi.svuota();
+    ASSERT_TRUE(corriUpload(Olio::kElaborazioneDefinitiva).completata)
+        << testi().join(" / ").toStdString();
+    EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
+    EXPECT_EQ(statoInviato("000100").toInt(), 2);
+    EXPECT_EQ(statoInviato("000200").toInt(), 2);
 }
 
 } // namespace

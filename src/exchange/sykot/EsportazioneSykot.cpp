@@ -1,6 +1,8 @@
 #include "exchange/sykot/EsportazioneSykot.h"
 
 #include "core/Dispositivo.h"
+#include "core/FileRecordExport.h"
+#include "core/MarcaturaInvio.h"
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <utility>
@@ -27,6 +30,23 @@ namespace {
 
 const QStringList kTipiClienteRun{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
                                   QStringLiteral("C5"), QStringLiteral("C7"), QStringLiteral("C8")};
+
+// "125/B del 14/03/2016"
+QString numeroEData(const TestataSykot& t) {
+    QString testo = t.desNumDoc.isNull() ? QString() : t.desNumDoc.toString().trimmed();
+    const QString serie = t.serie.isNull() ? QString() : t.serie.toString().trimmed();
+    if (!serie.isEmpty())
+        testo += QLatin1Char('/') + serie;
+    return testo + QStringLiteral(" del ") + DateInCifre::ggmmaaaa(t.datDoc);
+}
+
+QString voceCliente(const QString& codice) {
+    return QStringLiteral("il cliente <") + codice + QLatin1Char('>');
+}
+
+QString voceDocumento(const TestataSykot& t) {
+    return QStringLiteral("il documento n. ") + numeroEData(t);
+}
 
 void informaSykot(Dialoghi& dialoghi, const QString& testo) {
     dialoghi.messaggio(testo, kTitoloExpSykot, Dialoghi::Icona::Informazione);
@@ -61,15 +81,61 @@ struct CorsaSykot {
     FileTelematico clienti;
     FileTelematico documenti;
     qint64 documentiElaborati = -1;
-    QStringList clientiScritti;
     const std::function<void(const QString&)>& pannello;
+    // Clears cod_titolo of a customer as its record is written.
+    MarcaturaInvio& marca;
+    QList<std::pair<QString, QString>> presi; // the customers cleared and the titles they held
+    QSet<QString> codiciPresi;
+    QSet<QString> presiAltrove; // cleared first by another workstation
+    QString interruzione;       // the report of a write or a mark that failed
+    qint64 inizioClienti = 0;   // the work files' lengths before the current entry
+    qint64 inizioDocumenti = 0;
 
-    void aggiungi(FileTelematico& file, const QString& riga) {
-        if (const auto e = file.aggiungi(riga))
-            host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
-                                                 QString::number(e->numero), e->riporto()));
+    void segnaInizio() {
+        inizioClienti = QFileInfo(clienti.percorso()).size();
+        inizioDocumenti = QFileInfo(documenti.percorso()).size();
+    }
+    bool ferma(QString testo) {
+        interruzione = std::move(testo);
+        return false;
     }
 };
+
+// Writes the customer's record. A title is cleared by the run the first time the customer is
+// written, where it still holds the title read, in a transaction committed once the record is
+// written; a customer another workstation cleared first is left out (scritto false). false
+// stops the run (interruzione).
+bool scriviCliente(CorsaSykot& c, const QString& codice, const QString& riga, bool& scritto) {
+    scritto = false;
+    if (c.presiAltrove.contains(codice))
+        return true;
+    const QString titolo = c.letture.cliente(codice).titoloLetto;
+    const bool daPrendere = !titolo.isEmpty() && !c.codiciPresi.contains(codice);
+    if (daPrendere) {
+        switch (c.marca.prendi({codice, titolo})) {
+        case MarcaturaInvio::Esito::PresaAltrove:
+            c.presiAltrove.insert(codice);
+            return true;
+        case MarcaturaInvio::Esito::Errore:
+            return c.ferma(testoMarcaRifiutata(voceCliente(codice), c.marca.errore()));
+        case MarcaturaInvio::Esito::Presa:
+            break;
+        }
+    }
+    if (const auto e = c.clienti.aggiungi(riga)) {
+        c.marca.annulla();
+        return c.ferma(testoScritturaInterrotta(voceCliente(codice), *e));
+    }
+    if (daPrendere) {
+        if (const DbError e = c.marca.conferma(); !e.ok())
+            return c.ferma(testoMarcaRifiutata(voceCliente(codice), e));
+        c.presi.append({codice, titolo});
+        c.codiciPresi.insert(codice);
+    }
+    ++c.contatori.contaRecord[0];
+    scritto = true;
+    return true;
+}
 
 bool esaminaClienti(CorsaSykot& c) {
     c.contatori.contaRecord.fill(0);
@@ -87,7 +153,8 @@ bool esaminaClienti(CorsaSykot& c) {
         ClienteSykot cliente;
         cliente.trovato = true;
         cliente.esterno = Db::testo(r.value(1)).trimmed();
-        cliente.titolo = Db::testo(r.value(2)).trimmed();
+        cliente.titoloLetto = Db::testo(r.value(2));
+        cliente.titolo = cliente.titoloLetto.trimmed();
         cliente.pagamento = Db::testo(r.value(3)).trimmed();
         c.letture.ricordaCliente(codice, cliente);
         if (!prefisso.isEmpty() &&
@@ -98,9 +165,12 @@ bool esaminaClienti(CorsaSykot& c) {
         const RecordSykot rec = c.costruttore.Prepara_Record(c.s.tipoRecord, codice);
         if (rec.fine)
             return false;
-        c.aggiungi(c.clienti, rec.riga);
-        ++c.contatori.contaRecord[0];
-        c.clientiScritti << codice;
+        c.segnaInizio();
+        bool scritto = false;
+        if (!scriviCliente(c, codice, rec.riga, scritto))
+            return false;
+        if (!scritto)
+            continue;
         const DbError e = Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(c.host, codice, creazione);
         if (!e.ok())
             c.host.dialoghi.erroreSub(QStringLiteral("Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE"), e);
@@ -152,12 +222,15 @@ bool chiudiDocumento(CorsaSykot& c, const TestataSykot& t, const QList<RecordSyk
     const RecordSykot d1 = c.costruttore.Prepara_Record(QStringLiteral("D1"), t.cliente, &t);
     if (d1.fine)
         return false;
-    c.aggiungi(c.documenti, d1.riga);
+    c.segnaInizio();
+    if (const auto e = c.documenti.aggiungi(d1.riga))
+        return c.ferma(testoScritturaInterrotta(voceDocumento(t), *e));
     ++c.contatori.contaRecord[1];
     c.listato.Stampa_Riga(d1.rigaStampa);
     ++c.documentiElaborati;
     for (const RecordSykot& d2 : righe) {
-        c.aggiungi(c.documenti, d2.riga);
+        if (const auto e = c.documenti.aggiungi(d2.riga))
+            return c.ferma(testoScritturaInterrotta(voceDocumento(t), *e));
         ++c.contatori.contaRecord[2];
         c.listato.Stampa_Riga(d2.rigaStampa);
     }
@@ -167,10 +240,8 @@ bool chiudiDocumento(CorsaSykot& c, const TestataSykot& t, const QList<RecordSyk
     const RecordSykot cl = c.costruttore.Prepara_Record(titolo, t.cliente);
     if (cl.fine)
         return false;
-    c.aggiungi(c.clienti, cl.riga);
-    ++c.contatori.contaRecord[0];
-    c.clientiScritti << t.cliente;
-    return true;
+    bool scritto = false;
+    return scriviCliente(c, t.cliente, cl.riga, scritto);
 }
 
 bool esaminaDocumenti(CorsaSykot& c) {
@@ -265,26 +336,24 @@ bool esaminaDocumenti(CorsaSykot& c) {
     return true;
 }
 
-void Scrive_File_Definitivo(CorsaSykot& c, const FileSykot& file) {
+// The export file: the work files between their heads and counts. The first failure is
+// returned; the writes after it are left out.
+std::optional<ErroreFile> Scrive_File_Definitivo(CorsaSykot& c, const FileSykot& file) {
     FileTelematico uscita(file.esportazione);
+    std::optional<ErroreFile> errore;
     const auto scrivi = [&](const QString& riga) {
-        if (const auto e = uscita.aggiungi(riga))
-            c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
-                                                   QString::number(e->numero), e->riporto()));
+        if (!errore)
+            errore = uscita.aggiungi(riga);
     };
     const auto copia = [&](const QString& percorso) {
         QFile f(percorso);
-        if (!f.exists())
+        if (errore || !f.exists())
             return;
         if (!f.open(QIODevice::ReadOnly)) {
-            const ErroreFile e = ErroreFile::daFile(f, percorso);
-            c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
-                                                   QString::number(e.numero), e.riporto()));
+            errore = ErroreFile::daFile(f, percorso);
             return;
         }
-        if (const auto e = uscita.aggiungiByte(f.readAll()))
-            c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
-                                                   QString::number(e->numero), e->riporto()));
+        errore = uscita.aggiungiByte(f.readAll());
     };
     scrivi(c.costruttore.Prepara_Record(QStringLiteral("A0"), QString()).riga);
     scrivi(c.costruttore.Prepara_Record(QStringLiteral("C0"), QString()).riga);
@@ -296,43 +365,53 @@ void Scrive_File_Definitivo(CorsaSykot& c, const FileSykot& file) {
     scrivi(d9.riga);
     c.listato.righeFinali({d9.rigaStampa});
     scrivi(c.costruttore.Prepara_Record(QStringLiteral("Z9"), QString()).riga);
-    if (const auto e = uscita.chiudi())
-        c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
-                                               QString::number(e->numero), e->riporto()));
+    if (auto e = uscita.chiudi(); e && !errore)
+        errore = std::move(e);
+    return errore;
 }
 
-// Clears cod_titolo of the customers written, in one transaction; the failure reported after.
-void azzeraTitoli(const ContestoHost& host, const QStringList& clienti) {
-    Db& db = host.azienda;
-    DbError e = db.inizia();
-    if (e.ok()) {
-        for (const QString& codice : clienti) {
-            e = db.esegui(QStringLiteral("UPDATE CO_CLIFOR SET cod_titolo = NULL "
-                                         "WHERE ind_clifor = 'C' AND cod_clifor = ?"),
-                          {codice})
-                    .errore;
+// Gives the titles the run cleared back to the customers no one has given another since; the
+// failure reported after the transaction.
+void restituisciTitoli(const ContestoHost& host, const QList<std::pair<QString, QString>>& presi) {
+    if (presi.isEmpty())
+        return;
+    DbError e;
+    {
+        Transazione transazione(host.azienda);
+        e = transazione.errore();
+        for (const auto& [codice, titolo] : presi) {
             if (!e.ok())
                 break;
+            e = host.azienda
+                    .esegui(QStringLiteral("UPDATE CO_CLIFOR SET cod_titolo = ? WHERE ind_clifor "
+                                           "= 'C' AND cod_clifor = ? AND cod_titolo IS NULL"),
+                            {titolo, codice})
+                    .errore;
         }
         if (e.ok())
-            e = db.conferma();
-        else
-            db.annulla();
+            e = transazione.conferma();
     }
     if (!e.ok())
         host.dialoghi.erroreSub(QStringLiteral("Ricerca_DAA"), e);
 }
 
+// A run stopped by a failure: the files cut back (the work files to the last whole entry, the
+// export file empty as prepared), the titles given back, then the report.
+void chiudiFallita(CorsaSykot& c, const FileSykot& file) {
+    DiscoRecord disco;
+    for (const auto& [percorso, lunghezza] :
+         {std::pair{file.clienti, c.inizioClienti}, std::pair{file.documenti, c.inizioDocumenti},
+          std::pair{file.esportazione, qint64{0}}})
+        if (const auto e = disco.accorcia(percorso, lunghezza))
+            c.host.dialoghi.critico(e->riporto(), kTitoloExpSykot);
+    restituisciTitoli(c.host, c.presi);
+    c.host.dialoghi.critico(c.interruzione, kTitoloExpSykot);
+}
+
 } // namespace
 
 QString Prepara_Riga_Pannello(const TestataSykot& t) {
-    QString testo = QStringLiteral("Esame Documento n. ");
-    if (!t.desNumDoc.isNull())
-        testo += t.desNumDoc.toString().trimmed();
-    const QString serie = t.serie.isNull() ? QString() : t.serie.toString().trimmed();
-    if (!serie.isEmpty())
-        testo += QLatin1Char('/') + serie;
-    return testo + QStringLiteral(" del ") + DateInCifre::ggmmaaaa(t.datDoc);
+    return QStringLiteral("Esame Documento n. ") + numeroEData(t);
 }
 
 FormaListato formaListatoSykot() {
@@ -473,6 +552,10 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     CostruttoreSykot costruttore(input, esito.contatori, letture);
     costruttore.Azzera_Vettori();
 
+    MarcaturaInvio marca(host.azienda,
+                         {QStringLiteral("CO_CLIFOR"), QStringLiteral("cod_titolo = NULL"),
+                          QStringLiteral("ind_clifor = 'C' AND cod_clifor = ?"),
+                          QStringLiteral("cod_titolo = ?")});
     CorsaSykot corsa{s,
                      host,
                      letture,
@@ -482,8 +565,14 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
                      FileTelematico(file.clienti),
                      FileTelematico(file.documenti),
                      -1,
+                     pannello,
+                     marca,
                      {},
-                     pannello};
+                     {},
+                     {},
+                     {},
+                     0,
+                     0};
     bool completa = true;
     if (s.soloAnagrafiche) {
         completa = esaminaClienti(corsa);
@@ -495,27 +584,51 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     corsa.clienti.chiudi();
     corsa.documenti.chiudi();
     esito.documentiElaborati = corsa.documentiElaborati;
+    esito.clientiGiaInviati = corsa.presiAltrove.size();
+    if (!completa && !corsa.interruzione.isEmpty()) {
+        chiudiFallita(corsa, file);
+        chiudi_dispositivo(stampa);
+        esito.fine = FineSykot::Fallita;
+        esito.fuoco = QStringLiteral("Dt_0");
+        return esito;
+    }
     if (!completa) {
+        restituisciTitoli(host, corsa.presi);
         informaSykot(dialoghi, QStringLiteral("L'elaborazione è stata interrotta"));
         chiudi_dispositivo(stampa);
         esito.fine = FineSykot::Interrotta;
         esito.fuoco = QStringLiteral("Dt_0");
         return esito;
     }
-    Scrive_File_Definitivo(corsa, file);
+    if (const auto e = Scrive_File_Definitivo(corsa, file)) {
+        corsa.interruzione =
+            testoScritturaInterrotta(QStringLiteral("l'invio n. ") + s.progressivo, *e);
+        chiudiFallita(corsa, file);
+        chiudi_dispositivo(stampa);
+        esito.fine = FineSykot::Fallita;
+        esito.fuoco = QStringLiteral("Dt_0");
+        return esito;
+    }
     if (pannello)
         pannello(QString());
     if (corsa.documentiElaborati >= 0) {
-        informaSykot(dialoghi, QStringLiteral("Elaborazione Terminata."));
+        informaSykot(
+            dialoghi,
+            QStringLiteral("Elaborazione Terminata.") +
+                (esito.clientiGiaInviati > 0
+                     ? kACapo + QStringLiteral("Clienti già inviati da un'altra postazione n. ") +
+                           QString::number(esito.clientiGiaInviati)
+                     : QString()));
         const DbError e = registraInvioSykot(host.azienda, s.progressivo, s.testoDataCreazione);
         if (!e.ok())
             dialoghi.erroreSub(kRoutineScriveExport, e);
+        // The titles were cleared as the records were written: "No" gives them back.
         if (esito.contatori.contaRecord[0] >= 1 &&
-            dialoghi.domandaSiNo(QStringLiteral("Vuoi azzerare il campo <Tipo Inserimento> sulle "
-                                                "Schede Anagrafiche dei CLienti ?"),
-                                 QStringLiteral("Rimozione Titolo su Clienti"),
-                                 Dialoghi::Icona::Domanda))
-            azzeraTitoli(host, corsa.clientiScritti);
+            !dialoghi.domandaSiNo(QStringLiteral("Vuoi azzerare il campo <Tipo Inserimento> sulle "
+                                                 "Schede Anagrafiche dei CLienti ?"),
+                                  QStringLiteral("Rimozione Titolo su Clienti"),
+                                  Dialoghi::Icona::Domanda))
+            restituisciTitoli(host, corsa.presi);
         esito.fine = FineSykot::Completata;
     } else {
         informaSykot(dialoghi, QStringLiteral(

@@ -46,6 +46,7 @@ enum class FineSykot {
     Completata,      // "Elaborazione Terminata."
     NessunDocumento, // "Non Ci Sono documenti da trattare per il periodo selezionato"
     Interrotta,      // stopped at a question: "L'elaborazione è stata interrotta"
+    Fallita,         // stopped by a write or a mark that failed: no title cleared
     NonPreparata,    // the folder step refused or failed
     NonAperto,       // the output device not opened
     InputRifiutato,  // a check of the inputs failed
@@ -56,6 +57,7 @@ struct EsitoSykot {
     QString fuoco; // object name of the control that takes the focus, "" none
     ContatoriSykot contatori;
     qint64 documentiElaborati = -1;
+    qint64 clientiGiaInviati = 0; // left out: their titles cleared by another workstation
     QString nomeFileExport;
     QString fileClienti;   // TMP/ANACL.txt
     QString fileDocumenti; // TMP/DOCUM.txt

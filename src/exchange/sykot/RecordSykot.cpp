@@ -193,7 +193,8 @@ const ClienteSykot& LettureSykot::cliente(const QString& codice) {
     else if (r.valore) {
         c.trovato = true;
         c.esterno = Db::testo(r.valore->value(0)).trimmed();
-        c.titolo = Db::testo(r.valore->value(1)).trimmed();
+        c.titoloLetto = Db::testo(r.valore->value(1));
+        c.titolo = c.titoloLetto.trimmed();
         c.pagamento = Db::testo(r.valore->value(2)).trimmed();
     }
     return *clienti_.insert(codice, c);

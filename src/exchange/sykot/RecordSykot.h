@@ -72,9 +72,10 @@ struct RigaSykot {
 // A customer of CO_CLIFOR as the run reads it once.
 struct ClienteSykot {
     bool trovato = false;
-    QString esterno;   // cod_esterno
-    QString titolo;    // cod_titolo
-    QString pagamento; // Cod_Pag
+    QString esterno;     // cod_esterno
+    QString titolo;      // cod_titolo
+    QString titoloLetto; // cod_titolo as stored, "" when null
+    QString pagamento;   // Cod_Pag
 };
 
 // What the run reads of the host, each code once.

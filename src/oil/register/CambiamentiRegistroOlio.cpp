@@ -48,10 +48,19 @@ CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
     if (const DbError scritte = marche.scrivi(contesto.azienda))
         return FallimentoScrittura{QStringLiteral("Aggiorna_Stato_Stampato"), scritte};
     for (auto it = inviati_.cbegin(); it != inviati_.cend(); ++it) {
-        const auto scritto = Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
-                                                     QString::number(it.value()));
+        const auto scritto =
+            Marca_Inviato_CA_ANAGRAFICHE(contesto, it.key(), QString::number(it.value()));
         if (!scritto.ok())
             return FallimentoScrittura{kRoutineAggiornaAnagrafiche, scritto.errore};
+        // The files of this run hold the party too: none of them may go.
+        if (!scritto.valore)
+            return FallimentoScrittura{
+                kRoutineAggiornaAnagrafiche,
+                DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                            QStringLiteral("Il soggetto <") + it.key() +
+                                QStringLiteral("> è stato inviato da un'altra postazione durante "
+                                               "l'elaborazione: non è stato registrato nulla e "
+                                               "i files per Upload sono stati eliminati."))};
     }
     return std::nullopt;
 }

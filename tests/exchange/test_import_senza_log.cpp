@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/ParametriImportDemo.h"
 #include "support/SqlServerDiProva.h"
 
 #include "core/ParametriGenerali.h"
@@ -144,23 +145,7 @@ void preparaConsorzio(ImportDemoSenzaLog&, const QString& origine, ContestoSuite
                                           recordPredefinitoImportConsorzio()));
     ASSERT_TRUE(
         apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()));
-    Consorzio::BoxConsorzio box{};
-    box[1] = QStringLiteral("Creazione DDT da file TXT");
-    box[4] = origine + u'/';
-    box[5] = QStringLiteral("DDT_KELVARO.TXT");
-    const char* gruppi[] = {"DCO", "6101002", "22", "CON", "C", "DQU", "6101003", "22", "CON", "Q"};
-    for (int i = 0; i < 10; ++i)
-        box[std::size_t(6 + i)] = QString::fromLatin1(gruppi[i]);
-    const char* griglia[] = {"0,375", "",     "",     "",     "",     "0,50", "",     "",
-                             "",      "",     "0,75", "1,50", "0,30", "0,80", "0,20", "1,50",
-                             "3,00",  "0,60", "1,60", "0,40", "3",    "",     "",     "",
-                             "",      "5",    "",     "",     "",     ""};
-    for (int i = 0; i < 30; ++i)
-        box[std::size_t(16 + i)] = QString::fromLatin1(griglia[i]);
-    box[0] = QStringLiteral("0,02");
-    box[46] = QStringLiteral("RS");
-    box[47] = QStringLiteral("Art. 44  Regolamento  Interno-Delibera Cda del 15/10/2008");
-    box[48] = QStringLiteral("EMESSO DA WALMORIKA SRL");
+    const Consorzio::BoxConsorzio box = boxConsorzioDemo(origine + u'/');
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,
                                          recordDaBoxImportConsorzio(box)));
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordNoteConsorzio,
@@ -171,24 +156,7 @@ void preparaConsorzio(ImportDemoSenzaLog&, const QString& origine, ContestoSuite
 void preparaFatture(ImportDemoSenzaLog&, const QString& origine, ContestoSuite& suite) {
     ASSERT_TRUE(QFile::copy(CartelleProva::demo() + QStringLiteral("/fatture/FATTURE.TXT"),
                             origine + QStringLiteral("/FATTURE.TXT")));
-    BoxImportFatture box{};
-    box[1] = "Import Fatture su q/";
-    box[4] = origine + u'/';
-    box[5] = "FATTURE.TXT";
-    box[11] = "0000000000";
-    box[12] = "0401001";
-    box[13] = "090";
-    box[14] = "093";
-    box[15] = "FA";
-    box[16] = "ND";
-    box[18] = "01";
-    box[19] = "6101001";
-    box[21] = "01";
-    box[22] = "6101001";
-    box[23] = "2301001";
-    box[24] = "6101004";
-    box[25] = "6101005";
-    box[26] = "22";
+    const BoxImportFatture box = boxFattureDemo(origine + u'/');
     const SqlServerDiProva::DellaProva dellaProva;
     ASSERT_TRUE(suite.azienda.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '005'").ok());
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 0, kRecordImportFatture,

@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/ParametriImportDemo.h"
 
 #include "exchange/consortium_ddt_import/FinestreImportConsorzio.h"
 #include "exchange/consortium_ddt_import/RecordImportConsorzio.h"
@@ -41,27 +42,11 @@ protected:
 TEST_F(ConsorzioDalMenu, TheDemoFileGivesFourDdt) {
     ContestoHost host = contestoHost(a.stato);
     ContestoSuite suite = contestoSuite(host);
-    Consorzio::BoxConsorzio box{};
     ASSERT_TRUE(apriRecordParametriExport(suite, kRecordImportConsorzio,
                                           recordPredefinitoImportConsorzio()));
     ASSERT_TRUE(
         apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()));
-    box[1] = QStringLiteral("Creazione DDT da file TXT");
-    box[4] = sorgente.path() + u'/';
-    box[5] = QStringLiteral("DDT_KELVARO.TXT");
-    const char* gruppi[] = {"DCO", "6101002", "22", "CON", "C", "DQU", "6101003", "22", "CON", "Q"};
-    for (int i = 0; i < 10; ++i)
-        box[std::size_t(6 + i)] = QString::fromLatin1(gruppi[i]);
-    const char* griglia[] = {"0,375", "",     "",     "",     "",     "0,50", "",     "",
-                             "",      "",     "0,75", "1,50", "0,30", "0,80", "0,20", "1,50",
-                             "3,00",  "0,60", "1,60", "0,40", "3",    "",     "",     "",
-                             "",      "5",    "",     "",     "",     ""};
-    for (int i = 0; i < 30; ++i)
-        box[std::size_t(16 + i)] = QString::fromLatin1(griglia[i]);
-    box[0] = QStringLiteral("0,02");
-    box[46] = QStringLiteral("RS");
-    box[47] = QStringLiteral("Art. 44  Regolamento  Interno-Delibera Cda del 15/10/2008");
-    box[48] = QStringLiteral("EMESSO DA WALMORIKA SRL");
+    const Consorzio::BoxConsorzio box = boxConsorzioDemo(sorgente.path() + u'/');
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,
                                          recordDaBoxImportConsorzio(box)));
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordNoteConsorzio,

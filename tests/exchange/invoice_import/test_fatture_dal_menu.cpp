@@ -1,5 +1,6 @@
 #include "support/CartelleProva.h"
 #include "support/MenuDemoDiProva.h"
+#include "support/ParametriImportDemo.h"
 #include "support/SqlServerDiProva.h"
 
 #include "exchange/invoice_import/FinestreImportFatture.h"
@@ -45,24 +46,7 @@ protected:
 
 TEST_F(FattureDalMenu, TheDemoInvoiceIsImportedWhole) {
     ContestoHost host = contestoHost(a.stato);
-    BoxImportFatture box{};
-    box[1] = "Import Fatture su q/";
-    box[4] = origine.path() + "/";
-    box[5] = "FATTURE.TXT";
-    box[11] = "0000000000";
-    box[12] = "0401001";
-    box[13] = "090";
-    box[14] = "093";
-    box[15] = "FA";
-    box[16] = "ND";
-    box[18] = "01";
-    box[19] = "6101001";
-    box[21] = "01";
-    box[22] = "6101001";
-    box[23] = "2301001";
-    box[24] = "6101004";
-    box[25] = "6101005";
-    box[26] = "22";
+    const BoxImportFatture box = boxFattureDemo(origine.path() + "/");
     ASSERT_TRUE(host.azienda.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '005'").ok());
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(host.azienda, 0, kRecordImportFatture,
                                          recordDaBoxImportFatture(box)));

@@ -14,7 +14,8 @@ cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target Q_Lutem
 cmake --install "$BUILD_DIR" --prefix "$PROGRAM_DIR" >/dev/null
 
 DATA_DIR="$PROGRAM_DIR/dati"
-mkdir -p "$DATA_DIR" "$PROGRAM_DIR/temp"
+# documenti/ takes the RTF documents of the template prints (a label per article).
+mkdir -p "$DATA_DIR" "$PROGRAM_DIR/temp" "$PROGRAM_DIR/documenti"
 create_db() { # name section
     local db="$DATA_DIR/$1.sqlite"
     [ -f "$db" ] && return

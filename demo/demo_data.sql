@@ -601,6 +601,9 @@ INSERT INTO VN_DOCUMENTO (prg_movimento, cod_vettore_1, qta_peso_lordo_kg, qta_p
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_07) VALUES ('008', '3         C II                CN/1234             IT00CNA00001Z', 'ICQRF Nord-Ovest - Ufficio di Torino                        Via Cernaia 12                                              10122 Torino TO', '', '', '', '00110100000000000000000DDV   1');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('3', 'DDT CLIENTE', '51', '', 'ddt.txt');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('1', 'ETICHETTA', '52', '', 'etich.rtf');
+-- The milling's processing document (type 021) linked to the DDT print, and the milling document parameters (record 012: options 8 and 10) handing that document to the print window after each milling run
+UPDATE MG_TIPODOC SET des_campo_libero2 = 'DDT CLIENTE' WHERE cod_tipodoc = '021';
+UPDATE XX_PAR_REGLUTEM SET campo_07 = '000000010600000000000000000001' WHERE cod_rec = '012';
 
 -- Journal entries of 2026: a sale to 000101 and a purchase from 000201, with VAT and account rows
 INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, Cod_Reg_Iva, Dat_Doc, dat_registrazione, Des_Num_Doc, flg_trasf_coge, ind_clifor, num_esercizio, num_protocollo, num_registrazione, sig_serie_doc) VALUES (1, '001', '000101', 'V', '2026-03-10', '2026-03-10', '12', 0, 'C', 2026, 12, 12, NULL);
@@ -614,12 +617,13 @@ INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_cli
 INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 2, '002', NULL, '5101001', NULL, 'D', 500);
 INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 3, '002', NULL, '2301001', NULL, 'D', 110);
 
--- Open-items collection ("&Raccolta dati programma Quenlo"): the payment codes, the causal "INC" of the chart model "STD" that closes a customer's item (the sale's "001" opens it), the invoice of the sale to 000101 above (document 901, due dates on 30/04 and 31/05) and a receipt entry of 2026-04-30 (document 902) paying the first due date
+-- Open-items collection ("&Raccolta dati programma Quenlo"): the payment codes, the causal "INC" of the chart model "STD" that closes a customer's item (the sale's "001" opens it), the invoice of the sale to 000101 above (document 901, due dates on 30/04 and 31/05) and a receipt entry of 2026-04-30 (document 902) paying the first due date into the cash account 0101001
 -- @database comune
 INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('R30', 'Rimessa diretta 30 gg d.f.');
 INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('R60', 'Rimessa diretta 30/60 gg d.f.');
 INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('RB6', 'Ricevuta bancaria 60 gg f.m.');
 INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad, ind_partscad_clfop, ind_partscad_oper, ind_tipo_oper_iva) VALUES ('STD', 'INC', 'Incasso da cliente', 1, 1, 2, 0);
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '0101001', 3, 'Cassa');
 -- @database azienda
 UPDATE CO_CLIFOR SET Cod_Pag = 'R60' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
 INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, ind_clifor, dat_registrazione, num_registrazione, Des_Num_Doc, Dat_Doc, num_esercizio, flg_trasf_coge) VALUES (902, 'INC', '000101', 'C', '2026-04-30', 52, NULL, '2026-04-30', 2026, 0);
@@ -657,7 +661,7 @@ UPDATE PZ_PREZZIBASE SET prc_sconto1 = 5 WHERE cod_dep = '001' AND Cod_Art = 'VB
 -- @database azienda
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor) VALUES ('DCO', 'DDT contrassegni consorzio', 'VEN', 'BLV', 'C');
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor) VALUES ('DQU', 'DDT quote consorzio', 'VEN', 'BLV', 'C');
-INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('CON', 'Listino consorzio');
+INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('002', 'Listino consorzio');
 UPDATE CO_CLIFOR SET Cod_Pag = 'RB' WHERE cod_clifor = '000102' AND ind_clifor = 'C';
 -- @database comune
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101002', 3, 'Ricavi contrassegni');

@@ -240,16 +240,17 @@ Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tip
     return {scritto.ok(), scritto.errore};
 }
 
-Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codAnagra,
-                                             const QString& valore) {
+Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
+                                             const QString& codAnagra) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
-    const double flag = numeroIniziale(valore);
-    const auto scritto =
-        db.esegui(QStringLiteral("UPDATE %1 SET val_campo_libero9 = ? WHERE cod_anagra = ? AND "
-                                 "(val_campo_libero9 IS NULL OR val_campo_libero9 <> ?)")
-                      .arg(tabella),
-                  {flag, codAnagra, flag});
+    // The oil bit (2) added to what the row holds now, so that a wine mark (1) set meanwhile
+    // by another workstation stays.
+    const auto scritto = db.esegui(
+        QStringLiteral("UPDATE %1 SET val_campo_libero9 = COALESCE(val_campo_libero9, 0) + 2 "
+                       "WHERE cod_anagra = ? AND COALESCE(val_campo_libero9, 0) IN (0, 1)")
+            .arg(tabella),
+        {codAnagra});
     if (!scritto.ok())
         return {false, scritto.errore};
     if (scritto.valore > 0)

@@ -63,8 +63,8 @@ inline constexpr qint16 kAggiornaFlagInviato = 2; // val_campo_libero9, the lead
 inline const QString kRoutineAggiornaAnagrafiche = QStringLiteral("Aggiorna_CA_ANAGRAFICHE");
 Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
                                         const QString& codAnagra, const QString& valore);
-// The party's sent flag set to the leading number of valore where it does not hold it yet:
-// false when it did (another workstation sent the party meanwhile). A party that is not
-// there is no failure.
-Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codAnagra,
-                                             const QString& valore);
+// The party's sent flag marked sent to the oil authorities (0 becomes 2, 1 becomes 3) where it
+// is not yet: false when it was (another workstation sent the party meanwhile). A party that
+// is not there is no failure.
+Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
+                                             const QString& codAnagra);

@@ -317,7 +317,34 @@ TEST_F(StradeDemo, MillingOfALoadThenTheMillingRegisters) {
                       lista->visualRect(lista->model()->index(riga, 0)).center());
     digita(banco, "Molitura_39", QStringLiteral("1100"), "Molitura_34");
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << messaggi().toStdString();
+    // The run hands its processing document to the print linked to its type, which the user
+    // prints to a file.
+    QStringList stampa;
+    const QString documento = uscita.filePath(QStringLiteral("lavorazione.txt"));
+    QTimer finestraStampa;
+    finestraStampa.setInterval(10);
+    QObject::connect(&finestraStampa, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->property("stampata").toBool())
+            return;
+        w->setProperty("stampata", true);
+        stampa << w->objectName() << c<QComboBox>(w, "Stampa_Sel")->currentText()
+               << c<QComboBox>(w, "Doc_Sel")->currentText() << c<QLineEdit>(w, "Num_Doc")->text();
+        clic(w, "dstampa_2");
+        a.dialoghi.scegliFile(documento);
+        clic(w, "CmdOK");
+        w->close();
+    });
+    finestraStampa.start();
     clic(banco, "Conferma");
+    finestraStampa.stop();
+    EXPECT_EQ(testo(stampa), testo(QStringList{"FrmZqQXSTDO", "DDT CLIENTE",
+                                               "021 | DDT di lavorazione molitura", "2"}));
+    const QString stampato = righeFile(documento).value_or(QStringList()).join(u'\n');
+    for (const char* riga :
+         {"\nNumero: 2                   Data: 10/11/2026    Tipo: 021-DDT di lavorazione",
+          "\n   1                 -Molito KG 1250 di Olive da olio Taggiasca"})
+        EXPECT_TRUE(stampato.contains(QString::fromLatin1(riga))) << riga << stampato.toStdString();
     ASSERT_EQ(a.dialoghi.voci().size(), 1) << messaggi().toStdString();
     EXPECT_TRUE(a.dialoghi.testi().first().startsWith(
         "Il documento è stato regolarmente elaborato e sono state eseguite le seguenti "

@@ -385,6 +385,28 @@ TEST_F(EsecuzioneUploadOlioTest, SoggettoInviatoNelFrattempoNonRegistraNulla) {
     EXPECT_EQ(statoInviato("000200").toInt(), 2);
 }
 
+// The wine register marks the first party sent while this run asks about its last record: the
+// oil mark joins it (1 becomes 3), the run goes on and the wine mark stays.
+TEST_F(EsecuzioneUploadOlioTest, MarcaDelVinoNelFrattempoResta) {
+    Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneDefinitiva);
+    r.A_Scelta = true;
+    for (int i = 0; i < 3; ++i)
+        dialoghi.rispondi(Dialoghi::Risposta::Si);
+    int domande = 0;
+    dialoghi.allaVoce([&] {
+        if (dialoghi.voci().last().titolo == "Selezione movimenti su file UPLOAD" && ++domande == 3)
+            esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 1 WHERE cod_anagra = "
+                           "'000100'");
+    });
+    dialoghi.scegliFile(fileRegistro());
+    EXPECT_TRUE(corri(r).completata) << testi().join(" / ").toStdString();
+    dialoghi.allaVoce({});
+    EXPECT_EQ(domande, 3);
+    EXPECT_TRUE(esiste(kAnagrafiche));
+    EXPECT_EQ(statoInviato("000100").toInt(), 3);
+    EXPECT_EQ(statoInviato("000200").toInt(), 2);
+}
+
 // The subjects file fills up at the second party: the files go, no party is marked; the next
 // run sends both, once.
 TEST_F(EsecuzioneUploadOlioTest, FileDeiSoggettiCheSiRiempie) {

@@ -16,7 +16,7 @@ inline Consorzio::BoxConsorzio boxConsorzioDemo(const QString& cartella) {
     box[1] = QStringLiteral("Creazione DDT da file TXT");
     box[4] = cartella;
     box[5] = QStringLiteral("DDT_KELVARO.TXT");
-    const char* gruppi[] = {"DCO", "6101002", "22", "CON", "C", "DQU", "6101003", "22", "CON", "Q"};
+    const char* gruppi[] = {"DCO", "6101002", "22", "002", "C", "DQU", "6101003", "22", "002", "Q"};
     for (int i = 0; i < 10; ++i)
         box[std::size_t(6 + i)] = QString::fromLatin1(gruppi[i]);
     const char* griglia[] = {"0,375", "",     "",     "",     "",     "0,50", "",     "",

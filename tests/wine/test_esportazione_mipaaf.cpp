@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -532,6 +533,123 @@ TEST_F(EsportazioneMipaafTest, PartyWhoseRecordCouldNotBeAppendedIsToldOnceAndNo
     EXPECT_EQ(esportazione.Righe_ANACLIFO(), 0);
     EXPECT_FALSE(esportazione.marcheDaRegistrare());
     EXPECT_EQ(flagFornitore(), "0");
+}
+
+// The file set lacks a record the parties file could not take: the run marks nothing, not
+// even the article it wrote whole.
+TEST_F(EsportazioneMipaafTest, ARecordTheFilesRefusedDropsEveryMarkOfTheRun) {
+    prepara("Tstampa_1");
+    EsportazioneMipaaf esportazione(contestoHost(stato, QString()), finestra->stato(),
+                                    {40, false, true});
+    ASSERT_TRUE(esportazione.preparaFile(a.dialoghi, QStringLiteral("Registro")));
+    QSet<QString> articoli;
+    ASSERT_TRUE(esportazione.esportaElenchi({QStringLiteral("IT001")}, articoli));
+    ASSERT_TRUE(esportazione.marcheDaRegistrare());
+    const QString anacli = QDir(uscitaExport).filePath(QStringLiteral("ANACLIFO.CSV"));
+    ASSERT_TRUE(QFile::remove(anacli));
+    ASSERT_TRUE(QDir().mkdir(anacli));
+    QSet<QString> lista;
+    EXPECT_TRUE(esportazione.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
+
+    esportazione.completaFile();
+    EXPECT_EQ(contenuto("ARTICOLI.CSV"), righeCp1252({kArticolo}));
+    EXPECT_FALSE(esportazione.marcheDaRegistrare());
+}
+
+// After this run wrote them, another workstation sends the supplier and one of the two wine
+// articles (while the run tells that depot 002 had no movement): this run leaves them to it,
+// takes them out of its files and tells how many, at its end or, on the viewer, on its own.
+TEST_F(EsportazioneMipaafTest, EntriesAnotherWorkstationSentMeanwhileAreTakenOutAndTold) {
+    a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce) VALUES "
+             "('002', 'Magazzino', 0, 0)");
+    a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_grumerc, cod_sgrumerc, "
+             "des_campo_libero3, des_campo_libero4, flg_trasf) VALUES ('VINO2', 'Vino rosso "
+             "due', 'VIN', 'SFU', 'ROSSO1', '1', 0)");
+    ContestoSuite s{a.azienda, a.dialoghi};
+    auto p = apriParametriExportVino(s);
+    ASSERT_TRUE(p.has_value());
+    p->telematici.depositi[1] = QStringLiteral("002");
+    p->telematici.stabilimenti[1] = QStringLiteral("IT002");
+    ASSERT_TRUE(salvaParametriExportVino(s, *p));
+    Db altra = a.database.apri(AmbienteTools::kAzienda);
+    a.dialoghi.allaVoce([&] {
+        if (!a.dialoghi.voci().constLast().testo.startsWith(u"Non Ci Sono Movimenti"))
+            return;
+        a.esegui(altra, QStringLiteral("UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 1 WHERE "
+                                       "cod_anagra = '000200'"));
+        a.esegui(altra,
+                 QStringLiteral("UPDATE MG_ARTBASE SET flg_trasf = '1' WHERE Cod_Art = 'VINO1'"));
+    });
+    const QString conteggi = QStringLiteral("Anagrafiche già inviate da un'altra postazione n. "
+                                            "1\n\rArticoli già inviati da un'altra postazione "
+                                            "n. 1");
+    const struct {
+        const char* dispositivo;
+        QString fine;
+    } casi[] = {{"dstampa_2", QStringLiteral("Elaborazione Terminata\n\r") + conteggi},
+                {"dstampa_1", conteggi}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.dispositivo);
+        a.esegui("DELETE FROM XX_PRO_REGLUTEM");
+        a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = NULL");
+        a.esegui(a.archivi(), "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 0 WHERE cod_anagra "
+                              "= '000200'");
+        a.esegui("UPDATE MG_ARTBASE SET flg_trasf = 0");
+        QDir(uscitaExport).removeRecursively();
+        prepara("Tstampa_1");
+        c<QRadioButton>(caso.dispositivo)->setChecked(true);
+        a.dialoghi.scegliFile(cartella.filePath(QStringLiteral("registro.txt")));
+        c<QAbstractButton>(QStringLiteral("CmdOK"))->click();
+
+        EXPECT_EQ(contenuto("MGMOVMAG.CSV"), righeCp1252({kMV, kPR}));
+        EXPECT_EQ(contenuto("ANACLIFO.CSV"), QByteArray());
+        EXPECT_EQ(contenuto("ARTICOLI.CSV"),
+                  righeCp1252({"VINO2;Vino rosso due;01;;1;;;;;AB;;;;2;;2023;0,00;0,00;12,50;"
+                               "0,00;0,00;1;;;;;;[SANGIOVESE|100,00];;;;;;;;;01234567890;"}));
+        EXPECT_EQ(flagFornitore(), "1");
+        EXPECT_EQ(flagArticolo(), "1");
+        EXPECT_EQ(Db::testo(valore("SELECT flg_trasf FROM MG_ARTBASE WHERE Cod_Art = 'VINO2'")),
+                  "1");
+        EXPECT_EQ(testi().last(), caso.fine);
+    }
+}
+
+// A file that cannot take all its lines (a full disk) breaks the run's file set: no party or
+// article counts as sent, and the next run, printing the period again, sends each once.
+TEST_F(EsportazioneMipaafTest, AFileCutByAFullDiskMarksNothingAndTheNextRunSendsEachOnce) {
+    const struct {
+        const char* file;
+        qint64 limite; // inside the file's lines
+    } casi[] = {{"ANACLIFO.CSV", 40}, {"ARTICOLI.CSV", 30}, {"MGMOVMAG.CSV", 90}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        QDir(uscitaExport).removeRecursively();
+        a.esegui("DELETE FROM XX_PRO_REGLUTEM");
+        a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = NULL");
+        a.esegui(a.archivi(), "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 0 WHERE cod_anagra "
+                              "= '000200'");
+        a.esegui("UPDATE MG_ARTBASE SET flg_trasf = 0");
+        a.dialoghi.svuota();
+        {
+            const FileTelematico::LimiteDiProva pieno(QString::fromLatin1(caso.file), caso.limite);
+            esegui("Tstampa_1");
+        }
+        const QString percorso = QDir(uscitaExport).filePath(QString::fromLatin1(caso.file));
+        EXPECT_TRUE(testi().join(u'|').contains(percorso)) << testi().join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(percorso).size(), caso.limite);
+        EXPECT_EQ(flagFornitore(), "0");
+        EXPECT_EQ(flagArticolo(), "0");
+
+        // The first run stored its final print: the next one prints the period again and
+        // replaces the first run's files.
+        a.dialoghi.rispondi(Dialoghi::Risposta::Si);
+        a.dialoghi.rispondi(true);
+        esegui("Tstampa_1");
+        verificaFileAttesi(u';');
+        EXPECT_EQ(flagFornitore(), "1");
+        EXPECT_EQ(flagArticolo(), "1");
+        EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    }
 }
 
 TEST_F(EsportazioneMipaafTest, TwoDepotSlotsWriteTheListsOnceForEachEstablishment) {

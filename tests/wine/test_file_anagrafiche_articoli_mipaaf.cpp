@@ -143,7 +143,7 @@ protected:
     void salvaMarche() {
         ContestoHost c = contesto();
         Transazione t(azienda);
-        ASSERT_FALSE(registraMarcheInvioMipaaf(c, marche));
+        ASSERT_FALSE(registraMarcheInvioMipaaf(c, marche).fallimento);
         ASSERT_TRUE(t.conferma().ok());
     }
 
@@ -332,7 +332,7 @@ TEST_F(FileMipaafTest, MarcheAnnullateConLaTransazioneDellaStampa) {
     {
         ContestoHost c = contesto();
         Transazione t(azienda);
-        ASSERT_FALSE(registraMarcheInvioMipaaf(c, marche));
+        ASSERT_FALSE(registraMarcheInvioMipaaf(c, marche).fallimento);
         // the run's own final writes fail after the marks: nothing is committed
     }
     EXPECT_EQ(flagAnagrafica("000200").toInt(), 0);
@@ -386,6 +386,57 @@ TEST_F(ArticoliMipaafTest, RecordNonAccodatoNonMarcaLArticolo) {
     salvaMarche();
     EXPECT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(flagArticolo("VINO1"), "0");
+}
+
+// After this run wrote them, another workstation sends a party and an article, the oil
+// register marks a party, a party is deleted. A claim leaves the other's mark and hands back
+// the entry's line; an entry written whatever its flag is marked all the same.
+TEST_F(ArticoliMipaafTest, PresiNelFrattempoDaUnAltraPostazioneRestituisconoLaRiga) {
+    const struct {
+        bool sempre;
+        std::vector<qint32> righeAnagrafiche, righeArticoli;
+    } casi[] = {{false, {2}, {1}}, {true, {}, {}}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.sempre);
+        esegui(comune, "DELETE FROM CA_ANAGRAFICHE WHERE cod_anagra <> '000200'");
+        esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 0");
+        esegui(azienda, "DELETE FROM MG_ARTBASE WHERE Cod_Art <> 'VINO1'");
+        esegui(azienda, "UPDATE MG_ARTBASE SET flg_trasf = '0'");
+        for (const char* codice : {"000300", "000400", "000500"})
+            anagrafica(codice, "'Soggetto'", "'Via'", "'53100'", "0");
+        articolo("VINO2", "Vino due", "ROSSO1", "SFU", "'1'", "0");
+        parametri.definitiva = true;
+        parametri.esportaSempreClifor = caso.sempre;
+        parametri.esportaSempreArticoli = caso.sempre;
+        marche = {};
+        CacheLetture cache(contesto());
+        AnagraficheMipaaf a(cache, parametri, *uscita, marche);
+        QSet<QString> lista;
+        for (const char* codice : {"000400", "000200", "000300", "000500"})
+            ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
+        esporta(true);
+
+        esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 1 WHERE cod_anagra = "
+                       "'000300'");
+        esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 2 WHERE cod_anagra = "
+                       "'000400'");
+        esegui(comune, "DELETE FROM CA_ANAGRAFICHE WHERE cod_anagra = '000500'");
+        esegui(azienda, "UPDATE MG_ARTBASE SET flg_trasf = '1' WHERE Cod_Art = 'VINO2'");
+        ContestoHost c = contesto();
+        Transazione t(azienda);
+        const EsitoMarcheInvioMipaaf esito = registraMarcheInvioMipaaf(c, marche);
+        ASSERT_FALSE(esito.fallimento);
+        ASSERT_TRUE(t.conferma().ok());
+
+        EXPECT_EQ(esito.righeAnagrafiche, caso.righeAnagrafiche);
+        EXPECT_EQ(esito.righeArticoli, caso.righeArticoli);
+        EXPECT_EQ(flagAnagrafica("000200").toInt(), 1);
+        EXPECT_EQ(flagAnagrafica("000300").toInt(), 1);
+        EXPECT_EQ(flagAnagrafica("000400").toInt(), 3);
+        EXPECT_EQ(flagArticolo("VINO1"), "1");
+        EXPECT_EQ(flagArticolo("VINO2"), "1");
+        EXPECT_TRUE(dialoghi.voci().isEmpty());
+    }
 }
 
 TEST_F(ArticoliMipaafTest, InProvaENeiDueScrittoriUnaVolta) {

@@ -210,9 +210,12 @@ void FrmVARDDT::costruisci() {
     Nuovo_->setDefault(true);
     connect(Aggiorna_, &QPushButton::clicked, this, &FrmVARDDT::Aggiorna_Click);
     connect(Nuovo_, &QPushButton::clicked, this, &FrmVARDDT::Nuovo_Click);
+    // As a click of the mouse: the box left first, so that its rule takes what was typed.
     for (const auto tasto : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(tasto), this), &QShortcut::activated, Nuovo_,
-                &QPushButton::click);
+        connect(new QShortcut(QKeySequence(tasto), this), &QShortcut::activated, this, [this] {
+            Nuovo_->setFocus(Qt::ShortcutFocusReason);
+            Nuovo_->click();
+        });
     auto* pulsantiRiga = new QHBoxLayout;
     pulsantiRiga->addWidget(Aggiorna_);
     pulsantiRiga->addWidget(Nuovo_);

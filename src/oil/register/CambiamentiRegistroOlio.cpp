@@ -48,8 +48,7 @@ CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
     if (const DbError scritte = marche.scrivi(contesto.azienda))
         return FallimentoScrittura{QStringLiteral("Aggiorna_Stato_Stampato"), scritte};
     for (auto it = inviati_.cbegin(); it != inviati_.cend(); ++it) {
-        const auto scritto =
-            Marca_Inviato_CA_ANAGRAFICHE(contesto, it.key(), QString::number(it.value()));
+        const auto scritto = Marca_Inviato_CA_ANAGRAFICHE(contesto, it.key());
         if (!scritto.ok())
             return FallimentoScrittura{kRoutineAggiornaAnagrafiche, scritto.errore};
         // The files of this run hold the party too: none of them may go.

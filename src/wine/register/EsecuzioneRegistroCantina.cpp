@@ -537,8 +537,12 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
         esito.progressivo = mostrato;
         return esito;
     }
+    const QString altrove = esporta() ? esportazione_->giaInviatiAltrove() : QString();
     if (r_.dispositivo != Dispositivo::Video && !verificaDisponibilita())
-        informa(QStringLiteral("Elaborazione Terminata"));
+        informa(QStringLiteral("Elaborazione Terminata") +
+                (altrove.isEmpty() ? QString() : kACapo + altrove));
+    else if (!altrove.isEmpty())
+        informa(altrove);
     if (controllo() &&
         chiediAggiornamentoProgressivi(esitoControllo_, esecuzione_.Log_Scritto, d_)) {
         const Passata p{voceScelta().left(3), r_.Deposito_Sel};

@@ -93,7 +93,9 @@ public:
         return true;
     }
     // Inside the final transaction of a final run: the sent marks of the parties and articles
-    // written. A failure, unreported: the transaction rolls back and the run reports it.
+    // written, each claimed where no other workstation marked it meanwhile (one that did is
+    // taken out of the files). A failure, unreported: the transaction rolls back and the run
+    // reports it.
     virtual std::optional<FallimentoScrittura> registraMarche(const ContestoHost& host) {
         Q_UNUSED(host);
         return std::nullopt;
@@ -102,6 +104,9 @@ public:
     // After the passes: the lines still kept written to the files. A file that could not take
     // all its lines is told, and the run's sent marks are dropped.
     virtual void completaFile() {}
+    // For the end message of a run whose writes were stored: the entries left out because
+    // another workstation sent them first, counted; "" when none.
+    virtual QString giaInviatiAltrove() const { return {}; }
 };
 
 // The steps of a row that the other pieces of the register own.

@@ -4,11 +4,14 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/ContestoHost.h"
 #include "hostdb/NazioniLocalita.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -122,7 +125,8 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
                         QString::number(righe_) + QStringLiteral("> Codice <") + codice +
                         QStringLiteral(">:") + record.valore->anomalie);
     if (parametri_.definitiva)
-        marche_.anagrafiche.insert(codice, flagInviatoAnagrafica(flagLetto));
+        marche_.anagrafiche.push_back(
+            {codice, flagLetto, parametri_.esportaSempreClifor, righe_ - 1});
     return true;
 }
 
@@ -222,21 +226,82 @@ qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente) {
     return intero ? (*intero | 1) : 1;
 }
 
-std::optional<FallimentoScrittura> registraMarcheInvioMipaaf(const ContestoHost& contesto,
-                                                             const MarcheInvioMipaaf& marche) {
-    for (auto it = marche.anagrafiche.cbegin(); it != marche.anagrafiche.cend(); ++it) {
-        const auto scritto = Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
-                                                     QString::number(it.value()));
-        if (!scritto.ok())
-            return FallimentoScrittura{kRoutineAggiornaAnagrafiche, scritto.errore};
+namespace {
+
+enum class Presa { Presa, Altrove, SenzaRiga };
+
+// The claim of one entry: imposta on the row of its code, where nonMarcata holds when given
+// (valori are the parameters of imposta). No row changed is another workstation's mark when
+// the row is still there.
+Risultato<Presa> prendi(Db& db, const QString& tabella, const QString& chiave,
+                        const QString& imposta, const QString& nonMarcata, Parametri valori,
+                        const QString& codice) {
+    QString aggiorna =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabella, imposta, chiave);
+    if (!nonMarcata.isEmpty())
+        aggiorna += QStringLiteral(" AND ") + nonMarcata;
+    valori << codice;
+    const auto scritte = db.esegui(aggiorna, valori);
+    if (!scritte.ok())
+        return {Presa::SenzaRiga, scritte.errore};
+    if (scritte.valore > 0)
+        return {Presa::Presa, {}};
+    const auto esiste = db.scalare(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabella, chiave), {codice});
+    if (!esiste.ok())
+        return {Presa::SenzaRiga, esiste.errore};
+    return {esiste.valore && esiste.valore->toInt() > 0 ? Presa::Altrove : Presa::SenzaRiga, {}};
+}
+
+// The entries in code order: every workstation takes the rows' locks in the same order.
+std::vector<const VoceInvioMipaaf*> inOrdine(const std::vector<VoceInvioMipaaf>& voci) {
+    std::vector<const VoceInvioMipaaf*> ordinate;
+    ordinate.reserve(voci.size());
+    for (const VoceInvioMipaaf& v : voci)
+        ordinate.push_back(&v);
+    std::sort(
+        ordinate.begin(), ordinate.end(),
+        [](const VoceInvioMipaaf* x, const VoceInvioMipaaf* y) { return x->codice < y->codice; });
+    return ordinate;
+}
+
+} // namespace
+
+EsitoMarcheInvioMipaaf registraMarcheInvioMipaaf(const ContestoHost& contesto,
+                                                 const MarcheInvioMipaaf& marche) {
+    EsitoMarcheInvioMipaaf esito;
+    Db& comune = contesto.archiviComuni();
+    const QString anagrafiche = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
+    // The wine mark added to what the flag holds at the claim, an oil mark set meanwhile kept; a
+    // party written whatever its flag is marked whatever it holds, a flag other than 0 to 3
+    // taking the mark of the one read.
+    const QString aggiungeMarca = QStringLiteral(
+        "val_campo_libero9 = CASE WHEN val_campo_libero9 IN (0, 2) THEN val_campo_libero9 + 1 "
+        "WHEN val_campo_libero9 IN (1, 3) THEN val_campo_libero9 ELSE ? END");
+    for (const VoceInvioMipaaf* v : inOrdine(marche.anagrafiche)) {
+        const auto presa =
+            prendi(comune, anagrafiche, QStringLiteral("cod_anagra"), aggiungeMarca,
+                   v->sempre ? QString() : QStringLiteral("val_campo_libero9 IN (0, 2)"),
+                   {flagInviatoAnagrafica(v->flagLetto)}, v->codice);
+        if (!presa.ok()) {
+            esito.fallimento = FallimentoScrittura{kRoutineAggiornaAnagrafiche, presa.errore};
+            return esito;
+        }
+        if (presa.valore == Presa::Altrove)
+            esito.righeAnagrafiche.push_back(v->riga);
     }
-    for (const QString& articolo : marche.articoli) {
-        const auto scritto =
-            contesto.azienda.esegui(QStringLiteral("UPDATE MG_ARTBASE SET flg_trasf = ? "
-                                                   "WHERE cod_art = ?"),
-                                    {QStringLiteral("1"), articolo});
-        if (!scritto.ok())
-            return FallimentoScrittura{kRoutineAggiornaMarcaArticoli, scritto.errore};
+    for (const VoceInvioMipaaf* v : inOrdine(marche.articoli)) {
+        const auto presa = prendi(
+            contesto.azienda, QStringLiteral("MG_ARTBASE"), QStringLiteral("cod_art"),
+            QStringLiteral("flg_trasf = '1'"),
+            v->sempre ? QString() : QStringLiteral("(flg_trasf IS NULL OR flg_trasf <> '1')"), {},
+            v->codice);
+        if (!presa.ok()) {
+            esito.fallimento = FallimentoScrittura{kRoutineAggiornaMarcaArticoli, presa.errore};
+            return esito;
+        }
+        if (presa.valore == Presa::Altrove)
+            esito.righeArticoli.push_back(v->riga);
     }
-    return std::nullopt;
+    return esito;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The parties file ANACLIFO: the check that writes each party once in a run, its record, its
-// warnings in the run log and, in a final run, the party's sent mark.
+// warnings in the run log and, in a final run, the party's sent mark claimed with the run's
+// final writes.
 //
 //   AnagraficheMipaaf anagrafiche(cache, parametri, uscita, marche);
 //   anagrafiche.Stabilimento_Corrente = "IT001";
 //   anagrafiche.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", kFornitore);
-//   ... in the final transaction: fallimento = registraMarcheInvioMipaaf(contesto, marche)
+//   ... in the final transaction: esito = registraMarcheInvioMipaaf(contesto, marche)
 
 #include "hostdb/Esito.h"
 #include "hostdb/FallimentoScrittura.h"
@@ -19,6 +20,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 class CacheLetture;
 struct ContestoHost;
@@ -32,7 +34,7 @@ public:
     QString Stabilimento_Corrente;
 
     // Writes the party at most once in the run (lista holds the codes already handled), logs
-    // its warnings and, in a final run, keeps its new sent mark. tipo "C" customer, "F"
+    // its warnings and, in a final run, keeps it for its sent mark. tipo "C" customer, "F"
     // supplier. false after a database failure (reported).
     bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista, const QString& codice,
                                           const QString& tipo);
@@ -66,10 +68,20 @@ private:
 // it, the oil mark (2) kept; Null (or text) gives 1.
 qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente);
 
-// Stores the marks of a final run: val_campo_libero9 of the parties, flg_trasf = 1 of the
-// articles; a code without row is left alone. Called inside the run's final transaction; the
-// failure unreported, under the routine of the write that failed, for the run to report after
-// the rollback.
 inline const QString kRoutineAggiornaMarcaArticoli = QStringLiteral("Aggiorna_MG_ARTBASE");
-std::optional<FallimentoScrittura> registraMarcheInvioMipaaf(const ContestoHost& contesto,
-                                                             const MarcheInvioMipaaf& marche);
+
+// Claims the marks of a final run inside its final transaction, in code order: a party's
+// val_campo_libero9 gains the wine mark (0 becomes 1, 2 becomes 3) only where it is still 0 or
+// 2, an article's flg_trasf becomes 1 only where it is not 1 yet; an entry written whatever its
+// flag is marked whatever it holds. An entry another workstation marked meanwhile is left as
+// it is and its record's line handed back, for the run to take it out of its file; a code
+// without row is left alone. The failure unreported, under the routine of the write that
+// failed, for the run to report after the rollback.
+struct EsitoMarcheInvioMipaaf {
+    std::optional<FallimentoScrittura> fallimento;
+    // The lines, in their files, of the entries another workstation marked first.
+    std::vector<qint32> righeAnagrafiche;
+    std::vector<qint32> righeArticoli;
+};
+EsitoMarcheInvioMipaaf registraMarcheInvioMipaaf(const ContestoHost& contesto,
+                                                 const MarcheInvioMipaaf& marche);

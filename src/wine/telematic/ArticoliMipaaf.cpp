@@ -251,7 +251,7 @@ bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet
     if (!scritto)
         return false;
     if (*scritto && parametri_.definitiva)
-        marche_.articoli.insert(codice);
+        marche_.articoli.push_back({codice, {}, parametri_.esportaSempreArticoli, righe_ - 1});
     return true;
 }
 
@@ -353,10 +353,12 @@ bool ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista) {
         const std::optional<bool> scritto = scriviRecord(codice, attributi, QString());
         if (!scritto)
             return false;
+        const qint32 rigaArticolo = righe_ - 1;
         if (senzaBlanchi(attributi[2]) == QStringLiteral("21") && !righeFisse(attributi, liste))
             return false;
         if (*scritto && parametri_.definitiva)
-            marche_.articoli.insert(codice);
+            marche_.articoli.push_back(
+                {codice, {}, parametri_.esportaSempreArticoli, rigaArticolo});
     }
     return true;
 }

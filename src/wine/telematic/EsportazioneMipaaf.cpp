@@ -2,6 +2,7 @@
 
 #include "hostdb/ClientiFornitori.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileUscita.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "wine/register/FiltroRigaRegistro.h"
@@ -10,7 +11,10 @@
 #include "wine/telematic/InsiemeFileMipaaf.h"
 #include "wine/telematic/VasiVigneMipaaf.h"
 
+#include <QByteArrayView>
 #include <QDate>
+#include <QFile>
+#include <QStringList>
 
 // The readers of the movement file over the run's cache; categories, MIPAAF rows, vessels
 // and customers read once per run.
@@ -198,10 +202,10 @@ std::optional<ErroreFile> EsportazioneMipaaf::Uscita::scriviIn(FileMipaaf file,
     const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
     FileTelematico& scritto = file_.at(indice);
     scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
-    // A file that cannot be opened refuses the record alone.
-    if (auto errore = scritto.apri())
-        return errore;
-    auto errore = scrittura(scritto);
+    // A file that cannot be opened refuses the record alone; the file set lacks it all the same.
+    auto errore = scritto.apri();
+    if (!errore)
+        errore = scrittura(scritto);
     guasta_ = guasta_ || errore.has_value();
     return errore;
 }
@@ -230,6 +234,38 @@ std::optional<std::pair<FileMipaaf, ErroreFile>> EsportazioneMipaaf::Uscita::com
     }
     guasta_ = guasta_ || primo.has_value();
     return primo;
+}
+
+std::optional<ErroreFile> EsportazioneMipaaf::Uscita::togli(FileMipaaf file,
+                                                            const std::vector<qint32>& righe) {
+    const QString& percorso =
+        e_.stato_.telematici.percorsiFile.at(static_cast<size_t>(static_cast<int>(file) - 1));
+    QByteArray contenuto;
+    {
+        const FileUscita letto = riapriFileUscita(percorso);
+        if (letto.errore)
+            return letto.errore;
+        contenuto = letto.file->readAll();
+        if (letto.file->error() != QFileDevice::NoError)
+            return ErroreFile::daFile(*letto.file, percorso);
+    }
+    const QSet<qint32> via(righe.cbegin(), righe.cend());
+    QByteArray resto;
+    resto.reserve(contenuto.size());
+    qint32 riga = 0;
+    for (qsizetype inizio = 0; inizio < contenuto.size(); ++riga) {
+        const qsizetype a = contenuto.indexOf("\r\n", inizio);
+        const qsizetype fine = a < 0 ? contenuto.size() : a + 2;
+        if (!via.contains(riga))
+            resto += QByteArrayView(contenuto).sliced(inizio, fine - inizio);
+        inizio = fine;
+    }
+    FileTelematico scritto(percorso);
+    if (auto errore = scritto.crea())
+        return errore;
+    if (auto errore = scritto.aggiungiByte(resto))
+        return errore;
+    return scritto.chiudi();
 }
 
 void EsportazioneMipaaf::Uscita::segnala(const QString& riga) {
@@ -329,5 +365,32 @@ void EsportazioneMipaaf::completaFile() {
 }
 
 std::optional<FallimentoScrittura> EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
-    return registraMarcheInvioMipaaf(host, marche_);
+    const EsitoMarcheInvioMipaaf esito = registraMarcheInvioMipaaf(host, marche_);
+    if (esito.fallimento)
+        return esito.fallimento;
+    // Sent first by another workstation: in its files, not in these.
+    for (const auto& [file, righe] : {std::pair{FileMipaaf::Anagrafiche, &esito.righeAnagrafiche},
+                                      std::pair{FileMipaaf::Articoli, &esito.righeArticoli}}) {
+        if (righe->empty())
+            continue;
+        if (const auto errore = uscita_.togli(file, *righe))
+            return FallimentoScrittura{routineFileMipaaf(file),
+                                       DbError::di(DbError::Tipo::Altro,
+                                                   QString::number(errore->numero),
+                                                   errore->riporto())};
+    }
+    anagraficheAltrove_ = static_cast<qsizetype>(esito.righeAnagrafiche.size());
+    articoliAltrove_ = static_cast<qsizetype>(esito.righeArticoli.size());
+    return std::nullopt;
+}
+
+QString EsportazioneMipaaf::giaInviatiAltrove() const {
+    QStringList righe;
+    if (anagraficheAltrove_ > 0)
+        righe << QStringLiteral("Anagrafiche già inviate da un'altra postazione n. ") +
+                     QString::number(anagraficheAltrove_);
+    if (articoliAltrove_ > 0)
+        righe << QStringLiteral("Articoli già inviati da un'altra postazione n. ") +
+                     QString::number(articoliAltrove_);
+    return righe.join(kACapo);
 }

@@ -3,7 +3,8 @@
 // The wine telematic export of one cellar register run: the folder and the five files made
 // ready, the vessels, vineyards and articles lists, the movement, parties and articles records
 // written as the scan hands over its lines, the warnings into the run log and, in a final run,
-// the sent marks stored with the run's final writes.
+// the sent marks claimed with the run's final writes: a party or article another workstation
+// sent first is taken out of this run's files.
 //
 //   EsportazioneMipaaf esportazione(host, stato, {ultimoPrg, codEsonero, definitiva});
 //   esecuzione.usaEsportazione(&esportazione);
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class AnagraficheMipaaf;
 class ArticoliMipaaf;
@@ -59,6 +61,7 @@ public:
     std::optional<FallimentoScrittura> registraMarche(const ContestoHost& host) override;
     bool marcheDaRegistrare() const override { return !marche_.vuote(); }
     void completaFile() override;
+    QString giaInviatiAltrove() const override;
 
     const QString& Stabilimento_Corrente() const { return impostazioni_.Stabilimento_Corrente; }
     bool Anomalie_Segnalate() const { return anomalie_; }
@@ -82,8 +85,11 @@ private:
         // Writes the lines kept and closes the files: the first file that failed, with its
         // failure.
         std::optional<std::pair<FileMipaaf, ErroreFile>> completa();
-        // A block of the run failed: lines of records already counted may be missing.
+        // A record was refused or a block failed: lines of records already counted may be
+        // missing.
         bool guasta() const { return guasta_; }
+        // Takes the lines (0 the first) out of the completed file.
+        std::optional<ErroreFile> togli(FileMipaaf file, const std::vector<qint32>& righe);
 
     private:
         // Opens the file at its first record and hands it to the write.
@@ -110,4 +116,7 @@ private:
     QString titolo_;
     std::function<void(const QString&)> registra_;
     bool anomalie_ = false;
+    // Parties and articles left out of the files because another workstation sent them first.
+    qsizetype anagraficheAltrove_ = 0;
+    qsizetype articoliAltrove_ = 0;
 };

@@ -3,12 +3,12 @@
 // records "030" and "031", the kind of print and the period.
 
 #include <QChar>
-#include <QHash>
-#include <QSet>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 struct ParametriFileMipaaf {
     QString cuaa; // trimmed
@@ -25,10 +25,18 @@ struct ParametriFileMipaaf {
     QString dataInizialeRov; // first day of the period, yyyymmdd
 };
 
-// The sent marks a final run stores with its own final writes (one transaction): the new
-// val_campo_libero9 of each party and the articles whose flg_trasf becomes 1.
+// A party or article a final run wrote, for its sent mark.
+struct VoceInvioMipaaf {
+    QString codice;
+    QVariant flagLetto;  // a party's val_campo_libero9 as the run read it
+    bool sempre = false; // written whatever its flag ("Esporta Sempre"): marked whatever it holds
+    qint32 riga = 0;     // its record's line in its file, 0 the first
+};
+
+// The sent marks a final run claims with its own final writes (one transaction): the parties
+// and the articles it wrote, in the order written.
 struct MarcheInvioMipaaf {
-    QHash<QString, qint32> anagrafiche;
-    QSet<QString> articoli;
-    bool vuote() const { return anagrafiche.isEmpty() && articoli.isEmpty(); }
+    std::vector<VoceInvioMipaaf> anagrafiche;
+    std::vector<VoceInvioMipaaf> articoli;
+    bool vuote() const { return anagrafiche.empty() && articoli.empty(); }
 };

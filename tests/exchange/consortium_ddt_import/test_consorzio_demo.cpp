@@ -29,7 +29,7 @@ TEST(ConsorzioDemo, TheDemoFileImportsIntoTheDemoCompany) {
     auto& b = stato.Tx_Par_Tra;
     b[4] = CartelleProva::demo() + QStringLiteral("/kelvaro/");
     b[5] = QStringLiteral("DDT_KELVARO.TXT");
-    const char* gruppi[] = {"DCO", "6101002", "22", "CON", "C", "DQU", "6101003", "22", "CON", "Q"};
+    const char* gruppi[] = {"DCO", "6101002", "22", "002", "C", "DQU", "6101003", "22", "002", "Q"};
     for (int i = 0; i < 10; ++i)
         b[std::size_t(6 + i)] = QString::fromLatin1(gruppi[i]);
     const char* griglia[] = {"0,375", "",     "",     "",     "",     "0,50", "",     "",

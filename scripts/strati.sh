@@ -142,6 +142,14 @@ while IFS= read -r riga; do
             segnala "$relativo:$numero: includes $scritto, another exchange"
         continue
     fi
+    if [ "$cartella" = prints ] && [ "$destinazione" = prints ] && [[ "$relativo" == prints/*/* ]]; then
+        # The parametric and the template prints stand apart: prints/<room> uses its own
+        # folder and the files at the top of prints/, which both share.
+        resto=${relativo#prints/}
+        [[ "$normale" == "prints/${resto%%/*}/"* || "${normale#prints/}" != */* ]] ||
+            segnala "$relativo:$numero: includes $scritto, another room of the prints"
+        continue
+    fi
     [[ " $permessi " == *" $destinazione "* ]] ||
         segnala "$relativo:$numero: includes $scritto: $cartella may not use $destinazione"
 done <<<"$direttive"

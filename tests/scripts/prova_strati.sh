@@ -2,7 +2,8 @@
 # The layering check refuses a shared layer including the shell, an area including another
 # area (by a quoted or angle path, a path through "..", a macro, from any kind of file), one
 # exchange including another (each folder under exchange/ is an area of its own, a file at
-# the top of exchange/ belongs to none) and a folder it does not know; it accepts the one allowed edge
+# the top of exchange/ belongs to none), one room of the prints including the other (the top
+# of prints/ is shared by both) and a folder it does not know; it accepts the one allowed edge
 # between areas, system headers and ".." that stays within the folder.
 set -uo pipefail
 CONTROLLO="$1"
@@ -38,6 +39,9 @@ prova 1 exchange/uno/Sbagliato.cpp '#include "exchange/Comune.h"' || falliti=1
 prova 1 exchange/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 1 exchange/uno/sotto/Sbagliato.cpp '#include "../../due/Altro.h"' || falliti=1
 prova 1 hostdocs/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
+prova 1 prints/parametric/Sbagliato.cpp '#include "prints/templates/Fusione.h"' || falliti=1
+prova 1 prints/templates/Sbagliato.cpp '#include "../parametric/Stampa.h"' || falliti=1
+prova 1 prints/templates/sotto/Sbagliato.cpp '#include <prints/parametric/Stampa.h>' || falliti=1
 prova 1 sconosciuta/Sbagliato.cpp '#include "core/Formattazione.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include <wine/Vino.h>' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "cellar/../wine/Vino.h"' || falliti=1
@@ -58,6 +62,9 @@ prova 0 milling/Giusto.cpp '#include "oil/Registro.h"' || falliti=1
 prova 0 exchange/uno/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 0 exchange/uno/sotto/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 0 exchange/uno/Giusto.cpp '#include "hostdocs/ArchivioTalzo.h"' || falliti=1
+prova 0 prints/templates/Giusto.cpp '#include "prints/SalvataggioStampe.h"' || falliti=1
+prova 0 prints/templates/Giusto.cpp '#include "prints/templates/Fusione.h"' || falliti=1
+prova 0 prints/Giusto.cpp '#include "prints/parametric/Stampa.h"' || falliti=1
 prova 0 shell/Giusto.cpp '#include "lookup/List_Rec.h"' || falliti=1
 prova 0 cellar/Giusto.cpp $'#include <QString>\n#include <vector>\n#include <sys/stat.h>' || falliti=1
 prova 0 cellar/Giusto.cpp '#include <core/Formattazione.h>' || falliti=1

@@ -1,41 +1,11 @@
 #include "prints/parametric/StampePredefinite.h"
 
 #include "platform/Dialoghi.h"
-#include "suitedb/RecordParametri.h"
-
-#include <QApplication>
 
 namespace StampePredefinite {
 
 Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione) {
-    return salvaDefinizione(suite, kFamigliaStampeArticoli, definizione);
-}
-
-Salvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
-                             const DefinizioneStampa& definizione) {
-    const auto esistente = leggiDefinizioneStampa(suite, famiglia, definizione.des_sta);
-    if (esistente.esito == Esito::kErroreDb)
-        return Salvataggio::NonSalvata;
-    const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
-    if (esistente.esito == Esito::kNonTrovato) {
-        if (const DbError errore =
-                Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, famiglia, definizione)) {
-            suite.dialoghi.erroreSub(scrittura, errore);
-            return Salvataggio::NonSalvata;
-        }
-        return Salvataggio::Inserita;
-    }
-    QApplication::beep();
-    if (!suite.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + definizione.des_sta +
-                                        QStringLiteral("> già esiste in archivio.") + kACapo +
-                                        QStringLiteral("Vuoi Sovrascriverla ?"),
-                                    QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
-        return Salvataggio::NonSalvata;
-    if (const DbError errore = Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, famiglia, definizione)) {
-        suite.dialoghi.erroreSub(scrittura, errore);
-        return Salvataggio::NonSalvata;
-    }
-    return Salvataggio::Sovrascritta;
+    return SalvataggioStampe::salvaDefinizione(suite, kFamigliaStampeArticoli, definizione);
 }
 
 void Inserisci_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prints/SalvataggioStampe.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/DefinizioneStampa.h"
 
@@ -29,14 +30,9 @@ inline DefinizioneStampa definizione(const Predefinita& p) {
             QString::fromLatin1(p.len_campi), std::nullopt};
 }
 
-// How a definition of the family "0" was stored.
-enum class Salvataggio { Inserita, Sovrascritta, NonSalvata };
-// Inserts the definition, or overwrites the stored one of the same name after asking. A failed
-// read or write shows its error report and stores nothing; no success message is shown.
+using SalvataggioStampe::Salvataggio;
+// Stores a definition of the family "0" (SalvataggioStampe::salvaDefinizione).
 Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione);
-// The same for a definition of the family given (the document prints' "1" to "3").
-Salvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
-                             const DefinizioneStampa& definizione);
 
 // Inserts one built-in, or overwrites it after asking; the messages go to the suite's dialogs
 // titled with the caller's caption. A failed write shows the error report and no success.

@@ -3,7 +3,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
-#include "prints/parametric/StampePredefinite.h"
+#include "prints/SalvataggioStampe.h"
 #include "suitedb/DefinizioneStampa.h"
 
 #include <QDir>
@@ -48,9 +48,9 @@ void Crea_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,
                              const QString& titolo) {
     const DefinizioneStampa definizione{QString::fromLatin1(stampa.nome), QString(), QString(),
                                         QString::fromLatin1(stampa.file)};
-    if (StampePredefinite::salvaDefinizione(suite, QString::fromLatin1(stampa.famiglia),
+    if (SalvataggioStampe::salvaDefinizione(suite, QString::fromLatin1(stampa.famiglia),
                                             definizione) ==
-        StampePredefinite::Salvataggio::Inserita)
+        SalvataggioStampe::Salvataggio::Inserita)
         suite.dialoghi.informazione(QStringLiteral("Inserita la stampa <") + definizione.des_sta +
                                         QStringLiteral("> nella lista."),
                                     titolo);

@@ -3,6 +3,9 @@
 #include "support/CelleCartella.h"
 #include "support/PassiModali.h"
 
+#include "platform/Cp1252.h"
+
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -54,6 +57,77 @@ protected:
         lista->setCurrentIndex(voce);
         c<QWidget>(w, "CmdOK")->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
+    }
+    // The field codes a field-list document lists, in order: the lines that start with a
+    // code and a blank.
+    static QStringList codiciElencati(const QStringList& lista) {
+        static const QRegularExpression kCodice(QStringLiteral("^(\\d+) "));
+        QStringList codici;
+        for (const QString& riga : lista)
+            if (const auto m = kCodice.match(riga); m.hasMatch())
+                codici << m.captured(1);
+        return codici;
+    }
+    static QStringList codiciTra(std::initializer_list<std::pair<int, int>> intervalli) {
+        QStringList codici;
+        for (const auto& [da, a] : intervalli)
+            for (int codice = da; codice <= a; ++codice)
+                codici << QString::number(codice);
+        return codici;
+    }
+    // "&Default" of the print parameters ("&Parametri") writes the family's built-in list of
+    // fields, which is then chosen in "Scelta Stampa".
+    void scegliListaPredefinita(QWidget* w, const QString& famiglia, const QString& nome,
+                                const QString& file) {
+        passi << [](QWidget* parametri) {
+            clic(parametri, "Par_Default");
+            clic(parametri, "CmdOK");
+        };
+        a.dialoghi.svuota();
+        clic(w, "Cmd_Par");
+        EXPECT_EQ(modali, QStringList{"Par_Sta2"});
+        EXPECT_EQ(
+            testo(a.dialoghi.testi()),
+            testo(QStringList{QStringLiteral("Inserita la stampa <%1> nella lista.").arg(nome)}));
+        EXPECT_EQ(testo(righe(QStringLiteral("SELECT riga_fil FROM XX_PAR_STAMPE WHERE tip_sta = "
+                                             "'%1' AND des_sta = '%2'")
+                                  .arg(famiglia, nome))),
+                  testo(QStringList{file}));
+        scegliVoce(w, "Stampa_Sel", nome);
+        EXPECT_EQ(c<QComboBox>(w, "Stampa_Sel")->currentText(), nome);
+        a.dialoghi.svuota();
+    }
+    // "&Ok" on a print of an RTF template: the document of the documents folder named as its
+    // template, opened, every placeholder merged.
+    QStringList documentoRtf(QWidget* w, const QString& file) {
+        clic(w, "CmdOK");
+        EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << messaggi().toStdString();
+        const QString documento = QDir(documenti()).filePath(file);
+        EXPECT_EQ(a.desktop.aperti, QList<QUrl>{QUrl::fromLocalFile(documento)});
+        const QStringList lista = righeStampate(documento);
+        EXPECT_FALSE(lista.isEmpty());
+        EXPECT_TRUE(lista.value(0).startsWith(u"{\\rtf1"));
+        EXPECT_FALSE(lista.join(u'\n').contains(u'#')) << testo(lista);
+        return lista;
+    }
+    // A line of a field list as the RTF document holds it: code, description and the value
+    // in the placeholder's width, the letters outside ASCII as RTF escapes.
+    static QString campo(int codice, const char* descrizione, const QString& valore, int larghezza,
+                         bool aDestra = false) {
+        const QString testo =
+            QString::number(codice).leftJustified(5) +
+            QString::fromUtf8(descrizione).leftJustified(29) +
+            (aDestra ? valore.rightJustified(larghezza) : valore.leftJustified(larghezza)) +
+            QStringLiteral("\\par");
+        QString rtf;
+        for (const QChar ch : testo) {
+            if (ch.unicode() < 0x80)
+                rtf += ch;
+            else
+                rtf += QStringLiteral("\\'%1").arg(
+                    static_cast<uchar>(Cp1252::encode(QString(ch)).at(0)), 2, 16, QChar(u'0'));
+        }
+        return rtf;
     }
     static void clicLinea(QListView* lista, int riga) {
         const QModelIndex indice = lista->model()->index(riga, 0);
@@ -287,6 +361,96 @@ TEST_F(StradeDemoStampe, PartyPrintWritesItsBuiltInAndListsThePartyFields) {
           QStringLiteral("227  Campo libero 7 (numero)              0,00\\par"),
           QStringLiteral("Stampata il 20/04/2026\\par")})
         EXPECT_TRUE(lista.contains(riga)) << riga.toStdString() << "\n" << testo(lista);
+}
+
+// The article print's "&Default" writes its built-in list of fields; for article VRB075 its
+// template of the program folder lists every article field the merge accepts, with the
+// article's values.
+TEST_F(StradeDemoStampe, ArticlePrintDefaultListsTheArticleFields) {
+    QWidget* w = apri("M_St_Doc1", QStringLiteral("FrmZqQXSTDO"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(scegliListaPredefinita(
+        w, QStringLiteral("1"), QStringLiteral("LISTA CAMPI AMMESSI SU ANAGRAFE ARTICOLI"),
+        QStringLiteral("Lista_Campi_da_Articoli.rtf")));
+    digita(w, "Sel_Su_Cod_Art", QStringLiteral("VRB075"), "CmdOK");
+    digita(w, "Dt_Stampa", QStringLiteral("20/04/2026"), "CmdOK");
+    const QStringList lista = documentoRtf(w, QStringLiteral("Lista_Campi_da_Articoli.rtf"));
+    EXPECT_EQ(testo(codiciElencati(lista)), testo(codiciTra({{1, 27}, {29, 29}, {38, 50}})));
+    for (const QString& riga : {
+             campo(1, "Codice articolo", QStringLiteral("VRB075"), 15),
+             campo(2, "Descrizione", QStringLiteral("Nebbiolo d'Alba DOC 0,75 l"), 40),
+             campo(3, "Unità di misura", QStringLiteral("BT"), 3),
+             campo(8, "Gruppo merceologico", QStringLiteral("VIN"), 3),
+             campo(10, "Nomenclatura combinata", QStringLiteral("22042138"), 10),
+             campo(15, "Peso lordo kg", QStringLiteral("1,300"), 12, true),
+             campo(22, "Costo standard", QStringLiteral("4,20"), 12, true),
+             campo(13, "Gestione lotti (Si/No)", QStringLiteral("No"), 3),
+             campo(24, "Categoria vino (libero 3)", QStringLiteral("DOC"), 15),
+             campo(25, "Lotto (libero 5)", QStringLiteral("L26NEB01"), 15),
+             QStringLiteral("Stampata il 20/04/2026\\par"),
+         })
+        EXPECT_TRUE(lista.contains(riga)) << riga.toStdString() << "\n" << testo(lista);
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+}
+
+// The document print's "&Default" writes its built-in list of fields; for the DDV 1 of
+// 20/04/2026 of the cellar depot its template lists every document field the merge accepts,
+// the head, the row block and the footer, with the document's values.
+TEST_F(StradeDemoStampe, DocumentPrintDefaultListsTheDocumentFields) {
+    QWidget* w = apri("M_St_Doc3", QStringLiteral("FrmZqQXSTDO"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(scegliListaPredefinita(
+        w, QStringLiteral("3"), QStringLiteral("LISTA CAMPI AMMESSI SU DOCUMENTI VENDITA"),
+        QStringLiteral("Lista_Campi_da_Documenti.rtf")));
+    scegliVoce(w, "Deposito_Sel", QStringLiteral("001"));
+    digita(w, "Anno_Sel", QStringLiteral("2026"), "CmdOK");
+    digita(w, "Num_Doc", QStringLiteral("1"), "CmdOK");
+    digita(w, "Dt_Stampa", QStringLiteral("20/04/2026"), "CmdOK");
+    const QStringList lista = documentoRtf(w, QStringLiteral("Lista_Campi_da_Documenti.rtf"));
+    EXPECT_EQ(testo(codiciElencati(lista)), testo(codiciTra({{100, 111},
+                                                             {113, 146},
+                                                             {156, 161},
+                                                             {201, 235},
+                                                             {301, 335},
+                                                             {401, 415},
+                                                             {999, 999},
+                                                             {51, 72},
+                                                             {78, 97},
+                                                             {251, 277},
+                                                             {279, 279},
+                                                             {288, 300},
+                                                             {179, 200},
+                                                             {147, 149},
+                                                             {99, 99},
+                                                             {150, 150},
+                                                             {152, 155}})));
+    for (const QString& riga : {
+             campo(104, "Numero documento", QStringLiteral("1"), 10),
+             campo(105, "Data documento", QStringLiteral("20/04/2026"), 10),
+             campo(108, "Codice cliente/fornitore", QStringLiteral("000101"), 6),
+             campo(118, "Tipo documento", QStringLiteral("DDV-DDT di vendita"), 30),
+             campo(137, "Ragione sociale", QStringLiteral("Trasporti Roero S.n.c."), 40),
+             campo(146, "Targa", QStringLiteral("CN 123 AB"), 10),
+             campo(156, "Peso lordo kg", QStringLiteral("262,5"), 10, true),
+             campo(159, "Aspetto dei beni", QStringLiteral("Cartoni"), 20, true),
+             campo(161, "Ora inizio trasporto", QStringLiteral("08:30"), 5),
+             campo(203, "Ragione sociale", QStringLiteral("Enoteca Langhe S.n.c."), 40),
+             campo(205, "Partita IVA", QStringLiteral("02345670042"), 11),
+             campo(303, "Ragione sociale", QStringLiteral("Cantina Demo S.r.l."), 40),
+             campo(402, "Zona viticola (17.2b)", QStringLiteral("C II"), 10),
+             campo(406, "Autorità competente (10)",
+                   QStringLiteral("ICQRF Nord-Ovest - Ufficio di Torino"), 40),
+             campo(51, "Progressivo riga", QStringLiteral("1"), 5, true),
+             campo(52, "Codice articolo", QStringLiteral("VRB075"), 15),
+             campo(55, "Quantità", QStringLiteral("20,00"), 12, true),
+             campo(68, "Peso lordo kg", QStringLiteral("26,00"), 12, true),
+             campo(252, "Descrizione", QStringLiteral("Nebbiolo d'Alba DOC 0,75 l"), 40),
+             campo(260, "Nomenclatura combinata", QStringLiteral("22042138"), 10),
+             campo(155, "Mese di stampa in lettere", QStringLiteral("APRILE"), 10),
+             QStringLiteral("Stampata il 20/04/2026\\par"),
+         })
+        EXPECT_TRUE(lista.contains(riga)) << riga.toStdString() << "\n" << testo(lista);
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
 }
 
 // Late-payment interest of customer 000101: the instalment due 10/04/2026 still open at

@@ -215,4 +215,118 @@ TEST_F(ScansioniArticoliTest, DettaglioMovimentiConTotaliPerArticolo) {
                      "------|----|--------|", "TOTALI|    |    4,00|", "------|----|--------|"}));
 }
 
+// Period mode over a walk: each article is handed its own rows of the one read of the period,
+// the rows of an article of kind "C" found by its description, codes matched as the database
+// matches them, a row without head found but not counted, and the year before in its pass.
+class PeriodoDeiTuttiArticoli : public ScansioniArticoliTest {
+protected:
+    void SetUp() override {
+        ScansioniArticoliTest::SetUp();
+        stato.Data_Da = QStringLiteral("20240101");
+        stato.Data_A = QStringLiteral("20241231");
+        c.sel.Saldi_Da_Mov = true;
+        a.esegui(a.archivi(), "INSERT INTO CA_CAUMAG (cod_caumag, ind_qta_carichifor, "
+                              "ind_qta_scar_cli, ind_qta_esistenza) VALUES ('ACQ', '+', NULL, "
+                              "'+'), ('VEN', NULL, '+', '-')");
+        for (const char* codice : {"A1", "A2", "A3", "A4", "C1"}) {
+            a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, mlt_unimis, mlt_unimis_div) "
+                     "VALUES (?, 'PZ', 1, 1)",
+                     {codice});
+            articolo(codice);
+        }
+        a.esegui("UPDATE MG_ARTBASE SET ind_tiporiga = 'C', Des_Articolo = 'Nota' WHERE cod_art "
+                 "= 'C1'");
+    }
+    // A row with its head; prg 0 leaves it without head.
+    void movimento(int prg, int numero, const QVariant& articolo, const char* data,
+                   const char* causale, int qta, const char* tipo = "A",
+                   const char* descrizione = "") {
+        if (prg != 0)
+            a.esegui("INSERT OR IGNORE INTO MG_MOVMAGT (prg_movimento, ind_clifor_c, "
+                     "cod_clifor_c) VALUES (?, 'C', '000001')",
+                     {prg});
+        a.esegui(
+            "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
+            "cod_dep_mov, dat_movimento, Cod_Caumag, Qta_Merce, Prz_Merce, Val_Merce, "
+            "ind_tiporiga, des_articolo_riga) VALUES (?, ?, ?, 'PZ', '001', ?, ?, ?, 1, ?, ?, "
+            "?)",
+            {prg == 0 ? 99 : prg, numero, articolo, data, causale, qta, qta, tipo, descrizione});
+    }
+};
+
+TEST_F(PeriodoDeiTuttiArticoli, OgniArticoloLeSueRighe) {
+    movimento(1, 1, "A1", "2024-02-01", "ACQ", 5);
+    movimento(2, 1, "A1", "2024-03-01", "VEN", 2);
+    movimento(3, 1, "a2", "2024-02-10", "ACQ", 4);
+    movimento(4, 1, "C1", "2024-04-01", "ACQ", 7, "C", "Nota");
+    movimento(4, 2, "A3", "2024-04-01", "ACQ", 1, "C", "Nota");
+    movimento(0, 1, "A4", "2024-05-01", "ACQ", 100);
+    movimento(5, 1, "A1", "2023-06-01", "ACQ", 1);
+    movimento(6, 1, "A4", "2023-06-01", "ACQ", 9);
+    movimento(7, 1, "A1", "2024-07-01", "ACQ", 50);
+    a.esegui("UPDATE MG_MOVMAGR SET cod_dep_mov = '002' WHERE prg_movimento = 7");
+    const struct {
+        const char* caso;
+        bool precedente;
+        bool escludi;
+        QStringList righe;
+    } casi[] = {
+        {"year",
+         false,
+         false,
+         {"A1    |2024|    3,00|", "A2    |2024|    4,00|", "A3    |2024|    1,00|",
+          "A4    |2024|    0,00|", "C1    |2024|    8,00|"}},
+        {"year and the one before",
+         true,
+         false,
+         {"A1    |2024|    3,00|", "A1    |2023|    1,00|", "A2    |2024|    4,00|",
+          "A2    |2023|    0,00|", "A3    |2024|    1,00|", "A3    |2023|    0,00|",
+          "A4    |2024|    0,00|", "A4    |2023|    9,00|", "C1    |2024|    8,00|",
+          "C1    |2023|    0,00|"}},
+        {"only what moved",
+         false,
+         true,
+         {"A1    |2024|    3,00|", "A2    |2024|    4,00|", "A3    |2024|    1,00|",
+          "C1    |2024|    8,00|"}},
+    };
+    for (const auto& caso : casi) {
+        c.sel.Ok_Es_Pre = caso.precedente;
+        c.sel.Escludi_Art_Es_0 = caso.escludi;
+        EXPECT_EQ(scansione(), caso.righe) << caso.caso;
+    }
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("|").toStdString();
+}
+
+// The contract price, the list price of the head and the last purchase cost of the year, each
+// read once for the walk's articles, give the values the readers of one article give.
+TEST_F(PeriodoDeiTuttiArticoli, ContrattiListiniECostiDellaScansione) {
+    definizione("01414292", "06101008");
+    a.esegui(a.archivi(), "UPDATE CA_CAUMAG SET ind_val_scar_cli = '+' WHERE cod_caumag = 'VEN'");
+    stato.Con_Val_Contratto = 1;
+    stato.Con_Costo_Venduto = 1;
+    stato.Base_Costo_Venduto = kCostoUltimoAcquisto;
+    a.esegui("INSERT INTO PZ_CONTRATTI (ind_clifor, cod_clifor, cod_contratto) VALUES ('C', "
+             "'000001', 'K1')");
+    a.esegui("INSERT INTO PZ_PREZZICONTR (cod_contratto, cod_art_base, Prz_Merce, prc_sconto1, "
+             "prc_sconto2) VALUES ('K1', 'A1', 10, 10, 5), ('K1', 'A1', 12, 0, 0)");
+    a.esegui("INSERT INTO PZ_PREZZIBASE (Cod_Art, cod_listino, cod_dep, prg_listino, Prz_Listino) "
+             "VALUES ('A2', 'L1', '001', 1, 4.5)");
+    conart("A1", "val_uca_acquis = 1.5");
+    conart("A3");
+    for (const char* codice : {"A1", "A2", "A3"})
+        movimento(codice[1] - '0', 1, codice, "2024-03-01", "VEN", 3);
+    a.esegui("UPDATE MG_MOVMAGT SET cod_listino = 'L1'");
+    // The contract's lowest price less its discounts, the head's list, else the row's value;
+    // the year's last cost, else the row's value; then the margins of each.
+    EXPECT_EQ(
+        scansione(),
+        (QStringList{
+            "A1    |     25,65|   -22,65|   -88,30|      4,50|    -1,50|   -50,00|   -3,00|",
+            "A2    |     13,50|   -10,50|   -77,78|      3,00|     0,00|     0,00|   -3,00|",
+            "A3    |      3,00|     0,00|     0,00|      3,00|     0,00|     0,00|   -3,00|",
+            "A4    |      0,00|     0,00|     0,00|      0,00|     0,00|     0,00|    0,00|",
+            "C1    |      0,00|     0,00|     0,00|      0,00|     0,00|     0,00|    0,00|"}));
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("|").toStdString();
+}
+
 } // namespace

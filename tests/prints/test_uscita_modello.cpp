@@ -167,6 +167,19 @@ TEST_F(UscitaModello, UnsavedDocumentsReplaceOneFile) {
     EXPECT_EQ(aperti(), QStringList({"etich.rtf", "etich.rtf", "etich.rtf"}));
 }
 
+// The template is kept between the documents of a run only while its file stays the same.
+TEST_F(UscitaModello, ATemplateChangedDuringTheRunIsReadAgain) {
+    etichette();
+    contesto.Salva_File = true;
+    EXPECT_EQ(articoli({kArticoli[1]}), 0);
+    modello(QStringLiteral("etich.rtf"), "{\\rtf1 Articolo 1########\\par\n}\n");
+    EXPECT_EQ(articoli({kArticoli[2]}), 0);
+    EXPECT_TRUE(documento(QStringLiteral("A001_etich.rtf")).contains("Codice: A001 "));
+    EXPECT_EQ(documento(QStringLiteral("B_02_etich.rtf")),
+              "{\\rtf1 Articolo B 02     \\par\r\n}\r\n");
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(UscitaModello, APreviousDocumentHeldOpenAsksAndCancelStopsTheRun) {
     etichette();
     dialoghi.rispondiOk(false);

@@ -6,7 +6,9 @@
 #include "core/StatoStampa.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "prints/parametric/PosizioneColonna.h"
 #include "prints/parametric/StatoStampeParametriche.h"
 
 #include <QHash>
@@ -28,6 +30,28 @@ struct RigheCorrenti {
     std::optional<QSqlRecord> orConart; // OR_CONART of the depot
     std::optional<QSqlRecord> riga;     // MG_MOVMAGR or OR_ORDINIR of a detail line
     std::optional<QSqlRecord> testata;  // the head of that row
+};
+
+// The columns of the article rows (MG_ARTBASE), and of the other current rows, that the run
+// reads by name, each found once in the records of a walk.
+struct ColonneDellaStampa {
+    PosizioneColonna Cod_Art{QStringLiteral("Cod_Art")};
+    PosizioneColonna Des_Articolo{QStringLiteral("Des_Articolo")};
+    PosizioneColonna ind_tiporiga{QStringLiteral("ind_tiporiga")};
+    PosizioneColonna val_costo_std{QStringLiteral("val_costo_std")};
+    PosizioneColonna prc_ricar_ven{QStringLiteral("prc_ricar_ven")};
+    PosizioneColonna des_campo_libero3{QStringLiteral("des_campo_libero3")};
+    PosizioneColonna des_campo_libero4{QStringLiteral("des_campo_libero4")};
+    PosizioneColonna des_campo_libero19{QStringLiteral("des_campo_libero19")};
+    PosizioneColonna dat_obsoleto{QStringLiteral("dat_obsoleto")};
+    PosizioneColonna cod_grumerc{QStringLiteral("cod_grumerc")};
+    PosizioneColonna cod_sgrumerc{QStringLiteral("cod_sgrumerc")};
+    PosizioneColonna cod_cpart_ric{QStringLiteral("cod_cpart_ric")};
+    PosizioneColonna Cod_Fornitore{QStringLiteral("Cod_Fornitore")};
+    // Of the year stock row (MG_CONART) and the movement row of the lines.
+    PosizioneColonna qta_esistenza{QStringLiteral("qta_esistenza")};
+    PosizioneColonna val_scar_cli{QStringLiteral("val_scar_cli")};
+    PosizioneColonna des_campo_libero6{QStringLiteral("des_campo_libero6")};
 };
 
 // The window's selections as a run reads them (check boxes as bools, texts as typed).
@@ -81,6 +105,13 @@ struct SelezioniRun {
     std::array<bool, 2> Na_Gr_Esclusa{};
 };
 
+// The articles of a walk as it selects them: a condition on MG_ARTBASE a ("" all of them) and
+// its values.
+struct ArticoliScansione {
+    QString condizione;
+    Parametri valori;
+};
+
 struct ContestoStampa {
     ContestoStampa(StatoFrmZqQXSTAR& stato, const ContestoHost& host, StatoStampa& stampa)
         : stato(stato), host(host), cache(host), stampa(stampa) {}
@@ -88,6 +119,7 @@ struct ContestoStampa {
     StatoFrmZqQXSTAR& stato;
     SelezioniRun sel;
     RigheCorrenti righe;
+    ColonneDellaStampa colonne;
     ContestoHost host;
     CacheLetture cache;
     StatoStampa& stampa;
@@ -97,14 +129,34 @@ struct ContestoStampa {
     QString pannello;
 
     Dialoghi& dialoghi() const { return host.dialoghi; }
+    // A column of the current article; invalid when there is none.
+    QVariant articolo(const PosizioneColonna& colonna) const {
+        return righe.articolo ? colonna.valore(*righe.articolo) : QVariant();
+    }
     // "Stampa Pilotata": Yes, No or Cancel on one article, no icon.
     Dialoghi::Risposta confermaArticolo(const QString& codice, const QString& descrizione) const;
-    // Leggi_PZ_PREZZIBASE for the article in the print's depot, read once a run.
+    // Leggi_PZ_PREZZIBASE for the article in the print's depot, read once a run; during a walk
+    // (articoliDellaScansione) the prices of a list are read once for all its articles.
     Lettura<QString> prezzoListino(const QString& articolo, const QString& listino,
                                    qint16 selettore);
+    // The walk's articles from now on (nullopt: none), for the reads of all of them at once.
+    void articoliDellaScansione(std::optional<ArticoliScansione> articoli);
 
 private:
+    // A list's row of an article (nullopt when it has none) with its columns.
+    struct PrezzoArticolo {
+        QVariant Prz_Listino;
+        QVariant prc_sconto1;
+        QVariant prc_sconto2;
+        QVariant cod_listino;
+    };
+    // The list's prices of the walk's articles, by article; nullopt after a failed read.
+    const std::optional<QHash<QString, std::optional<PrezzoArticolo>>>&
+    prezziDelListino(const QString& listino);
+
     QHash<QString, Lettura<QString>> prezzi_;
+    std::optional<ArticoliScansione> articoliScansione_;
+    QHash<QString, std::optional<QHash<QString, std::optional<PrezzoArticolo>>>> listini_;
 };
 
 } // namespace StampeParametriche

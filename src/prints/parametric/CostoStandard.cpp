@@ -13,14 +13,15 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
     if ((operazione != 4 && operazione != 5) || !c.righe.articolo)
         return;
     QSqlRecord& articolo = *c.righe.articolo;
-    const QVariant standard = articolo.value(QStringLiteral("val_costo_std"));
+    const ColonneDellaStampa& colonne = c.colonne;
+    const QVariant standard = colonne.val_costo_std.valore(articolo);
     if (ValoriHost::nullo(standard))
         return;
     const bool zero = Decimale::daNumero(standard.toDouble()).zero();
     if ((operazione == 4) != zero)
         return;
 
-    const QString codice = Db::testo(articolo.value(QStringLiteral("cod_art")));
+    const QString codice = Db::testo(colonne.Cod_Art.valore(articolo));
     QString testo;
     if (Leggi_MG_CONART(c, 1, codice, testo) == Esito::kErroreDb)
         return;
@@ -51,7 +52,7 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
         ValoriHost::riporta(c.host, routine, errore);
         return;
     }
-    articolo.setValue(QStringLiteral("val_costo_std"), costo->numero());
+    articolo.setValue(colonne.val_costo_std.indice(articolo), costo->numero());
 }
 
 } // namespace StampeParametriche

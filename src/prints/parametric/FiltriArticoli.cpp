@@ -68,7 +68,8 @@ DbError scriviFormatoZeroArticolo(Db& azienda, const QString& codice) {
 
 qint16 Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
     const SelezioniRun& s = c.sel;
-    const QString codice = Db::testo(articolo.value(QStringLiteral("cod_art")));
+    const ColonneDellaStampa& colonne = c.colonne;
+    const QString codice = Db::testo(colonne.Cod_Art.valore(articolo));
     if (codice.contains(u'\'')) {
         c.stato.Art_Scartati += u'|' + codice;
         return kFiltroSalta;
@@ -76,9 +77,9 @@ qint16 Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
     if (filtroMascheraRespinge(s.Sel_Su_Cod_Art, codice))
         return kFiltroSalta;
 
-    const QVariant categoria = articolo.value(QStringLiteral("des_campo_libero3"));
-    const QVariant origine = articolo.value(QStringLiteral("des_campo_libero19"));
-    const QVariant formato = articolo.value(QStringLiteral("des_campo_libero4"));
+    const QVariant categoria = colonne.des_campo_libero3.valore(articolo);
+    const QVariant origine = colonne.des_campo_libero19.valore(articolo);
+    const QVariant formato = colonne.des_campo_libero4.valore(articolo);
     if (s.Solo_Art_Con_CatVino && Db::testo(categoria).isEmpty())
         return kFiltroSalta;
     if (s.Solo_Art_Con_Origine && Db::testo(origine).isEmpty())
@@ -92,20 +93,20 @@ qint16 Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
         if (v->zero())
             return kFiltroSalta;
     }
-    if (!s.St_Art_Obso && !Db::testo(articolo.value(QStringLiteral("dat_obsoleto"))).isEmpty())
+    if (!s.St_Art_Obso && !Db::testo(colonne.dat_obsoleto.valore(articolo)).isEmpty())
         return kFiltroSalta;
 
     if (!s.Gruppo.trimmed().isEmpty()) {
-        const QVariant gruppo = articolo.value(QStringLiteral("cod_grumerc"));
+        const QVariant gruppo = colonne.cod_grumerc.valore(articolo);
         if (ValoriHost::nullo(gruppo))
             return kFiltroSalta;
         const QString g = gruppo.toString();
         if (!g.isEmpty() && (s.Gruppo_Escluso ? g == s.Gruppo : g != s.Gruppo))
             return kFiltroSalta;
-        if (filtroCodiceRespinge(articolo.value(QStringLiteral("cod_sgrumerc")), s.S_Gruppo, false))
+        if (filtroCodiceRespinge(colonne.cod_sgrumerc.valore(articolo), s.S_Gruppo, false))
             return kFiltroSalta;
     }
-    if (filtroCodiceRespinge(articolo.value(QStringLiteral("cod_cpart_ric")), s.N_Rec[2], false))
+    if (filtroCodiceRespinge(colonne.cod_cpart_ric.valore(articolo), s.N_Rec[2], false))
         return kFiltroSalta;
 
     if (!s.N_Rec[3].trimmed().isEmpty()) {
@@ -129,9 +130,9 @@ qint16 Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
             ValoriHost::riporta(c.host, QStringLiteral("Filtra_Articoli"), errore);
             return kFiltroSalta;
         }
-        articolo.setValue(QStringLiteral("des_campo_libero4"), QStringLiteral("0"));
+        articolo.setValue(colonne.des_campo_libero4.indice(articolo), QStringLiteral("0"));
     }
-    const auto v = filtroMisura(articolo.value(QStringLiteral("des_campo_libero4")).toString());
+    const auto v = filtroMisura(colonne.des_campo_libero4.valore(articolo).toString());
     const auto d = filtroMisura(s.Dim_Pezzatura);
     if (!v || !d)
         return filtroErrore(c);
@@ -145,7 +146,7 @@ qint16 Filtra_ConArt(const ContestoStampa& c, const std::optional<QSqlRecord>& c
         return kFiltroPassa;
     if (!conart)
         return kFiltroSalta;
-    const QVariant esistenza = conart->value(QStringLiteral("qta_esistenza"));
+    const QVariant esistenza = c.colonne.qta_esistenza.valore(*conart);
     if (ValoriHost::nullo(esistenza) || esistenza.toDouble() == 0)
         return kFiltroSalta;
     return kFiltroPassa;

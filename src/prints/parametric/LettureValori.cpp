@@ -26,56 +26,63 @@ Lettura<QString> Leggi_PZ_CONTRATTO(const ContestoHost& host, const QString& ind
 qint16 Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contratto,
                                  const QString& articolo, const QString& quantita,
                                  Decimale& valore) {
-    const QString routine = QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI");
     const auto r = host.azienda.primaRiga(
         QStringLiteral("SELECT Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4 "
                        "FROM PZ_PREZZICONTR WHERE cod_contratto = ? AND cod_art_base = ? "
                        "ORDER BY Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4"),
         {contratto, articolo});
     if (!r.ok())
-        return ValoriHost::riporta(host, routine, r.errore);
-    if (!r.valore)
+        return ValoriHost::riporta(host, QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI"), r.errore);
+    std::optional<PrezzoContratto> riga;
+    if (r.valore)
+        riga = PrezzoContratto{
+            r.valore->value(0),
+            {r.valore->value(1), r.valore->value(2), r.valore->value(3), r.valore->value(4)}};
+    return valorePZ_PREZZI_CONTRATTI(host, riga, quantita, valore);
+}
+
+qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
+                                 const std::optional<PrezzoContratto>& riga,
+                                 const QString& quantita, Decimale& valore) {
+    if (!riga)
         return Esito::kNonTrovato;
-    const QSqlRecord& riga = *r.valore;
-    const QVariant prezzo = riga.value(0);
+    const QVariant& prezzo = riga->Prz_Merce;
     if (ValoriHost::nullo(prezzo) || prezzo.toDouble() <= 0) {
         valore = Decimale{};
         return Esito::kTrovato;
     }
     const auto q = Decimale::daTesto(quantita);
     if (!q) {
-        host.dialoghi.erroreSub(routine, DbError::di(DbError::Tipo::Altro,
-                                                     QString::number(kErroreTipoNonCorrispondente),
-                                                     kDescrizioneTipoNonCorrispondente));
+        host.dialoghi.erroreSub(QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI"),
+                                DbError::di(DbError::Tipo::Altro,
+                                            QString::number(kErroreTipoNonCorrispondente),
+                                            kDescrizioneTipoNonCorrispondente));
         return Esito::kTrovato;
     }
     double v = q->numero() * prezzo.toDouble();
-    for (int i = 1; i <= 4; ++i)
-        v *= 1.0 - riga.value(i).toDouble() / 100.0; // Null reads 0
+    for (const QVariant& sconto : riga->sconti)
+        v *= 1.0 - sconto.toDouble() / 100.0; // Null reads 0
     valore = Decimale::daNumero(Arrotonda_Due_Decimali(v));
     return Esito::kTrovato;
 }
 
-qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
-                       QString& valore) {
+namespace {
+
+// The values of Leggi_MG_CONART from the row read (nullopt: none, giving senzaRiga).
+qint16 valoreConartLetto(ContestoStampa& c, qint16 selettore, const QString& articolo,
+                         const std::optional<RigaMG_CONART>& riga, qint16 senzaRiga,
+                         QString& valore) {
     qint16 esito = Esito::kTrovato;
-    const auto r = c.host.azienda.primaRiga(
-        QStringLiteral("SELECT val_uca_acquis, dat_upv_vendit FROM MG_CONART WHERE cod_art = ? "
-                       "AND num_esercizio = ? AND cod_dep = ? ORDER BY prg_conart"),
-        {articolo, c.sel.Anno_Sel, c.stato.CodDepSel});
     if (selettore == 1)
         valore = QStringLiteral("0");
     else if (selettore == 2)
         valore.clear();
-    if (!r.ok()) {
-        esito = ValoriHost::riporta(c.host, QStringLiteral("Leggi_MG_CONART"), r.errore);
-    } else if (!r.valore) {
-        esito = Esito::kNonTrovato;
-    } else if (selettore == 1 && !ValoriHost::nullo(r.valore->value(0))) {
-        valore = ValoriHost::testoItaliano(r.valore->value(0));
-    } else if (selettore == 2 && !ValoriHost::nullo(r.valore->value(1))) {
-        valore = ValoriHost::testoData(r.valore->value(1));
-    }
+    if (!riga)
+        esito = senzaRiga;
+    else if (selettore == 1 && !ValoriHost::nullo(riga->val_uca_acquis))
+        valore = ValoriHost::testoItaliano(riga->val_uca_acquis);
+    else if (selettore == 2 && !ValoriHost::nullo(riga->dat_upv_vendit))
+        valore = ValoriHost::testoData(riga->dat_upv_vendit);
     if (selettore == 1 && !c.stato.Lis_Ult_Costo.isEmpty() &&
         Decimale::daTesto(valore).value_or(Decimale{}).zero()) {
         const Lettura<QString> prezzo = c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0);
@@ -83,6 +90,29 @@ qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& artic
         valore = prezzo.valore;
     }
     return esito;
+}
+
+} // namespace
+
+qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
+                       QString& valore) {
+    const auto r = c.host.azienda.primaRiga(
+        QStringLiteral("SELECT val_uca_acquis, dat_upv_vendit FROM MG_CONART WHERE cod_art = ? "
+                       "AND num_esercizio = ? AND cod_dep = ? ORDER BY prg_conart"),
+        {articolo, c.sel.Anno_Sel, c.stato.CodDepSel});
+    if (!r.ok())
+        return valoreConartLetto(
+            c, selettore, articolo, std::nullopt,
+            ValoriHost::riporta(c.host, QStringLiteral("Leggi_MG_CONART"), r.errore), valore);
+    std::optional<RigaMG_CONART> riga;
+    if (r.valore)
+        riga = RigaMG_CONART{r.valore->value(0), r.valore->value(1)};
+    return valoreConartLetto(c, selettore, articolo, riga, Esito::kNonTrovato, valore);
+}
+
+qint16 valoreMG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
+                       const std::optional<RigaMG_CONART>& riga, QString& valore) {
+    return valoreConartLetto(c, selettore, articolo, riga, Esito::kNonTrovato, valore);
 }
 
 Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo,
@@ -111,15 +141,13 @@ Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& 
 }
 
 bool Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale& quantita) {
-    const QString routine = QStringLiteral("Calcola_QTA_S");
-    auto errore = [&](int numero, const QString& descrizione) {
-        c.dialoghi().erroreSub(
-            routine, DbError::di(DbError::Tipo::Altro, QString::number(numero), descrizione));
+    if (!c.righe.riga) {
+        c.dialoghi().erroreSub(QStringLiteral("Calcola_QTA_S"),
+                               DbError::di(DbError::Tipo::Altro, QStringLiteral("91"),
+                                           QStringLiteral("Variabile oggetto o variabile del "
+                                                          "blocco With non impostata")));
         return false;
-    };
-    if (!c.righe.riga)
-        return errore(91, QStringLiteral("Variabile oggetto o variabile del blocco With non "
-                                         "impostata"));
+    }
     if (selettore != 0 && selettore != 1)
         return true;
     const QSqlRecord& riga = *c.righe.riga;
@@ -131,14 +159,26 @@ bool Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale& quantita) {
                                moltiplicatore, divisore);
     const QVariant q =
         riga.value(selettore == 0 ? QStringLiteral("Qta_Merce") : QStringLiteral("Qta_evasa"));
+    return quantitaNellUnita(c, ValoriHost::nullo(q) ? std::nullopt : std::optional(q.toDouble()),
+                             moltiplicatore, divisore, quantita);
+}
+
+bool quantitaNellUnita(ContestoStampa& c, const std::optional<double>& qta,
+                       const QString& moltiplicatore, const QString& divisore, Decimale& quantita) {
     const auto m = Decimale::daTesto(moltiplicatore);
     const auto d = Decimale::daTesto(divisore);
-    if (!m || !d || ValoriHost::nullo(q))
+    auto errore = [&](int numero, const QString& descrizione) {
+        c.dialoghi().erroreSub(
+            QStringLiteral("Calcola_QTA_S"),
+            DbError::di(DbError::Tipo::Altro, QString::number(numero), descrizione));
+        return false;
+    };
+    if (!m || !d || !qta)
         return errore(kErroreTipoNonCorrispondente, kDescrizioneTipoNonCorrispondente);
     if (m->zero())
         return errore(11, QStringLiteral("Divisione per zero"));
     // Unrounded: the product first, then the division, at fifteen significant digits.
-    quantita = Decimale::daNumero((Decimale::daNumero(q.toDouble()) * *d).numero() / m->numero());
+    quantita = Decimale::daNumero((Decimale::daNumero(*qta) * *d).numero() / m->numero());
     return true;
 }
 

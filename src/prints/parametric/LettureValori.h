@@ -9,7 +9,11 @@
 #include "prints/parametric/Decimale.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+
+#include <array>
+#include <optional>
 
 namespace StampeParametriche {
 
@@ -27,6 +31,14 @@ Lettura<QString> Leggi_PZ_CONTRATTO(const ContestoHost& host, const QString& ind
 qint16 Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contratto,
                                  const QString& articolo, const QString& quantita,
                                  Decimale& valore);
+// The same on the price row already read (nullopt: none): Prz_Merce and prc_sconto1 to 4.
+struct PrezzoContratto {
+    QVariant Prz_Merce;
+    std::array<QVariant, 4> sconti;
+};
+qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
+                                 const std::optional<PrezzoContratto>& riga,
+                                 const QString& quantita, Decimale& valore);
 
 // The article's stock row of Anno_Sel and the print's depot, first by prg_conart. Selector 1:
 // the last purchase cost ("0" when Null or no row), then, when that is 0 and Lis_Ult_Costo is
@@ -34,6 +46,13 @@ qint16 Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contra
 // ("" when Null or no row). Esito 1: no stock row (or, selector 1, no list price).
 qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
                        QString& valore);
+// The same on the stock row already read (nullopt: the article has none).
+struct RigaMG_CONART {
+    QVariant val_uca_acquis;
+    QVariant dat_upv_vendit;
+};
+qint16 valoreMG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
+                       const std::optional<RigaMG_CONART>& riga, QString& valore);
 
 // Writes the value (a comma-decimal text) as standard cost (selector 1) of the variant.
 // Esito 1 and nothing written when the variant is missing; a value that is no number writes
@@ -48,5 +67,9 @@ Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& 
 // unit row is missing, a factor is not a number or is 0, or the quantity is Null; quantita is
 // then unchanged.
 bool Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale& quantita);
+// The same on values already read: the row's quantity (nullopt when Null) and its unit's
+// factors as Leggi_MG_ARTBASEUM gives them.
+bool quantitaNellUnita(ContestoStampa& c, const std::optional<double>& qta,
+                       const QString& moltiplicatore, const QString& divisore, Decimale& quantita);
 
 } // namespace StampeParametriche

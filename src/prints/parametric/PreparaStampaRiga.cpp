@@ -89,10 +89,7 @@ public:
 
 private:
     bool totali() const { return s_.Totali_In_Corso == 1; }
-    QString articolo() const {
-        return c_.righe.articolo ? Db::testo(c_.righe.articolo->value(QStringLiteral("Cod_Art")))
-                                 : QString();
-    }
+    QString articolo() const { return Db::testo(c_.articolo(c_.colonne.Cod_Art)); }
     void colonna(QString testo, qint16 tipo, int larghezza, qint16 decimali);
     void segnalaErrore(int codice, const DbError& errore);
     void inLitri(ValoreCampo& v);
@@ -130,7 +127,7 @@ void CostruttoreRiga::inLitri(ValoreCampo& v) {
         v.testo = QStringLiteral("0");
         return;
     }
-    const QVariant formato = c_.righe.articolo->value(QStringLiteral("des_campo_libero4"));
+    const QVariant formato = c_.articolo(c_.colonne.des_campo_libero4);
     if (ValoriHost::nullo(formato))
         return;
     const Decimale quantita = numeroCampo(v.testo).value_or(Decimale{});
@@ -198,7 +195,7 @@ void CostruttoreRiga::colonneCostoVenduto(int larghezza, const Decimale& costo) 
             percentuale = percentualeMargine(42, (v[85] - v[42]).numero() * 100.0 / v[85].numero());
         }
     } else if (c_.righe.conart) {
-        const QVariant venduto = c_.righe.conart->value(QStringLiteral("val_scar_cli"));
+        const QVariant venduto = c_.colonne.val_scar_cli.valore(*c_.righe.conart);
         if (!ValoriHost::nullo(venduto)) {
             const Decimale vendite =
                 numeroCampo(ValoriHost::testoItaliano(venduto)).value_or(Decimale{});
@@ -227,8 +224,7 @@ Decimale CostruttoreRiga::ricaricoOProvvigione(const QString& listino) {
         const Lettura<QString> p = c_.prezzoListino(art, listino, 0);
         return numeroCampo(p.errore() ? QString() : p.valore).value_or(Decimale{});
     };
-    const QVariant ricarico =
-        c_.righe.articolo ? c_.righe.articolo->value(QStringLiteral("prc_ricar_ven")) : QVariant();
+    const QVariant ricarico = c_.articolo(c_.colonne.prc_ricar_ven);
     const Decimale percentuale =
         ValoriHost::nullo(ricarico)
             ? Decimale{}
@@ -292,7 +288,7 @@ void CostruttoreRiga::costruisci() {
     vuota_ = c_.sel.Stampa_Mov_Mag;
     if (!totali() && c_.righe.articolo)
         c_.pannello = QStringLiteral(" Esame Articolo <") + articolo() + QStringLiteral("> - ") +
-                      Db::testo(c_.righe.articolo->value(QStringLiteral("Des_Articolo")));
+                      Db::testo(c_.articolo(c_.colonne.Des_Articolo));
     ++s_.PMovMag;
     const QString& campi = s_.Campi_Stampa;
     for (qsizetype p = 1; p <= campi.size(); p += 2) {
@@ -318,8 +314,7 @@ void CostruttoreRiga::costruisci() {
                 if (!c_.righe.riga) {
                     v.testo = QStringLiteral("0");
                 } else {
-                    const QVariant libero =
-                        c_.righe.riga->value(QStringLiteral("des_campo_libero6"));
+                    const QVariant libero = c_.colonne.des_campo_libero6.valore(*c_.righe.riga);
                     if (!ValoriHost::nullo(libero))
                         v.testo = Db::testo(libero);
                 }
@@ -383,6 +378,18 @@ int numeroDefinizione(const QString& testo, qsizetype posizione) {
 
 void Prepara_Stampa_Riga(ContestoStampa& c, qint16& Segnalato, qint16 Ok_Ord, const QString& Anno) {
     CostruttoreRiga(c, Segnalato, Ok_Ord, Anno).costruisci();
+}
+
+bool lineeLegonoRigaCorrente(const ContestoStampa& c) {
+    if (c.sel.Stampa_Mov_Mag)
+        return true;
+    const QString& campi = c.stato.Campi_Stampa;
+    for (qsizetype p = 1; p <= campi.size(); p += 2) {
+        const int codice = numeroDefinizione(campi, p);
+        if ((codice >= 37 && codice <= 40) || codice == 43 || codice == 99)
+            return true;
+    }
+    return false;
 }
 
 } // namespace StampeParametriche

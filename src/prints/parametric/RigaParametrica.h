@@ -3,6 +3,7 @@
 // The parametric line: its builder, the line printer with its page heading, the totals
 // blocks and the helpers of the column heading.
 
+#include "hostdb/Esito.h"
 #include "prints/parametric/ContestoStampa.h"
 #include "prints/parametric/StatoStampeParametriche.h"
 
@@ -20,6 +21,10 @@ int numeroDefinizione(const QString& testo, qsizetype posizione);
 // cancels at the obsolescence question; Ok_Ord not 0 prints no order progressives; Anno is
 // the year of the pass.
 void Prepara_Stampa_Riga(ContestoStampa& c, qint16& Segnalato, qint16 Ok_Ord, const QString& Anno);
+
+// Whether the lines of the run read the current movement or order row and its head: a detail
+// print does, and so does a definition with a free field of the row (codes 37 to 40, 43, 99).
+bool lineeLegonoRigaCorrente(const ContestoStampa& c);
 
 // Prints one body line, its bars turned into the separator (in the caller's text too); a new
 // page with its heading when the page is full.
@@ -41,6 +46,9 @@ qint16 Verifica_Art_Movimentato(const StatoFrmZqQXSTAR& stato);
 // Adds the residual-order line of the article's usual supplier to List_Tabacom when the
 // quantity is above 0 and the article has a supplier.
 void Aggiungi_Residuo_Ordine(ContestoStampa& c, const QString& articolo, const QString& quantita);
+// The same with the article's supplier already read (Leggi_MG_ArtBase selector 21).
+void Aggiungi_Residuo_Ordine(ContestoStampa& c, const QString& articolo, const QString& quantita,
+                             const Lettura<QVariant>& fornitore);
 
 // The heading of the chosen definition: lines 1 to 7 of Intesta.
 void Prepara_Intestazione(ContestoStampa& c);

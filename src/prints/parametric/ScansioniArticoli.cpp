@@ -65,7 +65,7 @@ bool passataPeriodo(ContestoStampa& c, ScansioniPeriodo& periodo, PassataArticol
 bool passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QString& anno, bool perFornitore,
                       const QString& routine) {
     StatoFrmZqQXSTAR& s = c.stato;
-    const QString codice = Db::testo(c.righe.articolo->value(QStringLiteral("Cod_Art")));
+    const QString codice = Db::testo(c.articolo(c.colonne.Cod_Art));
     const auto conart = c.host.azienda.righe(
         QStringLiteral("SELECT * FROM MG_CONART WHERE cod_art = ? AND num_esercizio = ? AND "
                        "cod_dep = ? ORDER BY prg_conart"),
@@ -115,8 +115,8 @@ EsitoArticolo trattaArticolo(ContestoStampa& c, ScansioniPeriodo& periodo, qint1
     salta = Filtra_Articoli(c, articolo);
     if (salta == 1)
         return EsitoArticolo::Avanti;
-    const QString codice = Db::testo(articolo.value(QStringLiteral("Cod_Art")));
-    const QString descrizione = Db::testo(articolo.value(QStringLiteral("Des_Articolo")));
+    const QString codice = Db::testo(c.colonne.Cod_Art.valore(articolo));
+    const QString descrizione = Db::testo(c.colonne.Des_Articolo.valore(articolo));
     c.pannello = QStringLiteral("Esame Articolo <") + codice + QStringLiteral("> - ") + descrizione;
     if (c.sel.St_a_Scelta && s.Lav_Scelta != 8) {
         const Dialoghi::Risposta r = c.confermaArticolo(codice, descrizione);
@@ -151,17 +151,40 @@ EsitoArticolo trattaArticolo(ContestoStampa& c, ScansioniPeriodo& periodo, qint1
     return EsitoArticolo::Avanti;
 }
 
+// While the walk lasts its reads take all its articles at once.
+class LettureDellaScansione {
+public:
+    LettureDellaScansione(ContestoStampa& c, ScansioniPeriodo& periodo,
+                          const ArticoliScansione& articoli)
+        : c_(c), periodo_(periodo) {
+        c_.articoliDellaScansione(articoli);
+        periodo_.inizioArticoli(articoli);
+    }
+    ~LettureDellaScansione() {
+        periodo_.fineArticoli();
+        c_.articoliDellaScansione(std::nullopt);
+    }
+    LettureDellaScansione(const LettureDellaScansione&) = delete;
+    LettureDellaScansione& operator=(const LettureDellaScansione&) = delete;
+
+private:
+    ContestoStampa& c_;
+    ScansioniPeriodo& periodo_;
+};
+
+// The articles of sql, which selects them as articoli does.
 void scansioneArticoli(ContestoStampa& c, ScansioniPeriodo& periodo, qint16& salta,
-                       const QString& sql, const Parametri& parametri, bool perFornitore) {
+                       const QString& sql, const ArticoliScansione& articoli, bool perFornitore) {
     const QString routine = perFornitore ? QStringLiteral("Esamina_MG_ARTBASE_FOR")
                                          : QStringLiteral("Esamina_MG_ARTBASE");
     Prepara_Intestazione(c);
-    const auto articoli = c.host.azienda.righe(sql, parametri);
-    if (!articoli.ok()) {
-        ValoriHost::riporta(c.host, routine, articoli.errore);
+    const auto letti = c.host.azienda.righe(sql, articoli.valori);
+    if (!letti.ok()) {
+        ValoriHost::riporta(c.host, routine, letti.errore);
         return;
     }
-    for (const QSqlRecord& articolo : articoli.valore) {
+    const LettureDellaScansione letture(c, periodo, articoli);
+    for (const QSqlRecord& articolo : letti.valore) {
         c.righe.articolo = articolo;
         if (trattaArticolo(c, periodo, salta, perFornitore, routine) ==
             EsitoArticolo::FineScansione)
@@ -181,26 +204,28 @@ void Esamina_MG_ARTBASE_FOR(ContestoStampa& c, ScansioniPeriodo& periodo, qint16
                       QStringLiteral("SELECT a.* FROM MG_ARTBASE_FOR f JOIN MG_ARTBASE a ON "
                                      "a.cod_art = f.cod_art WHERE f.cod_fornitore = ? AND "
                                      "f.ind_fornitore = 'F' ORDER BY f.cod_art"),
-                      {c.sel.Fornitore}, true);
+                      {QStringLiteral("a.cod_art IN (SELECT f.cod_art FROM MG_ARTBASE_FOR f WHERE "
+                                      "f.cod_fornitore = ? AND f.ind_fornitore = 'F')"),
+                       {c.sel.Fornitore}},
+                      true);
 }
 
 void Esamina_MG_ARTBASE(ContestoStampa& c, ScansioniPeriodo& periodo, qint16& salta) {
     const SelezioniRun& s = c.sel;
-    QString sql = QStringLiteral("SELECT * FROM MG_ARTBASE");
-    Parametri parametri;
+    ArticoliScansione articoli;
     if (!s.Cat_Vino.isEmpty()) {
-        sql += QStringLiteral(" WHERE des_campo_libero3 = ?");
-        parametri << s.Cat_Vino;
+        articoli = {QStringLiteral("a.des_campo_libero3 = ?"), {s.Cat_Vino}};
     } else if (!s.Cat_Olio.isEmpty()) {
-        sql += QStringLiteral(" WHERE des_campo_libero19 = ?");
-        parametri << s.Cat_Olio;
+        articoli = {QStringLiteral("a.des_campo_libero19 = ?"), {s.Cat_Olio}};
     } else if (!s.N_Rec[0].isEmpty() || !s.N_Rec[1].isEmpty()) {
-        sql += QStringLiteral(" WHERE cod_art >= ? AND cod_art <= ?");
-        parametri << s.N_Rec[0] << s.N_Rec[1];
+        articoli = {QStringLiteral("a.cod_art >= ? AND a.cod_art <= ?"), {s.N_Rec[0], s.N_Rec[1]}};
     }
-    sql += s.Ord_x_Desc ? QStringLiteral(" ORDER BY des_articolo")
-                        : QStringLiteral(" ORDER BY cod_art");
-    scansioneArticoli(c, periodo, salta, sql, parametri, false);
+    QString sql = QStringLiteral("SELECT a.* FROM MG_ARTBASE a");
+    if (!articoli.condizione.isEmpty())
+        sql += QStringLiteral(" WHERE ") + articoli.condizione;
+    sql += s.Ord_x_Desc ? QStringLiteral(" ORDER BY a.des_articolo")
+                        : QStringLiteral(" ORDER BY a.cod_art");
+    scansioneArticoli(c, periodo, salta, sql, articoli, false);
 }
 
 } // namespace StampeParametriche

@@ -5,24 +5,21 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "prints/parametric/LettureCausali.h"
-#include "prints/parametric/LettureValori.h"
 #include "prints/parametric/RigaParametrica.h"
 
-#include <QSqlField>
 #include <QVariant>
 
 namespace StampeParametriche {
 
 namespace {
 
-const QString kMarcatoreTestataPeriodo = QStringLiteral("testata_del_periodo");
 const QString kRoutineMovimenti = QStringLiteral("Esamina_MG_MOVMAGR");
 const QString kRoutineOrdini = QStringLiteral("Esamina_OR_ORDINIR");
 // The value of unloads to customers signs the contract value and the cost of goods sold.
 constexpr int kPosizioneScarichiClienti = 85;
 
-Decimale numeroPeriodo(const QVariant& valore) {
-    return ValoriHost::nullo(valore) ? Decimale{} : Decimale::daNumero(valore.toDouble());
+Decimale numeroPeriodo(const std::optional<double>& valore) {
+    return valore ? Decimale::daNumero(*valore) : Decimale{};
 }
 
 // "+" at the position adds, "-" subtracts, anything else leaves the column.
@@ -36,36 +33,19 @@ void applicaSegnoPeriodo(ValoriCodici& valori, const QString& flag, int codice,
 }
 
 // A column against the code typed: the head's value, Null failing.
-bool agenteEscludePeriodo(const SelezioniRun& s, const QSqlRecord& testata) {
+bool agenteEscludePeriodo(const SelezioniRun& s, const RigaPeriodo& riga) {
     if (!s.Solo_Agente)
         return false;
-    const QVariant agente = testata.value(QStringLiteral("cod_agente"));
-    const QVariant capoArea = testata.value(QStringLiteral("cod_agente_ca"));
     if (s.Tp_Ag == u"A")
-        return ValoriHost::nullo(agente) || agente.toString() != s.Codice_Ag;
+        return !riga.cod_agente || *riga.cod_agente != s.Codice_Ag;
     if (s.Tp_Ag == u"C")
-        return ValoriHost::nullo(capoArea) || capoArea.toString() != s.Codice_Ag;
+        return !riga.cod_agente_ca || *riga.cod_agente_ca != s.Codice_Ag;
     if (s.Tp_Ag == u"N")
-        return !ValoriHost::nullo(capoArea);
+        return riga.cod_agente_ca.has_value();
     return false;
 }
 
 } // namespace
-
-std::pair<QSqlRecord, QSqlRecord> dividiRigaTestata(const QSqlRecord& unita,
-                                                    const QString& marcatore) {
-    std::pair<QSqlRecord, QSqlRecord> parti;
-    bool testata = false;
-    for (int i = 0; i < unita.count(); ++i) {
-        const QSqlField campo = unita.field(i);
-        if (!testata && campo.name().compare(marcatore, Qt::CaseInsensitive) == 0) {
-            testata = true;
-            continue;
-        }
-        (testata ? parti.second : parti.first).append(campo);
-    }
-    return parti;
-}
 
 std::pair<QDate, QDate> periodoPassata(const ContestoStampa& c, bool okEsPre, const QString& anno) {
     QString da = c.stato.Data_Da;
@@ -76,6 +56,22 @@ std::pair<QDate, QDate> periodoPassata(const ContestoStampa& c, bool okEsPre, co
     }
     const QString formato = QStringLiteral("yyyyMMdd");
     return {QDate::fromString(da, formato), QDate::fromString(a, formato).addDays(1)};
+}
+
+void ScansioniPeriodo::inizioArticoli(ArticoliScansione articoli) {
+    fineArticoli();
+    articoli_ = std::move(articoli);
+    lineeLette_ = lineeLegonoRigaCorrente(c_);
+}
+
+void ScansioniPeriodo::fineArticoli() {
+    articoli_.reset();
+    movimenti_.clear();
+    ordini_.reset();
+    conart_.reset();
+    prezziContratti_.clear();
+    righeDelCodice_ = false;
+    righeLette_.clear();
 }
 
 qint16 ScansioniPeriodo::flagCausaleMagazzino(const QString& causale, QString& flag) {
@@ -108,6 +104,67 @@ qint16 ScansioniPeriodo::flagCausaleOrdine(const QString& causale, QString& flag
     return trovata->first;
 }
 
+Lettura<QVariant> ScansioniPeriodo::fornitoreArticolo() {
+    // The walk's article row holds it unless operation 3 has written suppliers since.
+    if (!articoli_ || fornitoriScritti_ || !c_.righe.articolo)
+        return c_.cache.Leggi_MG_ArtBase(codiceArticolo(), 21);
+    const QVariant fornitore = c_.articolo(c_.colonne.Cod_Fornitore);
+    if (ValoriHost::nullo(fornitore))
+        return {Esito::kNonTrovato, QVariant()};
+    return {Esito::kTrovato, fornitore};
+}
+
+QString ScansioniPeriodo::codiceArticolo() const {
+    return Db::testo(c_.articolo(c_.colonne.Cod_Art));
+}
+
+RigheArticolo* ScansioniPeriodo::righeArticolo(OrigineRighe origine, const QDate& inizio,
+                                               const QDate& dopoFine) {
+    const QString& routine =
+        origine == OrigineRighe::Movimenti ? kRoutineMovimenti : kRoutineOrdini;
+    const bool perDescrizione = origine == OrigineRighe::Movimenti &&
+                                Db::testo(c_.articolo(c_.colonne.ind_tiporiga)) == u"C";
+    RichiestaRighe richiesta;
+    richiesta.origine = origine;
+    richiesta.inizio = inizio;
+    richiesta.dopoFine = dopoFine;
+    richiesta.deposito = c_.stato.CodDepSel;
+    richiesta.perDescrizione = perDescrizione;
+    if (!articoli_) {
+        richiesta.codice = codiceArticolo();
+        richiesta.descrizione = Db::testo(c_.articolo(c_.colonne.Des_Articolo));
+        richiesta.tipoRiga = QStringLiteral("C");
+        richiesta.linea = lineeLegonoRigaCorrente(c_);
+        auto lette = leggiRighePeriodo(c_.host.azienda, richiesta);
+        if (!lette.ok()) {
+            ValoriHost::riporta(c_.host, routine, lette.errore);
+            return nullptr;
+        }
+        righeLette_ = std::move(lette.valore[QString()]);
+        return &righeLette_;
+    }
+    std::optional<QHash<QString, RigheArticolo>>* gruppi = &ordini_;
+    if (origine == OrigineRighe::Movimenti) {
+        PeriodoLetto& periodo = movimenti_[inizio.toString(Qt::ISODate)];
+        gruppi = perDescrizione ? &periodo.perDescrizione : &periodo.perCodice;
+    }
+    if (!*gruppi) {
+        richiesta.articoli = articoli_->condizione;
+        richiesta.valoriArticoli = articoli_->valori;
+        richiesta.linea = lineeLette_;
+        auto lette = leggiRighePeriodo(c_.host.azienda, richiesta);
+        gruppi->emplace(std::move(lette.valore));
+        if (!lette.ok())
+            ValoriHost::riporta(c_.host, routine, lette.errore);
+    }
+    const auto trovate = (*gruppi)->find(codiceArticolo());
+    if (trovate == (*gruppi)->end()) {
+        righeLette_.clear();
+        return &righeLette_;
+    }
+    return &*trovate;
+}
+
 QString ScansioniPeriodo::gruppoParte(const QString& tipo, const QString& codice) {
     const QString chiave = tipo + u'\x1f' + codice;
     const auto trovato = gruppi_.constFind(chiave);
@@ -133,47 +190,37 @@ Lettura<QString> ScansioniPeriodo::contrattoParte(const QString& tipo, const QSt
 
 // The party's nation and group tests; true drops the row. With no kind chosen the group is
 // looked up under the head's kind.
-bool ScansioniPeriodo::testataEsclusa(const QSqlRecord& riga, const QSqlRecord& testata,
-                                      bool ordini) {
+bool ScansioniPeriodo::testataEsclusa(const RigaPeriodo& riga, bool ordini) {
     const SelezioniRun& s = c_.sel;
-    const QVariant parte = testata.value(QStringLiteral("cod_clifor_c"));
-    const QString tipoTestata = Db::testo(testata.value(QStringLiteral("ind_clifor_c")));
+    const QString parte = riga.cod_clifor_c.value_or(QString());
     if (s.Solo_Cli_For) {
-        if (!ordini && ValoriHost::nullo(parte))
+        if (!ordini && !riga.cod_clifor_c)
             return true;
-        if (!s.Tp_CF.isEmpty() && tipoTestata != s.Tp_CF)
+        if (!s.Tp_CF.isEmpty() && riga.ind_clifor_c != s.Tp_CF)
             return true;
-        if (!s.Codice_CF.isEmpty() && Db::testo(parte) != s.Codice_CF)
+        if (!s.Codice_CF.isEmpty() && parte != s.Codice_CF)
             return true;
     }
-    if (!s.Serie_Doc.isEmpty() &&
-        Db::testo(testata.value(QStringLiteral("sig_serie_doc"))).trimmed() != s.Serie_Doc)
+    if (!s.Serie_Doc.isEmpty() && riga.sig_serie_doc.trimmed() != s.Serie_Doc)
         return true;
     if (!ordini) {
         if (s.Solo_Omaggi) {
-            const QVariant omaggio = riga.value(QStringLiteral("cod_tipoomag"));
-            if (ValoriHost::nullo(omaggio))
+            if (!riga.cod_tipoomag)
                 return true;
             const QString scelto = s.Omaggi_Sel.left(2);
-            if (scelto != u"TT" && scelto != omaggio.toString())
+            if (scelto != u"TT" && scelto != *riga.cod_tipoomag)
                 return true;
         }
-        if (s.Solo_Doc && Db::testo(testata.value(QStringLiteral("cod_tipodoc"))) !=
-                              s.Doc_Sel.section(u'|', 0, 0).trimmed())
+        if (s.Solo_Doc && riga.tipoDocumento != s.Doc_Sel.section(u'|', 0, 0).trimmed())
             return true;
-        if (!s.Stato_Doc.isEmpty()) {
-            const QVariant stato = riga.value(QStringLiteral("cod_stato_doc"));
-            if (ValoriHost::nullo(stato) || stato.toString() != s.Stato_Doc)
-                return true;
-        }
-        if (c_.sel.Solo_Val_Merce_Negativa &&
-            !(numeroPeriodo(riga.value(QStringLiteral("val_merce_doc"))) < Decimale{}))
+        if (!s.Stato_Doc.isEmpty() && (!riga.cod_stato_doc || *riga.cod_stato_doc != s.Stato_Doc))
             return true;
-    } else if (s.Solo_Doc &&
-               Db::testo(testata.value(QStringLiteral("cod_tipoord"))) != s.Doc_Sel.left(3)) {
+        if (c_.sel.Solo_Val_Merce_Negativa && !(numeroPeriodo(riga.val_merce_doc) < Decimale{}))
+            return true;
+    } else if (s.Solo_Doc && riga.tipoDocumento != s.Doc_Sel.left(3)) {
         return true;
     }
-    if (agenteEscludePeriodo(s, testata))
+    if (agenteEscludePeriodo(s, riga))
         return true;
     if (!s.Solo_Cli_For)
         return false;
@@ -182,10 +229,10 @@ bool ScansioniPeriodo::testataEsclusa(const QSqlRecord& riga, const QSqlRecord& 
             continue;
         QString valore;
         if (i == 0) {
-            const Lettura<QVariant> n = c_.cache.Leggi_CA_ANAGRAFICHE(Db::testo(parte), 3);
+            const Lettura<QVariant> n = c_.cache.Leggi_CA_ANAGRAFICHE(parte, 3);
             valore = n.trovato() ? n.valore.toString() : QString();
         } else {
-            valore = gruppoParte(s.Tp_CF.isEmpty() ? tipoTestata : s.Tp_CF, Db::testo(parte));
+            valore = gruppoParte(s.Tp_CF.isEmpty() ? riga.ind_clifor_c : s.Tp_CF, parte);
         }
         if (s.Na_Gr_Esclusa[i] ? valore == s.Codice_Na_Gr[i] : valore != s.Codice_Na_Gr[i])
             return true;
@@ -197,22 +244,68 @@ QString ScansioniPeriodo::ultimoCosto(const QString& articolo) {
     const auto trovato = ultimiCosti_.constFind(articolo);
     if (trovato != ultimiCosti_.constEnd())
         return *trovato;
+    // Operation 7 writes the stock rows: each article is read from the database.
+    if (articoli_ && !conart_ && c_.stato.Lav_Scelta != 7) {
+        // The walk's stock rows of the year and depot, the first of each article.
+        QString sql = QStringLiteral(
+            "SELECT a.Cod_Art, c.prg_conart, c.val_uca_acquis, c.dat_upv_vendit FROM MG_ARTBASE "
+            "a LEFT JOIN MG_CONART c ON c.cod_art = a.cod_art AND c.num_esercizio = ? AND "
+            "c.cod_dep = ?");
+        Parametri parametri{c_.sel.Anno_Sel, c_.stato.CodDepSel};
+        if (!articoli_->condizione.isEmpty()) {
+            sql += QStringLiteral(" WHERE ") + articoli_->condizione;
+            parametri += articoli_->valori;
+        }
+        sql += QStringLiteral(" ORDER BY a.Cod_Art, c.prg_conart");
+        QHash<QString, std::optional<RigaMG_CONART>> righe;
+        // 0 article, 1 prg_conart (Null: no row), 2 val_uca_acquis, 3 dat_upv_vendit
+        const DbError errore =
+            c_.host.azienda.scorriQuery(sql, parametri, [&righe](const RigaCorrente& q) {
+                const QString codice = q.testo(0);
+                if (righe.contains(codice))
+                    return true;
+                std::optional<RigaMG_CONART> riga;
+                if (!q.isNull(1))
+                    riga = RigaMG_CONART{q.value(2), q.value(3)};
+                righe.insert(codice, riga);
+                return true;
+            });
+        // A failed read leaves each article to its own.
+        if (errore.ok())
+            conart_ = std::move(righe);
+        else
+            conart_.emplace();
+    }
     QString costo;
-    if (Leggi_MG_CONART(c_, 1, articolo, costo) != Esito::kErroreDb)
+    qint16 esito = Esito::kErroreDb;
+    const auto letta = conart_ ? conart_->constFind(articolo)
+                               : QHash<QString, std::optional<RigaMG_CONART>>::const_iterator();
+    if (conart_ && letta != conart_->constEnd())
+        esito = valoreMG_CONART(c_, 1, articolo, *letta, costo);
+    else
+        esito = Leggi_MG_CONART(c_, 1, articolo, costo);
+    if (esito != Esito::kErroreDb)
         ultimiCosti_.insert(articolo, costo);
     return costo;
 }
 
-Decimale ScansioniPeriodo::valoreContratto(const QSqlRecord& riga, const QSqlRecord& testata) {
-    const QString articolo = Db::testo(riga.value(QStringLiteral("Cod_Art")));
-    const QVariant qta = riga.value(QStringLiteral("Qta_Merce"));
-    const QString quantita = numeroPeriodo(qta).testo();
+Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga) {
+    const QString& articolo = riga.Cod_Art;
+    const QString quantita = numeroPeriodo(riga.Qta_Merce).testo();
     Decimale v;
     bool trovato = false;
     const Lettura<QString> contratto =
-        contrattoParte(Db::testo(testata.value(QStringLiteral("ind_clifor_c"))),
-                       Db::testo(testata.value(QStringLiteral("cod_clifor_c"))));
-    if (contratto.trovato()) {
+        contrattoParte(riga.ind_clifor_c, riga.cod_clifor_c.value_or(QString()));
+    const std::optional<QHash<QString, PrezzoContratto>>* delContratto =
+        contratto.trovato() && righeDelCodice_ ? &prezziDelContratto(contratto.valore) : nullptr;
+    if (delContratto && *delContratto) {
+        const auto letto = (*delContratto)->constFind(codiceArticolo());
+        trovato = valorePZ_PREZZI_CONTRATTI(c_.host,
+                                            letto == (*delContratto)->constEnd()
+                                                ? std::nullopt
+                                                : std::optional<PrezzoContratto>(*letto),
+                                            quantita, v) == Esito::kTrovato;
+    } else if (contratto.trovato()) {
         const QString chiave = contratto.valore + u'\x1f' + articolo + u'\x1f' + quantita;
         auto prezzo = prezziContratto_.constFind(chiave);
         if (prezzo == prezziContratto_.constEnd()) {
@@ -225,54 +318,81 @@ Decimale ScansioniPeriodo::valoreContratto(const QSqlRecord& riga, const QSqlRec
         if (trovato)
             v = prezzo->second;
     }
-    const QVariant listino = testata.value(QStringLiteral("cod_listino"));
-    if (!trovato && !ValoriHost::nullo(listino)) {
-        const Lettura<QString> p = c_.prezzoListino(articolo, listino.toString(), 0);
+    if (!trovato && riga.cod_listino) {
+        const Lettura<QString> p = c_.prezzoListino(articolo, *riga.cod_listino, 0);
         const double prezzo = Decimale::daTesto(p.valore).value_or(Decimale{}).numero();
-        v = Decimale::daNumero(Arrotonda_Due_Decimali(qta.toDouble() * prezzo));
+        v = Decimale::daNumero(Arrotonda_Due_Decimali(riga.Qta_Merce.value_or(0) * prezzo));
     }
     if (v.zero())
-        v = numeroPeriodo(riga.value(QStringLiteral("Val_Merce")));
+        v = numeroPeriodo(riga.Val_Merce);
     return v;
 }
 
-Decimale ScansioniPeriodo::costoVenduto(const QSqlRecord& riga) {
-    const QSqlRecord& articolo = *c_.righe.articolo;
+const std::optional<QHash<QString, PrezzoContratto>>&
+ScansioniPeriodo::prezziDelContratto(const QString& contratto) {
+    const auto letti = prezziContratti_.constFind(contratto);
+    if (letti != prezziContratti_.constEnd())
+        return *letti;
+    QString sql = QStringLiteral(
+        "SELECT a.Cod_Art, p.Prz_Merce, p.prc_sconto1, p.prc_sconto2, p.prc_sconto3, "
+        "p.prc_sconto4 FROM MG_ARTBASE a JOIN PZ_PREZZICONTR p ON p.cod_art_base = a.cod_art "
+        "WHERE p.cod_contratto = ?");
+    Parametri parametri{contratto};
+    if (!articoli_->condizione.isEmpty()) {
+        sql += QStringLiteral(" AND ") + articoli_->condizione;
+        parametri += articoli_->valori;
+    }
+    sql += QStringLiteral(" ORDER BY a.Cod_Art, p.Prz_Merce, p.prc_sconto1, p.prc_sconto2, "
+                          "p.prc_sconto3, p.prc_sconto4");
+    QHash<QString, PrezzoContratto> prezzi;
+    // 0 article, 1 Prz_Merce, 2-5 prc_sconto1 to 4
+    const DbError errore =
+        c_.host.azienda.scorriQuery(sql, parametri, [&prezzi](const RigaCorrente& q) {
+            const QString articolo = q.testo(0);
+            if (!prezzi.contains(articolo))
+                prezzi.insert(articolo,
+                              {q.value(1), {q.value(2), q.value(3), q.value(4), q.value(5)}});
+            return true;
+        });
+    // After a failure each article is read on its own.
+    return *prezziContratti_.insert(contratto,
+                                    errore.ok() ? std::optional(std::move(prezzi)) : std::nullopt);
+}
+
+Decimale ScansioniPeriodo::costoVenduto(const RigaPeriodo& riga) {
     Decimale costo;
     switch (c_.stato.Base_Costo_Venduto) {
     case kCostoUltimoAcquisto:
-        costo = Decimale::daTesto(ultimoCosto(Db::testo(riga.value(QStringLiteral("Cod_Art")))))
-                    .value_or(Decimale{});
+        costo = Decimale::daTesto(ultimoCosto(riga.Cod_Art)).value_or(Decimale{});
         break;
-    case kCostoStandard:
-        costo = numeroPeriodo(articolo.value(QStringLiteral("val_costo_std")));
+    case kCostoStandard: {
+        const QVariant standard = c_.articolo(c_.colonne.val_costo_std);
+        costo = ValoriHost::nullo(standard) ? Decimale{} : Decimale::daNumero(standard.toDouble());
         break;
+    }
     case kCostoListino:
-        costo =
-            Decimale::daTesto(c_.prezzoListino(Db::testo(articolo.value(QStringLiteral("Cod_Art"))),
-                                               c_.stato.Listini_Stampa[0], 0)
-                                  .valore)
-                .value_or(Decimale{});
+        costo = Decimale::daTesto(
+                    c_.prezzoListino(codiceArticolo(), c_.stato.Listini_Stampa[0], 0).valore)
+                    .value_or(Decimale{});
         break;
     default:
         break; // no basis: the row's own value
     }
-    Decimale v = Decimale::daNumero(Arrotonda_Due_Decimali(
-        numeroPeriodo(riga.value(QStringLiteral("Qta_Merce"))).numero() * costo.numero()));
+    Decimale v = Decimale::daNumero(
+        Arrotonda_Due_Decimali(numeroPeriodo(riga.Qta_Merce).numero() * costo.numero()));
     if (v.zero())
-        v = numeroPeriodo(riga.value(QStringLiteral("Val_Merce")));
+        v = numeroPeriodo(riga.Val_Merce);
     return v;
 }
 
-DbError ScansioniPeriodo::salvaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori) {
+DbError ScansioniPeriodo::salvaRigaMovimento(RigaPeriodo& riga, const QVariantMap& valori) {
     QStringList assegnazioni;
     Parametri parametri;
     for (auto it = valori.cbegin(); it != valori.cend(); ++it) {
         assegnazioni << it.key() + QStringLiteral(" = ?");
         parametri << it.value();
     }
-    parametri << riga.value(QStringLiteral("prg_movimento"))
-              << riga.value(QStringLiteral("prg_movimento_riga"));
+    parametri << riga.prg << riga.prgRiga;
     const auto r = c_.host.azienda.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET ") +
                                               assegnazioni.join(QStringLiteral(", ")) +
                                               QStringLiteral(" WHERE prg_movimento = ? AND "
@@ -280,23 +400,32 @@ DbError ScansioniPeriodo::salvaRigaMovimento(QSqlRecord& riga, const QVariantMap
                                           parametri);
     if (!r.ok())
         return r.errore;
-    for (auto it = valori.cbegin(); it != valori.cend(); ++it)
-        riga.setValue(it.key(), it.value());
+    // The columns the scan reads again.
+    const std::pair<const char*, std::optional<double>*> lette[] = {
+        {"Prz_Merce", &riga.Prz_Merce},
+        {"Val_Merce", &riga.Val_Merce},
+        {"val_merce_doc", &riga.val_merce_doc},
+    };
+    for (const auto& [nome, colonna] : lette) {
+        const auto scritta = valori.constFind(QString::fromLatin1(nome));
+        if (scritta != valori.cend())
+            *colonna = scritta->toDouble();
+    }
     return {};
 }
 
-void ScansioniPeriodo::aggiornaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori) {
+void ScansioniPeriodo::aggiornaRigaMovimento(RigaPeriodo& riga, const QVariantMap& valori) {
     if (const DbError salvata = salvaRigaMovimento(riga, valori); !salvata.ok())
         ValoriHost::riporta(c_.host, kRoutineMovimenti, salvata);
 }
 
-void ScansioniPeriodo::operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& testata) {
+void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
     const qint16 operazione = c_.stato.Lav_Scelta;
-    const QString causale = Db::testo(riga.value(QStringLiteral("Cod_Caumag")));
-    const QString articolo = Db::testo(riga.value(QStringLiteral("Cod_Art")));
-    const Decimale prezzo = numeroPeriodo(riga.value(QStringLiteral("Prz_Merce")));
-    const Decimale qta = numeroPeriodo(riga.value(QStringLiteral("Qta_Merce")));
-    const Decimale valoreDoc = numeroPeriodo(riga.value(QStringLiteral("val_merce_doc")));
+    const QString& causale = riga.causale;
+    const QString& articolo = riga.Cod_Art;
+    const Decimale prezzo = numeroPeriodo(riga.Prz_Merce);
+    const Decimale qta = numeroPeriodo(riga.Qta_Merce);
+    const Decimale valoreDoc = numeroPeriodo(riga.val_merce_doc);
     switch (operazione) {
     case 1:
         if (prezzo.zero() && !valoreDoc.zero() && !qta.zero())
@@ -314,7 +443,7 @@ void ScansioniPeriodo::operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& te
                 return;
             p = c_.prezzoListino(articolo, c_.stato.Lis_Ult_Costo, 0).valore;
         } else {
-            const QVariant standard = c_.righe.articolo->value(QStringLiteral("val_costo_std"));
+            const QVariant standard = c_.articolo(c_.colonne.val_costo_std);
             if (ValoriHost::nullo(standard)) {
                 c_.dialoghi().erroreSub(kRoutineMovimenti,
                                         DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
@@ -340,10 +469,10 @@ void ScansioniPeriodo::operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& te
         const Lettura<QVariant> fornitore = c_.cache.Leggi_MG_ArtBase(articolo, 21);
         if (fornitore.esito != Esito::kNonTrovato)
             return;
-        const QString parte = Db::testo(testata.value(QStringLiteral("cod_clifor_c")));
+        fornitoriScritti_ = true;
         const auto r = c_.host.azienda.esegui(
             QStringLiteral("UPDATE MG_ARTBASE SET cod_fornitore = ? WHERE cod_art = ?"),
-            {parte, articolo});
+            {riga.cod_clifor_c.value_or(QString()), articolo});
         if (!r.ok())
             ValoriHost::riporta(c_.host, kRoutineMovimenti, r.errore);
         return;
@@ -367,6 +496,13 @@ void ScansioniPeriodo::operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& te
     }
 }
 
+void ScansioniPeriodo::rigaCorrente(OrigineRighe origine, const RigaPeriodo& riga) {
+    if (riga.linea.empty())
+        return; // the lines read neither
+    c_.righe.riga = recordRiga(origine, riga);
+    c_.righe.testata = recordTestata(origine, riga);
+}
+
 void ScansioniPeriodo::cambioArticoloDettaglio(const QString& articolo) {
     StatoFrmZqQXSTAR& s = c_.stato;
     if (s.Ult_Art.isEmpty()) {
@@ -381,10 +517,10 @@ void ScansioniPeriodo::cambioArticoloDettaglio(const QString& articolo) {
     }
 }
 
-// The row's quantity in the article's unit; 0 when the conversion fails (after its report).
-Decimale ScansioniPeriodo::quantitaArticolo() {
+Decimale ScansioniPeriodo::quantitaArticolo(const RigaPeriodo& riga, bool evasa) {
     Decimale q;
-    if (!Calcola_QTA_S(c_, 0, q))
+    if (!quantitaNellUnita(c_, evasa ? riga.Qta_evasa : riga.Qta_Merce, riga.moltiplicatore,
+                           riga.divisore, q))
         return Decimale{};
     return q;
 }
@@ -394,76 +530,60 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
     nienteTrovato = 0;
     StatoFrmZqQXSTAR& s = c_.stato;
     s.Origine_Dati = kDaMovimenti;
-    const QSqlRecord articolo = c_.righe.articolo.value_or(QSqlRecord());
     const auto [inizio, dopoFine] = periodoPassata(c_, c_.sel.Ok_Es_Pre, Anno);
-    QString sql = QStringLiteral("SELECT r.*, t.prg_movimento AS ") + kMarcatoreTestataPeriodo +
-                  QStringLiteral(", t.* FROM MG_MOVMAGR r LEFT JOIN MG_MOVMAGT t ON "
-                                 "t.prg_movimento = r.prg_movimento WHERE r.dat_movimento >= ? "
-                                 "AND r.dat_movimento < ? AND r.cod_dep_mov = ? AND ");
-    Parametri parametri{inizio, dopoFine, s.CodDepSel};
-    const QString tipoRiga = Db::testo(articolo.value(QStringLiteral("ind_tiporiga")));
-    if (tipoRiga == u"C") {
-        sql += QStringLiteral("r.des_articolo_riga = ? AND r.ind_tiporiga = ?");
-        parametri << Db::testo(articolo.value(QStringLiteral("Des_Articolo"))) << tipoRiga;
-    } else {
-        sql += QStringLiteral("r.cod_art = ?");
-        parametri << Db::testo(articolo.value(QStringLiteral("Cod_Art")));
-    }
-    sql += QStringLiteral(" ORDER BY r.dat_movimento, r.prg_movimento, r.prg_movimento_riga");
-    const auto righe = c_.host.azienda.righe(sql, parametri);
-    if (!righe.ok()) {
-        ValoriHost::riporta(c_.host, kRoutineMovimenti, righe.errore);
+    RigheArticolo* righe = righeArticolo(OrigineRighe::Movimenti, inizio, dopoFine);
+    if (!righe || righe->empty()) {
         nienteTrovato = 1;
         return;
     }
-    if (righe.valore.isEmpty()) {
-        nienteTrovato = 1;
-        return;
-    }
-    const QString codiceArticolo = Db::testo(articolo.value(QStringLiteral("Cod_Art")));
-    for (const QSqlRecord& unita : righe.valore) {
-        if (ValoriHost::nullo(unita.value(kMarcatoreTestataPeriodo)))
+    const QString codiceArticolo = this->codiceArticolo();
+    const bool dettaglio = c_.sel.Stampa_Mov_Mag;
+    righeDelCodice_ = articoli_ && Db::testo(c_.articolo(c_.colonne.ind_tiporiga)) != u"C";
+    // Out of a detail print the lines read the last row counted, once the rows are done.
+    const RigaPeriodo* ultima = nullptr;
+    for (RigaPeriodo& riga : *righe) {
+        if (!riga.conTestata || testataEsclusa(riga, false))
             continue;
-        auto [riga, testata] = dividiRigaTestata(unita, kMarcatoreTestataPeriodo);
-        if (testataEsclusa(riga, testata, false))
-            continue;
-        operazioneSpeciale(riga, testata);
+        operazioneSpeciale(riga);
         QString flag;
-        flagCausaleMagazzino(Db::testo(riga.value(QStringLiteral("Cod_Caumag"))), flag);
+        flagCausaleMagazzino(riga.causale, flag);
         if (flag == QString(kLunghezzaFlagMagazzino, u'0') ||
             flag.at(kPosizioneFunzioneCausale - 1) == u'3')
             continue;
-        c_.righe.riga = riga;
-        c_.righe.testata = testata;
-        if (c_.sel.Stampa_Mov_Mag)
+        if (dettaglio) {
+            rigaCorrente(OrigineRighe::Movimenti, riga);
             cambioArticoloDettaglio(codiceArticolo);
-        const Decimale qta = numeroPeriodo(riga.value(QStringLiteral("Qta_Merce")));
-        const Decimale prezzo = numeroPeriodo(riga.value(QStringLiteral("Prz_Merce")));
-        const Decimale valore = numeroPeriodo(riga.value(QStringLiteral("Val_Merce")));
-        if (!qta.zero() || !numeroPeriodo(riga.value(QStringLiteral("val_merce_doc"))).zero()) {
+        } else {
+            ultima = &riga;
+        }
+        const Decimale qta = numeroPeriodo(riga.Qta_Merce);
+        const Decimale prezzo = numeroPeriodo(riga.Prz_Merce);
+        const Decimale valore = numeroPeriodo(riga.Val_Merce);
+        if (!qta.zero() || !numeroPeriodo(riga.val_merce_doc).zero()) {
             if (s.Con_Val_Contratto == 1)
-                applicaSegnoPeriodo(s.Valori, flag, 41, valoreContratto(riga, testata),
+                applicaSegnoPeriodo(s.Valori, flag, 41, valoreContratto(riga),
                                     kPosizioneScarichiClienti);
             if (s.Con_Costo_Venduto == 1)
                 applicaSegnoPeriodo(s.Valori, flag, 42, costoVenduto(riga),
                                     kPosizioneScarichiClienti);
-            const Decimale q = quantitaArticolo();
+            const Decimale q = quantitaArticolo(riga);
             const Decimale quantita = q > Decimale{} && prezzo < Decimale{} ? Decimale{} - q : q;
             const Decimale importo = c_.sel.Solo_Omaggi && valore.zero() ? prezzo * qta : valore;
             for (int codice = 74; codice <= 92; ++codice)
                 applicaSegnoPeriodo(s.Valori, flag, codice, codice % 2 == 0 ? quantita : importo);
         }
         for (int i = 0; i < 4; ++i) {
-            const QVariant libera =
-                riga.value(QStringLiteral("qta_campo_libero") + QString::number(14 + i));
-            if (!ValoriHost::nullo(libera))
+            const auto& libera = riga.qtaLibere[static_cast<std::size_t>(i)];
+            if (libera)
                 s.Valori[95 + i] += numeroPeriodo(libera);
         }
-        if (c_.sel.Stampa_Mov_Mag) {
+        if (dettaglio) {
             Prepara_Stampa_Riga(c_, Segnalato, Ok_Ord, Anno);
             s.Valori.azzera();
         }
     }
+    if (ultima)
+        rigaCorrente(OrigineRighe::Movimenti, *ultima);
 }
 
 void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnalato, qint16& Ok_Ord,
@@ -471,69 +591,58 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
     nienteTrovato = 0;
     StatoFrmZqQXSTAR& s = c_.stato;
     s.Origine_Dati = kDaOrdini;
-    const QString codiceArticolo =
-        Db::testo(c_.righe.articolo.value_or(QSqlRecord()).value(QStringLiteral("Cod_Art")));
     // The orders of the period as chosen, in the previous-year pass too.
     const auto [inizio, dopoFine] = periodoPassata(c_, false, c_.sel.Anno_Sel);
-    const auto righe = c_.host.azienda.righe(
-        QStringLiteral("SELECT r.*, t.prg_ordine AS ") + kMarcatoreTestataPeriodo +
-            QStringLiteral(", t.* FROM OR_ORDINIR r LEFT JOIN OR_ORDINIT t ON t.prg_ordine = "
-                           "r.prg_ordine AND t.cod_dep_mov = ? WHERE r.dat_doc >= ? AND "
-                           "r.dat_doc < ? AND r.cod_art = ? ORDER BY r.dat_doc, r.prg_ordine, "
-                           "r.prg_ordine_riga"),
-        {s.CodDepSel, inizio, dopoFine, codiceArticolo});
-    if (!righe.ok()) {
-        ValoriHost::riporta(c_.host, kRoutineOrdini, righe.errore);
+    RigheArticolo* righe = righeArticolo(OrigineRighe::Ordini, inizio, dopoFine);
+    if (!righe || righe->empty()) {
         nienteTrovato = 1;
         return;
     }
-    if (righe.valore.isEmpty()) {
-        nienteTrovato = 1;
-        return;
-    }
-    for (const QSqlRecord& unita : righe.valore) {
-        if (ValoriHost::nullo(unita.value(kMarcatoreTestataPeriodo)))
-            continue;
-        auto [riga, testata] = dividiRigaTestata(unita, kMarcatoreTestataPeriodo);
-        if (testataEsclusa(riga, testata, true))
+    const QString codiceArticolo = this->codiceArticolo();
+    const bool dettaglio = c_.sel.Stampa_Mov_Mag;
+    const RigaPeriodo* ultima = nullptr;
+    for (const RigaPeriodo& riga : *righe) {
+        if (!riga.conTestata || testataEsclusa(riga, true))
             continue;
         QString flag;
-        flagCausaleOrdine(Db::testo(riga.value(QStringLiteral("cod_cauord"))), flag);
+        flagCausaleOrdine(riga.causale, flag);
         if (flag == QString(kLunghezzaFlagOrdini, u'0'))
             continue;
-        c_.righe.riga = riga;
-        c_.righe.testata = testata;
-        if (c_.sel.Stampa_Mov_Mag)
+        if (dettaglio) {
+            rigaCorrente(OrigineRighe::Ordini, riga);
             cambioArticoloDettaglio(codiceArticolo);
-        const Decimale q = quantitaArticolo();
-        const Decimale qta = numeroPeriodo(riga.value(QStringLiteral("Qta_Merce")));
-        const Decimale evasa = numeroPeriodo(riga.value(QStringLiteral("Qta_evasa")));
-        const Decimale prezzo = numeroPeriodo(riga.value(QStringLiteral("Prz_Merce")));
+        } else {
+            ultima = &riga;
+        }
+        const Decimale q = quantitaArticolo(riga);
+        const Decimale qta = numeroPeriodo(riga.Qta_Merce);
+        const Decimale evasa = numeroPeriodo(riga.Qta_evasa);
+        const Decimale prezzo = numeroPeriodo(riga.Prz_Merce);
         for (int codice = 60; codice <= 68; ++codice) {
             const bool valore = codice == 64 || codice == 66 || codice == 68;
             applicaSegnoPeriodo(s.Valori, flag, codice, valore ? qta * prezzo : q);
         }
         if (s.Con_Assegnati == 1) {
-            Decimale e;
-            if (!Calcola_QTA_S(c_, 1, e))
-                e = Decimale{};
+            const Decimale e = quantitaArticolo(riga, true);
             const Decimale residuo = q - e;
             const Decimale importi[] = {q + e,   (qta + evasa) * prezzo, e, evasa * prezzo,
                                         residuo, residuo * prezzo};
             for (int codice = 44; codice <= 49; ++codice) {
                 if (flag.at(codice - 1) != u'+')
                     continue;
-                if (codice == 48)
-                    Aggiungi_Residuo_Ordine(c_, codiceArticolo,
-                                            residuo.testo().replace(u',', u'.'));
+                if (codice == 48 && residuo > Decimale{})
+                    Aggiungi_Residuo_Ordine(c_, codiceArticolo, residuo.testo().replace(u',', u'.'),
+                                            fornitoreArticolo());
                 s.Valori[codice] += importi[codice - 44];
             }
         }
-        if (c_.sel.Stampa_Mov_Mag) {
+        if (dettaglio) {
             Prepara_Stampa_Riga(c_, Segnalato, Ok_Ord, Anno);
             s.Valori.azzera();
         }
     }
+    if (ultima)
+        rigaCorrente(OrigineRighe::Ordini, *ultima);
 }
 
 } // namespace StampeParametriche

@@ -210,7 +210,13 @@ qint16 Verifica_Art_Movimentato(const StatoFrmZqQXSTAR& stato) {
 void Aggiungi_Residuo_Ordine(ContestoStampa& c, const QString& articolo, const QString& quantita) {
     if (!(Decimale::daTesto(quantita).value_or(Decimale{}) > Decimale{}))
         return;
-    const Lettura<QVariant> fornitore = c.cache.Leggi_MG_ArtBase(articolo, 21);
+    Aggiungi_Residuo_Ordine(c, articolo, quantita, c.cache.Leggi_MG_ArtBase(articolo, 21));
+}
+
+void Aggiungi_Residuo_Ordine(ContestoStampa& c, const QString& articolo, const QString& quantita,
+                             const Lettura<QVariant>& fornitore) {
+    if (!(Decimale::daTesto(quantita).value_or(Decimale{}) > Decimale{}))
+        return;
     if (!fornitore.trovato())
         return;
     c.List_Tabacom << ValoriHost::inColonnaFissa(fornitore.valore.toString(), 6) +

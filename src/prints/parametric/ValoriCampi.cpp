@@ -245,8 +245,7 @@ template <typename Leggi> Lettura<QString> conUnaRipetizione(Leggi leggi) {
 }
 
 QString codiceArticoloCampo(const ContestoStampa& c) {
-    return c.righe.articolo ? Db::testo(c.righe.articolo->value(QStringLiteral("Cod_Art")))
-                            : QString();
+    return Db::testo(c.articolo(c.colonne.Cod_Art));
 }
 
 RisultatoCampo valoreSempliceCampo(ContestoStampa& c, const ColonnaCampo& voce,
@@ -572,9 +571,7 @@ RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCa
     if (!sceltoPerObsolescenza(criterio, *esistenza, ultimaVendita, obsoleto))
         return scartata;
     if (c.sel.St_a_Scelta) {
-        const QString descrizione =
-            c.righe.articolo ? Db::testo(c.righe.articolo->value(QStringLiteral("Des_Articolo")))
-                             : QString();
+        const QString descrizione = Db::testo(c.articolo(c.colonne.Des_Articolo));
         const Dialoghi::Risposta risposta = c.confermaArticolo(articolo, descrizione);
         if (risposta == Dialoghi::Risposta::Annulla)
             a.Segnalato = 99;

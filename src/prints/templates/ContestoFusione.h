@@ -4,6 +4,7 @@
 // print window hands over (settings, the chosen print, its selections) and what the run moves
 // (counters, the collected rows, the page buffer, the free-variable answers).
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,15 @@ struct ContestoFusione {
     // As the last dialog left it: -2 ("Scelta Nuovo Articolo") opens the next special input
     // on the article list.
     qint16 Modo_Scambio = 0;
+
+    // The template's lines as last read, used again while its file stays as it was.
+    struct ModelloLetto {
+        QString percorso;
+        QDateTime modificato;
+        qint64 dimensione = -1;
+        QStringList righe;
+    };
+    ModelloLetto modelloLetto;
 
     bool inputLibero() const { return Sel_Su_Cod_Art.startsWith(u'@'); }
 };

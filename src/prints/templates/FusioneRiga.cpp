@@ -200,6 +200,11 @@ QString collocaValore(const ValoreCampo& valore, int larghezza, Dialoghi& dialog
 }
 
 QString testoRtf(const QString& testo) {
+    const auto speciale = [](QChar c) {
+        return c == u'\\' || c == u'{' || c == u'}';
+    };
+    if (std::none_of(testo.cbegin(), testo.cend(), speciale))
+        return testo;
     QString result;
     result.reserve(testo.size());
     for (const QChar c : testo) {
@@ -262,6 +267,7 @@ void Prepara_Riga_Documenti(AmbienteFusione& ambiente, int& codice, int larghezz
 void Toglie_Cancelletti(AmbienteFusione& ambiente, const QString& riga, QString& unita,
                         const QString& Des_Doc) {
     unita.clear();
+    unita.reserve(riga.size()); // a value takes the width of its placeholder
     qsizetype da = 0;
     while (const auto s = trovaSegnaposto(riga, da)) {
         unita += riga.mid(da, s->inizio - da);

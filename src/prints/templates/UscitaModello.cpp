@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace StampeDocumenti {
@@ -29,14 +30,20 @@ void modelloMancanteUscita(Dialoghi& dialoghi, const QString& nome) {
 
 // The template's lines; nullopt, after its message, when it cannot be read. A missing template
 // is reported naming messaggioNome; a read failure under procedura, or silently when it is "".
+// With letto, a template whose file has kept its time and size since is not read again.
 std::optional<QStringList> leggiModelloUscita(Dialoghi& dialoghi, const QString& cartella,
                                               const QString& nome, const QString& messaggioNome,
-                                              const QString& procedura) {
+                                              const QString& procedura,
+                                              ContestoFusione::ModelloLetto* letto = nullptr) {
     const auto percorso = percorsoNellaCartella(cartella, nome);
-    if (!percorso || !QFileInfo(*percorso).isFile()) {
+    const QFileInfo info = percorso ? QFileInfo(*percorso) : QFileInfo();
+    if (!percorso || !info.isFile()) {
         modelloMancanteUscita(dialoghi, percorso ? messaggioNome : nome);
         return std::nullopt;
     }
+    if (letto && letto->percorso == *percorso && letto->dimensione == info.size() &&
+        letto->modificato == info.lastModified())
+        return letto->righe;
     const FileIntero file = FileIntero::leggi(*percorso);
     if (file.errore) {
         // The search ends silently; a document reports it.
@@ -45,7 +52,10 @@ std::optional<QStringList> leggiModelloUscita(Dialoghi& dialoghi, const QString&
                                             file.errore->riporto()));
         return std::nullopt;
     }
-    return righeModello(file.contenuto);
+    QStringList righe = righeModello(file.contenuto);
+    if (letto)
+        *letto = {*percorso, info.lastModified(), info.size(), righe};
+    return righe;
 }
 
 QString nomeDocumentoUscita(const ContestoFusione& c, const QString& codice, bool bloccoRighe) {
@@ -116,6 +126,7 @@ EsitoDocumentoUscita documentoRtfUscita(AmbienteFusione& a, const QStringList& r
     QFile::remove(*percorso);
 
     QByteArray contenuto;
+    contenuto.reserve(std::max<qsizetype>(0, c.modelloLetto.dimensione) + 2 * righe.size());
     for (QString riga : righe) {
         Tratta_Riga_Documento(a, riga, bloccoRighe ? QString() : Des_Doc);
         Cp1252::encodeAppend(riga, contenuto);
@@ -144,7 +155,7 @@ void documentoUscita(AmbienteFusione& a, qint16& Salta, const QString& codice,
     for (;;) {
         Salta = 0;
         const auto righe = leggiModelloUscita(a.dialoghi, c.Path_File_Img, c.nomeModello,
-                                              c.nomeModello, procedura);
+                                              c.nomeModello, procedura, &c.modelloLetto);
         if (!righe) {
             Salta = 1;
             return;
@@ -201,11 +212,11 @@ QString codiceNomeFile(const QString& codice) {
 std::optional<QString> percorsoNellaCartella(const QString& cartella, const QString& nome) {
     if (nome.isEmpty() || nome == u"." || !parteDiPercorsoValida(nome))
         return std::nullopt;
-    const QString percorso = unisciPercorso(cartellaNormalizzata(cartella), nome);
-    const QString dentro = QDir::cleanPath(QFileInfo(percorso).absolutePath());
-    if (dentro != QDir::cleanPath(QFileInfo(cartellaNormalizzata(cartella)).absoluteFilePath()))
+    // A name with no separator and no ".." is an entry of any folder, but of no folder at all.
+    const QString base = cartellaNormalizzata(cartella);
+    if (base.isEmpty())
         return std::nullopt;
-    return percorso;
+    return base.endsWith(u'/') ? base + nome : base + u'/' + nome;
 }
 
 bool documentoTenutoAperto(const QString& cartella, const QString& nome) {
@@ -213,13 +224,11 @@ bool documentoTenutoAperto(const QString& cartella, const QString& nome) {
     if (blocco && QFileInfo::exists(*blocco))
         return true;
     const auto percorso = percorsoNellaCartella(cartella, nome);
-    if (!percorso || !QFileInfo::exists(*percorso))
+    if (!percorso)
         return false;
-    QFile file(*percorso);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
-        return true;
-    file.close();
-    return false;
+    // Held when it could not be opened for appending: not a file, or not writable.
+    const QFileInfo documento(*percorso);
+    return documento.exists() && (!documento.isFile() || !documento.isWritable());
 }
 
 void Doc_No_Par_999(AmbienteFusione& ambiente, qint16& Salta, const QString& Cod_Riferimento,

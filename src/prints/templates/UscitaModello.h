@@ -30,8 +30,8 @@ QString codiceNomeFile(const QString& codice);
 std::optional<QString> percorsoNellaCartella(const QString& cartella, const QString& nome);
 
 // The document file nome of the folder is held open by another program: the office suite's
-// lock file (".~lock." + nome + "#") is beside it, or it exists and cannot be opened for
-// writing.
+// lock file (".~lock." + nome + "#") is beside it, or it exists and could not be opened for
+// writing (not a file, or not writable).
 bool documentoTenutoAperto(const QString& cartella, const QString& nome);
 
 // One document of a template without row block. Salta out: 0 done, 1 template missing,

@@ -1,10 +1,13 @@
 #include "exchange/ledger_transfer/RecordTrasferimento.h"
 
-#include "core/FormattaCampo.h"
+#include "core/CampiFormattati.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RigaCorrente.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -15,90 +18,259 @@ const QString kNumeroSenzaRiga = QStringLiteral("3021");
 const QString kTestoSenzaRiga =
     QStringLiteral("Nessun record corrente: BOF o EOF è True, oppure il record è stato eliminato");
 
-// One record built field after field, each by Formatta_Campo.
+// The kinds of field the records use.
+enum class Tipo { Testo, Intero, Importo, ImportoConVirgola };
+
+// One record built field after field, each as Formatta_Campo formats it.
 class CostruttoreRecord {
 public:
-    CostruttoreRecord(Dialoghi& dialoghi, QString routine)
-        : dialoghi_(dialoghi), routine_(std::move(routine)) {}
+    CostruttoreRecord(Dialoghi& dialoghi, QString routine) : campi_(dialoghi, std::move(routine)) {}
 
-    void campo(int numero, const QString& tipo, int larghezza, QString valore) {
-        qint16 l = static_cast<qint16>(larghezza);
-        qint16 virgola = 0;
-        QString resto;
-        riga_ += Formatta_Campo(valore, tipo, l, virgola, resto, routine_,
-                                static_cast<qint16>(numero), dialoghi_);
+    void campo(int numero, Tipo tipo, int larghezza, QStringView valore) {
+        switch (tipo) {
+        case Tipo::Testo:
+            campi_.testo(numero, larghezza, valore);
+            break;
+        case Tipo::Intero:
+            campi_.intero(numero, larghezza, valore);
+            break;
+        case Tipo::Importo:
+            campi_.importo(numero, larghezza, valore);
+            break;
+        case Tipo::ImportoConVirgola:
+            campi_.importoConVirgola(numero, larghezza, valore);
+            break;
+        }
     }
     // A value that could not be worked out: the report, then the field from an empty value.
-    void campoInErrore(int numero, const QString& tipo, int larghezza, const QString& codice,
+    void campoInErrore(int numero, Tipo tipo, int larghezza, const QString& codice,
                        const QString& descrizione) {
-        erroreCampoRecord(dialoghi_, routine_, numero, codice, descrizione);
-        campo(numero, tipo, larghezza, QString());
+        erroreCampoRecord(campi_.dialoghi(), campi_.routine(), numero, codice, descrizione);
+        campo(numero, tipo, larghezza, QStringView());
     }
     // A column that must hold a value: a Null one is an error of the field.
-    void colonna(int numero, const QString& tipo, int larghezza, const AnagraficaExport& riga,
-                 const char* nome) {
-        if (!riga) {
+    void colonna(int numero, Tipo tipo, int larghezza, const AnagraficaTrasferimento& riga,
+                 TestoColonna SoggettoTrasferimento::*membro) {
+        if (!riga)
             campoInErrore(numero, tipo, larghezza, kNumeroSenzaRiga, kTestoSenzaRiga);
-            return;
-        }
-        const QVariant v = riga->value(QString::fromLatin1(nome));
-        if (ValoriHost::nullo(v))
+        else
+            colonna(numero, tipo, larghezza, (*riga).*membro);
+    }
+    void colonna(int numero, Tipo tipo, int larghezza, const TestoColonna& valore) {
+        if (!valore)
             campoInErrore(numero, tipo, larghezza, kNumeroNullo, kTestoNullo);
         else
-            campo(numero, tipo, larghezza, ValoriHost::testoItaliano(v));
+            campo(numero, tipo, larghezza, *valore);
     }
     // A column whose Null keeps the field empty (blanks, zeros).
-    void colonnaFacoltativa(int numero, const QString& tipo, int larghezza,
-                            const AnagraficaExport& riga, const char* nome) {
-        if (!riga) {
+    void colonnaFacoltativa(int numero, Tipo tipo, int larghezza,
+                            const AnagraficaTrasferimento& riga,
+                            TestoColonna SoggettoTrasferimento::*membro) {
+        if (!riga)
             campoInErrore(numero, tipo, larghezza, kNumeroSenzaRiga, kTestoSenzaRiga);
-            return;
-        }
-        campo(numero, tipo, larghezza,
-              ValoriHost::testoItaliano(riga->value(QString::fromLatin1(nome))));
+        else
+            campo(numero, tipo, larghezza, ((*riga).*membro).value_or(QString()));
     }
     // The last two characters become CR LF.
-    QString conAcapo() {
-        if (riga_.size() >= 2)
-            riga_.replace(riga_.size() - 2, 2, QStringLiteral("\r\n"));
-        return riga_;
-    }
-    const QString& riga() const { return riga_; }
-    void aggiungi(const QString& testo) { riga_ += testo; }
-    Dialoghi& dialoghi() { return dialoghi_; }
-    const QString& routine() const { return routine_; }
+    QString conAcapo() { return campi_.aCapo().riga(); }
+    QString riga() const { return campi_.riga(); }
+    void aggiungi(QStringView testo) { campi_.aggiungi(testo); }
+    const QString& routine() const { return campi_.routine(); }
 
 private:
-    Dialoghi& dialoghi_;
-    QString routine_;
-    QString riga_;
+    CampiFormattati campi_;
 };
-
-QString testoCampo(const QSqlRecord& r, const char* nome) {
-    return ValoriHost::testoItaliano(r.value(QString::fromLatin1(nome)));
-}
-
-bool nulloCampo(const QSqlRecord& r, const char* nome) {
-    return ValoriHost::nullo(r.value(QString::fromLatin1(nome)));
-}
-
-double numeroCampo(const QSqlRecord& r, const char* nome) {
-    return r.value(QString::fromLatin1(nome)).toDouble();
-}
 
 QString importoAssoluto(double valore) {
     return ValoriHost::testoNumero(std::abs(valore));
 }
 
-// A date as yymmdd from its dd/mm/yyyy text; zeros when Null.
-QString aammgg(const QVariant& data) {
-    const QString t = ValoriHost::testoData(data);
-    if (t.size() < 10)
-        return QStringLiteral("0");
-    return t.mid(8, 2) + t.mid(3, 2) + t.left(2);
+// A date as yymmdd from its dd/mm/yyyy text; "0" when there is none.
+class Aammgg {
+public:
+    explicit Aammgg(const QString& t) {
+        if (t.size() < 10)
+            return;
+        const QChar* c = t.constData();
+        cifre_ = {c[8], c[9], c[3], c[4], c[0], c[1]};
+        quante_ = 6;
+    }
+    operator QStringView() const { return {cifre_.data(), quante_}; }
+
+private:
+    std::array<QChar, 6> cifre_{QChar(u'0')};
+    qsizetype quante_ = 1;
+};
+
+QString testoData(const QDate& data) {
+    return data.isValid() ? DateInCifre::ggmmaaaa(data) : QStringLiteral("");
+}
+
+// A row's columns by name, missing ones read as Null: the records handed by name.
+class PerNome {
+public:
+    PerNome(const QSqlRecord& riga, const QStringList& nomi) : riga_(riga), nomi_(nomi) {}
+    QVariant valore(int i) const { return riga_.value(nomi_[i]); }
+    bool nullo(int i) const { return ValoriHost::nullo(valore(i)); }
+    QString testo(int i) const { return Db::testo(valore(i)); }
+    TestoColonna testoONullo(int i) const {
+        const QVariant v = valore(i);
+        return ValoriHost::nullo(v) ? TestoColonna() : Db::testo(v);
+    }
+    qint64 intero(int i) const { return valore(i).toLongLong(); }
+    std::optional<double> numero(int i) const {
+        const QVariant v = valore(i);
+        return ValoriHost::nullo(v) ? std::optional<double>() : v.toDouble();
+    }
+    QDate data(int i) const { return Db::data(valore(i)); }
+
+private:
+    const QSqlRecord& riga_;
+    const QStringList& nomi_;
+};
+
+// A scan's row, its columns from primaColonna on in the order of the columns listed.
+class PerPosizione {
+public:
+    PerPosizione(const RigaCorrente& riga, int primaColonna) : riga_(riga), prima_(primaColonna) {}
+    QVariant valore(int i) const { return riga_.value(prima_ + i); }
+    bool nullo(int i) const { return riga_.isNull(prima_ + i); }
+    QString testo(int i) const { return riga_.testo(prima_ + i); }
+    TestoColonna testoONullo(int i) const { return riga_.testoONullo(prima_ + i); }
+    qint64 intero(int i) const { return riga_.intero(prima_ + i); }
+    std::optional<double> numero(int i) const { return riga_.numeroONullo(prima_ + i); }
+    QDate data(int i) const { return riga_.data(prima_ + i); }
+
+private:
+    const RigaCorrente& riga_;
+    int prima_ = 0;
+};
+
+// A number column's text as the host's readers give it ("12", "12,5").
+template <class Riga> QString testoNumero(const Riga& r, int i) {
+    return ValoriHost::testoItaliano(r.valore(i));
+}
+
+// The columns in the order of TestataPrimaNota::colonne().
+template <class Riga> TestataPrimaNota leggiTestata(const Riga& r) {
+    TestataPrimaNota t;
+    t.prgPrinota = r.intero(0);
+    t.trasferita = r.valore(1).toInt() == 1;
+    t.codCaucon = r.testo(2);
+    t.indClifor = r.testoONullo(3);
+    t.codClifor = r.testo(4);
+    t.codRegIva = r.testoONullo(5);
+    t.numRegistrazione = Db::testo(r.valore(6));
+    t.datRegistrazione = testoData(r.data(7));
+    t.numEsercizio = testoNumero(r, 8);
+    if (!r.nullo(9))
+        t.numProtocollo = testoNumero(r, 9);
+    if (!r.nullo(10))
+        t.datDoc = testoData(r.data(10));
+    t.desNumDoc = r.testo(11);
+    t.sigSerieDoc = r.testo(12);
+    return t;
+}
+
+// The columns in the order of RigaContoPrimaNota::colonne().
+template <class Riga> RigaContoPrimaNota leggiRigaConto(const Riga& r) {
+    RigaContoPrimaNota c;
+    c.prgPrinota = r.intero(0);
+    c.prgRiga = testoNumero(r, 1);
+    c.codPiacont = r.testo(2);
+    c.codCaucon = r.testoONullo(3);
+    c.codClifor = r.testoONullo(4);
+    c.indClifor = r.testoONullo(5);
+    c.lato = r.testo(6);
+    c.importo = r.numero(7).value_or(0.0);
+    return c;
+}
+
+// The columns in the order of RigaIvaPrimaNota::colonne().
+template <class Riga> RigaIvaPrimaNota leggiRigaIva(const Riga& r) {
+    RigaIvaPrimaNota v;
+    v.prgPrinota = r.intero(0);
+    if (!r.nullo(1))
+        v.prgRiga = testoNumero(r, 1);
+    v.codIva = r.testo(2);
+    v.codCaucon = r.testo(3);
+    v.codRegIva = r.testoONullo(4);
+    v.imponibile = r.numero(5);
+    v.iva = r.numero(6);
+    return v;
+}
+
+TestoColonna testoItaliano(const QSqlRecord& r, const char* nome) {
+    const QVariant v = r.value(QString::fromLatin1(nome));
+    return ValoriHost::nullo(v) ? TestoColonna() : ValoriHost::testoItaliano(v);
 }
 
 } // namespace
+
+AnagraficaTrasferimento anagraficaTrasferimento(const AnagraficaExport& riga) {
+    if (!riga)
+        return std::nullopt;
+    const QSqlRecord& r = *riga;
+    return SoggettoTrasferimento{
+        testoItaliano(r, "cod_cfisc"),     testoItaliano(r, "cod_piva"),
+        testoItaliano(r, "des_ragsoc"),    testoItaliano(r, "Cod_naz"),
+        testoItaliano(r, "des_indir_res"), testoItaliano(r, "des_localita_res"),
+        testoItaliano(r, "cod_cap_res")};
+}
+
+const QStringList& TestataPrimaNota::colonne() {
+    static const QStringList nomi = {
+        QStringLiteral("prg_prinota"),       QStringLiteral("flg_trasf_coge"),
+        QStringLiteral("cod_caucon"),        QStringLiteral("ind_clifor"),
+        QStringLiteral("cod_clifor"),        QStringLiteral("Cod_Reg_Iva"),
+        QStringLiteral("num_registrazione"), QStringLiteral("dat_registrazione"),
+        QStringLiteral("num_esercizio"),     QStringLiteral("num_protocollo"),
+        QStringLiteral("Dat_Doc"),           QStringLiteral("Des_Num_Doc"),
+        QStringLiteral("sig_serie_doc")};
+    return nomi;
+}
+
+TestataPrimaNota testataPrimaNota(const QSqlRecord& riga) {
+    return leggiTestata(PerNome(riga, TestataPrimaNota::colonne()));
+}
+
+TestataPrimaNota testataPrimaNota(const RigaCorrente& riga, int primaColonna) {
+    return leggiTestata(PerPosizione(riga, primaColonna));
+}
+
+const QStringList& RigaContoPrimaNota::colonne() {
+    static const QStringList nomi = {
+        QStringLiteral("prg_prinota"), QStringLiteral("prg_prinota_riga"),
+        QStringLiteral("cod_piacont"), QStringLiteral("cod_caucon"),
+        QStringLiteral("cod_clifor"),  QStringLiteral("ind_clifor"),
+        QStringLiteral("Ind_Da_Av"),   QStringLiteral("val_importo")};
+    return nomi;
+}
+
+RigaContoPrimaNota rigaContoPrimaNota(const QSqlRecord& riga) {
+    return leggiRigaConto(PerNome(riga, RigaContoPrimaNota::colonne()));
+}
+
+RigaContoPrimaNota rigaContoPrimaNota(const RigaCorrente& riga, int primaColonna) {
+    return leggiRigaConto(PerPosizione(riga, primaColonna));
+}
+
+const QStringList& RigaIvaPrimaNota::colonne() {
+    static const QStringList nomi = {
+        QStringLiteral("prg_prinota"), QStringLiteral("prg_prinota_riga"),
+        QStringLiteral("Cod_Iva"),     QStringLiteral("cod_caucon"),
+        QStringLiteral("Cod_Reg_Iva"), QStringLiteral("val_imponibile"),
+        QStringLiteral("Val_Iva")};
+    return nomi;
+}
+
+RigaIvaPrimaNota rigaIvaPrimaNota(const QSqlRecord& riga) {
+    return leggiRigaIva(PerNome(riga, RigaIvaPrimaNota::colonne()));
+}
+
+RigaIvaPrimaNota rigaIvaPrimaNota(const RigaCorrente& riga, int primaColonna) {
+    return leggiRigaIva(PerPosizione(riga, primaColonna));
+}
 
 void erroreCampoRecord(Dialoghi& dialoghi, const QString& routine, int campo, const QString& numero,
                        const QString& descrizione) {
@@ -108,26 +280,26 @@ void erroreCampoRecord(Dialoghi& dialoghi, const QString& routine, int campo, co
                      numero + u'-' + descrizione);
 }
 
-QString Prepara_Record_CliFor(Dialoghi& dialoghi, const AnagraficaExport& anagrafica,
+QString Prepara_Record_CliFor(Dialoghi& dialoghi, const AnagraficaTrasferimento& anagrafica,
                               const QString& codCF, const QString& codSuDes) {
+    using S = SoggettoTrasferimento;
     CostruttoreRecord r(dialoghi, QStringLiteral("Prepara_Record_CLIFOR"));
-    r.campo(1, QStringLiteral("AN"), 6, codSuDes);
-    r.colonnaFacoltativa(2, QStringLiteral("AN"), 16, anagrafica, "cod_cfisc");
-    r.colonnaFacoltativa(3, QStringLiteral("AN"), 11, anagrafica, "cod_piva");
+    r.campo(1, Tipo::Testo, 6, codSuDes);
+    r.colonnaFacoltativa(2, Tipo::Testo, 16, anagrafica, &S::codiceFiscale);
+    r.colonnaFacoltativa(3, Tipo::Testo, 11, anagrafica, &S::partitaIva);
 
     // Kind of party.
     if (!anagrafica) {
-        r.campoInErrore(4, QStringLiteral("AN"), 1, kNumeroSenzaRiga, kTestoSenzaRiga);
+        r.campoInErrore(4, Tipo::Testo, 1, kNumeroSenzaRiga, kTestoSenzaRiga);
     } else {
-        const QSqlRecord& a = *anagrafica;
-        const bool cf = !nulloCampo(a, "cod_cfisc");
-        const bool piva = !nulloCampo(a, "cod_piva");
-        const QString cfisc = testoCampo(a, "cod_cfisc");
-        const QString nazione = testoCampo(a, "Cod_naz");
+        const S& a = *anagrafica;
+        const bool cf = a.codiceFiscale.has_value();
+        const bool piva = a.partitaIva.has_value();
+        const QString cfisc = a.codiceFiscale.value_or(QString());
+        const QString nazione = a.nazione.value_or(QString());
         QString tipo = QStringLiteral("D");
         bool errore = false;
-        if (!nulloCampo(a, "Cod_naz") && nazione != QStringLiteral("000") &&
-            nazione != QStringLiteral("IT")) {
+        if (a.nazione && nazione != QStringLiteral("000") && nazione != QStringLiteral("IT")) {
             tipo = QStringLiteral("E");
         } else if (cf && piva) {
             if (cfisc.isEmpty()) {
@@ -152,26 +324,32 @@ QString Prepara_Record_CliFor(Dialoghi& dialoghi, const AnagraficaExport& anagra
                                             "verrà qualificato come tipo <S>"));
         }
         if (errore)
-            r.campoInErrore(4, QStringLiteral("AN"), 1, QStringLiteral("5"),
+            r.campoInErrore(4, Tipo::Testo, 1, QStringLiteral("5"),
                             QStringLiteral("Chiamata di routine o argomento non valido"));
         else
-            r.campo(4, QStringLiteral("AN"), 1, tipo);
+            r.campo(4, Tipo::Testo, 1, tipo);
     }
-    r.colonna(5, QStringLiteral("AN"), 50, anagrafica, "des_ragsoc");
-    r.colonnaFacoltativa(6, QStringLiteral("AN"), 28, anagrafica, "des_indir_res");
-    r.campo(7, QStringLiteral("AN"), 7, QString());
-    r.colonnaFacoltativa(8, QStringLiteral("AN"), 35, anagrafica, "des_localita_res");
-    if (anagrafica && nulloCampo(*anagrafica, "cod_cap_res"))
-        r.campo(9, QStringLiteral("NU"), 5, QStringLiteral("0"));
+    r.colonna(5, Tipo::Testo, 50, anagrafica, &S::ragioneSociale);
+    r.colonnaFacoltativa(6, Tipo::Testo, 28, anagrafica, &S::indirizzo);
+    r.campo(7, Tipo::Testo, 7, QStringView());
+    r.colonnaFacoltativa(8, Tipo::Testo, 35, anagrafica, &S::localita);
+    if (anagrafica && !anagrafica->cap)
+        r.campo(9, Tipo::Intero, 5, u"0");
     else
-        r.colonnaFacoltativa(9, QStringLiteral("NU"), 5, anagrafica, "cod_cap_res");
-    r.campo(10, QStringLiteral("AN"), 145, QString());
+        r.colonnaFacoltativa(9, Tipo::Intero, 5, anagrafica, &S::cap);
+    r.campo(10, Tipo::Testo, 145, QStringView());
     return r.conAcapo();
 }
 
-QString Prepara_Record_IVAMOV(Dialoghi& dialoghi, const AnagraficaExport& ditta, int partita,
+QString Prepara_Record_CliFor(Dialoghi& dialoghi, const AnagraficaExport& anagrafica,
+                              const QString& codCF, const QString& codSuDes) {
+    return Prepara_Record_CliFor(dialoghi, anagraficaTrasferimento(anagrafica), codCF, codSuDes);
+}
+
+QString Prepara_Record_IVAMOV(Dialoghi& dialoghi, const AnagraficaTrasferimento& ditta, int partita,
                               QString& cauD, const QString& cauA, QString& codIva, int tpOpIva,
-                              const QSqlRecord& rigaIva) {
+                              const RigaIvaPrimaNota& rigaIva) {
+    using S = SoggettoTrasferimento;
     codIva = codIva.trimmed();
     QString detraibilita = QStringLiteral("10000");
     const qsizetype trattino = codIva.indexOf(u'-');
@@ -189,49 +367,125 @@ QString Prepara_Record_IVAMOV(Dialoghi& dialoghi, const AnagraficaExport& ditta,
     }
 
     CostruttoreRecord r(dialoghi, QStringLiteral("Prepara_Record_IVAMOV"));
-    r.colonnaFacoltativa(1, QStringLiteral("AN"), 16, ditta, "cod_cfisc");
-    r.colonnaFacoltativa(2, QStringLiteral("AN"), 11, ditta, "cod_piva");
-    r.colonna(3, QStringLiteral("AN"), 50, ditta, "des_ragsoc");
-    r.campo(4, QStringLiteral("NU"), 7, QString::number(partita));
-    const AnagraficaExport riga = rigaIva;
-    r.colonna(5, QStringLiteral("NU"), 2, riga, "prg_prinota_riga");
+    r.colonnaFacoltativa(1, Tipo::Testo, 16, ditta, &S::codiceFiscale);
+    r.colonnaFacoltativa(2, Tipo::Testo, 11, ditta, &S::partitaIva);
+    r.colonna(3, Tipo::Testo, 50, ditta, &S::ragioneSociale);
+    r.campo(4, Tipo::Intero, 7, QString::number(partita));
+    r.colonna(5, Tipo::Intero, 2, rigaIva.prgRiga);
     // The amounts and their signs.
-    const auto importo = [&](int numeroSegno, const char* colonna) {
-        if (nulloCampo(rigaIva, colonna)) {
-            r.campo(numeroSegno, QStringLiteral("AN"), 1,
-                    tpOpIva == 1 ? QStringLiteral("N") : QStringLiteral("P"));
-            r.campoInErrore(numeroSegno + 1, QStringLiteral("NF"), 13, kNumeroNullo, kTestoNullo);
+    const auto importo = [&](int numeroSegno, const std::optional<double>& valore) {
+        if (!valore) {
+            r.campo(numeroSegno, Tipo::Testo, 1, tpOpIva == 1 ? u"N" : u"P");
+            r.campoInErrore(numeroSegno + 1, Tipo::Importo, 13, kNumeroNullo, kTestoNullo);
             return;
         }
-        const double valore = numeroCampo(rigaIva, colonna);
-        r.campo(numeroSegno, QStringLiteral("AN"), 1,
-                tpOpIva == 1 || valore < 0 ? QStringLiteral("N") : QStringLiteral("P"));
-        r.campo(numeroSegno + 1, QStringLiteral("NF"), 13, importoAssoluto(valore));
+        r.campo(numeroSegno, Tipo::Testo, 1, tpOpIva == 1 || *valore < 0 ? u"N" : u"P");
+        r.campo(numeroSegno + 1, Tipo::Importo, 13, importoAssoluto(*valore));
     };
-    importo(6, "val_imponibile");
-    importo(8, "Val_Iva");
-    r.campo(10, QStringLiteral("NU"), 5, cauD);
-    r.campo(11, QStringLiteral("AN"), 3, codIva);
-    r.campo(12, QStringLiteral("AN"), 2, QStringLiteral("00"));
-    const QVariant registro = rigaIva.value(QStringLiteral("Cod_Reg_Iva"));
-    const bool nullo = ValoriHost::nullo(registro);
-    const bool acquisti = !nullo && Db::testo(registro) == QStringLiteral("A");
-    r.campo(13, QStringLiteral("AN"), 1,
-            nullo || acquisti ? QStringLiteral("N") : QStringLiteral("M"));
+    importo(6, rigaIva.imponibile);
+    importo(8, rigaIva.iva);
+    r.campo(10, Tipo::Intero, 5, cauD);
+    r.campo(11, Tipo::Testo, 3, codIva);
+    r.campo(12, Tipo::Testo, 2, u"00");
+    const bool nullo = !rigaIva.codRegIva;
+    const bool acquisti = !nullo && *rigaIva.codRegIva == QStringLiteral("A");
+    r.campo(13, Tipo::Testo, 1, nullo || acquisti ? u"N" : u"M");
     const QString cau = cauD.trimmed();
-    r.campo(14, QStringLiteral("AN"), 1,
-            cau == QStringLiteral("100")   ? QStringLiteral("S")
-            : cau == QStringLiteral("110") ? QStringLiteral("N")
-                                           : QString());
-    r.campo(15, QStringLiteral("AN"), 6, QString());
-    r.campo(16, QStringLiteral("AN"), 1, QString());
-    r.campo(17, QStringLiteral("NU"), 5, acquisti ? detraibilita : QStringLiteral("10000"));
-    r.campo(18, QStringLiteral("AN"), 3, QString());
-    r.campo(19, QStringLiteral("AN"), 3, QString());
-    r.campo(20, QStringLiteral("AN"), 1, QString());
-    r.campo(21, QStringLiteral("AN"), 2, QString());
-    r.campo(22, QStringLiteral("AN"), 22, QString());
-    r.campo(23, QStringLiteral("AN"), 2, QString());
+    r.campo(14, Tipo::Testo, 1,
+            cau == QStringLiteral("100")   ? u"S"
+            : cau == QStringLiteral("110") ? u"N"
+                                           : u"");
+    r.campo(15, Tipo::Testo, 6, QStringView());
+    r.campo(16, Tipo::Testo, 1, QStringView());
+    r.campo(17, Tipo::Intero, 5, acquisti ? QStringView(detraibilita) : QStringView(u"10000"));
+    r.campo(18, Tipo::Testo, 3, QStringView());
+    r.campo(19, Tipo::Testo, 3, QStringView());
+    r.campo(20, Tipo::Testo, 1, QStringView());
+    r.campo(21, Tipo::Testo, 2, QStringView());
+    r.campo(22, Tipo::Testo, 22, QStringView());
+    r.campo(23, Tipo::Testo, 2, QStringView());
+    return r.conAcapo();
+}
+
+QString Prepara_Record_IVAMOV(Dialoghi& dialoghi, const AnagraficaExport& ditta, int partita,
+                              QString& cauD, const QString& cauA, QString& codIva, int tpOpIva,
+                              const QSqlRecord& rigaIva) {
+    return Prepara_Record_IVAMOV(dialoghi, anagraficaTrasferimento(ditta), partita, cauD, cauA,
+                                 codIva, tpOpIva, rigaIvaPrimaNota(rigaIva));
+}
+
+QString Prepara_Record_MOVIM(Dialoghi& dialoghi, const AnagraficaTrasferimento& ditta,
+                             const std::optional<AnagraficaTrasferimento>& soggetto, int partita,
+                             const QString& codConto, const QString& codCF, const QString& codCau,
+                             bool forzaCausale160, const TestataPrimaNota& testata,
+                             const RigaContoPrimaNota& riga) {
+    using S = SoggettoTrasferimento;
+    CostruttoreRecord r(dialoghi, QStringLiteral("Prepara_Record_Movim"));
+    QStringView personaFisica;
+    if (soggetto) {
+        if (!*soggetto) {
+            erroreCampoRecord(dialoghi, r.routine(), 0, kNumeroSenzaRiga, kTestoSenzaRiga);
+        } else {
+            const S& a = **soggetto;
+            if (!a.partitaIva && a.codiceFiscale && !a.codiceFiscale->isEmpty() &&
+                a.codiceFiscale->at(0).unicode() > 64)
+                personaFisica = u"2";
+        }
+    }
+    const QString esercizio = testata.numEsercizio.right(2);
+    const QString registro = testata.codRegIva.value_or(QString());
+    QStringView lettera = u"P";
+    QStringView numeroRegistro = u"01";
+    if (registro == QStringLiteral("A")) {
+        lettera = u"A";
+        numeroRegistro = u"02";
+    } else if (registro == QStringLiteral("V")) {
+        lettera = u"V";
+        numeroRegistro = u"03";
+    } else if (registro == QStringLiteral("C")) {
+        lettera = u"S";
+        numeroRegistro = u"04";
+    } else if (registro == QStringLiteral("T")) {
+        lettera = u"C";
+        numeroRegistro = u"04";
+    }
+    const QString& lato = riga.lato;
+    const double importo = riga.importo;
+    const QStringView causaleTagliata = QStringView(codCau).trimmed();
+    QStringView causale = codCau;
+    if (forzaCausale160 && causaleTagliata == u"150" && lato == QStringLiteral("A"))
+        causale = u"160";
+
+    r.colonnaFacoltativa(1, Tipo::Testo, 16, ditta, &S::codiceFiscale);
+    r.colonnaFacoltativa(2, Tipo::Testo, 11, ditta, &S::partitaIva);
+    r.colonna(3, Tipo::Testo, 50, ditta, &S::ragioneSociale);
+    r.campo(4, Tipo::Intero, 2, esercizio);
+    r.campo(5, Tipo::Intero, 4, esercizio + esercizio);
+    r.campo(6, Tipo::Testo, 1, lettera);
+    r.campo(7, Tipo::Testo, 1, u"N");
+    r.campo(8, Tipo::Intero, 7, QString::number(partita));
+    r.campo(9, Tipo::Intero, 3, riga.prgRiga);
+    r.campo(10, Tipo::Intero, 6, Aammgg(testata.datRegistrazione));
+    r.campo(11, Tipo::Testo, 12, codConto.leftJustified(6, u' ', true) + codCF);
+    r.campo(12, Tipo::Intero, 2, numeroRegistro);
+    r.campo(13, Tipo::Intero, 2, u"01");
+    r.campo(14, Tipo::Intero, 7,
+            testata.numProtocollo ? QStringView(*testata.numProtocollo) : QStringView(u"0"));
+    r.campo(15, Tipo::Intero, 1, u"0");
+    r.campo(16, Tipo::Testo, 1, causaleTagliata == u"255" ? u"S" : u"R");
+    r.campo(17, Tipo::Intero, 3, u"000");
+    r.campo(18, Tipo::Intero, 5, causale);
+    r.campo(19, Tipo::Intero, 1, u"0");
+    r.campo(20, Tipo::Testo, 1, importo < 0 ? u"N" : u"P");
+    r.campo(21, Tipo::Importo, 13, importoAssoluto(importo));
+    r.campo(22, Tipo::Testo, 1, lato);
+    r.campo(23, Tipo::Testo, 30, QStringView());
+    r.campo(24, Tipo::Intero, 6, Aammgg(testata.datDoc.value_or(QString())));
+    r.campo(25, Tipo::Testo, 7, testata.desNumDoc);
+    r.campo(26, Tipo::Testo, 1, personaFisica);
+    r.campo(27, Tipo::Testo, 1, QStringView());
+    r.campo(28, Tipo::Testo, 20, QStringView());
+    r.campo(29, Tipo::Testo, 2, QStringView());
     return r.conAcapo();
 }
 
@@ -240,139 +494,59 @@ QString Prepara_Record_MOVIM(Dialoghi& dialoghi, const AnagraficaExport& ditta,
                              const QString& codConto, const QString& codCF, const QString& codCau,
                              bool forzaCausale160, const QSqlRecord& testata,
                              const QSqlRecord& riga) {
-    CostruttoreRecord r(dialoghi, QStringLiteral("Prepara_Record_Movim"));
-    QString personaFisica;
-    if (soggetto) {
-        if (!*soggetto) {
-            erroreCampoRecord(dialoghi, r.routine(), 0, kNumeroSenzaRiga, kTestoSenzaRiga);
-        } else {
-            const QSqlRecord& a = **soggetto;
-            const QString cfisc = testoCampo(a, "cod_cfisc");
-            if (nulloCampo(a, "cod_piva") && !nulloCampo(a, "cod_cfisc") && !cfisc.isEmpty() &&
-                cfisc.at(0).unicode() > 64)
-                personaFisica = QStringLiteral("2");
-        }
-    }
-    const QString esercizio = testoCampo(testata, "num_esercizio").right(2);
-    const QString registro =
-        nulloCampo(testata, "Cod_Reg_Iva") ? QString() : testoCampo(testata, "Cod_Reg_Iva");
-    QString lettera = QStringLiteral("P");
-    QString numeroRegistro = QStringLiteral("01");
-    if (registro == QStringLiteral("A")) {
-        lettera = QStringLiteral("A");
-        numeroRegistro = QStringLiteral("02");
-    } else if (registro == QStringLiteral("V")) {
-        lettera = QStringLiteral("V");
-        numeroRegistro = QStringLiteral("03");
-    } else if (registro == QStringLiteral("C")) {
-        lettera = QStringLiteral("S");
-        numeroRegistro = QStringLiteral("04");
-    } else if (registro == QStringLiteral("T")) {
-        lettera = QStringLiteral("C");
-        numeroRegistro = QStringLiteral("04");
-    }
-    const QString lato = testoCampo(riga, "Ind_Da_Av");
-    const double importo = numeroCampo(riga, "val_importo");
-    QString causale = codCau;
-    if (forzaCausale160 && codCau.trimmed() == QStringLiteral("150") && lato == QStringLiteral("A"))
-        causale = QStringLiteral("160");
+    std::optional<AnagraficaTrasferimento> s;
+    if (soggetto)
+        s = anagraficaTrasferimento(*soggetto);
+    return Prepara_Record_MOVIM(dialoghi, anagraficaTrasferimento(ditta), s, partita, codConto,
+                                codCF, codCau, forzaCausale160, testataPrimaNota(testata),
+                                rigaContoPrimaNota(riga));
+}
 
-    r.colonnaFacoltativa(1, QStringLiteral("AN"), 16, ditta, "cod_cfisc");
-    r.colonnaFacoltativa(2, QStringLiteral("AN"), 11, ditta, "cod_piva");
-    r.colonna(3, QStringLiteral("AN"), 50, ditta, "des_ragsoc");
-    r.campo(4, QStringLiteral("NU"), 2, esercizio);
-    r.campo(5, QStringLiteral("NU"), 4, esercizio + esercizio);
-    r.campo(6, QStringLiteral("AN"), 1, lettera);
-    r.campo(7, QStringLiteral("AN"), 1, QStringLiteral("N"));
-    r.campo(8, QStringLiteral("NU"), 7, QString::number(partita));
-    r.campo(9, QStringLiteral("NU"), 3, testoCampo(riga, "prg_prinota_riga"));
-    r.campo(10, QStringLiteral("NU"), 6,
-            aammgg(testata.value(QStringLiteral("dat_registrazione"))));
-    r.campo(11, QStringLiteral("AN"), 12, codConto.leftJustified(6, u' ', true) + codCF);
-    r.campo(12, QStringLiteral("NU"), 2, numeroRegistro);
-    r.campo(13, QStringLiteral("NU"), 2, QStringLiteral("01"));
-    r.campo(14, QStringLiteral("NU"), 7,
-            nulloCampo(testata, "num_protocollo") ? QStringLiteral("0")
-                                                  : testoCampo(testata, "num_protocollo"));
-    r.campo(15, QStringLiteral("NU"), 1, QStringLiteral("0"));
-    r.campo(16, QStringLiteral("AN"), 1,
-            codCau.trimmed() == QStringLiteral("255") ? QStringLiteral("S") : QStringLiteral("R"));
-    r.campo(17, QStringLiteral("NU"), 3, QStringLiteral("000"));
-    r.campo(18, QStringLiteral("NU"), 5, causale);
-    r.campo(19, QStringLiteral("NU"), 1, QStringLiteral("0"));
-    r.campo(20, QStringLiteral("AN"), 1, importo < 0 ? QStringLiteral("N") : QStringLiteral("P"));
-    r.campo(21, QStringLiteral("NF"), 13, importoAssoluto(importo));
-    r.campo(22, QStringLiteral("AN"), 1, lato);
-    r.campo(23, QStringLiteral("AN"), 30, QString());
-    r.campo(24, QStringLiteral("NU"), 6, aammgg(testata.value(QStringLiteral("Dat_Doc"))));
-    r.campo(25, QStringLiteral("AN"), 7, testoCampo(testata, "Des_Num_Doc"));
-    r.campo(26, QStringLiteral("AN"), 1, personaFisica);
-    r.campo(27, QStringLiteral("AN"), 1, QString());
-    r.campo(28, QStringLiteral("AN"), 20, QString());
-    r.campo(29, QStringLiteral("AN"), 2, QString());
-    return r.conAcapo();
+QString Prepara_Record_MOVIM_OWKA(Dialoghi& dialoghi, const QString& separatore,
+                                  const AnagraficaTrasferimento& soggetto,
+                                  const QString& descrizioneCausale,
+                                  const TestataPrimaNota& testata, const RigaContoPrimaNota& riga) {
+    CostruttoreRecord r(dialoghi, QStringLiteral("Prepara_Record_Movim_Olwka"));
+    const bool conSoggetto = riga.codClifor.has_value();
+    const auto campo = [&](int codice, Tipo tipo, int larghezza, QStringView valore) {
+        r.campo(codice, tipo, larghezza, valore);
+        r.aggiungi(separatore);
+    };
+    campo(1, Tipo::Testo, 7, riga.codPiacont);
+    campo(2, Tipo::Testo, 6, riga.codClifor.value_or(QString()));
+    const auto delSoggetto = [&](TestoColonna SoggettoTrasferimento::*membro) {
+        return conSoggetto && soggetto ? ((*soggetto).*membro).value_or(QString()).trimmed()
+                                       : QString();
+    };
+    campo(3, Tipo::Testo, 11, delSoggetto(&SoggettoTrasferimento::partitaIva));
+    campo(4, Tipo::Testo, 16, delSoggetto(&SoggettoTrasferimento::codiceFiscale));
+    campo(5, Tipo::Testo, 10, testata.datDoc ? *testata.datDoc : testata.datRegistrazione);
+    QString documento = testata.desNumDoc + testata.sigSerieDoc;
+    if (ValoriHost::numeroIniziale(documento) > 0)
+        documento = (QStringLiteral("0000000000") + documento).right(10);
+    campo(6, Tipo::Testo, 10, documento);
+    if (!riga.codCaucon) {
+        r.campoInErrore(7, Tipo::Testo, 4, kNumeroNullo, kTestoNullo);
+        r.aggiungi(separatore);
+    } else {
+        campo(7, Tipo::Testo, 4, *riga.codCaucon);
+    }
+    campo(8, Tipo::Testo, 30, descrizioneCausale);
+    const QString importo = ValoriHost::testoNumero(riga.importo);
+    campo(9, Tipo::ImportoConVirgola, 12,
+          riga.lato == QStringLiteral("D") ? QStringView(importo) : QStringView());
+    campo(10, Tipo::ImportoConVirgola, 12,
+          riga.lato == QStringLiteral("A") ? QStringView(importo) : QStringView());
+    return r.riga();
 }
 
 QString Prepara_Record_MOVIM_OWKA(Dialoghi& dialoghi, const QString& separatore,
                                   const AnagraficaExport& soggetto,
                                   const QString& descrizioneCausale, const QSqlRecord& testata,
                                   const QSqlRecord& riga) {
-    static const QString kCodici = QStringLiteral("01020304050607080910");
-    static const QString kLarghezze = QStringLiteral("07061116101004301212");
-    CostruttoreRecord r(dialoghi, QStringLiteral("Prepara_Record_Movim_Olwka"));
-    const bool conSoggetto = !nulloCampo(riga, "cod_clifor");
-    const QString lato = testoCampo(riga, "Ind_Da_Av");
-    for (qsizetype p = 0; p + 1 < kCodici.size(); p += 2) {
-        const int codice = kCodici.mid(p, 2).toInt();
-        const int larghezza = kLarghezze.mid(p, 2).toInt();
-        QString valore;
-        QString tipo = QStringLiteral("AN");
-        switch (codice) {
-        case 1:
-            valore = testoCampo(riga, "cod_piacont");
-            break;
-        case 2:
-            valore = testoCampo(riga, "cod_clifor");
-            break;
-        case 3:
-        case 4:
-            if (conSoggetto && soggetto)
-                valore = testoCampo(*soggetto, codice == 3 ? "cod_piva" : "cod_cfisc").trimmed();
-            break;
-        case 5:
-            valore = ValoriHost::testoData(nulloCampo(testata, "Dat_Doc")
-                                               ? testata.value(QStringLiteral("dat_registrazione"))
-                                               : testata.value(QStringLiteral("Dat_Doc")));
-            break;
-        case 6:
-            valore = testoCampo(testata, "Des_Num_Doc") + testoCampo(testata, "sig_serie_doc");
-            if (ValoriHost::numeroIniziale(valore) > 0)
-                valore = (QStringLiteral("0000000000") + valore).right(10);
-            break;
-        case 7:
-            if (nulloCampo(riga, "cod_caucon")) {
-                r.campoInErrore(codice, tipo, larghezza, kNumeroNullo, kTestoNullo);
-                r.aggiungi(separatore);
-                continue;
-            }
-            valore = testoCampo(riga, "cod_caucon");
-            break;
-        case 8:
-            valore = descrizioneCausale;
-            break;
-        case 9:
-        case 10:
-            tipo = QStringLiteral("VN");
-            if (lato == (codice == 9 ? QStringLiteral("D") : QStringLiteral("A")))
-                valore = ValoriHost::testoNumero(numeroCampo(riga, "val_importo"));
-            break;
-        default:
-            break;
-        }
-        r.campo(codice, tipo, larghezza, valore);
-        r.aggiungi(separatore);
-    }
-    return r.riga();
+    return Prepara_Record_MOVIM_OWKA(dialoghi, separatore, anagraficaTrasferimento(soggetto),
+                                     descrizioneCausale, testataPrimaNota(testata),
+                                     rigaContoPrimaNota(riga));
 }
 
 std::optional<QChar> flagContropartita(int dare, int avere) {

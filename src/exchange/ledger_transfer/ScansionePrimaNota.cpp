@@ -1,6 +1,6 @@
 #include "exchange/ledger_transfer/ScansionePrimaNota.h"
 
-#include "core/FormattaCampo.h"
+#include "core/CampiFormattati.h"
 #include "core/MarcaturaInvio.h"
 #include "exchange/ledger_transfer/RecordTrasferimento.h"
 #include "exchange/ledger_transfer/TabellaExport.h"
@@ -8,13 +8,16 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/RigaCorrente.h"
 
 #include <QDate>
 #include <QHash>
 #include <QSet>
-#include <QSqlRecord>
+#include <QVarLengthArray>
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -27,14 +30,6 @@ constexpr int kFileIvamov = 6;
 constexpr int kFileClienti = 7;
 constexpr int kFileFornitori = 8;
 
-QString testoDi(const QSqlRecord& r, const char* colonna) {
-    return Db::testo(r.value(QString::fromLatin1(colonna)));
-}
-
-bool nulloDi(const QSqlRecord& r, const char* colonna) {
-    return ValoriHost::nullo(r.value(QString::fromLatin1(colonna)));
-}
-
 // The debit and credit causals of a destination code "D-A" (or one code for both).
 std::pair<QString, QString> coppiaCausali(const QString& codice) {
     const qsizetype trattino = codice.indexOf(u'-');
@@ -45,12 +40,15 @@ std::pair<QString, QString> coppiaCausali(const QString& codice) {
 
 // The first field of a client or supplier record as the file holds it.
 QString codiceInRecord(const QString& codice, Dialoghi& dialoghi) {
-    QString valore = codice;
-    qint16 larghezza = 6;
-    qint16 virgola = 0;
-    QString resto;
-    return Formatta_Campo(valore, QStringLiteral("AN"), larghezza, virgola, resto,
-                          QStringLiteral("Verifica_Cli_For"), 1, dialoghi);
+    return CampiFormattati(dialoghi, QStringLiteral("Verifica_Cli_For")).testo(1, 6, codice).riga();
+}
+
+// The columns of a scan's statement, each named with the table's alias.
+QString elencoColonne(const QStringList& colonne, const QString& alias) {
+    QString elenco;
+    for (const QString& c : colonne)
+        elenco += (elenco.isEmpty() ? QString() : QStringLiteral(", ")) + alias + c;
+    return elenco;
 }
 
 } // namespace
@@ -78,23 +76,47 @@ struct ScansionePrimaNota::Dati {
         QString descrizione;
     };
     QHash<QString, CausaleCoge> causali; // by code in capitals, as the host compares them
-    QHash<qint64, QList<QSqlRecord>> righeIva;
-    QHash<qint64, QList<QSqlRecord>> righeConto;
-    AnagraficaExport ditta;
-    std::array<int, 9> nRec{}; // N_Rec_P, by file number
+    // Rows of many entries in entry order, with where each entry's rows begin and how many.
+    template <class Riga> struct RighePerRegistrazione {
+        std::vector<Riga> righe;
+        QHash<qint64, std::pair<qsizetype, qsizetype>> perRegistrazione;
+
+        void aggiungi(Riga riga) {
+            auto& intervallo = perRegistrazione[riga.prgPrinota];
+            if (intervallo.second == 0)
+                intervallo.first = static_cast<qsizetype>(righe.size());
+            ++intervallo.second;
+            righe.push_back(std::move(riga));
+        }
+        // The rows of an entry: the pointer to the first, and their count.
+        std::pair<const Riga*, qsizetype> di(qint64 prg) const {
+            const auto trovato = perRegistrazione.constFind(prg);
+            if (trovato == perRegistrazione.cend())
+                return {nullptr, 0};
+            return {righe.data() + trovato->first, trovato->second};
+        }
+    };
+    std::vector<TestataPrimaNota> testate;
+    RighePerRegistrazione<RigaIvaPrimaNota> righeIva;
+    RighePerRegistrazione<RigaContoPrimaNota> righeConto;
+    AnagraficaTrasferimento ditta;
+    QHash<QString, AnagraficaTrasferimento> soggetti; // the master rows read, by host code
+    std::array<int, 9> nRec{};                        // N_Rec_P, by file number
     QHash<int, QSet<QString>> codiciScritti;
     int partita = 0;
     qint64 lunghezzaGiornale = 0;
     std::optional<MarcaturaInvio> marca;
 
-    // The current entry's records and journal lines, written once the entry is claimed.
-    struct Record {
-        int punt = 0;
-        int rec = 0;
-        QString riga;
+    // The current entry's records, file by file in the order the files came, and its journal
+    // lines: written once the entry is claimed, each file's records in one write.
+    struct RecordDelFile {
+        int primo = 0; // the number of the first record
+        QByteArray byte;
     };
-    QList<Record> inSospeso;
+    std::array<RecordDelFile, 9> inSospeso;
+    QVarLengthArray<int, 4> fileInSospeso;
     QByteArray righeGiornale;
+    QList<QString> movimenti; // the accounting records of the entry, before their flag
 
     // What the files and the run held when the current entry began.
     struct Inizio {
@@ -105,10 +127,9 @@ struct ScansionePrimaNota::Dati {
     } inizio;
 
     bool lavoroPrimaNota() const { return stato.lavoro == kLavoroPrimaNota; }
-    QString percorso(int casella) const {
-        return FileRecordExport::nomeFile(stato.caselle[ParametriTrasferimento::kCartella],
-                                          stato.caselle[casella]);
-    }
+    // The path of the file named in box casella (5 to 8), made once a run.
+    std::array<QString, 9> percorsi;
+    const QString& percorso(int casella) const { return percorsi[static_cast<size_t>(casella)]; }
     bool nominato(int casella) const { return !stato.caselle[casella].trimmed().isEmpty(); }
 
     void riporta(const QString& routine, const DbError& errore) {
@@ -119,17 +140,19 @@ struct ScansionePrimaNota::Dati {
             testoErroreSub(routine, QString::number(errore.numero), errore.riporto()));
     }
 
-    bool carica(const QDate& dal, const QDate& finoA);
-    AnagraficaExport anagrafica(const QString& codice);
-    qint16 Filtra_Testate_Documenti(const QSqlRecord& testata) const;
+    DbError leggiTestate(const Parametri& periodo);
+    bool carica(const Parametri& periodo);
+    AnagraficaTrasferimento anagrafica(const QString& codice);
+    qint16 Filtra_Testate_Documenti(const TestataPrimaNota& testata) const;
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
     qint16 Verifica_Cli_For(const QString& inCf, const QString& codQ, QString& codF);
     void scriviRecord(int punt, int rec, const QString& riga);
-    qint16 registrazioneCoge(const QSqlRecord& testata);
-    void registrazionePrimaNota(const QSqlRecord& testata);
+    void nuovaRegistrazione();
+    qint16 registrazioneCoge(const TestataPrimaNota& testata);
+    void registrazionePrimaNota(const TestataPrimaNota& testata);
     std::optional<ErroreFile> scriviRegistrazione();
     enum class Invio { Inviata, PresaAltrove, Interrotta };
-    Invio invia(const QSqlRecord& testata);
+    Invio invia(const TestataPrimaNota& testata);
     void ripristina();
     void taglia();
 };
@@ -140,7 +163,19 @@ ScansionePrimaNota::ScansionePrimaNota(const ContestoHost& host, FileRecordExpor
 
 ScansionePrimaNota::~ScansionePrimaNota() = default;
 
-bool ScansionePrimaNota::Dati::carica(const QDate& dal, const QDate& finoA) {
+DbError ScansionePrimaNota::Dati::leggiTestate(const Parametri& periodo) {
+    testate.clear();
+    return host.azienda.scorriQuery(
+        QStringLiteral("SELECT ") + elencoColonne(TestataPrimaNota::colonne(), QString()) +
+            QStringLiteral(" FROM CG_PRINOTAT WHERE dat_registrazione >= ? AND "
+                           "dat_registrazione < ? ORDER BY dat_registrazione, prg_prinota"),
+        periodo, [&](const RigaCorrente& r) {
+            testate.push_back(testataPrimaNota(r, 0));
+            return true;
+        });
+}
+
+bool ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
     // Master data of the run, each read once.
     if (!lavoroPrimaNota()) {
         for (const QChar tipo : TabExport::kTipi) {
@@ -153,15 +188,15 @@ bool ScansionePrimaNota::Dati::carica(const QDate& dal, const QDate& finoA) {
         }
         ditta = anagrafica(host.aziendaSel);
     }
-    DbError errore = host.azienda.scorri(
+    // 0 code, 1 kind of VAT operation, 2 description
+    DbError errore = host.archiviComuni().scorriQuery(
         QStringLiteral("SELECT cod_caucon, ind_tipo_oper_iva, des_caucon FROM ") +
             host.tabellaComune(QStringLiteral("CA_CAUCON")) +
             QStringLiteral(" ORDER BY CASE WHEN cod_piacont_mod = 'STD' THEN 0 ELSE 1 END"),
-        {}, [&](const QSqlRecord& r) {
-            const QString codice = Db::testo(r.value(0)).toUpper();
+        {}, [&](const RigaCorrente& r) {
+            const QString codice = r.testo(0).toUpper();
             if (!causali.contains(codice))
-                causali.insert(codice,
-                               {ValoriHost::comeMemorizzato(r.value(1)), Db::testo(r.value(2))});
+                causali.insert(codice, {ValoriHost::comeMemorizzato(r.value(1)), r.testo(2)});
             return true;
         });
     if (errore) {
@@ -169,21 +204,26 @@ bool ScansionePrimaNota::Dati::carica(const QDate& dal, const QDate& finoA) {
         return false;
     }
     // The rows of the period's entries, grouped by entry in row order.
-    const auto righe = [&](const QString& tabella, QHash<qint64, QList<QSqlRecord>>& perTestata) {
-        return host.azienda.scorri(
-            QStringLiteral("SELECT r.* FROM ") + tabella +
+    const auto righe = [&](const QString& tabella, const QStringList& colonne,
+                           const auto& aggiungi) {
+        return host.azienda.scorriQuery(
+            QStringLiteral("SELECT ") + elencoColonne(colonne, QStringLiteral("r.")) +
+                QStringLiteral(" FROM ") + tabella +
                 QStringLiteral(" r JOIN CG_PRINOTAT t ON t.prg_prinota = r.prg_prinota WHERE "
                                "t.dat_registrazione >= ? AND t.dat_registrazione < ? ORDER BY "
                                "r.prg_prinota, r.prg_prinota_riga"),
-            {dal, finoA}, [&](const QSqlRecord& r) {
-                perTestata[r.value(QStringLiteral("prg_prinota")).toLongLong()].append(r);
+            periodo, [&](const RigaCorrente& r) {
+                aggiungi(r);
                 return true;
             });
     };
     if (!lavoroPrimaNota() && nominato(ParametriTrasferimento::kFileIva))
-        errore = righe(QStringLiteral("CG_PRINOTAR_IVA"), righeIva);
+        errore = righe(QStringLiteral("CG_PRINOTAR_IVA"), RigaIvaPrimaNota::colonne(),
+                       [&](const RigaCorrente& r) { righeIva.aggiungi(rigaIvaPrimaNota(r, 0)); });
     if (!errore && nominato(ParametriTrasferimento::kFileMovimenti))
-        errore = righe(QStringLiteral("CG_PRINOTAR_CONT"), righeConto);
+        errore =
+            righe(QStringLiteral("CG_PRINOTAR_CONT"), RigaContoPrimaNota::colonne(),
+                  [&](const RigaCorrente& r) { righeConto.aggiungi(rigaContoPrimaNota(r, 0)); });
     if (errore) {
         riporta(kRoutineEsamina, errore);
         return false;
@@ -191,23 +231,24 @@ bool ScansionePrimaNota::Dati::carica(const QDate& dal, const QDate& finoA) {
     return true;
 }
 
-AnagraficaExport ScansionePrimaNota::Dati::anagrafica(const QString& codice) {
+AnagraficaTrasferimento ScansionePrimaNota::Dati::anagrafica(const QString& codice) {
+    if (const auto letta = soggetti.constFind(codice); letta != soggetti.cend())
+        return *letta;
     const auto r = cache.rigaCA_ANAGRAFICHE(codice);
     if (!r.ok()) {
         riporta(QStringLiteral("Leggi_CA_ANAGRAFICHE_M"), r.errore);
         return std::nullopt;
     }
-    return r.valore;
+    return *soggetti.insert(codice, anagraficaTrasferimento(r.valore));
 }
 
-qint16 ScansionePrimaNota::Dati::Filtra_Testate_Documenti(const QSqlRecord& testata) const {
-    if (!stato.Operaz_Trasf && testata.value(QStringLiteral("flg_trasf_coge")).toInt() == 1)
+qint16 ScansionePrimaNota::Dati::Filtra_Testate_Documenti(const TestataPrimaNota& testata) const {
+    if (!stato.Operaz_Trasf && testata.trasferita)
         return 1;
     if (lavoroPrimaNota()) {
-        const QString causale = testoDi(testata, "cod_caucon");
         for (int n = ParametriTrasferimento::kPrimaCausaleEsclusa;
              n <= ParametriTrasferimento::kUltimaCausaleEsclusa; ++n)
-            if (!stato.caselle[n].isEmpty() && stato.caselle[n] == causale)
+            if (!stato.caselle[n].isEmpty() && stato.caselle[n] == testata.codCaucon)
                 return 1;
     }
     return 0;
@@ -215,15 +256,15 @@ qint16 ScansionePrimaNota::Dati::Filtra_Testate_Documenti(const QSqlRecord& test
 
 qint16 ScansionePrimaNota::Dati::Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri,
                                                             QString& codDes) {
-    const QString tabella = TabExport::nomeTabella(tipo);
     // A missing or blank destination: the host code in a trial run (none for causals).
     const QString ripiego = stato.Elab_Prova && tipo != u'A' ? codOri : QString();
     const auto& righe = collegamenti[tipo];
     const auto trovata = righe.constFind(TabExport::chiaveMappa(codOri));
     if (trovata == righe.cend()) {
         if (!dialoghi().domandaSiNo(QStringLiteral("Non esiste il record <") + codOri +
-                                        QStringLiteral("> nella tabella <") + tabella +
-                                        QStringLiteral(">") + kACapo + kProsegui,
+                                        QStringLiteral("> nella tabella <") +
+                                        TabExport::nomeTabella(tipo) + QStringLiteral(">") +
+                                        kACapo + kProsegui,
                                     kTitoloPrimaNota, Dialoghi::Icona::Domanda))
             return 1;
         codDes = ripiego;
@@ -235,7 +276,7 @@ qint16 ScansionePrimaNota::Dati::Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QS
     codDes = ripiego;
     if (!dialoghi().domandaSiNo(QStringLiteral("Non esiste il codice corrispondete sulla "
                                                "Tabella ") +
-                                    tabella + QStringLiteral(". <") + codOri +
+                                    TabExport::nomeTabella(tipo) + QStringLiteral(". <") + codOri +
                                     QStringLiteral(">-") + trovata->desQ + kACapo + kProsegui,
                                 kTitoloPrimaNota, Dialoghi::Icona::Domanda))
         return 1;
@@ -261,31 +302,50 @@ qint16 ScansionePrimaNota::Dati::Verifica_Cli_For(const QString& inCf, const QSt
     return 0;
 }
 
+// Record rec of file punt, after the file's records of the entry: they follow one another.
 void ScansionePrimaNota::Dati::scriviRecord(int punt, int rec, const QString& riga) {
-    inSospeso.append({punt, rec, riga});
+    const VoceFileRecord* voce = file.voce(punt);
+    if (!voce || voce->lunghezza <= 0)
+        return;
+    RecordDelFile& f = inSospeso[static_cast<size_t>(punt)];
+    if (f.byte.isEmpty()) {
+        f.primo = rec;
+        fileInSospeso.append(punt);
+    }
+    if (riga.size() == voce->lunghezza)
+        Cp1252::encodeAppend(riga, f.byte);
+    else
+        Cp1252::encodeAppend(riga.leftJustified(voce->lunghezza, u' ', true), f.byte);
 }
 
-qint16 ScansionePrimaNota::Dati::registrazioneCoge(const QSqlRecord& testata) {
+void ScansionePrimaNota::Dati::nuovaRegistrazione() {
+    inizio = {nRec, {}, lunghezzaGiornale, partita};
+    for (const int punt : std::as_const(fileInSospeso))
+        inSospeso[static_cast<size_t>(punt)].byte.resize(0);
+    fileInSospeso.clear();
+    righeGiornale.resize(0);
+}
+
+qint16 ScansionePrimaNota::Dati::registrazioneCoge(const TestataPrimaNota& testata) {
     ++partita;
-    const qint64 prg = testata.value(QStringLiteral("prg_prinota")).toLongLong();
     QString causaleDare; // the entry's first debit causal
     QString codiceSoggetto;
-    if (!nulloDi(testata, "ind_clifor") &&
-        Verifica_Cli_For(testoDi(testata, "ind_clifor"), testoDi(testata, "cod_clifor"),
-                         codiceSoggetto) != 0)
+    if (testata.indClifor &&
+        Verifica_Cli_For(*testata.indClifor, testata.codClifor, codiceSoggetto) != 0)
         return 1;
 
-    if (nominato(ParametriTrasferimento::kFileIva) && !nulloDi(testata, "Cod_Reg_Iva")) {
-        for (const QSqlRecord& riga : righeIva.value(prg)) {
+    if (nominato(ParametriTrasferimento::kFileIva) && testata.codRegIva) {
+        const auto [prima, quante] = righeIva.di(testata.prgPrinota);
+        for (const RigaIvaPrimaNota& riga : std::span(prima, static_cast<size_t>(quante))) {
             QString codIva;
-            if (Verifica_Rec_su_TAB_EXPORT(u'I', testoDi(riga, "Cod_Iva"), codIva) != 0)
+            if (Verifica_Rec_su_TAB_EXPORT(u'I', riga.codIva, codIva) != 0)
                 return 1;
             QString causale;
-            if (Verifica_Rec_su_TAB_EXPORT(u'A', testoDi(riga, "cod_caucon"), causale) != 0)
+            if (Verifica_Rec_su_TAB_EXPORT(u'A', riga.codCaucon, causale) != 0)
                 return 1;
             auto [cauD, cauA] = coppiaCausali(causale);
             int tipoOperazione = 0;
-            const auto c = causali.constFind(testoDi(riga, "cod_caucon").toUpper());
+            const auto c = causali.constFind(riga.codCaucon.toUpper());
             if (c != causali.cend() && !ValoriHost::nullo(c->tipoOperazioneIva))
                 tipoOperazione = c->tipoOperazioneIva.toInt();
             const QString record = Prepara_Record_IVAMOV(dialoghi(), ditta, partita, cauD, cauA,
@@ -295,7 +355,7 @@ qint16 ScansionePrimaNota::Dati::registrazioneCoge(const QSqlRecord& testata) {
             } else if (causaleDare != cauD && stato.Piu_Cod_Iva &&
                        !dialoghi().domandaSiNo(
                            QStringLiteral("Attenzione, nella registrazione n.ro <") +
-                               testoDi(testata, "num_registrazione") +
+                               testata.numRegistrazione +
                                QStringLiteral("> sono presenti aliquote iva con deducibilità "
                                               "diverse; la procedura, nei <Movimenti Contabili> "
                                               "utilizza la causale associata alla prima "
@@ -311,36 +371,37 @@ qint16 ScansionePrimaNota::Dati::registrazioneCoge(const QSqlRecord& testata) {
     if (nominato(ParametriTrasferimento::kFileMovimenti)) {
         int dare = 0;
         int avere = 0;
-        QStringList records;
-        for (const QSqlRecord& riga : righeConto.value(prg)) {
+        movimenti.clear();
+        const auto [prima, quante] = righeConto.di(testata.prgPrinota);
+        for (const RigaContoPrimaNota& riga : std::span(prima, static_cast<size_t>(quante))) {
             QString conto;
-            if (Verifica_Rec_su_TAB_EXPORT(u'P', testoDi(riga, "cod_piacont"), conto) != 0)
+            if (Verifica_Rec_su_TAB_EXPORT(u'P', riga.codPiacont, conto) != 0)
                 return 1;
             QString causale;
-            if (Verifica_Rec_su_TAB_EXPORT(u'A', testoDi(riga, "cod_caucon"), causale) != 0)
+            if (Verifica_Rec_su_TAB_EXPORT(u'A', riga.codCaucon.value_or(QString()), causale) != 0)
                 return 1;
             auto [cauD, cauA] = coppiaCausali(causale);
             if (!causaleDare.isEmpty())
                 cauD = causaleDare;
             QString soggetto;
-            std::optional<AnagraficaExport> anagraficaSoggetto;
-            if (!nulloDi(riga, "cod_clifor")) {
-                const QString codQ = testoDi(riga, "cod_clifor");
-                if (Verifica_Cli_For(testoDi(riga, "ind_clifor"), codQ, soggetto) != 0)
+            std::optional<AnagraficaTrasferimento> anagraficaSoggetto;
+            if (riga.codClifor) {
+                const QString& codQ = *riga.codClifor;
+                if (Verifica_Cli_For(riga.indClifor.value_or(QString()), codQ, soggetto) != 0)
                     return 1;
                 anagraficaSoggetto = anagrafica(codQ);
             }
-            const bool inDare = testoDi(riga, "Ind_Da_Av") == QStringLiteral("D");
-            records << Prepara_Record_MOVIM(dialoghi(), ditta, anagraficaSoggetto, partita, conto,
-                                            soggetto, inDare ? cauD : cauA, stato.Forza_Caus_160,
-                                            testata, riga);
+            const bool inDare = riga.lato == QStringLiteral("D");
+            movimenti << Prepara_Record_MOVIM(dialoghi(), ditta, anagraficaSoggetto, partita, conto,
+                                              soggetto, inDare ? cauD : cauA, stato.Forza_Caus_160,
+                                              testata, riga);
             ++(inDare ? dare : avere);
             ++nRec[kFileMovim];
         }
         // The counterpart flag of the entry, set before its records are written.
         const auto flag = flagContropartita(dare, avere);
-        int rec = nRec[kFileMovim] - static_cast<int>(records.size());
-        for (QString& record : records) {
+        int rec = nRec[kFileMovim] - static_cast<int>(movimenti.size());
+        for (QString& record : movimenti) {
             if (flag)
                 record[kPosizioneContropartita - 1] = *flag;
             scriviRecord(kFileMovim, ++rec, record);
@@ -349,28 +410,28 @@ qint16 ScansionePrimaNota::Dati::registrazioneCoge(const QSqlRecord& testata) {
     return 0;
 }
 
-void ScansionePrimaNota::Dati::registrazionePrimaNota(const QSqlRecord& testata) {
+void ScansionePrimaNota::Dati::registrazionePrimaNota(const TestataPrimaNota& testata) {
     if (!nominato(ParametriTrasferimento::kFileMovimenti))
         return;
-    const qint64 prg = testata.value(QStringLiteral("prg_prinota")).toLongLong();
-    for (const QSqlRecord& riga : righeConto.value(prg)) {
-        if (nulloDi(riga, "ind_clifor"))
+    const auto [prima, quante] = righeConto.di(testata.prgPrinota);
+    for (const RigaContoPrimaNota& riga : std::span(prima, static_cast<size_t>(quante))) {
+        if (!riga.indClifor)
             continue;
-        const QString cliente = testoDi(riga, "cod_clifor");
+        const QString cliente = riga.codClifor.value_or(QString());
         if (stato.rangeClienti == 0) {
-            const QString conto = testoDi(riga, "cod_piacont");
             bool trattato = false;
             for (int n = ParametriTrasferimento::kPrimoConto;
                  n <= ParametriTrasferimento::kUltimoConto; ++n)
-                trattato = trattato || (!stato.caselle[n].isEmpty() && stato.caselle[n] == conto);
+                trattato = trattato ||
+                           (!stato.caselle[n].isEmpty() && stato.caselle[n] == riga.codPiacont);
             if (!trattato)
                 continue;
         } else if (cliente > stato.Cli_1 || cliente < stato.Cli_0) {
             continue;
         }
-        const AnagraficaExport soggetto =
-            nulloDi(riga, "cod_clifor") ? AnagraficaExport() : anagrafica(cliente);
-        const auto c = causali.constFind(testoDi(riga, "cod_caucon").toUpper());
+        const AnagraficaTrasferimento soggetto =
+            riga.codClifor ? anagrafica(cliente) : AnagraficaTrasferimento();
+        const auto c = causali.constFind(riga.codCaucon.value_or(QString()).toUpper());
         const QString linea = Prepara_Record_MOVIM_OWKA(
             dialoghi(), stato.caselle[ParametriTrasferimento::kSeparatore], soggetto,
             c == causali.cend() ? QString() : c->descrizione, testata, riga);
@@ -383,10 +444,10 @@ void ScansionePrimaNota::Dati::registrazionePrimaNota(const QSqlRecord& testata)
 
 // The current entry's records and lines into the files; the first failure.
 std::optional<ErroreFile> ScansionePrimaNota::Dati::scriviRegistrazione() {
-    for (const Record& r : std::as_const(inSospeso)) {
-        int rw = 1;
-        QString testo = r.riga;
-        if (auto errore = file.rwRecord(r.punt, percorso(r.punt), rw, r.rec, testo))
+    for (const int punt : std::as_const(fileInSospeso)) {
+        const RecordDelFile& f = inSospeso[static_cast<size_t>(punt)];
+        const qint64 posizione = static_cast<qint64>(f.primo - 1) * file.voce(punt)->lunghezza;
+        if (auto errore = file.disco().scrivi(percorso(punt), posizione, f.byte))
             return errore;
     }
     if (righeGiornale.isEmpty())
@@ -400,14 +461,12 @@ std::optional<ErroreFile> ScansionePrimaNota::Dati::scriviRegistrazione() {
 
 // Claims the entry, writes it and commits its mark (none in a trial run). A failure is told
 // once the claim is rolled back, with the entry's records cut from the files.
-ScansionePrimaNota::Dati::Invio ScansionePrimaNota::Dati::invia(const QSqlRecord& testata) {
-    const QString voce = QStringLiteral("la registrazione n. ") +
-                         testoDi(testata, "num_registrazione") + QStringLiteral(" del ") +
-                         ValoriHost::testoData(testata.value(QStringLiteral("dat_registrazione")));
+ScansionePrimaNota::Dati::Invio ScansionePrimaNota::Dati::invia(const TestataPrimaNota& testata) {
+    const QString voce = QStringLiteral("la registrazione n. ") + testata.numRegistrazione +
+                         QStringLiteral(" del ") + testata.datRegistrazione;
     if (!stato.Elab_Prova) {
         // Taken again at the user's request ("Anche Operazioni già trasferite").
-        const bool giaMarcata = testata.value(QStringLiteral("flg_trasf_coge")).toInt() == 1;
-        switch (marca->prendi({testata.value(QStringLiteral("prg_prinota"))}, giaMarcata)) {
+        switch (marca->prendi({testata.prgPrinota}, testata.trasferita)) {
         case MarcaturaInvio::Esito::PresaAltrove:
             ripristina();
             return Invio::PresaAltrove;
@@ -470,17 +529,17 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     const QDate al = QDate::fromString(d.stato.Data_Al, QStringLiteral("yyyyMMdd"));
     if (!dal.isValid() || !al.isValid())
         return 0;
+    for (int c = ParametriTrasferimento::kFileMovimenti;
+         c <= ParametriTrasferimento::kFileFornitori; ++c)
+        d.percorsi[static_cast<size_t>(c)] = FileRecordExport::nomeFile(
+            d.stato.caselle[ParametriTrasferimento::kCartella], d.stato.caselle[c]);
     // The last day whole, whatever time a registration date carries.
-    const QDate finoA = al.addDays(1);
-    const auto testate = d.host.azienda.righe(
-        QStringLiteral("SELECT * FROM CG_PRINOTAT WHERE dat_registrazione >= ? AND "
-                       "dat_registrazione < ? ORDER BY dat_registrazione, prg_prinota"),
-        {dal, finoA});
-    if (!testate.ok()) {
-        d.riporta(kRoutineEsamina, testate.errore);
+    const Parametri periodo{dal, al.addDays(1)};
+    if (const DbError errore = d.leggiTestate(periodo)) {
+        d.riporta(kRoutineEsamina, errore);
         return 0;
     }
-    if (testate.valore.isEmpty() || !d.carica(dal, finoA))
+    if (d.testate.empty() || !d.carica(periodo))
         return 0;
     if (d.lavoroPrimaNota())
         d.lunghezzaGiornale = d.file.dimensione(d.percorso(ParametriTrasferimento::kFileMovimenti));
@@ -491,12 +550,10 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
                               QStringLiteral("(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)")});
 
     qint16 salta = 0;
-    for (const QSqlRecord& testata : testate.valore) {
+    for (const TestataPrimaNota& testata : d.testate) {
         if (d.Filtra_Testate_Documenti(testata) != 0)
             continue;
-        d.inizio = {d.nRec, {}, d.lunghezzaGiornale, d.partita};
-        d.inSospeso.clear();
-        d.righeGiornale.clear();
+        d.nuovaRegistrazione();
         if (d.lavoroPrimaNota()) {
             d.registrazionePrimaNota(testata);
         } else if (d.registrazioneCoge(testata) != 0) {
@@ -514,10 +571,8 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
             break;
         }
         ++d.stato.trasferite;
-        d.stato.caselle[ParametriTrasferimento::kUltimaData] =
-            ValoriHost::testoData(testata.value(QStringLiteral("dat_registrazione")));
-        d.stato.caselle[ParametriTrasferimento::kUltimoNumero] =
-            testoDi(testata, "num_registrazione");
+        d.stato.caselle[ParametriTrasferimento::kUltimaData] = testata.datRegistrazione;
+        d.stato.caselle[ParametriTrasferimento::kUltimoNumero] = testata.numRegistrazione;
     }
     d.stato.giaTrasferite = d.marca->preseAltrove();
     d.marca.reset();

@@ -1,51 +1,61 @@
 #include "exchange/open_items/RecordRaccolta.h"
 
-#include "core/FormattaCampo.h"
+#include "core/CampiFormattati.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
 const QString kFineRigaRaccolta = QStringLiteral("\r\n");
 
-// The fields of one record in order, each followed by the separator.
+// The fields of one record in order, each as Formatta_Campo formats it and followed by the
+// separator.
 class CampiRaccolta {
 public:
-    CampiRaccolta(QString routine, const QString& separatore, Dialoghi& dialoghi)
-        : routine_(std::move(routine)), separatore_(separatore.trimmed()), dialoghi_(dialoghi) {}
+    enum class Tipo { Testo, Intero, Importo };
 
-    void campo(qint16 numero, const QString& tipo, qint16 larghezza, const QString& valore) {
-        QString v = valore;
-        qint16 posizione = 0;
-        QString resto;
-        riga_ += Formatta_Campo(v, tipo, larghezza, posizione, resto, routine_, numero, dialoghi_);
-        riga_ += separatore_;
+    CampiRaccolta(QString routine, const QString& separatore, Dialoghi& dialoghi)
+        : campi_(dialoghi, std::move(routine)), separatore_(separatore.trimmed()) {}
+
+    void campo(qint16 numero, Tipo tipo, qint16 larghezza, QStringView valore) {
+        switch (tipo) {
+        case Tipo::Testo:
+            campi_.testo(numero, larghezza, valore);
+            break;
+        case Tipo::Intero:
+            campi_.intero(numero, larghezza, valore);
+            break;
+        case Tipo::Importo:
+            campi_.importo(numero, larghezza, valore);
+            break;
+        }
+        campi_.aggiungi(separatore_);
     }
     // A column read without a Null test: Null is the field error, and the field is written
     // from an empty value.
-    void campoLetto(qint16 numero, const QString& tipo, qint16 larghezza,
-                    const ValoreRaccolta& valore) {
+    void campoLetto(qint16 numero, Tipo tipo, qint16 larghezza, const ValoreRaccolta& valore) {
         if (!valore) {
-            dialoghi_.critico(QStringLiteral("Si è verificato un errore sul campo ") +
-                              QStringLiteral(" %1").arg(numero) + QStringLiteral(" della Sub ") +
-                              routine_ +
-                              QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
-                              kACapo + QStringLiteral("94-Uso non valido di Null"));
+            campi_.dialoghi().critico(
+                QStringLiteral("Si è verificato un errore sul campo ") +
+                QStringLiteral(" %1").arg(numero) + QStringLiteral(" della Sub ") +
+                campi_.routine() + QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                kACapo + QStringLiteral("94-Uso non valido di Null"));
         }
-        campo(numero, tipo, larghezza, valore.value_or(QString()));
+        campo(numero, tipo, larghezza, valore ? QStringView(*valore) : QStringView());
     }
-    QString fine() { return riga_ + kFineRigaRaccolta; }
-    const QString& riga() const { return riga_; }
+    QString fine() {
+        campi_.aggiungi(kFineRigaRaccolta);
+        return campi_.riga();
+    }
+    const QString& riga() const { return campi_.riga(); }
 
 private:
-    QString routine_;
+    CampiFormattati campi_;
     QString separatore_;
-    Dialoghi& dialoghi_;
-    QString riga_;
 };
 
-const QString kANRaccolta = QStringLiteral("AN");
-const QString kNURaccolta = QStringLiteral("NU");
-const QString kNFRaccolta = QStringLiteral("NF");
+constexpr auto kANRaccolta = CampiRaccolta::Tipo::Testo;
+constexpr auto kNURaccolta = CampiRaccolta::Tipo::Intero;
+constexpr auto kNFRaccolta = CampiRaccolta::Tipo::Importo;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The records of the four files of the open-items collection: each field formatted by
-// Formatta_Campo and followed by the separator; every builder but the head part ends its line
+// The records of the four files of the open-items collection: each field as Formatta_Campo
+// formats it, followed by the separator; every builder but the head part ends its line
 // with CR LF.
 //
 //   const QString riga = Prepara_Record_di_TESTA(codice, partita, numero, data, testata, sep,

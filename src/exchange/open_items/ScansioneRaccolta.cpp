@@ -7,11 +7,14 @@
 #include "exchange/open_items/RecordRaccolta.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/RigaCorrente.h"
 
 #include <QHash>
 #include <QSet>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -24,15 +27,23 @@ ValoreRaccolta valoreRaccolta(const QVariant& v) {
     return v.toString();
 }
 
-ValoreRaccolta dataRaccolta(const QVariant& v) {
-    if (v.isNull())
+ValoreRaccolta dataRaccolta(const RigaCorrente& r, int colonna) {
+    if (r.isNull(colonna))
         return std::nullopt;
-    return ggmmaaaaDellaData(Db::data(v));
+    return ggmmaaaaDellaData(r.data(colonna));
 }
 
-// An amount as text with "." before its decimals, never an exponent.
-QString importoRaccolta(const QVariant& v) {
-    return v.isNull() ? QString() : CampoTelematico::testoNumero(v.toDouble(), u'.');
+qint32 chiaveRaccolta(const RigaCorrente& r, int colonna) {
+    return static_cast<qint32>(r.intero(colonna));
+}
+
+// An amount as text with "." before its decimals, never an exponent; its absolute value when
+// asked.
+QString importoRaccolta(const RigaCorrente& r, int colonna, bool assoluto = false) {
+    const std::optional<double> v = r.numeroONullo(colonna);
+    if (!v)
+        return QString();
+    return CampoTelematico::testoNumero(assoluto ? std::fabs(*v) : *v, u'.');
 }
 
 struct CollegamentoRaccolta {
@@ -43,6 +54,8 @@ struct CollegamentoRaccolta {
     QString indClifor;
     QString daAv;
     QString importo; // val_importo_val as stored
+    // The customer's CO_CLIFOR values (kind "C"), trimmed; "" when it has no such row.
+    QString codicePagamento, scadenzeSospese, bloccato;
 };
 
 struct ScadenzaRaccolta {
@@ -92,6 +105,11 @@ public:
                   QStringLiteral("prg_prinota = ?"),
                   QStringLiteral("(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)")}) {
         separatore_ = stato.parametri.separatore.trimmed();
+        for (size_t i = 0; i < percorsi_.size(); ++i) {
+            const QString& nome = stato.parametri.nomiFile[i];
+            if (!nome.isEmpty())
+                percorsi_[i] = FileRecordExport::nomeFile(stato.parametri.cartella, nome);
+        }
     }
 
     void esegui() {
@@ -117,11 +135,8 @@ public:
     }
 
 private:
-    QString nomeFile(int punt) const {
-        const QString& nome = stato_.parametri.nomiFile[static_cast<size_t>(punt - 5)];
-        return nome.isEmpty() ? QString()
-                              : FileRecordExport::nomeFile(stato_.parametri.cartella, nome);
-    }
+    // The path of file punt, "" when its box is empty: made once a run.
+    const QString& nomeFile(int punt) const { return percorsi_[static_cast<size_t>(punt - 5)]; }
 
     void riporta(const QString& sub, const DbError& errore) { dialoghi_.erroreSub(sub, errore); }
 
@@ -134,74 +149,80 @@ private:
         Db& db = host_.azienda;
         const QString routine = QStringLiteral("Esamina_CG_PRINOTAT");
 
-        auto testate = db.righe(
+        DbError errore = db.scorriQuery(
             QStringLiteral("SELECT prg_prinota, dat_registrazione, num_registrazione, cod_caucon, "
                            "flg_trasf_coge, Des_Num_Doc FROM CG_PRINOTAT WHERE dat_registrazione "
                            ">= ? AND dat_registrazione < ? ORDER BY dat_registrazione, "
                            "prg_prinota"),
-            periodo);
-        if (!testate.ok()) {
-            riporta(routine, testate.errore);
+            periodo, [&](const RigaCorrente& r) {
+                TestataRaccolta t;
+                t.prgPrinota = chiaveRaccolta(r, 0);
+                t.datRegistrazione = dataRaccolta(r, 1);
+                t.numRegistrazione = r.testoONullo(2);
+                t.codCaucon = r.testoONullo(3);
+                t.desNumDoc = r.testoONullo(5);
+                dati.testate << t;
+                dati.trasferite << static_cast<qint16>(r.value(4).toInt());
+                return true;
+            });
+        if (errore) {
+            riporta(routine, errore);
             return false;
-        }
-        for (const QSqlRecord& r : testate.valore) {
-            TestataRaccolta t;
-            t.prgPrinota = r.value(0).toInt();
-            t.datRegistrazione = dataRaccolta(r.value(1));
-            t.numRegistrazione = valoreRaccolta(r.value(2));
-            t.codCaucon = valoreRaccolta(r.value(3));
-            t.desNumDoc = valoreRaccolta(r.value(5));
-            dati.testate << t;
-            dati.trasferite << static_cast<qint16>(r.value(4).toInt());
         }
         if (dati.testate.isEmpty())
             return true;
 
-        auto collegamenti = db.righe(
+        // 0 entry, 1 row, 2 document, 3 the row's entry (Null: no such row), 4 customer, 5 kind,
+        // 6 side, 7 amount, 8 payment code, 9 due dates suspended, 10 blocked (the customer's
+        // CO_CLIFOR row of kind "C")
+        errore = db.scorriQuery(
             QStringLiteral(
                 "SELECT l.prg_prinota, l.prg_prinota_riga, l.prg_documento, r.prg_prinota, "
-                "r.cod_clifor, r.ind_clifor, r.Ind_Da_Av, r.val_importo_val FROM CO_DOCUMENTI_PN l "
-                "JOIN CG_PRINOTAT t ON t.prg_prinota = l.prg_prinota LEFT JOIN CG_PRINOTAR_CONT r "
-                "ON r.prg_prinota = l.prg_prinota AND r.prg_prinota_riga = l.prg_prinota_riga "
-                "WHERE t.dat_registrazione >= ? AND t.dat_registrazione < ? "
-                "ORDER BY l.prg_prinota, l.prg_prinota_riga"),
-            periodo);
-        if (!collegamenti.ok()) {
-            riporta(routine, collegamenti.errore);
+                "r.cod_clifor, r.ind_clifor, r.Ind_Da_Av, r.val_importo_val, f.Cod_Pag, "
+                "f.flg_scad_sosp, f.ind_bloccato FROM CO_DOCUMENTI_PN l JOIN CG_PRINOTAT t ON "
+                "t.prg_prinota = l.prg_prinota LEFT JOIN CG_PRINOTAR_CONT r ON r.prg_prinota = "
+                "l.prg_prinota AND r.prg_prinota_riga = l.prg_prinota_riga LEFT JOIN CO_CLIFOR f "
+                "ON f.cod_clifor = r.cod_clifor AND f.ind_clifor = ? WHERE t.dat_registrazione "
+                ">= ? AND t.dat_registrazione < ? ORDER BY l.prg_prinota, l.prg_prinota_riga"),
+            {kCliente, dal, al.addDays(1)}, [&](const RigaCorrente& r) {
+                CollegamentoRaccolta c;
+                c.prgDocumento = chiaveRaccolta(r, 2);
+                c.riga = chiaveRaccolta(r, 1);
+                c.rigaTrovata = !r.isNull(3);
+                c.codClifor = r.testoONullo(4);
+                c.indClifor = r.testo(5);
+                c.daAv = r.testo(6);
+                c.importo = importoRaccolta(r, 7);
+                c.codicePagamento = senzaBlanchi(r.testo(8));
+                c.scadenzeSospese = senzaBlanchi(r.testo(9));
+                c.bloccato = senzaBlanchi(r.testo(10));
+                dati.collegamenti[chiaveRaccolta(r, 0)] << c;
+                return true;
+            });
+        if (errore) {
+            riporta(routine, errore);
             return false;
         }
-        for (const QSqlRecord& r : collegamenti.valore) {
-            CollegamentoRaccolta c;
-            c.prgDocumento = r.value(2).toInt();
-            c.riga = r.value(1).toInt();
-            c.rigaTrovata = !r.value(3).isNull();
-            c.codClifor = valoreRaccolta(r.value(4));
-            c.indClifor = r.value(5).toString();
-            c.daAv = r.value(6).toString();
-            c.importo = importoRaccolta(r.value(7));
-            dati.collegamenti[r.value(0).toInt()] << c;
-        }
 
-        auto scadenze =
-            db.righe(QStringLiteral("SELECT s.prg_documento, s.dat_scadenza, s.val_da_pagare FROM "
-                                    "CO_SCADENZE s WHERE s.prg_documento IN (") +
-                         kDocumentiPeriodoRaccolta +
-                         QStringLiteral(") ORDER BY s.prg_documento, s.num_riga, s.prg_scadenza"),
-                     periodo);
-        if (!scadenze.ok()) {
-            riporta(routine, scadenze.errore);
+        // 0 document, 1 due date, 2 to pay
+        errore = db.scorriQuery(
+            QStringLiteral("SELECT s.prg_documento, s.dat_scadenza, s.val_da_pagare FROM "
+                           "CO_SCADENZE s WHERE s.prg_documento IN (") +
+                kDocumentiPeriodoRaccolta +
+                QStringLiteral(") ORDER BY s.prg_documento, s.num_riga, s.prg_scadenza"),
+            periodo, [&](const RigaCorrente& r) {
+                dati.scadenze[chiaveRaccolta(r, 0)] << ScadenzaRaccolta{
+                    dataRaccolta(r, 1).value_or(QString()), importoRaccolta(r, 2, true)};
+                return true;
+            });
+        if (errore) {
+            riporta(routine, errore);
             return false;
         }
-        for (const QSqlRecord& r : scadenze.valore) {
-            ScadenzaRaccolta s;
-            s.data = dataRaccolta(r.value(1)).value_or(QString());
-            s.importo = r.value(2).isNull()
-                            ? QString()
-                            : CampoTelematico::testoNumero(std::fabs(r.value(2).toDouble()), u'.');
-            dati.scadenze[r.value(0).toInt()] << s;
-        }
 
-        auto pagamenti = db.righe(
+        // 0 paying document, 1 due date paid, 2 paid, 3 the due date's key (Null: no such due
+        // date), 4 its document, 5 its date, 6 whether that document has a journal link
+        errore = db.scorriQuery(
             QStringLiteral(
                 "SELECT p.prg_documento_pag, p.prg_scadenza, p.val_pagato, s.prg_scadenza, "
                 "s.prg_documento, s.dat_scadenza, CASE WHEN EXISTS (SELECT 1 FROM CO_DOCUMENTI_PN "
@@ -210,26 +231,24 @@ private:
                 "p.prg_documento_pag IN (") +
                 kDocumentiPeriodoRaccolta +
                 QStringLiteral(") ORDER BY p.prg_documento_pag, p.prg_pagamento"),
-            periodo);
-        if (!pagamenti.ok()) {
-            riporta(routine, pagamenti.errore);
+            periodo, [&](const RigaCorrente& r) {
+                PagamentoRaccolta p;
+                p.prgScadenza = chiaveRaccolta(r, 1);
+                p.importo = importoRaccolta(r, 2, true);
+                p.scadenzaTrovata = !r.isNull(3);
+                p.documentoPagato = chiaveRaccolta(r, 4);
+                p.dataScadenza = dataRaccolta(r, 5).value_or(QString());
+                p.documentoCollegato = r.intero(6) != 0;
+                dati.pagamenti[chiaveRaccolta(r, 0)] << p;
+                return true;
+            });
+        if (errore) {
+            riporta(routine, errore);
             return false;
         }
-        for (const QSqlRecord& r : pagamenti.valore) {
-            PagamentoRaccolta p;
-            p.prgScadenza = r.value(1).toInt();
-            p.importo = r.value(2).isNull()
-                            ? QString()
-                            : CampoTelematico::testoNumero(std::fabs(r.value(2).toDouble()), u'.');
-            p.scadenzaTrovata = !r.value(3).isNull();
-            p.documentoPagato = r.value(4).toInt();
-            p.dataScadenza = dataRaccolta(r.value(5)).value_or(QString());
-            p.documentoCollegato = r.value(6).toInt() != 0;
-            dati.pagamenti[r.value(0).toInt()] << p;
-        }
 
-        // The linked documents and those their payments pay.
-        auto documenti = db.righe(
+        // The linked documents and those their payments pay: 0 document, 1 number, 2 date.
+        errore = db.scorriQuery(
             QStringLiteral("SELECT d.prg_documento, d.Des_Num_Doc, d.Dat_Doc FROM CO_DOCUMENTI d "
                            "WHERE d.prg_documento IN (") +
                 kDocumentiPeriodoRaccolta +
@@ -237,15 +256,14 @@ private:
                                "p JOIN CO_SCADENZE s ON s.prg_scadenza = p.prg_scadenza WHERE "
                                "p.prg_documento_pag IN (") +
                 kDocumentiPeriodoRaccolta + QStringLiteral("))"),
-            {dal, al.addDays(1), dal, al.addDays(1)});
-        if (!documenti.ok()) {
-            riporta(routine, documenti.errore);
+            {dal, al.addDays(1), dal, al.addDays(1)}, [&](const RigaCorrente& r) {
+                dati.documenti.insert(chiaveRaccolta(r, 0),
+                                      {r.testo(1), dataRaccolta(r, 2).value_or(QString())});
+                return true;
+            });
+        if (errore) {
+            riporta(routine, errore);
             return false;
-        }
-        for (const QSqlRecord& r : documenti.valore) {
-            dati.documenti.insert(
-                r.value(0).toInt(),
-                {r.value(1).toString(), dataRaccolta(r.value(2)).value_or(QString())});
         }
         return true;
     }
@@ -286,8 +304,7 @@ private:
                             stato_.scrittureFornitori,
                             stato_.dataUltima,
                             stato_.numeroUltima};
-        inSospeso_.clear();
-        clientiAggiunti_.clear();
+        nuovaRegistrazione();
         bool marcare = false;
         const auto collegamenti = dati.collegamenti.value(testata.prgPrinota);
         for (const CollegamentoRaccolta& c : collegamenti) {
@@ -304,10 +321,10 @@ private:
                 continue;
             }
             const QString& codice = *c.codClifor;
-            std::optional<ClienteRaccolta> cliente = Leggi_CA_ANAGRAFICHE(codice);
+            const std::optional<ClienteRaccolta> cliente = Leggi_CA_ANAGRAFICHE(codice);
             if (!cliente)
                 continue;
-            Prepara_Tabella_Clienti(codice, *cliente);
+            Prepara_Tabella_Clienti(codice, *cliente, c);
             if (stato_.parametri.nomiFile[1].isEmpty())
                 continue;
             const qint16 ok =
@@ -330,7 +347,7 @@ private:
     // files, and stops the run.
     void invia(const TestataRaccolta& testata, bool marcare, bool giaMarcata,
                const Inizio& inizio) {
-        if (inSospeso_.isEmpty() && !marcare)
+        if (fileInSospeso_.isEmpty() && !marcare)
             return;
         const QString voce = QStringLiteral("la registrazione n. ") +
                              testata.numRegistrazione.value_or(QString()) +
@@ -350,9 +367,10 @@ private:
             }
         }
         std::optional<ErroreFile> errore;
-        for (Record& r : inSospeso_) {
-            int rw = 1;
-            errore = file_.rwRecord(r.punt, r.nome, rw, static_cast<int>(r.rec), r.riga);
+        for (const int punt : std::as_const(fileInSospeso_)) {
+            const RecordDelFile& f = inSospeso_[static_cast<size_t>(punt)];
+            errore =
+                file_.disco().scrivi(f.nome, (f.primo - 1) * file_.voce(punt)->lunghezza, f.byte);
             if (errore)
                 break;
         }
@@ -385,20 +403,57 @@ private:
         stato_.numeroUltima = inizio.numeroUltima;
         for (const QString& chiave : std::as_const(clientiAggiunti_))
             clientiScritti_.remove(chiave);
-        inSospeso_.clear();
+        nuovaRegistrazione();
     }
 
-    // The customer filter: the customer's values when its nation is listed.
+    // Nothing of an entry kept yet.
+    void nuovaRegistrazione() {
+        for (const int punt : std::as_const(fileInSospeso_))
+            inSospeso_[static_cast<size_t>(punt)].byte.resize(0);
+        fileInSospeso_.clear();
+        clientiAggiunti_.clear();
+    }
+
+    // The customer filter: the customer's values when its nation is listed. Each code is read
+    // and looked at once a run.
     std::optional<ClienteRaccolta> Leggi_CA_ANAGRAFICHE(const QString& codice) {
+        if (const auto letto = clienti_.constFind(codice); letto != clienti_.cend())
+            return *letto;
         const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
         if (!riga.ok()) {
             riporta(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
             return std::nullopt;
         }
-        if (!riga.valore)
+        return *clienti_.insert(codice, clienteElencato(riga.valore));
+    }
+
+    // The columns of the master rows, all of one statement: found in the first one read.
+    struct ColonneCliente {
+        int campi = -1;
+        int nazione = -1;
+        int ragioneSociale = -1;
+        int indirizzo = -1;
+        int cap = -1;
+        int localita = -1;
+        int provincia = -1;
+        int codiceFiscale = -1;
+        int partitaIva = -1;
+    };
+
+    std::optional<ClienteRaccolta> clienteElencato(const std::optional<QSqlRecord>& riga) {
+        if (!riga)
             return std::nullopt;
-        const QSqlRecord& r = *riga.valore;
-        const QVariant naz = r.value(QStringLiteral("Cod_naz"));
+        const QSqlRecord& r = *riga;
+        if (colonne_.campi != r.count()) {
+            const auto indice = [&r](const char* nome) {
+                return r.indexOf(QLatin1String(nome));
+            };
+            colonne_ = {
+                static_cast<int>(r.count()), indice("Cod_naz"),     indice("des_ragsoc"),
+                indice("des_indir_res"),     indice("cod_cap_res"), indice("des_localita_res"),
+                indice("sig_prov_res"),      indice("cod_cfisc"),   indice("cod_piva")};
+        }
+        const QVariant naz = r.value(colonne_.nazione);
         if (naz.isNull())
             return std::nullopt;
         bool elencata = false;
@@ -407,19 +462,20 @@ private:
         if (!elencata)
             return std::nullopt;
         ClienteRaccolta c;
-        c.ragioneSociale = valoreRaccolta(r.value(QStringLiteral("des_ragsoc")));
-        c.indirizzo = valoreRaccolta(r.value(QStringLiteral("des_indir_res")));
-        c.cap = valoreRaccolta(r.value(QStringLiteral("cod_cap_res")));
-        c.localita = valoreRaccolta(r.value(QStringLiteral("des_localita_res")));
-        c.provincia = valoreRaccolta(r.value(QStringLiteral("sig_prov_res")));
+        c.ragioneSociale = valoreRaccolta(r.value(colonne_.ragioneSociale));
+        c.indirizzo = valoreRaccolta(r.value(colonne_.indirizzo));
+        c.cap = valoreRaccolta(r.value(colonne_.cap));
+        c.localita = valoreRaccolta(r.value(colonne_.localita));
+        c.provincia = valoreRaccolta(r.value(colonne_.provincia));
         c.nazione = valoreRaccolta(naz);
-        c.codiceFiscale = valoreRaccolta(r.value(QStringLiteral("cod_cfisc")));
-        c.partitaIva = valoreRaccolta(r.value(QStringLiteral("cod_piva")));
+        c.codiceFiscale = valoreRaccolta(r.value(colonne_.codiceFiscale));
+        c.partitaIva = valoreRaccolta(r.value(colonne_.partitaIva));
         return c;
     }
 
-    void Prepara_Tabella_Clienti(const QString& codice, ClienteRaccolta cliente) {
-        const QString nome = nomeFile(FileRaccolta::kClienti);
+    void Prepara_Tabella_Clienti(const QString& codice, ClienteRaccolta cliente,
+                                 const CollegamentoRaccolta& collegamento) {
+        const QString& nome = nomeFile(FileRaccolta::kClienti);
         if (nome.isEmpty())
             return;
         // The run removed the file first: what it holds is what this run wrote.
@@ -428,21 +484,31 @@ private:
             return;
         clientiScritti_.insert(chiave);
         clientiAggiunti_.append(chiave);
-        const auto valore = [&](qint16 selettore) {
-            const Lettura<QString> l = Leggi_CO_CLIFOR(host_, codice, selettore, kCliente);
-            return l.trovato() ? l.valore : QString();
-        };
-        cliente.codicePagamento = valore(10);
-        cliente.scadenzeSospese = valore(17);
-        cliente.bloccato = valore(18);
+        cliente.codicePagamento = collegamento.codicePagamento;
+        cliente.scadenzeSospese = collegamento.scadenzeSospese;
+        cliente.bloccato = collegamento.bloccato;
         accoda(FileRaccolta::kClienti, nome,
                Prepara_Record_CliFor(codice, cliente, separatore_, dialoghi_));
     }
 
-    // A record of the current entry, written once the entry is claimed.
-    void accoda(int punt, const QString& nome, QString riga) {
+    // A record of the current entry, after the file's records of the entry, written once the
+    // entry is claimed.
+    void accoda(int punt, const QString& nome, const QString& riga) {
+        const VoceFileRecord* voce = file_.voce(punt);
         qint64& contatore = stato_.nRec[static_cast<size_t>(punt)];
-        inSospeso_.append({punt, nome, ++contatore, std::move(riga)});
+        ++contatore;
+        if (!voce || voce->lunghezza <= 0)
+            return;
+        RecordDelFile& f = inSospeso_[static_cast<size_t>(punt)];
+        if (f.byte.isEmpty()) {
+            f.primo = contatore;
+            f.nome = nome;
+            fileInSospeso_.append(punt);
+        }
+        if (riga.size() == voce->lunghezza)
+            Cp1252::encodeAppend(riga, f.byte);
+        else
+            Cp1252::encodeAppend(riga.leftJustified(voce->lunghezza, u' ', true), f.byte);
     }
 
     void scrivi(int punt, const QString& nome, QString riga) {
@@ -484,7 +550,7 @@ private:
     qint16 Ciclo_Apri_Partita(const TestataRaccolta& testata, const QString& codice, qint32 prgDoc,
                               const QString& daAv, const DatiPeriodoRaccolta& dati) {
         const QString sub = QStringLiteral("Ciclo_Apri_Partita");
-        const QString nome = nomeFile(FileRaccolta::kMovimenti);
+        const QString& nome = nomeFile(FileRaccolta::kMovimenti);
         const auto it = dati.scadenze.constFind(prgDoc);
         if (it == dati.scadenze.cend() || it->isEmpty()) {
             dialoghi_.critico(
@@ -515,7 +581,7 @@ private:
                                 qint32 prgDoc, const QString& daAv, const QString& impDaPn,
                                 const DatiPeriodoRaccolta& dati) {
         const QString sub = QStringLiteral("Ciclo_Chiude_Partita");
-        const QString nome = nomeFile(FileRaccolta::kMovimenti);
+        const QString& nome = nomeFile(FileRaccolta::kMovimenti);
         const auto it = dati.pagamenti.constFind(prgDoc);
         if (it == dati.pagamenti.cend() || it->isEmpty()) {
             ++stato_.pagamentiNonTrovati;
@@ -571,7 +637,7 @@ private:
     void tabella(int punt, const QString& sub, const QString& sql, const Parametri& parametri,
                  const std::function<QString(const QSqlRecord&)>& costruisci) {
         stato_.nRec[static_cast<size_t>(punt)] = 0;
-        const QString nome = nomeFile(punt);
+        const QString& nome = nomeFile(punt);
         if (nome.isEmpty())
             return;
         const auto righe = host_.archiviComuni().righe(sql, parametri);
@@ -613,15 +679,20 @@ private:
     Dialoghi& dialoghi_;
     CacheLetture cache_;
     QString separatore_;
+    std::array<QString, 4> percorsi_; // files 5 to 8
     QSet<QString> clientiScritti_;
     MarcaturaInvio marca_;
-    struct Record {
-        int punt = 0;
+    QHash<QString, std::optional<ClienteRaccolta>> clienti_; // Leggi_CA_ANAGRAFICHE, by code
+    ColonneCliente colonne_;
+    // The current entry's records, file by file in the order the files came: each file's
+    // records in one write.
+    struct RecordDelFile {
+        qint64 primo = 0; // the number of the first record
         QString nome;
-        qint64 rec = 0;
-        QString riga;
+        QByteArray byte;
     };
-    QList<Record> inSospeso_;
+    std::array<RecordDelFile, 9> inSospeso_;
+    QVarLengthArray<int, 4> fileInSospeso_;
     QStringList clientiAggiunti_; // by the current entry
 };
 

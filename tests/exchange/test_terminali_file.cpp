@@ -54,6 +54,54 @@ INSTANTIATE_TEST_SUITE_P(Casi, CampoTerminale,
                                          CasoCampoTerminale{"4,5", "VN", 6, "004,50"},
                                          CasoCampoTerminale{" via po ", "AN", 5, "VIA P"}));
 
+// A record written field by field in place gives, for every kind of the layouts, what
+// Formatta_Campo gives, its reports included.
+TEST(CampoTerminale, IlRecordScriveOgniCampoComeFormattaCampo) {
+    const CasoCampoTerminale casi[] = {
+        {"007", "NU", 10, ""},
+        {"0012345", "NU", 3, ""},
+        {"  12 ", "NU", 5, ""},
+        {"12A", "NU", 5, ""},
+        {"12345678901234567890", "NU", 20, ""},
+        {"1.2.3", "N2", 8, ""},
+        {"1,2.3", "N2", 8, ""},
+        {"a.b", "N3", 8, ""},
+        {"1e5", "N6", 12, ""},
+        {"-1.5", "N2", 6, ""},
+        {"123456789", "N2", 6, ""},
+        {"", "VN", 6, ""},
+        {",5", "VN", 6, ""},
+        {"1.234,5", "VN", 9, ""},
+        {"àbc", "AN", 5, ""},
+        {"straße", "AN", 8, ""},
+        {"x", "AN", 0, ""},
+        {"abcdefgh", "AN", 3, ""},
+        {"1,5", "N16", 20, ""},
+        {"2", "N10", 14, ""},
+        {"3", "N17", 6, ""},
+        {"01/02/2015", "DT", 8, ""},
+    };
+    for (const CasoCampoTerminale& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.valore);
+        const std::vector<FileTerminaliLayout::Campo> layout{
+            {7, c.tipo, c.larghezza, 0, "", FileTerminaliLayout::Nullo::Vuoto}};
+        ScriptedDialoghi dalRecord;
+        const QString riga =
+            FileTerminaliLayout::record(layout, {QString::fromUtf8(c.valore)},
+                                        QStringLiteral("Genera_file_Listini"), dalRecord);
+        ScriptedDialoghi dalCampo;
+        QString valore = QString::fromUtf8(c.valore);
+        qint16 larghezza = c.larghezza;
+        qint16 virgola = 0;
+        QString resto;
+        const QString campo =
+            Formatta_Campo(valore, QString::fromLatin1(c.tipo), larghezza, virgola, resto,
+                           QStringLiteral("Genera_file_Listini"), 7, dalCampo);
+        EXPECT_EQ(riga, campo + u'|');
+        EXPECT_EQ(dalRecord.testi(), dalCampo.testi());
+    }
+}
+
 TEST(CampoTerminale, CodiceVenditoreNonNumericoDaIlMessaggioEZeri) {
     ScriptedDialoghi d;
     const QString riga = FileTerminaliLayout::record(

@@ -1,6 +1,7 @@
 #include "exchange/orders/ExportOrdini.h"
 
 #include "core/Formattazione.h"
+#include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
 #include "core/RiprovaDisco.h"
 #include "core/TestoData.h"
@@ -23,6 +24,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -30,9 +33,25 @@ const QString kRoutineLeggiOrdini = QStringLiteral("Leggi_MOV_ORDINI");
 const QString kRoutineExportOrdini = QStringLiteral("Cmd_Export_Click");
 const QString kRoutineIdOrdine = QStringLiteral("Leggi_ID_ORDINIT");
 
-QString testoExport(const QSqlRecord& r, const char* nome) {
-    const QVariant v = r.value(QString::fromLatin1(nome));
+QString testoColonnaOrdini(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
+}
+
+QString testoExport(const QSqlRecord& r, const char* nome) {
+    return testoColonnaOrdini(r.value(QString::fromLatin1(nome)));
+}
+
+QString testoIndice(const QSqlRecord& r, int colonna) {
+    return testoColonnaOrdini(r.value(colonna));
+}
+
+// "?, ?, ?" for n values.
+QString segnapostiOrdini(qsizetype n) {
+    QString testo;
+    testo.reserve(n * 3);
+    for (qsizetype i = 0; i < n; ++i)
+        testo += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return testo;
 }
 
 // Trailing blanks off, blanks on the right, cut to the width.
@@ -58,20 +77,24 @@ public:
 
     // The party's place; a failed read is reported and gives an empty place.
     LuogoOrdine parte(const QString& codice) {
+        const auto trovata = parti_.constFind(codice);
+        if (trovata != parti_.cend())
+            return *trovata;
         LuogoOrdine luogo;
         const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
         if (!riga.ok()) {
             ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
             return luogo;
         }
-        if (!riga.valore)
-            return luogo;
-        const QSqlRecord& r = *riga.valore;
-        luogo.nome = testoExport(r, "des_ragsoc");
-        luogo.indirizzo = testoExport(r, "des_indir_res");
-        luogo.cap = testoExport(r, "cod_cap_res");
-        luogo.localita = testoExport(r, "des_localita_res");
-        luogo.provincia = testoExport(r, "sig_prov_res");
+        if (riga.valore) {
+            const QSqlRecord& r = *riga.valore;
+            luogo.nome = testoExport(r, "des_ragsoc");
+            luogo.indirizzo = testoExport(r, "des_indir_res");
+            luogo.cap = testoExport(r, "cod_cap_res");
+            luogo.localita = testoExport(r, "des_localita_res");
+            luogo.provincia = testoExport(r, "sig_prov_res");
+        }
+        parti_.insert(codice, luogo);
         return luogo;
     }
 
@@ -90,27 +113,27 @@ public:
             ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_SEDI"), riga.errore);
         } else if (riga.valore) {
             const QSqlRecord& r = *riga.valore;
-            luogo.nome = testoExport(r, "des_sede");
-            luogo.indirizzo = testoExport(r, "des_indir");
-            luogo.cap = testoExport(r, "Cod_Cap");
-            luogo.localita = testoExport(r, "des_localita");
-            luogo.provincia = testoExport(r, "sig_prov");
+            luogo.nome = testoIndice(r, 0);
+            luogo.indirizzo = testoIndice(r, 1);
+            luogo.cap = testoIndice(r, 2);
+            luogo.localita = testoIndice(r, 3);
+            luogo.provincia = testoIndice(r, 4);
         }
         sedi_.insert(chiave, luogo);
         return luogo;
     }
 
-    LuoghiOrdine diOrdine(const QSqlRecord& testata) {
+    LuoghiOrdine diOrdine(const TestataOrdine& testata) {
         LuoghiOrdine luoghi;
-        const QVariant dest = testata.value(QStringLiteral("cod_anagra_div"));
-        const QVariant numeroSede = testata.value(QStringLiteral("cdn_sede_div"));
+        const QVariant& dest = testata.parteDest;
+        const QVariant& numeroSede = testata.sedeDest;
         if (!dest.isNull()) {
             luoghi.destinazione =
                 numeroSede.isNull()
                     ? parte(dest.toString())
-                    : sede(dest.toString(), testoExport(testata, "ind_sede_div"), numeroSede);
+                    : sede(dest.toString(), testoColonnaOrdini(testata.tipoSedeDest), numeroSede);
         }
-        const QVariant cliente = testata.value(QStringLiteral("cod_clifor_c"));
+        const QVariant& cliente = testata.cliente;
         if (!cliente.isNull())
             luoghi.cliente = parte(cliente.toString());
         return luoghi;
@@ -121,6 +144,7 @@ public:
 private:
     const ContestoHost& contesto_;
     CacheLetture cache_;
+    QHash<QString, LuogoOrdine> parti_; // each party once
     QHash<QString, LuogoOrdine> sedi_;
 };
 
@@ -180,47 +204,49 @@ std::optional<ErroreFile> DiscoOrdini::creaCartella(const QString& cartella) {
     return ErroreFile::seManca(normale).value_or(ErroreFile::daNumero(EACCES, normale));
 }
 
-bool Filtra_Testate_Documenti(const QSqlRecord& testata, const QString& tipoOrdine,
+bool Filtra_Testate_Documenti(const TestataOrdine& testata, const QString& tipoOrdine,
                               const QString& deposito, bool ancheEsportati) {
-    if (testata.isEmpty())
+    if (testoColonnaOrdini(testata.tipoOrdine) != tipoOrdine)
         return false;
-    if (testoExport(testata, "cod_tipoord") != tipoOrdine)
-        return false;
-    if (testoExport(testata, "cod_dep_mov") != deposito)
+    if (testoColonnaOrdini(testata.deposito) != deposito)
         return false;
     if (ancheEsportati)
         return true;
-    const QVariant stato = testata.value(QStringLiteral("cod_stato_doc"));
+    const QVariant& stato = testata.statoDoc;
     return stato.isNull() || stato.toString() != QLatin1String("I4");
 }
 
-QString Prepara_Riga_Pannello(const QSqlRecord& testata) {
+QString Prepara_Riga_Pannello(const TestataOrdine& testata) {
     QString testo =
-        QStringLiteral("Esame Documento n. ") + testoExport(testata, "Num_Doc").trimmed();
-    const QString serie = testoExport(testata, "sig_serie_doc").trimmed();
+        QStringLiteral("Esame Documento n. ") + testoColonnaOrdini(testata.numDoc).trimmed();
+    const QString serie = testoColonnaOrdini(testata.serieDoc).trimmed();
     if (!serie.isEmpty())
         testo += u'/' + serie;
-    const QDate data = Db::data(testata.value(QStringLiteral("Dat_Doc")));
+    const QDate data = Db::data(testata.datDoc);
     testo += QStringLiteral(" del ") + ggmmaaaaDellaData(data);
     return testo;
 }
 
-LineaOrdine lineaOrdine(const QSqlRecord& testata, const QString& nomeCliente) {
+QString Prepara_Riga_Pannello(const QSqlRecord& testata) {
+    return Prepara_Riga_Pannello(ColonneTestataOrdine(testata).leggi(testata));
+}
+
+LineaOrdine lineaOrdine(const TestataOrdine& testata, const QString& nomeCliente) {
     LineaOrdine linea;
-    const QDate data = Db::data(testata.value(QStringLiteral("Dat_Doc")));
-    linea.idOrdine = testata.value(QStringLiteral("prg_ordine")).toInt();
+    const QDate data = Db::data(testata.datDoc);
+    linea.idOrdine = testata.prgOrdine.toInt();
     QString testo = QStringLiteral("X|");
     testo += colonnaOrdini(ggmmaaaaDellaData(data), 10) + u'|';
-    testo += colonnaOrdini(testoExport(testata, "Num_Doc").trimmed(), 7) + u'|';
-    testo += colonnaOrdini(testoExport(testata, "sig_serie_doc").trimmed(), 3) + u'|';
-    testo += colonnaOrdini(testoExport(testata, "cod_cauord"), 3) + u'|';
+    testo += colonnaOrdini(testoColonnaOrdini(testata.numDoc).trimmed(), 7) + u'|';
+    testo += colonnaOrdini(testoColonnaOrdini(testata.serieDoc).trimmed(), 3) + u'|';
+    testo += colonnaOrdini(testoColonnaOrdini(testata.causale), 3) + u'|';
     testo += colonnaOrdini(nomeCliente, 40) + u'|';
     testo += colonnaOrdini(QString::number(linea.idOrdine), 6) + u'|';
     linea.testo = testo;
     linea.data = parte(testo, 3, 10).trimmed();
     linea.numero = parte(testo, 14, 7).trimmed();
     linea.serie = parte(testo, 22, 3).trimmed();
-    linea.esportato = testoExport(testata, "cod_stato_doc") == QLatin1String("I4");
+    linea.esportato = testoColonnaOrdini(testata.statoDoc) == QLatin1String("I4");
     return linea;
 }
 
@@ -243,24 +269,39 @@ Lettura<QList<LineaOrdine>> Leggi_MOV_ORDINI(const ContestoHost& contesto,
     // connection.
     const QString anagrafiche = contesto.azienda.dialetto().tabellaComune(
         contesto.nomeDbAzienda, contesto.nomeDbComune, QStringLiteral("CA_ANAGRAFICHE"));
-    const auto righe = contesto.azienda.righe(
+    // The heads with their columns by position, resolved from the first row's names.
+    struct TestataLetta {
+        TestataOrdine testata;
+        QString nomeCliente;
+    };
+    QList<TestataLetta> lette;
+    std::optional<ColonneTestataOrdine> colonne;
+    int colonnaNome = -1;
+    const DbError errore = contesto.azienda.scorriQuery(
         QStringLiteral("SELECT t.*, a.des_ragsoc AS nome_cliente_lista FROM OR_ORDINIT t "
                        "LEFT JOIN ") +
             anagrafiche + QStringLiteral(" a ON a.cod_anagra = t.cod_clifor_c WHERE t.") + colonna +
             QStringLiteral(" >= ? AND t.") + colonna + QStringLiteral(" <= ? ORDER BY t.") +
             colonna,
-        {inizio, fine});
-    if (!righe.ok())
-        return ValoriHost::erroreLettura<QList<LineaOrdine>>(contesto, kRoutineLeggiOrdini,
-                                                             righe.errore);
+        {inizio, fine}, [&](const RigaCorrente& q) {
+            if (!colonne) {
+                const QSqlRecord nomi = q.record();
+                colonne.emplace(nomi);
+                colonnaNome = nomi.indexOf(QStringLiteral("nome_cliente_lista"));
+            }
+            lette.append({colonne->leggi(q), colonnaNome < 0 ? QString() : q.testo(colonnaNome)});
+            return true;
+        });
+    if (!errore.ok())
+        return ValoriHost::erroreLettura<QList<LineaOrdine>>(contesto, kRoutineLeggiOrdini, errore);
     QList<LineaOrdine> linee;
-    for (const QSqlRecord& testata : righe.valore) {
-        if (!Filtra_Testate_Documenti(testata, parametri.campo(5), ricerca.deposito,
+    for (const TestataLetta& l : std::as_const(lette)) {
+        if (!Filtra_Testate_Documenti(l.testata, parametri.campo(5), ricerca.deposito,
                                       ricerca.ancheEsportati))
             continue;
         if (pannello)
-            pannello(Prepara_Riga_Pannello(testata));
-        linee.append(lineaOrdine(testata, testoExport(testata, "nome_cliente_lista")));
+            pannello(Prepara_Riga_Pannello(l.testata));
+        linee.append(lineaOrdine(l.testata, l.nomeCliente));
     }
     return {Esito::kTrovato, linee};
 }
@@ -366,84 +407,163 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                 dialoghi.critico(e->riporto(), titolo);
         dialoghi.critico(testo, titolo);
     };
+    QList<const LineaOrdine*> marcate;
     for (const LineaOrdine& linea : linee) {
-        if (!linea.marcata)
-            continue;
-        const auto testata = contesto.azienda.primaRiga(
-            QStringLiteral("SELECT * FROM OR_ORDINIT WHERE prg_ordine = ?"), {linea.idOrdine});
-        if (!testata.ok()) {
-            ValoriHost::riporta(contesto, kRoutineIdOrdine, testata.errore);
-            return esito;
+        if (linea.marcata)
+            marcate.append(&linea);
+    }
+    // The records of each marked order, built before its block's transaction.
+    struct OrdinePronto {
+        bool trovato = false; // its head is there
+        QByteArray testata;
+        QByteArray righe;
+        QVariantList righeAperte; // the numbers of the rows to mark
+        QString voce;
+    };
+    std::vector<OrdinePronto> pronti(static_cast<size_t>(marcate.size()));
+    const auto prepara = [&](qsizetype da, qsizetype a) {
+        Parametri id;
+        for (qsizetype i = da; i < a; ++i)
+            id.append(marcate.at(i)->idOrdine);
+        const QString tra = segnapostiOrdini(id.size());
+        // The heads and rows of the block's orders, each read once.
+        QHash<qint32, TestataOrdine> teste;
+        std::optional<ColonneTestataOrdine> colonneTesta;
+        DbError e = contesto.azienda.scorriQuery(
+            QStringLiteral("SELECT * FROM OR_ORDINIT WHERE prg_ordine IN (%1)").arg(tra), id,
+            [&](const RigaCorrente& q) {
+                if (!colonneTesta)
+                    colonneTesta.emplace(q.record());
+                TestataOrdine t = colonneTesta->leggi(q);
+                const qint32 prg = t.prgOrdine.toInt();
+                teste.insert(prg, std::move(t));
+                return true;
+            });
+        if (!e.ok()) {
+            ValoriHost::riporta(contesto, kRoutineIdOrdine, e);
+            return false;
         }
-        if (!testata.valore)
-            continue;
-        const RecordCostruito t01 =
-            Prepara_Riga_T01(*testata.valore, committente, luoghi.diOrdine(*testata.valore));
-        for (const QString& errore : t01.errori)
-            dialoghi.critico(errore);
-        const auto righe = contesto.azienda.righe(
-            QStringLiteral("SELECT * FROM OR_ORDINIR WHERE prg_ordine = ? ORDER BY num_riga"),
-            {linea.idOrdine});
-        if (!righe.ok()) {
-            ValoriHost::riporta(contesto, kRoutineExportOrdini, righe.errore);
-            return esito;
+        QHash<qint32, QList<RigaOrdine>> righeDi;
+        std::optional<ColonneRigaOrdine> colonneRiga;
+        int colonnaOrdine = -1;
+        e = contesto.azienda.scorriQuery(
+            QStringLiteral("SELECT * FROM OR_ORDINIR WHERE prg_ordine IN (%1) ORDER BY "
+                           "prg_ordine, num_riga")
+                .arg(tra),
+            id, [&](const RigaCorrente& q) {
+                if (!colonneRiga) {
+                    const QSqlRecord nomi = q.record();
+                    colonneRiga.emplace(nomi);
+                    colonnaOrdine = nomi.indexOf(QStringLiteral("prg_ordine"));
+                }
+                righeDi[static_cast<qint32>(q.intero(colonnaOrdine))].append(colonneRiga->leggi(q));
+                return true;
+            });
+        if (!e.ok()) {
+            ValoriHost::riporta(contesto, kRoutineExportOrdini, e);
+            return false;
         }
-        QByteArray byteRighe;
-        QList<QVariant> righeAperte;
-        qint16 contatore = 0;
-        for (const QSqlRecord& riga : righe.valore) {
-            const QVariant ordinata = riga.value(QStringLiteral("Qta_Merce"));
-            const QVariant evasa = riga.value(QStringLiteral("Qta_evasa"));
-            if (testoExport(riga, "ind_tiporiga") != QLatin1String("A") || ordinata.isNull() ||
-                evasa.isNull() || !(ordinata.toDouble() - evasa.toDouble() > 0))
+        for (qsizetype i = da; i < a; ++i) {
+            const LineaOrdine& linea = *marcate.at(i);
+            OrdinePronto& p = pronti[static_cast<size_t>(i)];
+            const auto testata = teste.constFind(linea.idOrdine);
+            if (testata == teste.cend())
                 continue;
-            const RecordCostruito r01 =
-                Prepara_Riga_R01(*testata.valore, riga, ++contatore, committente);
-            for (const QString& errore : r01.errori)
+            p.trovato = true;
+            const RecordCostruito t01 =
+                Prepara_Riga_T01(*testata, committente, luoghi.diOrdine(*testata));
+            for (const QString& errore : t01.errori)
                 dialoghi.critico(errore);
-            accodaRecordOrdini(r01.record, byteRighe);
-            righeAperte.append(riga.value(QStringLiteral("num_riga")));
+            qint16 contatore = 0;
+            for (const RigaOrdine& riga : righeDi.value(linea.idOrdine)) {
+                const QVariant& ordinata = riga.ordinata;
+                const QVariant& evasa = riga.evasa;
+                if (testoColonnaOrdini(riga.tipoRiga) != QLatin1String("A") || ordinata.isNull() ||
+                    evasa.isNull() || !(ordinata.toDouble() - evasa.toDouble() > 0))
+                    continue;
+                const RecordCostruito r01 =
+                    Prepara_Riga_R01(*testata, riga, ++contatore, committente);
+                for (const QString& errore : r01.errori)
+                    dialoghi.critico(errore);
+                accodaRecordOrdini(r01.record, p.righe);
+                p.righeAperte.append(riga.numRiga);
+            }
+            accodaRecordOrdini(t01.record, p.testata);
+            p.voce = QStringLiteral("l'ordine n. ") + linea.numero + linea.serie +
+                     QStringLiteral(" del ") + linea.data;
         }
-        QByteArray byteTestata;
-        accodaRecordOrdini(t01.record, byteTestata);
+        return true;
+    };
 
-        const QString voce = QStringLiteral("l'ordine n. ") + linea.numero + linea.serie +
-                             QStringLiteral(" del ") + linea.data;
+    qint64 testateAllInizio = 0;
+    qint64 righeAllInizio = 0;
+    int esportatiAllInizio = 0;
+    InvioABlocchi::Corsa corsa;
+    corsa.prepara = prepara;
+    corsa.ricordaInizio = [&] {
+        testateAllInizio = fileTestate->pos();
+        righeAllInizio = fileRighe->pos();
+        esportatiAllInizio = esito.ordiniEsportati;
+    };
+    corsa.tornaAllInizio = [&] {
+        for (const auto& e : {d.accorcia(*fileTestate, esito.fileTestate, testateAllInizio),
+                              d.accorcia(*fileRighe, esito.fileRighe, righeAllInizio)})
+            if (e)
+                dialoghi.critico(e->riporto(), titolo);
+        esito.ordiniEsportati = esportatiAllInizio;
+    };
+    corsa.invia = [&](qsizetype i, bool daSolo) {
+        using InvioABlocchi::Passo;
+        const LineaOrdine& linea = *marcate.at(i);
+        const OrdinePronto& p = pronti[static_cast<size_t>(i)];
+        if (!p.trovato)
+            return Passo::Saltata;
         switch (marca.prendi({linea.idOrdine}, linea.esportato)) {
         case MarcaturaInvio::Esito::PresaAltrove:
-            continue;
+            return Passo::Saltata;
         case MarcaturaInvio::Esito::Errore:
-            dialoghi.critico(testoMarcaRifiutata(voce, marca.errore()), titolo);
-            return esito;
+            if (!daSolo)
+                return Passo::Guasto;
+            dialoghi.critico(testoMarcaRifiutata(p.voce, marca.errore()), titolo);
+            return Passo::Fermata;
         case MarcaturaInvio::Esito::Presa:
             break;
         }
         const qint64 finoTestate = fileTestate->pos();
         const qint64 finoRighe = fileRighe->pos();
-        auto errore = d.scrivi(*fileTestate, esito.fileTestate, byteTestata);
-        if (!errore && !byteRighe.isEmpty())
-            errore = d.scrivi(*fileRighe, esito.fileRighe, byteRighe);
+        auto errore = d.scrivi(*fileTestate, esito.fileTestate, p.testata);
+        if (!errore && !p.righe.isEmpty())
+            errore = d.scrivi(*fileRighe, esito.fileRighe, p.righe);
         if (errore) {
-            interrompi(testoScritturaInterrotta(voce, *errore), finoTestate, finoRighe);
-            return esito;
+            if (!daSolo)
+                return Passo::Guasto;
+            interrompi(testoScritturaInterrotta(p.voce, *errore), finoTestate, finoRighe);
+            return Passo::Fermata;
         }
         DbError rifiuto;
-        for (const QVariant& numeroRiga : std::as_const(righeAperte)) {
+        if (!p.righeAperte.isEmpty()) {
+            Parametri chiave{linea.idOrdine};
+            chiave.append(p.righeAperte);
             rifiuto = marca.esegui(QStringLiteral("UPDATE OR_ORDINIR SET cod_stato_doc = 'I4' "
-                                                  "WHERE prg_ordine = ? AND num_riga = ?"),
-                                   {linea.idOrdine, numeroRiga});
-            if (!rifiuto.ok())
-                break;
+                                                  "WHERE prg_ordine = ? AND num_riga IN (%1)")
+                                       .arg(segnapostiOrdini(p.righeAperte.size())),
+                                   chiave);
         }
-        if (rifiuto.ok())
+        if (rifiuto.ok() && daSolo)
             rifiuto = marca.conferma();
         if (!rifiuto.ok()) {
-            interrompi(testoMarcaRifiutata(voce, rifiuto), finoTestate, finoRighe);
-            return esito;
+            if (!daSolo)
+                return Passo::Guasto;
+            interrompi(testoMarcaRifiutata(p.voce, rifiuto), finoTestate, finoRighe);
+            return Passo::Fermata;
         }
         ++esito.ordiniEsportati;
-    }
-    esito.giaEsportati = marca.preseAltrove();
+        return Passo::Inviata;
+    };
+    const InvioABlocchi::Esito invio = InvioABlocchi::esegui(marca, marcate.size(), corsa);
+    if (!invio.completa)
+        return esito;
+    esito.giaEsportati = invio.preseAltrove;
     fileTestate->close();
     fileRighe->close();
     dialoghi.informazione(

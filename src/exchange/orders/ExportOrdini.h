@@ -11,6 +11,7 @@
 //   auto trovati = Leggi_MOV_ORDINI(contesto, p, ricerca);   // lines, all marked
 //   EsitoExportOrdini esito = esportaOrdini(contesto, p, linee, titolo);
 
+#include "exchange/orders/RecordOrdini.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 
@@ -57,12 +58,13 @@ inline const QString kIntestazioneListaOrdini =
     QStringLiteral("Id");
 
 // Whether the order head stays in the list (the first failing check leaves it out).
-bool Filtra_Testate_Documenti(const QSqlRecord& testata, const QString& tipoOrdine,
+bool Filtra_Testate_Documenti(const TestataOrdine& testata, const QString& tipoOrdine,
                               const QString& deposito, bool ancheEsportati);
 // "Esame Documento n. 154/A del 15/03/2011".
+QString Prepara_Riga_Pannello(const TestataOrdine& testata);
 QString Prepara_Riga_Pannello(const QSqlRecord& testata);
 // The line of the order (marked) with the customer's name.
-LineaOrdine lineaOrdine(const QSqlRecord& testata, const QString& nomeCliente);
+LineaOrdine lineaOrdine(const TestataOrdine& testata, const QString& nomeCliente);
 // The mark of a line written into its text.
 void marcaLinea(LineaOrdine& linea, bool marcata);
 

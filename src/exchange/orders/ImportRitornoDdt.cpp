@@ -2,10 +2,10 @@
 
 #include "core/Formattazione.h"
 #include "exchange/orders/FileRitornoDdt.h"
+#include "hostdb/CacheLetture.h"
 #include "hostdb/Lotti.h"
 #include "hostdb/Numerazione.h"
 #include "hostdb/ScrittureGuid.h"
-#include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
 #include "hostdocs/ScritturaMG_MOVMAGR.h"
@@ -117,6 +117,47 @@ DbError aggiornaRigaOrdine(Db& db, qint32 idOrdine, const QSqlRecord& r) {
         .errore;
 }
 
+// The order head found by its data, with all its columns.
+struct OrdineIntero {
+    OrdineCercato cercato;
+    QSqlRecord testata;
+};
+
+QString sqlCercaOrdine(const QString& colonne, bool conSerie) {
+    QString sql = QStringLiteral("SELECT ") + colonne +
+                  QStringLiteral(" FROM OR_ORDINIT WHERE cod_dep_mov = ? AND Num_Doc = ? AND "
+                                 "Dat_Doc = ? AND cod_tipoord = ?");
+    if (conSerie)
+        sql += QStringLiteral(" AND sig_serie_doc = ?");
+    return sql;
+}
+
+Parametri parametriCercaOrdine(const QString& deposito, qint64 numero, const QString& serie,
+                               const QDate& data, const QString& tipoOrdine) {
+    Parametri parametri{deposito, QString::number(numero), data, tipoOrdine};
+    if (!serie.isEmpty())
+        parametri.append(serie);
+    return parametri;
+}
+
+Lettura<OrdineIntero> cercaOrdineIntero(const ContestoHost& contesto, const QString& deposito,
+                                        qint64 numero, const QString& serie, const QDate& data,
+                                        const QString& tipoOrdine) {
+    const auto riga =
+        contesto.azienda.primaRiga(sqlCercaOrdine(QStringLiteral("*"), !serie.isEmpty()),
+                                   parametriCercaOrdine(deposito, numero, serie, data, tipoOrdine));
+    if (!riga.ok())
+        return ValoriHost::erroreLettura<OrdineIntero>(contesto, kRoutineCercaOrdine, riga.errore);
+    if (!riga.valore)
+        return {Esito::kNonTrovato, {}};
+    OrdineIntero ordine;
+    ordine.testata = *riga.valore;
+    ordine.cercato.id = ordine.testata.value(QStringLiteral("prg_ordine")).toInt();
+    ordine.cercato.statoEvasione = testoRitorno(ordine.testata, "ind_stato_evas");
+    ordine.cercato.pagamento = testoRitorno(ordine.testata, "Cod_Pag");
+    return {Esito::kTrovato, ordine};
+}
+
 } // namespace
 
 QStringList Leggi_Lista_File(const ParametriImportDdt& parametri, Dialoghi& dialoghi,
@@ -163,15 +204,9 @@ QStringList Ricerca_DDT(const ParametriImportDdt& parametri, const QString& nome
 Lettura<OrdineCercato> Cerca_OR_ORDINIT(const ContestoHost& contesto, const QString& deposito,
                                         qint64 numero, const QString& serie, const QDate& data,
                                         const QString& tipoOrdine) {
-    QString sql = QStringLiteral("SELECT prg_ordine, ind_stato_evas, Cod_Pag FROM OR_ORDINIT "
-                                 "WHERE cod_dep_mov = ? AND Num_Doc = ? AND Dat_Doc = ? "
-                                 "AND cod_tipoord = ?");
-    QVariantList parametri{deposito, QString::number(numero), data, tipoOrdine};
-    if (!serie.isEmpty()) {
-        sql += QStringLiteral(" AND sig_serie_doc = ?");
-        parametri.append(serie);
-    }
-    const auto riga = contesto.azienda.primaRiga(sql, parametri);
+    const auto riga = contesto.azienda.primaRiga(
+        sqlCercaOrdine(QStringLiteral("prg_ordine, ind_stato_evas, Cod_Pag"), !serie.isEmpty()),
+        parametriCercaOrdine(deposito, numero, serie, data, tipoOrdine));
     if (!riga.ok())
         return ValoriHost::erroreLettura<OrdineCercato>(contesto, kRoutineCercaOrdine, riga.errore);
     if (!riga.valore)
@@ -231,19 +266,20 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
     const QString tipoDoc = parametri.campo(5);
     const QString serieDdt = parametri.campo(7);
 
-    const auto ordine = Cerca_OR_ORDINIT(contesto, deposito, numeroOrdine.numero,
-                                         numeroOrdine.serie, dataOrdine, parametri.campo(9));
+    // The order head whole, in the one read that finds it.
+    const auto ordine = cercaOrdineIntero(contesto, deposito, numeroOrdine.numero,
+                                          numeroOrdine.serie, dataOrdine, parametri.campo(9));
     if (ordine.errore())
         return false;
     if (!ordine.trovato()) {
         avvisa(QStringLiteral("Attenzione, L'impegno Selezionato non è presente in archivio"));
         return false;
     }
-    if (ordine.valore.statoEvasione == QLatin1String("E")) {
+    if (ordine.valore.cercato.statoEvasione == QLatin1String("E")) {
         avvisa(QStringLiteral("Attenzione, L'impegno Selezionato risulta completamente Evaso"));
         return false;
     }
-    if (ordine.valore.pagamento.isEmpty()) {
+    if (ordine.valore.cercato.pagamento.isEmpty()) {
         avvisa(QStringLiteral("Attenzione, L'impegno Selezionato Non ha il Codice di Pagamento; "
                               "Campo obbligatorio per Generare il DDT."));
         return false;
@@ -282,16 +318,10 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
         return false;
     }
 
-    // The order and the plan of the matching: nothing is written yet.
-    const auto testata = Apre_OR_ORDINIT(contesto, ordine.valore.id);
-    if (!testata.trovato()) {
-        if (!testata.errore())
-            avvisa(QStringLiteral("Attenzione, L'impegno Selezionato non è presente in archivio"));
-        return false;
-    }
+    // The order's rows and the plan of the matching: nothing is written yet.
     const auto lette = contesto.azienda.righe(
         QStringLiteral("SELECT * FROM OR_ORDINIR WHERE prg_ordine = ? ORDER BY num_riga"),
-        {ordine.valore.id});
+        {ordine.valore.cercato.id});
     if (!lette.ok()) {
         ValoriHost::riporta(contesto, kRoutineElaboraDdt, lette.errore);
         return false;
@@ -354,9 +384,10 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
     else if (!mancanti && evase)
         statoTestata = QStringLiteral("E");
 
-    const QSqlRecord& ordineTestata = testata.valore;
-    const auto causale = Leggi_MG_TIPODOC(contesto, 2, tipoDoc);
-    const auto gruppo = Leggi_MG_TIPODOC(contesto, 6, tipoDoc);
+    const QSqlRecord& ordineTestata = ordine.valore.testata;
+    CacheLetture tipi(contesto); // the document type's row, read once for both values
+    const auto causale = tipi.Leggi_MG_TIPODOC(2, tipoDoc);
+    const auto gruppo = tipi.Leggi_MG_TIPODOC(6, tipoDoc);
     if (causale.errore() || gruppo.errore())
         return false;
     DdtRitorno ddt;
@@ -417,18 +448,19 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
                         for (const LottoRigaDdt& lotto : righeDdt.at(a.rigaDdt).lotti()) {
                             if (lotto.codice.isEmpty())
                                 continue;
+                            // The lot read once: a new one holds the description it is
+                            // written with.
                             const auto esiste = Leggi_MG_LOTTI(contesto, articolo, lotto.codice);
                             if (esiste.errore())
                                 return false;
+                            QString descrizioneLotto = esiste.valore;
                             if (!esiste.trovato()) {
+                                descrizioneLotto = QStringLiteral("Da DDT n. ") + ddt.numero;
                                 if (const DbError e = Scrive_su_MG_LOTTI(
-                                        contesto, 0, lotto.codice,
-                                        QStringLiteral("Da DDT n. ") + ddt.numero, articolo);
+                                        contesto, 0, lotto.codice, descrizioneLotto, articolo);
                                     !e.ok())
                                     return riporta(kRoutineScriveLotti, e);
                             }
-                            const QString descrizioneLotto =
-                                Leggi_MG_LOTTI(contesto, articolo, lotto.codice).valore;
                             RigaLottoMovimento rl;
                             rl.codiceArticolo = articolo;
                             rl.codiceLotto = lotto.codice;
@@ -458,7 +490,7 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
                                 return false;
                         }
                         EvasioneOrdine ev;
-                        ev.prgOrdine = ordine.valore.id;
+                        ev.prgOrdine = ordine.valore.cercato.id;
                         ev.prgOrdineRiga =
                             qint16(o.value(QStringLiteral("prg_ordine_riga")).toInt());
                         ev.quantita = testoQuantitaRitorno(a.quantita);
@@ -476,8 +508,8 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
                             return riporta(QStringLiteral("INSERT_OR_EVASIONI"), e);
                         QSqlRecord dopo = o;
                         applicaQuantita(dopo, a.quantita);
-                        if (const DbError e =
-                                aggiornaRigaOrdine(contesto.azienda, ordine.valore.id, dopo);
+                        if (const DbError e = aggiornaRigaOrdine(contesto.azienda,
+                                                                 ordine.valore.cercato.id, dopo);
                             !e.ok())
                             return riporta(kRoutineElaboraDdt, e);
                     }
@@ -486,7 +518,7 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
                             contesto.azienda
                                 .esegui(QStringLiteral("UPDATE OR_ORDINIT SET ind_stato_evas = ? "
                                                        "WHERE prg_ordine = ?"),
-                                        {statoTestata, ordine.valore.id})
+                                        {statoTestata, ordine.valore.cercato.id})
                                 .errore;
                         if (!e.ok())
                             return riporta(kRoutineElaboraDdt, e);

@@ -18,19 +18,8 @@ const QString kRoutineR01 = QStringLiteral("Prepara_Riga_R01");
 constexpr int kErroreNulloOrdini = 94;
 const QString kTestoNulloOrdini = QStringLiteral("Uso non valido di Null");
 
-// A column of the record; an absent column reads as Null.
-QVariant colonnaOrdine(const QSqlRecord& r, const char* nome) {
-    return r.value(QString::fromLatin1(nome));
-}
-
-QString testoOrdine(const QSqlRecord& r, const char* nome) {
-    const QVariant v = colonnaOrdine(r, nome);
+QString testoOrdine(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
-}
-
-// A date column; invalid when Null or no date.
-QDate dataOrdine(const QSqlRecord& r, const char* nome) {
-    return Db::data(colonnaOrdine(r, nome));
 }
 
 // The text a number gives under the Italian settings: decimal comma, no thousands marks.
@@ -87,11 +76,38 @@ struct CostruttoreRecord {
     }
 };
 
-QString numeroSerieOrdine(const QSqlRecord& testata) {
-    return testoOrdine(testata, "Num_Doc") + testoOrdine(testata, "sig_serie_doc");
+QString numeroSerieOrdine(const TestataOrdine& testata) {
+    return testoOrdine(testata.numDoc) + testoOrdine(testata.serieDoc);
+}
+
+template <std::size_t N>
+std::array<int, N> indiciOrdine(const QSqlRecord& nomi, const char* const (&colonne)[N]) {
+    std::array<int, N> indici{};
+    for (std::size_t i = 0; i < N; ++i)
+        indici[i] = nomi.indexOf(QString::fromLatin1(colonne[i]));
+    return indici;
 }
 
 } // namespace
+
+ColonneTestataOrdine::ColonneTestataOrdine(const QSqlRecord& nomi) {
+    static const char* const colonne[] = {
+        "prg_ordine",        "Num_Doc",           "sig_serie_doc",     "Dat_Doc",
+        "dat_evasione",      "cod_tipoord",       "cod_dep_mov",       "cod_stato_doc",
+        "cod_cauord",        "cod_clifor_c",      "cod_anagra_div",    "cdn_sede_div",
+        "ind_sede_div",      "qta_peso_lordo_kg", "qta_peso_netto_kg", "num_tot_colli",
+        "val_lordo_merce",   "val_acconto",       "val_campo_libero7", "des_num_esterno",
+        "sig_serie_esterno", "dat_doc_esterno",   "des_riferimento",   "des_annotazioni",
+        "des_note"};
+    colonne_ = indiciOrdine(nomi, colonne);
+}
+
+ColonneRigaOrdine::ColonneRigaOrdine(const QSqlRecord& nomi) {
+    static const char* const colonne[] = {"num_riga",          "ind_tiporiga",  "Cod_Art",
+                                          "Des_articolo_riga", "dat_evas_riga", "Cod_Um_Doc",
+                                          "Qta_Merce",         "Qta_evasa",     "cod_tipoomag"};
+    colonne_ = indiciOrdine(nomi, colonne);
+}
 
 QString erroreCampoOrdini(int campo, const QString& routine, int numero,
                           const QString& descrizione) {
@@ -143,22 +159,26 @@ void Formatta_Campo(QString& record, QString& valore, qint16 tipo, qint16 larghe
     }
 }
 
-QString noteOrdine(const QSqlRecord& testata) {
+QString noteOrdine(const TestataOrdine& testata) {
     QString note = QStringLiteral("Ordine n.");
-    const QVariant esterno = colonnaOrdine(testata, "des_num_esterno");
+    const QVariant& esterno = testata.numeroEsterno;
     note += esterno.isNull() ? QString(10, u' ')
                              : esterno.toString().right(10).rightJustified(10, u' ');
-    const QVariant serie = colonnaOrdine(testata, "sig_serie_esterno");
+    const QVariant& serie = testata.serieEsterna;
     note += serie.isNull() ? QString(3, u' ') : serie.toString().left(3).leftJustified(3, u' ');
-    const QDate data = dataOrdine(testata, "dat_doc_esterno");
+    const QDate data = Db::data(testata.dataEsterna);
     note += data.isValid() ? ggmmaaaaDellaData(data) : QString(10, u' ');
     note += u'|';
-    for (const char* colonna : {"des_riferimento", "des_annotazioni", "des_note"})
-        note += senzaACapoOrdini(testoOrdine(testata, colonna)) + u'|';
+    for (const QVariant* colonna : {&testata.riferimento, &testata.annotazioni, &testata.note})
+        note += senzaACapoOrdini(testoOrdine(*colonna)) + u'|';
     return note;
 }
 
-RecordCostruito Prepara_Riga_T01(const QSqlRecord& testata, const QString& committente,
+QString noteOrdine(const QSqlRecord& testata) {
+    return noteOrdine(ColonneTestataOrdine(testata).leggi(testata));
+}
+
+RecordCostruito Prepara_Riga_T01(const TestataOrdine& testata, const QString& committente,
                                  const LuoghiOrdine& luoghi) {
     using namespace TipoCampoOrdini;
     CostruttoreRecord c;
@@ -166,14 +186,14 @@ RecordCostruito Prepara_Riga_T01(const QSqlRecord& testata, const QString& commi
     c.campo(QStringLiteral("O"), kTesto, 1);
     c.campo(committente, kTesto, 15);
     c.campo(numeroSerieOrdine(testata), kTesto, 10);
-    c.campo(aaaammggDellaData(dataOrdine(testata, "Dat_Doc")), kTesto, 8);
+    c.campo(aaaammggDellaData(Db::data(testata.datDoc)), kTesto, 8);
     c.vuoto(kTesto, 10);
     c.vuoto(kTesto, 8);
     c.vuoto(kTesto, 1);
-    c.campo(aaaammggDellaData(dataOrdine(testata, "dat_evasione")), kTesto, 8);
+    c.campo(aaaammggDellaData(Db::data(testata.datEvasione)), kTesto, 8);
 
-    const QVariant parteDest = colonnaOrdine(testata, "cod_anagra_div");
-    const QVariant sede = colonnaOrdine(testata, "cdn_sede_div");
+    const QVariant& parteDest = testata.parteDest;
+    const QVariant& sede = testata.sedeDest;
     QString destinazione = c.nullo(parteDest, 9) ? QString() : parteDest.toString();
     destinazione += u'-';
     destinazione +=
@@ -181,7 +201,7 @@ RecordCostruito Prepara_Riga_T01(const QSqlRecord& testata, const QString& commi
     c.campo(destinazione, kTesto, 15);
 
     // Fields 10 to 14: the destination party is read again for each; with a site, its kind.
-    const QVariant tipoSede = colonnaOrdine(testata, "ind_sede_div");
+    const QVariant& tipoSede = testata.tipoSedeDest;
     const LuogoOrdine& d = luoghi.destinazione;
     const QString valoriDest[] = {d.nome, d.indirizzo, d.cap, d.localita, d.provincia};
     const qint16 largDest[] = {60, 60, 5, 60, 2};
@@ -190,28 +210,28 @@ RecordCostruito Prepara_Riga_T01(const QSqlRecord& testata, const QString& commi
             c.nullo(parteDest, 10 + i) || (!sede.isNull() && c.nullo(tipoSede, 10 + i));
         c.campo(manca ? QString() : valoriDest[i], kTesto, largDest[i]);
     }
-    const QVariant cliente = colonnaOrdine(testata, "cod_clifor_c");
+    const QVariant& cliente = testata.cliente;
     const LuogoOrdine& k = luoghi.cliente;
     const QString valoriCli[] = {k.nome, k.indirizzo, k.cap, k.localita, k.provincia};
     for (int i = 0; i < 5; ++i)
         c.campo(c.nullo(cliente, 15 + i) ? QString() : valoriCli[i], kTesto, largDest[i]);
 
     int numeroCampo = 20;
-    for (const char* peso : {"qta_peso_lordo_kg", "qta_peso_netto_kg"}) {
-        const QVariant v = colonnaOrdine(testata, peso);
+    for (const QVariant* peso : {&testata.pesoLordo, &testata.pesoNetto}) {
+        const QVariant& v = *peso;
         c.campo(c.nullo(v, numeroCampo) ? QString() : numeroItalianoOrdini(v.toDouble()), kNumero,
                 11);
         ++numeroCampo;
     }
-    const QVariant colli = colonnaOrdine(testata, "num_tot_colli");
+    const QVariant& colli = testata.colli;
     c.campo(colli.isNull() ? QString() : numeroItalianoOrdini(colli.toDouble()), kNumero, 11);
     c.vuoto(kTesto, 11);
     c.vuoto(kNumero, 11);
-    const QVariant lordo = colonnaOrdine(testata, "val_lordo_merce");
+    const QVariant& lordo = testata.lordoMerce;
     c.campo(lordo.isNull() ? QString() : numeroItalianoOrdini(lordo.toDouble()), kDecimaliImpliciti,
             11, 2);
-    const double acconto = colonnaOrdine(testata, "val_acconto").toDouble();
-    const double libero = colonnaOrdine(testata, "val_campo_libero7").toDouble();
+    const double acconto = testata.acconto.toDouble();
+    const double libero = testata.campoLibero7.toDouble();
     const double campo26 = acconto != 0 ? acconto : libero;
     c.campo(campo26 != 0 ? numeroItalianoOrdini(campo26) : QString(), kDecimaliImpliciti, 11, 2);
     c.vuoto(kTesto, 15);
@@ -219,7 +239,12 @@ RecordCostruito Prepara_Riga_T01(const QSqlRecord& testata, const QString& commi
     return c.esito;
 }
 
-RecordCostruito Prepara_Riga_R01(const QSqlRecord& testata, const QSqlRecord& riga,
+RecordCostruito Prepara_Riga_T01(const QSqlRecord& testata, const QString& committente,
+                                 const LuoghiOrdine& luoghi) {
+    return Prepara_Riga_T01(ColonneTestataOrdine(testata).leggi(testata), committente, luoghi);
+}
+
+RecordCostruito Prepara_Riga_R01(const TestataOrdine& testata, const RigaOrdine& riga,
                                  qint16 contatore, const QString& committente) {
     using namespace TipoCampoOrdini;
     CostruttoreRecord c;
@@ -227,21 +252,21 @@ RecordCostruito Prepara_Riga_R01(const QSqlRecord& testata, const QSqlRecord& ri
     c.vuoto(kTesto, 1);
     c.campo(committente, kTesto, 15);
     c.campo(numeroSerieOrdine(testata), kTesto, 10);
-    c.campo(aaaammggDellaData(dataOrdine(testata, "Dat_Doc")), kTesto, 8);
+    c.campo(aaaammggDellaData(Db::data(testata.datDoc)), kTesto, 8);
     c.campo(QString::number(contatore), kNumero, 3);
-    const QVariant articolo = colonnaOrdine(riga, "Cod_Art");
+    const QVariant& articolo = riga.articolo;
     c.campo(c.nullo(articolo, 6) ? QString() : articolo.toString(), kTesto, 15);
-    const QVariant descrizione = colonnaOrdine(riga, "Des_articolo_riga");
+    const QVariant& descrizione = riga.descrizione;
     c.campo(c.nullo(descrizione, 7) ? QString() : senzaACapoOrdini(descrizione.toString()), kTesto,
             90);
     c.vuoto(kTesto, 15);
     c.vuoto(kTesto, 15);
     c.vuoto(kTesto, 15);
-    c.campo(aaaammggDellaData(dataOrdine(riga, "dat_evas_riga")), kTesto, 8);
-    const QVariant um = colonnaOrdine(riga, "Cod_Um_Doc");
+    c.campo(aaaammggDellaData(Db::data(riga.dataEvasione)), kTesto, 8);
+    const QVariant& um = riga.unita;
     c.campo(c.nullo(um, 12) ? QString() : um.toString(), kTesto, 10);
-    const QVariant ordinata = colonnaOrdine(riga, "Qta_Merce");
-    const QVariant evasa = colonnaOrdine(riga, "Qta_evasa");
+    const QVariant& ordinata = riga.ordinata;
+    const QVariant& evasa = riga.evasa;
     const bool manca = c.nullo(ordinata, 13) || c.nullo(evasa, 13);
     c.campo(manca ? QString() : numeroItalianoOrdini(ordinata.toDouble() - evasa.toDouble()),
             kNumero, 11);
@@ -249,8 +274,12 @@ RecordCostruito Prepara_Riga_R01(const QSqlRecord& testata, const QSqlRecord& ri
     c.vuoto(kNumero, 11);
     c.vuoto(kNumero, 11);
     c.vuoto(kTesto, 273);
-    c.campo(colonnaOrdine(riga, "cod_tipoomag").isNull() ? QStringLiteral("V")
-                                                         : QStringLiteral("O"),
-            kTesto, 1);
+    c.campo(riga.tipoOmaggio.isNull() ? QStringLiteral("V") : QStringLiteral("O"), kTesto, 1);
     return c.esito;
+}
+
+RecordCostruito Prepara_Riga_R01(const QSqlRecord& testata, const QSqlRecord& riga,
+                                 qint16 contatore, const QString& committente) {
+    return Prepara_Riga_R01(ColonneTestataOrdine(testata).leggi(testata),
+                            ColonneRigaOrdine(riga).leggi(riga), contatore, committente);
 }

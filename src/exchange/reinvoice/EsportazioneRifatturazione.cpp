@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -150,20 +152,16 @@ struct TestataRif {
     QString cliente;
     QString deposito;
     QString esercizio;
+    bool esercizioNullo = false; // no DDT matches a Null exercise
     QVariant prcSco1;
 };
 
-// A row of an invoice or of a DDT.
+// A row of an invoice or of a DDT, its goods columns as the DDT records take them.
 struct RigaRif {
     QString tipo;
-    QVariant articolo;
-    QVariant descrizione;
-    QVariant unita;
-    QVariant codiceIva;
+    RigaDdtRif merce; // Cod_Art, Des_articolo_riga, Cod_Um_Doc, Cod_Iva, Prz_Merce, prc_sconto1
     double qta = 0;
     double prezzo = 0;
-    QVariant prezzoColonna;
-    QVariant sconto1;
     QVariant valMerceDoc;
     double qtaLibera = 0;
     double valLibero = 0;
@@ -176,19 +174,36 @@ const QString kColonneRigaRif =
 
 RigaRif rigaDaQuery(const RigaCorrente& q, int da) {
     RigaRif r;
-    r.tipo = Db::testo(q.value(da)).trimmed();
-    r.articolo = q.value(da + 1);
-    r.descrizione = q.value(da + 2);
-    r.unita = q.value(da + 3);
-    r.codiceIva = q.value(da + 4);
-    r.qta = q.value(da + 5).toDouble();
-    r.prezzoColonna = q.value(da + 6);
-    r.prezzo = r.prezzoColonna.toDouble();
-    r.sconto1 = q.value(da + 7);
+    r.tipo = q.testo(da).trimmed();
+    r.merce.articolo = q.value(da + 1);
+    r.merce.descrizione = q.value(da + 2);
+    r.merce.unita = q.value(da + 3);
+    r.merce.codiceIva = q.value(da + 4);
+    r.qta = q.numeroONullo(da + 5).value_or(0.0);
+    r.merce.prezzo = q.value(da + 6);
+    r.prezzo = r.merce.prezzo.toDouble();
+    r.merce.sconto1 = q.value(da + 7);
     r.valMerceDoc = q.value(da + 8);
-    r.qtaLibera = q.value(da + 9).toDouble();
-    r.valLibero = q.value(da + 10).toDouble();
+    r.qtaLibera = q.numeroONullo(da + 9).value_or(0.0);
+    r.valLibero = q.numeroONullo(da + 10).value_or(0.0);
     return r;
+}
+
+// Whether Db::testo gives "" for the value, a number's text not written to tell.
+bool testoVuotoRif(const QVariant& v) {
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return false;
+    default:
+        return Db::testo(v).isEmpty();
+    }
 }
 
 // The run's state beside the window's inputs.
@@ -223,6 +238,167 @@ bool Filtra_Testate_Documenti(CorsaRif& c, const TestataRif& t) {
     return true;
 }
 
+// The DDT a description row names, with its date; nullopt when the row names none.
+struct RiferimentoLetto {
+    RiferimentoDdt riferimento;
+    QDate data;
+};
+
+// yyyymmdd as QDate::fromString reads it, eight digits taken without its parser.
+QDate dataDaChiave(const QString& chiave) {
+    if (chiave.size() == 8 && std::all_of(chiave.cbegin(), chiave.cend(),
+                                          [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+        return QDate(chiave.first(4).toInt(), chiave.sliced(4, 2).toInt(),
+                     chiave.sliced(6, 2).toInt());
+    return QDate::fromString(chiave, QStringLiteral("yyyyMMdd"));
+}
+
+std::optional<RiferimentoLetto> riferimentoDellaRiga(const RigaRif& riga, const QString& prefisso) {
+    auto rif = leggiRiferimentoDdt(riga.tipo, Db::testo(riga.merce.descrizione), prefisso);
+    if (!rif)
+        return std::nullopt;
+    const QDate data = dataDaChiave(rif->chiaveData);
+    if (!data.isValid())
+        return std::nullopt;
+    return RiferimentoLetto{std::move(*rif), data};
+}
+
+// A text as the NOCASE columns of the host compare it: only A-Z fold.
+QString chiaveNocaseRif(const QString& testo) {
+    QString chiave = testo;
+    for (QChar& ch : chiave) {
+        if (ch >= u'A' && ch <= u'Z')
+            ch = QChar(ch.unicode() + (u'a' - u'A'));
+    }
+    return chiave;
+}
+
+// A DDT head as the description rows look it up.
+struct TestaDdtRif {
+    qint64 prg = 0;
+    QVariant lordo; // val_tot_imp_fatt
+    QString indSede;
+    QString cdnSede;
+    QString anagraDiv;
+    std::optional<QString> serie; // folded, nullopt for Null
+};
+
+// The heads and rows of the DDT the description rows of the period's invoices name, each read
+// once: the heads of the run's depot dated within the dates the rows name, by exercise, number,
+// date and customer, in movement order; the goods rows of those that a row names.
+class DdtDelPeriodo {
+public:
+    // Each reference: the invoice's exercise and customer, the reference.
+    struct Richiesta {
+        QString esercizio;
+        QString cliente;
+        RiferimentoDdt riferimento;
+        QDate data;
+    };
+
+    void leggi(const ContestoHost& host, const QString& deposito,
+               const QList<Richiesta>& richieste) {
+        if (richieste.isEmpty())
+            return;
+        QDate prima = richieste.first().data;
+        QDate ultima = prima;
+        for (const Richiesta& r : richieste) {
+            prima = std::min(prima, r.data);
+            ultima = std::max(ultima, r.data);
+        }
+        const Parametri parametri{deposito, prima, ultima};
+        // Columns: 0 prg_movimento, 1 val_tot_imp_fatt, 2 ind_sede_div, 3 cdn_sede_div,
+        // 4 cod_anagra_div, 5 num_esercizio, 6 des_num_doc, 7 dat_doc, 8 cod_clifor_c,
+        // 9 sig_serie_doc.
+        DbError e = host.azienda.scorriQuery(
+            QStringLiteral("SELECT prg_movimento, val_tot_imp_fatt, ind_sede_div, cdn_sede_div, "
+                           "cod_anagra_div, num_esercizio, des_num_doc, dat_doc, cod_clifor_c, "
+                           "sig_serie_doc FROM MG_MOVMAGT WHERE cod_dep_mov = ? AND dat_doc >= ? "
+                           "AND dat_doc <= ? ORDER BY prg_movimento"),
+            parametri, [this](const RigaCorrente& q) {
+                if (q.value(5).isNull() || q.value(6).isNull() || q.value(8).isNull())
+                    return true;
+                const QDate data = Db::data(q.value(7));
+                if (!data.isValid())
+                    return true;
+                TestaDdtRif t;
+                t.prg = q.value(0).toLongLong();
+                t.lordo = q.value(1);
+                t.indSede = Db::testo(q.value(2)).trimmed();
+                t.cdnSede = Db::testo(q.value(3)).trimmed();
+                t.anagraDiv = Db::testo(q.value(4)).trimmed();
+                if (!q.value(9).isNull())
+                    t.serie = chiaveNocaseRif(Db::testo(q.value(9)));
+                teste_[chiave(Db::testo(q.value(5)), Db::testo(q.value(6)), data,
+                              Db::testo(q.value(8)))]
+                    .append(t);
+                return true;
+            });
+        if (!e.ok()) {
+            host.dialoghi.erroreSub(QStringLiteral("Leggi_MG_MOVMAGT_DDT"), e);
+            teste_.clear();
+            return;
+        }
+        QSet<qint64> nominati;
+        for (const Richiesta& r : richieste) {
+            if (const TestaDdtRif* t = trova(r.esercizio, r.cliente, r.riferimento, r.data))
+                nominati.insert(t->prg);
+        }
+        if (nominati.isEmpty())
+            return;
+        e = host.azienda.scorriQuery(
+            QStringLiteral("SELECT r.prg_movimento, %1 FROM MG_MOVMAGR r JOIN MG_MOVMAGT t ON "
+                           "t.prg_movimento = r.prg_movimento WHERE t.cod_dep_mov = ? AND "
+                           "t.dat_doc >= ? AND t.dat_doc <= ? ORDER BY r.prg_movimento, "
+                           "r.num_riga")
+                .arg(kColonneRigaRif),
+            parametri, [this, &nominati](const RigaCorrente& q) {
+                const qint64 prg = q.value(0).toLongLong();
+                if (nominati.contains(prg))
+                    righe_[prg].append(rigaDaQuery(q, 1));
+                return true;
+            });
+        if (!e.ok())
+            host.dialoghi.erroreSub(QStringLiteral("Esamina_Righe_DDT"), e);
+    }
+
+    // The first head (by movement) of the invoice's exercise and customer with the
+    // reference's number, date and series (any series when it names none).
+    const TestaDdtRif* trova(const QString& esercizio, const QString& cliente,
+                             const RiferimentoDdt& rif, const QDate& data) const {
+        const auto it = teste_.constFind(chiave(esercizio, rif.numero, data, cliente));
+        if (it == teste_.cend())
+            return nullptr;
+        const QString serie = chiaveNocaseRif(rif.serie);
+        for (const TestaDdtRif& t : *it) {
+            if (rif.serie.isEmpty() || t.serie == serie)
+                return &t;
+        }
+        return nullptr;
+    }
+
+    QList<RigaRif> righe(qint64 prg) const { return righe_.value(prg); }
+
+private:
+    struct Chiave {
+        QString esercizio;
+        QString numero; // folded
+        qint64 giorno = 0;
+        QString cliente; // folded
+        bool operator==(const Chiave&) const = default;
+    };
+    friend size_t qHash(const Chiave& k, size_t seme) {
+        return qHashMulti(seme, k.esercizio, k.numero, k.giorno, k.cliente);
+    }
+    static Chiave chiave(const QString& esercizio, const QString& numero, const QDate& data,
+                         const QString& cliente) {
+        return {esercizio, chiaveNocaseRif(numero), data.toJulianDay(), chiaveNocaseRif(cliente)};
+    }
+
+    QHash<Chiave, QList<TestaDdtRif>> teste_;
+    QHash<qint64, QList<RigaRif>> righe_;
+};
+
 // The DDT a description row names, found among the heads with the shop and sales codes of the
 // layout; nullopt when the row is skipped.
 struct DdtRif {
@@ -231,40 +407,19 @@ struct DdtRif {
     double lordo = 0;
 };
 
-std::optional<DdtRif> Cerca_Testate_DDT(CorsaRif& c, const TestataRif& t, const RigaRif& riga,
+std::optional<DdtRif> Cerca_Testate_DDT(CorsaRif& c, const DdtDelPeriodo& periodo,
+                                        const TestataRif& t, const RiferimentoLetto& rif,
                                         QString& pCon, QString& dVen) {
-    const auto rif = leggiRiferimentoDdt(riga.tipo, Db::testo(riga.descrizione),
-                                         c.box(CasellaRif::kPrefissoDdt));
-    if (!rif)
+    const TestaDdtRif* h = periodo.trova(t.esercizio, t.cliente, rif.riferimento, rif.data);
+    if (!h)
         return std::nullopt;
-    const QDate data = QDate::fromString(rif->chiaveData, QStringLiteral("yyyyMMdd"));
-    if (!data.isValid())
-        return std::nullopt;
-    QString sql = QStringLiteral(
-        "SELECT prg_movimento, val_tot_imp_fatt, ind_sede_div, cdn_sede_div, cod_anagra_div "
-        "FROM MG_MOVMAGT WHERE num_esercizio = ? AND cod_dep_mov = ? AND des_num_doc = ? "
-        "AND dat_doc = ? AND cod_clifor_c = ?");
-    Parametri parametri{t.esercizio, t.deposito, rif->numero, data, t.cliente};
-    if (!rif->serie.isEmpty()) {
-        sql += QStringLiteral(" AND sig_serie_doc = ?");
-        parametri.append(rif->serie);
-    }
-    sql += QStringLiteral(" ORDER BY prg_movimento");
-    const auto teste = c.host.azienda.righe(sql, parametri);
-    if (!teste.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Leggi_MG_MOVMAGT_DDT"), teste.errore);
-        return std::nullopt;
-    }
-    if (teste.valore.isEmpty())
-        return std::nullopt;
-    const QSqlRecord& h = teste.valore.first();
     DdtRif d;
-    d.prg = h.value(0).toLongLong();
-    d.riferimento = *rif;
-    d.lordo = h.value(1).isNull() ? 0.0 : h.value(1).toDouble();
-    const QString indSede = Db::testo(h.value(2)).trimmed();
-    const QString cdnSede = Db::testo(h.value(3)).trimmed();
-    const QString anagraDiv = Db::testo(h.value(4)).trimmed();
+    d.prg = h->prg;
+    d.riferimento = rif.riferimento;
+    d.lordo = h->lordo.isNull() ? 0.0 : h->lordo.toDouble();
+    const QString& indSede = h->indSede;
+    const QString& cdnSede = h->cdnSede;
+    const QString& anagraDiv = h->anagraDiv;
 
     const QString& tr = c.box(CasellaRif::kTracciato);
     const QString fonte = c.box(CasellaRif::kFonteNegozio).trimmed();
@@ -300,30 +455,19 @@ std::optional<DdtRif> Cerca_Testate_DDT(CorsaRif& c, const TestataRif& t, const 
     return d;
 }
 
-void Esamina_Righe_DDT(CorsaRif& c, const TestataRif& t, qint64 prgDdt,
-                       const ArgomentiRecord& base) {
+void Esamina_Righe_DDT(CorsaRif& c, const DdtDelPeriodo& periodo, const TestataRif& t,
+                       qint64 prgDdt, const ArgomentiRecord& base) {
     const QString personalizzazione = c.box(CasellaRif::kPersonalizzazione).trimmed();
     const TestataFatturaRif fattura{t.cliente, t.numero, t.serie, t.prcSco1};
-    QList<RigaRif> righe;
-    const DbError e = c.host.azienda.scorriQuery(
-        QStringLiteral("SELECT %1 FROM MG_MOVMAGR r WHERE r.prg_movimento = ? "
-                       "ORDER BY r.num_riga")
-            .arg(kColonneRigaRif),
-        {prgDdt}, [&righe](const RigaCorrente& q) {
-            righe.append(rigaDaQuery(q, 0));
-            return true;
-        });
-    if (!e.ok())
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_Righe_DDT"), e);
     qint64 nRiga = 0;
-    for (const RigaRif& r : righe) {
+    for (const RigaRif& r : periodo.righe(prgDdt)) {
         if (r.tipo != QLatin1String("A"))
             continue;
         ArgomentiRecord a = base;
         a.tipo = QStringLiteral("2");
         a.qta = r.qta;
         a.prezzo = r.prezzo;
-        a.valore = std::abs(Db::testo(r.valMerceDoc).isEmpty() ? 0.0 : r.valMerceDoc.toDouble());
+        a.valore = std::abs(testoVuotoRif(r.valMerceDoc) ? 0.0 : r.valMerceDoc.toDouble());
         if (personalizzazione == QLatin1String("1")) {
             a.valore = std::abs(Importo::arrotondato(r.qta * r.prezzo).valore());
         } else if (personalizzazione == QLatin1String("2")) {
@@ -334,8 +478,9 @@ void Esamina_Righe_DDT(CorsaRif& c, const TestataRif& t, qint64 prgDdt,
         if (a.qta == 0.0 && personalizzazione != QLatin1String("1"))
             continue;
         a.nRiga = ++nRiga;
-        RigaDdtRif ddt{r.articolo, r.descrizione, r.unita, r.codiceIva, r.prezzoColonna, r.sconto1};
-        const RecordRifatturazione rec = c.costruttore.Prepara_Record(a, fattura, nullptr, &ddt);
+
+        const RecordRifatturazione rec =
+            c.costruttore.Prepara_Record(a, fattura, nullptr, &r.merce);
         c.scrivi(rec.riga);
         c.listato.Stampa_Riga(a.rgSt);
         if (personalizzazione == QLatin1String("1") &&
@@ -345,7 +490,7 @@ void Esamina_Righe_DDT(CorsaRif& c, const TestataRif& t, qint64 prgDdt,
             extra.prezzo = r.prezzo;
             extra.valore = std::abs(Importo::arrotondato(r.qta * r.prezzo).valore());
             const RecordRifatturazione x =
-                c.costruttore.Prepara_Record(extra, fattura, nullptr, &ddt);
+                c.costruttore.Prepara_Record(extra, fattura, nullptr, &r.merce);
             c.scrivi(x.riga);
             c.listato.Stampa_Riga(extra.rgSt);
         }
@@ -390,7 +535,7 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
 
     const QString tracciato = c.box(CasellaRif::kTracciato);
     const bool fattureProprie = valoreRif(tracciato) == 0;
-    ArgomentiRecord a;
+    QList<TestataRif> filtrate;
     for (const QSqlRecord& h : teste.valore) {
         TestataRif t;
         t.prg = h.value(0).toLongLong();
@@ -403,9 +548,35 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
         t.cliente = Db::testo(h.value(7)).trimmed();
         t.deposito = Db::testo(h.value(8));
         t.esercizio = Db::testo(h.value(9));
+        t.esercizioNullo = h.value(9).isNull();
         t.prcSco1 = h.value(10);
-        if (!Filtra_Testate_Documenti(c, t))
-            continue;
+        if (Filtra_Testate_Documenti(c, t))
+            filtrate.append(std::move(t));
+    }
+    // The DDT the description rows name, read once for the whole period; the reference of
+    // each row, by invoice, beside its rows.
+    DdtDelPeriodo periodo;
+    QHash<qint64, QList<std::optional<RiferimentoLetto>>> riferimenti;
+    if (!fattureProprie) {
+        QList<DdtDelPeriodo::Richiesta> richieste;
+        for (const TestataRif& t : std::as_const(filtrate)) {
+            if (t.esercizioNullo || riferimenti.contains(t.prg))
+                continue;
+            const auto trovate = righe.constFind(t.prg);
+            if (trovate == righe.cend())
+                continue;
+            QList<std::optional<RiferimentoLetto>>& diFattura = riferimenti[t.prg];
+            diFattura.reserve(trovate->size());
+            for (const RigaRif& r : *trovate) {
+                diFattura.append(riferimentoDellaRiga(r, c.box(CasellaRif::kPrefissoDdt)));
+                if (const auto& rif = diFattura.constLast())
+                    richieste.append({t.esercizio, t.cliente, rif->riferimento, rif->data});
+            }
+        }
+        periodo.leggi(c.host, s.deposito, richieste);
+    }
+    ArgomentiRecord a;
+    for (const TestataRif& t : std::as_const(filtrate)) {
         if (c.pannello)
             c.pannello(Prepara_Riga_Pannello(t.numero, t.serie, t.datDoc));
         const TestataFatturaRif fattura{t.cliente, t.numero, t.serie, t.prcSco1};
@@ -433,7 +604,10 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
             c.scrivi(c.costruttore.Prepara_Record(a, fattura).riga);
         }
         qint64 nRiga = 0;
-        for (const RigaRif& r : righe.value(t.prg)) {
+        const QList<RigaRif> righeFattura = righe.value(t.prg);
+        const QList<std::optional<RiferimentoLetto>> riferimentiFattura = riferimenti.value(t.prg);
+        for (qsizetype k = 0; k < righeFattura.size(); ++k) {
+            const RigaRif& r = righeFattura.at(k);
             if (fattureProprie) {
                 if (r.tipo != QLatin1String("A"))
                     continue;
@@ -444,14 +618,17 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
                 ar.valore = std::abs(r.valMerceDoc.toDouble());
                 ar.pezzi = pezziDaQuantita(r.qta);
                 ar.nRiga = ++nRiga;
-                const RigaFatturaRif rf{r.articolo, r.valMerceDoc};
+                const RigaFatturaRif rf{r.merce.articolo, r.valMerceDoc};
                 c.scrivi(c.costruttore.Prepara_Record(ar, fattura, &rf).riga);
                 c.listato.Stampa_Riga(ar.rgSt);
                 continue;
             }
             QString pCon = a.pCon;
             QString dVen = a.dVen;
-            const auto ddt = Cerca_Testate_DDT(c, t, r, pCon, dVen);
+            const std::optional<RiferimentoLetto>* rif =
+                k < riferimentiFattura.size() ? &riferimentiFattura.at(k) : nullptr;
+            const auto ddt =
+                rif && *rif ? Cerca_Testate_DDT(c, periodo, t, **rif, pCon, dVen) : std::nullopt;
             if (!ddt)
                 continue;
             a.pCon = pCon;
@@ -472,7 +649,7 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
                 c.costruttore.aggiungiTotale(a.lDdt);
             else
                 c.scrivi(testata.riga);
-            Esamina_Righe_DDT(c, t, ddt->prg, a);
+            Esamina_Righe_DDT(c, periodo, t, ddt->prg, a);
         }
         ++c.documenti;
     }
@@ -653,6 +830,8 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
 
     CorsaRif corsa{s,       host, letture, costruttore, listato, FileTelematico(esito.nomeFile),
                    pannello};
+    // A failed write comes back from the line that fills a block or from the closing, told once.
+    corsa.file.scriviABlocchi();
     Esamina_MG_MOVMAG_T(corsa);
     const QString& tr = box[CasellaRif::kTracciato];
     if (tr == QLatin1String("00") || tr == QLatin1String("01")) {

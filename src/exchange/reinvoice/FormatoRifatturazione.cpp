@@ -9,25 +9,43 @@ QString Formatta_Val_Campo(int tp, int nd, const QString& x) {
         return x;
     if (tp != 0 && tp != 1)
         return QString();
-    const int decimali = std::max(nd, 0);
+    const qsizetype decimali = std::max(nd, 0);
     qsizetype p = x.indexOf(QLatin1Char('.'));
     if (p < 0)
         p = x.indexOf(QLatin1Char(','));
-    QString intera = x;
-    QString frazione = QString(decimali, QLatin1Char('0'));
-    if (p >= 0) {
-        intera = x.left(p);
-        frazione = x.mid(p + 1, decimali).leftJustified(decimali, QLatin1Char('0'));
-    }
-    return tp == 0 ? intera + frazione : intera + QLatin1Char(',') + frazione;
+    const QStringView testo(x);
+    const QStringView intera = p >= 0 ? testo.first(p) : testo;
+    const QStringView frazione = p >= 0 ? testo.sliced(p + 1).left(decimali) : QStringView();
+    QString r;
+    r.reserve(intera.size() + 1 + decimali);
+    r += intera;
+    if (tp == 1)
+        r += QLatin1Char(',');
+    r += frazione;
+    if (frazione.size() < decimali)
+        r += QString(decimali - frazione.size(), QLatin1Char('0'));
+    return r;
 }
 
+namespace {
+
+// The value's last characters to the width, filled on the left.
+QString aDestra(const QString& valore, int larghezza, QLatin1Char riempimento) {
+    if (larghezza < 0)
+        return valore;
+    if (valore.size() >= larghezza)
+        return valore.right(larghezza);
+    return QString(larghezza - valore.size(), riempimento) + valore;
+}
+
+} // namespace
+
 QString zeriDestra(const QString& valore, int larghezza) {
-    return (QString(larghezza, QLatin1Char('0')) + valore).right(larghezza);
+    return aDestra(valore, larghezza, QLatin1Char('0'));
 }
 
 QString spaziDestra(const QString& valore, int larghezza) {
-    return (QString(larghezza, QLatin1Char(' ')) + valore).right(larghezza);
+    return aDestra(valore, larghezza, QLatin1Char(' '));
 }
 
 QString spaziSinistra(const QString& valore, int larghezza) {

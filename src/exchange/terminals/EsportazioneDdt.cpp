@@ -2,6 +2,7 @@
 
 #include "core/FileRecordExport.h"
 #include "core/FormattaCampo.h"
+#include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
 #include "core/RecordTelematico.h"
 #include "hostdb/ContestoHost.h"
@@ -15,6 +16,8 @@
 #include <QHash>
 #include <QList>
 #include <QSqlRecord>
+
+#include <vector>
 
 namespace {
 
@@ -74,7 +77,10 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
     const QString ordine = selezione.soloResi
                                ? QStringLiteral("t.cod_clifor_c, t.dat_movimento, t.prg_movimento")
                                : QStringLiteral("t.dat_movimento, t.prg_movimento");
-    const auto lette = db.righe(
+    // Columns: 0 prg_movimento, 1 des_num_doc, 2 sig_serie_doc, 3 dat_doc, 4 cod_clifor_c,
+    // 5 cod_tipodoc, 6 exported, 7 with footer.
+    QList<TestataDdtEsportata> testate;
+    const DbError letteTestate = db.scorriQuery(
         QStringLiteral("SELECT t.prg_movimento, t.des_num_doc, t.sig_serie_doc, t.dat_doc, "
                        "t.cod_clifor_c, t.cod_tipodoc, CASE WHEN v.flg_trasf = 1 THEN 1 ELSE 0 "
                        "END, CASE WHEN v.prg_movimento IS NULL THEN 0 ELSE 1 END FROM MG_MOVMAGT t "
@@ -82,39 +88,38 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
                        "t.prg_movimento WHERE t.num_esercizio = ? AND t.dat_movimento >= ? AND "
                        "t.dat_movimento < ? AND t.cod_tipodoc IN (?, ?) ORDER BY ") +
             ordine,
-        {anno, inizio, fine.addDays(1), selezione.tipoDdt2.trimmed(), kTipoResi});
-    if (!lette.ok()) {
-        ValoriHost::riporta(contesto, kRoutineGeneraDdt, lette.errore);
+        {anno, inizio, fine.addDays(1), selezione.tipoDdt2.trimmed(), kTipoResi},
+        [&testate](const RigaCorrente& r) {
+            TestataDdtEsportata t;
+            t.movimento = static_cast<qint32>(r.intero(0));
+            t.numero = r.testo(1).trimmed();
+            t.serie = r.testo(2);
+            t.data = r.value(3).toDate();
+            t.cliente = r.testo(4);
+            t.tipoDoc = r.testo(5);
+            t.esportato = r.intero(6) == 1;
+            t.conPiede = r.intero(7) == 1;
+            testate.append(t);
+            return true;
+        });
+    if (!letteTestate.ok()) {
+        ValoriHost::riporta(contesto, kRoutineGeneraDdt, letteTestate);
         return;
     }
-    if (lette.valore.isEmpty())
+    if (testate.isEmpty())
         return;
-    QList<TestataDdtEsportata> testate;
-    testate.reserve(lette.valore.size());
-    for (const QSqlRecord& r : lette.valore) {
-        TestataDdtEsportata t;
-        t.movimento = r.value(0).toInt();
-        t.numero = Db::testo(r.value(1)).trimmed();
-        t.serie = Db::testo(r.value(2));
-        t.data = r.value(3).toDate();
-        t.cliente = Db::testo(r.value(4));
-        t.tipoDoc = Db::testo(r.value(5));
-        t.esportato = r.value(6).toInt() == 1;
-        t.conPiede = r.value(7).toInt() == 1;
-        testate.append(t);
-    }
 
     // The rows of every head of the period in one read, by movement.
     QHash<qint32, QList<RigaDdtEsportata>> righeDi;
-    const DbError lettura = db.scorri(
+    const DbError lettura = db.scorriQuery(
         QStringLiteral("SELECT r.prg_movimento, r.cod_art, r.qta_merce, r.prz_merce FROM "
                        "MG_MOVMAGR r JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
                        "WHERE t.num_esercizio = ? AND t.dat_movimento >= ? AND "
                        "t.dat_movimento < ? AND t.cod_tipodoc IN (?, ?) "
                        "ORDER BY r.prg_movimento, r.num_riga"),
         {anno, inizio, fine.addDays(1), selezione.tipoDdt2.trimmed(), kTipoResi},
-        [&](const QSqlRecord& r) {
-            righeDi[r.value(0).toInt()].append({r.value(1), r.value(2), r.value(3)});
+        [&](const RigaCorrente& r) {
+            righeDi[static_cast<qint32>(r.intero(0))].append({r.value(1), r.value(2), r.value(3)});
             return true;
         });
     if (!lettura.ok())
@@ -132,76 +137,117 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
                               QStringLiteral("(flg_trasf IS NULL OR flg_trasf <> 1)")});
     const QString clienteResi = selezione.clienteResi.trimmed();
 
-    for (const TestataDdtEsportata& t : testate) {
+    // The documents of the selection, and the lines and texts of each once prepared.
+    QList<const TestataDdtEsportata*> scelte;
+    for (const TestataDdtEsportata& t : std::as_const(testate)) {
         if (!selezione.ancheEsportati && t.esportato)
             continue;
         if (!selezione.daNumero.trimmed().isEmpty() &&
             !nelIntervalloNumeri({t.serie, t.numero}, {selezione.daSerie, selezione.daNumero},
                                  {selezione.aSerie, selezione.aNumero}))
             continue;
-        if (pannello)
-            pannello(QStringLiteral("Esame Documento n. ") + t.numero +
-                     (t.serie.trimmed().isEmpty() ? QString()
-                                                  : QStringLiteral("/") + t.serie.trimmed()) +
-                     QStringLiteral(" del ") + t.data.toString(QStringLiteral("dd/MM/yyyy")));
-        const bool aiResi = !clienteResi.isEmpty() && t.cliente == clienteResi;
-        const QString& destinazione = aiResi ? fileResi : fileClienti;
-        const QString testa =
-            campoDdt(t.numero, "NU", 10, 1, contesto.dialoghi) +
-            campoDdt(t.data.toString(QStringLiteral("yyyyMMdd")), "AN", 8, 2, contesto.dialoghi) +
-            campoDdt(t.cliente, "AN", 10, 3, contesto.dialoghi);
-        const QString genere =
-            t.serie == QLatin1String("D") ? QStringLiteral("2") : QStringLiteral("1");
+        scelte.append(&t);
+    }
+    struct DocumentoPronto {
         QByteArray righe;
-        for (const RigaDdtEsportata& r : righeDi.value(t.movimento)) {
-            const bool positivo = !r.prezzo.isNull() && r.prezzo.toDouble() > 0;
-            if (selezione.soloResi && positivo)
-                continue;
-            const bool reso =
-                t.tipoDoc == kTipoResi || aiResi || (!r.prezzo.isNull() && r.prezzo.toDouble() < 0);
-            const QString articolo =
-                r.articolo.isNull() ? QStringLiteral("Fuori_M") : Db::testo(r.articolo);
-            const QString riga =
-                testa + campoDdt(articolo, "AN", 10, 4, contesto.dialoghi) +
-                campoDdt(quantitaDdtTesto(r.quantita), "N2", 10, 5, contesto.dialoghi) +
-                campoDdt(reso ? QStringLiteral("R") : QStringLiteral("V"), "AN", 1, 6,
-                         contesto.dialoghi) +
-                campoDdt(genere, "AN", 1, 7, contesto.dialoghi);
-            Cp1252::encodeAppend(riga, righe);
-            righe.append("\r\n", 2);
+        QString voce;
+        bool aiResi = false;
+    };
+    std::vector<DocumentoPronto> pronti(static_cast<size_t>(scelte.size()));
+    const auto prepara = [&](qsizetype da, qsizetype a) {
+        for (qsizetype i = da; i < a; ++i) {
+            const TestataDdtEsportata& t = *scelte.at(i);
+            DocumentoPronto& p = pronti[static_cast<size_t>(i)];
+            const QString serie =
+                t.serie.trimmed().isEmpty() ? QString() : QStringLiteral("/") + t.serie.trimmed();
+            const QString giorno = t.data.toString(QStringLiteral("dd/MM/yyyy"));
+            if (pannello)
+                pannello(QStringLiteral("Esame Documento n. ") + t.numero + serie +
+                         QStringLiteral(" del ") + giorno);
+            p.aiResi = !clienteResi.isEmpty() && t.cliente == clienteResi;
+            p.voce = QStringLiteral("il documento n. ") + t.numero + serie +
+                     QStringLiteral(" del ") + giorno;
+            const QString testa = campoDdt(t.numero, "NU", 10, 1, contesto.dialoghi) +
+                                  campoDdt(t.data.toString(QStringLiteral("yyyyMMdd")), "AN", 8, 2,
+                                           contesto.dialoghi) +
+                                  campoDdt(t.cliente, "AN", 10, 3, contesto.dialoghi);
+            const QString genere =
+                t.serie == QLatin1String("D") ? QStringLiteral("2") : QStringLiteral("1");
+            for (const RigaDdtEsportata& r : righeDi.value(t.movimento)) {
+                const bool positivo = !r.prezzo.isNull() && r.prezzo.toDouble() > 0;
+                if (selezione.soloResi && positivo)
+                    continue;
+                const bool reso = t.tipoDoc == kTipoResi || p.aiResi ||
+                                  (!r.prezzo.isNull() && r.prezzo.toDouble() < 0);
+                const QString articolo =
+                    r.articolo.isNull() ? QStringLiteral("Fuori_M") : Db::testo(r.articolo);
+                const QString riga =
+                    testa + campoDdt(articolo, "AN", 10, 4, contesto.dialoghi) +
+                    campoDdt(quantitaDdtTesto(r.quantita), "N2", 10, 5, contesto.dialoghi) +
+                    campoDdt(reso ? QStringLiteral("R") : QStringLiteral("V"), "AN", 1, 6,
+                             contesto.dialoghi) +
+                    campoDdt(genere, "AN", 1, 7, contesto.dialoghi);
+                Cp1252::encodeAppend(riga, p.righe);
+                p.righe.append("\r\n", 2);
+            }
         }
-        const QString voce =
-            QStringLiteral("il documento n. ") + t.numero +
-            (t.serie.trimmed().isEmpty() ? QString() : QStringLiteral("/") + t.serie.trimmed()) +
-            QStringLiteral(" del ") + t.data.toString(QStringLiteral("dd/MM/yyyy"));
+        return true;
+    };
+
+    QHash<QString, qint64> lunghezzeAllInizio;
+    ContatoriDdt contatoriAllInizio;
+    InvioABlocchi::Corsa corsa;
+    corsa.prepara = prepara;
+    corsa.ricordaInizio = [&] {
+        lunghezzeAllInizio = lunghezze;
+        contatoriAllInizio = contatori;
+    };
+    corsa.tornaAllInizio = [&] {
+        for (auto it = lunghezzeAllInizio.cbegin(); it != lunghezzeAllInizio.cend(); ++it)
+            if (lunghezze.value(it.key()) != it.value())
+                riportaFileDdt(contesto, d.accorcia(it.key(), it.value()));
+        lunghezze = lunghezzeAllInizio;
+        contatori.Num_DDT_Clienti = contatoriAllInizio.Num_DDT_Clienti;
+        contatori.Num_DDT_Resi = contatoriAllInizio.Num_DDT_Resi;
+    };
+    corsa.invia = [&](qsizetype i, bool daSola) {
+        using InvioABlocchi::Passo;
+        const TestataDdtEsportata& t = *scelte.at(i);
+        const DocumentoPronto& p = pronti[static_cast<size_t>(i)];
+        const QString& destinazione = p.aiResi ? fileResi : fileClienti;
         // A document without footer row is marked as one sent again: its missing row refuses
         // the mark.
         const auto presa = marca.prendi({t.movimento}, t.esportato || !t.conPiede);
         if (presa == MarcaturaInvio::Esito::PresaAltrove)
-            continue;
+            return Passo::Saltata;
         if (presa == MarcaturaInvio::Esito::Errore) {
+            if (!daSola)
+                return Passo::Guasto;
             contatori.interrotta = true;
-            contesto.dialoghi.critico(testoMarcaRifiutata(voce, marca.errore()));
-            break;
+            contesto.dialoghi.critico(testoMarcaRifiutata(p.voce, marca.errore()));
+            return Passo::Fermata;
         }
         qint64& lunghezza = lunghezze[destinazione];
         const auto errore =
-            righe.isEmpty() ? std::nullopt : d.scrivi(destinazione, lunghezza, righe);
-        const DbError confermata = errore ? DbError() : marca.conferma();
+            p.righe.isEmpty() ? std::nullopt : d.scrivi(destinazione, lunghezza, p.righe);
+        if (!daSola && errore)
+            return Passo::Guasto;
+        const DbError confermata = errore || !daSola ? DbError() : marca.conferma();
         if (errore || !confermata.ok()) {
             marca.annulla();
             riportaFileDdt(contesto, d.accorcia(destinazione, lunghezza));
             contatori.interrotta = true;
-            contesto.dialoghi.critico(errore ? testoScritturaInterrotta(voce, *errore)
-                                             : testoMarcaRifiutata(voce, confermata));
-            break;
+            contesto.dialoghi.critico(errore ? testoScritturaInterrotta(p.voce, *errore)
+                                             : testoMarcaRifiutata(p.voce, confermata));
+            return Passo::Fermata;
         }
-        lunghezza += righe.size();
-        if (aiResi)
+        lunghezza += p.righe.size();
+        if (p.aiResi)
             ++contatori.Num_DDT_Resi;
         else
             ++contatori.Num_DDT_Clienti;
-    }
-    contatori.giaEsportati = marca.preseAltrove();
+        return Passo::Inviata;
+    };
+    contatori.giaEsportati = InvioABlocchi::esegui(marca, scelte.size(), corsa).preseAltrove;
     d.chiudi();
 }

@@ -1,0 +1,50 @@
+#include "core/InvioABlocchi.h"
+
+#include "core/MarcaturaInvio.h"
+
+#include <algorithm>
+
+namespace InvioABlocchi {
+
+Esito esegui(MarcaturaInvio& marca, qsizetype voci, const Corsa& corsa, qsizetype perBlocco) {
+    Esito esito;
+    const qsizetype passo = std::max<qsizetype>(perBlocco, 1);
+    for (qsizetype da = 0; da < voci; da += passo) {
+        const qsizetype a = std::min(voci, da + passo);
+        if (!corsa.prepara(da, a))
+            return esito;
+        corsa.ricordaInizio();
+        qint64 altrove = marca.preseAltrove();
+        bool guasto = false;
+        for (qsizetype i = da; i < a && !guasto; ++i) {
+            const Passo p = corsa.invia(i, false);
+            if (p == Passo::Fermata) {
+                marca.annulla();
+                esito.preseAltrove += marca.preseAltrove() - altrove;
+                return esito;
+            }
+            guasto = p == Passo::Guasto;
+        }
+        if (!guasto)
+            guasto = !marca.conferma().ok();
+        if (guasto) {
+            // Again one entry per transaction, from the block's start.
+            marca.annulla();
+            corsa.tornaAllInizio();
+            altrove = marca.preseAltrove();
+            for (qsizetype i = da; i < a; ++i) {
+                const Passo p = corsa.invia(i, true);
+                if (p == Passo::Fermata || p == Passo::Guasto) {
+                    marca.annulla();
+                    esito.preseAltrove += marca.preseAltrove() - altrove;
+                    return esito;
+                }
+            }
+        }
+        esito.preseAltrove += marca.preseAltrove() - altrove;
+    }
+    esito.completa = true;
+    return esito;
+}
+
+} // namespace InvioABlocchi

@@ -1,0 +1,140 @@
+#include "core/InvioABlocchi.h"
+#include "core/MarcaturaInvio.h"
+#include "support/DatabaseDiProva.h"
+#include "support/SqlServerDiProva.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Eight documents to send, their marks in VN_DOCUMENTO, a file that keeps the documents written
+// in order, and faults planted in the sending of some of them.
+class InvioABlocchiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
+        azienda = database.apri(QStringLiteral("QAZI001"));
+        const SqlServerDiProva::DellaProva dellaProva;
+        for (int k = 1; k <= 8; ++k)
+            ASSERT_TRUE(azienda
+                            .esegui(QStringLiteral("INSERT INTO VN_DOCUMENTO (prg_movimento, "
+                                                   "flg_trasf) VALUES (?, '0')"),
+                                    {k})
+                            .ok());
+    }
+
+    QList<int> marcati() {
+        const SqlServerDiProva::DellaProva dellaProva;
+        QList<int> prg;
+        for (const QSqlRecord& r :
+             azienda
+                 .righe(QStringLiteral("SELECT prg_movimento FROM VN_DOCUMENTO WHERE flg_trasf "
+                                       "= '1' ORDER BY prg_movimento"))
+                 .valore)
+            prg << r.value(0).toInt();
+        return prg;
+    }
+
+    // Sends documents 1 to 8 in blocks of three. A document of guasti fails each time it is
+    // written; one of transitori only the first time.
+    InvioABlocchi::Esito invia(const QSet<int>& guasti, QSet<int> transitori = {}) {
+        MarcaturaInvio marca(azienda,
+                             {QStringLiteral("VN_DOCUMENTO"), QStringLiteral("flg_trasf = '1'"),
+                              QStringLiteral("prg_movimento = ?"),
+                              QStringLiteral("(flg_trasf IS NULL OR flg_trasf <> 1)")});
+        qsizetype inizio = 0;
+        InvioABlocchi::Corsa corsa;
+        corsa.prepara = [&](qsizetype da, qsizetype a) {
+            preparazioniInTransazione += azienda.inTransazione() ? 1 : 0;
+            preparate += static_cast<int>(a - da);
+            return true;
+        };
+        corsa.ricordaInizio = [&] {
+            inizio = file.size();
+        };
+        corsa.tornaAllInizio = [&] {
+            file.resize(inizio);
+        };
+        corsa.invia = [&](qsizetype i, bool daSola) {
+            using InvioABlocchi::Passo;
+            const int documento = static_cast<int>(i) + 1;
+            const auto presa = marca.prendi({documento});
+            if (presa == MarcaturaInvio::Esito::PresaAltrove)
+                return Passo::Saltata;
+            if (presa == MarcaturaInvio::Esito::Errore)
+                return daSola ? Passo::Fermata : Passo::Guasto;
+            if (guasti.contains(documento) || transitori.remove(documento)) {
+                if (!daSola)
+                    return Passo::Guasto;
+                marca.annulla();
+                ++detti;
+                return Passo::Fermata;
+            }
+            file.append(documento);
+            if (daSola && !marca.conferma().ok())
+                return Passo::Fermata;
+            return Passo::Inviata;
+        };
+        return InvioABlocchi::esegui(marca, 8, corsa, 3);
+    }
+
+    DatabaseDiProva database;
+    Db azienda;
+    QList<int> file;
+    int detti = 0; // failures told
+    int preparate = 0;
+    int preparazioniInTransazione = 0;
+};
+
+TEST_F(InvioABlocchiTest, EveryDocumentOnceWrittenAndMarkedWithNothingHeldWhilePreparing) {
+    const auto esito = invia({});
+    EXPECT_TRUE(esito.completa);
+    EXPECT_EQ(esito.preseAltrove, 0);
+    EXPECT_EQ(file, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(marcati(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(preparate, 8);
+    EXPECT_EQ(preparazioniInTransazione, 0);
+    EXPECT_FALSE(azienda.inTransazione());
+}
+
+// A fault in the second block: the documents before it, of its block too, stay written and
+// marked; the fault is told once and nothing after it is sent.
+TEST_F(InvioABlocchiTest, AFaultLeavesTheDocumentsBeforeItWrittenAndMarkedAndIsToldOnce) {
+    const auto esito = invia({5});
+    EXPECT_FALSE(esito.completa);
+    EXPECT_EQ(detti, 1);
+    EXPECT_EQ(file, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(marcati(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(azienda.inTransazione());
+}
+
+// A fault the block meets once: the block runs again document by document and every document
+// is sent once, none twice in the file.
+TEST_F(InvioABlocchiTest, AFaultMetOnceGivesEachDocumentOnce) {
+    const auto esito = invia({}, {5});
+    EXPECT_TRUE(esito.completa);
+    EXPECT_EQ(detti, 0);
+    EXPECT_EQ(file, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(marcati(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// A document another workstation took is left out and counted once, even when its block runs
+// a second time.
+TEST_F(InvioABlocchiTest, ADocumentTakenElsewhereIsLeftOutAndCountedOnce) {
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        ASSERT_TRUE(azienda
+                        .esegui(QStringLiteral("UPDATE VN_DOCUMENTO SET flg_trasf = '1' WHERE "
+                                               "prg_movimento = 4"))
+                        .ok());
+    }
+    const auto esito = invia({}, {6});
+    EXPECT_TRUE(esito.completa);
+    EXPECT_EQ(esito.preseAltrove, 1);
+    EXPECT_EQ(file, (QList<int>{1, 2, 3, 5, 6, 7, 8}));
+    EXPECT_EQ(marcati(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+} // namespace

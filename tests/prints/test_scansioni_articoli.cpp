@@ -180,6 +180,33 @@ TEST_F(ScansioniArticoliTest, StampaPilotataUgualeAncheConLObsolescenza) {
     }
 }
 
+// Year mode over a walk: each article is handed its stock rows of the year and its first order
+// row of the depot from the one read of each table, codes matched as the database matches
+// them, in the supplier's walk too.
+TEST_F(ScansioniArticoliTest, SaldiDellAnnoDiOgniArticolo) {
+    definizione("01926569", "06080808");
+    stato.Con_Dati_Ord = 1;
+    for (const char* codice : {"A1", "A2", "A3"})
+        articolo(codice);
+    esistenza("A1", 2024, 2, 5);
+    esistenza("A1", 2024, 1, 3);
+    esistenza("a2", 2024, 1, 4);
+    esistenza("A3", 2023, 1, 6);
+    a.esegui("INSERT INTO OR_CONART (Cod_Art, cod_dep, prg_art, qta_impegnata, qta_ordinata) "
+             "VALUES ('A1', '001', 2, 9, 9), ('A1', '001', 1, 1, 2), ('a2', '001', 1, 3, 0), "
+             "('A3', '002', 1, 7, 7)");
+    a.esegui("INSERT INTO MG_ARTBASE_FOR (cod_art, cod_fornitore, ind_fornitore) VALUES ('A2', "
+             "'000045', 'F'), ('A3', '000045', 'F')");
+    const QStringList a1{"A1    |    3,00|    1,00|    4,00|",
+                         "A1    |    5,00|    1,00|    6,00|"};
+    const QString a2 = "A2    |    4,00|    3,00|    1,00|";
+    const QString a3 = "A3    |    0,00|    0,00|    0,00|";
+    EXPECT_EQ(scansione(), (a1 + QStringList{a2, a3}));
+    c.sel.Fornitore = QStringLiteral("000045");
+    EXPECT_EQ(scansione(true), (QStringList{a2, a3}));
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("|").toStdString();
+}
+
 TEST_F(ScansioniArticoliTest, DettaglioMovimentiConTotaliPerArticolo) {
     definizione("017184", "060408");
     stato.Riga_Sep = 1;

@@ -1,5 +1,10 @@
 #include "AmbienteMotoreRiga.h"
 
+#include <QSqlField>
+
+#include <initializer_list>
+#include <utility>
+
 using namespace StampeParametriche;
 
 namespace {
@@ -67,6 +72,33 @@ TEST_F(ValoriCampiTest, GestioneLottiSiONo) {
         c.righe.articolo = riga("MG_ARTBASE", "Cod_Art", codice);
         EXPECT_EQ(valore(13).testo, caso.testo) << n;
     }
+}
+
+// A field finds its column in each row by its name, wherever the row before had it; a row
+// without it gives the missing-column error.
+TEST_F(ValoriCampiTest, ColonnaCercataInOgniRigaPerNome) {
+    c.sel.Saldi_Da_Mov = true;
+    const auto record = [](std::initializer_list<std::pair<const char*, const char*>> colonne) {
+        QSqlRecord r;
+        for (const auto& [nome, testo] : colonne) {
+            QSqlField campo(QString::fromLatin1(nome), QMetaType(QMetaType::QString));
+            campo.setValue(QString::fromLatin1(testo));
+            r.append(campo);
+        }
+        return r;
+    };
+    c.righe.riga = record({{"Cod_Um_Doc", "PZ"}, {"des_campo_libero1", "uno"}});
+    EXPECT_EQ(valore(37).testo, "uno");
+    c.righe.riga = record({{"des_campo_libero1", "primo"}, {"Cod_Um_Doc", "CT"}});
+    EXPECT_EQ(valore(37).testo, "primo");
+    c.righe.riga = record({{"Cod_Um_Doc", "PZ"}, {"num_colli", "3"}});
+    ValoreCampo v;
+    const RisultatoCampo r = valoreCampo(c, 37, argomenti, v);
+    EXPECT_EQ(r.esito, EsitoCampo::Errore);
+    EXPECT_EQ(r.errore.numero, "3265");
+    EXPECT_EQ(r.errore.descrizione, "Elemento non trovato nell'insieme: des_campo_libero1");
+    c.righe.riga = record({{"Cod_Um_Doc", "PZ"}, {"DES_CAMPO_LIBERO1", "maiuscolo"}});
+    EXPECT_EQ(valore(37).testo, "maiuscolo");
 }
 
 TEST_F(ValoriCampiTest, UnitaDiMisuraInLitriOConQuellaDellaRiga) {

@@ -15,6 +15,8 @@ Dialoghi::Risposta ContestoStampa::confermaArticolo(const QString& codice,
 }
 
 void ContestoStampa::articoliDellaScansione(std::optional<ArticoliScansione> articoli) {
+    // Operation 7 writes the last purchase costs of the stock rows: each article reads its own.
+    saldi.articoliDellaScansione(stato.Lav_Scelta == 7 ? std::nullopt : articoli);
     articoliScansione_ = std::move(articoli);
     listini_.clear();
 }

@@ -8,8 +8,11 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "prints/parametric/ArticoliScansione.h"
 #include "prints/parametric/PosizioneColonna.h"
+#include "prints/parametric/SaldiEsercizio.h"
 #include "prints/parametric/StatoStampeParametriche.h"
+#include "prints/parametric/ValoriCampi.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -51,6 +54,8 @@ struct ColonneDellaStampa {
     // Of the year stock row (MG_CONART) and the movement row of the lines.
     PosizioneColonna qta_esistenza{QStringLiteral("qta_esistenza")};
     PosizioneColonna val_scar_cli{QStringLiteral("val_scar_cli")};
+    PosizioneColonna val_uca_acquis{QStringLiteral("val_uca_acquis")};
+    PosizioneColonna dat_upv_vendit{QStringLiteral("dat_upv_vendit")};
     PosizioneColonna des_campo_libero6{QStringLiteral("des_campo_libero6")};
 };
 
@@ -105,13 +110,6 @@ struct SelezioniRun {
     std::array<bool, 2> Na_Gr_Esclusa{};
 };
 
-// The articles of a walk as it selects them: a condition on MG_ARTBASE a ("" all of them) and
-// its values.
-struct ArticoliScansione {
-    QString condizione;
-    Parametri valori;
-};
-
 struct ContestoStampa {
     ContestoStampa(StatoFrmZqQXSTAR& stato, const ContestoHost& host, StatoStampa& stampa)
         : stato(stato), host(host), cache(host), stampa(stampa) {}
@@ -120,9 +118,12 @@ struct ContestoStampa {
     SelezioniRun sel;
     RigheCorrenti righe;
     ColonneDellaStampa colonne;
+    ColonneCampi colonneCampi;
     ContestoHost host;
     CacheLetture cache;
     StatoStampa& stampa;
+    // During a walk the stock and order rows of all its articles.
+    SaldiEsercizio saldi{host.azienda};
     // The host's caption of a free field of MG_MOVMAGR ("" none); no lookup when empty.
     std::function<QString(const QString& campo)> didascaliaCampoLibero;
     QStringList List_Tabacom;
@@ -139,7 +140,8 @@ struct ContestoStampa {
     // (articoliDellaScansione) the prices of a list are read once for all its articles.
     Lettura<QString> prezzoListino(const QString& articolo, const QString& listino,
                                    qint16 selettore);
-    // The walk's articles from now on (nullopt: none), for the reads of all of them at once.
+    // The walk's articles from now on (nullopt: none), for the reads of all of them at once
+    // (list prices, stock and order rows).
     void articoliDellaScansione(std::optional<ArticoliScansione> articoli);
 
 private:

@@ -68,6 +68,11 @@ qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
 
 namespace {
 
+struct RigaMG_CONART {
+    QVariant val_uca_acquis;
+    QVariant dat_upv_vendit;
+};
+
 // The values of Leggi_MG_CONART from the row read (nullopt: none, giving senzaRiga).
 qint16 valoreConartLetto(ContestoStampa& c, qint16 selettore, const QString& articolo,
                          const std::optional<RigaMG_CONART>& riga, qint16 senzaRiga,
@@ -96,6 +101,14 @@ qint16 valoreConartLetto(ContestoStampa& c, qint16 selettore, const QString& art
 
 qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
                        QString& valore) {
+    // An article of a walk: its first row of those the walk read.
+    if (const auto righe = c.saldi.conart(articolo, c.sel.Anno_Sel, c.stato.CodDepSel)) {
+        std::optional<RigaMG_CONART> riga;
+        if (!righe->isEmpty())
+            riga = RigaMG_CONART{c.colonne.val_uca_acquis.valore(righe->first()),
+                                 c.colonne.dat_upv_vendit.valore(righe->first())};
+        return valoreConartLetto(c, selettore, articolo, riga, Esito::kNonTrovato, valore);
+    }
     const auto r = c.host.azienda.primaRiga(
         QStringLiteral("SELECT val_uca_acquis, dat_upv_vendit FROM MG_CONART WHERE cod_art = ? "
                        "AND num_esercizio = ? AND cod_dep = ? ORDER BY prg_conart"),
@@ -107,11 +120,6 @@ qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& artic
     std::optional<RigaMG_CONART> riga;
     if (r.valore)
         riga = RigaMG_CONART{r.valore->value(0), r.valore->value(1)};
-    return valoreConartLetto(c, selettore, articolo, riga, Esito::kNonTrovato, valore);
-}
-
-qint16 valoreMG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
-                       const std::optional<RigaMG_CONART>& riga, QString& valore) {
     return valoreConartLetto(c, selettore, articolo, riga, Esito::kNonTrovato, valore);
 }
 

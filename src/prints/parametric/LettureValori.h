@@ -40,19 +40,13 @@ qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
                                  const std::optional<PrezzoContratto>& riga,
                                  const QString& quantita, Decimale& valore);
 
-// The article's stock row of Anno_Sel and the print's depot, first by prg_conart. Selector 1:
-// the last purchase cost ("0" when Null or no row), then, when that is 0 and Lis_Ult_Costo is
-// set, the price of that list with its result. Selector 2: the last sale date "dd/mm/yyyy"
-// ("" when Null or no row). Esito 1: no stock row (or, selector 1, no list price).
+// The article's stock row of Anno_Sel and the print's depot, first by prg_conart (during a
+// walk, of the rows the walk read: ContestoStampa::saldi). Selector 1: the last purchase cost
+// ("0" when Null or no row), then, when that is 0 and Lis_Ult_Costo is set, the price of that
+// list with its result. Selector 2: the last sale date "dd/mm/yyyy" ("" when Null or no row).
+// Esito 1: no stock row (or, selector 1, no list price).
 qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
                        QString& valore);
-// The same on the stock row already read (nullopt: the article has none).
-struct RigaMG_CONART {
-    QVariant val_uca_acquis;
-    QVariant dat_upv_vendit;
-};
-qint16 valoreMG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
-                       const std::optional<RigaMG_CONART>& riga, QString& valore);
 
 // Writes the value (a comma-decimal text) as standard cost (selector 1) of the variant.
 // Esito 1 and nothing written when the variant is missing; a value that is no number writes

@@ -17,6 +17,8 @@ class PosizioneColonna {
 public:
     explicit PosizioneColonna(QString nome) : nome_(std::move(nome)) {}
 
+    const QString& nome() const { return nome_; }
+
     // The column's value; an invalid QVariant when the record lacks it, as QSqlRecord::value.
     QVariant valore(const QSqlRecord& record) const {
         const int i = indice(record);

@@ -60,16 +60,34 @@ bool passataPeriodo(ContestoStampa& c, ScansioniPeriodo& periodo, PassataArticol
     return true;
 }
 
+// The article's stock rows of the year and depot, by prg_conart.
+Risultato<QList<QSqlRecord>> righeConart(ContestoStampa& c, const QString& codice,
+                                         const QString& anno) {
+    if (auto della = c.saldi.conart(codice, anno, c.stato.CodDepSel))
+        return {std::move(*della), {}};
+    return c.host.azienda.righe(
+        QStringLiteral("SELECT * FROM MG_CONART WHERE cod_art = ? AND num_esercizio = ? AND "
+                       "cod_dep = ? ORDER BY prg_conart"),
+        {codice, anno, c.stato.CodDepSel});
+}
+
+// The article's first order row of the depot by prg_art.
+Risultato<std::optional<QSqlRecord>> primaRigaOrConart(ContestoStampa& c, const QString& codice) {
+    if (const auto della = c.saldi.orConart(codice, c.stato.CodDepSel))
+        return {della->isEmpty() ? std::nullopt : std::optional(della->first()), {}};
+    return c.host.azienda.primaRiga(
+        QStringLiteral("SELECT * FROM OR_CONART WHERE cod_art = ? AND cod_dep = ? ORDER BY "
+                       "prg_art"),
+        {codice, c.stato.CodDepSel});
+}
+
 // Year mode of one pass: one line per stock row of the year and depot. false when the scan
 // is to end (the line builder's stop request, main scan only).
 bool passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QString& anno, bool perFornitore,
                       const QString& routine) {
     StatoFrmZqQXSTAR& s = c.stato;
     const QString codice = Db::testo(c.articolo(c.colonne.Cod_Art));
-    const auto conart = c.host.azienda.righe(
-        QStringLiteral("SELECT * FROM MG_CONART WHERE cod_art = ? AND num_esercizio = ? AND "
-                       "cod_dep = ? ORDER BY prg_conart"),
-        {codice, anno, s.CodDepSel});
+    const auto conart = righeConart(c, codice, anno);
     if (!conart.ok()) {
         ValoriHost::riporta(c.host, routine, conart.errore);
         return true;
@@ -82,10 +100,7 @@ bool passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QString& anno
             continue;
         if (s.Con_Dati_Ord == 1 && !p.ordiniLetti) {
             p.ordiniLetti = true;
-            const auto ordini = c.host.azienda.primaRiga(
-                QStringLiteral("SELECT * FROM OR_CONART WHERE cod_art = ? AND cod_dep = ? "
-                               "ORDER BY prg_art"),
-                {codice, s.CodDepSel});
+            const auto ordini = primaRigaOrConart(c, codice);
             if (!ordini.ok())
                 ValoriHost::riporta(c.host, routine, ordini.errore);
             else if (ordini.valore)

@@ -68,7 +68,6 @@ void ScansioniPeriodo::fineArticoli() {
     articoli_.reset();
     movimenti_.clear();
     ordini_.reset();
-    conart_.reset();
     prezziContratti_.clear();
     righeDelCodice_ = false;
     righeLette_.clear();
@@ -244,47 +243,8 @@ QString ScansioniPeriodo::ultimoCosto(const QString& articolo) {
     const auto trovato = ultimiCosti_.constFind(articolo);
     if (trovato != ultimiCosti_.constEnd())
         return *trovato;
-    // Operation 7 writes the stock rows: each article is read from the database.
-    if (articoli_ && !conart_ && c_.stato.Lav_Scelta != 7) {
-        // The walk's stock rows of the year and depot, the first of each article.
-        QString sql = QStringLiteral(
-            "SELECT a.Cod_Art, c.prg_conart, c.val_uca_acquis, c.dat_upv_vendit FROM MG_ARTBASE "
-            "a LEFT JOIN MG_CONART c ON c.cod_art = a.cod_art AND c.num_esercizio = ? AND "
-            "c.cod_dep = ?");
-        Parametri parametri{c_.sel.Anno_Sel, c_.stato.CodDepSel};
-        if (!articoli_->condizione.isEmpty()) {
-            sql += QStringLiteral(" WHERE ") + articoli_->condizione;
-            parametri += articoli_->valori;
-        }
-        sql += QStringLiteral(" ORDER BY a.Cod_Art, c.prg_conart");
-        QHash<QString, std::optional<RigaMG_CONART>> righe;
-        // 0 article, 1 prg_conart (Null: no row), 2 val_uca_acquis, 3 dat_upv_vendit
-        const DbError errore =
-            c_.host.azienda.scorriQuery(sql, parametri, [&righe](const RigaCorrente& q) {
-                const QString codice = q.testo(0);
-                if (righe.contains(codice))
-                    return true;
-                std::optional<RigaMG_CONART> riga;
-                if (!q.isNull(1))
-                    riga = RigaMG_CONART{q.value(2), q.value(3)};
-                righe.insert(codice, riga);
-                return true;
-            });
-        // A failed read leaves each article to its own.
-        if (errore.ok())
-            conart_ = std::move(righe);
-        else
-            conart_.emplace();
-    }
     QString costo;
-    qint16 esito = Esito::kErroreDb;
-    const auto letta = conart_ ? conart_->constFind(articolo)
-                               : QHash<QString, std::optional<RigaMG_CONART>>::const_iterator();
-    if (conart_ && letta != conart_->constEnd())
-        esito = valoreMG_CONART(c_, 1, articolo, *letta, costo);
-    else
-        esito = Leggi_MG_CONART(c_, 1, articolo, costo);
-    if (esito != Esito::kErroreDb)
+    if (Leggi_MG_CONART(c_, 1, articolo, costo) != Esito::kErroreDb)
         ultimiCosti_.insert(articolo, costo);
     return costo;
 }

@@ -102,8 +102,6 @@ private:
     bool lineeLette_ = false;                // the walk's rows carry the line's columns
     QHash<QString, PeriodoLetto> movimenti_; // by the period's first day
     std::optional<QHash<QString, RigheArticolo>> ordini_;
-    // The walk's stock rows of the year and depot by article (nullopt: none).
-    std::optional<QHash<QString, std::optional<RigaMG_CONART>>> conart_;
     QHash<QString, std::optional<QHash<QString, PrezzoContratto>>> prezziContratti_;
     RigheArticolo righeLette_; // an article's own rows, out of a walk
 };

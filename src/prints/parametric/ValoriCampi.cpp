@@ -11,6 +11,9 @@
 #include <QVariant>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
 
 namespace StampeParametriche {
 
@@ -145,11 +148,87 @@ constexpr ColonnaCampo kColonneCampi[] = {
     {98, FonteValore::Nessuna, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
 };
 
+constexpr std::size_t kQuanteColonneCampi = std::size(kColonneCampi);
+
+// The entry of each code 0-99 in kColonneCampi; kQuanteColonneCampi none.
+constexpr auto kVoceDelCodice = [] {
+    std::array<std::size_t, 100> voci{};
+    voci.fill(kQuanteColonneCampi);
+    for (std::size_t i = 0; i < kQuanteColonneCampi; ++i)
+        voci[static_cast<std::size_t>(kColonneCampi[i].codice)] = i;
+    return voci;
+}();
+
 const ColonnaCampo* colonnaCampo(int codice) {
-    for (const ColonnaCampo& c : kColonneCampi)
-        if (c.codice == codice)
-            return &c;
-    return nullptr;
+    if (codice < 0 || codice >= static_cast<int>(kVoceDelCodice.size()))
+        return nullptr;
+    const std::size_t voce = kVoceDelCodice[static_cast<std::size_t>(codice)];
+    return voce < kQuanteColonneCampi ? &kColonneCampi[voce] : nullptr;
+}
+
+// The columns the other fields read, each of one row, after those of kColonneCampi in
+// ColonneCampi.
+struct AltraColonna {
+    FonteValore fonte;
+    const char* nome;
+};
+constexpr AltraColonna kAltreColonne[] = {
+    {FonteValore::Articolo, "Des_Articolo"},
+    {FonteValore::Articolo, "cod_cpart_ric"},
+    {FonteValore::Articolo, "flg_gest_lotti"},
+    {FonteValore::Articolo, "flg_gest_matr"},
+    {FonteValore::Articolo, "cod_um"},
+    {FonteValore::Articolo, "des_campo_libero3"},
+    {FonteValore::Articolo, "des_campo_libero19"},
+    {FonteValore::Articolo, "val_costo_std"},
+    {FonteValore::Articolo, "dat_obsoleto"},
+    {FonteValore::Riga, "Des_articolo_riga"},
+    {FonteValore::Riga, "cod_cpartita"},
+    {FonteValore::Riga, "Cod_Um_Doc"},
+    {FonteValore::Riga, "des_campo_libero1"},
+    {FonteValore::Riga, "des_campo_libero2"},
+    {FonteValore::Riga, "des_campo_libero3"},
+    {FonteValore::Riga, "des_campo_libero4"},
+    {FonteValore::Riga, "des_campo_libero5"},
+    {FonteValore::Testata, "cod_gruppo_tipodoc"},
+    {FonteValore::Testata, "cod_tipodoc"},
+    {FonteValore::Testata, "Des_Num_Doc"},
+    {FonteValore::Testata, "Num_Doc"},
+    {FonteValore::Testata, "sig_serie_doc"},
+    {FonteValore::Testata, "Cod_Caumag"},
+    {FonteValore::Testata, "cod_cauord"},
+    {FonteValore::Conart, "qta_scar_cli"},
+    {FonteValore::Conart, "val_uca_acquis"},
+    {FonteValore::Conart, "qta_esistenza"},
+    {FonteValore::Conart, "Num_Esercizio"},
+    {FonteValore::Conart, "Cod_Dep"},
+    {FonteValore::Conart, "qta_giaciniz"},
+    {FonteValore::Conart, "qta_carichifor"},
+    {FonteValore::Conart, "qta_carichiint"},
+    {FonteValore::Conart, "qta_car_rett"},
+    {FonteValore::Conart, "qta_altricar"},
+    {FonteValore::Conart, "qta_scar_int"},
+    {FonteValore::Conart, "qta_scar_rett"},
+    {FonteValore::Conart, "qta_altriscar"},
+    {FonteValore::OrConart, "qta_impegnata"},
+    {FonteValore::OrConart, "qta_ordinata"},
+};
+
+// A column of kAltreColonne: its row and its position in ColonneCampi.
+struct AltraLetta {
+    FonteValore fonte;
+    std::size_t posizione;
+};
+// Found while compiling.
+consteval AltraLetta altra(FonteValore fonte, std::string_view nome) {
+    for (std::size_t i = 0; i < std::size(kAltreColonne); ++i)
+        if (kAltreColonne[i].fonte == fonte && nome == kAltreColonne[i].nome)
+            return {fonte, kQuanteColonneCampi + i};
+    throw "colonna non in kAltreColonne";
+}
+
+const PosizioneColonna& colonna(const ContestoStampa& c, const ColonnaCampo& voce) {
+    return c.colonneCampi[static_cast<std::size_t>(&voce - kColonneCampi)];
 }
 
 qint16 decimaliCampo(const ContestoStampa& c, DecimaliValore d) {
@@ -197,21 +276,26 @@ struct LetturaColonna {
     bool nullo() const { return ValoriHost::nullo(valore); }
 };
 
-LetturaColonna leggiColonna(const std::optional<QSqlRecord>& riga, const QString& nome) {
+LetturaColonna leggiColonna(const std::optional<QSqlRecord>& riga,
+                            const PosizioneColonna& colonna) {
     LetturaColonna l;
     if (!riga) {
         l.esito = EsitoCampo::RigaAssente;
         return l;
     }
-    const int i = riga->indexOf(nome);
+    const int i = colonna.indice(*riga);
     if (i < 0) {
         l.esito = EsitoCampo::Errore;
-        l.errore = DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("3265"),
-                               QStringLiteral("Elemento non trovato nell'insieme: ") + nome);
+        l.errore =
+            DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("3265"),
+                        QStringLiteral("Elemento non trovato nell'insieme: ") + colonna.nome());
         return l;
     }
     l.valore = riga->value(i);
     return l;
+}
+LetturaColonna leggiColonna(const ContestoStampa& c, AltraLetta colonna) {
+    return leggiColonna(rigaDi(c, colonna.fonte), c.colonneCampi[colonna.posizione]);
 }
 
 RisultatoCampo esitoDi(const LetturaColonna& l) {
@@ -266,15 +350,15 @@ RisultatoCampo valoreSempliceCampo(ContestoStampa& c, const ColonnaCampo& voce,
         return {};
     if (voce.fonte == FonteValore::OrConart && a.Ok_Ord != 0)
         return {};
-    const LetturaColonna l = leggiColonna(rigaDi(c, voce.fonte), QString::fromLatin1(voce.colonna));
+    const LetturaColonna l = leggiColonna(rigaDi(c, voce.fonte), colonna(c, voce));
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l, voce.data);
     return {};
 }
 
-RisultatoCampo siNoCampo(ContestoStampa& c, const char* colonna, ValoreCampo& v) {
-    const LetturaColonna l = leggiColonna(c.righe.articolo, QString::fromLatin1(colonna));
+RisultatoCampo siNoCampo(ContestoStampa& c, AltraLetta colonna, ValoreCampo& v) {
+    const LetturaColonna l = leggiColonna(c, colonna);
     if (!l.ok())
         return esitoDi(l);
     v.testo = !l.nullo() && l.valore.toInt() == 1 ? QStringLiteral("Si") : QStringLiteral("No");
@@ -282,11 +366,10 @@ RisultatoCampo siNoCampo(ContestoStampa& c, const char* colonna, ValoreCampo& v)
 }
 
 // Codes 02 and 20: the detail row's column in a detail print, the article's otherwise.
-RisultatoCampo articoloORigaCampo(ContestoStampa& c, const char* colonnaRiga,
-                                  const char* colonnaArticolo, ValoreCampo& v) {
+RisultatoCampo articoloORigaCampo(ContestoStampa& c, AltraLetta colonnaRiga,
+                                  AltraLetta colonnaArticolo, ValoreCampo& v) {
     const LetturaColonna l =
-        c.sel.Stampa_Mov_Mag ? leggiColonna(c.righe.riga, QString::fromLatin1(colonnaRiga))
-                             : leggiColonna(c.righe.articolo, QString::fromLatin1(colonnaArticolo));
+        c.sel.Stampa_Mov_Mag ? leggiColonna(c, colonnaRiga) : leggiColonna(c, colonnaArticolo);
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l);
@@ -298,13 +381,13 @@ RisultatoCampo unitaMisuraCampo03(ContestoStampa& c, ValoreCampo& v) {
         v.testo = QStringLiteral("Lt");
         return {};
     }
-    const LetturaColonna um = leggiColonna(c.righe.articolo, QStringLiteral("cod_um"));
+    const LetturaColonna um = leggiColonna(c, altra(FonteValore::Articolo, "cod_um"));
     if (!um.ok())
         return esitoDi(um);
     v.testo = testoColonna(um);
     if (!c.sel.Stampa_Mov_Mag)
         return {};
-    const LetturaColonna umRiga = leggiColonna(c.righe.riga, QStringLiteral("Cod_Um_Doc"));
+    const LetturaColonna umRiga = leggiColonna(c, altra(FonteValore::Riga, "Cod_Um_Doc"));
     if (!umRiga.ok())
         return esitoDi(umRiga);
     if (!umRiga.nullo() && testoColonna(umRiga) != v.testo)
@@ -313,10 +396,10 @@ RisultatoCampo unitaMisuraCampo03(ContestoStampa& c, ValoreCampo& v) {
 }
 
 RisultatoCampo categoriaOrigineCampo24(ContestoStampa& c, ValoreCampo& v) {
-    const LetturaColonna cat = leggiColonna(c.righe.articolo, QStringLiteral("des_campo_libero3"));
+    const LetturaColonna cat = leggiColonna(c, altra(FonteValore::Articolo, "des_campo_libero3"));
     if (!cat.ok())
         return esitoDi(cat);
-    const LetturaColonna ori = leggiColonna(c.righe.articolo, QStringLiteral("des_campo_libero19"));
+    const LetturaColonna ori = leggiColonna(c, altra(FonteValore::Articolo, "des_campo_libero19"));
     if (!ori.ok())
         return esitoDi(ori);
     const QString origine = ValoriHost::taglia(testoColonna(ori));
@@ -344,8 +427,10 @@ RisultatoCampo campoLiberoRigaCampo(ContestoStampa& c, int codice, ValoreCampo& 
     if (!c.sel.Saldi_Da_Mov)
         return {};
     const int n = codice == 43 ? 5 : codice - 36;
-    const LetturaColonna l =
-        leggiColonna(c.righe.riga, QStringLiteral("des_campo_libero") + QString::number(n));
+    // des_campo_libero1 to 5 follow each other in kAltreColonne.
+    AltraLetta libero = altra(FonteValore::Riga, "des_campo_libero1");
+    libero.posizione += static_cast<std::size_t>(n - 1);
+    const LetturaColonna l = leggiColonna(c, libero);
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l);
@@ -361,14 +446,14 @@ RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
         v.testo = r.importo.testo();
         return r;
     }
-    const LetturaColonna q = leggiColonna(c.righe.conart, QStringLiteral("qta_scar_cli"));
+    const LetturaColonna q = leggiColonna(c, altra(FonteValore::Conart, "qta_scar_cli"));
     if (!q.ok())
         return esitoDi(q);
     QString costo = QStringLiteral("0");
     const QString articolo = codiceArticoloCampo(c);
     switch (c.stato.Base_Costo_Venduto) {
     case kCostoUltimoAcquisto: {
-        const LetturaColonna u = leggiColonna(c.righe.conart, QStringLiteral("val_uca_acquis"));
+        const LetturaColonna u = leggiColonna(c, altra(FonteValore::Conart, "val_uca_acquis"));
         if (!u.ok())
             return esitoDi(u);
         if (!u.nullo())
@@ -380,7 +465,7 @@ RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
         break;
     }
     case kCostoStandard: {
-        const LetturaColonna s = leggiColonna(c.righe.articolo, QStringLiteral("val_costo_std"));
+        const LetturaColonna s = leggiColonna(c, altra(FonteValore::Articolo, "val_costo_std"));
         if (!s.ok())
             return esitoDi(s);
         if (!s.nullo())
@@ -405,14 +490,13 @@ RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
 
 RisultatoCampo tipoDocumentoCampo52(ContestoStampa& c, ValoreCampo& v) {
     if (c.stato.Origine_Dati != kDaMovimenti) {
-        const LetturaColonna g =
-            leggiColonna(c.righe.testata, QStringLiteral("cod_gruppo_tipodoc"));
+        const LetturaColonna g = leggiColonna(c, altra(FonteValore::Testata, "cod_gruppo_tipodoc"));
         if (!g.ok())
             return esitoDi(g);
         v.testo = testoColonna(g);
         return {};
     }
-    const LetturaColonna t = leggiColonna(c.righe.testata, QStringLiteral("cod_tipodoc"));
+    const LetturaColonna t = leggiColonna(c, altra(FonteValore::Testata, "cod_tipodoc"));
     if (!t.ok())
         return esitoDi(t);
     if (t.nullo())
@@ -426,12 +510,12 @@ RisultatoCampo tipoDocumentoCampo52(ContestoStampa& c, ValoreCampo& v) {
 }
 
 RisultatoCampo numeroDocumentoCampo53(ContestoStampa& c, ValoreCampo& v) {
-    const LetturaColonna n = leggiColonna(c.righe.testata, c.stato.Origine_Dati == kDaMovimenti
-                                                               ? QStringLiteral("Des_Num_Doc")
-                                                               : QStringLiteral("Num_Doc"));
+    const LetturaColonna n = leggiColonna(c, c.stato.Origine_Dati == kDaMovimenti
+                                                 ? altra(FonteValore::Testata, "Des_Num_Doc")
+                                                 : altra(FonteValore::Testata, "Num_Doc"));
     if (!n.ok())
         return esitoDi(n);
-    const LetturaColonna s = leggiColonna(c.righe.testata, QStringLiteral("sig_serie_doc"));
+    const LetturaColonna s = leggiColonna(c, altra(FonteValore::Testata, "sig_serie_doc"));
     if (!s.ok())
         return esitoDi(s);
     v.testo = testoColonna(n);
@@ -441,9 +525,9 @@ RisultatoCampo numeroDocumentoCampo53(ContestoStampa& c, ValoreCampo& v) {
 }
 
 RisultatoCampo causaleCampo55(ContestoStampa& c, ValoreCampo& v) {
-    const LetturaColonna l = leggiColonna(c.righe.testata, c.stato.Origine_Dati == kDaMovimenti
-                                                               ? QStringLiteral("Cod_Caumag")
-                                                               : QStringLiteral("cod_cauord"));
+    const LetturaColonna l = leggiColonna(c, c.stato.Origine_Dati == kDaMovimenti
+                                                 ? altra(FonteValore::Testata, "Cod_Caumag")
+                                                 : altra(FonteValore::Testata, "cod_cauord"));
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l);
@@ -458,15 +542,15 @@ RisultatoCampo disponibilitaCampo69(ContestoStampa& c, const ArgomentiRiga& a, V
         v.testo = (s[92] - s[65] + s[67]).testo();
         return {};
     }
-    const LetturaColonna e = leggiColonna(c.righe.conart, QStringLiteral("qta_esistenza"));
+    const LetturaColonna e = leggiColonna(c, altra(FonteValore::Conart, "qta_esistenza"));
     if (!e.ok())
         return esitoDi(e);
     Decimale d = decimaleColonna(e);
     if (a.Ok_Ord == 0) {
-        const LetturaColonna i = leggiColonna(c.righe.orConart, QStringLiteral("qta_impegnata"));
+        const LetturaColonna i = leggiColonna(c, altra(FonteValore::OrConart, "qta_impegnata"));
         if (!i.ok())
             return esitoDi(i);
-        const LetturaColonna o = leggiColonna(c.righe.orConart, QStringLiteral("qta_ordinata"));
+        const LetturaColonna o = leggiColonna(c, altra(FonteValore::OrConart, "qta_ordinata"));
         if (!o.ok())
             return esitoDi(o);
         d = d - decimaleColonna(i) + decimaleColonna(o);
@@ -482,7 +566,7 @@ RisultatoCampo esercizioCampo71(ContestoStampa& c, const ArgomentiRiga& a, Valor
             c.sel.Anno_Sel == a.Anno ? c.sel.Anno_Sel : QString::number(c.sel.Anno_Sel.toInt() - 1);
         return {};
     }
-    const LetturaColonna l = leggiColonna(c.righe.conart, QStringLiteral("Num_Esercizio"));
+    const LetturaColonna l = leggiColonna(c, altra(FonteValore::Conart, "Num_Esercizio"));
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l);
@@ -494,7 +578,7 @@ RisultatoCampo depositoMovimentoCampo72(ContestoStampa& c, ValoreCampo& v) {
         v.testo = c.stato.CodDepSel;
         return {};
     }
-    const LetturaColonna l = leggiColonna(c.righe.conart, QStringLiteral("Cod_Dep"));
+    const LetturaColonna l = leggiColonna(c, altra(FonteValore::Conart, "Cod_Dep"));
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l);
@@ -506,7 +590,7 @@ RisultatoCampo ultimoCostoCampo93(ContestoStampa& c, ValoreCampo& v) {
     v.decimali = 2;
     if (c.sel.Saldi_Da_Mov)
         return {};
-    const LetturaColonna l = leggiColonna(c.righe.conart, QStringLiteral("val_uca_acquis"));
+    const LetturaColonna l = leggiColonna(c, altra(FonteValore::Conart, "val_uca_acquis"));
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l);
@@ -524,20 +608,25 @@ RisultatoCampo coerenzaEsistenzaCampo94(ContestoStampa& c, ValoreCampo& v) {
         return {};
     Decimale carichi;
     Decimale scarichi;
-    for (const char* nome :
-         {"qta_giaciniz", "qta_carichifor", "qta_carichiint", "qta_car_rett", "qta_altricar"}) {
-        const LetturaColonna l = leggiColonna(c.righe.conart, QString::fromLatin1(nome));
+    for (const AltraLetta colonna :
+         {altra(FonteValore::Conart, "qta_giaciniz"), altra(FonteValore::Conart, "qta_carichifor"),
+          altra(FonteValore::Conart, "qta_carichiint"), altra(FonteValore::Conart, "qta_car_rett"),
+          altra(FonteValore::Conart, "qta_altricar")}) {
+        const LetturaColonna l = leggiColonna(c, colonna);
         if (!l.ok())
             return esitoDi(l);
         carichi += decimaleColonna(l);
     }
-    for (const char* nome : {"qta_scar_cli", "qta_scar_int", "qta_scar_rett", "qta_altriscar"}) {
-        const LetturaColonna l = leggiColonna(c.righe.conart, QString::fromLatin1(nome));
+    for (const AltraLetta colonna :
+         {altra(FonteValore::Conart, "qta_scar_cli"), altra(FonteValore::Conart, "qta_scar_int"),
+          altra(FonteValore::Conart, "qta_scar_rett"),
+          altra(FonteValore::Conart, "qta_altriscar")}) {
+        const LetturaColonna l = leggiColonna(c, colonna);
         if (!l.ok())
             return esitoDi(l);
         scarichi += decimaleColonna(l);
     }
-    const LetturaColonna e = leggiColonna(c.righe.conart, QStringLiteral("qta_esistenza"));
+    const LetturaColonna e = leggiColonna(c, altra(FonteValore::Conart, "qta_esistenza"));
     if (!e.ok())
         return esitoDi(e);
     if (!e.nullo() && carichi - scarichi != decimaleColonna(e)) {
@@ -561,7 +650,7 @@ RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCa
     QString ultimaVendita;
     bool obsoleto = false;
     if (criterio.startsWith(u'd')) {
-        const LetturaColonna o = leggiColonna(c.righe.articolo, QStringLiteral("dat_obsoleto"));
+        const LetturaColonna o = leggiColonna(c, altra(FonteValore::Articolo, "dat_obsoleto"));
         if (!o.ok())
             return esitoDi(o);
         obsoleto = !o.nullo();
@@ -593,7 +682,7 @@ RisultatoCampo esistenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo
     if (c.sel.Saldi_Da_Mov) {
         v.testo = c.stato.Valori[92].testo();
     } else {
-        const LetturaColonna l = leggiColonna(c.righe.conart, QStringLiteral("qta_esistenza"));
+        const LetturaColonna l = leggiColonna(c, altra(FonteValore::Conart, "qta_esistenza"));
         if (!l.ok())
             return esitoDi(l);
         v.testo = testoColonna(l);
@@ -604,6 +693,14 @@ RisultatoCampo esistenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo
 }
 
 } // namespace
+
+ColonneCampi::ColonneCampi() {
+    colonne_.reserve(kQuanteColonneCampi + std::size(kAltreColonne));
+    for (const ColonnaCampo& voce : kColonneCampi)
+        colonne_.emplace_back(QString::fromLatin1(voce.colonna));
+    for (const AltraColonna& altra : kAltreColonne)
+        colonne_.emplace_back(QString::fromLatin1(altra.nome));
+}
 
 std::optional<Decimale> numeroCampo(const QString& testo) {
     if (!ConversioniNumeriche::numeroItaliano(testo))
@@ -644,15 +741,17 @@ RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& a, Valo
         return valoreSempliceCampo(c, *voce, a, v);
     switch (codice) {
     case 2:
-        return articoloORigaCampo(c, "Des_articolo_riga", "Des_Articolo", v);
+        return articoloORigaCampo(c, altra(FonteValore::Riga, "Des_articolo_riga"),
+                                  altra(FonteValore::Articolo, "Des_Articolo"), v);
     case 3:
         return unitaMisuraCampo03(c, v);
     case 13:
-        return siNoCampo(c, "flg_gest_lotti", v);
+        return siNoCampo(c, altra(FonteValore::Articolo, "flg_gest_lotti"), v);
     case 14:
-        return siNoCampo(c, "flg_gest_matr", v);
+        return siNoCampo(c, altra(FonteValore::Articolo, "flg_gest_matr"), v);
     case 20:
-        return articoloORigaCampo(c, "cod_cpartita", "cod_cpart_ric", v);
+        return articoloORigaCampo(c, altra(FonteValore::Riga, "cod_cpartita"),
+                                  altra(FonteValore::Articolo, "cod_cpart_ric"), v);
     case 24:
         return categoriaOrigineCampo24(c, v);
     case 30:

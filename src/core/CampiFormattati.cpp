@@ -16,6 +16,7 @@ const QString kTipoImportoConVirgola = QStringLiteral("VN");
 
 // Whole numbers of up to fifteen digits are read exactly, as Formatta_Campo reads them.
 constexpr qsizetype kCifreEsatte = 15;
+constexpr int kMassimiDecimali = 16;
 
 bool cifra(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -25,12 +26,56 @@ bool soloAscii(QStringView testo) {
     return std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// The last `larghezza` characters of the parts one after the other, zeros before them when
-// they are shorter.
-QChar* allineaInZeri(QChar* fuori, qsizetype larghezza, QStringView parti) {
+QChar maiuscola(QChar c) {
+    const char16_t u = c.unicode();
+    return QChar(u >= u'a' && u <= u'z' ? static_cast<char16_t>(u - (u'a' - u'A')) : u);
+}
+
+// The last `larghezza` characters of the parts one after the other, riempimento before them
+// when they are shorter.
+QChar* allineaADestra(QChar* fuori, qsizetype larghezza, QStringView parti, QChar riempimento) {
     const qsizetype n = std::min(parti.size(), larghezza);
-    fuori = riempiCaratteri(fuori, larghezza - n, u'0');
+    fuori = riempiCaratteri(fuori, larghezza - n, riempimento);
     return std::copy(parti.end() - n, parti.end(), fuori);
+}
+
+// The types of a code with a plain form; N1..N16 with their decimals.
+struct FormaDelTipo {
+    enum class Tipo { Testo, Intero, Importo, ImportoConVirgola, Decimali, Altro };
+    Tipo tipo = Tipo::Altro;
+    int cifre = 0;
+};
+
+// Character i of a type code, '\0' beyond ASCII.
+template <class Codice> char carattere(Codice codice, qsizetype i) {
+    const char16_t c = QChar(codice[i]).unicode();
+    return c < 0x80 ? static_cast<char>(c) : '\0';
+}
+
+template <class Codice> FormaDelTipo formaDelTipo(Codice codice) {
+    using Tipo = FormaDelTipo::Tipo;
+    const qsizetype n = codice.size();
+    if (n < 2 || n > 3)
+        return {};
+    const char c0 = carattere(codice, 0);
+    const char c1 = carattere(codice, 1);
+    if (n == 2) {
+        if (c0 == 'A' && c1 == 'N')
+            return {Tipo::Testo, 0};
+        if (c0 == 'N' && c1 == 'U')
+            return {Tipo::Intero, 0};
+        if (c0 == 'N' && c1 == 'F')
+            return {Tipo::Importo, 2};
+        if (c0 == 'V' && c1 == 'N')
+            return {Tipo::ImportoConVirgola, 2};
+        if (c0 == 'N' && c1 >= '1' && c1 <= '9')
+            return {Tipo::Decimali, c1 - '0'};
+        return {};
+    }
+    const char c2 = carattere(codice, 2);
+    if (c0 == 'N' && c1 == '1' && c2 >= '0' && c2 <= '6')
+        return {Tipo::Decimali, 10 + (c2 - '0')};
+    return {};
 }
 
 } // namespace
@@ -38,14 +83,11 @@ QChar* allineaInZeri(QChar* fuori, qsizetype larghezza, QStringView parti) {
 CampiFormattati& CampiFormattati::testo(int numero, int larghezza, QStringView valore) {
     const QStringView v = senzaBlanchiVista(valore);
     if (larghezza <= 0 || !soloAscii(v))
-        return campo(numero, kTipoTesto, larghezza, valore);
+        return formattato(numero, kTipoTesto, larghezza, valore);
     const qsizetype n = std::min<qsizetype>(v.size(), larghezza);
     QChar* fuori = riga_.spazio(larghezza);
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = v[i].unicode();
-        fuori[i] = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c);
-    }
-    riempiCaratteri(fuori + n, larghezza - n, u' ');
+    fuori = std::transform(v.begin(), v.begin() + n, fuori, maiuscola);
+    riempiCaratteri(fuori, larghezza - n, u' ');
     return *this;
 }
 
@@ -54,52 +96,95 @@ CampiFormattati& CampiFormattati::intero(int numero, int larghezza, QStringView 
     // Leading zeros need no reading: the field is filled with zeros anyway.
     if (larghezza <= 0 || v.size() > kCifreEsatte ||
         !std::all_of(v.begin(), v.end(), [](QChar c) { return cifra(c.unicode()); }))
-        return campo(numero, kTipoIntero, larghezza, valore);
-    allineaInZeri(riga_.spazio(larghezza), larghezza, v);
+        return formattato(numero, kTipoIntero, larghezza, valore);
+    allineaADestra(riga_.spazio(larghezza), larghezza, v, u'0');
     return *this;
 }
 
 CampiFormattati& CampiFormattati::importo(int numero, int larghezza, QStringView valore) {
-    if (!importoSemplice(larghezza, valore, Decimali::SenzaVirgola))
-        campo(numero, kTipoImporto, larghezza, valore);
+    if (!decimaliSemplici(larghezza, valore, 2, {false, true, u'0'}))
+        formattato(numero, kTipoImporto, larghezza, valore);
     return *this;
 }
 
 CampiFormattati& CampiFormattati::importoConVirgola(int numero, int larghezza, QStringView valore) {
-    if (!importoSemplice(larghezza, valore, Decimali::ConVirgola))
-        campo(numero, kTipoImportoConVirgola, larghezza, valore);
+    if (!decimaliSemplici(larghezza, valore, 2, {true, true, u'0'}))
+        formattato(numero, kTipoImportoConVirgola, larghezza, valore);
     return *this;
 }
 
-bool CampiFormattati::importoSemplice(int larghezza, QStringView valore, Decimali forma) {
+CampiFormattati& CampiFormattati::decimali(int numero, int larghezza, int cifre,
+                                           QStringView valore) {
+    if (cifre < 1 || cifre > kMassimiDecimali ||
+        !decimaliSemplici(larghezza, valore, cifre, {true, false, u' '}))
+        formattato(numero, QStringLiteral("N") + QString::number(cifre), larghezza, valore);
+    return *this;
+}
+
+bool CampiFormattati::decimaliSemplici(int larghezza, QStringView valore, int cifre,
+                                       FormaDecimali forma) {
     const QStringView v = senzaBlanchiVista(valore);
-    if (larghezza <= 0)
+    if (larghezza <= 0 || !soloAscii(v))
         return false;
-    qsizetype marca = -1;
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        const char16_t c = v[i].unicode();
-        if (cifra(c))
-            continue;
-        if ((c != u'.' && c != u',') || marca >= 0)
-            return false;
-        marca = i;
-    }
-    // The whole digits, the comma when asked, exactly two decimals cut or filled with zeros.
-    // An empty value is 0, and a 0 before a leading comma changes nothing among the zeros.
-    const QStringView intere = marca < 0 ? v : v.first(marca);
-    const QStringView decimali = marca < 0 ? QStringView() : v.sliced(marca + 1);
-    QVarLengthArray<QChar, 48> parti;
-    parti.append(intere.data(), intere.size());
-    if (forma == Decimali::ConVirgola)
+    QVarLengthArray<QChar, 64> t;
+    t.resize(v.size());
+    std::transform(v.begin(), v.end(), t.begin(), maiuscola);
+    if (t.isEmpty() && forma.vuotoZero)
+        t.append(u'0');
+    // The first "." is the decimal comma, which is the first ",".
+    if (const auto punto = std::find(t.begin(), t.end(), QChar(u'.')); punto != t.end())
+        *punto = u',';
+    const qsizetype virgola = std::find(t.begin(), t.end(), QChar(u',')) - t.begin();
+    const bool conDecimali = virgola < t.size();
+    QVarLengthArray<QChar, 96> parti;
+    if (conDecimali && virgola == 0 && forma.conVirgola)
+        parti.append(u'0');
+    parti.append(t.data(), conDecimali ? virgola : t.size());
+    if (forma.conVirgola)
         parti.append(u',');
-    for (qsizetype i = 0; i < 2; ++i)
-        parti.append(i < decimali.size() ? decimali[i] : QChar(u'0'));
-    allineaInZeri(riga_.spazio(larghezza), larghezza, QStringView(parti.data(), parti.size()));
+    for (qsizetype i = 0; i < cifre; ++i) {
+        const qsizetype da = virgola + 1 + i;
+        parti.append(conDecimali && da < t.size() ? t[da] : QChar(u'0'));
+    }
+    allineaADestra(riga_.spazio(larghezza), larghezza, QStringView(parti.data(), parti.size()),
+                   forma.riempimento);
     return true;
+}
+
+template <class Codice>
+CampiFormattati& CampiFormattati::campoDelTipo(int numero, Codice tipo, int larghezza,
+                                               QStringView valore) {
+    using Tipo = FormaDelTipo::Tipo;
+    const FormaDelTipo forma = formaDelTipo(tipo);
+    switch (forma.tipo) {
+    case Tipo::Testo:
+        return testo(numero, larghezza, valore);
+    case Tipo::Intero:
+        return intero(numero, larghezza, valore);
+    case Tipo::Importo:
+        return importo(numero, larghezza, valore);
+    case Tipo::ImportoConVirgola:
+        return importoConVirgola(numero, larghezza, valore);
+    case Tipo::Decimali:
+        return decimali(numero, larghezza, forma.cifre, valore);
+    case Tipo::Altro:
+        break;
+    }
+    return formattato(numero, tipo.toString(), larghezza, valore);
+}
+
+CampiFormattati& CampiFormattati::campo(int numero, QLatin1StringView tipo, int larghezza,
+                                        QStringView valore) {
+    return campoDelTipo(numero, tipo, larghezza, valore);
 }
 
 CampiFormattati& CampiFormattati::campo(int numero, const QString& tipo, int larghezza,
                                         QStringView valore) {
+    return campoDelTipo(numero, QStringView(tipo), larghezza, valore);
+}
+
+CampiFormattati& CampiFormattati::formattato(int numero, const QString& tipo, int larghezza,
+                                             QStringView valore) {
     QString v = valore.toString();
     qint16 l = static_cast<qint16>(larghezza);
     qint16 virgola = 0;

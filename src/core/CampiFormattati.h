@@ -3,19 +3,22 @@
 // A fixed-width export record written field after field straight into its line, each field as
 // Formatta_Campo gives it for the same type and a width above 0: a text (AN) trimmed of its
 // blanks, in capitals, left-aligned and blank-padded or cut; a whole number (NU) right-aligned
-// in zeros; an amount in two decimals without a mark (NF) or with a comma (VN), right-aligned
-// in zeros. A value these plain forms do not cover (a character beyond ASCII, a sign, more than
-// fifteen digits, a second decimal mark, a width of 0) goes through Formatta_Campo itself, which
-// tells a field it cannot format naming the routine and the field.
+// in zeros; a number with decimals, in capitals, its first "." the decimal comma and its
+// decimals cut or filled with zeros: two without the comma (NF) or with it (VN), right-aligned
+// in zeros, or 1 to 16 with the comma (N1..N16), right-aligned in blanks. A value these plain
+// forms do not cover (a character beyond ASCII; for NU a sign, more than fifteen digits or any
+// other character but a digit; a width of 0) goes through Formatta_Campo itself, which tells a
+// field it cannot format naming the routine and the field; so does any other type.
 //
 //   CampiFormattati r(dialoghi, QStringLiteral("Prepara_Record_Movim"));
 //   r.testo(1, 16, codiceFiscale).intero(4, 2, esercizio).importo(21, 13, u"10,5");
-//   r.campo(5, QStringLiteral("DT"), 8, data);   // any other type, through Formatta_Campo
-//   r.aCapo();                                    // the last two characters become CR LF
+//   r.campo(5, QLatin1StringView("DT"), 8, data);   // by its type code, as a layout gives it
+//   r.aCapo();                                      // the last two characters become CR LF
 //   const QString& riga = r.riga();
 
 #include "core/RigaInCostruzione.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -34,7 +37,11 @@ public:
     CampiFormattati& importo(int numero, int larghezza, QStringView valore);
     // VN
     CampiFormattati& importoConVirgola(int numero, int larghezza, QStringView valore);
-    // Any type, through Formatta_Campo.
+    // N1..N16: cifre (1 to 16) decimals.
+    CampiFormattati& decimali(int numero, int larghezza, int cifre, QStringView valore);
+    // The field of a type code: the plain forms above for theirs, any other through
+    // Formatta_Campo.
+    CampiFormattati& campo(int numero, QLatin1StringView tipo, int larghezza, QStringView valore);
     CampiFormattati& campo(int numero, const QString& tipo, int larghezza, QStringView valore);
     // Text as it stands (a separator).
     CampiFormattati& aggiungi(QStringView testo);
@@ -46,10 +53,18 @@ public:
     const QString& routine() const { return routine_; }
 
 private:
-    enum class Decimali { SenzaVirgola, ConVirgola };
-    // The digits of an amount as NF or VN write them, right-aligned in zeros; false when the
-    // value is not digits with at most one decimal mark.
-    bool importoSemplice(int larghezza, QStringView valore, Decimali forma);
+    // How a number with decimals is written: the comma kept, an empty value read as 0, the
+    // filling of its width.
+    struct FormaDecimali {
+        bool conVirgola;
+        bool vuotoZero;
+        QChar riempimento;
+    };
+    // The plain form of a number with decimals; false when the value or width is not one.
+    bool decimaliSemplici(int larghezza, QStringView valore, int cifre, FormaDecimali forma);
+    template <class Codice>
+    CampiFormattati& campoDelTipo(int numero, Codice tipo, int larghezza, QStringView valore);
+    CampiFormattati& formattato(int numero, const QString& tipo, int larghezza, QStringView valore);
 
     Dialoghi& dialoghi_;
     QString routine_;

@@ -15,14 +15,17 @@ Esito esegui(MarcaturaInvio& marca, qsizetype voci, const Corsa& corsa, qsizetyp
             return esito;
         corsa.ricordaInizio();
         qint64 altrove = marca.preseAltrove();
+        qsizetype fine = a; // the end of the entries to send
         bool guasto = false;
-        for (qsizetype i = da; i < a && !guasto; ++i) {
+        for (qsizetype i = da; i < fine && !guasto; ++i) {
             const Passo p = corsa.invia(i, false);
             if (p == Passo::Fermata) {
                 marca.annulla();
                 esito.preseAltrove += marca.preseAltrove() - altrove;
                 return esito;
             }
+            if (p == Passo::Fine)
+                fine = i;
             guasto = p == Passo::Guasto;
         }
         if (!guasto)
@@ -32,16 +35,20 @@ Esito esegui(MarcaturaInvio& marca, qsizetype voci, const Corsa& corsa, qsizetyp
             marca.annulla();
             corsa.tornaAllInizio();
             altrove = marca.preseAltrove();
-            for (qsizetype i = da; i < a; ++i) {
+            for (qsizetype i = da; i < fine; ++i) {
                 const Passo p = corsa.invia(i, true);
                 if (p == Passo::Fermata || p == Passo::Guasto) {
                     marca.annulla();
                     esito.preseAltrove += marca.preseAltrove() - altrove;
                     return esito;
                 }
+                if (p == Passo::Fine)
+                    fine = i;
             }
         }
         esito.preseAltrove += marca.preseAltrove() - altrove;
+        if (fine < a)
+            return esito;
     }
     esito.completa = true;
     return esito;

@@ -6,7 +6,10 @@
 // back, its records are cut from the files and the block runs again one entry per transaction,
 // where the run meets the failure and tells it as it always does. Before a block's transaction
 // opens, the run prepares its entries (reads, builds, shows progress): nothing asks or tells
-// while the block's claims are held.
+// while the block's claims are held. A run whose prepared entries count on the ones before
+// them (the numbers and records those wrote) answers Guasto for an entry taken elsewhere, and
+// builds each entry again before claiming it when it is sent on its own (through
+// DialoghiRipetibili, so that nothing is told or asked twice).
 //
 //   InvioABlocchi::Corsa corsa;
 //   corsa.prepara = [&](qsizetype da, qsizetype a) { read and build entries da to a - 1; };
@@ -31,12 +34,14 @@ enum class Passo {
     Saltata, // left out: taken meanwhile by another workstation, or nothing to send
     Guasto,  // a step failed inside a block: the block runs again entry by entry
     Fermata, // the run stops here (told already)
+    Fine,    // the run ends before this entry, those before it sent: its preparation stopped
 };
 
 struct Corsa {
     // The entries da to a - 1, before their transaction; false stops the run (told already).
+    // Preparing may stop at an entry (the user's answer): invia() then answers Fine for it.
     std::function<bool(qsizetype da, qsizetype a)> prepara;
-    // The state at the start of a block, and back to it after a failed block.
+    // The state at the start of a block (after prepara), and back to it after a failed block.
     std::function<void()> ricordaInizio;
     std::function<void()> tornaAllInizio;
     // Claims, writes and marks entry i. daSola: the entry's own transaction, committed by the
@@ -46,7 +51,7 @@ struct Corsa {
 };
 
 struct Esito {
-    bool completa = false;   // every entry went through (false: stopped, told)
+    bool completa = false;   // every entry went through (false: stopped, told, or Fine)
     qint64 preseAltrove = 0; // entries left out because another workstation had taken them
 };
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,7 +51,38 @@ TEST(CampiFormattati, OgniCampoComeLoFormattaFormattaCampo) {
          [](CampiFormattati& r, int l, QStringView v) {
              r.importoConVirgola(7, l, v);
          }},
+        {"N1",
+         [](CampiFormattati& r, int l, QStringView v) {
+             r.decimali(7, l, 1, v);
+         }},
+        {"N2",
+         [](CampiFormattati& r, int l, QStringView v) {
+             r.decimali(7, l, 2, v);
+         }},
+        {"N3",
+         [](CampiFormattati& r, int l, QStringView v) {
+             r.decimali(7, l, 3, v);
+         }},
+        {"N6",
+         [](CampiFormattati& r, int l, QStringView v) {
+             r.decimali(7, l, 6, v);
+         }},
+        {"N16",
+         [](CampiFormattati& r, int l, QStringView v) {
+             r.decimali(7, l, 16, v);
+         }},
     };
+    // Every type by its code, as a layout names it: those above and some of the others.
+    std::vector<std::pair<std::string, Scrivi>> perCodice;
+    for (const char* codice : {"AN", "NU", "NF", "VN", "N1", "N2", "N9", "N10", "N16", "N17", "N0",
+                               "DT", "CB", "PR", "an", "NUM", "X"}) {
+        perCodice.emplace_back(codice, [codice](CampiFormattati& r, int l, QStringView v) {
+            r.campo(7, QLatin1StringView(codice), l, v);
+        });
+        perCodice.emplace_back(codice, [codice](CampiFormattati& r, int l, QStringView v) {
+            r.campo(7, QString::fromLatin1(codice), l, v);
+        });
+    }
     // Values of the plain forms and of every way out of them.
     const char* const valori[] = {"",
                                   " ",
@@ -78,22 +112,37 @@ TEST(CampiFormattati, OgniCampoComeLoFormattaFormattaCampo) {
                                   "Città",
                                   "straße",
                                   "x\ty",
-                                  "\t5 "};
-    const int larghezze[] = {0, 1, 2, 3, 6, 13};
-    for (const auto& t : tipi) {
+                                  "\t5 ",
+                                  "1.2.3",
+                                  "1,2.3",
+                                  "a.b",
+                                  "1e5",
+                                  ",",
+                                  ".",
+                                  "-,5",
+                                  "0,123456789012345678",
+                                  "12.500000",
+                                  "5/3/2024",
+                                  "\"1\""};
+    const int larghezze[] = {-1, 0, 1, 2, 3, 6, 13, 20};
+    std::vector<std::pair<std::string, Scrivi>> tutti;
+    for (const auto& t : tipi)
+        tutti.emplace_back(t.tipo, t.scrivi);
+    tutti.insert(tutti.end(), perCodice.begin(), perCodice.end());
+    for (const auto& [tipo, scrivi] : tutti) {
         for (const char* valore : valori) {
             for (const int larghezza : larghezze) {
                 const QString v = QString::fromUtf8(valore);
-                const Atteso atteso = formattaCampo(QString::fromLatin1(t.tipo), larghezza, v);
+                const Atteso atteso = formattaCampo(QString::fromStdString(tipo), larghezza, v);
                 ScriptedDialoghi dialoghi;
                 CampiFormattati r(dialoghi, QStringLiteral("Prova"));
                 r.aggiungi(u"<");
-                t.scrivi(r, larghezza, v);
+                scrivi(r, larghezza, v);
                 r.aggiungi(u">");
                 EXPECT_EQ(r.riga(), u'<' + atteso.campo + u'>')
-                    << t.tipo << " " << larghezza << " [" << valore << "]";
+                    << tipo << " " << larghezza << " [" << valore << "]";
                 EXPECT_EQ(dialoghi.testi(), atteso.messaggi)
-                    << t.tipo << " " << larghezza << " [" << valore << "]";
+                    << tipo << " " << larghezza << " [" << valore << "]";
             }
         }
     }

@@ -38,7 +38,8 @@ protected:
     }
 
     // Sends documents 1 to 8 in blocks of three. A document of guasti fails each time it is
-    // written; one of transitori only the first time.
+    // written; one of transitori only the first time. The preparation of document fermaAl
+    // stops the run (0: none).
     InvioABlocchi::Esito invia(const QSet<int>& guasti, QSet<int> transitori = {}) {
         MarcaturaInvio marca(azienda,
                              {QStringLiteral("VN_DOCUMENTO"), QStringLiteral("flg_trasf = '1'"),
@@ -60,6 +61,8 @@ protected:
         corsa.invia = [&](qsizetype i, bool daSola) {
             using InvioABlocchi::Passo;
             const int documento = static_cast<int>(i) + 1;
+            if (documento == fermaAl)
+                return Passo::Fine;
             const auto presa = marca.prendi({documento});
             if (presa == MarcaturaInvio::Esito::PresaAltrove)
                 return Passo::Saltata;
@@ -83,6 +86,7 @@ protected:
     DatabaseDiProva database;
     Db azienda;
     QList<int> file;
+    int fermaAl = 0;
     int detti = 0; // failures told
     int preparate = 0;
     int preparazioniInTransazione = 0;
@@ -135,6 +139,28 @@ TEST_F(InvioABlocchiTest, ADocumentTakenElsewhereIsLeftOutAndCountedOnce) {
     EXPECT_EQ(esito.preseAltrove, 1);
     EXPECT_EQ(file, (QList<int>{1, 2, 3, 5, 6, 7, 8}));
     EXPECT_EQ(marcati(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// The preparation stopped at a document of the second block: the documents before it, of its
+// block too, are written and marked, whether or not a fault ran that block entry by entry;
+// nothing after it is sent.
+TEST_F(InvioABlocchiTest, APreparationStoppedSendsTheDocumentsBeforeItOnly) {
+    for (const QSet<int>& transitori : {QSet<int>{}, QSet<int>{4}}) {
+        SCOPED_TRACE(transitori.isEmpty() ? "no fault" : "fault at 4");
+        {
+            const SqlServerDiProva::DellaProva dellaProva;
+            ASSERT_TRUE(
+                azienda.esegui(QStringLiteral("UPDATE VN_DOCUMENTO SET flg_trasf = '0'")).ok());
+        }
+        file.clear();
+        fermaAl = 5;
+        const auto esito = invia({}, transitori);
+        EXPECT_FALSE(esito.completa);
+        EXPECT_EQ(detti, 0);
+        EXPECT_EQ(file, (QList<int>{1, 2, 3, 4}));
+        EXPECT_EQ(marcati(), (QList<int>{1, 2, 3, 4}));
+        EXPECT_FALSE(azienda.inTransazione());
+    }
 }
 
 } // namespace

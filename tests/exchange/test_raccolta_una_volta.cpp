@@ -127,6 +127,29 @@ TEST_F(RaccoltaUnaVolta, GuastoAllaQuartaLasciaScritteEMarcateLePrimeTre) {
     }
 }
 
+// The second entry links a journal row that is not there, and the mark of the fourth is
+// refused: the second entry's message is told once, though the block ran again entry by
+// entry, and the refusal once after it.
+TEST_F(RaccoltaUnaVolta, MessaggioDiUnaRegistrazioneUnaVoltaAncheQuandoIlBloccoRiparteDaSolo) {
+    fatture(6);
+    collega(99, 2, 9);
+    const auto primeTre = attesi(1, 3, kClientiEMovimenti);
+    a.esegui("CREATE TRIGGER rifiuta_quarta BEFORE UPDATE OF flg_trasf_coge ON CG_PRINOTAT "
+             "WHEN NEW.prg_prinota = 4 BEGIN SELECT RAISE(ABORT, 'contrassegno rifiutato'); END");
+    a.dialoghi.svuota();
+    const StatoRaccolta s = eseguiSu(nullptr, destinazione.path(), 1, 6);
+    EXPECT_TRUE(s.interrotta);
+    const auto& voci = a.dialoghi.voci();
+    ASSERT_EQ(voci.size(), 2) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_EQ(voci[0].testo, QStringLiteral("Attenzione, la registrazione di Prima Nota N. <2> "
+                                            "non ha il codice cliente"));
+    EXPECT_TRUE(voci[1].testo.contains(QStringLiteral("la registrazione n. 104 del 04/03/2026")))
+        << voci[1].testo.toStdString();
+    EXPECT_EQ(leggi(destinazione.path(), kClientiEMovimenti), primeTre);
+    EXPECT_EQ(marcateLe(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(s.scrittureTrattate, 3);
+}
+
 // Another workstation marks the second entry while this run is on the first: the run leaves
 // the second out and counts it.
 TEST_F(RaccoltaUnaVolta, UnaRegistrazionePresaNelFrattempoESaltataEContata) {

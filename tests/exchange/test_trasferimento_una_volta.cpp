@@ -150,6 +150,45 @@ TEST_F(TrasferimentoUnaVolta, GuastoAllaQuartaLasciaScritteEMarcateLePrimeTre) {
     }
 }
 
+// Every entry asks about an account without link, and the mark of the fourth is refused after
+// all the questions were answered: each question is asked once, the refusal told once, and
+// the first three are written and marked as a run of those three alone writes them.
+TEST_F(TrasferimentoUnaVolta, DomandeUnaVoltaAncheQuandoIlBloccoRiparteDaSolo) {
+    registrazioni(6);
+    lavoro(kLavoroTrasferimentoCoge);
+    azienda(QStringLiteral("DELETE FROM XX_TAB_EXPORT WHERE Tipo_Tab = 'P' AND Cod_Tab_Q = "
+                           "'0290001'"));
+    for (int i = 0; i < 3; ++i)
+        a.dialoghi.rispondi(true);
+    QTemporaryDir soloTre;
+    stato.Data_Dal = giorno(1);
+    stato.Data_Al = giorno(3);
+    ASSERT_EQ(eseguiSu(nullptr, soloTre.path()), 0);
+    const auto primeTre = leggi(soloTre.path(), nomi());
+    azienda(QStringLiteral("UPDATE CG_PRINOTAT SET flg_trasf_coge = 0"));
+    azienda(QStringLiteral("CREATE TRIGGER rifiuta_quarta BEFORE UPDATE OF flg_trasf_coge ON "
+                           "CG_PRINOTAT WHEN NEW.prg_prinota = 4 BEGIN SELECT RAISE(ABORT, "
+                           "'contrassegno rifiutato'); END"));
+    a.dialoghi.svuota();
+    for (int i = 0; i < 6; ++i)
+        a.dialoghi.rispondi(true);
+    stato.Data_Al = giorno(6);
+    EXPECT_EQ(eseguiSu(nullptr, uscita.path()), 1);
+    EXPECT_TRUE(stato.interrotta);
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    const auto& voci = a.dialoghi.voci();
+    ASSERT_EQ(voci.size(), 7) << a.dialoghi.testi().join(u'|').toStdString();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(voci[i].domanda && voci[i].testo.contains(QStringLiteral("<0290001>")))
+            << voci[i].testo.toStdString();
+    EXPECT_EQ(voci[6].icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(voci[6].testo.contains(QStringLiteral("la registrazione n. 104 del 04/03/2026")))
+        << voci[6].testo.toStdString();
+    EXPECT_EQ(leggi(uscita.path(), nomi()), primeTre);
+    EXPECT_EQ(marcate(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(stato.trasferite, 3);
+}
+
 // Another workstation marks the second entry while this run is on the first (at its question):
 // the run leaves the second out and counts it.
 TEST_F(TrasferimentoUnaVolta, UnaRegistrazionePresaNelFrattempoESaltataEContata) {

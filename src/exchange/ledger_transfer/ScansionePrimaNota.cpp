@@ -1,6 +1,8 @@
 #include "exchange/ledger_transfer/ScansionePrimaNota.h"
 
 #include "core/CampiFormattati.h"
+#include "core/DialoghiRipetibili.h"
+#include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
 #include "exchange/ledger_transfer/RecordTrasferimento.h"
 #include "exchange/ledger_transfer/TabellaExport.h"
@@ -62,8 +64,13 @@ QList<VoceFileRecord> fileTrasferimentoCoge() {
 
 struct ScansionePrimaNota::Dati {
     Dati(const ContestoHost& h, FileRecordExport& f, StatoTrasferimento& s)
-        : host(h), file(f), stato(s), cache(h) {}
+        : dialoghiVoci(h.dialoghi), host{h.azienda,      h.comune,     h.nomeDbAzienda,
+                                         h.nomeDbComune, h.aziendaSel, h.tipoLavoro,
+                                         dialoghiVoci},
+          file(f), stato(s), cache(host) {}
 
+    // What building an entry tells and asks, once however often the entry is built.
+    DialoghiRipetibili dialoghiVoci;
     ContestoHost host;
     FileRecordExport& file;
     StatoTrasferimento& stato;
@@ -107,24 +114,39 @@ struct ScansionePrimaNota::Dati {
     qint64 lunghezzaGiornale = 0;
     std::optional<MarcaturaInvio> marca;
 
-    // The current entry's records, file by file in the order the files came, and its journal
-    // lines: written once the entry is claimed, each file's records in one write.
+    // An entry's records, file by file in the order the files came, and its journal lines:
+    // written once the entry is claimed, each file's records in one write.
     struct RecordDelFile {
         int primo = 0; // the number of the first record
         QByteArray byte;
     };
-    std::array<RecordDelFile, 9> inSospeso;
-    QVarLengthArray<int, 4> fileInSospeso;
-    QByteArray righeGiornale;
+    struct Registrazione {
+        std::array<RecordDelFile, 9> file;
+        QVarLengthArray<int, 4> usati;
+        QByteArray giornale;
+    };
+    // The entries to send in order; the block's, built before its claims, from the entry
+    // primaDelBlocco; one built again on its own; where the entry being built goes.
+    std::vector<const TestataPrimaNota*> scelte;
+    std::vector<Registrazione> blocco;
+    qsizetype primaDelBlocco = 0;
+    Registrazione sola;
+    Registrazione* corrente = nullptr;
+    qsizetype fermaA = -1;    // the entry whose building the user stopped
     QList<QString> movimenti; // the accounting records of the entry, before their flag
 
-    // What the files and the run held when the current entry began.
+    // What the files and the run held at a point: the start of the block, of an entry.
     struct Inizio {
         std::array<int, 9> nRec{};
-        QList<std::pair<int, QString>> codiciAggiunti;
+        qsizetype codici = 0; // the size of codiciAggiunti
         qint64 giornale = 0;
         int partita = 0;
-    } inizio;
+        int trasferite = 0;
+        QString ultimaData;
+        QString ultimoNumero;
+    } inizioBlocco;
+    // The client and supplier records written since the block began: file and code.
+    QList<std::pair<int, QString>> codiciAggiunti;
 
     bool lavoroPrimaNota() const { return stato.lavoro == kLavoroPrimaNota; }
     // The path of the file named in box casella (5 to 8), made once a run.
@@ -147,14 +169,15 @@ struct ScansionePrimaNota::Dati {
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
     qint16 Verifica_Cli_For(const QString& inCf, const QString& codQ, QString& codF);
     void scriviRecord(int punt, int rec, const QString& riga);
-    void nuovaRegistrazione();
     qint16 registrazioneCoge(const TestataPrimaNota& testata);
     void registrazionePrimaNota(const TestataPrimaNota& testata);
-    std::optional<ErroreFile> scriviRegistrazione();
-    enum class Invio { Inviata, PresaAltrove, Interrotta };
-    Invio invia(const TestataPrimaNota& testata);
-    void ripristina();
-    void taglia();
+    qint16 costruisci(qsizetype i, Registrazione& registrazione);
+    bool prepara(qsizetype da, qsizetype a);
+    std::optional<ErroreFile> scriviRegistrazione(const Registrazione& registrazione);
+    InvioABlocchi::Passo invia(qsizetype i, bool daSola);
+    Inizio adesso() const;
+    void ripristina(const Inizio& inizio);
+    void taglia(const Inizio& inizio);
 };
 
 ScansionePrimaNota::ScansionePrimaNota(const ContestoHost& host, FileRecordExport& file,
@@ -296,7 +319,7 @@ qint16 ScansionePrimaNota::Dati::Verifica_Cli_For(const QString& inCf, const QSt
     if (scritti.contains(codice))
         return 0;
     scritti.insert(codice);
-    inizio.codiciAggiunti.append({punt, codice});
+    codiciAggiunti.append({punt, codice});
     const int rec = ++nRec[static_cast<size_t>(punt)];
     scriviRecord(punt, rec, Prepara_Record_CliFor(dialoghi(), anagrafica(codQ), codQ, codF));
     return 0;
@@ -307,23 +330,15 @@ void ScansionePrimaNota::Dati::scriviRecord(int punt, int rec, const QString& ri
     const VoceFileRecord* voce = file.voce(punt);
     if (!voce || voce->lunghezza <= 0)
         return;
-    RecordDelFile& f = inSospeso[static_cast<size_t>(punt)];
+    RecordDelFile& f = corrente->file[static_cast<size_t>(punt)];
     if (f.byte.isEmpty()) {
         f.primo = rec;
-        fileInSospeso.append(punt);
+        corrente->usati.append(punt);
     }
     if (riga.size() == voce->lunghezza)
         Cp1252::encodeAppend(riga, f.byte);
     else
         Cp1252::encodeAppend(riga.leftJustified(voce->lunghezza, u' ', true), f.byte);
-}
-
-void ScansionePrimaNota::Dati::nuovaRegistrazione() {
-    inizio = {nRec, {}, lunghezzaGiornale, partita};
-    for (const int punt : std::as_const(fileInSospeso))
-        inSospeso[static_cast<size_t>(punt)].byte.resize(0);
-    fileInSospeso.clear();
-    righeGiornale.resize(0);
 }
 
 qint16 ScansionePrimaNota::Dati::registrazioneCoge(const TestataPrimaNota& testata) {
@@ -437,69 +452,149 @@ void ScansionePrimaNota::Dati::registrazionePrimaNota(const TestataPrimaNota& te
             c == causali.cend() ? QString() : c->descrizione, testata, riga);
         ++nRec[kFileMovim];
         // Scrivi_Record
-        Cp1252::encodeAppend(linea, righeGiornale);
-        righeGiornale.append("\r\n", 2);
+        Cp1252::encodeAppend(linea, corrente->giornale);
+        corrente->giornale.append("\r\n", 2);
     }
 }
 
-// The current entry's records and lines into the files; the first failure.
-std::optional<ErroreFile> ScansionePrimaNota::Dati::scriviRegistrazione() {
-    for (const int punt : std::as_const(fileInSospeso)) {
-        const RecordDelFile& f = inSospeso[static_cast<size_t>(punt)];
+// Entry i of the run built into registrazione, its questions asked (answered as before when
+// it is built again): 1 when the user stopped the run there.
+qint16 ScansionePrimaNota::Dati::costruisci(qsizetype i, Registrazione& registrazione) {
+    for (const int punt : std::as_const(registrazione.usati))
+        registrazione.file[static_cast<size_t>(punt)].byte.resize(0);
+    registrazione.usati.clear();
+    registrazione.giornale.resize(0);
+    corrente = &registrazione;
+    dialoghiVoci.voce(i);
+    qint16 salta = 0;
+    if (lavoroPrimaNota())
+        registrazionePrimaNota(*scelte[static_cast<size_t>(i)]);
+    else
+        salta = registrazioneCoge(*scelte[static_cast<size_t>(i)]);
+    dialoghiVoci.fuoriVoce();
+    corrente = nullptr;
+    return salta;
+}
+
+// The entries da to a - 1 built, before their block's transaction opens; an entry the user
+// stopped leaves nothing behind.
+bool ScansionePrimaNota::Dati::prepara(qsizetype da, qsizetype a) {
+    codiciAggiunti.clear();
+    inizioBlocco = adesso();
+    primaDelBlocco = da;
+    blocco.resize(static_cast<size_t>(a - da));
+    for (qsizetype i = da; i < a; ++i) {
+        const Inizio prima = adesso();
+        if (costruisci(i, blocco[static_cast<size_t>(i - da)]) != 0) {
+            ripristina(prima);
+            fermaA = i;
+            break;
+        }
+    }
+    return true;
+}
+
+// An entry's records and lines into the files; the first failure.
+std::optional<ErroreFile>
+ScansionePrimaNota::Dati::scriviRegistrazione(const Registrazione& registrazione) {
+    for (const int punt : registrazione.usati) {
+        const RecordDelFile& f = registrazione.file[static_cast<size_t>(punt)];
         const qint64 posizione = static_cast<qint64>(f.primo - 1) * file.voce(punt)->lunghezza;
         if (auto errore = file.disco().scrivi(percorso(punt), posizione, f.byte))
             return errore;
     }
-    if (righeGiornale.isEmpty())
+    if (registrazione.giornale.isEmpty())
         return std::nullopt;
     if (auto errore = file.disco().scrivi(percorso(ParametriTrasferimento::kFileMovimenti),
-                                          lunghezzaGiornale, righeGiornale))
+                                          lunghezzaGiornale, registrazione.giornale))
         return errore;
-    lunghezzaGiornale += righeGiornale.size();
+    lunghezzaGiornale += registrazione.giornale.size();
     return std::nullopt;
 }
 
-// Claims the entry, writes it and commits its mark (none in a trial run). A failure is told
-// once the claim is rolled back, with the entry's records cut from the files.
-ScansionePrimaNota::Dati::Invio ScansionePrimaNota::Dati::invia(const TestataPrimaNota& testata) {
+// Claims entry i and writes it (no claim in a trial run). In a block any failure, and an entry
+// taken elsewhere (the block's later entries were numbered counting on it), runs the block
+// again entry by entry. On its own the entry is built again first and its mark committed; a
+// failure is told once the claim is rolled back, with the entry's records cut from the files.
+InvioABlocchi::Passo ScansionePrimaNota::Dati::invia(qsizetype i, bool daSola) {
+    using InvioABlocchi::Passo;
+    if (i == fermaA)
+        return Passo::Fine;
+    const TestataPrimaNota& testata = *scelte[static_cast<size_t>(i)];
+    const Inizio prima = adesso();
+    const Registrazione* registrazione = &blocco[static_cast<size_t>(i - primaDelBlocco)];
+    if (daSola) {
+        if (costruisci(i, sola) != 0) {
+            ripristina(prima);
+            return Passo::Fine;
+        }
+        registrazione = &sola;
+    }
     const QString voce = QStringLiteral("la registrazione n. ") + testata.numRegistrazione +
                          QStringLiteral(" del ") + testata.datRegistrazione;
     if (!stato.Elab_Prova) {
         // Taken again at the user's request ("Anche Operazioni già trasferite").
         switch (marca->prendi({testata.prgPrinota}, testata.trasferita)) {
         case MarcaturaInvio::Esito::PresaAltrove:
-            ripristina();
-            return Invio::PresaAltrove;
+            if (!daSola)
+                return Passo::Guasto;
+            ripristina(prima);
+            return Passo::Saltata;
         case MarcaturaInvio::Esito::Errore:
-            ripristina();
+            if (!daSola)
+                return Passo::Guasto;
+            ripristina(prima);
+            stato.interrotta = true;
             dialoghi().critico(testoMarcaRifiutata(voce, marca->errore()));
-            return Invio::Interrotta;
+            return Passo::Fermata;
         case MarcaturaInvio::Esito::Presa:
             break;
         }
     }
-    const auto errore = scriviRegistrazione();
-    const DbError confermata = errore || stato.Elab_Prova ? DbError() : marca->conferma();
-    if (!errore && confermata.ok())
-        return Invio::Inviata;
-    marca->annulla();
-    taglia();
-    dialoghi().critico(errore ? testoScritturaInterrotta(voce, *errore)
-                              : testoMarcaRifiutata(voce, confermata));
-    return Invio::Interrotta;
+    const auto errore = scriviRegistrazione(*registrazione);
+    if (errore && !daSola)
+        return Passo::Guasto;
+    const DbError confermata =
+        errore || stato.Elab_Prova || !daSola ? DbError() : marca->conferma();
+    if (errore || !confermata.ok()) {
+        marca->annulla();
+        taglia(prima);
+        stato.interrotta = true;
+        dialoghi().critico(errore ? testoScritturaInterrotta(voce, *errore)
+                                  : testoMarcaRifiutata(voce, confermata));
+        return Passo::Fermata;
+    }
+    ++stato.trasferite;
+    stato.caselle[ParametriTrasferimento::kUltimaData] = testata.datRegistrazione;
+    stato.caselle[ParametriTrasferimento::kUltimoNumero] = testata.numRegistrazione;
+    return Passo::Inviata;
 }
 
-// The run's state as it was before the current entry.
-void ScansionePrimaNota::Dati::ripristina() {
+ScansionePrimaNota::Dati::Inizio ScansionePrimaNota::Dati::adesso() const {
+    return {nRec,
+            codiciAggiunti.size(),
+            lunghezzaGiornale,
+            partita,
+            stato.trasferite,
+            stato.caselle[ParametriTrasferimento::kUltimaData],
+            stato.caselle[ParametriTrasferimento::kUltimoNumero]};
+}
+
+// The run's state as it was at inizio.
+void ScansionePrimaNota::Dati::ripristina(const Inizio& inizio) {
     nRec = inizio.nRec;
-    for (const auto& [punt, codice] : inizio.codiciAggiunti)
-        codiciScritti[punt].remove(codice);
+    for (qsizetype k = inizio.codici; k < codiciAggiunti.size(); ++k)
+        codiciScritti[codiciAggiunti[k].first].remove(codiciAggiunti[k].second);
+    codiciAggiunti.resize(inizio.codici);
     partita = inizio.partita;
     lunghezzaGiornale = inizio.giornale;
+    stato.trasferite = inizio.trasferite;
+    stato.caselle[ParametriTrasferimento::kUltimaData] = inizio.ultimaData;
+    stato.caselle[ParametriTrasferimento::kUltimoNumero] = inizio.ultimoNumero;
 }
 
-// The files cut back to what they held before the current entry.
-void ScansionePrimaNota::Dati::taglia() {
+// The files cut back to what they held at inizio, and the run's state with them.
+void ScansionePrimaNota::Dati::taglia(const Inizio& inizio) {
     if (lavoroPrimaNota()) {
         if (auto errore =
                 file.accorcia(percorso(ParametriTrasferimento::kFileMovimenti), inizio.giornale))
@@ -514,7 +609,7 @@ void ScansionePrimaNota::Dati::taglia() {
                 riportaFile(QStringLiteral("Rw_Record"), *errore);
         }
     }
-    ripristina();
+    ripristina(inizio);
 }
 
 qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
@@ -549,32 +644,28 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
                               QStringLiteral("prg_prinota = ?"),
                               QStringLiteral("(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)")});
 
-    qint16 salta = 0;
-    for (const TestataPrimaNota& testata : d.testate) {
-        if (d.Filtra_Testate_Documenti(testata) != 0)
-            continue;
-        d.nuovaRegistrazione();
-        if (d.lavoroPrimaNota()) {
-            d.registrazionePrimaNota(testata);
-        } else if (d.registrazioneCoge(testata) != 0) {
-            // Nothing of the entry was written.
-            salta = 1;
-            d.ripristina();
-            break;
-        }
-        const auto invio = d.invia(testata);
-        if (invio == Dati::Invio::PresaAltrove)
-            continue;
-        if (invio == Dati::Invio::Interrotta) {
-            salta = 1;
-            d.stato.interrotta = true;
-            break;
-        }
-        ++d.stato.trasferite;
-        d.stato.caselle[ParametriTrasferimento::kUltimaData] = testata.datRegistrazione;
-        d.stato.caselle[ParametriTrasferimento::kUltimoNumero] = testata.numRegistrazione;
-    }
-    d.stato.giaTrasferite = d.marca->preseAltrove();
+    d.scelte.clear();
+    for (const TestataPrimaNota& testata : d.testate)
+        if (d.Filtra_Testate_Documenti(testata) == 0)
+            d.scelte.push_back(&testata);
+    d.fermaA = -1;
+    InvioABlocchi::Corsa corsa;
+    corsa.prepara = [&d](qsizetype da, qsizetype a) {
+        return d.prepara(da, a);
+    };
+    // The block's start is kept by prepara, before its entries are built.
+    corsa.ricordaInizio = [] {
+    };
+    corsa.tornaAllInizio = [&d] {
+        d.taglia(d.inizioBlocco);
+    };
+    corsa.invia = [&d](qsizetype i, bool daSola) {
+        return d.invia(i, daSola);
+    };
+    const InvioABlocchi::Esito esito =
+        InvioABlocchi::esegui(*d.marca, static_cast<qsizetype>(d.scelte.size()), corsa);
+    const qint16 salta = esito.completa ? 0 : 1;
+    d.stato.giaTrasferite = esito.preseAltrove;
     d.marca.reset();
     d.file.chiudi();
     return salta;

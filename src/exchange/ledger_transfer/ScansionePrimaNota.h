@@ -48,7 +48,8 @@ public:
     ScansionePrimaNota& operator=(const ScansionePrimaNota&) = delete;
 
     // Esamina_CG_PRINOTAT: 1 when the user or a failure stopped the run, else 0. Each entry is
-    // claimed before its records are written and its mark committed after them: a stopped run
+    // claimed before its records are written and its mark committed after them, a block of
+    // entries at a time, built (their questions asked) before the block's claims: a stopped run
     // leaves in the files only the records of the entries taken whole, and those are marked.
     qint16 Esamina_CG_PRINOTAT();
 

@@ -1,6 +1,8 @@
 #include "exchange/open_items/ScansioneRaccolta.h"
 
+#include "core/DialoghiRipetibili.h"
 #include "core/Formattazione.h"
+#include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
 #include "core/RecordTelematico.h"
 #include "core/TestoData.h"
@@ -99,7 +101,8 @@ const QString kDocumentiPeriodoRaccolta = QStringLiteral(
 class ScansioneRaccolta {
 public:
     ScansioneRaccolta(StatoRaccolta& stato, const ContestoHost& host, FileRecordExport& file)
-        : stato_(stato), host_(host), file_(file), dialoghi_(host.dialoghi), cache_(host),
+        : stato_(stato), host_(host), file_(file), dialoghiVoci_(host.dialoghi),
+          dialoghi_(dialoghiVoci_), cache_(host),
           marca_(host.azienda,
                  {QStringLiteral("CG_PRINOTAT"), QStringLiteral("flg_trasf_coge = 1"),
                   QStringLiteral("prg_prinota = ?"),
@@ -119,14 +122,28 @@ public:
         stato_.interrotta = false;
         DatiPeriodoRaccolta dati;
         if (leggiPeriodo(dati)) {
-            for (qsizetype i = 0; i < dati.testate.size() && !stato_.interrotta; ++i) {
-                const TestataRaccolta& testata = dati.testate[i];
-                if (Filtra_Testate_Documenti(testata, dati.trasferite[i]))
-                    continue;
-                esaminaTestata(testata, dati.trasferite[i] == 1, dati);
-            }
+            scelte_.clear();
+            for (qsizetype i = 0; i < dati.testate.size(); ++i)
+                if (!Filtra_Testate_Documenti(dati.testate[i], dati.trasferite[i]))
+                    scelte_.push_back(i);
+            InvioABlocchi::Corsa corsa;
+            corsa.prepara = [this, &dati](qsizetype da, qsizetype a) {
+                prepara(da, a, dati);
+                return true;
+            };
+            // The block's start is kept by prepara, before its entries are built.
+            corsa.ricordaInizio = [] {
+            };
+            corsa.tornaAllInizio = [this] {
+                taglia(inizioBlocco_);
+            };
+            corsa.invia = [this, &dati](qsizetype i, bool daSola) {
+                return invia(i, daSola, dati);
+            };
+            stato_.giaTrasferite =
+                InvioABlocchi::esegui(marca_, static_cast<qsizetype>(scelte_.size()), corsa)
+                    .preseAltrove;
         }
-        stato_.giaTrasferite = marca_.preseAltrove();
         if (!stato_.interrotta) {
             Prepara_Tabella_Pagame();
             Prepara_Tabella_Caucon();
@@ -268,6 +285,19 @@ private:
         return true;
     }
 
+    // An entry's records, file by file in the order the files came (each file's records in
+    // one write), and whether it is to be marked.
+    struct RecordDelFile {
+        qint64 primo = 0; // the number of the first record
+        QString nome;
+        QByteArray byte;
+    };
+    struct Registrazione {
+        std::array<RecordDelFile, 9> file;
+        QVarLengthArray<int, 4> usati;
+        bool marcare = false;
+    };
+
     // 1 skips the entry: already transferred, or its causal in neither list.
     qint16 Filtra_Testate_Documenti(const TestataRaccolta& testata, qint16 trasferita) const {
         if (!stato_.operazTrasf && trasferita == 1)
@@ -284,7 +314,7 @@ private:
         return 1;
     }
 
-    // What the run held when the current entry began.
+    // What the run held at a point: the start of the block, of an entry.
     struct Inizio {
         std::array<qint64, 9> nRec{};
         qint64 scrittureTrattate = 0;
@@ -293,18 +323,29 @@ private:
         qint64 scrittureFornitori = 0;
         QString dataUltima;
         QString numeroUltima;
+        qsizetype clienti = 0; // the size of clientiAggiunti_
     };
 
-    void esaminaTestata(const TestataRaccolta& testata, bool giaMarcata,
-                        const DatiPeriodoRaccolta& dati) {
-        const Inizio inizio{stato_.nRec,
-                            stato_.scrittureTrattate,
-                            stato_.pagamentiNonTrovati,
-                            stato_.scrittureSenzaPN,
-                            stato_.scrittureFornitori,
-                            stato_.dataUltima,
-                            stato_.numeroUltima};
-        nuovaRegistrazione();
+    Inizio adesso() const {
+        return {stato_.nRec,
+                stato_.scrittureTrattate,
+                stato_.pagamentiNonTrovati,
+                stato_.scrittureSenzaPN,
+                stato_.scrittureFornitori,
+                stato_.dataUltima,
+                stato_.numeroUltima,
+                clientiAggiunti_.size()};
+    }
+
+    // The records and counters of entry i of the run, its messages told once however often it
+    // is built.
+    void costruisci(qsizetype i, Registrazione& registrazione, const DatiPeriodoRaccolta& dati) {
+        for (const int punt : std::as_const(registrazione.usati))
+            registrazione.file[static_cast<size_t>(punt)].byte.resize(0);
+        registrazione.usati.clear();
+        corrente_ = &registrazione;
+        dialoghiVoci_.voce(i);
+        const TestataRaccolta& testata = dati.testate[scelte_[static_cast<size_t>(i)]];
         bool marcare = false;
         const auto collegamenti = dati.collegamenti.value(testata.prgPrinota);
         for (const CollegamentoRaccolta& c : collegamenti) {
@@ -339,45 +380,98 @@ private:
             stato_.dataUltima = testata.datRegistrazione.value_or(QString());
             stato_.numeroUltima = testata.numRegistrazione.value_or(QString());
         }
-        invia(testata, marcare, giaMarcata, inizio);
+        registrazione.marcare = marcare;
+        dialoghiVoci_.fuoriVoce();
+        corrente_ = nullptr;
     }
 
-    // Claims the entry when it is to be marked, writes its records and commits the mark. A
-    // failure is told once the claim is rolled back, with the entry's records cut from the
-    // files, and stops the run.
-    void invia(const TestataRaccolta& testata, bool marcare, bool giaMarcata,
-               const Inizio& inizio) {
-        if (fileInSospeso_.isEmpty() && !marcare)
-            return;
+    // The entries da to a - 1 built, before their block's transaction opens.
+    void prepara(qsizetype da, qsizetype a, const DatiPeriodoRaccolta& dati) {
+        clientiAggiunti_.clear();
+        inizioBlocco_ = adesso();
+        primaDelBlocco_ = da;
+        blocco_.resize(static_cast<size_t>(a - da));
+        for (qsizetype i = da; i < a; ++i)
+            costruisci(i, blocco_[static_cast<size_t>(i - da)], dati);
+    }
+
+    // Claims entry i when it is to be marked and writes its records. In a block any failure,
+    // and an entry taken elsewhere (the block's later entries left out the customers it
+    // wrote), runs the block again entry by entry. On its own the entry is built again first
+    // and its mark committed; a failure is told once the claim is rolled back, with the
+    // entry's records cut from the files, and stops the run.
+    InvioABlocchi::Passo invia(qsizetype i, bool daSola, const DatiPeriodoRaccolta& dati) {
+        using InvioABlocchi::Passo;
+        const qsizetype k = scelte_[static_cast<size_t>(i)];
+        const TestataRaccolta& testata = dati.testate[k];
+        const Inizio prima = adesso();
+        const Registrazione* registrazione = &blocco_[static_cast<size_t>(i - primaDelBlocco_)];
+        if (daSola) {
+            costruisci(i, sola_, dati);
+            registrazione = &sola_;
+        }
+        if (registrazione->usati.isEmpty() && !registrazione->marcare)
+            return Passo::Saltata;
         const QString voce = QStringLiteral("la registrazione n. ") +
                              testata.numRegistrazione.value_or(QString()) +
                              QStringLiteral(" del ") + testata.datRegistrazione.value_or(QString());
-        if (marcare) {
-            switch (marca_.prendi({testata.prgPrinota}, giaMarcata)) {
+        if (registrazione->marcare) {
+            switch (marca_.prendi({testata.prgPrinota}, dati.trasferite[k] == 1)) {
             case MarcaturaInvio::Esito::PresaAltrove:
-                ripristina(inizio);
-                return;
+                if (!daSola)
+                    return Passo::Guasto;
+                ripristina(prima);
+                return Passo::Saltata;
             case MarcaturaInvio::Esito::Errore:
-                ripristina(inizio);
+                if (!daSola)
+                    return Passo::Guasto;
+                ripristina(prima);
                 stato_.interrotta = true;
                 dialoghi_.critico(testoMarcaRifiutata(voce, marca_.errore()), kTitoloEx_Vaspe);
-                return;
+                return Passo::Fermata;
             case MarcaturaInvio::Esito::Presa:
                 break;
             }
         }
         std::optional<ErroreFile> errore;
-        for (const int punt : std::as_const(fileInSospeso_)) {
-            const RecordDelFile& f = inSospeso_[static_cast<size_t>(punt)];
+        for (const int punt : registrazione->usati) {
+            const RecordDelFile& f = registrazione->file[static_cast<size_t>(punt)];
             errore =
                 file_.disco().scrivi(f.nome, (f.primo - 1) * file_.voce(punt)->lunghezza, f.byte);
             if (errore)
                 break;
         }
-        const DbError confermata = errore || !marcare ? DbError() : marca_.conferma();
+        if (errore && !daSola)
+            return Passo::Guasto;
+        const DbError confermata =
+            errore || !registrazione->marcare || !daSola ? DbError() : marca_.conferma();
         if (!errore && confermata.ok())
-            return;
+            return Passo::Inviata;
         marca_.annulla();
+        taglia(prima);
+        stato_.interrotta = true;
+        dialoghi_.critico(errore ? testoScritturaInterrotta(voce, *errore)
+                                 : testoMarcaRifiutata(voce, confermata),
+                          kTitoloEx_Vaspe);
+        return Passo::Fermata;
+    }
+
+    // The run's counters as they were at inizio.
+    void ripristina(const Inizio& inizio) {
+        stato_.nRec = inizio.nRec;
+        stato_.scrittureTrattate = inizio.scrittureTrattate;
+        stato_.pagamentiNonTrovati = inizio.pagamentiNonTrovati;
+        stato_.scrittureSenzaPN = inizio.scrittureSenzaPN;
+        stato_.scrittureFornitori = inizio.scrittureFornitori;
+        stato_.dataUltima = inizio.dataUltima;
+        stato_.numeroUltima = inizio.numeroUltima;
+        for (qsizetype k = inizio.clienti; k < clientiAggiunti_.size(); ++k)
+            clientiScritti_.remove(clientiAggiunti_[k]);
+        clientiAggiunti_.resize(inizio.clienti);
+    }
+
+    // The files cut back to what they held at inizio, and the counters with them.
+    void taglia(const Inizio& inizio) {
         for (const VoceFileRecord& v : file_.tabella()) {
             const auto n = static_cast<size_t>(v.numero);
             if (stato_.nRec[n] == inizio.nRec[n])
@@ -387,31 +481,6 @@ private:
                                                  QString::number(e->numero), e->riporto()));
         }
         ripristina(inizio);
-        stato_.interrotta = true;
-        dialoghi_.critico(errore ? testoScritturaInterrotta(voce, *errore)
-                                 : testoMarcaRifiutata(voce, confermata),
-                          kTitoloEx_Vaspe);
-    }
-
-    void ripristina(const Inizio& inizio) {
-        stato_.nRec = inizio.nRec;
-        stato_.scrittureTrattate = inizio.scrittureTrattate;
-        stato_.pagamentiNonTrovati = inizio.pagamentiNonTrovati;
-        stato_.scrittureSenzaPN = inizio.scrittureSenzaPN;
-        stato_.scrittureFornitori = inizio.scrittureFornitori;
-        stato_.dataUltima = inizio.dataUltima;
-        stato_.numeroUltima = inizio.numeroUltima;
-        for (const QString& chiave : std::as_const(clientiAggiunti_))
-            clientiScritti_.remove(chiave);
-        nuovaRegistrazione();
-    }
-
-    // Nothing of an entry kept yet.
-    void nuovaRegistrazione() {
-        for (const int punt : std::as_const(fileInSospeso_))
-            inSospeso_[static_cast<size_t>(punt)].byte.resize(0);
-        fileInSospeso_.clear();
-        clientiAggiunti_.clear();
     }
 
     // The customer filter: the customer's values when its nation is listed. Each code is read
@@ -499,11 +568,11 @@ private:
         ++contatore;
         if (!voce || voce->lunghezza <= 0)
             return;
-        RecordDelFile& f = inSospeso_[static_cast<size_t>(punt)];
+        RecordDelFile& f = corrente_->file[static_cast<size_t>(punt)];
         if (f.byte.isEmpty()) {
             f.primo = contatore;
             f.nome = nome;
-            fileInSospeso_.append(punt);
+            corrente_->usati.append(punt);
         }
         if (riga.size() == voce->lunghezza)
             Cp1252::encodeAppend(riga, f.byte);
@@ -676,6 +745,8 @@ private:
     StatoRaccolta& stato_;
     const ContestoHost& host_;
     FileRecordExport& file_;
+    // What building an entry tells, once however often the entry is built.
+    DialoghiRipetibili dialoghiVoci_;
     Dialoghi& dialoghi_;
     CacheLetture cache_;
     QString separatore_;
@@ -684,16 +755,16 @@ private:
     MarcaturaInvio marca_;
     QHash<QString, std::optional<ClienteRaccolta>> clienti_; // Leggi_CA_ANAGRAFICHE, by code
     ColonneCliente colonne_;
-    // The current entry's records, file by file in the order the files came: each file's
-    // records in one write.
-    struct RecordDelFile {
-        qint64 primo = 0; // the number of the first record
-        QString nome;
-        QByteArray byte;
-    };
-    std::array<RecordDelFile, 9> inSospeso_;
-    QVarLengthArray<int, 4> fileInSospeso_;
-    QStringList clientiAggiunti_; // by the current entry
+    QStringList clientiAggiunti_; // the customers written since the block began
+    // The entries to send in order (indexes of the period's heads); the block's, built before
+    // its claims, from the entry primaDelBlocco_; one built again on its own; where the entry
+    // being built goes.
+    std::vector<qsizetype> scelte_;
+    std::vector<Registrazione> blocco_;
+    qsizetype primaDelBlocco_ = 0;
+    Registrazione sola_;
+    Registrazione* corrente_ = nullptr;
+    Inizio inizioBlocco_;
 };
 
 } // namespace

@@ -52,7 +52,7 @@ FileRecordExport fileRaccolta(std::shared_ptr<DiscoRecord> disco = nullptr);
 // The scan. Resets scrittureTrattate, the record counters and the two run outcomes; the other
 // three counters are the caller's to reset. Messages go to host.dialoghi, titled with the
 // window's caption. An entry to mark is claimed before its records are written and its mark
-// committed after them.
+// committed after them, a block of entries at a time, built before the block's claims.
 void Esamina_CG_PRINOTAT(StatoRaccolta& stato, const ContestoHost& host, FileRecordExport& file);
 
 // The end message of a run.

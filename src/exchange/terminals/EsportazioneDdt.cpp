@@ -1,7 +1,7 @@
 #include "exchange/terminals/EsportazioneDdt.h"
 
+#include "core/CampiFormattati.h"
 #include "core/FileRecordExport.h"
-#include "core/FormattaCampo.h"
 #include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
 #include "core/RecordTelematico.h"
@@ -40,15 +40,6 @@ struct RigaDdtEsportata {
     QVariant quantita;
     QVariant prezzo;
 };
-
-QString campoDdt(const QString& testo, const char* tipo, qint16 larghezza, qint16 numero,
-                 Dialoghi& dialoghi) {
-    QString valore = testo;
-    qint16 virgola = 0;
-    QString resto;
-    return Formatta_Campo(valore, QString::fromLatin1(tipo), larghezza, virgola, resto,
-                          kRoutineGeneraDdt, numero, dialoghi);
-}
 
 QString quantitaDdtTesto(const QVariant& valore) {
     if (valore.isNull())
@@ -167,12 +158,13 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
             p.aiResi = !clienteResi.isEmpty() && t.cliente == clienteResi;
             p.voce = QStringLiteral("il documento n. ") + t.numero + serie +
                      QStringLiteral(" del ") + giorno;
-            const QString testa = campoDdt(t.numero, "NU", 10, 1, contesto.dialoghi) +
-                                  campoDdt(t.data.toString(QStringLiteral("yyyyMMdd")), "AN", 8, 2,
-                                           contesto.dialoghi) +
-                                  campoDdt(t.cliente, "AN", 10, 3, contesto.dialoghi);
-            const QString genere =
-                t.serie == QLatin1String("D") ? QStringLiteral("2") : QStringLiteral("1");
+            CampiFormattati testa(contesto.dialoghi, kRoutineGeneraDdt);
+            testa.intero(1, 10, t.numero)
+                .testo(2, 8, t.data.toString(QStringLiteral("yyyyMMdd")))
+                .testo(3, 10, t.cliente);
+            const QStringView genere = t.serie == QLatin1String("D") ? u"2" : u"1";
+            // The document's lines, each ended by CR LF.
+            CampiFormattati righe(contesto.dialoghi, kRoutineGeneraDdt);
             for (const RigaDdtEsportata& r : righeDi.value(t.movimento)) {
                 const bool positivo = !r.prezzo.isNull() && r.prezzo.toDouble() > 0;
                 if (selezione.soloResi && positivo)
@@ -181,15 +173,14 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
                                   (!r.prezzo.isNull() && r.prezzo.toDouble() < 0);
                 const QString articolo =
                     r.articolo.isNull() ? QStringLiteral("Fuori_M") : Db::testo(r.articolo);
-                const QString riga =
-                    testa + campoDdt(articolo, "AN", 10, 4, contesto.dialoghi) +
-                    campoDdt(quantitaDdtTesto(r.quantita), "N2", 10, 5, contesto.dialoghi) +
-                    campoDdt(reso ? QStringLiteral("R") : QStringLiteral("V"), "AN", 1, 6,
-                             contesto.dialoghi) +
-                    campoDdt(genere, "AN", 1, 7, contesto.dialoghi);
-                Cp1252::encodeAppend(riga, p.righe);
-                p.righe.append("\r\n", 2);
+                righe.aggiungi(testa.riga())
+                    .testo(4, 10, articolo)
+                    .decimali(5, 10, 2, quantitaDdtTesto(r.quantita))
+                    .testo(6, 1, reso ? u"R" : u"V")
+                    .testo(7, 1, genere)
+                    .aggiungi(u"\r\n");
             }
+            Cp1252::encodeAppend(righe.riga(), p.righe);
         }
         return true;
     };

@@ -1,9 +1,7 @@
 #include "exchange/terminals/FileTerminali.h"
 
-#include "core/FormattaCampo.h"
-#include "core/Formattazione.h"
+#include "core/CampiFormattati.h"
 #include "core/RecordTelematico.h"
-#include "core/RigaInCostruzione.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
@@ -32,120 +30,13 @@ const FormaRecordTelematico& formaTerminali() {
 
 } // namespace
 
-namespace {
-
-constexpr qsizetype kCifreEsatteTerminali = 15; // whole numbers read exactly by the formatter
-
-bool cifraTerminali(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// The kind of a layout field as its code names it, and its decimals (N1..N16).
-struct TipoTerminali {
-    enum class Forma { Testo, Intero, Decimali, ImportoVN, Altro };
-    Forma forma = Forma::Altro;
-    int decimali = 0;
-};
-
-TipoTerminali tipoTerminali(const char* tipo) {
-    using Forma = TipoTerminali::Forma;
-    const QLatin1StringView t(tipo);
-    if (t == QLatin1StringView("AN"))
-        return {Forma::Testo, 0};
-    if (t == QLatin1StringView("NU"))
-        return {Forma::Intero, 0};
-    if (t == QLatin1StringView("VN"))
-        return {Forma::ImportoVN, 2};
-    if (t.size() >= 2 && t.size() <= 3 && t[0] == 'N' && t[1] >= '1' && t[1] <= '9' &&
-        (t.size() == 2 || (t[1] == '1' && t[2] >= '0' && t[2] <= '6')))
-        return {Forma::Decimali, t.sliced(1).toInt()};
-    return {};
-}
-
-// The parts of a number field right-aligned in the width, filled with riempimento.
-void allineaADestraTerminali(RigaInCostruzione& riga, qsizetype larghezza, QStringView parti,
-                             QChar riempimento) {
-    const qsizetype n = std::min(parti.size(), larghezza);
-    QChar* fuori = riempiCaratteri(riga.spazio(larghezza), larghezza - n, riempimento);
-    std::copy(parti.end() - n, parti.end(), fuori);
-}
-
-// A field as Formatta_Campo gives it for its kind and width, written at the end of the line:
-// the texts, whole numbers, decimals (N1..N16) and VN amounts of the layouts, a value of
-// plain characters; any other value or kind goes through Formatta_Campo, which tells a field it
-// cannot format.
-void accodaCampoTerminali(RigaInCostruzione& riga, const Campo& c, QStringView valore,
-                          const QString& generatore, Dialoghi& dialoghi) {
-    using Forma = TipoTerminali::Forma;
-    const TipoTerminali tipo = tipoTerminali(c.tipo);
-    const QStringView v = senzaBlanchiVista(valore);
-    const bool semplice =
-        c.larghezza > 0 && tipo.forma != Forma::Altro &&
-        std::all_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() < 0x80; }) &&
-        (tipo.forma != Forma::Intero ||
-         (v.size() <= kCifreEsatteTerminali && std::all_of(v.begin(), v.end(), cifraTerminali)));
-    if (!semplice) {
-        QString testo = valore.toString();
-        qint16 larghezza = c.larghezza;
-        qint16 virgola = 0;
-        QString resto;
-        const QString campo = Formatta_Campo(testo, QString::fromLatin1(c.tipo), larghezza, virgola,
-                                             resto, generatore, c.numero, dialoghi);
-        std::copy(campo.begin(), campo.end(), riga.spazio(campo.size()));
-        return;
-    }
-    const qsizetype larghezza = c.larghezza;
-    if (tipo.forma == Forma::Testo) {
-        const qsizetype n = std::min(v.size(), larghezza);
-        QChar* fuori = riga.spazio(larghezza);
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t ch = v[i].unicode();
-            fuori[i] = QChar(ch >= u'a' && ch <= u'z' ? char16_t(ch - (u'a' - u'A')) : ch);
-        }
-        riempiCaratteri(fuori + n, larghezza - n, u' ');
-        return;
-    }
-    if (tipo.forma == Forma::Intero) {
-        // Leading zeros need no reading: the field is filled with zeros anyway.
-        allineaADestraTerminali(riga, larghezza, v, u'0');
-        return;
-    }
-    // The digits in capitals, the first "." the decimal comma, the decimals cut or filled.
-    QVarLengthArray<QChar, 64> t;
-    for (const QChar ch : v)
-        t.append(ch >= u'a' && ch <= u'z' ? QChar(char16_t(ch.unicode() - (u'a' - u'A'))) : ch);
-    if (tipo.forma == Forma::ImportoVN && t.isEmpty())
-        t.append(u'0');
-    const auto punto = std::find(t.begin(), t.end(), QChar(u'.'));
-    if (punto != t.end())
-        *punto = u',';
-    const qsizetype virgola = std::find(t.begin(), t.end(), QChar(u',')) - t.begin();
-    QVarLengthArray<QChar, 64> parti;
-    if (virgola < t.size()) {
-        if (virgola == 0)
-            parti.append(u'0');
-        parti.append(t.data(), virgola);
-    } else {
-        parti.append(t.data(), t.size());
-    }
-    parti.append(u',');
-    for (qsizetype i = 0; i < tipo.decimali; ++i) {
-        const qsizetype da = virgola + 1 + i;
-        parti.append(virgola < t.size() && da < t.size() ? t[da] : QChar(u'0'));
-    }
-    allineaADestraTerminali(riga, larghezza, QStringView(parti.data(), parti.size()),
-                            tipo.forma == Forma::ImportoVN ? u'0' : u' ');
-}
-
-} // namespace
-
 QString record(const std::vector<Campo>& layout, const Valori& valori, const QString& generatore,
                Dialoghi& dialoghi) {
     const FormaRecordTelematico& forma = formaTerminali();
     const auto vietato = [&forma](QChar ch) {
         return forma.vietato(ch);
     };
-    RigaInCostruzione riga;
+    CampiFormattati campi(dialoghi, generatore);
     for (const Campo& c : layout) {
         QString valore;
         QVarLengthArray<QChar, 32> costante;
@@ -176,10 +67,10 @@ QString record(const std::vector<Campo>& layout, const Valori& valori, const QSt
                                               QStringLiteral("Uso non valido di Null")));
             }
         }
-        accodaCampoTerminali(riga, c, vista, generatore, dialoghi);
-        *riga.spazio(1) = forma.separatore;
+        campi.campo(c.numero, QLatin1StringView(c.tipo), c.larghezza, vista)
+            .aggiungi(QStringView(&forma.separatore, 1));
     }
-    return riga.testo();
+    return campi.riga();
 }
 
 const std::vector<Campo>& datiTerminale() {

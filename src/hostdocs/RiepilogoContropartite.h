@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostdocs/Importo.h"
+#include "core/DecimaleFisso.h"
 
 #include <QString>
 

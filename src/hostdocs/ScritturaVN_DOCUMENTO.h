@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/DecimaleFisso.h"
 #include "hostdocs/EsitoScrittura.h"
-#include "hostdocs/Importo.h"
 
 #include <QDate>
 #include <QSqlRecord>

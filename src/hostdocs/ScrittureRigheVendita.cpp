@@ -99,7 +99,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint16 ri
         .imposta(QStringLiteral("cod_cpartita"), contoRicavo(contesto, articolo))
         .imposta(QStringLiteral("cod_tipoomag"), QVariant())
         .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
-        .imposta(QStringLiteral("val_cpartita"), importo.valore());
+        .imposta(QStringLiteral("val_cpartita"), importo.numero());
     return scriviRigaVendita(contesto, contropartita, QStringLiteral("VN_DOCUMENTO_CONTR"));
 }
 
@@ -111,15 +111,15 @@ EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint16 riga
         .imposta(QStringLiteral("prg_riga_iva"), riga)
         .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
         .imposta(QStringLiteral("cod_tipoomag"), QVariant())
-        .imposta(QStringLiteral("val_netto_merce"), imponibile.valore())
+        .imposta(QStringLiteral("val_netto_merce"), imponibile.numero())
         .imposta(QStringLiteral("val_spese_acc"), 0)
         .imposta(QStringLiteral("val_spese_inc"), 0)
         .imposta(QStringLiteral("val_spese_tra"), 0)
         .imposta(QStringLiteral("val_spese"), 0)
         .imposta(QStringLiteral("val_tot_imp_spese"), 0)
-        .imposta(QStringLiteral("val_tot_imp"), imponibile.valore())
-        .imposta(QStringLiteral("val_tot_iva"), imposta.valore())
-        .imposta(QStringLiteral("val_tot_imp_azi"), imponibile.valore());
+        .imposta(QStringLiteral("val_tot_imp"), imponibile.numero())
+        .imposta(QStringLiteral("val_tot_iva"), imposta.numero())
+        .imposta(QStringLiteral("val_tot_imp_azi"), imponibile.numero());
     return scriviRigaVendita(contesto, iva, QStringLiteral("VN_DOCUMENTO_IVA"));
 }
 
@@ -132,10 +132,10 @@ EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint16 rig
         .imposta(QStringLiteral("dat_scadenza"), scadenza)
         .imposta(QStringLiteral("ind_tipo_scad"), QStringLiteral("0"))
         .imposta(QStringLiteral("cod_tipo_pag"), tipoPagamento)
-        .imposta(QStringLiteral("val_scadenza"), importo.valore())
-        .imposta(QStringLiteral("val_scadenza_doc"), importo.valore())
-        .imposta(QStringLiteral("val_scadenzal"), importo.valore())
-        .imposta(QStringLiteral("val_scadenza_docl"), importo.valore());
+        .imposta(QStringLiteral("val_scadenza"), importo.numero())
+        .imposta(QStringLiteral("val_scadenza_doc"), importo.numero())
+        .imposta(QStringLiteral("val_scadenzal"), importo.numero())
+        .imposta(QStringLiteral("val_scadenza_docl"), importo.numero());
     return scriviRigaVendita(contesto, rata, QStringLiteral("VN_DOCUMENTO_SCAD"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/DecimaleFisso.h"
 #include "hostdocs/EsitoScrittura.h"
-#include "hostdocs/Importo.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 
 #include <QDate>

@@ -53,11 +53,11 @@ EsitoTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
 
     TotaleDocumento totale;
     totale.Aliquota_Iva = *aliquota;
-    totale.Imponibile_Documento = Importo::arrotondato(*interesse);
+    totale.Imponibile_Documento = Importo::daNumero(*interesse);
     totale.Totale_Documento = totale.Imponibile_Documento;
     if (*aliquota != 0) {
-        const double imponibile = totale.Imponibile_Documento.valore();
-        totale.Totale_Documento = Importo::arrotondato(imponibile + *aliquota * imponibile / 100);
+        const double imponibile = totale.Imponibile_Documento.numero();
+        totale.Totale_Documento = Importo::daNumero(imponibile + *aliquota * imponibile / 100);
     }
     return EsitoTotaleDocumento{totale, QString()};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/DecimaleFisso.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/Importo.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "interest/CalcoloInteressi.h"
 
+#include "core/DecimaleFisso.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
@@ -17,27 +18,9 @@ qint64 giorniTraDateInteressi(const QString& da, const QString& a) {
     return inizio.isValid() && fine.isValid() ? inizio.daysTo(fine) : 0;
 }
 
-// A decimal text in the Italian form as a whole number of 10^-scala units.
-qint64 scalatoInteressi(const QString& testo, int scala) {
-    const double valore = ConversioniNumeriche::numeroItaliano(testo).value_or(0);
-    return std::llround(valore * std::pow(10.0, scala));
-}
-
-// x × r / m rounded to the nearest whole number, halves away from zero, without overflow for
-// x up to 10^17, r up to 10^9 and m up to 10^9 (m > 0).
-qint64 prodottoDivisoInteressi(qint64 x, qint64 r, qint64 m) {
-    const bool negativo = (x < 0) != (r < 0);
-    const qint64 ax = x < 0 ? -x : x;
-    const qint64 ar = r < 0 ? -r : r;
-    const qint64 quoziente = ax / m;
-    const qint64 resto = ax % m;
-    const qint64 parziale = resto * ar;
-    const qint64 q = quoziente * ar + parziale / m + ((parziale % m) * 2 >= m ? 1 : 0);
-    return negativo ? -q : q;
-}
-
-qint64 centesimiDelTesto(const QString& testo) {
-    return static_cast<qint64>(scalatoInteressi(testo, 2));
+// An amount of the list in the Italian form; 0 when it is no number.
+Importo importoDelTesto(const QString& testo) {
+    return Importo::daTestoItaliano(testo).value_or(Importo{});
 }
 
 } // namespace
@@ -56,30 +39,16 @@ int divisoreAnno(const QString& dataDocumento) {
     return static_cast<int>(QDate(anno, 1, 1).daysTo(QDate(anno, 12, 31)));
 }
 
-QString testoCentesimi(qint64 centesimi) {
-    const bool negativo = centesimi < 0;
-    const qint64 assoluto = negativo ? -centesimi : centesimi;
-    QString testo = QString::number(assoluto / 100);
-    const qint64 decimali = assoluto % 100;
-    if (decimali != 0) {
-        QString cifre = QStringLiteral("%1").arg(decimali, 2, 10, QChar(u'0'));
-        if (cifre.endsWith(u'0'))
-            cifre.chop(1);
-        testo += u',' + cifre;
-    }
-    return negativo ? u'-' + testo : testo;
-}
-
 QString interesseMora(const QString& importo, qint64 giorni, const QString& tasso, int divisore) {
     if (divisore == 0)
         return QStringLiteral("0");
-    constexpr int kScalaTasso = 4;
-    // cents = amount cents × days × rate / (divisor × 100)
-    const qint64 centesimiPerGiorni = scalatoInteressi(importo, 2) * giorni;
-    const qint64 tassoScalato = scalatoInteressi(tasso, kScalaTasso);
-    const qint64 divisoreScalato = static_cast<qint64>(divisore) * 100 * 10000;
-    return testoCentesimi(
-        prodottoDivisoInteressi(centesimiPerGiorni, tassoScalato, divisoreScalato));
+    // amount × days × rate (to four decimals) / (divisor × 100)
+    const auto tassoScalato = DecimaleFisso<4>::daTestoItaliano(tasso).value_or(DecimaleFisso<4>{});
+    const auto numeratore =
+        importoDelTesto(importo).per(DecimaleFisso<0>::intero(giorni)).per(tassoScalato);
+    const auto interesse =
+        Importo::quoziente(numeratore, DecimaleFisso<0>::intero(qint64{divisore} * 100));
+    return interesse.value_or(Importo{}).testo();
 }
 
 qint64 giorniDelCampo(const QString& testo) {
@@ -141,7 +110,7 @@ void Calcola_Interessi(CampiInteressi& campi, ModelloScadenze& modello, int indi
 void Ricalcola_Totali(CampiInteressi& campi, const ModelloScadenze& modello, int conteggio) {
     campi.Cal_Int[7] = QStringLiteral("0");
     campi.Cal_Int[14] = QStringLiteral("0");
-    qint64 totale = 0;
+    Importo totale;
     qint64 sommaGiorni = 0;
     qint64 n = 0;
     for (int i = 0; i < conteggio && i < modello.conteggio(); ++i) {
@@ -156,11 +125,11 @@ void Ricalcola_Totali(CampiInteressi& campi, const ModelloScadenze& modello, int
             ++n;
             sommaGiorni += giorni;
         }
-        const qint64 interesse = centesimiDelTesto(s.interesse);
-        if (!s.caricata() && interesse != 0)
+        const Importo interesse = importoDelTesto(s.interesse);
+        if (!s.caricata() && !interesse.zero())
             totale += interesse;
     }
-    campi.Cal_Int[7] = testoCentesimi(totale);
+    campi.Cal_Int[7] = totale.testo();
     if (n == 0)
         return;
     const qint64 media =
@@ -170,7 +139,7 @@ void Ricalcola_Totali(CampiInteressi& campi, const ModelloScadenze& modello, int
 }
 
 bool escludibile(const ScadenzaInteressi& s) {
-    return centesimiDelTesto(s.interesse) != 0 || giorniDelCampo(s.giorniDallaFattura) != 0;
+    return !importoDelTesto(s.interesse).zero() || giorniDelCampo(s.giorniDallaFattura) != 0;
 }
 
 void escludiScadenza(CampiInteressi& campi, ModelloScadenze& modello, int indice) {

@@ -39,9 +39,6 @@ int divisoreAnno(const QString& dataDocumento);
 // "7"); amount and rate in the Italian form, days a whole number.
 QString interesseMora(const QString& importo, qint64 giorni, const QString& tasso, int divisore);
 
-// A number of cents in the Italian form without grouping nor trailing decimal zeros.
-QString testoCentesimi(qint64 centesimi);
-
 // Day fields are read by their leading number (10,5 counts 10; empty 0).
 qint64 giorniDelCampo(const QString& testo);
 

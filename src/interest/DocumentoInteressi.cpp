@@ -361,8 +361,8 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
         t.Valuta = QStringLiteral("000");
         t.Utente = QStringLiteral("uxem");
         t.Ora = richiesta.oraDocumento;
-        t.Totale_Doc = testoCentesimi(d.totale.Totale_Documento.centesimi());
-        t.Totale_Imp = testoCentesimi(d.totale.Imponibile_Documento.centesimi());
+        t.Totale_Doc = d.totale.Totale_Documento.testo();
+        t.Totale_Imp = d.totale.Imponibile_Documento.testo();
         return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
     };
     r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {

@@ -2,62 +2,7 @@
 
 #include "platform/ConversioniNumeriche.h"
 
-#include <cmath>
-
 namespace AddebitoMolitura {
-
-namespace {
-
-__extension__ using Intero128 = __int128;
-
-constexpr qint64 kMilione = 1'000'000;
-
-// num / den rounded, a half away from zero; den > 0.
-Intero128 dividiArrotondando(Intero128 num, Intero128 den) {
-    const Intero128 meta = den / 2;
-    return num >= 0 ? (num + meta) / den : -((-num + meta) / den);
-}
-
-// A value held in units of 10^-decimali as text: decimal comma, no trailing zeros, "0" before
-// a leading comma.
-QString testoScalato(Intero128 valore, int decimali) {
-    const bool negativo = valore < 0;
-    if (negativo)
-        valore = -valore;
-    Intero128 divisore = 1;
-    for (int i = 0; i < decimali; ++i)
-        divisore *= 10;
-    const auto intera = static_cast<qint64>(valore / divisore);
-    auto frazione = static_cast<qint64>(valore % divisore);
-    QString testo = QString::number(intera);
-    if (frazione != 0) {
-        QString cifre = QString::number(frazione).rightJustified(decimali, QLatin1Char('0'));
-        while (cifre.endsWith(QLatin1Char('0')))
-            cifre.chop(1);
-        testo += QLatin1Char(',') + cifre;
-    }
-    return negativo && valore != 0 ? QLatin1Char('-') + testo : testo;
-}
-
-} // namespace
-
-std::optional<Decimale> Decimale::leggi(const QString& testo) {
-    const auto numero = ConversioniNumeriche::numeroItaliano(testo);
-    if (!numero || !std::isfinite(*numero))
-        return std::nullopt;
-    return Decimale{std::llround(*numero * static_cast<double>(kMilione))};
-}
-
-QString Totale::testoImponibile() const {
-    return testoCentesimi(imponibileCentesimi);
-}
-QString Totale::testoTotale() const {
-    return testoCentesimi(totaleCentesimi);
-}
-
-QString testoCentesimi(qint64 centesimi) {
-    return testoScalato(centesimi, 2);
-}
 
 QString listinoAddebito(bool applicaScaglioni, const ScaglioniMolitura& scaglioni, double kgOlive,
                         const QString& listinoCliente, const QString& listinoMolitura) {
@@ -88,37 +33,27 @@ Regola regolaPrezzo(bool applicaScaglioni, const ScaglioniMolitura& scaglioni,
     return Regola::PerKg;
 }
 
-std::optional<QString> prezzoForfettarioAlKg(Decimale prezzo, Decimale kg) {
-    if (kg.zero())
-        return std::nullopt;
-    return testoScalato(
-        dividiArrotondando(Intero128(prezzo.milionesimi) * 1000, Intero128(kg.milionesimi)), 3);
+std::optional<QString> prezzoForfettarioAlKg(Numero prezzo, Numero kg) {
+    const auto alKg = DecimaleFisso<3>::quoziente(prezzo, kg);
+    return alKg ? std::optional(alKg->testo()) : std::nullopt;
 }
 
-std::optional<QString> prezzoMedioDueScaglioni(Decimale p1, Decimale p2, Decimale kg,
-                                               Decimale kgPrimoScaglione) {
-    if (kg.zero())
-        return std::nullopt;
-    const Intero128 somma =
-        Intero128(kg.milionesimi - kgPrimoScaglione.milionesimi) * p2.milionesimi +
-        Intero128(kgPrimoScaglione.milionesimi) * p1.milionesimi;
-    return testoScalato(dividiArrotondando(somma * 10'000, Intero128(kg.milionesimi) * kMilione),
-                        4);
+std::optional<QString> prezzoMedioDueScaglioni(Numero p1, Numero p2, Numero kg,
+                                               Numero kgPrimoScaglione) {
+    const auto medio =
+        DecimaleFisso<4>::quoziente((kg - kgPrimoScaglione).per(p2) + kgPrimoScaglione.per(p1), kg);
+    return medio ? std::optional(medio->testo()) : std::nullopt;
 }
 
-Totale calcolaTotale(Decimale prezzo, Decimale kg, Decimale aliquota, bool ivaCompresa) {
-    // kg x price in units of 10^-12; taxable cents = that x 100 / 10^12.
-    Intero128 num = Intero128(kg.milionesimi) * prezzo.milionesimi * 100;
-    Intero128 den = Intero128(kMilione) * kMilione;
-    if (ivaCompresa && aliquota.milionesimi > 0) {
-        // net price = price x 100 / (rate + 100)
-        num *= 100 * kMilione;
-        den *= aliquota.milionesimi + 100 * kMilione;
-    }
-    const Intero128 imponibile = dividiArrotondando(num, den);
-    const Intero128 totale = dividiArrotondando(
-        imponibile * (aliquota.milionesimi + 100 * kMilione), Intero128(100) * kMilione);
-    return {static_cast<qint64>(imponibile), static_cast<qint64>(totale)};
+Totale calcolaTotale(Numero prezzo, Numero kg, Numero aliquota, bool ivaCompresa) {
+    const auto cento = DecimaleFisso<0>::intero(100);
+    const Numero perCento = aliquota + Numero::intero(100);
+    // The net price is price x 100 / (rate + 100): one rounding, of the taxable amount.
+    const Importo imponibile =
+        ivaCompresa && aliquota > Numero{}
+            ? Importo::quoziente(kg.per(prezzo).per(cento), perCento).value_or(Importo{})
+            : kg.per(prezzo).riscalato<2>();
+    return {imponibile, Importo::quoziente(imponibile.per(perCento), cento).value_or(Importo{})};
 }
 
 } // namespace AddebitoMolitura

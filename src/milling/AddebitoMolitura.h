@@ -6,8 +6,9 @@
 //
 //   const QString listino = AddebitoMolitura::listinoAddebito(applica, scaglioni, kg, "", def);
 //   const auto totale = AddebitoMolitura::calcolaTotale(prezzo, kg, aliquota, ivaCompresa);
-//   if (totale) imponibile = totale->testoImponibile();
+//   imponibile = totale.testoImponibile();
 
+#include "core/DecimaleFisso.h"
 #include "suitedb/ScaglioniMolitura.h"
 
 #include <QString>
@@ -17,30 +18,22 @@
 
 namespace AddebitoMolitura {
 
-// A number read as the suite reads the panel's texts, kept exactly to six decimals.
-struct Decimale {
-    qint64 milionesimi = 0;
-
-    // nullopt for an empty or non-numeric text; "1.234,5" with thousands marks is 1234,5.
-    static std::optional<Decimale> leggi(const QString& testo);
-    bool zero() const { return milionesimi == 0; }
-};
+// A number of the panel (price, kilograms, VAT rate), read in the Italian form
+// (Numero::daTestoItaliano: "1.234,5" with thousands marks is 1234,5) and kept exactly to six
+// decimals.
+using Numero = DecimaleFisso<6>;
 
 struct Totale {
-    qint64 imponibileCentesimi = 0;
-    qint64 totaleCentesimi = 0;
+    Importo imponibile;
+    Importo totale;
 
-    QString testoImponibile() const;
-    QString testoTotale() const;
+    // Decimal comma, no trailing zeros ("225,82", "36,6", "100", "0").
+    QString testoImponibile() const { return imponibile.testo(); }
+    QString testoTotale() const { return totale.testo(); }
     Totale operator+(const Totale& altro) const {
-        return {imponibileCentesimi + altro.imponibileCentesimi,
-                totaleCentesimi + altro.totaleCentesimi};
+        return {imponibile + altro.imponibile, totale + altro.totale};
     }
 };
-
-// Cents as the suite writes an amount: decimal comma, no trailing zeros ("225,82", "36,6",
-// "100", "0").
-QString testoCentesimi(qint64 centesimi);
 
 // The list the charge is priced from. With bands, the list of the first band whose limit is
 // not below the kilograms (a band with limit 0 never takes a positive weight), the member's
@@ -59,13 +52,13 @@ Regola regolaPrezzo(bool applicaScaglioni, const ScaglioniMolitura& scaglioni,
 
 // A flat price spread on the kilograms, at most three decimals ("0,25"); nullopt without
 // kilograms.
-std::optional<QString> prezzoForfettarioAlKg(Decimale prezzo, Decimale kg);
+std::optional<QString> prezzoForfettarioAlKg(Numero prezzo, Numero kg);
 // ((K - K1) x P2 + K1 x P1) / K at most four decimals ("0,1833"); nullopt without kilograms.
-std::optional<QString> prezzoMedioDueScaglioni(Decimale p1, Decimale p2, Decimale kg,
-                                               Decimale kgPrimoScaglione);
+std::optional<QString> prezzoMedioDueScaglioni(Numero p1, Numero p2, Numero kg,
+                                               Numero kgPrimoScaglione);
 
 // Taxable = kg x net price to the cent, total = taxable plus the VAT at the rate to the cent
 // (halves away from zero). A VAT-inclusive price with a rate above 0 is made net first.
-Totale calcolaTotale(Decimale prezzo, Decimale kg, Decimale aliquota, bool ivaCompresa);
+Totale calcolaTotale(Numero prezzo, Numero kg, Numero aliquota, bool ivaCompresa);
 
 } // namespace AddebitoMolitura

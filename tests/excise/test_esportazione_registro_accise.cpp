@@ -140,8 +140,8 @@ protected:
 
     // The register line of a printed row: its number and guarantee amounts.
     void rigaDelRegistro(double carico, double scarico) {
-        const Importo c = Importo::arrotondato(carico);
-        const Importo s = Importo::arrotondato(scarico);
+        const Importo c = Importo::daNumero(carico);
+        const Importo s = Importo::daNumero(scarico);
         ++stato.Pr_Righe;
         ++stato.PMovMag;
         stato.Totali_Operazione[0] = stato.Totali_Operazione[0] + c;

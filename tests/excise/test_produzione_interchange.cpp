@@ -38,8 +38,8 @@ protected:
     }
     // What the register line leaves for a printed row: its number and its guarantee amounts.
     void rigaDelRegistro(double carico, double scarico) {
-        const Importo c = Importo::arrotondato(carico);
-        const Importo s = Importo::arrotondato(scarico);
+        const Importo c = Importo::daNumero(carico);
+        const Importo s = Importo::daNumero(scarico);
         ++stato.PMovMag;
         stato.Totali_Operazione[0] = stato.Totali_Operazione[0] + c;
         stato.Totali_Operazione[1] = stato.Totali_Operazione[1] + s;

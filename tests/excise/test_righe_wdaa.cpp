@@ -300,7 +300,7 @@ TEST_F(MovimentoWdaaTest, TestataConAccisaPoiRigheInOrdine) {
         m.aggiungi(righe.Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6));
         m.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(riga, std::nullopt));
     }
-    m.fineMovimento(Importo::arrotondato(12.496), file(), dialoghi);
+    m.fineMovimento(Importo::daNumero(12.496), file(), dialoghi);
     const QStringList scritte = righeScritte();
     ASSERT_EQ(scritte.size(), 6);
     EXPECT_EQ(scritte[0].split(u'|')[67], QStringLiteral("0000000012,5"));

@@ -514,12 +514,12 @@ TEST(ValoriMolitura, RigaDelDocumentoDiMolitura) {
 }
 
 TEST(Importo, DaTestoNellaFormaDellUtente) {
-    EXPECT_EQ(Importo::daTesto("1220,50")->centesimi(), 122050);
-    EXPECT_EQ(Importo::daTesto("1000.41")->centesimi(), 100041);
-    EXPECT_EQ(Importo::daTesto("-2,345")->centesimi(), -235);
-    EXPECT_FALSE(Importo::daTesto("abc").has_value());
+    EXPECT_EQ(Importo::daTesto(u"1220,50")->centesimi(), 122050);
+    EXPECT_EQ(Importo::daTesto(u"1000.41")->centesimi(), 100041);
+    EXPECT_EQ(Importo::daTesto(u"-2,345")->centesimi(), -235);
+    EXPECT_FALSE(Importo::daTesto(u"abc").has_value());
     // No binary remainder in a difference.
-    EXPECT_EQ((*Importo::daTesto("122,45") - *Importo::daTesto("100,37")).valore(), 22.08);
+    EXPECT_EQ((*Importo::daTesto(u"122,45") - *Importo::daTesto(u"100,37")).numero(), 22.08);
 }
 
 TEST(Riepilogo_Contropartite, StessaCoppiaStessaVoceAltroContoLaSuccessiva) {

@@ -6,10 +6,10 @@ using namespace AddebitoMolitura;
 
 namespace {
 
-Decimale d(const char* testo) {
-    const auto letto = Decimale::leggi(QString::fromUtf8(testo));
+Numero d(const char* testo) {
+    const auto letto = Numero::daTestoItaliano(QString::fromUtf8(testo));
     EXPECT_TRUE(letto.has_value()) << testo;
-    return letto.value_or(Decimale{});
+    return letto.value_or(Numero{});
 }
 
 ScaglioniMolitura scaglioni(const char* testo) {
@@ -51,7 +51,7 @@ TEST(AddebitoMolitura, RuleFollowsTheOptionsAndComparesListsByCode) {
 TEST(AddebitoMolitura, FlatAndTwoBandPricesPerKg) {
     EXPECT_EQ(prezzoForfettarioAlKg(d("30"), d("120")), QString("0,25"));
     EXPECT_EQ(prezzoForfettarioAlKg(d("10"), d("3")), QString("3,333"));
-    EXPECT_EQ(prezzoForfettarioAlKg(d("30"), Decimale{}), std::nullopt);
+    EXPECT_EQ(prezzoForfettarioAlKg(d("30"), Numero{}), std::nullopt);
     // 100 kg at 0,20 and 50 kg at 0,15: 27,5 / 150.
     EXPECT_EQ(prezzoMedioDueScaglioni(d("0,20"), d("0,15"), d("150"), d("100")), QString("0,1833"));
 }
@@ -89,8 +89,8 @@ TEST(AddebitoMolitura, TwoBandSplitAddsItsTwoParts) {
 }
 
 TEST(AddebitoMolitura, TextsThatAreNotNumbersAreRefused) {
-    EXPECT_FALSE(Decimale::leggi(QString()).has_value());
-    EXPECT_FALSE(Decimale::leggi(QStringLiteral("abc")).has_value());
-    EXPECT_EQ(testoCentesimi(0), "0");
-    EXPECT_EQ(testoCentesimi(-1250), "-12,5");
+    EXPECT_FALSE(Numero::daTestoItaliano(QString()).has_value());
+    EXPECT_FALSE(Numero::daTestoItaliano(QStringLiteral("abc")).has_value());
+    EXPECT_EQ(Totale{}.testoImponibile(), "0");
+    EXPECT_EQ((Totale{Importo::daCentesimi(-1250), Importo{}}).testoImponibile(), "-12,5");
 }

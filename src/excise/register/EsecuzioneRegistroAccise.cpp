@@ -238,7 +238,7 @@ RichiestaAccisaRientro CorsaRegistroAccise::richiestaRientro() const {
     if (chiediAccisaRientro_)
         return chiediAccisaRientro_;
     return [](const DatiRientroFuoriProcedura& dati) {
-        return ValoriHost::testoNumero(dati.accisa.valore());
+        return ValoriHost::testoNumero(dati.accisa.numero());
     };
 }
 
@@ -315,7 +315,7 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
             fallisce(kRoutineScriveProAccise,
                      Scrive_su_XX_PRO_ACCISE(db, modo, kRegistroAccise, kDepositoAccise, iniziale,
                                              nuovo.Ult_Riga, nuovo.Ult_Pag, nuovo.Dt_Ult_St,
-                                             nuovo.Cauzione_Ult_Stampa.valore()));
+                                             nuovo.Cauzione_Ult_Stampa.numero()));
         }
         if (avanti() && progresso && scansione.progressivoInterchange) {
             VettoreParametri vettore{};

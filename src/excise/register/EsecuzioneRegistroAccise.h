@@ -12,11 +12,11 @@
 //   const EsitoRegistroAccise esito = esecuzione.CmdOK(richiesta);
 //   if (!esito.fuoco.isEmpty()) ...focus it...;  if (esito.progressivo) ...show it...
 
+#include "core/DecimaleFisso.h"
 #include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/SceltaRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/Importo.h"
 #include "suitedb/ParametriAccise.h"
 
 #include <QString>

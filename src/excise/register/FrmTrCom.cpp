@@ -325,7 +325,7 @@ void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
         mostraProgressivo();
     }
     stato_.Ult_Riga = progressivo_.prgRiga;
-    stato_.Cauzione_Ult_Stampa = Importo::arrotondato(progressivo_.valCauUltStampa);
+    stato_.Cauzione_Ult_Stampa = Importo::daNumero(progressivo_.valCauUltStampa);
 
     // The period starts the day after the last definitive print, else on 1 January.
     if (progressivo_.datUltSt.isValid())
@@ -505,7 +505,7 @@ void FrmTrCom::CmdOK_Click() {
     r.progressivo.Ult_Riga = progressivo_.prgRiga;
     r.progressivo.Ult_Pag = progressivo_.prgPag;
     r.progressivo.Dt_Ult_St = dtUltSt_->text();
-    r.progressivo.Cauzione_Ult_Stampa = Importo::arrotondato(progressivo_.valCauUltStampa);
+    r.progressivo.Cauzione_Ult_Stampa = Importo::daNumero(progressivo_.valCauUltStampa);
     r.dispositivo = direzione_.dispositivo();
     stato_.Rettifica = tpOp_[1]->isChecked() ? 1 : 0;
     stato_.Nota = cn22_->text();
@@ -528,7 +528,7 @@ void FrmTrCom::CmdOK_Click() {
         progressivo_.prgRiga = p.Ult_Riga;
         progressivo_.prgPag = p.Ult_Pag;
         progressivo_.datUltSt = QDate::fromString(p.Dt_Ult_St, kFormatoDataGgMmAaaa);
-        progressivo_.valCauUltStampa = p.Cauzione_Ult_Stampa.valore();
+        progressivo_.valCauUltStampa = p.Cauzione_Ult_Stampa.numero();
         mostraProgressivo();
     }
     if (esito.ultimoInterchange)

@@ -34,7 +34,7 @@ std::optional<double> fattore(const QString& testo) {
 }
 
 QString testoImporto(const Importo& importo) {
-    return ValoriHost::testoNumero(importo.valore());
+    return ValoriHost::testoNumero(importo.numero());
 }
 
 // Codes and widths of the line's columns, read once from kCampiStampaAccise and
@@ -270,7 +270,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
         dati.accisa = r.accisa;
         const QString risposta = chiediAccisaRientro_(dati);
         if (const auto letta = ConversioniNumeriche::numeroItaliano(risposta))
-            r.accisa = Importo::arrotondato(*letta);
+            r.accisa = Importo::daNumero(*letta);
         else
             dialoghi_.critico(erroreCampo(0, QString::number(kErroreTipoNonCorrispondente),
                                           kDescrizioneTipoNonCorrispondente));
@@ -324,7 +324,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
             if (rettifica)
                 v1 = accisaColonna;
             else
-                numero = d.valore();
+                numero = d.numero();
         };
         switch (codice) {
         case 0:
@@ -405,7 +405,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
             break;
         case 11:
             if (mostraSaldo) {
-                numero = stato_.saldo().valore();
+                numero = stato_.saldo().numero();
                 tipo = 2;
                 decimali = 2;
             }

@@ -8,10 +8,10 @@
 //   const RigheRegistroAccise r = linea.Prepara_Riga_RAcc(testa, riga);
 //   stampa(r.riga1); if (scelta.stampaRiga2) { stampa(r.riga2); stampa(r.riga3); }
 
+#include "core/DecimaleFisso.h"
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/SceltaRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
-#include "hostdocs/Importo.h"
 #include "suitedb/AliquoteAccise.h"
 
 #include <QHash>

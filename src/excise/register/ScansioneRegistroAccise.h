@@ -13,6 +13,7 @@
 //   const EsitoScansioneAccise esito = scan.Esamina_MG_MOVMAGT();
 //   if (esito.erroreDb) ...   // reported: nothing to store, no Interchange file
 
+#include "core/DecimaleFisso.h"
 #include "excise/register/DescrizioneMovimentoAccise.h"
 #include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/MarcheRegistroAccise.h"
@@ -21,7 +22,6 @@
 #include "excise/register/SelezioneRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "excise/telematics/ProduzioneInterchange.h"
-#include "hostdocs/Importo.h"
 #include "suitedb/ParametriAccise.h"
 
 #include <QSqlRecord>

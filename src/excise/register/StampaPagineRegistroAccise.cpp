@@ -80,7 +80,7 @@ void StampaPagineRegistroAccise::saldoPrecedente(const Importo& saldo) {
     const QString testo = QStringLiteral("Saldo precedente Accisa");
     riga.replace(posRagioneSociale_, std::min(testo.size(), riga.size() - posRagioneSociale_),
                  testo.left(riga.size() - posRagioneSociale_));
-    QString valore = ValoriHost::testoNumero(saldo.valore());
+    QString valore = ValoriHost::testoNumero(saldo.numero());
     qint16 tipo = 2;
     const QString importo = FormattaStringa(valore, tipo, 10, 2, dialoghi_);
     riga.replace(posSaldo_, std::min(importo.size(), riga.size() - posSaldo_),

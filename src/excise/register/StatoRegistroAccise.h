@@ -4,8 +4,8 @@
 // read and added to by the scan, the selection, the register line and the Interchange and
 // W-DAA routines. Amounts are exact cents.
 
+#include "core/DecimaleFisso.h"
 #include "excise/telematics/RigheWdaa.h"
-#include "hostdocs/Importo.h"
 #include "suitedb/AliquoteAccise.h"
 
 #include <QString>

@@ -35,7 +35,7 @@ QString numeroConDecimali(double valore, int decimali) {
 }
 
 QString importo(const Importo& valore) {
-    return numeroConDecimali(valore.valore(), 2);
+    return numeroConDecimali(valore.numero(), 2);
 }
 
 // Characters da..a (1-based) of a text, trimmed.

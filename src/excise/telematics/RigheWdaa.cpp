@@ -296,7 +296,7 @@ void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
         return;
     if (conTestata_) {
         const QString accisa =
-            (QStringLiteral("000000000000") + testoNumeroWdaa(totale.valore())).right(12);
+            (QStringLiteral("000000000000") + testoNumeroWdaa(totale.numero())).right(12);
         Righe_WDAA.first().replace(P_TT_Acc, 12, accisa);
     }
     daa_.usa(fileDaa);

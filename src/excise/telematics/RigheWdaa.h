@@ -9,8 +9,8 @@
 //   MovimentoWdaa movimento; movimento.aggiungiTestata(righe.Prepara_Riga_WDAA_TESTATA(t)); ...
 //   movimento.fineMovimento(stato.Totali_Operazione[2], stato.Nome_File_Export[3], dialoghi);
 
+#include "core/DecimaleFisso.h"
 #include "core/RecordTelematico.h"
-#include "hostdocs/Importo.h"
 
 #include <QDate>
 #include <QHash>

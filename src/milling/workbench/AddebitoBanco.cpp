@@ -19,7 +19,7 @@ namespace Molitura {
 
 namespace {
 
-using AddebitoMolitura::Decimale;
+using AddebitoMolitura::Numero;
 using AddebitoMolitura::Totale;
 
 const QString kPrezzoMancante =
@@ -49,8 +49,8 @@ QString prezzoListino(const ContestoHost& host, const PannelloMolitura& pannello
 }
 
 // The member's VAT code, else the charge article's; its rate into Al_Iva ("" when unknown).
-Decimale aliquotaAddebito(const ContestoHost& host, const StatoMolitura& stato,
-                          PannelloMolitura& pannello) {
+Numero aliquotaAddebito(const ContestoHost& host, const StatoMolitura& stato,
+                        PannelloMolitura& pannello) {
     QString codice = Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 19, kCliente).valore.trimmed();
     if (codice.isEmpty()) {
         const auto articolo =
@@ -59,7 +59,7 @@ Decimale aliquotaAddebito(const ContestoHost& host, const StatoMolitura& stato,
     }
     const auto iva = Leggi_CA_IVA(host, 0, codice, 0);
     pannello.Al_Iva = iva.trovato() ? iva.valore.trimmed() : QString();
-    return Decimale::leggi(pannello.Al_Iva).value_or(Decimale{});
+    return Numero::daTestoItaliano(pannello.Al_Iva).value_or(Numero{});
 }
 
 bool ivaCompresa(const PannelloMolitura& pannello) {
@@ -67,8 +67,8 @@ bool ivaCompresa(const PannelloMolitura& pannello) {
 }
 
 // The charge of kg at the price; nullopt, reported, when either is no number.
-std::optional<Totale> totaleParte(const ContestoHost& host, std::optional<Decimale> prezzo,
-                                  std::optional<Decimale> kg, Decimale aliquota, bool compresa) {
+std::optional<Totale> totaleParte(const ContestoHost& host, std::optional<Numero> prezzo,
+                                  std::optional<Numero> kg, Numero aliquota, bool compresa) {
     if (!prezzo || !kg) {
         riportaTipoNonCorrispondente(host.dialoghi, QStringLiteral("Calcola_Totale_Documento"));
         return std::nullopt;
@@ -96,29 +96,29 @@ void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, Pannello
     const QString p1 =
         prezzoListino(host, pannello, stato.Scaglioni_Listino[0].trimmed(), finestra, false);
     pannello.Molitura[kPrezzo].testo = p1;
-    const auto kg = Decimale::leggi(pannello.Kg_Olive);
-    const auto kg1 = Decimale::leggi(stato.Scaglioni_Kg[0]);
+    const auto kg = Numero::daTestoItaliano(pannello.Kg_Olive);
+    const auto kg1 = Numero::daTestoItaliano(stato.Scaglioni_Kg[0]);
     if (!kg || !kg1) {
         riportaTipoNonCorrispondente(host.dialoghi, QStringLiteral("Emissione_DDT_SN"));
         return;
     }
-    if (kg->milionesimi <= kg1->milionesimi) {
+    if (*kg <= *kg1) {
         Calcola_Totale_Documento(host, stato, pannello);
         return;
     }
     const QString p2 =
         prezzoListino(host, pannello, stato.Scaglioni_Listino[1].trimmed(), finestra, true);
     // Both parts of the charge added; the price is set only while the charge is ticked.
-    const Decimale aliquota = aliquotaAddebito(host, stato, pannello);
+    const Numero aliquota = aliquotaAddebito(host, stato, pannello);
     const bool compresa = ivaCompresa(pannello);
-    const Decimale resto{kg->milionesimi - kg1->milionesimi};
-    const auto prima = totaleParte(host, Decimale::leggi(p1), kg1, aliquota, compresa);
-    const auto seconda = totaleParte(host, Decimale::leggi(p2), resto, aliquota, compresa);
+    const Numero resto = *kg - *kg1;
+    const auto prima = totaleParte(host, Numero::daTestoItaliano(p1), kg1, aliquota, compresa);
+    const auto seconda = totaleParte(host, Numero::daTestoItaliano(p2), resto, aliquota, compresa);
     if (prima && seconda)
         scriviTotale(stato, pannello, *prima + *seconda);
     const auto medio = AddebitoMolitura::prezzoMedioDueScaglioni(
-        Decimale::leggi(p1).value_or(Decimale{}), Decimale::leggi(p2).value_or(Decimale{}), *kg,
-        *kg1);
+        Numero::daTestoItaliano(p1).value_or(Numero{}),
+        Numero::daTestoItaliano(p2).value_or(Numero{}), *kg, *kg1);
     if (medio)
         pannello.Molitura[kPrezzo].testo = *medio;
 }
@@ -143,8 +143,8 @@ void prezzoAddebito(const ContestoHost& host, StatoMolitura& stato, PannelloMoli
         Calcola_Totale_Documento(host, stato, pannello);
         break;
     case AddebitoMolitura::Regola::Forfettario: {
-        const auto p = Decimale::leggi(prezzo);
-        const auto k = Decimale::leggi(pannello.Kg_Olive);
+        const auto p = Numero::daTestoItaliano(prezzo);
+        const auto k = Numero::daTestoItaliano(pannello.Kg_Olive);
         const auto alKg = p && k ? AddebitoMolitura::prezzoForfettarioAlKg(*p, *k) : std::nullopt;
         if (!alKg) {
             riportaTipoNonCorrispondente(host.dialoghi, QStringLiteral("Emissione_DDT_SN"));
@@ -219,16 +219,16 @@ void Emissione_DDT_SN(const ContestoHost& host, StatoMolitura& stato, PannelloMo
 
 void Calcola_Totale_Documento(const ContestoHost& host, StatoMolitura& stato,
                               PannelloMolitura& pannello) {
-    const auto prezzo = Decimale::leggi(pannello.Molitura[kPrezzo].testo);
+    const auto prezzo = Numero::daTestoItaliano(pannello.Molitura[kPrezzo].testo);
     if ((prezzo && prezzo->zero()) ||
         !pannello.Genera_Mov[PannelloMolitura::kAddebitoMolitura].spuntata) {
         stato.Imponibile_Molitura = QStringLiteral("0");
         pannello.Tot_Spesa = QStringLiteral("0");
         return;
     }
-    const Decimale aliquota = aliquotaAddebito(host, stato, pannello);
-    const auto totale = totaleParte(host, prezzo, Decimale::leggi(pannello.Kg_Olive), aliquota,
-                                    ivaCompresa(pannello));
+    const Numero aliquota = aliquotaAddebito(host, stato, pannello);
+    const auto totale = totaleParte(host, prezzo, Numero::daTestoItaliano(pannello.Kg_Olive),
+                                    aliquota, ivaCompresa(pannello));
     if (totale)
         scriviTotale(stato, pannello, *totale);
 }

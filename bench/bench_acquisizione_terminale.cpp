@@ -1,7 +1,8 @@
-// The acquisition of a terminal's file of 1,000 DDT of 10 rows each, and the export of the DDT
+// The acquisition of a terminal's file of 10,000 DDT of 10 rows each, and the export of the DDT
 // not to be invoiced over a year of 10,000 heads and 100,000 movement rows.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "exchange/terminals/AcquisizioneTerminale.h"
 #include "exchange/terminals/EsportazioneDdt.h"
 #include "platform/Cp1252.h"
@@ -13,13 +14,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 using Bench::esegui;
 
-constexpr int kDdtBench = 1000;
+constexpr int kDdtBench = 10000;
 constexpr int kRigheBench = 10;
 constexpr int kTestateExportBench = 10000;
 
@@ -58,7 +61,11 @@ public:
                    "'0801001')",
                    {QStringLiteral("ART%1").arg(i)});
         conferma(t);
+        // The host's index for the document-number lookups of the duplicate checks.
+        esegui(azienda_, "CREATE INDEX XBENCH_MOVMAGT_NUM ON MG_MOVMAGT (des_num_doc)");
     }
+
+    Db& azienda() { return azienda_; }
 
     QByteArray file() const {
         QStringList righe{QStringLiteral("001")};
@@ -109,13 +116,18 @@ public:
     }
 };
 
+// One iteration a run: each run posts the file into a company of its own.
 void BM_AcquisizioneTerminale(benchmark::State& stato) {
+    std::unique_ptr<AziendaAcquisizione> a;
+    std::optional<ScansioneGrezza> grezza;
+    quint64 istruzioni = 0;
     for (auto _ : stato) {
         stato.PauseTiming();
-        AziendaAcquisizione a;
+        grezza.reset();
+        a = std::make_unique<AziendaAcquisizione>();
         QTemporaryDir cartella;
         QFile f(cartella.filePath(QStringLiteral("scarico.txt")));
-        if (!f.open(QIODevice::WriteOnly) || f.write(a.file()) < 0)
+        if (!f.open(QIODevice::WriteOnly) || f.write(a->file()) < 0)
             throw std::runtime_error("scarico");
         f.close();
         StatoAcquisizione acquisizione;
@@ -123,12 +135,18 @@ void BM_AcquisizioneTerminale(benchmark::State& stato) {
                                       QStringLiteral("030")};
         acquisizione.terminali = {QStringLiteral("001")};
         FileLog log(cartella.path(), kLogAcquisizione);
+        grezza.emplace(a->azienda());
         stato.ResumeTiming();
-        Importa_Documenti(a.contesto(), acquisizione, f.fileName(), log, a.dialoghi(),
+        const quint64 prima = a->azienda().istruzioniEseguite();
+        Importa_Documenti(a->contesto(), acquisizione, f.fileName(), log, a->dialoghi(),
                           QStringLiteral("Vexo"));
+        istruzioni = a->azienda().istruzioniEseguite() - prima;
         if (acquisizione.Doc_Acquisiti != kDdtBench)
             throw std::runtime_error("acquisiti");
     }
+    if (grezza)
+        grezza->misura(stato);
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     stato.counters["ddt"] = kDdtBench;
     stato.counters["righe"] = kDdtBench * kRigheBench;
 }
@@ -148,13 +166,24 @@ void BM_EsportazioneDdt(benchmark::State& stato) {
     selezione.ancheEsportati = true;
     selezione.tipoDdt2 = QStringLiteral("VT2");
     selezione.clienteResi = QStringLiteral("000007");
+    quint64 istruzioni = 0;
+    esegui(a.azienda(), "UPDATE VN_DOCUMENTO SET flg_trasf = '0'");
+    ScansioneGrezza grezza(a.azienda());
     for (auto _ : stato) {
+        // Every run claims every document as not exported yet.
+        stato.PauseTiming();
+        esegui(a.azienda(), "UPDATE VN_DOCUMENTO SET flg_trasf = '0'");
+        stato.ResumeTiming();
         ContatoriDdt n;
+        const quint64 prima = a.azienda().istruzioniEseguite();
         Genera_File_DDT(a.contesto(), selezione, cartella.filePath(QStringLiteral("DDT2.txt")),
                         cartella.filePath(QStringLiteral("RESI.txt")), n);
+        istruzioni = a.azienda().istruzioniEseguite() - prima;
         if (n.Num_DDT_Clienti + n.Num_DDT_Resi != kTestateExportBench)
             throw std::runtime_error("esportati");
     }
+    grezza.misura(stato);
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     stato.counters["testate"] = kTestateExportBench;
     stato.counters["righe"] = kTestateExportBench * kRigheBench;
 }

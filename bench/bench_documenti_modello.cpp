@@ -1,14 +1,12 @@
 // The template document print over 10,000 articles on the embedded engine: the article run
-// through a 20-line text template to the text file, with the field resolver of the suite, beside
-// the plain ordered read of the same article rows.
+// through a 20-line label template, "Salva Documenti stampati" ticked, so that each article
+// gets a document file of its own in the documents folder, with the field resolver of the
+// suite; beside it, in the same benchmark, the time to write the same bytes to as many files
+// ("scrittura_file_ms"), and the plain ordered read of the same article rows.
 
 #include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
-#include "core/Dispositivo.h"
-#include "core/ParametriGenerali.h"
-#include "core/StatoStampa.h"
 #include "hostdb/CacheLetture.h"
-#include "platform/IniFile.h"
 #include "prints/templates/EsecuzioniModelli.h"
 #include "prints/templates/InputVariabili.h"
 #include "prints/templates/RecordModelli.h"
@@ -21,6 +19,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,64 +80,97 @@ public:
     }
 };
 
+// CPU milliseconds of the process so far, as the benchmark counts its own.
+double msCpuProcesso() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The files of the folder with their bytes, by name.
+std::vector<std::pair<QString, QByteArray>> fileDellaCartella(const QString& cartella) {
+    std::vector<std::pair<QString, QByteArray>> letti;
+    for (const QString& nome : QDir(cartella).entryList(QDir::Files, QDir::Name)) {
+        QFile f(cartella + u'/' + nome);
+        if (f.open(QIODevice::ReadOnly))
+            letti.emplace_back(f.fileName(), f.readAll());
+    }
+    return letti;
+}
+
+// CPU milliseconds to write the same bytes to the same files again, each made anew as a
+// document is: removed, created, written, closed. -1 when one cannot be written.
+double scritturaFile(const std::vector<std::pair<QString, QByteArray>>& documenti) {
+    const double inizio = msCpuProcesso();
+    for (const auto& [nome, contenuto] : documenti) {
+        QFile::remove(nome);
+        QFile f(nome);
+        if (!f.open(QIODevice::WriteOnly) || f.write(contenuto) != contenuto.size())
+            return -1;
+    }
+    return msCpuProcesso() - inizio;
+}
+
 void BM_DocumentiArticoli(benchmark::State& state) {
     ArticoliModello* const m =
         &Bench::perDimensione<ArticoliModello>(static_cast<int>(state.range(0)));
     QTemporaryDir cartella;
     const QString img = cartella.filePath(QStringLiteral("img"));
+    const QString documenti = cartella.filePath(QStringLiteral("doc"));
     QDir().mkpath(img);
+    QDir().mkpath(documenti);
     {
-        QFile f(img + QStringLiteral("/etich.txt"));
+        QFile f(img + QStringLiteral("/etich.rtf"));
         if (!f.open(QIODevice::WriteOnly)) {
             state.SkipWithError("modello");
             return;
         }
         f.write(m->modello());
     }
-    DesktopRegistrato desktop;
-    StatoStampa stampa(m->dialoghi(), desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini")));
     const ContestoHost host{m->db(),         m->db(),   kAziendaModelli,
                             kAziendaModelli, QString(), QStringLiteral("1"),
                             m->dialoghi()};
     NessunaVariabile variabili;
-    qint64 byte = 0;
     quint64 istruzioni = 0;
-    qint32 documenti = 0;
+    qint32 documentiFatti = 0;
     ScansioneGrezza grezza(m->db());
     for (auto _ : state) {
         StampeDocumenti::ContestoFusione c;
         c.Tipo_Lavoro = QStringLiteral("1");
         c.Path_File_Img = img;
-        c.nomeModello = QStringLiteral("etich.txt");
-        c.Stampa_Rtf = 0;
+        c.Path_File_Rtf = documenti;
+        c.nomeModello = QStringLiteral("etich.rtf");
+        c.Stampa_Rtf = 1;
+        c.Salva_File = true;
         c.Sel_Su_Cod_Art = QString(15, u'*');
         c.Dt_Stampa = QStringLiteral("31/12/2024");
-        const QString nome = cartella.filePath(QStringLiteral("Stampa_da_Articoli_20241231.txt"));
-        QFile::remove(nome);
-        stampa.dispositivo.Dispositivo_Stampa = Dispositivo::File;
-        m->dialoghi().scegliFile(nome);
+        DesktopRegistrato desktop;
         const quint64 prima = m->db().istruzioniEseguite();
-        if (Init_Dispositivo(stampa, 132) != 0) {
-            state.SkipWithError("dispositivo");
-            break;
-        }
         CacheLetture cache(host);
         ModelliDocumento::RisolutoreCampi risolutore(cache, c.Tipo_Lavoro, {});
         StampeDocumenti::AmbienteFusione fusione{c,       risolutore, variabili, m->dialoghi(),
-                                                 desktop, &stampa};
+                                                 desktop, nullptr};
         StampeDocumenti::AmbienteModello run{fusione, risolutore, cache, {}};
         const qint16 salta = StampeDocumenti::Esamina_MG_ARTBASE(run, {});
-        const bool completo = chiudi_dispositivo(stampa);
-        if (salta != 0 || !completo || !m->dialoghi().testi().isEmpty()) {
+        if (salta != 0 || !m->dialoghi().testi().isEmpty() || desktop.aperti.size() != c.PrRiga) {
             state.SkipWithError("stampa");
             break;
         }
         istruzioni = m->db().istruzioniEseguite() - prima;
-        documenti = c.PrRiga;
-        byte = QFile(nome).size();
+        documentiFatti = c.PrRiga;
     }
     grezza.misura(state);
-    state.counters["documenti"] = static_cast<double>(documenti);
+    const auto scritti = fileDellaCartella(documenti);
+    qint64 byte = 0;
+    for (const auto& documento : scritti)
+        byte += documento.second.size();
+    const double scrittura = scritturaFile(scritti);
+    if (scrittura < 0 || static_cast<qint32>(scritti.size()) != documentiFatti) {
+        state.SkipWithError("file");
+        return;
+    }
+    state.counters["scrittura_file_ms"] = scrittura;
+    state.counters["documenti"] = static_cast<double>(documentiFatti);
     state.counters["byte_stampa"] = static_cast<double>(byte);
     state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     state.SetItemsProcessed(state.iterations() * state.range(0));

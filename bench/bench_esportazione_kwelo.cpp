@@ -1,9 +1,11 @@
 // The Kwelo export of a month with every customer: 10,000 invoices with 30,000 revenue rows for
-// 5,000 customers, written as the movements file and the customers file. The run reads the
-// heads with one query and each exported invoice's revenue rows with one more; document types,
-// accounts, VAT rates, master records and countries once per code.
+// 5,000 customers, written as the movements file and the customers file, among 5,000 other
+// movements of the month (DDT of the same depot, invoices of another) that the export leaves
+// out. The run reads the heads with one query and the exported invoices' revenue rows with one
+// more; document types, accounts, VAT rates, master records and countries once per code.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "exchange/kwelo/EsportazioneKwelo.h"
 #include "exchange/kwelo/ParametriKwelo.h"
 #include "suitedb/SchemaSuite.h"
@@ -23,6 +25,7 @@ using Bench::esegui;
 constexpr int kFattureKwelo = 10000;
 constexpr int kRicaviPerFatturaKwelo = 3;
 constexpr int kClientiKwelo = 5000;
+constexpr int kAltriMovimentiKwelo = 5000;
 
 QString codiceKwelo(int i) {
     return QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0'));
@@ -76,8 +79,31 @@ public:
                        "cod_cpartita, val_cpartita, Cod_Iva) VALUES (?, ?, ?, 100, '22')",
                        {h, r, QStringLiteral("050100%1").arg(r)});
         }
+        for (int h = kFattureKwelo + 1; h <= kFattureKwelo + kAltriMovimentiKwelo; ++h) {
+            const QString data =
+                QStringLiteral("2024-03-%1").arg(1 + h % 31, 2, 10, QLatin1Char('0'));
+            const bool ddt = h % 2 == 0;
+            esegui(azienda_,
+                   "INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, "
+                   "cod_tipodoc, cod_clifor_c, Des_Num_Doc, Dat_Doc, cod_caucon_fatt, "
+                   "cod_attivita_cont, val_tot_doc_fatt) VALUES (?, ?, ?, ?, ?, ?, ?, 'FV', '01', "
+                   "366)",
+                   {h, data, ddt ? QStringLiteral("001") : QStringLiteral("002"),
+                    ddt ? QStringLiteral("DDV") : QStringLiteral("FTV"),
+                    codiceKwelo(h % kClientiKwelo), QString::number(h), data});
+            for (int r = 1; r <= kRicaviPerFatturaKwelo; ++r)
+                esegui(azienda_,
+                       "INSERT INTO VN_DOCUMENTO_CONTR (prg_movimento, prg_riga_contr, "
+                       "cod_cpartita, val_cpartita, Cod_Iva) VALUES (?, ?, ?, 100, '22')",
+                       {h, r, QStringLiteral("050100%1").arg(r)});
+        }
         conferma(t);
         esegui(azienda_, "CREATE INDEX XBENCH_KW_MOVMAGT_DATA ON MG_MOVMAGT (dat_movimento)");
+    }
+
+    Db& azienda() { return azienda_; }
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
     }
 
     Kwelo::SelezioneKwelo selezione(const QString& cartella) const {
@@ -102,13 +128,17 @@ void BM_EsportazioneKweloMese(benchmark::State& state) {
     QTemporaryDir cartella;
     const Kwelo::SelezioneKwelo s = mese.selezione(cartella.path() + QDir::separator());
     qint64 righe = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(mese.azienda());
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(QDir(cartella.path()).filePath(QStringLiteral("MOVIM")));
         QFile::remove(QDir(cartella.path()).filePath(QStringLiteral("ANAGR")));
         mese.dialoghi().svuota();
         state.ResumeTiming();
+        const quint64 prima = mese.istruzioni();
         const Kwelo::EsitoKwelo e = Kwelo::eseguiKwelo(s, mese.contesto(), {});
+        istruzioni = mese.istruzioni() - prima;
         righe = e.contatori.contatori[3];
         const qint64 attese = kFattureKwelo * (kRicaviPerFatturaKwelo + 1);
         if (righe != attese || e.contatori.contatori[6] != kClientiKwelo) {
@@ -118,7 +148,9 @@ void BM_EsportazioneKweloMese(benchmark::State& state) {
             state.SkipWithError(errore.c_str());
         }
     }
+    grezza.misura(state);
     state.counters["righe03"] = static_cast<double>(righe);
+    state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
 BENCHMARK(BM_EsportazioneKweloMese)->Unit(benchmark::kMillisecond)->Iterations(3);
 

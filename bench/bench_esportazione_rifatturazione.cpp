@@ -1,9 +1,11 @@
 // The re-invoicing export of a month in the FILKOVAD layout: 1,000 deferred invoices of a group
 // of 100 customers, each naming 10 DDT of 5 goods rows (10,000 DDT, 50,000 rows), every article
-// and VAT code linked. The run reads the invoices and their rows with one query each, each DDT
-// head and its rows with one bound query each, the customers and the links once per code.
+// and VAT code linked. The run reads the invoices and their rows with one query each, the heads
+// and the rows of the DDT they name with one query each, the customers and the links once per
+// code.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "core/StatoStampa.h"
 #include "exchange/reinvoice/EsportazioneRifatturazione.h"
 #include "suitedb/SchemaSuite.h"
@@ -88,6 +90,8 @@ public:
         esegui(azienda_, "CREATE INDEX XBENCH_MOVMAGR_PRG ON MG_MOVMAGR (prg_movimento, num_riga)");
     }
 
+    Db& azienda() { return azienda_; }
+
     Rifatturazione::SelezioneRifatturazione selezione(const QString& cartella) const {
         Rifatturazione::SelezioneRifatturazione s;
         auto& b = s.caselle.box;
@@ -128,12 +132,16 @@ void BM_EsportazioneRifatturazioneMese(benchmark::State& state) {
     StatoStampa stampa(mese.dialoghi(), desktop, QDir(cartella.path()).filePath("Q_Lutem.ini"));
     const auto s = mese.selezione(cartella.path() + QDir::separator());
     qint64 righe = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(mese.azienda());
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(QDir(cartella.path()).filePath(QStringLiteral("FK.TXT")));
         mese.dialoghi().svuota();
         state.ResumeTiming();
+        const quint64 prima = mese.azienda().istruzioniEseguite();
         const auto e = Rifatturazione::eseguiRifatturazione(s, mese.contesto(), stampa, {});
+        istruzioni = mese.azienda().istruzioniEseguite() - prima;
         righe = e.contatori.contaRecord[1];
         if (righe != kFattureRif * kDdtPerFatturaRif * kRighePerDdtRif) {
             const QString testi = mese.dialoghi().testi().join(QStringLiteral(" / "));
@@ -142,7 +150,9 @@ void BM_EsportazioneRifatturazioneMese(benchmark::State& state) {
             state.SkipWithError(errore.c_str());
         }
     }
+    grezza.misura(state);
     state.counters["righe"] = static_cast<double>(righe);
+    state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
 BENCHMARK(BM_EsportazioneRifatturazioneMese)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,9 +1,11 @@
 // The SYKOT documents export of a month: 10,000 DDT heads with 100,000 rows of 200 articles for
-// 500 customers, every code linked, written as the export file with its two work files. The run
-// reads the heads and the rows with one query each, the link rows once, and the customers, the
-// articles' goods groups and the VAT rates once per code.
+// 500 customers, every code linked, written as the export file with its two work files, among
+// 5,000 other movements of the month (purchases of the same depot, transfers of another) that
+// the export leaves out. The run reads the heads and the rows with one query each, the link rows
+// once, and the customers, the articles' goods groups and the VAT rates once per code.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "core/StatoStampa.h"
 #include "exchange/sykot/EsportazioneSykot.h"
 #include "suitedb/SchemaSuite.h"
@@ -25,6 +27,7 @@ constexpr int kTestateSykot = 10000;
 constexpr int kRighePerTestataSykot = 10;
 constexpr int kClientiSykot = 500;
 constexpr int kArticoliSykot = 200;
+constexpr int kAltriMovimentiSykot = 5000;
 
 class MeseDiDdt : public Bench::AziendaEComune {
 public:
@@ -82,9 +85,31 @@ public:
                        "VALUES (?, ?, ?, 'A', ?, 3, 2.35, 6.5, '22')",
                        {h, r, r, QStringLiteral("ART%1").arg((h + r) % kArticoliSykot)});
         }
+        for (int h = kTestateSykot + 1; h <= kTestateSykot + kAltriMovimentiSykot; ++h) {
+            const QString data =
+                QStringLiteral("2024-03-%1").arg(1 + h % 31, 2, 10, QLatin1Char('0'));
+            const bool acquisto = h % 2 == 0;
+            esegui(azienda_,
+                   "INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, "
+                   "cod_tipodoc, cod_clifor_c, Des_Num_Doc, Dat_Doc) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                   {h, data, acquisto ? QStringLiteral("001") : QStringLiteral("002"),
+                    acquisto ? QStringLiteral("DDA") : QStringLiteral("TRA"),
+                    Bench::codiceSeiCifre(h % kClientiSykot), QString::number(h), data});
+            for (int r = 1; r <= kRighePerTestataSykot; ++r)
+                esegui(azienda_,
+                       "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
+                       "ind_tiporiga, Cod_Art, Qta_Merce, Prz_Merce, val_merce_doc, cod_iva) "
+                       "VALUES (?, ?, ?, 'A', ?, 3, 2.35, 6.5, '22')",
+                       {h, r, r, QStringLiteral("ART%1").arg((h + r) % kArticoliSykot)});
+        }
         conferma(t);
         esegui(azienda_, "CREATE INDEX XBENCH_MOVMAGT_DATA ON MG_MOVMAGT (dat_movimento)");
         esegui(azienda_, "CREATE INDEX XBENCH_MOVMAGR_PRG ON MG_MOVMAGR (prg_movimento, num_riga)");
+    }
+
+    Db& azienda() { return azienda_; }
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
     }
 
     Sykot::SelezioneSykot selezione(const QString& cartella) const {
@@ -121,13 +146,17 @@ void BM_EsportazioneSykotMese(benchmark::State& state) {
     StatoStampa stampa(mese.dialoghi(), desktop, QDir(cartella.path()).filePath("Q_Lutem.ini"));
     const Sykot::SelezioneSykot s = mese.selezione(cartella.path() + QDir::separator());
     qint64 righe = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(mese.azienda());
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(QDir(cartella.path()).filePath(s.nomeFile));
         mese.dialoghi().svuota();
         mese.dialoghi().rispondi(false); // keep the record types
         state.ResumeTiming();
+        const quint64 prima = mese.istruzioni();
         const Sykot::EsitoSykot e = Sykot::eseguiSykot(s, mese.contesto(), stampa, {});
+        istruzioni = mese.istruzioni() - prima;
         righe = e.contatori.contaRecord[2];
         if (righe != kTestateSykot * kRighePerTestataSykot) {
             const QString testi = mese.dialoghi().testi().join(QStringLiteral(" / "));
@@ -136,7 +165,9 @@ void BM_EsportazioneSykotMese(benchmark::State& state) {
             state.SkipWithError(errore.c_str());
         }
     }
+    grezza.misura(state);
     state.counters["righe"] = static_cast<double>(righe);
+    state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
 BENCHMARK(BM_EsportazioneSykotMese)->Unit(benchmark::kMillisecond)->Iterations(3);
 

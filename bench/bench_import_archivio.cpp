@@ -1,11 +1,12 @@
-// The archive DDT import of a busy year: 5,000 DDT with 50,000 rows (ten each) of 500
+// The archive DDT import of a busy year: 10,000 DDT with 100,000 rows (ten each) of 500
 // customers the host lacks, on 200 articles it holds; each DDT is posted in a transaction of
 // its own with the customer it creates, its rows, footer and counters. A row number is a
-// signed 16-bit integer (32,767 rows per MOVBOL at most): the year is two archive companies,
-// 01 and 02, of 2,500 DDT each, imported one after the other. Each iteration imports into a
-// host company of its own, built with the timer stopped.
+// signed 16-bit integer (32,767 rows per MOVBOL at most): the year is four archive companies,
+// 01 to 04, of 2,500 DDT each, imported one after the other. Each run imports into a host
+// company of its own, built before the timer starts.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
 #include "platform/FileLog.h"
 #include "support/ArchivioDiProva.h"
@@ -16,14 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
 
 using Bench::esegui;
 
-constexpr int kAziendeArchivio = 2;
+constexpr int kAziendeArchivio = 4;
 constexpr int kDdtArchivio = 2500; // per archive company
 constexpr int kRighePerDdtArchivio = 10;
 constexpr int kClientiArchivio = 500;
@@ -33,8 +33,8 @@ QString articoloArchivio(int i) {
     return QStringLiteral("ART%1").arg(i, 4, 10, QChar(u'0'));
 }
 
-// The archive folder: AZ01 and AZ02, each with DATBOL, MOVBOL, CLIBRB and CLIENT; the DDT
-// numbers of 02 follow those of 01.
+// The archive folder: AZ01 to AZ04, each with DATBOL, MOVBOL, CLIBRB and CLIENT; the DDT
+// numbers of each company follow those of the one before.
 class ArchivioAnno {
 public:
     ArchivioAnno() {
@@ -128,7 +128,11 @@ public:
             esegui(azienda_, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um) VALUES (?, 'KG')", {a});
         }
         conferma(t);
+        // The host's index of the document numbers, which each posting's duplicate check reads.
+        esegui(azienda_,
+               "CREATE INDEX XBENCH_MOVMAGT_NUMERO ON MG_MOVMAGT (des_num_doc, num_anno)");
     }
+    Db& azienda() { return azienda_; }
     quint64 istruzioni() const {
         return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
     }
@@ -150,48 +154,46 @@ StatoImportArchivio statoImportArchivio(const ArchivioAnno& archivio) {
     return s;
 }
 
+// One iteration a run: the year is imported once into a company built for the run.
 void BM_ImportArchivioAnno(benchmark::State& stato) {
     static ArchivioAnno archivio;
     QTemporaryDir temp;
+    AziendaImportArchivio azienda;
     int acquisiti = 0;
-    int righe = 0;
     quint64 istruzioni = 0;
+    ScansioneGrezza grezza(azienda.azienda());
     for (auto _ : stato) {
-        stato.PauseTiming();
-        auto azienda = std::make_unique<AziendaImportArchivio>();
-        acquisiti = 0;
-        const quint64 primaDelRun = azienda->istruzioni();
+        const quint64 primaDelRun = azienda.istruzioni();
         for (int a = 1; a <= kAziendeArchivio; ++a) {
             StatoImportArchivio s = statoImportArchivio(archivio);
             s.Tx_Par_Tra[5] = QStringLiteral("%1").arg(a, 2, 10, QChar(u'0'));
+            stato.PauseTiming();
             FileLog log(temp.path(), QStringLiteral("bench.log"));
             stato.ResumeTiming();
-            Esamina_DATBOL(azienda->contesto(), s, log, {});
-            stato.PauseTiming();
+            Esamina_DATBOL(azienda.contesto(), s, log, {});
             acquisiti += s.Num_DDT_Acquisiti;
-            if (s.Num_Errori != 0 || !azienda->dialoghi().voci().isEmpty()) {
+            if (s.Num_Errori != 0 || !azienda.dialoghi().voci().isEmpty()) {
                 log.chiudi();
                 QFile f(log.percorso());
                 f.open(QIODevice::ReadOnly);
                 throw std::runtime_error(QStringLiteral("%1 scartati: %2 %3")
                                              .arg(s.Num_Errori)
-                                             .arg(azienda->dialoghi().testi().join(u'/'),
+                                             .arg(azienda.dialoghi().testi().join(u'/'),
                                                   QString::fromLatin1(f.read(400)))
                                              .toStdString());
             }
         }
-        istruzioni = azienda->istruzioni() - primaDelRun;
-        righe = azienda->conta("SELECT COUNT(*) FROM MG_MOVMAGR");
-        azienda.reset();
-        stato.ResumeTiming();
+        istruzioni = azienda.istruzioni() - primaDelRun;
     }
+    grezza.misura(stato);
     stato.counters["ddt"] = acquisiti;
-    stato.counters["righe"] = righe;
+    stato.counters["righe"] = azienda.conta("SELECT COUNT(*) FROM MG_MOVMAGR");
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     stato.counters["istruzioni/ddt"] = acquisiti ? double(istruzioni) / acquisiti : 0;
     stato.counters["ddt/s"] =
         benchmark::Counter(double(acquisiti), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ImportArchivioAnno)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_ImportArchivioAnno)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -1,9 +1,10 @@
-// The consortium DDT import of a file of 10,000 lines: 2,000 DDT of five lines each for 100
+// The consortium DDT import of a file of 50,000 lines: 10,000 DDT of five lines each for 100
 // customers, Brunello and Rosso in three formats and six vintages. The run checks the whole
 // file, then posts each DDT twice (seal and fee DDT), each in one transaction with the
-// articles and base prices it creates. Every iteration starts from a fresh company.
+// articles and base prices it creates. Every run starts from a fresh company.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
 #include "platform/Cp1252.h"
 
@@ -12,14 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
 
 using Bench::esegui;
 
-constexpr int kDdtConsorzio = 2000;
+constexpr int kDdtConsorzio = 10000;
 constexpr int kLineePerDdt = 5;
 constexpr int kClientiConsorzio = 100;
 
@@ -58,9 +58,15 @@ public:
                    {cliente(i)});
         }
         conferma(t);
+        // The host's index of the document numbers, which each posting's duplicate check reads.
+        esegui(azienda_,
+               "CREATE INDEX XBENCH_MOVMAGT_NUMERO ON MG_MOVMAGT (des_num_doc, num_anno)");
     }
 
     Db& azienda() { return azienda_; }
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
+    }
 
 private:
     static QString cliente(int i) { return QString::number(100000 + i); }
@@ -116,29 +122,33 @@ StatoImportConsorzio statoBench(const QTemporaryDir& cartella) {
     return s;
 }
 
+// One iteration a run, into a company built for the run.
 void BM_ImportConsorzio(benchmark::State& stato) {
-    QTemporaryDir cartella;
-    fileConsorzio(cartella);
+    static QTemporaryDir cartella;
+    static const QString file = fileConsorzio(cartella);
+    (void)file;
+    AziendaConsorzio azienda;
     qint16 acquisiti = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(azienda.azienda());
     for (auto _ : stato) {
-        stato.PauseTiming();
-        auto azienda = std::make_unique<AziendaConsorzio>();
         StatoImportConsorzio s = statoBench(cartella);
+        stato.PauseTiming();
         FileLog log(cartella.path(), QStringLiteral("bench.log"));
         stato.ResumeTiming();
-        Esamina_FILE(azienda->contesto(), s, log, {});
-        stato.PauseTiming();
-        log.chiudi();
+        const quint64 prima = azienda.istruzioni();
+        Esamina_FILE(azienda.contesto(), s, log, {});
+        istruzioni = azienda.istruzioni() - prima;
         if (s.Num_Errori != 0)
             throw std::runtime_error("errori nel file");
         acquisiti = s.Num_DDT_Acquisiti;
-        azienda.reset();
-        stato.ResumeTiming();
     }
+    grezza.misura(stato);
     stato.counters["linee"] = kDdtConsorzio * kLineePerDdt;
     stato.counters["ddt_acquisiti"] = acquisiti;
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
-BENCHMARK(BM_ImportConsorzio)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportConsorzio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The checking pass alone: every line split and checked, every customer looked up once, a
 // blocking error at the end, nothing written.

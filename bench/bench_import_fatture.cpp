@@ -1,9 +1,10 @@
-// The invoice import of a consortium's file of 2,000 invoices with 20,000 goods rows (one VAT
+// The invoice import of a consortium's file of 10,000 invoices with 100,000 goods rows (one VAT
 // line and two instalments each) into a host that knows the customers and links every code:
 // each invoice is one posting; the link rows, document types and payments are read once per
-// run.
+// run. Each run imports into a host built for it.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "exchange/invoice_import/ImportFattureConsorzio.h"
 #include "platform/Cp1252.h"
 #include "suitedb/ContestoSuite.h"
@@ -19,13 +20,38 @@ namespace {
 
 using Bench::esegui;
 
-constexpr int kFatture = 2000;
+constexpr int kFatture = 10000;
 constexpr int kRighePerFattura = 10;
 constexpr int kClientiFatture = 200;
 
-class FileDiFatture : public Bench::AziendaEComune {
+QString partitaIvaFatture(int i) {
+    return QString::number(10000000000LL + i);
+}
+
+// The file of the run, read once.
+const QList<FileFatture::RigaFile>& righeFatture() {
+    static const QList<FileFatture::RigaFile> righe = [] {
+        QStringList linee;
+        for (int f = 1; f <= kFatture; ++f) {
+            const QString chiave = partitaIvaFatture(f % kClientiFatture) + ";K;FATTURA;" +
+                                   QDate(2026, 1, 1).addDays(f % 360).toString("dd/MM/yyyy") + ';' +
+                                   QString::number(f);
+            linee.append("T;;" + chiave + ";;;RB;;1.000,00;1.220,00;");
+            for (int r = 0; r < kRighePerFattura; ++r)
+                linee.append("C;Corpo;" + chiave + ";;R1;;A1;Vino;;10;10,00;22;;;100,00;;");
+            linee.append("I;Imposta;" + chiave + ";;22;;1000,00;;220,00;");
+            linee.append("S;Scadenze;" + chiave + ";;;610,00;");
+            linee.append("S;Scadenze;" + chiave + ";;;610,00;");
+        }
+        return FileFatture::daByte(Cp1252::encode(linee.join("\r\n")));
+    }();
+    return righe;
+}
+
+// The host: customers, payments, document type, article and the links of every code.
+class HostFatture : public Bench::AziendaEComune {
 public:
-    FileDiFatture() {
+    HostFatture() {
         ContestoSuite suite{azienda_, dialoghi_};
         if (Crea_Tabelle_Import_Export(suite) != 0)
             throw std::runtime_error("XX_TAB_IMPORT");
@@ -69,35 +95,28 @@ public:
                 "Des_Tab_Q) VALUES ('03', ?, ?, ?, '')",
                 {QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2])});
         conferma(t);
-
-        QStringList linee;
-        for (int f = 1; f <= kFatture; ++f) {
-            const QString chiave = partitaIva(f % kClientiFatture) + ";K;FATTURA;" +
-                                   QDate(2026, 1, 1).addDays(f % 360).toString("dd/MM/yyyy") + ';' +
-                                   QString::number(f);
-            linee.append("T;;" + chiave + ";;;RB;;1.000,00;1.220,00;");
-            for (int r = 0; r < kRighePerFattura; ++r)
-                linee.append("C;Corpo;" + chiave + ";;R1;;A1;Vino;;10;10,00;22;;;100,00;;");
-            linee.append("I;Imposta;" + chiave + ";;22;;1000,00;;220,00;");
-            linee.append("S;Scadenze;" + chiave + ";;;610,00;");
-            linee.append("S;Scadenze;" + chiave + ";;;610,00;");
-        }
-        righe_ = FileFatture::daByte(Cp1252::encode(linee.join("\r\n")));
+        // The host's index of the document numbers, which each posting's duplicate check reads.
+        esegui(azienda_,
+               "CREATE INDEX XBENCH_MOVMAGT_NUMERO ON MG_MOVMAGT (des_num_doc, num_anno)");
     }
 
-    const QList<FileFatture::RigaFile>& righe() const { return righe_; }
+    Db& azienda() { return azienda_; }
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
+    }
 
 private:
     static QString codice(int i) { return QString::number(i + 1).rightJustified(6, u'0'); }
-    static QString partitaIva(int i) { return QString::number(10000000000LL + i); }
-
-    QList<FileFatture::RigaFile> righe_;
+    static QString partitaIva(int i) { return partitaIvaFatture(i); }
 };
 
 void BM_ImportFatture(benchmark::State& stato) {
-    static FileDiFatture file;
+    const QList<FileFatture::RigaFile>& righe = righeFatture();
+    HostFatture host;
     QTemporaryDir temp;
     int acquisiti = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(host.azienda());
     for (auto _ : stato) {
         StatoImportFatture s;
         s.No_Cp = 1;
@@ -108,15 +127,21 @@ void BM_ImportFatture(benchmark::State& stato) {
         s.Tx_Par_Tra[19] = QStringLiteral("0801009");
         s.Tx_Par_Tra[23] = QStringLiteral("0601001");
         s.Tx_Par_Tra[26] = QStringLiteral("22");
+        stato.PauseTiming();
         FileLog log(temp.path(), QStringLiteral("bench.log"));
-        FattureConsorzio::Esamina_FATTURE(file.contesto(), s, file.righe(), log, {});
+        stato.ResumeTiming();
+        const quint64 prima = host.istruzioni();
+        FattureConsorzio::Esamina_FATTURE(host.contesto(), s, righe, log, {});
+        istruzioni = host.istruzioni() - prima;
         acquisiti = s.Num_Doc_Acquisiti;
     }
+    grezza.misura(stato);
     if (acquisiti != kFatture)
         stato.SkipWithError("not every invoice was imported");
     stato.counters["fatture"] = acquisiti;
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
-// One run: a second one would find every invoice already present.
+// One iteration a run: a second one would find every invoice already present.
 BENCHMARK(BM_ImportFatture)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

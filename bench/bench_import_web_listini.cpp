@@ -1,8 +1,10 @@
-// The two imports of outside files: a web DDT file of 5,000 DDT with 50,000 lines (100
+// The two imports of outside files: a web DDT file of 10,000 DDT with 100,000 lines (100
 // customers, 1,000 articles of which half are new to the host) and a supplier's price list of
-// 20,000 lines (all but 500 of its articles new). Each DDT and each article is one posting.
+// 20,000 lines (all but 500 of its articles new). Each DDT and each article is one posting; each
+// run imports into a host built for it.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "exchange/price_list_import/ImportListini.h"
 #include "exchange/web_ddt_import/ImportDdtWeb.h"
 #include "platform/Cp1252.h"
@@ -18,7 +20,7 @@ namespace {
 
 using Bench::esegui;
 
-constexpr int kDdt = 5000;
+constexpr int kDdt = 10000;
 constexpr int kRighePerDdt = 10;
 constexpr int kClienti = 100;
 constexpr int kArticoli = 1000;
@@ -71,6 +73,14 @@ public:
                    {codice});
         }
         conferma(t);
+        // The host's index of the document numbers, which each posting's duplicate check reads.
+        esegui(azienda_,
+               "CREATE INDEX XBENCH_MOVMAGT_NUMERO ON MG_MOVMAGT (des_num_doc, num_anno)");
+    }
+
+    Db& azienda() { return azienda_; }
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
     }
 
     static QString cliente(int c) { return QStringLiteral("%1").arg(100000 + c); }
@@ -83,24 +93,29 @@ void scriviFileBench(const QString& percorso, const QString& testo) {
         throw std::runtime_error("file of the benchmark");
 }
 
+// One iteration a run: the file is imported once into a host built for the run.
 void BM_ImportDdtWeb(benchmark::State& stato) {
-    QTemporaryDir cartella;
-    QString testo;
-    for (int d = 1; d <= kDdt; ++d) {
-        const QString data = QDate(2026, 1, 1).addDays(d % 360).toString("dd/MM/yyyy");
-        for (int r = 0; r < kRighePerDdt; ++r)
-            testo += data + u';' + QString::number(d) + u';' +
-                     HostDiImport::partitaIva(d % kClienti) + u';' +
-                     codiceArticoloBench((d * 7 + r) % kArticoli) +
-                     QStringLiteral(";Articolo;L1;2;3,5;;;22,00;\r\n");
-    }
-    scriviFileBench(cartella.filePath("DDT.TXT"), testo);
+    static QTemporaryDir cartella;
+    static const bool scritto = [] {
+        QString testo;
+        for (int d = 1; d <= kDdt; ++d) {
+            const QString data = QDate(2026, 1, 1).addDays(d % 360).toString("dd/MM/yyyy");
+            for (int r = 0; r < kRighePerDdt; ++r)
+                testo += data + u';' + QString::number(d) + u';' +
+                         HostDiImport::partitaIva(d % kClienti) + u';' +
+                         codiceArticoloBench((d * 7 + r) % kArticoli) +
+                         QStringLiteral(";Articolo;L1;2;3,5;;;22,00;\r\n");
+        }
+        scriviFileBench(cartella.filePath("DDT.TXT"), testo);
+        return true;
+    }();
+    (void)scritto;
+    HostDiImport host;
+    QTemporaryDir log;
     qint16 acquisiti = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(host.azienda());
     for (auto _ : stato) {
-        stato.PauseTiming();
-        auto host = std::make_unique<HostDiImport>();
-        QTemporaryDir log;
-        stato.ResumeTiming();
         StatoImportWeb s;
         s.Tx_Par_Tra[4] = cartella.path() + u'/';
         s.Tx_Par_Tra[6] = QStringLiteral("DDW");
@@ -108,46 +123,55 @@ void BM_ImportDdtWeb(benchmark::State& stato) {
         s.Tx_Par_Tra[8] = QStringLiteral("22");
         s.Tx_Par_Tra[9] = QStringLiteral("001");
         s.file = QStringLiteral("DDT.TXT");
-        FileLog fileLog(log.path(), QStringLiteral("bench.log"));
-        Esamina_FILE(host->contesto(), s, fileLog, {});
-        acquisiti = s.Num_DDT_Acquisiti;
         stato.PauseTiming();
-        host.reset();
+        FileLog fileLog(log.path(), QStringLiteral("bench.log"));
         stato.ResumeTiming();
+        const quint64 prima = host.istruzioni();
+        Esamina_FILE(host.contesto(), s, fileLog, {});
+        istruzioni = host.istruzioni() - prima;
+        acquisiti = s.Num_DDT_Acquisiti;
     }
+    grezza.misura(stato);
     if (acquisiti != kDdt)
         stato.SkipWithError("not every DDT was imported");
     stato.counters["ddt"] = acquisiti;
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
 BENCHMARK(BM_ImportDdtWeb)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One iteration a run, into a host built for the run.
 void BM_ImportListino(benchmark::State& stato) {
-    QTemporaryDir cartella;
-    QString testo = QStringLiteral("Listino\r\nCodice;Descrizione;Prezzo\r\n");
-    for (int r = 0; r < kRigheListino; ++r)
-        testo += codiceArticoloBench(r % (kArticoli * 20)) +
-                 QStringLiteral(";Articolo del listino;1.234,50\r\n");
-    scriviFileBench(cartella.filePath("LISTINO.CSV"), testo);
+    static QTemporaryDir cartella;
+    static const bool scritto = [] {
+        QString testo = QStringLiteral("Listino\r\nCodice;Descrizione;Prezzo\r\n");
+        for (int r = 0; r < kRigheListino; ++r)
+            testo += codiceArticoloBench(r % (kArticoli * 20)) +
+                     QStringLiteral(";Articolo del listino;1.234,50\r\n");
+        scriviFileBench(cartella.filePath("LISTINO.CSV"), testo);
+        return true;
+    }();
+    (void)scritto;
+    HostDiImport host;
     qint32 articoli = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(host.azienda());
     for (auto _ : stato) {
-        stato.PauseTiming();
-        auto host = std::make_unique<HostDiImport>();
-        stato.ResumeTiming();
         StatoImportListini s;
         s.Tx_Par_Tra[0] = QStringLiteral("001");
         s.Tx_Par_Tra[4] = cartella.path() + u'/';
         s.Tx_Par_Tra[6] = QStringLiteral("22");
         s.Tx_Par_Tra[7] = QStringLiteral("0");
         s.file = QStringLiteral("LISTINO.CSV");
-        Esamina_FILE(host->contesto(), s, {}, QDate(2026, 3, 1));
+        const quint64 prima = host.istruzioni();
+        Esamina_FILE(host.contesto(), s, {}, QDate(2026, 3, 1));
+        istruzioni = host.istruzioni() - prima;
         articoli = s.Num_Articoli;
-        stato.PauseTiming();
-        host.reset();
-        stato.ResumeTiming();
     }
+    grezza.misura(stato);
     if (articoli != kRigheListino)
         stato.SkipWithError("not every article was imported");
     stato.counters["articoli"] = articoli;
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
 BENCHMARK(BM_ImportListino)->Unit(benchmark::kMillisecond)->Iterations(1);
 

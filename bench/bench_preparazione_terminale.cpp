@@ -4,6 +4,7 @@
 // and the marker.
 
 #include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
 #include "exchange/terminals/PreparazioneTerminale.h"
 #include "suitedb/SchemaSuite.h"
 
@@ -75,6 +76,8 @@ public:
                         l == 0 && i % 200 == 0 ? 5 : 0});
         conferma(t);
     }
+
+    Db& azienda() { return azienda_; }
 };
 
 AziendaTerminale& aziendaTerminale() {
@@ -87,9 +90,16 @@ AziendaTerminale& aziendaTerminale() {
 void BM_PreparazioneTerminale(benchmark::State& stato) {
     AziendaTerminale& a = aziendaTerminale();
     QTemporaryDir uscita;
-    for (auto _ : stato)
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(a.azienda());
+    for (auto _ : stato) {
+        const quint64 prima = a.azienda().istruzioniEseguite();
         preparaDatiTerminale(a.contesto(), uscita.path(), QStringLiteral("001"),
                              QStringLiteral("L0"), [](const QString&) {});
+        istruzioni = a.azienda().istruzioniEseguite() - prima;
+    }
+    grezza.misura(stato);
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     stato.counters["clienti"] = kClientiTerminale;
     stato.counters["righe_prezzo"] = kListiniTerminale * kArticoliTerminale;
 }

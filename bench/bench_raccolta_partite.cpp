@@ -1,7 +1,8 @@
 // The open-items collection over a year of 20,000 journal entries with 40,000 document links
 // (an invoice with two due dates or a receipt paying one, each entry a customer's), into the
-// four files of a temporary folder. A trial run: the marks would leave the next iteration
-// nothing to take. Beside it the plain scan of its own statements (bench/raw_scan.sh).
+// four files of a temporary folder: a trial run, and a final one whose marks are cleared
+// before each iteration. Beside them the plain scan of their own statements
+// (bench/raw_scan.sh).
 
 #include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
@@ -92,14 +93,26 @@ public:
     }
 
     Db& db() { return azienda_; }
+    // Statements run so far on the company and common-archive connections.
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
+    }
     ContestoHost contesto() { return AziendaEComune::contesto(QString(), QString()); }
 
 private:
     static QString codice(int c) { return QString::number(c).rightJustified(6, u'0'); }
 };
 
-void BM_RaccoltaAnno(benchmark::State& stato) {
+// One year for both benchmarks, built on first use.
+AziendaConPartite& aziendaConPartite() {
     static AziendaConPartite azienda;
+    return azienda;
+}
+
+// The year collected: a trial run (prova), or a final one, each entry claimed and marked, its
+// marks cleared before each iteration, outside its time, and after the last one.
+void raccoltaAnno(benchmark::State& stato, bool prova) {
+    AziendaConPartite& azienda = aziendaConPartite();
     QTemporaryDir cartella(QStringLiteral("/tmp/qb-XXXXXX"));
     ParametriRaccolta p;
     p.cartella = cartella.path() + QDir::separator();
@@ -110,29 +123,49 @@ void BM_RaccoltaAnno(benchmark::State& stato) {
     ScansioneGrezza grezza(azienda.db());
     qint64 trattate = 0;
     qint64 movimenti = 0;
+    quint64 istruzioni = 0;
     for (auto _ : stato) {
+        if (!prova) {
+            stato.PauseTiming();
+            esegui(azienda.db(), "UPDATE CG_PRINOTAT SET flg_trasf_coge = 0");
+            stato.ResumeTiming();
+        }
         StatoRaccolta s;
         s.parametri = p;
         s.dataDal = QStringLiteral("20260101");
         s.dataAl = QStringLiteral("20261231");
-        s.elabProva = true;
+        s.elabProva = prova;
         FileRecordExport file = fileRaccolta();
         const auto nome = [&p](int n) {
             return n >= 5 && n <= 8 ? p.nomiFile[static_cast<size_t>(n - 5)] : QString();
         };
         if (file.verificaEsistenzaFilesExport(p.cartella, nome, azienda.dialoghi(), "Bench") != 0)
             throw std::runtime_error("preparazione");
+        const quint64 prima = azienda.istruzioni();
         Esamina_CG_PRINOTAT(s, contesto, file);
+        istruzioni = azienda.istruzioni() - prima;
         trattate = s.scrittureTrattate;
         movimenti = s.nRec[6];
     }
     grezza.misura(stato);
+    if (!prova)
+        esegui(azienda.db(), "UPDATE CG_PRINOTAT SET flg_trasf_coge = 0");
     stato.counters["collegamenti_trattati"] = static_cast<double>(trattate);
     stato.counters["record_movimenti"] = static_cast<double>(movimenti);
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     if (!azienda.dialoghi().testi().isEmpty())
         stato.SkipWithError(azienda.dialoghi().testi().first().toStdString().c_str());
 }
+
+void BM_RaccoltaAnno(benchmark::State& stato) {
+    raccoltaAnno(stato, true);
+}
 BENCHMARK(BM_RaccoltaAnno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RaccoltaAnnoDefinitiva(benchmark::State& stato) {
+    raccoltaAnno(stato, false);
+}
+BENCHMARK(BM_RaccoltaAnnoDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

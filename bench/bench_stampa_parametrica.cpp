@@ -1,6 +1,8 @@
-// The parametric print "DATI CONTABILI DA ARTICOLI" in period mode over 5,000 articles and a
-// year of 100,000 movement rows on the embedded engine, to the text file, through the run
-// behind "&Ok" (checks, article scan, movement scan per article, lines, totals).
+// The parametric print "DATI CONTABILI DA ARTICOLI" over 5,000 articles on the embedded
+// engine, to the text file, through the run behind "&Ok" (checks, article scan, lines,
+// totals): in period mode over a year of 100,000 movement rows, read once for all the
+// articles; in year mode from the year's stock rows and the order rows of the articles, with
+// the committed, ordered and available quantities beside, each table read once for all.
 
 #include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
@@ -29,8 +31,8 @@ const QString kAziendaParametrica = QStringLiteral("AZI_000001");
 
 using Bench::esegui;
 
-// 5,000 articles of unit PZ with their 2024 stock rows of depot 001, and `righe` movement rows
-// of 2024 spread over them, under a load and a sale cause.
+// 5,000 articles of unit PZ with their 2024 stock rows and order rows of depot 001, and `righe`
+// movement rows of 2024 spread over them, under a load and a sale cause.
 class MagazzinoParametrico : public Bench::Azienda {
 public:
     explicit MagazzinoParametrico(int righe) : Azienda(kAziendaParametrica) {
@@ -50,6 +52,9 @@ public:
         esegui(db_, "INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, "
                     "prg_conart, qta_esistenza) SELECT Cod_Art, 2024, '001', 1, 10 "
                     "FROM MG_ARTBASE");
+        esegui(db_, "INSERT INTO OR_CONART (Cod_Art, cod_dep, prg_art, qta_impegnata, "
+                    "val_impegnato, qta_ordinata, val_ordinato) SELECT Cod_Art, '001', 1, 2, "
+                    "5, 3, 7.5 FROM MG_ARTBASE");
         esegui(db_,
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
                "i < ?) INSERT INTO MG_MOVMAGT (prg_movimento, ind_clifor_c, "
@@ -69,7 +74,14 @@ public:
     }
 };
 
-void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
+// What a benchmark's run prints: the fields and their widths, and the mode.
+struct StampaDiProva {
+    const char* campi;
+    const char* lunghezze;
+    bool periodo;
+};
+
+void stampaParametrica(benchmark::State& state, const StampaDiProva& prova) {
     MagazzinoParametrico* const m =
         &Bench::perDimensione<MagazzinoParametrico>(static_cast<int>(state.range(0)));
     QTemporaryDir cartella;
@@ -87,15 +99,18 @@ void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
     ScansioneGrezza grezza(m->db());
     for (auto _ : state) {
         StampeParametriche::StatoFrmZqQXSTAR stato;
-        stato.Campi_Stampa = QStringLiteral("000103927172227475767788899091");
-        stato.Lunghezze_Stampa = QStringLiteral("031502080403100810081008100810");
+        stato.Campi_Stampa = QString::fromLatin1(prova.campi);
+        stato.Lunghezze_Stampa = QString::fromLatin1(prova.lunghezze);
         stato.Con_Dati_Mag = 1;
+        stato.Con_Dati_Ord = prova.periodo ? 0 : 1;
         stato.Dec_Qta = 2;
         stato.Dec_Prezzi = 2;
-        stato.Data_Da = QStringLiteral("20240101");
-        stato.Data_A = QStringLiteral("20241231");
+        if (prova.periodo) {
+            stato.Data_Da = QStringLiteral("20240101");
+            stato.Data_A = QStringLiteral("20241231");
+        }
         StampeParametriche::ContestoStampa c(stato, host, stampa);
-        c.sel.Saldi_Da_Mov = true;
+        c.sel.Saldi_Da_Mov = prova.periodo;
         c.sel.Anno_Sel = QStringLiteral("2024");
         c.sel.Deposito_Sel = QStringLiteral("001 - Deposito Centrale");
         c.sel.Dt_Stampa = QStringLiteral("31/12/2024");
@@ -116,6 +131,18 @@ void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
     state.counters["byte_stampa"] = static_cast<double>(byte);
     state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
+    stampaParametrica(state,
+                      {"000103927172227475767788899091", "031502080403100810081008100810", true});
+}
+
+// The year's totals of the stock rows and, beside them, the committed, ordered and available
+// quantities of the order rows.
+void BM_StampaParametricaDellAnno(benchmark::State& state) {
+    stampaParametrica(state, {"000103927172227475767788899091656769",
+                              "031502080403100810081008100810080808", false});
 }
 
 // The same movement rows with their heads in one ordered join, read and dropped.
@@ -144,6 +171,7 @@ void BM_JoinOrdinatoMovimenti(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StampaParametricaDiPeriodo)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampaParametricaDellAnno)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinOrdinatoMovimenti)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -77,6 +77,10 @@ public:
     }
 
     Db& azienda() { return azienda_; }
+    // Statements run so far on the company and common-archive connections.
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
+    }
 
 private:
     static QString cliente(int i) { return QString::number(100000 + i); }
@@ -89,11 +93,18 @@ private:
     }
 };
 
-void BM_TrasferimentoCogeAnno(benchmark::State& stato) {
+// One year for both benchmarks, built on first use.
+AnnoDiPrimaNota& annoDiPrimaNota() {
     static AnnoDiPrimaNota anno;
+    return anno;
+}
+
+void BM_TrasferimentoCogeAnno(benchmark::State& stato) {
+    AnnoDiPrimaNota& anno = annoDiPrimaNota();
     QTemporaryDir uscita;
     ScansioneGrezza grezza(anno.azienda());
     int trasferite = 0;
+    quint64 istruzioni = 0;
     for (auto _ : stato) {
         StatoTrasferimento s;
         s.caselle =
@@ -108,13 +119,52 @@ void BM_TrasferimentoCogeAnno(benchmark::State& stato) {
             s.caselle[ParametriTrasferimento::kCartella], [&s](int n) { return s.caselle[n]; }, d,
             QStringLiteral("T"));
         ScansionePrimaNota scansione(anno.contesto(), file, s);
+        const quint64 prima = anno.istruzioni();
         scansione.Esamina_CG_PRINOTAT();
+        istruzioni = anno.istruzioni() - prima;
         trasferite = s.trasferite;
     }
     grezza.misura(stato);
     stato.counters["registrazioni"] = trasferite;
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
 }
 BENCHMARK(BM_TrasferimentoCogeAnno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same year transferred for good: each entry claimed and marked in its own transaction.
+// The marks are cleared before each iteration, outside its time, and after the last one.
+void BM_TrasferimentoCogeAnnoDefinitivo(benchmark::State& stato) {
+    AnnoDiPrimaNota& anno = annoDiPrimaNota();
+    QTemporaryDir uscita;
+    ScansioneGrezza grezza(anno.azienda());
+    int trasferite = 0;
+    quint64 istruzioni = 0;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        esegui(anno.azienda(), "UPDATE CG_PRINOTAT SET flg_trasf_coge = 0");
+        StatoTrasferimento s;
+        s.caselle =
+            ParametriTrasferimento::decodifica(parametriPredefiniti(kRecordTrasferimentoCoge));
+        s.caselle[ParametriTrasferimento::kCartella] = uscita.path();
+        s.Data_Dal = QStringLiteral("20260101");
+        s.Data_Al = QStringLiteral("20261231");
+        FileRecordExport file(fileTrasferimentoCoge());
+        ScriptedDialoghi d;
+        file.verificaEsistenzaFilesExport(
+            s.caselle[ParametriTrasferimento::kCartella], [&s](int n) { return s.caselle[n]; }, d,
+            QStringLiteral("T"));
+        stato.ResumeTiming();
+        ScansionePrimaNota scansione(anno.contesto(), file, s);
+        const quint64 prima = anno.istruzioni();
+        scansione.Esamina_CG_PRINOTAT();
+        istruzioni = anno.istruzioni() - prima;
+        trasferite = s.trasferite;
+    }
+    grezza.misura(stato);
+    esegui(anno.azienda(), "UPDATE CG_PRINOTAT SET flg_trasf_coge = 0");
+    stato.counters["registrazioni"] = trasferite;
+    stato.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
+}
+BENCHMARK(BM_TrasferimentoCogeAnnoDefinitivo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

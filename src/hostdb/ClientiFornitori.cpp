@@ -29,22 +29,33 @@ QString elencoColonne() {
 
 Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& codice,
                                  qint16 selettore, const QString& tipo) {
+    return RigaCO_CLIFOR::leggi(contesto, codice, tipo).campo(selettore);
+}
+
+RigaCO_CLIFOR RigaCO_CLIFOR::leggi(const ContestoHost& contesto, const QString& codice,
+                                   const QString& tipo) {
     static const QString sql = QStringLiteral("SELECT ") + elencoColonne() +
                                QStringLiteral(" FROM CO_CLIFOR WHERE cod_clifor = ? "
                                               "AND ind_clifor = ?");
+    RigaCO_CLIFOR letta;
     const auto riga = contesto.azienda.primaRiga(sql, {codice, tipo});
-    if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_CLIFOR"), riga.errore,
-                                      QStringLiteral(""));
-    Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
-    if (!riga.valore) {
-        r.esito = Esito::kNonTrovato;
-        return r;
+    if (!riga.ok()) {
+        letta.esito_ = riporta(contesto, QStringLiteral("Leggi_CO_CLIFOR"), riga.errore);
+        return letta;
     }
-    if (selettore < 1 || selettore > kSelettori)
+    if (riga.valore) {
+        letta.esito_ = Esito::kTrovato;
+        letta.riga_ = *riga.valore;
+    }
+    return letta;
+}
+
+Lettura<QString> RigaCO_CLIFOR::campo(qint16 selettore) const {
+    Lettura<QString> r{esito_, QStringLiteral("")};
+    if (esito_ != Esito::kTrovato || selettore < 1 || selettore > kSelettori)
         return r;
-    const QVariant colonna =
-        riga.valore->value(QLatin1String(kColonneClientiFornitori[selettore - 1]));
+    // The columns stand after cod_clifor in the order of the selectors.
+    const QVariant colonna = riga_.value(selettore);
     if (selettore == kObsoleto) {
         if (!nullo(colonna))
             r.esito = Esito::kNonTrovato;

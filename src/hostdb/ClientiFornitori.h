@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 
+#include <QSqlRecord>
 #include <QString>
 
 // Kinds of party.
@@ -17,6 +18,20 @@ inline const QString kFornitore = QStringLiteral("F");
 // 23 VAT-declaration type, 24 recipient identifier. Any other selector is an existence test.
 Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& codice,
                                  qint16 selettore, const QString& tipo);
+
+// A party's row of CO_CLIFOR read once, for the writers that take several of its fields: each
+// campo() gives what Leggi_CO_CLIFOR gives for its selector. A failed read is reported once, by
+// leggi(); each campo() then tells the error.
+class RigaCO_CLIFOR {
+public:
+    static RigaCO_CLIFOR leggi(const ContestoHost& contesto, const QString& codice,
+                               const QString& tipo);
+    Lettura<QString> campo(qint16 selettore) const;
+
+private:
+    qint16 esito_ = Esito::kNonTrovato;
+    QSqlRecord riga_;
+};
 
 // The ledger account of a party (CO_CLIFOR_PIACONT), as stored; Esito 1: no account row.
 Lettura<QString> Leggi_CO_CLIFOR_PIACONT(const ContestoHost& contesto, const QString& codice,

@@ -9,7 +9,6 @@
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "hostdocs/CorniceImport.h"
-#include "hostdocs/IntervalloDocumenti.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 
@@ -35,113 +34,24 @@ bool vuotaExport(const QString& testo) {
 
 } // namespace
 
-const CorniceExport::Descrizione& CorniceExport::descrizione(Finestra finestra) {
-    static const Descrizione sykot{
-        .nome = QStringLiteral("ExpSykot"),
-        .didascaliaSelezione = QStringLiteral("Selezioni su DDT"),
-        .oraETipoRecord = true,
-        .primaData = PrimaData::Oggi,
-        .tastoNumeri = TipoCampo::DecimaleConVirgola,
-        .numeriMaiuscoli = false,
-        .direzioneVisibile = true,
-        .separatoreVuoto = QStringLiteral("9"),
-        .flgExcel = true,
-        .primaVaria = 2,
-        .ultimaVaria = 13,
-        .ultimaCasella = 13,
-        .caselleTipo1 = {10},
-        .cifreProgressivo = 3,
-        .manuale = QStringLiteral("ExpSykot.pdf"),
-        .prefissoListato = QStringLiteral("SYKOT"),
-        .versione = QStringLiteral("Ver. 01/2016"),
-    };
-    static const Descrizione kwelo{
-        .nome = QStringLiteral("ExpKweloE"),
-        .didascaliaSelezione = QStringLiteral("Selezioni su DDT"),
-        .oraETipoRecord = false,
-        .etichettaCreazione = QStringLiteral("Data di Creazione del File "),
-        .tuttiDepositi = false,
-        .primaData = PrimaData::PrimoDelMese,
-        .tastoNumeri = TipoCampo::DecimaleConVirgola,
-        .numeriMaiuscoli = false,
-        .direzioneVisibile = false,
-        .separatoreVuoto = QStringLiteral("124"),
-        .flgExcel = false,
-        .primaVaria = 2,
-        .ultimaVaria = 11,
-        .ultimaCasella = 11,
-        .caselleTipo1 = {10},
-        .cifreProgressivo = 6,
-        .manuale = QStringLiteral("ExpKweloE.pdf"),
-        .prefissoListato = QString(),
-        .versione = QStringLiteral("Ver. 01/2010"),
-    };
-    static const Descrizione fadi{
-        .nome = QStringLiteral("Exp_Fadi"),
-        .didascaliaSelezione = QStringLiteral("Selezioni su documento"),
-        .etichettaDa = QStringLiteral("Da Data Doc."),
-        .etichettaA = QStringLiteral("A  Data Doc."),
-        .oraETipoRecord = false,
-        .primaData = PrimaData::Oggi,
-        .tastoNumeri = TipoCampo::Testo,
-        .numeriMaiuscoli = true,
-        .direzioneVisibile = true,
-        .separatoreVuoto = QStringLiteral("9"),
-        .flgExcel = true,
-        .primaVaria = 2,
-        .ultimaVaria = 13,
-        .ultimaCasella = 13,
-        .caselleTipo1 = {0, 8, 13},
-        .cifreProgressivo = 0,
-        .manuale = QStringLiteral("Exp_Fadi.pdf"),
-        .prefissoListato = QStringLiteral("FADI_"),
-        .versione = QStringLiteral("Ver. 02/2015"),
-    };
-    switch (finestra) {
-    case Finestra::ExpSykot:
-        break;
-    case Finestra::ExpKweloE:
-        return kwelo;
-    case Finestra::ExpFadi:
-        return fadi;
-    }
-    return sykot;
-}
-
 CorniceExport::UscitaData CorniceExport::uscitaDataObbligatoria(const QString& nome,
                                                                 const QString& testo,
                                                                 const QDate& oggi) {
+    if (!vuotaExport(testo))
+        return CorniceImport::dataLetta(nome, testo);
     UscitaData u;
-    if (vuotaExport(testo)) {
-        u.esito.messaggio = QStringLiteral("La Data non può essere nulla");
-        u.esito.valori.insert(nome, ggmmaaaaDellaData(oggi));
-        u.esito.fuoco = nome;
-        return u;
-    }
-    const auto data = CorniceImport::dataDelBox(testo);
-    if (!data) {
-        u.esito = CorniceImport::dataNonValida(nome);
-        return u;
-    }
-    u.esito.valori.insert(nome, ggmmaaaaDellaData(*data));
-    u.aaaammgg = aaaammggDellaData(*data);
+    u.esito.messaggio = QStringLiteral("La Data non può essere nulla");
+    u.esito.valori.insert(nome, ggmmaaaaDellaData(oggi));
+    u.esito.fuoco = nome;
     return u;
 }
 
 CorniceExport::UscitaData CorniceExport::uscitaDataFinale(const QString& testo,
                                                           const QString& dataIniziale,
                                                           const QDate& oggi) {
-    UscitaData u;
-    const QString nome = QStringLiteral("Dt_1");
-    const QString corrente = vuotaExport(testo) ? ggmmaaaaDellaData(oggi) : testo;
-    const auto data = CorniceImport::dataDelBox(corrente);
-    if (!data) {
-        u.esito = CorniceImport::dataNonValida(nome);
-        return u;
-    }
-    u.esito.valori.insert(nome, ggmmaaaaDellaData(*data));
-    u.aaaammgg = aaaammggDellaData(*data);
-    if (*u.aaaammgg < dataIniziale) {
+    UscitaData u = CorniceImport::dataLetta(QStringLiteral("Dt_1"),
+                                            vuotaExport(testo) ? ggmmaaaaDellaData(oggi) : testo);
+    if (u.aaaammgg && *u.aaaammgg < dataIniziale) {
         u.esito.segnale = true;
         u.esito.messaggio =
             QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
@@ -181,18 +91,8 @@ EsitoRegola CorniceExport::uscitaTipoRecord(const QString& testo) {
                         QStringLiteral("Il codice digitato non è ammesso"));
 }
 
-QString CorniceExport::parametroLasciato(Finestra finestra, int indice, const QString& testo) {
-    const Descrizione& d = descrizione(finestra);
+QString CorniceExport::parametroLasciato(const Differenze& d, int indice, const QString& testo) {
     const QString t = testo.trimmed();
-    if (finestra == Finestra::ExpFadi && (indice == 0 || indice == 13)) {
-        const qint64 limite = indice == 0 ? 1 : 2;
-        const qint64 n = numeroDocumentoIntero(t);
-        if (n > limite)
-            return QString::number(limite);
-        return indice == 0 && n <= 0 ? QStringLiteral("0") : t;
-    }
-    if (finestra == Finestra::ExpFadi && indice == 8)
-        return (QStringLiteral("0") + t).right(2);
     if (indice == 2)
         return cartellaConSeparatore(t);
     if (indice == 10 && d.cifreProgressivo > 0)
@@ -223,20 +123,19 @@ std::optional<EsitoRegola> CorniceExport::controllaPeriodo(const QString& dataIn
     return std::nullopt;
 }
 
-QString CorniceExport::nomeListato(Finestra finestra, const QString& dataFinale, bool excel) {
-    return descrizione(finestra).prefissoListato + dataFinale +
+QString CorniceExport::nomeListato(const Differenze& d, const QString& dataFinale, bool excel) {
+    return d.prefissoListato + dataFinale +
            (excel ? QStringLiteral(".xlsx") : QStringLiteral(".txt"));
 }
 
 CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCaricamento,
-                             RegoleUscita& regole, Finestra quale, const QList<Casella>& caselle)
+                             RegoleUscita& regole, const Differenze& differenze)
     : finestra_(finestra), suite_(suite), inCaricamento_(inCaricamento), regole_(regole),
-      quale_(quale), d_(descrizione(quale)),
-      direzione_(finestra, suite.stampa, inCaricamento,
-                 {.nomeCornice = QStringLiteral("Frame2"),
-                  .nomeCorniceStampante = QStringLiteral("Frame3"),
-                  .didascalie = {QStringLiteral("Stampa"), QStringLiteral("Video"),
-                                 QStringLiteral("File")}}) {
+      d_(differenze), direzione_(finestra, suite.stampa, inCaricamento,
+                                 {.nomeCornice = QStringLiteral("Frame2"),
+                                  .nomeCorniceStampante = QStringLiteral("Frame3"),
+                                  .didascalie = {QStringLiteral("Stampa"), QStringLiteral("Video"),
+                                                 QStringLiteral("File")}}) {
     pannello_ = etichettaNominata(QStringLiteral("Pannello"));
 
     // Selection frame.
@@ -346,24 +245,19 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     auto* grigliaPar = new QGridLayout(frmPar_);
     int rigaPar = 0;
     int colonnaPar = 1;
-    for (const Casella& c : caselle) {
+    for (const Casella& c : d_.caselle) {
         const bool tipo1 = d_.caselleTipo1.contains(c.indice);
         auto* box = casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), c.indice), c.lunghezza,
                                  tipo1 ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo,
                                  c.suggerimento, {nullptr, QString(), true});
         txParTra_[static_cast<size_t>(c.indice)] = box;
-        if (c.indice >= 1 || quale_ == Finestra::ExpFadi) {
+        if (c.indice >= 1 || d_.casellaZeroParametro) {
             regole_.aggiungi(box, [this, box, indice = c.indice] {
+                if (d_.regolaPropria)
+                    if (auto propria = d_.regolaPropria(indice, box->text()))
+                        return *propria;
                 EsitoRegola e;
-                const QString valore = parametroLasciato(quale_, indice, box->text());
-                e.valori.insert(box->objectName(), valore);
-                if (quale_ == Finestra::ExpFadi && indice == 8) {
-                    // Only layout "02" has a customisation.
-                    const bool personalizzabile = valore == QLatin1String("02");
-                    e.aperti.insert(QStringLiteral("Tx_Par_Tra_13"), personalizzabile);
-                    if (!personalizzabile)
-                        e.valori.insert(QStringLiteral("Tx_Par_Tra_13"), QStringLiteral("0"));
-                }
+                e.valori.insert(box->objectName(), parametroLasciato(d_, indice, box->text()));
                 return e;
             });
         }
@@ -467,13 +361,12 @@ void CorniceExport::Varia_Par_Click() {
         if (QLineEdit* c = txParTra_[static_cast<size_t>(n)])
             impostaApertura(*c, aperto);
     depositoSel_->setEnabled(!tuttiDepositi_->isChecked());
-    if (quale_ == Finestra::ExpFadi) {
-        if (txParTra_[0]) {
-            impostaApertura(*txParTra_[0], aperto);
-            txParTra_[0]->setEnabled(aperto);
-        }
-        ricerca_->setEnabled(!aperto);
+    if (d_.casellaZeroParametro && txParTra_[0]) {
+        impostaApertura(*txParTra_[0], aperto);
+        txParTra_[0]->setEnabled(aperto);
     }
+    if (d_.eseguiAParametriChiusi)
+        ricerca_->setEnabled(!aperto);
 }
 
 void CorniceExport::Solo_Anagrafiche_Click() {

@@ -3,12 +3,10 @@
 // The frame of the export windows: period, file date, number and series range, depot list,
 // output direction with its separator, printer choice, parameter boxes unlocked by
 // "Varia i Parametri di Esportazione", manual, exit and run button. What differs per window is
-// the data of Descrizione; what a window adds (its record, its boxes' meaning, its run) is its
-// own code on top.
+// its table of Differenze, kept in its folder; what a window adds (its record, its boxes'
+// meaning, its run) is its own code on top.
 //
-//   CorniceExport cornice(*this, suite_, In_Caricamento_, regole_,
-//   CorniceExport::Finestra::ExpSykot,
-//                         caselle);
+//   CorniceExport cornice(*this, suite_, In_Caricamento_, regole_, differenzeXx());
 //   layout->addWidget(cornice.selezione());  ...  cornice.carica(host);
 //   cornice.Data_Iniziale(), cornice.Car_Sep(), cornice.dispositivo() ...
 
@@ -16,6 +14,7 @@
 #include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdocs/CorniceImport.h"
 
 #include <QChar>
 #include <QDate>
@@ -38,34 +37,7 @@ struct StatoSuite;
 
 class CorniceExport {
 public:
-    enum class Finestra { ExpSykot, ExpKweloE, ExpFadi };
     enum class PrimaData { Oggi, PrimoDelMese };
-
-    // One column of the table of what differs per window.
-    struct Descrizione {
-        QString nome;                // the window's object name
-        QString didascaliaSelezione; // "Selezioni su DDT"
-        QString etichettaDa = QStringLiteral("Da Data DDT");
-        QString etichettaA = QStringLiteral("A Data DDT");
-        bool oraETipoRecord = false; // hour Alfa_DDT(2), record type Alfa_DDT(3), Solo_Anagrafiche
-        QString etichettaCreazione = QStringLiteral("Data Creaz.File "); // of Dt(2)
-        bool tuttiDepositi = true; // the check box Tutti_i_Depositi
-        PrimaData primaData = PrimaData::Oggi;
-        qint16 tastoNumeri = 1;        // key filter of N_DDT
-        bool numeriMaiuscoli = false;  // N_DDT trimmed and upper case on leaving
-        bool direzioneVisibile = true; // output and printer frames
-        QString separatoreVuoto;       // what an empty Sep_Campo becomes
-        bool flgExcel = true;          // a separator of 9 makes the file a workbook
-        int primaVaria = 2;            // boxes recoloured by Varia_Par
-        int ultimaVaria = 13;
-        int ultimaCasella = 13;   // Tx_Par_Tra(0) to (ultimaCasella)
-        QList<int> caselleTipo1;  // boxes with the key filter of type 1
-        int cifreProgressivo = 0; // box 10 zero-filled to these digits (0: no rule)
-        QString manuale;
-        QString prefissoListato; // of the listing file name
-        QString versione;        // Vr_Prg
-    };
-    static const Descrizione& descrizione(Finestra finestra);
 
     // A parameter box of the window: its index, label (none when empty), length and tip.
     struct Casella {
@@ -75,11 +47,42 @@ public:
         QString suggerimento;
     };
 
-    // The leaving rules, without widgets.
-    struct UscitaData {
-        EsitoRegola esito;
-        std::optional<QString> aaaammgg; // the box's date when it holds one
+    // The window's own leaving rule of a parameter box: the box's result and what follows from
+    // it; nullopt leaves the frame's rule.
+    using RegolaCasella = std::optional<EsitoRegola> (*)(int indice, const QString& testo);
+
+    // What is a window's own.
+    struct Differenze {
+        QString didascaliaSelezione = QStringLiteral("Selezioni su DDT");
+        QString etichettaDa = QStringLiteral("Da Data DDT");
+        QString etichettaA = QStringLiteral("A Data DDT");
+        bool oraETipoRecord = false; // hour Alfa_DDT(2), record type Alfa_DDT(3), Solo_Anagrafiche
+        QString etichettaCreazione = QStringLiteral("Data Creaz.File "); // of Dt(2)
+        bool tuttiDepositi = true; // the check box Tutti_i_Depositi
+        PrimaData primaData = PrimaData::Oggi;
+        qint16 tastoNumeri = 1;        // key filter of N_DDT (TipoCampo::DecimaleConVirgola)
+        bool numeriMaiuscoli = false;  // N_DDT trimmed and upper case on leaving
+        bool direzioneVisibile = true; // output and printer frames
+        QString separatoreVuoto = QStringLiteral("9"); // what an empty Sep_Campo becomes
+        bool flgExcel = true;                          // a separator of 9 makes the file a workbook
+        int primaVaria = 2;                            // boxes recoloured by Varia_Par
+        int ultimaVaria = 13;
+        int ultimaCasella = 13;    // Tx_Par_Tra(0) to (ultimaCasella)
+        QList<int> caselleTipo1{}; // boxes with the key filter of type 1
+        int cifreProgressivo = 0;  // box 10 zero-filled to these digits (0: no rule)
+        // Box 0 is a parameter like the others: it has a leaving rule and opens with Varia_Par.
+        bool casellaZeroParametro = false;
+        // The run button only while the parameters are closed.
+        bool eseguiAParametriChiusi = false;
+        RegolaCasella regolaPropria = nullptr;
+        QString manuale{};
+        QString prefissoListato{}; // of the listing file name
+        QString versione{};        // Vr_Prg
+        QList<Casella> caselle{};  // the parameter boxes, in the order they are laid out
     };
+
+    // The leaving rules, without widgets: the result and the box's date when it holds one.
+    using UscitaData = CorniceImport::UscitaData;
     // Dt(0) and Dt(2): an empty box is told and gets today, keeping the focus.
     static UscitaData uscitaDataObbligatoria(const QString& nome, const QString& testo,
                                              const QDate& oggi);
@@ -87,7 +90,7 @@ public:
     // goes to Dt(0).
     static UscitaData uscitaDataFinale(const QString& testo, const QString& dataIniziale,
                                        const QDate& oggi);
-    // The hour box of ExpSykot: "hhmm", zeros added on the right; hours over 24 or minutes over
+    // The hour box Alfa_DDT(2): "hhmm", zeros added on the right; hours over 24 or minutes over
     // 59 (or other characters than digits) refused with the box at "0000".
     static EsitoRegola uscitaOra(const QString& testo);
     // The record type of a customers-only run: C1, C2, C3, C5, C7 or C8 exactly.
@@ -99,12 +102,13 @@ public:
                                                        bool creazioneMancante);
     // A parameter box's text once left: trimmed and upper case; the folder (box 2) keeps its
     // case and gets the system's separator; box 10 zero-filled when the window asks it.
-    static QString parametroLasciato(Finestra finestra, int indice, const QString& testo);
+    static QString parametroLasciato(const Differenze& d, int indice, const QString& testo);
     // The listing's file name proposed for "File".
-    static QString nomeListato(Finestra finestra, const QString& dataFinale, bool excel);
+    static QString nomeListato(const Differenze& d, const QString& dataFinale, bool excel);
 
+    // The table outlives the frame.
     CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCaricamento, RegoleUscita& regole,
-                  Finestra quale, const QList<Casella>& caselle);
+                  const Differenze& differenze);
     CorniceExport(const CorniceExport&) = delete;
     CorniceExport& operator=(const CorniceExport&) = delete;
 
@@ -181,8 +185,7 @@ private:
     StatoSuite& suite_;
     qint16& inCaricamento_;
     RegoleUscita& regole_;
-    Finestra quale_;
-    const Descrizione& d_;
+    const Differenze& d_;
 
     QGroupBox* selezione_ = nullptr;
     std::array<CampoData*, 3> dt_{};

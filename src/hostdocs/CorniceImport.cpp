@@ -1,17 +1,46 @@
 #include "hostdocs/CorniceImport.h"
 
+#include "core/CampoEvidenziato.h"
+#include "core/ContestoFinestra.h"
+#include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/CorsaImport.h"
 #include "platform/Dialoghi.h"
-#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
-#include <QDir>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-namespace CorniceImport {
+#include <algorithm>
 
-// The Q_ImpBCo end-date error report, used by the three windows for a text that is no date.
-EsitoRegola dataNonValida(const QString& nomeBox) {
+namespace {
+
+bool inUnaDelle(const QList<CorniceImport::Caselle>& elenco, int indice) {
+    return std::any_of(elenco.begin(), elenco.end(),
+                       [indice](const CorniceImport::Caselle& c) { return c.contiene(indice); });
+}
+
+} // namespace
+
+QString CorniceImport::nomeElemento(const QString& matrice, int indice) {
+    return matrice + u'_' + QString::number(indice);
+}
+
+EsitoRegola CorniceImport::dataNonValida(const QString& nomeBox) {
     EsitoRegola e;
     e.messaggio = QStringLiteral("Si è verificato un errore nel campo Data ") + nomeBox +
                   QStringLiteral(" :\n\r13-Tipo non corrispondente");
@@ -20,210 +49,84 @@ EsitoRegola dataNonValida(const QString& nomeBox) {
     return e;
 }
 
-// The date a masked box denotes, when it is one.
-std::optional<QDate> dataDelBox(const QString& testo) {
+std::optional<QDate> CorniceImport::dataDelBox(const QString& testo) {
     const QDate data = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid())
         return std::nullopt;
     return data;
 }
 
-const Differenze& differenze(Finestra finestra) {
-    static const Differenze tz{
-        QStringLiteral("Importazione DDT su q/ da Talzo Nx"),
-        QStringLiteral("Definizione parametri su Origine dati da TalzoNx"),
-        QStringLiteral("Ver. 01/2012"),
-        QStringLiteral("Data Ultimo DDT Trasferito"),
-        QStringLiteral("Num.Ultimo DDT Trasferito"),
-        QStringLiteral("Da Data DDT"),
-        QStringLiteral("A   Data DDT"),
-        QStringLiteral("Da Numero DDT"),
-        QStringLiteral("A   Numero DDT"),
-        QStringLiteral("N_DDT"),
-        QStringLiteral("Alfa_DDT"),
-        1,
-        true,
-        QStringLiteral("Varia i Parametri di Esportazione"),
-        QStringLiteral("Attiva la maschera dei parametri per l'esportazione dei DDT"),
-        QStringLiteral("Q_TlcIII.pdf"),
-        QStringLiteral("pannello"),
-    };
-    static const Differenze co{
-        QStringLiteral("Importazione DDT su q/ da Procedura Esterna Kelvaro"),
-        QStringLiteral("Definizione parametri "),
-        QStringLiteral("Ver. 01/2012"),
-        QStringLiteral("Data Ultimo DDT Generato"),
-        QStringLiteral("Num.Ultimo DDT Generato"),
-        QStringLiteral("Da Data DDT"),
-        QStringLiteral("A   Data DDT"),
-        QStringLiteral("Da Numero DDT"),
-        QStringLiteral("A   Numero DDT"),
-        QStringLiteral("N_DDT"),
-        QStringLiteral("Alfa_DDT"),
-        1,
-        false,
-        QStringLiteral("Varia i parametri"),
-        QStringLiteral("Attiva la maschera dei parametri per la gestione dei DDT"),
-        QStringLiteral("ImpBolCo.pdf"),
-        QStringLiteral("pannello"),
-    };
-    static const Differenze fe{
-        QStringLiteral("Importazione FATTURE su q/ da Procedura Esterna"),
-        QStringLiteral("Parametri definizione Origine dati"),
-        QStringLiteral("Rev. 06/2019"),
-        QStringLiteral("Data Ultima Fattura Trasferita"),
-        QStringLiteral("Num.Ultima Fattura Trasferita"),
-        QStringLiteral("Da Data Fattura"),
-        QStringLiteral("A Data Fattura"),
-        QStringLiteral("Da Numero Fattura"),
-        QStringLiteral("A Numero Fattura"),
-        QStringLiteral("N_Fat"),
-        QStringLiteral("Alfa_Fat"),
-        3,
-        true,
-        QStringLiteral("Varia parametri di Import"),
-        QStringLiteral("Attiva la maschera dei parametri per l'esportazione dei DDT"),
-        QStringLiteral("Q_ImpFFe.pdf"),
-        QStringLiteral("Pannello"),
-    };
-    static const Differenze ow{
-        QStringLiteral("Importazione DDT su q/ da Procedura Esterna OWKA"),
-        QStringLiteral("Definizione parametri per Importazione DDT"),
-        QStringLiteral("Ver. 01/2009"),
-        QStringLiteral("Data Ultimo DDT Importato"),
-        QStringLiteral("Num.Ultimo DDT Importato"),
-        QStringLiteral("Da Data DDT"),
-        QStringLiteral("A   Data DDT"),
-        QStringLiteral("Da Numero DDT"),
-        QStringLiteral("A   Numero DDT"),
-        QStringLiteral("N_DDT"),
-        QStringLiteral("Alfa_DDT"),
-        1,
-        false,
-        QStringLiteral("Varia i parametri"),
-        QStringLiteral("Attiva la maschera dei parametri per la gestione dei DDT"),
-        QStringLiteral("Q_ImOlwka.pdf"),
-        QStringLiteral("pannello"),
-    };
-    switch (finestra) {
-    case Finestra::ImpBTz:
-        return tz;
-    case Finestra::ImpBCo:
-        return co;
-    case Finestra::ImOlwka:
-        return ow;
-    case Finestra::ImpFFe:
-        break;
-    }
-    return fe;
+qint16 CorniceImport::tipoTastoParametro(const Differenze& d, int indice) {
+    return inUnaDelle(d.caselleNumeriche, indice) ? TipoCampo::DecimaleConVirgola
+                                                  : TipoCampo::Testo;
 }
 
-QString nomeElemento(const QString& matrice, int indice) {
-    return matrice + u'_' + QString::number(indice);
-}
-
-qint16 tipoTastoParametro(Finestra finestra, int indice) {
-    switch (finestra) {
-    case Finestra::ImpBTz:
-        return (indice >= 9 && indice <= 19) ? 1 : 0;
-    case Finestra::ImpBCo:
-        return (indice == 0 || indice == 7 || indice == 9 || indice == 12 || indice == 14 ||
-                (indice >= 16 && indice <= 45))
-                   ? 1
-                   : 0;
-    case Finestra::ImOlwka:
-        return (indice == 7 || indice == 9) ? 1 : 0;
-    case Finestra::ImpFFe:
-        break;
-    }
-    return 0;
-}
-
-QString parametroLasciato(Finestra finestra, int indice, const QString& testo,
-                          int lunghezzaMassima) {
+QString CorniceImport::parametroLasciato(const Differenze& d, int indice, const QString& testo,
+                                         int lunghezzaMassima) {
     if (indice == 4)
         return cartellaConSeparatore(testo);
-    switch (finestra) {
-    case Finestra::ImpBTz:
-        if (indice >= 1 && indice <= 5)
-            return testo.toUpper().trimmed();
-        if (indice >= 9 && indice <= 21)
-            return testo.leftJustified(7, u' ', true);
-        return testo;
-    case Finestra::ImpBCo:
-        // The file name keeps its case, as the folder does.
-        if (indice == 5)
-            return testo.trimmed();
-        if (indice >= 1 && indice <= 5)
-            return testo.toUpper().trimmed();
-        return (testo + QString(10, u' ')).left(lunghezzaMassima);
-    case Finestra::ImOlwka:
-        if (indice >= 1 && indice <= 5)
-            return testo.toUpper().trimmed();
-        return (testo + QString(10, u' ')).left(lunghezzaMassima);
-    case Finestra::ImpFFe:
+    const auto regola =
+        std::find_if(d.lasciate.begin(), d.lasciate.end(),
+                     [indice](const RegolaCaselle& r) { return r.caselle.contiene(indice); });
+    switch (regola == d.lasciate.end() ? d.altrimenti : regola->lascia) {
+    case Lascia::ComeScritto:
         break;
+    case Lascia::Maiuscolo:
+        return testo.toUpper().trimmed();
+    case Lascia::Rifilato:
+        return testo.trimmed();
+    case Lascia::Riempito:
+        return (testo + QString(10, u' ')).left(lunghezzaMassima);
     }
-    return (indice >= 0 && indice <= 11) ? testo.toUpper().trimmed() : testo;
+    return testo;
 }
 
-bool parametroModificabile(Finestra finestra, int indice) {
-    switch (finestra) {
-    case Finestra::ImpBTz:
-        return indice >= 4 && indice <= 21;
-    case Finestra::ImpBCo:
-        return indice == 0 || (indice >= 4 && indice <= 48);
-    case Finestra::ImOlwka:
-        return indice >= 4 && indice <= 10;
-    case Finestra::ImpFFe:
-        break;
-    }
-    return indice >= 4 && indice <= 29;
+bool CorniceImport::parametroModificabile(const Differenze& d, int indice) {
+    return inUnaDelle(d.modificabili, indice);
 }
 
-UscitaData uscitaDataIniziale(Finestra finestra, const QString& testo, const QDate& oggi) {
+CorniceImport::UscitaData CorniceImport::dataLetta(const QString& nomeBox, const QString& testo) {
     UscitaData u;
-    const QString nome = QStringLiteral("TData");
-    const bool vuota = testo == kMascheraDataVuota || testo.trimmed().isEmpty() ||
-                       (finestra == Finestra::ImpFFe && testo.trimmed().size() < 10);
-    if (vuota) {
-        u.esito.messaggio = QStringLiteral("La Data Iniziale non può essere nulla");
-        u.esito.valori.insert(nome, ggmmaaaaDellaData(oggi));
-        u.esito.fuoco = nome;
-        return u;
-    }
     const auto data = dataDelBox(testo);
     if (!data) {
-        u.esito = dataNonValida(nome);
+        u.esito = dataNonValida(nomeBox);
         return u;
     }
-    u.esito.valori.insert(nome, ggmmaaaaDellaData(*data));
+    u.esito.valori.insert(nomeBox, ggmmaaaaDellaData(*data));
     u.aaaammgg = aaaammggDellaData(*data);
     return u;
 }
 
-UscitaData uscitaDataFinale(Finestra finestra, const QString& testo, const QString& testoIniziale,
-                            const QString& dataIniziale, const QDate& oggi) {
+CorniceImport::UscitaData CorniceImport::uscitaDataIniziale(const QString& testo, const QDate& oggi,
+                                                            DataParziale parziale) {
+    const QString nome = QStringLiteral("TData");
+    const bool vuota = testo == kMascheraDataVuota || testo.trimmed().isEmpty() ||
+                       (parziale == DataParziale::Vuota && testo.trimmed().size() < 10);
+    if (!vuota)
+        return dataLetta(nome, testo);
     UscitaData u;
+    u.esito.messaggio = QStringLiteral("La Data Iniziale non può essere nulla");
+    u.esito.valori.insert(nome, ggmmaaaaDellaData(oggi));
+    u.esito.fuoco = nome;
+    return u;
+}
+
+CorniceImport::UscitaData CorniceImport::uscitaDataFinale(const QString& testo,
+                                                          const QString& testoIniziale,
+                                                          const QString& dataIniziale,
+                                                          const QDate& oggi,
+                                                          DataParziale parziale) {
     const QString nome = QStringLiteral("TDataF");
-    QString corrente = testo;
-    if (corrente == kMascheraDataVuota || corrente.trimmed().isEmpty()) {
-        corrente = ggmmaaaaDellaData(oggi);
-        u.esito.valori.insert(nome, corrente);
-    }
-    if (finestra == Finestra::ImpFFe && testoIniziale.trimmed().size() < 10) {
+    if (parziale == DataParziale::Vuota && testoIniziale.trimmed().size() < 10) {
+        // Today, and back to the start date.
+        UscitaData u;
         u.esito.valori.insert(nome, ggmmaaaaDellaData(oggi));
         u.esito.fuoco = QStringLiteral("TData");
         return u;
     }
-    const auto data = dataDelBox(corrente);
-    if (!data) {
-        u.esito = dataNonValida(nome);
-        return u;
-    }
-    u.esito.valori.insert(nome, ggmmaaaaDellaData(*data));
-    u.aaaammgg = aaaammggDellaData(*data);
-    if (*u.aaaammgg < dataIniziale) {
+    const bool vuota = testo == kMascheraDataVuota || testo.trimmed().isEmpty();
+    UscitaData u = dataLetta(nome, vuota ? ggmmaaaaDellaData(oggi) : testo);
+    if (u.aaaammgg && *u.aaaammgg < dataIniziale) {
         u.esito.segnale = true;
         u.esito.messaggio =
             QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
@@ -232,10 +135,9 @@ UscitaData uscitaDataFinale(Finestra finestra, const QString& testo, const QStri
     return u;
 }
 
-EsitoRegola uscitaNumero(Finestra finestra, int indice, const QString& primo,
-                         const QString& ultimo) {
+EsitoRegola CorniceImport::uscitaNumero(const QString& nomeBase, int indice, const QString& primo,
+                                        const QString& ultimo) {
     EsitoRegola e;
-    const QString nomeBase = differenze(finestra).nomeNumero;
     const auto seiCifre = [](const QString& t) {
         return t.trimmed().rightJustified(6, u'0').right(6);
     };
@@ -260,9 +162,9 @@ EsitoRegola uscitaNumero(Finestra finestra, int indice, const QString& primo,
     return e;
 }
 
-EsitoRegola uscitaAlfa(Finestra finestra, int indice, const QString& primo, const QString& ultimo) {
+EsitoRegola CorniceImport::uscitaAlfa(const QString& nomeBase, int indice, const QString& primo,
+                                      const QString& ultimo) {
     EsitoRegola e;
-    const QString nomeBase = differenze(finestra).nomeAlfa;
     const QString a = primo.toUpper().trimmed();
     const QString b = ultimo.toUpper().trimmed();
     const QString nome = nomeElemento(nomeBase, indice);
@@ -276,15 +178,215 @@ EsitoRegola uscitaAlfa(Finestra finestra, int indice, const QString& primo, cons
     return e;
 }
 
-QString logNonCreato(const ErroreFile& errore) {
-    return QStringLiteral("Il file di log <") + QDir::toNativeSeparators(errore.percorso) +
-           QStringLiteral("> non può essere creato: ") + errore.descrizione +
-           QStringLiteral(". Impossibile proseguire");
+CorniceImport::CorniceImport(QWidget& finestra, const ContestoFinestra& contesto,
+                             RegoleUscita& regole, const Differenze& differenze, int numeroBox)
+    : finestra_(finestra), contesto_(contesto), suite_(contesto.stato()), regole_(regole),
+      d_(differenze), Tx_Par_Tra_(std::size_t(numeroBox), nullptr) {}
+
+QString CorniceImport::testo(int indice) const {
+    const QLineEdit* box = Tx_Par_Tra_[std::size_t(indice)];
+    return box ? box->text() : QString();
 }
 
-void chiudiLog(FileLog& log, Dialoghi& dialoghi, const QString& titolo) {
-    if (const auto errore = log.chiudi())
-        dialoghi.critico(errore->riporto(), titolo);
+void CorniceImport::imposta(int indice, const QString& testo) {
+    if (QLineEdit* box = Tx_Par_Tra_[std::size_t(indice)])
+        box->setText(testo);
 }
 
-} // namespace CorniceImport
+void CorniceImport::informa(const QString& testo) {
+    suite_.dialoghi.informazione(testo, finestra_.windowTitle());
+}
+
+bool CorniceImport::scriviParametri(const QString& codRec, const VettoreParametri& valori) {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    return TestiSuite::riuscito(suite, kRoutineScriveExport,
+                                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec, valori));
+}
+
+void CorniceImport::ricordaUltimo(VettoreParametri& copia, const QString& codRec,
+                                  const QString& data, const QString& numero,
+                                  const QString& registrato) {
+    imposta(2, data);
+    imposta(3, numero);
+    VettoreParametri aggiornato = copia;
+    aggiornato[2] = data;
+    aggiornato[3] = registrato;
+    if (scriviParametri(codRec, aggiornato))
+        copia = aggiornato;
+}
+
+void CorniceImport::esegui(MotoreImport& motore, const PassiImport& passi) {
+    PassiImport conPeriodo = passi;
+    // The period must lie in one year: otherwise a beep, the message and the focus back on the
+    // start date.
+    conPeriodo.controlli = [this, &passi] {
+        if (dataIniziale_.left(4) != dataFinale_.left(4)) {
+            QApplication::beep();
+            informa(d_.cavalloEsercizi);
+            TData_->setFocus();
+            return false;
+        }
+        return !passi.controlli || passi.controlli();
+    };
+    eseguiImport({contesto_, regole_, finestra_.windowTitle(), *pannello_}, motore, conPeriodo);
+}
+
+QLineEdit* CorniceImport::boxParametro(int indice, int lunghezza, const QString& suggerimento) {
+    auto* box = casellaTesto(nomeElemento(QStringLiteral("Tx_Par_Tra"), indice), lunghezza,
+                             tipoTastoParametro(d_, indice), suggerimento);
+    Tx_Par_Tra_[std::size_t(indice)] = box;
+    if (indice >= 1) {
+        regole_.aggiungi(box, [this, indice, box, lunghezza] {
+            EsitoRegola e;
+            e.valori.insert(box->objectName(),
+                            parametroLasciato(d_, indice, box->text(), lunghezza));
+            return e;
+        });
+    }
+    return box;
+}
+
+void CorniceImport::costruisci(QGridLayout* parametri, QWidget* altreSelezioni) {
+    const Differenze& d = d_;
+
+    auto* Frm_Sce = new QGroupBox(QStringLiteral("Tipo Esportazione"));
+    Frm_Sce->setObjectName(QStringLiteral("Frm_Sce"));
+    auto* sce = new QVBoxLayout(Frm_Sce);
+    sce->addWidget(boxParametro(1, 30));
+    sce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), d.versione));
+
+    auto* ultimo = new QGroupBox(QStringLiteral("Ultimo Trasferimento"));
+    auto* ul = new QGridLayout(ultimo);
+    ul->addWidget(new QLabel(d.etichettaDataUltimo), 0, 0);
+    ul->addWidget(boxParametro(2, 30, QStringLiteral("Data dell'ultimo DDT trasferito")), 0, 1);
+    ul->addWidget(new QLabel(d.etichettaNumeroUltimo), 1, 0);
+    ul->addWidget(boxParametro(3, 30, QStringLiteral("Numero dell'ultimo DDT trasferito")), 1, 1);
+
+    auto* Frm_Expo = new QGroupBox(QStringLiteral("Periodo"));
+    Frm_Expo->setObjectName(QStringLiteral("Frm_Expo"));
+    auto* pe = new QGridLayout(Frm_Expo);
+    grigliaPeriodo_ = pe;
+    TData_ = new CampoData;
+    TData_->setObjectName(QStringLiteral("TData"));
+    TData_->setToolTip(QStringLiteral("D = Data del giorno"));
+    TDataF_ = new CampoData;
+    TDataF_->setObjectName(QStringLiteral("TDataF"));
+    TDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
+    for (CampoData* c : {TData_, TDataF_})
+        CampoEvidenziato::installa(c);
+    for (int i = 0; i < 2; ++i) {
+        N_DDT_[i] = casellaTesto(nomeElemento(d.nomeNumero, i), 6, TipoCampo::DecimaleConVirgola);
+        Alfa_DDT_[i] = casellaTesto(nomeElemento(d.nomeAlfa, i), d.lunghezzaAlfa, TipoCampo::Testo);
+        Alfa_DDT_[i]->setVisible(d.alfaVisibili);
+        Alfa_DDT_[i]->setEnabled(d.alfaVisibili);
+    }
+    pe->addWidget(new QLabel(d.etichettaDaData), 0, 0);
+    pe->addWidget(TData_, 0, 1);
+    pe->addWidget(new QLabel(d.etichettaAData), 0, 2);
+    pe->addWidget(TDataF_, 0, 3);
+    pe->addWidget(new QLabel(d.etichettaDaNumero), 1, 0);
+    pe->addWidget(N_DDT_[0], 1, 1);
+    pe->addWidget(Alfa_DDT_[0], 1, 2);
+    pe->addWidget(new QLabel(d.etichettaANumero), 2, 0);
+    pe->addWidget(N_DDT_[1], 2, 1);
+    pe->addWidget(Alfa_DDT_[1], 2, 2);
+    regolaPeriodo();
+
+    Varia_Par_ = casellaSpunta(QStringLiteral("Varia_Par"), d.didascaliaVaria, d.suggerimentoVaria);
+    QObject::connect(Varia_Par_, &QCheckBox::toggled, &finestra_,
+                     [this](bool attiva) { impostaModifica(attiva); });
+
+    Frm_Par_ = new QGroupBox(d.didascaliaParametri);
+    Frm_Par_->setObjectName(QStringLiteral("Frm_Par"));
+    auto* fp = new QVBoxLayout(Frm_Par_);
+    fp->addLayout(parametri);
+    Cmd_Salva_ = pulsanteNonPredefinito(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
+                                        QStringLiteral("Salva i parametri impostati"));
+    fp->addWidget(Cmd_Salva_);
+
+    CmdOK_ = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                      QStringLiteral("Conferma l'esecuzione del programma"));
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(pulsanteManuale(finestra_, suite_, d.manuale));
+    destra->addWidget(CmdOK_);
+    destra->addWidget(pulsanteFineLavoro(finestra_));
+    destra->addStretch();
+
+    auto* sinistra = new QVBoxLayout;
+    auto* sopra = new QHBoxLayout;
+    sopra->addWidget(Frm_Sce);
+    sopra->addWidget(ultimo);
+    sinistra->addLayout(sopra);
+    sinistra->addWidget(Frm_Expo);
+    if (altreSelezioni) {
+        auto* altre = new QGroupBox(QStringLiteral("Altre Selezioni"));
+        auto* al = new QVBoxLayout(altre);
+        al->addWidget(Varia_Par_);
+        al->addWidget(altreSelezioni);
+        sinistra->addWidget(altre);
+    } else {
+        pe->addWidget(Varia_Par_, 4, 0, 1, 4);
+    }
+    sinistra->addWidget(Frm_Par_);
+
+    auto* corpo = new QHBoxLayout;
+    corpo->addLayout(sinistra, 1);
+    corpo->addLayout(destra);
+
+    pannello_ = etichettaNominata(d.pannello);
+    pannello_->setFrameShape(QFrame::Panel);
+    pannello_->setFrameShadow(QFrame::Sunken);
+    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+
+    auto* principale = new QVBoxLayout(&finestra_);
+    principale->addLayout(corpo);
+    principale->addWidget(pannello_);
+    principale->addWidget(Ultima_riga_);
+}
+
+// The leaving rules of the period, the number and the series.
+void CorniceImport::regolaPeriodo() {
+    regole_.aggiungi(TData_, [this] {
+        const auto u =
+            uscitaDataIniziale(TData_->testoData(), QDate::currentDate(), d_.dataParziale);
+        if (u.aaaammgg)
+            dataIniziale_ = *u.aaaammgg;
+        return u.esito;
+    });
+    regole_.aggiungi(TDataF_, [this] {
+        const auto u = uscitaDataFinale(TDataF_->testoData(), TData_->testoData(), dataIniziale_,
+                                        QDate::currentDate(), d_.dataParziale);
+        if (u.aaaammgg)
+            dataFinale_ = *u.aaaammgg;
+        return u.esito;
+    });
+    for (int i = 0; i < 2; ++i) {
+        regole_.aggiungi(N_DDT_[i], [this, i] {
+            return uscitaNumero(d_.nomeNumero, i, N_DDT_[0]->text(), N_DDT_[1]->text());
+        });
+        regole_.aggiungi(Alfa_DDT_[i], [this, i] {
+            return uscitaAlfa(d_.nomeAlfa, i, Alfa_DDT_[0]->text(), Alfa_DDT_[1]->text());
+        });
+    }
+}
+
+void CorniceImport::impostaModifica(bool attiva) {
+    Frm_Par_->setEnabled(attiva);
+    Cmd_Salva_->setEnabled(attiva);
+    for (std::size_t i = 0; i < Tx_Par_Tra_.size(); ++i) {
+        if (Tx_Par_Tra_[i] && parametroModificabile(d_, int(i)))
+            impostaApertura(*Tx_Par_Tra_[i], attiva || Tx_Par_Tra_[i]->parentWidget() != Frm_Par_);
+    }
+    if (!attiva && Varia_Par_->isChecked()) {
+        const QSignalBlocker blocco(Varia_Par_);
+        Varia_Par_->setChecked(false);
+    }
+}
+
+void CorniceImport::finisciCaricamento() {
+    if (Tx_Par_Tra_[1])
+        Tx_Par_Tra_[1]->setEnabled(false);
+    Ultima_riga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
+    impostaModifica(false);
+}

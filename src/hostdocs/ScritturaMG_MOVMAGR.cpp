@@ -534,7 +534,8 @@ QString tipoRigaArchivio(const QString& codice) {
 // The master rows of an archive article row. False when the row must not be written.
 bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const QString& codice,
                         const QString& um, const RigaArchivio& riga, EsitoScrittura& esito) {
-    const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
+                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
     if (presente == Esito::kErroreDb) {
         esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
         return false;
@@ -561,7 +562,7 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
         }
         return true;
     }
-    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, um);
+    const qint16 unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
     if (unita == Esito::kErroreDb) {
         esito = rifiutata(esito, letturaFallita(QStringLiteral("CA_UM")));
         return false;
@@ -615,7 +616,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (iva == QLatin1String("0"))
         iva.clear();
     if (!iva.isEmpty()) {
-        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
+        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
         if (!creato)
             return rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
         aggiungi(esito.Msg, creato->Msg);
@@ -688,7 +689,8 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
     QString& msg = esito.Msg;
     const QString& codice = riga.codiceArticolo;
     const QString& um = riga.um;
-    const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
+                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
     if (presente == Esito::kErroreDb) {
         msg = letturaFallita(QStringLiteral("MG_ARTICOLI"));
         return false;
@@ -712,7 +714,7 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
         }
         return true;
     }
-    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, um);
+    const qint16 unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
     if (unita == Esito::kErroreDb) {
         msg = letturaFallita(QStringLiteral("CA_UM"));
         return false;
@@ -778,7 +780,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
 
     const QString iva = riga.codiceIva.trimmed();
     if (!iva.isEmpty()) {
-        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
+        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
         if (!creato)
             return rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
         aggiungi(esito.Msg, creato->Msg);

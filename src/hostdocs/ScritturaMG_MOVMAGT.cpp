@@ -155,8 +155,9 @@ QString contoParte(const ContestoHost& contesto, const QString& parte, const QSt
     return letto.trovato() ? letto.valore : QString();
 }
 
-QString campoCliente(const ContestoHost& contesto, const QString& cliente, qint16 selettore) {
-    const Lettura<QString> letto = Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente);
+// A field of the customer's row, read once for the head's fields: "" when missing.
+QString campoCliente(const RigaCO_CLIFOR& cliente, qint16 selettore) {
+    const Lettura<QString> letto = cliente.campo(selettore);
     return letto.trovato() ? letto.valore : QString();
 }
 
@@ -307,10 +308,11 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Nu
     const QString gruppo = tipoDoc(contesto, cache, 6, Cod_Tipodoc);
     const QString causale = tipoDoc(contesto, cache, 2, Cod_Tipodoc);
     const QString valuta = valutaCliente(contesto, cache, Cod_Cliente);
+    const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, Cod_Cliente, kCliente);
     if (Listino.isEmpty())
-        Listino = campoCliente(contesto, Cod_Cliente, 1);
-    const QString zona = campoCliente(contesto, Cod_Cliente, 2);
-    const QString sottozona = campoCliente(contesto, Cod_Cliente, 3);
+        Listino = campoCliente(cliente, 1);
+    const QString zona = campoCliente(cliente, 2);
+    const QString sottozona = campoCliente(cliente, 3);
 
     const BaseTestataMovimento base{
         .movimento = Prg_Movimento,
@@ -354,8 +356,9 @@ namespace ImportFatture {
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataMovimentoFattura& testata, CacheLetture* cache) {
     const QString causale = tipoDoc(contesto, cache, 2, testata.tipoDoc);
-    const QString zona = campoCliente(contesto, testata.cliente, 2);
-    const QString sottozona = campoCliente(contesto, testata.cliente, 3);
+    const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, testata.cliente, kCliente);
+    const QString zona = campoCliente(cliente, 2);
+    const QString sottozona = campoCliente(cliente, 3);
     const bool conCausale = !testata.causaleContabile.isEmpty();
     const int anno = testata.data.year();
 
@@ -401,11 +404,12 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
     const QString gruppo = tipoDoc(contesto, cache, 6, tipo);
     const QString causale = tipoDoc(contesto, cache, 2, tipo);
     const QString valuta = valutaCliente(contesto, cache, testata.cliente);
-    QString listino = campoCliente(contesto, testata.cliente, 1);
+    const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, testata.cliente, kCliente);
+    QString listino = campoCliente(cliente, 1);
     if (listino.isEmpty())
         listino = testata.listinoRiserva;
-    const QString zona = campoCliente(contesto, testata.cliente, 2);
-    const QString sottozona = campoCliente(contesto, testata.cliente, 3);
+    const QString zona = campoCliente(cliente, 2);
+    const QString sottozona = campoCliente(cliente, 3);
     const int anno = testata.data.year();
 
     const BaseTestataMovimento base{

@@ -215,13 +215,14 @@ QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 
     return Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente).valore;
 }
 
-// The party's values that every form writes; an empty own branch takes the default one. False
-// when a read failed (reported by the reader; its value stays empty).
+// The party's values that every form writes, its row read once; an empty own branch takes the
+// default one. False when the read failed (reported by the reader; the values stay empty).
 bool impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga,
                     const QString& agenziaPredefinita = QString(), const QString& tipo = kCliente) {
+    const RigaCO_CLIFOR parte = RigaCO_CLIFOR::leggi(contesto, cliente, tipo);
     bool letti = true;
     const auto leggi = [&](qint16 selettore) {
-        const Lettura<QString> letto = Leggi_CO_CLIFOR(contesto, cliente, selettore, tipo);
+        const Lettura<QString> letto = parte.campo(selettore);
         letti = letti && !letto.errore();
         return letto.valore;
     };
@@ -387,14 +388,12 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtA
 namespace ImportFatture {
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede) {
-    const QString tipo = piede.tipoCliFor;
-    const QString conto = Leggi_CO_CLIFOR(contesto, piede.cliente, 6, tipo).valore;
-    const qint32 riepilogo =
-        piede.promo != 0 ? 0
-                         : numeroIniziale(Leggi_CO_CLIFOR(contesto, piede.cliente, 9, tipo).valore);
+    const RigaCO_CLIFOR parte = RigaCO_CLIFOR::leggi(contesto, piede.cliente, piede.tipoCliFor);
+    const QString conto = parte.campo(6).valore;
+    const qint32 riepilogo = piede.promo != 0 ? 0 : numeroIniziale(parte.campo(9).valore);
     if (piede.banca.isEmpty()) {
-        piede.banca = Leggi_CO_CLIFOR(contesto, piede.cliente, 4, tipo).valore;
-        piede.agenzia = Leggi_CO_CLIFOR(contesto, piede.cliente, 5, tipo).valore;
+        piede.banca = parte.campo(4).valore;
+        piede.agenzia = parte.campo(5).valore;
     }
     const auto numero = [](QString testo) {
         return Converte_Virgola_in_Punto(testo);

@@ -333,6 +333,72 @@ TEST_F(EsportazioneKwelo, RicaviLettiUnaVoltaPerTuttiIDocumenti) {
             (QStringList{QStringLiteral("40200%1").arg(prg), QStringLiteral("40100%1").arg(prg)}));
 }
 
+TEST_F(EsportazioneKwelo, ClientiEContiLettiConLeTestate) {
+    const auto istruzioni = [&] {
+        return a.azienda.istruzioniEseguite() +
+               (&a.archivi() == &a.azienda ? 0 : a.archivi().istruzioniEseguite());
+    };
+    for (const bool tutte : {false, true}) {
+        QList<quint64> perCorsa;
+        for (const int clienti : {2, 6}) {
+            for (int prg = 1; prg <= clienti; ++prg) {
+                const QString codice = QStringLiteral("K%1").arg(prg, 3, 10, QLatin1Char('0'));
+                cliente(codice, QStringLiteral("Cliente ") + codice, "IT",
+                        QStringLiteral("101000%1").arg(prg));
+                testata(prg, QStringLiteral("2010-03-%1").arg(prg, 2, 10, QLatin1Char('0')),
+                        QString::number(prg), QVariant(), codice);
+                ricavo(prg, 1, "4010001", 10);
+            }
+            a.dialoghi.rispondi(true);
+            SelezioneKwelo s = selezione();
+            s.tutteAnagrafiche = tutte;
+            const quint64 prima = istruzioni();
+            esegui(s);
+            perCorsa << istruzioni() - prima;
+            // Each document with its own customer's account, each customer with its name.
+            QStringList conti;
+            for (const QString& r : righe(movimenti()))
+                if (r.startsWith(QLatin1String("01")))
+                    conti << r.mid(105, 16).trimmed() + u'/' + r.mid(121, 8).trimmed();
+            QStringList attesi;
+            QStringList nomi;
+            for (int prg = 1; prg <= clienti; ++prg) {
+                const QString codice = QStringLiteral("K%1").arg(prg, 3, 10, QLatin1Char('0'));
+                attesi << QStringLiteral("101000%1/").arg(prg) + codice;
+                nomi << QStringLiteral("Cliente ") + codice;
+            }
+            EXPECT_EQ(conti, attesi);
+            QStringList scritti;
+            for (const QString& r : righe(anagrafiche()))
+                if (r.mid(7, 8).startsWith(u'K'))
+                    scritti << r.mid(29, 30).trimmed();
+            EXPECT_EQ(scritti, nomi);
+            a.esegui("DELETE FROM MG_MOVMAGT");
+            a.esegui("DELETE FROM VN_DOCUMENTO_CONTR");
+            a.esegui("DELETE FROM CO_CLIFOR WHERE cod_clifor LIKE 'K%'");
+            a.esegui("DELETE FROM CO_CLIFOR_PIACONT WHERE cod_clifor LIKE 'K%'");
+            a.esegui(a.archivi(), "DELETE FROM CA_ANAGRAFICHE WHERE cod_anagra LIKE 'K%'");
+        }
+        EXPECT_EQ(perCorsa[1], perCorsa[0]) << (tutte ? "tutte" : "dei documenti");
+    }
+}
+
+TEST_F(EsportazioneKwelo, CaselleDiTipoVuoteETipiInMinuscolo) {
+    // A blank type box (boxes 5 and 6) takes the heads without a type; a type is taken as the
+    // box holds it.
+    testata(1, "2010-03-01", "1", QVariant());
+    testata(2, "2010-03-02", "2", QVariant(), QStringLiteral("C001"), QStringLiteral("fkw"));
+    testata(3, "2010-03-03", "3", QVariant());
+    a.esegui("UPDATE MG_MOVMAGT SET cod_tipodoc = NULL WHERE prg_movimento = 3");
+    const EsitoKwelo e = esegui(selezione());
+    QStringList numeri;
+    for (const QString& r : righe(movimenti()))
+        if (r.startsWith(QLatin1String("01")))
+            numeri << r.mid(53, 6);
+    EXPECT_EQ(numeri, (QStringList{"000001", "000003"}));
+    EXPECT_EQ(e.contatori.contatori[1], 2);
+}
+
 TEST_F(EsportazioneKwelo, IntervalloDiNumeriESerie) {
     testata(1, "2010-03-01", "9", QVariant());
     testata(2, "2010-03-02", "10", QVariant());

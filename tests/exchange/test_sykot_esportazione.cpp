@@ -478,6 +478,89 @@ TEST_F(EsportazioneSykot, FiltroDiDepositoTipoEPrefissoCliente) {
     EXPECT_EQ(numeri(s), (QStringList{"4"}));
 }
 
+TEST_F(EsportazioneSykot, ClientiEAnagraficheLettiConLeTestate) {
+    int letture = 0;
+    const auto osserva = [&](const QString&, const Parametri&, qint64) {
+        ++letture;
+    };
+    a.azienda.osservaLetture(osserva);
+    a.archivi().osservaLetture(osserva);
+    QList<int> perCorsa;
+    int prg = 0;
+    for (const int clienti : {2, 6}) {
+        while (prg < clienti) {
+            ++prg;
+            const QString codice = QStringLiteral("0001%1").arg(prg, 2, 10, QLatin1Char('0'));
+            cliente(codice, QStringLiteral("SYK%1").arg(prg), "C2", "R30");
+            testata(prg, "2016-03-02", QString::number(prg), QVariant(), "2016-03-02", codice);
+            riga(prg, 1, "ART1", 1, 10, 10);
+        }
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(false);
+        const SelezioneSykot s = selezione();
+        letture = 0;
+        const EsitoSykot e = esegui(s);
+        perCorsa << letture;
+        EXPECT_EQ(e.fine, FineSykot::Completata);
+        EXPECT_EQ(e.contatori.contaRecord[0], clienti);
+        QStringList codici;
+        for (const QString& r : righe(e.nomeFileExport))
+            if (r.startsWith(QLatin1String("C2")))
+                codici << r.mid(22, 6) + u'/' + r.mid(61, 35).trimmed();
+        ASSERT_EQ(codici.size(), clienti);
+        EXPECT_EQ(codici.last(),
+                  QStringLiteral("0001%1/Cliente 0001%1").arg(clienti, 2, 10, QLatin1Char('0')));
+    }
+    a.azienda.osservaLetture({});
+    a.archivi().osservaLetture({});
+    EXPECT_EQ(perCorsa[1], perCorsa[0]);
+}
+
+TEST_F(EsportazioneSykot, SoloAnagraficheLetteInUnaVolta) {
+    int letture = 0;
+    const auto osserva = [&](const QString&, const Parametri&, qint64) {
+        ++letture;
+    };
+    a.azienda.osservaLetture(osserva);
+    a.archivi().osservaLetture(osserva);
+    QList<int> perCorsa;
+    int n = 0;
+    for (const int clienti : {2, 6}) {
+        while (n < clienti) {
+            ++n;
+            cliente(QStringLiteral("0002%1").arg(n, 2, 10, QLatin1Char('0')),
+                    QStringLiteral("SYK%1").arg(n), QVariant(), "R30");
+        }
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(false);
+        SelezioneSykot s = selezione();
+        s.soloAnagrafiche = true;
+        s.tipoRecord = QStringLiteral("C8");
+        letture = 0;
+        const EsitoSykot e = esegui(s);
+        perCorsa << letture;
+        EXPECT_EQ(e.contatori.contaRecord[0], clienti + 1);
+    }
+    a.azienda.osservaLetture({});
+    a.archivi().osservaLetture({});
+    EXPECT_EQ(perCorsa[1], perCorsa[0]);
+}
+
+TEST_F(EsportazioneSykot, UnTipoComeLaCasellaLoScrive) {
+    // The engine compares codes without case: a head of type "ddv" is not the box's "DDV", as
+    // it never was.
+    documentoDorato();
+    testata(2, "2016-03-15", "126", QVariant(), "2016-03-15", "000001", "ddv");
+    riga(2, 1, "ART1", 1, 10, 10);
+    const EsitoSykot e = esegui(selezione());
+    EXPECT_EQ(e.contatori.contaRecord[1], 1);
+    QStringList numeri;
+    for (const QString& r : righe(lavoro("DOCUM.txt")))
+        if (r.startsWith(QLatin1String("D1")))
+            numeri << r.mid(26, 10).trimmed();
+    EXPECT_EQ(numeri, QStringList{"125B"});
+}
+
 // The fields of a record composed from its layout: texts padded, numbers zero-filled.
 QString zeriComposti(qint64 valore, int larghezza) {
     return QStringLiteral("%1").arg(valore, larghezza, 10, QLatin1Char('0'));

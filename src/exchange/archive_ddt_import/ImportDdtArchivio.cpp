@@ -51,12 +51,13 @@ struct EsitoDdt {
 };
 
 // The mandatory data of the head, inside its posting: the party and customer created when the
-// host lacks them. nullopt after a database error (reported); "" when all is well.
-std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto,
+// host lacks them. nullopt after a database error (reported); "" when all is well. The price
+// list, the party and the document type through the run's cache.
+std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto, CacheLetture& cache,
                                                  const StatoImportArchivio& stato,
                                                  const DdtInEsame& ddt) {
     const QString listino = ArchivioTalzo::listinoTestata(ddt.testata);
-    const auto letto = Leggi_ID_PZ_LISTINI(contesto, listino, 1);
+    const auto letto = cache.Leggi_ID_PZ_LISTINI(listino, 1);
     if (letto.errore())
         return std::nullopt;
     if (!letto.trovato())
@@ -82,11 +83,12 @@ std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto,
     dati.nazione = stato.Tx_Par_Tra[8].trimmed();
     dati.sottocontoClienti = stato.Tx_Par_Tra[9].trimmed();
 
-    QString valuta;
-    const qint16 parte = LettureImport::Leggi_CA_ANAGRAFICHE(contesto, ddt.cliente, 1, valuta);
-    if (parte == Esito::kErroreDb)
+    const auto parte = cache.rigaCA_ANAGRAFICHE(ddt.cliente);
+    if (!parte.ok()) {
+        ValoriHost::riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"), parte.errore);
         return std::nullopt;
-    if (parte != Esito::kTrovato) {
+    }
+    if (!parte.valore) {
         const EsitoScrittura scritta =
             ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto, dati, ddt.cliente);
         if (!riportaEsito(contesto, scritta))
@@ -120,7 +122,7 @@ std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto,
                QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
 
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
-    const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 6, tipo);
+    const auto tipoDoc = cache.Leggi_MG_TIPODOC(6, tipo);
     if (tipoDoc.errore())
         return std::nullopt;
     if (!tipoDoc.trovato())
@@ -170,7 +172,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         ValoriHost::riporta(contesto, kRoutineEsameDatbol, transazione.errore());
         return scartatoDdt();
     }
-    const auto controllo = controlliCampiObbligatori(contesto, stato, ddt);
+    const auto controllo = controlliCampiObbligatori(contesto, cache, stato, ddt);
     if (!controllo)
         return scartatoDdt();
     if (!controllo->isEmpty()) {

@@ -1,24 +1,19 @@
 #include "exchange/archive_ddt_import/Q_ImpBTz.h"
 
 #include "core/ControlliFinestra.h"
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
-#include "core/ParametriGenerali.h"
-#include "core/StatoSuite.h"
-#include "exchange/archive_ddt_import/ImportDdtArchivio.h"
+#include "exchange/archive_ddt_import/DifferenzeImportArchivio.h"
+#include "exchange/archive_ddt_import/MotoreImportArchivio.h"
 #include "hostdb/ContestoHost.h"
-#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -32,8 +27,10 @@ struct BoxTalzo {
 } // namespace
 
 Q_ImpBTz::Q_ImpBTz(const ContestoFinestra& contesto)
-    : FinestraImport(contesto, CorniceImport::Finestra::ImpBTz, kFinestraQ_ImpBTz,
-                     kBoxImportArchivio) {
+    : FinestraCaricata(contesto,
+                       {.nome = kFinestraQ_ImpBTz, .titolo = differenzeImportArchivio().didascalia},
+                       nullptr),
+      cornice_(*this, contesto_, regole_, differenzeImportArchivio(), kBoxImportArchivio) {
     costruisciECarica();
 }
 
@@ -46,8 +43,9 @@ void Q_ImpBTz::costruisci() {
     int riga = 0;
     for (const auto& b : sorgente) {
         g->addWidget(new QLabel(QString::fromUtf8(b.etichetta)), riga, 0);
-        g->addWidget(boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento)), riga,
-                     1, 1, 4);
+        g->addWidget(
+            cornice_.boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento)), riga,
+            1, 1, 4);
         ++riga;
     }
     g->addWidget(
@@ -67,8 +65,9 @@ void Q_ImpBTz::costruisci() {
     };
     for (const auto& b : destinazione) {
         g->addWidget(new QLabel(QString::fromUtf8(b.etichetta)), riga, 0);
-        g->addWidget(boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento)), riga,
-                     1);
+        g->addWidget(
+            cornice_.boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento)), riga,
+            1);
         ++riga;
     }
     g->addWidget(new QLabel(QStringLiteral("Contropartite Ricavi  su q/")), riga++, 0, 1, 5);
@@ -76,22 +75,26 @@ void Q_ImpBTz::costruisci() {
         const int r = riga + classe / 5 * 2;
         const int c = classe % 5;
         g->addWidget(new QLabel(QString::number(classe)), r, c);
-        g->addWidget(boxParametro(10 + classe, 7,
+        g->addWidget(
+            cornice_.boxParametro(10 + classe, 7,
                                   QStringLiteral("Codice Conto su Articoli corrispondente alla "
                                                  "contropartita Ricavi <%1>")
                                       .arg(classe)),
-                     r + 1, c);
+            r + 1, c);
     }
     Elab_Gia_Trasf_ = casellaSpunta(
         QStringLiteral("Elab_Gia_Trasf"), QStringLiteral("Elabora anche i DDT già fatturati"),
         QStringLiteral("Consente di elaborare anche i DDT che su Talzo risultano "
                        "già fatturati"));
-    costruisciCornice(g, Elab_Gia_Trasf_);
-    grigliaPeriodo_->addWidget(new QLabel(QStringLiteral("Cod. Azienda")), 3, 0);
-    grigliaPeriodo_->addWidget(
-        boxParametro(5, 2,
-                     QStringLiteral("Codice della Azienda di Talzo sulla quale cercare gli "
-                                    "archivi bolle ")),
+    cornice_.costruisci(g, Elab_Gia_Trasf_);
+    connect(cornice_.salva(), &QPushButton::clicked, this, [this] { Cmd_Salva_Click(); });
+    connect(cornice_.ok(), &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    cornice_.grigliaPeriodo()->addWidget(new QLabel(QStringLiteral("Cod. Azienda")), 3, 0);
+    cornice_.grigliaPeriodo()->addWidget(
+        cornice_.boxParametro(
+            5, 2,
+            QStringLiteral("Codice della Azienda di Talzo sulla quale cercare gli "
+                           "archivi bolle ")),
         3, 1);
 }
 
@@ -106,14 +109,14 @@ void Q_ImpBTz::Form_Load() {
     copia_ = *letto;
     const BoxImportArchivio box = boxDaRecordImportArchivio(copia_);
     for (int i = 1; i < kBoxImportArchivio; ++i)
-        imposta(i, box[std::size_t(i)]);
-    finisciCaricamento();
+        cornice_.imposta(i, box[std::size_t(i)]);
+    cornice_.finisciCaricamento();
 }
 
 BoxImportArchivio Q_ImpBTz::boxCorrenti() const {
     BoxImportArchivio box{};
     for (int i = 1; i < kBoxImportArchivio; ++i)
-        box[std::size_t(i)] = testo(i);
+        box[std::size_t(i)] = cornice_.testo(i);
     return box;
 }
 
@@ -132,67 +135,40 @@ void Q_ImpBTz::Cmd_Salva_Click() {
     };
     const auto guardia = regole_.guardia();
     for (const auto& o : obbligatori) {
-        if (testo(o.indice).trimmed().isEmpty()) {
-            informa(QString::fromUtf8(o.messaggio));
-            Tx_Par_Tra_[std::size_t(o.indice)]->setFocus();
+        if (cornice_.testo(o.indice).trimmed().isEmpty()) {
+            cornice_.informa(QString::fromUtf8(o.messaggio));
+            cornice_.box(o.indice)->setFocus();
             return;
         }
     }
     // The separator goes to the record even where the box's 30 characters cut it off.
-    const QString cartella = cartellaConSeparatore(testo(4));
-    imposta(4, cartella);
+    const QString cartella = cartellaConSeparatore(cornice_.testo(4));
+    cornice_.imposta(4, cartella);
     BoxImportArchivio box = boxCorrenti();
     box[4] = cartella;
     const VettoreParametri nuovo = recordDaBoxImportArchivio(copia_, box);
-    if (!scriviParametri(kRecordImportArchivio, nuovo))
+    if (!cornice_.scriviParametri(kRecordImportArchivio, nuovo))
         return;
     copia_ = nuovo;
-    informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
-    impostaModifica(false);
+    cornice_.informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
+    cornice_.impostaModifica(false);
 }
 
 void Q_ImpBTz::CmdOK_Click() {
-    const auto guardia = regole_.guardia();
-    Dialoghi& dialoghi = suite_.dialoghi;
-    if (!stessoEsercizio(
-            QStringLiteral("Non è consentita la esportazione di DDT a cavallo di due esercizi")))
-        return;
     StatoImportArchivio stato;
     for (int i = 1; i < kBoxImportArchivio; ++i)
-        stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
-    stato.selezione.dataIniziale = dataIniziale_;
-    stato.selezione.dataFinale = dataFinale_;
-    stato.selezione.numeroIniziale = N_DDT_[0]->text().trimmed();
-    stato.selezione.numeroFinale = N_DDT_[1]->text().trimmed();
-    stato.selezione.serieIniziale = Alfa_DDT_[0]->text().trimmed();
-    stato.selezione.serieFinale = Alfa_DDT_[1]->text().trimmed();
+        stato.Tx_Par_Tra[std::size_t(i)] = cornice_.testo(i);
+    stato.selezione.dataIniziale = cornice_.dataIniziale();
+    stato.selezione.dataFinale = cornice_.dataFinale();
+    stato.selezione.numeroIniziale = cornice_.numero(0)->text().trimmed();
+    stato.selezione.numeroFinale = cornice_.numero(1)->text().trimmed();
+    stato.selezione.serieIniziale = cornice_.alfa(0)->text().trimmed();
+    stato.selezione.serieFinale = cornice_.alfa(1)->text().trimmed();
     stato.selezione.ancheFatturati = Elab_Gia_Trasf_->isChecked();
-    if (!Verifica_Esistenza_Files_Origine(stato, dialoghi, windowTitle())) {
-        TData_->setFocus();
-        return;
-    }
-    if (!apriVideo())
-        return;
-    CursoreAttesa attesa;
-    const QString nomeLog = nomeLogImportArchivio(dataFinale_);
-    FileLog log(cartellaLog(), nomeLog);
-    if (!logCreato(log))
-        return;
-    const ContestoHost host = contestoHost(contesto_);
-    Esamina_DATBOL(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
-    if (stato.Num_DDT_Acquisiti != 0) {
-        ricordaUltimo(copia_, kRecordImportArchivio, stato.Tx_Par_Tra[2], stato.Tx_Par_Tra[3],
-                      stato.Tx_Par_Tra[3]);
-    }
-    chiudiVideo();
-    if (stato.Num_DDT_Acquisiti != 0)
-        dialoghi.informazione(
-            QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
-            QString::number(stato.Num_DDT_Acquisiti) + QStringLiteral("> DDT"));
-    else
-        dialoghi.informazione(QStringLiteral("Non sono state individuati DDT da importare"));
-    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
-    if (stato.Num_Errori != 0)
-        informa(QStringLiteral("Controllare il file <") + log.percorso() +
-                QStringLiteral("> relativo ai DDT che hanno presentato errori durante l'Import."));
+    MotoreImportArchivio motore(std::move(stato));
+    const auto ricorda = [&] {
+        const auto& fatto = motore.stato().Tx_Par_Tra;
+        cornice_.ricordaUltimo(copia_, kRecordImportArchivio, fatto[2], fatto[3], fatto[3]);
+    };
+    cornice_.esegui(motore, {.fuocoSenzaOrigine = cornice_.dataInizialeBox(), .ricorda = ricorda});
 }

@@ -1,23 +1,20 @@
 #include "exchange/consortium_ddt_import/Q_ImpBCo.h"
 
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
-#include "core/FileUtente.h"
-#include "core/ParametriGenerali.h"
+#include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
-#include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
+#include "exchange/consortium_ddt_import/DifferenzeImportConsorzio.h"
+#include "exchange/consortium_ddt_import/MotoreImportConsorzio.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/ControlloParametri.h"
-#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
-#include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -31,8 +28,10 @@ struct BoxKelvaro {
 } // namespace
 
 Q_ImpBCo::Q_ImpBCo(const ContestoFinestra& contesto)
-    : FinestraImport(contesto, CorniceImport::Finestra::ImpBCo, kFinestraQ_ImpBCo,
-                     Consorzio::kBoxConsorzio) {
+    : FinestraCaricata(
+          contesto, {.nome = kFinestraQ_ImpBCo, .titolo = differenzeImportConsorzio().didascalia},
+          nullptr),
+      cornice_(*this, contesto_, regole_, differenzeImportConsorzio(), Consorzio::kBoxConsorzio) {
     costruisciECarica();
 }
 
@@ -42,7 +41,7 @@ void Q_ImpBCo::costruisci() {
     const BoxKelvaro sorgente[] = {{4, 30, "Path Archivi Origine", ""}, {5, 30, "Nome file", ""}};
     for (const auto& b : sorgente) {
         g->addWidget(new QLabel(QString::fromUtf8(b.etichetta)), riga, 0);
-        g->addWidget(boxParametro(b.indice, b.lunghezza), riga, 1, 1, 5);
+        g->addWidget(cornice_.boxParametro(b.indice, b.lunghezza), riga, 1, 1, 5);
         ++riga;
     }
     const char* colonne[] = {"Codice Documento", "Cod. Contropartita", "Codice Iva",
@@ -69,8 +68,8 @@ void Q_ImpBCo::costruisci() {
     for (int gruppo = 0; gruppo < 2; ++gruppo) {
         g->addWidget(new QLabel(QString::fromUtf8(gruppi[gruppo])), riga, 0);
         for (int c = 0; c < 5; ++c)
-            g->addWidget(boxParametro(6 + 5 * gruppo + c, lunghezze[c],
-                                      QString::fromUtf8(suggerimenti[5 * gruppo + c])),
+            g->addWidget(cornice_.boxParametro(6 + 5 * gruppo + c, lunghezze[c],
+                                               QString::fromUtf8(suggerimenti[5 * gruppo + c])),
                          riga, c + 1);
         ++riga;
     }
@@ -84,8 +83,9 @@ void Q_ImpBCo::costruisci() {
                                   "Quota Piano Controlli Rosso"};
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 5; ++c)
-            g->addWidget(boxParametro(16 + 5 * r + c, 6, QString::fromUtf8(aiutiGriglia[c])), riga,
-                         c + 1);
+            g->addWidget(
+                cornice_.boxParametro(16 + 5 * r + c, 6, QString::fromUtf8(aiutiGriglia[c])), riga,
+                c + 1);
         ++riga;
     }
     const BoxKelvaro altri[] = {
@@ -101,11 +101,14 @@ void Q_ImpBCo::costruisci() {
     };
     for (const auto& b : altri) {
         g->addWidget(new QLabel(QString::fromUtf8(b.etichetta)), riga, 0);
-        g->addWidget(boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento)), riga,
-                     1, 1, b.lunghezza > 6 ? 5 : 1);
+        g->addWidget(
+            cornice_.boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento)), riga,
+            1, 1, b.lunghezza > 6 ? 5 : 1);
         ++riga;
     }
-    costruisciCornice(g, nullptr);
+    cornice_.costruisci(g, nullptr);
+    connect(cornice_.salva(), &QPushButton::clicked, this, [this] { Cmd_Salva_Click(); });
+    connect(cornice_.ok(), &QPushButton::clicked, this, [this] { CmdOK_Click(); });
 }
 
 void Q_ImpBCo::Form_Load() {
@@ -126,14 +129,14 @@ void Q_ImpBCo::Form_Load() {
     boxDaRecordImportConsorzio(*record, box);
     boxDaRecordNoteConsorzio(*note, box);
     for (int i = 0; i < Consorzio::kBoxConsorzio; ++i)
-        imposta(i, box[std::size_t(i)]);
-    finisciCaricamento();
+        cornice_.imposta(i, box[std::size_t(i)]);
+    cornice_.finisciCaricamento();
 }
 
 Consorzio::BoxConsorzio Q_ImpBCo::boxCorrenti() const {
     Consorzio::BoxConsorzio box{};
     for (int i = 0; i < Consorzio::kBoxConsorzio; ++i)
-        box[std::size_t(i)] = testo(i);
+        box[std::size_t(i)] = cornice_.testo(i);
     return box;
 }
 
@@ -152,94 +155,62 @@ void Q_ImpBCo::Cmd_Salva_Click() {
         {9, 14, "Occorre Impostare il codice listino da applicare"},
     };
     for (const auto& o : obbligatori) {
-        if (testo(o.primo).trimmed().isEmpty() || testo(o.secondo).trimmed().isEmpty()) {
-            informa(QString::fromUtf8(o.messaggio));
-            Tx_Par_Tra_[std::size_t(o.primo)]->setFocus();
+        if (cornice_.testo(o.primo).trimmed().isEmpty() ||
+            cornice_.testo(o.secondo).trimmed().isEmpty()) {
+            cornice_.informa(QString::fromUtf8(o.messaggio));
+            cornice_.box(o.primo)->setFocus();
             return;
         }
     }
     // The record takes the folder with its separator even when the box cannot show it.
-    const QString cartella = cartellaConSeparatore(testo(4));
-    imposta(4, cartella);
+    const QString cartella = cartellaConSeparatore(cornice_.testo(4));
+    cornice_.imposta(4, cartella);
     const ContestoHost host = contestoHost(contesto_);
     const auto gruppo = [this](int g) {
-        return GruppoAddebito{testo(6 + 5 * g).trimmed(), testo(7 + 5 * g).trimmed(),
-                              testo(8 + 5 * g).trimmed(), testo(9 + 5 * g).trimmed()};
+        return GruppoAddebito{
+            cornice_.testo(6 + 5 * g).trimmed(), cornice_.testo(7 + 5 * g).trimmed(),
+            cornice_.testo(8 + 5 * g).trimmed(), cornice_.testo(9 + 5 * g).trimmed()};
     };
     if (const QString manca = Controlla_Parametri(host, gruppo(0), gruppo(1)); !manca.isEmpty()) {
         suite_.dialoghi.messaggio(manca, Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
-        Tx_Par_Tra_[6]->setFocus();
+        cornice_.box(6)->setFocus();
         return;
     }
     Consorzio::BoxConsorzio box = boxCorrenti();
     box[4] = cartella;
-    if (!scriviParametri(kRecordImportConsorzio, recordDaBoxImportConsorzio(box)))
+    if (!cornice_.scriviParametri(kRecordImportConsorzio, recordDaBoxImportConsorzio(box)))
         return;
-    if (!scriviParametri(kRecordNoteConsorzio, recordDaBoxNoteConsorzio(box)))
+    if (!cornice_.scriviParametri(kRecordNoteConsorzio, recordDaBoxNoteConsorzio(box)))
         return;
-    informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
-    Varia_Par_->setChecked(false);
-    impostaModifica(false);
+    cornice_.informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
+    cornice_.variaPar()->setChecked(false);
+    cornice_.impostaModifica(false);
 }
 
 void Q_ImpBCo::CmdOK_Click() {
-    const auto guardia = regole_.guardia();
-    Dialoghi& dialoghi = suite_.dialoghi;
-    if (!stessoEsercizio(
-            QStringLiteral("Non è consentita la esportazione di DDT a cavallo di due esercizi")))
-        return;
     StatoImportConsorzio stato;
     stato.Tx_Par_Tra = boxCorrenti();
-    stato.selezione.dataIniziale = dataIniziale_;
-    stato.selezione.dataFinale = dataFinale_;
-    stato.selezione.numeroIniziale = N_DDT_[0]->text().trimmed();
-    stato.selezione.numeroFinale = N_DDT_[1]->text().trimmed();
-    if (!Verifica_Esistenza_Files_Origine(stato, dialoghi, windowTitle())) {
-        TData_->setFocus();
+    stato.selezione.dataIniziale = cornice_.dataIniziale();
+    stato.selezione.dataFinale = cornice_.dataFinale();
+    stato.selezione.numeroIniziale = cornice_.numero(0)->text().trimmed();
+    stato.selezione.numeroFinale = cornice_.numero(1)->text().trimmed();
+    MotoreImportConsorzio motore(std::move(stato));
+    cornice_.esegui(motore, {.fuocoSenzaOrigine = cornice_.dataInizialeBox(), .ricorda = [&] {
+                                 ricordaUltimo(motore.stato());
+                             }});
+}
+
+void Q_ImpBCo::ricordaUltimo(const StatoImportConsorzio& stato) {
+    cornice_.imposta(2, stato.Tx_Par_Tra[2]);
+    cornice_.imposta(3, stato.Tx_Par_Tra[3]);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto letto = apriRecordParametriExport(suite, kRecordImportConsorzio,
+                                                 recordPredefinitoImportConsorzio());
+    if (!letto)
         return;
-    }
-    if (!apriVideo())
-        return;
-    CursoreAttesa attesa;
-    const QString nomeLog = nomeLogImportConsorzio(dataFinale_);
-    FileLog log(cartellaLog(), nomeLog);
-    if (!logCreato(log))
-        return;
-    const ContestoHost host = contestoHost(contesto_);
-    Esamina_FILE(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
-    if (stato.Num_DDT_Acquisiti >= 1) {
-        imposta(2, stato.Tx_Par_Tra[2]);
-        imposta(3, stato.Tx_Par_Tra[3]);
-        ContestoSuite suite = contestoSuite(host);
-        const auto letto = apriRecordParametriExport(suite, kRecordImportConsorzio,
-                                                     recordPredefinitoImportConsorzio());
-        if (letto) {
-            // The other fields as stored: the reader's dropped trailing blanks come back on
-            // loading.
-            VettoreParametri aggiornato = *letto;
-            aggiornato[2] = stato.Tx_Par_Tra[2];
-            aggiornato[3] = stato.Tx_Par_Tra[3];
-            scriviParametri(kRecordImportConsorzio, aggiornato);
-        }
-    }
-    chiudiVideo();
-    if (stato.Num_DDT_Acquisiti > 0)
-        dialoghi.informazione(
-            QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
-            QString::number(stato.Num_DDT_Acquisiti) + QStringLiteral("> DDT"));
-    else if (stato.Num_DDT_Acquisiti == 0)
-        dialoghi.informazione(QStringLiteral("Non sono state individuati DDT da importare"));
-    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
-    if (stato.Num_Errori != 0) {
-        const QString testoLog = cartellaLog() + nomeLog;
-        if (stato.Num_DDT_Acquisiti < 0)
-            informa(QStringLiteral("L'importazione non è Avvenuta. Controllare il file <") +
-                    testoLog +
-                    QStringLiteral("> relativo ai DDT che presentano errori bloccanti."));
-        else
-            informa(QStringLiteral("Controllare il file <") + testoLog +
-                    QStringLiteral("> relativo ai DDT che hanno presentato errori durante "
-                                   "l'Import."));
-        apriFileUtente(suite_.desktop, dialoghi, log.percorso(), windowTitle());
-    }
+    // The other fields as stored: the reader's dropped trailing blanks come back on loading.
+    VettoreParametri aggiornato = *letto;
+    aggiornato[2] = stato.Tx_Par_Tra[2];
+    aggiornato[3] = stato.Tx_Par_Tra[3];
+    cornice_.scriviParametri(kRecordImportConsorzio, aggiornato);
 }

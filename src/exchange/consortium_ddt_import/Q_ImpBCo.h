@@ -4,12 +4,14 @@
 // that turns the consortium's DDT file into seal DDT and fee DDT. Opened modeless by the menu
 // item M_Imp_Co.
 
+#include "core/FinestraCaricata.h"
+#include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
 #include "exchange/consortium_ddt_import/RecordImportConsorzio.h"
-#include "hostdocs/FinestraImport.h"
+#include "hostdocs/CorniceImport.h"
 
 inline const QString kFinestraQ_ImpBCo = QStringLiteral("Q_ImpBCo");
 
-class Q_ImpBCo final : public FinestraImport {
+class Q_ImpBCo final : public FinestraCaricata {
     Q_OBJECT
 public:
     explicit Q_ImpBCo(const ContestoFinestra& contesto);
@@ -17,7 +19,11 @@ public:
 private:
     void costruisci() override;
     void Form_Load() override;
-    void Cmd_Salva_Click() override;
-    void CmdOK_Click() override;
+    void Cmd_Salva_Click();
+    void CmdOK_Click();
+    // After a run that took something: boxes 2 and 3 to the record as it is stored.
+    void ricordaUltimo(const StatoImportConsorzio& stato);
     Consorzio::BoxConsorzio boxCorrenti() const;
+
+    CorniceImport cornice_;
 };

@@ -96,7 +96,7 @@ QString rigaLog(const DocumentoFattura& d, bool conSerie, const QString& frase,
 class PostaFattura {
 public:
     PostaFattura(CollegamentiFatture& collegamenti, CacheLetture& cache,
-                 const StatoImportFatture& stato, const QList<RigaFile>& righe,
+                 const StatoImportFatture& stato, const FileFatture::RigheDocumenti& righe,
                  DocumentoFattura& documento, EsitoFattura& esito,
                  const std::function<void(const QString&)>& pannello)
         : collegamenti_(collegamenti), contesto_(collegamenti.contesto()), cache_(cache),
@@ -122,7 +122,7 @@ private:
     const ContestoHost& contesto_;
     CacheLetture& cache_;
     const StatoImportFatture& stato_;
-    const QList<RigaFile>& righe_;
+    const FileFatture::RigheDocumenti& righe_;
     DocumentoFattura& d_;
     EsitoFattura& esito_;
     const std::function<void(const QString&)>& pannello_;
@@ -140,8 +140,7 @@ bool PostaFattura::righe(qint32 movimento) {
         return false;
     };
     qint16 Prg_Riga = 0;
-    const auto lette =
-        FileFatture::righeDocumento(righe_, FileFatture::kCorpo, d_.chiave, FileFatture::kPiede);
+    const auto lette = righe_.righeDocumento(FileFatture::kCorpo, d_.chiave, FileFatture::kPiede);
     FileFatture::ParametriLettura parametri;
     parametri.ivaSpese = stato_.Tx_Par_Tra[26];
     ParametriRigheFattura parametriRighe;
@@ -250,8 +249,7 @@ bool PostaFattura::iva(qint32 movimento) {
         return false;
     };
     qint16 numero = 0;
-    for (const RigaFile& letta :
-         FileFatture::righeDocumento(righe_, FileFatture::kImposta, d_.chiave)) {
+    for (const RigaFile& letta : righe_.righeDocumento(FileFatture::kImposta, d_.chiave)) {
         FileFatture::Riga_Iva r;
         if (const auto errato = FileFatture::Scorpora_RIGHE_IVA(letta.testo, r)) {
             const QString msg = errato->messaggio(letta.numero);
@@ -335,8 +333,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         return false;
     };
     qint16 numero = 0;
-    for (const RigaFile& letta :
-         FileFatture::righeDocumento(righe_, FileFatture::kScadenze, d_.chiave)) {
+    for (const RigaFile& letta : righe_.righeDocumento(FileFatture::kScadenze, d_.chiave)) {
         FileFatture::Riga_Scadenza r;
         if (const auto errato =
                 FileFatture::Scorpora_RIGHE_SCA(letta.testo, d_.testata.dat_doc, r)) {
@@ -366,7 +363,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
 
 // One document, whole in one transaction or not at all.
 void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
-                    const StatoImportFatture& stato, const QList<RigaFile>& righe,
+                    const StatoImportFatture& stato, const FileFatture::RigheDocumenti& righe,
                     DocumentoFattura& d, EsitoFattura& esito,
                     const std::function<void(const QString&)>& pannello) {
     const ContestoHost& contesto = collegamenti.contesto();
@@ -828,6 +825,7 @@ bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
     parametri.ivaSpese = stato.Tx_Par_Tra[26];
     const QString serie01 = stato.Tx_Par_Tra[17].trimmed();
     const QString serie02 = stato.Tx_Par_Tra[20].trimmed();
+    const FileFatture::RigheDocumenti documenti(righe);
     for (const RigaFile& riga : righe) {
         if (riga.testo.trimmed().isEmpty() || !riga.testo.startsWith(u'T'))
             continue;
@@ -871,7 +869,7 @@ bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
         if (Filtra_Testate_Documenti(stato.selezione, d.Dt_Doc, d.testata.des_num_doc, d.serie) !=
             0)
             continue;
-        postaDocumento(collegamenti, cache, stato, righe, d, esito, pannello);
+        postaDocumento(collegamenti, cache, stato, documenti, d, esito, pannello);
         for (const QString& linea : esito.log) {
             ++stato.Num_Errori;
             log.scrivi(linea);

@@ -2,31 +2,25 @@
 
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
-#include "core/ParametriGenerali.h"
+#include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
-#include "exchange/invoice_import/ImportFattureConsorzio.h"
+#include "exchange/invoice_import/DifferenzeImportFatture.h"
+#include "exchange/invoice_import/MotoreImportFatture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/LettureImport.h"
-#include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
-#include "platform/Desktop.h"
-#include "platform/FileIntero.h"
-#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -39,8 +33,10 @@ struct BoxFatture {
 } // namespace
 
 Q_ImpFFe::Q_ImpFFe(const ContestoFinestra& contesto)
-    : FinestraImport(contesto, CorniceImport::Finestra::ImpFFe, kFinestraQ_ImpFFe,
-                     kBoxImportFatture) {
+    : FinestraCaricata(contesto,
+                       {.nome = kFinestraQ_ImpFFe, .titolo = differenzeImportFatture().didascalia},
+                       nullptr),
+      cornice_(*this, contesto_, regole_, differenzeImportFatture(), kBoxImportFatture) {
     contesto_.impostaTipoLavoro(FattureConsorzio::kTipoImport);
     costruisciECarica();
 }
@@ -48,7 +44,7 @@ Q_ImpFFe::Q_ImpFFe(const ContestoFinestra& contesto)
 void Q_ImpFFe::costruisci() {
     auto* g = new QGridLayout;
     const auto box = [this](const BoxFatture& b) {
-        return boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento));
+        return cornice_.boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento));
     };
     const auto etichetta = [](int indice, const char* testo) {
         auto* l = new QLabel(QString::fromUtf8(testo));
@@ -133,7 +129,7 @@ void Q_ImpFFe::costruisci() {
                  riga++, 1);
     g->addWidget(box({0, 30, ""}), riga++, 0);
     for (const int nascosto : {0, 27, 28, 29})
-        Tx_Par_Tra_[std::size_t(nascosto)]->setVisible(false);
+        cornice_.box(nascosto)->setVisible(false);
     auto* cornice = new QWidget;
     auto* cl = new QVBoxLayout(cornice);
     cl->setContentsMargins(0, 0, 0, 0);
@@ -143,7 +139,9 @@ void Q_ImpFFe::costruisci() {
                        "collegamento"));
     connect(Cmd_Ges_Tab_, &QPushButton::clicked, this, [this] { Cmd_Ges_Tab_Click(); });
     cl->addWidget(Cmd_Ges_Tab_);
-    costruisciCornice(g, cornice);
+    cornice_.costruisci(g, cornice);
+    connect(cornice_.salva(), &QPushButton::clicked, this, [this] { Cmd_Salva_Click(); });
+    connect(cornice_.ok(), &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     // What this window imports, at the top of the frame's "Tipo Esportazione".
     auto* sce = findChild<QGroupBox*>(QStringLiteral("Frm_Sce"));
     qobject_cast<QBoxLayout*>(sce->layout())
@@ -160,10 +158,10 @@ void Q_ImpFFe::costruisci() {
          {static_cast<QWidget*>(protocollo), static_cast<QWidget*>(numeroProtocollo),
           static_cast<QWidget*>(contropartitaIva)}) {
         nascosto->setVisible(false);
-        grigliaPeriodo_->addWidget(nascosto, 3, 0);
+        cornice_.grigliaPeriodo()->addWidget(nascosto, 3, 0);
     }
-    connect(Varia_Par_, &QCheckBox::toggled, this, [this](bool attiva) {
-        CmdOK_->setEnabled(!attiva);
+    connect(cornice_.variaPar(), &QCheckBox::toggled, this, [this](bool attiva) {
+        cornice_.ok()->setEnabled(!attiva);
         Cmd_Ges_Tab_->setEnabled(!attiva);
     });
 }
@@ -179,26 +177,29 @@ void Q_ImpFFe::Form_Load() {
     copia_ = *letto;
     const BoxImportFatture box = boxDaRecordImportFatture(copia_);
     for (int i = 1; i < kBoxImportFatture; ++i)
-        imposta(i, box[std::size_t(i)]);
+        cornice_.imposta(i, box[std::size_t(i)]);
     for (int i = 6; i <= 10; ++i) {
-        imposta(i, QString());
-        Tx_Par_Tra_[std::size_t(i)]->setEnabled(false);
+        cornice_.imposta(i, QString());
+        cornice_.box(i)->setEnabled(false);
     }
-    finisciCaricamento();
+    cornice_.finisciCaricamento();
 }
 
 BoxImportFatture Q_ImpFFe::boxCorrenti() const {
     BoxImportFatture box{};
     for (int i = 0; i < kBoxImportFatture; ++i)
-        box[std::size_t(i)] = testo(i);
+        box[std::size_t(i)] = cornice_.testo(i);
     return box;
 }
 
 void Q_ImpFFe::Cmd_Salva_Click() {
     const auto guardia = regole_.guardia();
     const auto ferma = [this](int indice, const QString& messaggio) {
-        informa(messaggio);
-        Tx_Par_Tra_[std::size_t(indice)]->setFocus();
+        cornice_.informa(messaggio);
+        cornice_.box(indice)->setFocus();
+    };
+    const auto testo = [this](int indice) {
+        return cornice_.testo(indice);
     };
     if (testo(4).trimmed().isEmpty())
         return ferma(4, QStringLiteral("Occorre impostare la cartella di Origine degli archivi "
@@ -209,7 +210,7 @@ void Q_ImpFFe::Cmd_Salva_Click() {
     if (testo(15).trimmed().isEmpty() || testo(16).trimmed().isEmpty())
         return ferma(15, QStringLiteral("Occorre Impostare la Causale Contabile per Fatture "
                                         "Emesse/Note Credito"));
-    imposta(4, cartellaConSeparatore(testo(4)));
+    cornice_.imposta(4, cartellaConSeparatore(testo(4)));
     const ContestoHost host = contestoHost(contesto_);
     for (const int conto : {12, 19, 22, 23, 24, 25}) {
         const QString codice = testo(conto);
@@ -225,12 +226,12 @@ void Q_ImpFFe::Cmd_Salva_Click() {
                          QStringLiteral("Il conto <") + codice + QStringLiteral("> non esiste"));
     }
     const VettoreParametri nuovo = recordDaBoxImportFatture(boxCorrenti());
-    if (!scriviParametri(kRecordImportFatture, nuovo))
+    if (!cornice_.scriviParametri(kRecordImportFatture, nuovo))
         return;
     copia_ = nuovo;
-    informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
-    impostaModifica(false);
-    CmdOK_->setEnabled(true);
+    cornice_.informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
+    cornice_.impostaModifica(false);
+    cornice_.ok()->setEnabled(true);
     Cmd_Ges_Tab_->setEnabled(true);
 }
 
@@ -241,70 +242,30 @@ void Q_ImpFFe::Cmd_Ges_Tab_Click() {
 }
 
 void Q_ImpFFe::CmdOK_Click() {
-    const auto guardia = regole_.guardia();
-    Dialoghi& dialoghi = suite_.dialoghi;
-    if (!stessoEsercizio(
-            QStringLiteral("Non è consentita la importazione di Fatture a cavallo di due "
-                           "esercizi")))
-        return;
-    QApplication::beep();
-    if (!dialoghi.domandaSiNo(
-            QStringLiteral("Prima di utilizzare il presente programma si consiglia di eseguire "
-                           "le copie degli archivi.\r\nVuoi Continuare ?"),
-            QStringLiteral("Import Fatture"), Dialoghi::Icona::Nessuna)) {
-        TData_->setFocus();
-        return;
-    }
     StatoImportFatture stato;
     for (int i = 0; i < kBoxImportFatture; ++i)
-        stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
-    stato.selezione.Da_Data_Fattura = dataIniziale_;
-    stato.selezione.A_Data_Fattura = dataFinale_;
+        stato.Tx_Par_Tra[std::size_t(i)] = cornice_.testo(i);
+    stato.selezione.Da_Data_Fattura = cornice_.dataIniziale();
+    stato.selezione.A_Data_Fattura = cornice_.dataFinale();
     for (int i = 0; i < 2; ++i) {
-        stato.selezione.N_Fat[std::size_t(i)] = N_DDT_[i]->text().trimmed();
-        stato.selezione.Alfa_Fat[std::size_t(i)] = Alfa_DDT_[i]->text().trimmed().toUpper();
+        stato.selezione.N_Fat[std::size_t(i)] = cornice_.numero(i)->text().trimmed();
+        stato.selezione.Alfa_Fat[std::size_t(i)] = cornice_.alfa(i)->text().trimmed().toUpper();
     }
-    if (!FattureConsorzio::Verifica_Esistenza_Files_Origine(stato, dialoghi, windowTitle())) {
-        CmdOK_->setFocus();
-        return;
-    }
-    if (!apriVideo())
-        return;
-    CursoreAttesa attesa;
-    FileLog log(cartellaLog(), FattureConsorzio::nomeLog(dataFinale_));
-    if (!logCreato(log))
-        return;
-    const ContestoHost host = contestoHost(contesto_);
-    const QString percorso =
-        unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.Tx_Par_Tra[5].trimmed());
-    const FileIntero file = FileIntero::leggi(percorso);
-    QList<FileFatture::RigaFile> righe;
-    if (file.errore) {
-        // A file that cannot be read is told; the run then finds no document.
-        ValoriHost::riporta(host, QStringLiteral("Esamina_FATTURE"),
-                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
-                                        file.errore->riporto()));
-    } else {
-        righe = FileFatture::daByte(file.contenuto);
-    }
-    FattureConsorzio::Esamina_FATTURE(host, stato, righe, log,
-                                      [this](const QString& testo) { pannello_->setText(testo); });
-    if (stato.Num_Doc_Acquisiti != 0) {
-        ricordaUltimo(copia_, kRecordImportFatture, stato.Tx_Par_Tra[2], stato.Tx_Par_Tra[3],
-                      stato.Tx_Par_Tra[3]);
-    }
-    chiudiVideo();
-    if (stato.Num_Doc_Acquisiti != 0)
-        dialoghi.informazione(
-            QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
-            QString::number(stato.Num_Doc_Acquisiti) + QStringLiteral("> Documenti"));
-    else
-        dialoghi.informazione(QStringLiteral("Non sono stati individuati Documenti da importare"));
-    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
-    if (stato.Num_Errori != 0) {
-        informa(QStringLiteral("Controllare il file <") + log.percorso() +
-                QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
-                               "l'elaborazione."));
-        suite_.desktop.apri(QUrl::fromLocalFile(log.percorso()));
-    }
+    MotoreImportFatture motore(std::move(stato));
+    const auto copieFatte = [this] {
+        QApplication::beep();
+        if (suite_.dialoghi.domandaSiNo(
+                QStringLiteral("Prima di utilizzare il presente programma si consiglia di "
+                               "eseguire le copie degli archivi.\r\nVuoi Continuare ?"),
+                QStringLiteral("Import Fatture"), Dialoghi::Icona::Nessuna))
+            return true;
+        cornice_.dataInizialeBox()->setFocus();
+        return false;
+    };
+    const auto ricorda = [&] {
+        const auto& fatto = motore.stato().Tx_Par_Tra;
+        cornice_.ricordaUltimo(copia_, kRecordImportFatture, fatto[2], fatto[3], fatto[3]);
+    };
+    cornice_.esegui(
+        motore, {.controlli = copieFatte, .fuocoSenzaOrigine = cornice_.ok(), .ricorda = ricorda});
 }

@@ -4,14 +4,15 @@
 // invoices and credit notes of the consortium's invoice file. Opened modeless by the menu
 // items of the invoice import, always in work mode "03".
 
+#include "core/FinestraCaricata.h"
 #include "exchange/invoice_import/RecordImportFatture.h"
-#include "hostdocs/FinestraImport.h"
+#include "hostdocs/CorniceImport.h"
 
 class QPushButton;
 
 inline const QString kFinestraQ_ImpFFe = QStringLiteral("Q_ImpFFe");
 
-class Q_ImpFFe final : public FinestraImport {
+class Q_ImpFFe final : public FinestraCaricata {
     Q_OBJECT
 public:
     explicit Q_ImpFFe(const ContestoFinestra& contesto);
@@ -19,11 +20,12 @@ public:
 private:
     void costruisci() override;
     void Form_Load() override;
-    void Cmd_Salva_Click() override;
-    void CmdOK_Click() override;
+    void Cmd_Salva_Click();
+    void CmdOK_Click();
     void Cmd_Ges_Tab_Click();
     BoxImportFatture boxCorrenti() const;
 
+    CorniceImport cornice_;
     VettoreParametri copia_{}; // record "005" as read and as last saved
     QPushButton* Cmd_Ges_Tab_ = nullptr;
 };

@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace FileFatture {
 
@@ -79,13 +81,46 @@ QList<RigaFile> daByte(const QByteArray& contenuto) {
 
 QList<RigaFile> righeDocumento(const QList<RigaFile>& righe, const QString& prefisso,
                                const QString& chiave, const QString& prefisso2) {
-    const QString inizio = prefisso + chiave + u';';
-    const QString inizio2 = prefisso2.isEmpty() ? QString() : prefisso2 + chiave + u';';
-    QList<RigaFile> trovate;
-    for (const RigaFile& r : righe) {
-        if (r.testo.startsWith(inizio) || (!inizio2.isEmpty() && r.testo.startsWith(inizio2)))
-            trovate.append(r);
+    return RigheDocumenti(righe).righeDocumento(prefisso, chiave, prefisso2);
+}
+
+const QHash<QString, QList<qsizetype>>& RigheDocumenti::indice(const QString& prefisso,
+                                                               int separatori) const {
+    const auto chiave = std::make_pair(prefisso, separatori);
+    auto trovato = indici_.find(chiave);
+    if (trovato != indici_.end())
+        return trovato->second;
+    QHash<QString, QList<qsizetype>>& indice = indici_[chiave];
+    for (qsizetype i = 0; i < righe_.size(); ++i) {
+        const QString& testo = righe_.at(i).testo;
+        if (!testo.startsWith(prefisso))
+            continue;
+        qsizetype fine = prefisso.size() - 1;
+        for (int n = 0; n <= separatori && fine >= 0; ++n)
+            fine = testo.indexOf(u';', fine + 1);
+        if (fine >= 0)
+            indice[testo.mid(prefisso.size(), fine - prefisso.size())].append(i);
     }
+    return indice;
+}
+
+QList<RigaFile> RigheDocumenti::righeDocumento(const QString& prefisso, const QString& chiave,
+                                               const QString& prefisso2) const {
+    // A line of the key begins with the prefix, the key's text and its separators, then ";".
+    const int separatori = static_cast<int>(chiave.count(u';'));
+    const QList<qsizetype> prime = indice(prefisso, separatori).value(chiave);
+    const QList<qsizetype> seconde =
+        prefisso2.isEmpty() ? QList<qsizetype>() : indice(prefisso2, separatori).value(chiave);
+    QList<qsizetype> posizioni;
+    posizioni.reserve(prime.size() + seconde.size());
+    std::merge(prime.cbegin(), prime.cend(), seconde.cbegin(), seconde.cend(),
+               std::back_inserter(posizioni));
+    // A line both prefixes begin is one line.
+    posizioni.erase(std::unique(posizioni.begin(), posizioni.end()), posizioni.end());
+    QList<RigaFile> trovate;
+    trovate.reserve(posizioni.size());
+    for (const qsizetype p : std::as_const(posizioni))
+        trovate.append(righe_.at(p));
     return trovate;
 }
 

@@ -10,11 +10,14 @@
 //   if (const auto errore = FileFatture::Scorpora_TFATTU(riga.testo, parametri, t, chiave)) ...
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace FileFatture {
 
@@ -37,6 +40,23 @@ inline const QString kScadenze = QStringLiteral("S;Scadenze;");
 // with prefisso2 + chiave + ";"), in file order.
 QList<RigaFile> righeDocumento(const QList<RigaFile>& righe, const QString& prefisso,
                                const QString& chiave, const QString& prefisso2 = QString());
+
+// righeDocumento for many documents of the same lines, each kind of line gone through once:
+// the lines of a key are kept by the text up to the separator that ends the key.
+class RigheDocumenti {
+public:
+    explicit RigheDocumenti(const QList<RigaFile>& righe) : righe_(righe) {}
+    QList<RigaFile> righeDocumento(const QString& prefisso, const QString& chiave,
+                                   const QString& prefisso2 = QString()) const;
+
+private:
+    // The positions of the lines that begin with the prefix, by the text after it up to its
+    // (separatori + 1)-th ";".
+    const QHash<QString, QList<qsizetype>>& indice(const QString& prefisso, int separatori) const;
+
+    const QList<RigaFile>& righe_;
+    mutable std::map<std::pair<QString, int>, QHash<QString, QList<qsizetype>>> indici_;
+};
 
 // The fields of a line followed by ";", blanks at both ends removed, at most massimo of them;
 // what stands after the last ";" is not a field.

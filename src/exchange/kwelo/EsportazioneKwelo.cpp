@@ -3,6 +3,7 @@
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/kwelo/ParametriKwelo.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/CorniceExport.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -69,8 +70,12 @@ public:
 private:
     FileTelematico* writer(const QString& percorso) {
         auto& f = file_[percorso];
-        if (!f)
+        if (!f) {
             f = std::make_unique<FileTelematico>(percorso);
+            // A block at a time: a failure comes back from the record that fills one, or from
+            // chiudi().
+            f->scriviABlocchi();
+        }
         return f.get();
     }
     void Scrivi_Record(FileTelematico& f, const QString& riga) {
@@ -103,28 +108,77 @@ void scriviClienteKwelo(CorsaKwelo& c, const QString& cliente) {
     ++c.contatori.contatori[6];
 }
 
+// The master records' table as the company connection reaches it, for a join.
+QString anagraficheDallAzienda(const ContestoHost& host) {
+    return host.azienda.dialetto().tabellaComune(host.nomeDbAzienda, host.nomeDbComune,
+                                                 QStringLiteral("CA_ANAGRAFICHE"));
+}
+
+// The document filter in the query: the depot and the types of the boxes. The engine may
+// compare codes without case or trailing blanks: Filtra_Testate_Documenti still decides.
+struct FiltroQuery {
+    QString condizioni; // " AND ..." on MG_MOVMAGT t
+    Parametri valori;
+};
+
+FiltroQuery filtroQuery(const FiltroKwelo& filtro) {
+    FiltroQuery f;
+    // A blank depot matches a head without one, which the engine's equality would not.
+    if (!filtro.deposito.isEmpty()) {
+        f.condizioni = QStringLiteral(" AND t.cod_dep_mov = ?");
+        f.valori << filtro.deposito;
+    }
+    QStringList tipi;
+    bool vuoto = false;
+    Parametri valoriTipi;
+    for (const QString& box : filtro.tipi) {
+        if (box.isEmpty())
+            vuoto = true; // a blank box takes the heads without a type
+        else if (!valoriTipi.contains(box)) {
+            tipi << QStringLiteral("?");
+            valoriTipi << box;
+        }
+    }
+    QStringList casi;
+    if (!tipi.isEmpty())
+        casi << QStringLiteral("t.cod_tipodoc IN (") + tipi.join(QStringLiteral(", ")) + u')';
+    if (vuoto)
+        casi << QStringLiteral("t.cod_tipodoc IS NULL OR t.cod_tipodoc = ''");
+    f.condizioni += QStringLiteral(" AND (") + casi.join(QStringLiteral(" OR ")) + u')';
+    f.valori += valoriTipi;
+    return f;
+}
+
 void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
     c.contatori.numDocumenti = 0;
     const QDate da = QDate::fromString(c.s.dataIniziale, QStringLiteral("yyyyMMdd"));
     const QDate a = QDate::fromString(c.s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
-    const auto teste = c.host.azienda.righe(
-        QStringLiteral("SELECT prg_movimento, cod_dep_mov, cod_tipodoc, cod_clifor_c, "
-                       "Des_Num_Doc, sig_serie_doc, Dat_Doc, cod_caucon_fatt, "
-                       "cod_attivita_cont, val_tot_doc_fatt FROM MG_MOVMAGT "
-                       "WHERE dat_movimento >= ? AND dat_movimento < ? "
-                       "ORDER BY dat_movimento, prg_movimento"),
-        {da, a});
-    if (!teste.ok())
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
     FiltroKwelo filtro;
     filtro.deposito = c.s.deposito;
     for (int i = 0; i < 4; ++i)
         filtro.tipi[static_cast<size_t>(i)] =
             c.s.caselle[static_cast<size_t>(CampoKwelo::kPrimoTipoDoc + i)];
     filtro.intervallo = c.s.intervallo;
+    const FiltroQuery query = filtroQuery(filtro);
+    const Parametri valori = Parametri{da, a} + query.valori;
+    const Db& azienda = c.host.azienda;
+    // The heads with their customer's account (column 10) and master record (11 to 22), each
+    // customer taken once.
     QList<TestataKwelo> ammesse;
-    if (teste.ok())
-        for (const QSqlRecord& r : teste.valore) {
+    qint64 lette = 0;
+    DbError errore = c.host.azienda.scorriQuery(
+        QStringLiteral("SELECT t.prg_movimento, t.cod_dep_mov, t.cod_tipodoc, t.cod_clifor_c, "
+                       "t.Des_Num_Doc, t.sig_serie_doc, t.Dat_Doc, t.cod_caucon_fatt, "
+                       "t.cod_attivita_cont, t.val_tot_doc_fatt, (%1), %2 FROM MG_MOVMAGT t "
+                       "LEFT JOIN %3 a ON a.cod_anagra = t.cod_clifor_c "
+                       "WHERE t.dat_movimento >= ? AND t.dat_movimento < ?%4 "
+                       "ORDER BY t.dat_movimento, t.prg_movimento")
+            .arg(azienda.dialetto().primeRighe(
+                     1, QStringLiteral("p.cod_piacont FROM CO_CLIFOR_PIACONT p WHERE "
+                                       "p.cod_clifor = t.cod_clifor_c AND p.ind_clifor = 'C'")),
+                 colonneAnagraficaKwelo(), anagraficheDallAzienda(c.host), query.condizioni),
+        valori, [&](const RigaCorrente& r) {
+            ++lette;
             TestataKwelo t;
             t.prgMovimento = r.value(0).toLongLong();
             t.deposito = Db::testo(r.value(1));
@@ -136,9 +190,31 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
             t.causale = r.value(7);
             t.attivita = r.value(8);
             t.totale = r.value(9);
+            // A head without a customer leaves its code "" to the readers.
+            if (!r.isNull(3) && !c.letture.contoLetto(t.cliente))
+                c.letture.ricordaConto(t.cliente, ValoriHost::testoItaliano(r.value(10)));
+            if (!r.isNull(3) && !c.letture.anagraficaLetta(t.cliente))
+                c.letture.ricordaAnagrafica(t.cliente, anagraficaKwelo(r, 11));
             if (Filtra_Testate_Documenti(filtro, t) == 0)
                 ammesse.append(std::move(t));
-        }
+            return true;
+        });
+    // The movements file opens when the period has a movement, whatever its type and depot.
+    bool conMovimenti = lette > 0;
+    if (errore.ok() && !conMovimenti) {
+        const auto primo = c.host.azienda.scalare(
+            azienda.dialetto().primeRighe(
+                1, QStringLiteral("1 FROM MG_MOVMAGT WHERE dat_movimento >= ? AND "
+                                  "dat_movimento < ?")),
+            {da, a});
+        errore = primo.errore;
+        conMovimenti = primo.ok() && primo.valore.has_value();
+    }
+    if (!errore.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), errore);
+        ammesse.clear();
+        conMovimenti = false;
+    }
     // The revenue rows of all the documents taken, read at once.
     QHash<qint64, QList<RigaKwelo>> ricavi;
     if (!ammesse.isEmpty()) {
@@ -148,9 +224,10 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
             QStringLiteral("SELECT r.prg_movimento, r.cod_cpartita, r.val_cpartita, r.Cod_Iva "
                            "FROM VN_DOCUMENTO_CONTR r "
                            "JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
-                           "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
-                           "ORDER BY r.prg_movimento, r.prg_riga_contr"),
-            {da, a}, [&](const RigaCorrente& q) {
+                           "WHERE t.dat_movimento >= ? AND t.dat_movimento < ?%1 "
+                           "ORDER BY r.prg_movimento, r.prg_riga_contr")
+                .arg(query.condizioni),
+            valori, [&](const RigaCorrente& q) {
                 const auto it = ricavi.find(q.value(0).toLongLong());
                 if (it != ricavi.end())
                     it->append(RigaKwelo{q.value(1), q.value(2), q.value(3)});
@@ -159,7 +236,7 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
         if (!e.ok())
             c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
     }
-    if (teste.ok() && !teste.valore.isEmpty()) {
+    if (conMovimenti) {
         c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(QStringLiteral("00"), {}, 0, 0));
         for (const TestataKwelo& t : ammesse) {
             ++c.contatori.numDocumenti;
@@ -196,14 +273,25 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
 }
 
 void Esamina_CO_CLIFOR(CorsaKwelo& c) {
-    const auto clienti = c.host.azienda.righe(QStringLiteral(
-        "SELECT cod_clifor FROM CO_CLIFOR WHERE ind_clifor = 'C' ORDER BY cod_clifor"));
-    if (!clienti.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), clienti.errore);
+    // The customers with their master records (columns 1 to 12).
+    QStringList clienti;
+    const DbError errore = c.host.azienda.scorriQuery(
+        QStringLiteral("SELECT c.cod_clifor, %1 FROM CO_CLIFOR c "
+                       "LEFT JOIN %2 a ON a.cod_anagra = c.cod_clifor "
+                       "WHERE c.ind_clifor = 'C' ORDER BY c.cod_clifor")
+            .arg(colonneAnagraficaKwelo(), anagraficheDallAzienda(c.host)),
+        {}, [&](const RigaCorrente& r) {
+            const QString codice = Db::testo(r.value(0));
+            if (!c.letture.anagraficaLetta(codice))
+                c.letture.ricordaAnagrafica(codice, anagraficaKwelo(r, 1));
+            clienti << codice;
+            return true;
+        });
+    if (!errore.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), errore);
         return;
     }
-    for (const QSqlRecord& r : clienti.valore) {
-        const QString codice = Db::testo(r.value(0));
+    for (const QString& codice : std::as_const(clienti)) {
         if (!c.letture.Leggi_CA_ANAGRAFICHE(codice, 1).trovato())
             continue;
         ++c.contatori.numDocumenti;

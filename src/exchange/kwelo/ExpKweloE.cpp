@@ -3,6 +3,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/StatoSuite.h"
+#include "exchange/kwelo/DifferenzeKwelo.h"
 #include "exchange/kwelo/ParametriKwelo.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
@@ -20,31 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QList<CorniceExport::Casella> caselleKwelo() {
-    return {
-        {1, QString(), 30, QString()},
-        {2, QStringLiteral("Path File Destinazione"), 30,
-         QStringLiteral("Indicate la cartella di destinazione dei file generati dalla procedura. "
-                        "Es. C:\\EXPORT\\)")},
-        {3, QStringLiteral("Tipo Doc. da Esportare"), 10, QString()},
-        {4, QString(), 30, QString()},
-        {5, QString(), 30, QString()},
-        {6, QString(), 30, QString()},
-        {7, QStringLiteral("Nome file Movimenti"), 10,
-         QStringLiteral("Nome del file dei movimenti")},
-        {8, QStringLiteral("Nome file Anagrafiche"), 10,
-         QStringLiteral("Nome del file Anagrafiche")},
-        {9, QStringLiteral("Codice Sociatà di Kwelo"), 6,
-         QStringLiteral("Codice Società di Kwelo")},
-        {10, QStringLiteral("Progr. Ultimo Invio"), 6, QStringLiteral("Numero ultimo invio")},
-        {11, QStringLiteral("Data Ultimo Invio"), 10, QStringLiteral("Data ultimo invio")},
-    };
-}
-
-} // namespace
-
 ExpKweloE::ExpKweloE(const ContestoFinestra& contesto, QWidget* parent)
     : FinestraCaricata(contesto, {.nome = kFinestraExpKweloE, .titolo = Kwelo::kTitoloExpKweloE},
                        parent) {
@@ -54,8 +30,8 @@ ExpKweloE::ExpKweloE(const ContestoFinestra& contesto, QWidget* parent)
 ExpKweloE::~ExpKweloE() = default;
 
 void ExpKweloE::costruisci() {
-    cornice_ = std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_,
-                                               CorniceExport::Finestra::ExpKweloE, caselleKwelo());
+    cornice_ =
+        std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_, differenzeKwelo());
     CorniceExport& c = *cornice_;
     auto* tipo = new QGroupBox(QStringLiteral("Tipo Esportazione"));
     tipo->setObjectName(QStringLiteral("Frm_Sce"));

@@ -9,6 +9,9 @@
 #include "platform/Dialoghi.h"
 
 #include <QSqlRecord>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace Kwelo {
 
@@ -29,31 +32,123 @@ QString testoCentesimi(qint64 centesimi) {
            QLatin1Char('.') + QStringLiteral("%1").arg(assoluto % 100, 2, 10, QLatin1Char('0'));
 }
 
-const QString kZeroKwelo = QStringLiteral("0");
+// Type 0 written at the record's end: the value trimmed, left-aligned, blank-filled and cut.
+void testoInCoda(QString& record, QStringView valore, int larghezza) {
+    valore = valore.trimmed();
+    const qsizetype presi = std::min<qsizetype>(valore.size(), larghezza);
+    const qsizetype inizio = record.size();
+    record.resize(inizio + larghezza, u' ');
+    std::copy_n(valore.data(), presi, record.data() + inizio);
+}
+
+// Type 1 written at the record's end: the value trimmed, right-aligned, zero-filled, its last
+// characters kept.
+void codiceInCoda(QString& record, QStringView valore, int larghezza) {
+    valore = valore.trimmed();
+    const qsizetype presi = std::min<qsizetype>(valore.size(), larghezza);
+    const qsizetype inizio = record.size();
+    record.resize(inizio + larghezza, u'0');
+    std::copy_n(valore.data() + (valore.size() - presi), presi,
+                record.data() + inizio + (larghezza - presi));
+}
+
+bool cifra(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Type 2 written at the record's end, as CampoTelematico::numeroDaTesto reads the text after
+// its first "-" (or the whole text), then the sign; zeros and the sign when it is no number.
+bool importoInCoda(QString& record, QStringView valore, int larghezza, int decimali) {
+    valore = valore.trimmed();
+    QStringView t = valore.isEmpty() ? QStringView(u"0") : valore;
+    QChar segno = u'+';
+    if (const qsizetype meno = t.indexOf(u'-'); meno >= 0) {
+        t = t.mid(meno + 1).trimmed();
+        segno = u'-';
+    }
+    const qsizetype marca =
+        std::find_if(t.cbegin(), t.cend(), [](QChar c) { return c == u'.' || c == u','; }) -
+        t.cbegin();
+    const QStringView intere = t.left(marca);
+    const QStringView decimaliTesto = marca < t.size() ? t.mid(marca + 1) : QStringView();
+    const bool numero = std::all_of(intere.cbegin(), intere.cend(), cifra) &&
+                        std::all_of(decimaliTesto.cbegin(), decimaliTesto.cend(), cifra) &&
+                        !(marca < t.size() && t.size() == 1);
+    const qsizetype inizio = record.size();
+    record.resize(inizio + larghezza, u'0');
+    if (numero) {
+        // The whole digits and decimali decimals, rounded on the next one, leading zeros
+        // dropped.
+        QVarLengthArray<char16_t, 48> cifre;
+        for (const QChar c : intere)
+            cifre.append(c.unicode());
+        for (int i = 0; i < decimali; ++i)
+            cifre.append(i < decimaliTesto.size() ? decimaliTesto.at(i).unicode() : u'0');
+        const QChar arrotonda = decimali < decimaliTesto.size() ? decimaliTesto.at(decimali) : u'0';
+        if (arrotonda >= u'5') {
+            qsizetype i = cifre.size() - 1;
+            for (; i >= 0 && cifre[i] == u'9'; --i)
+                cifre[i] = u'0';
+            if (i >= 0)
+                cifre[i] = static_cast<char16_t>(cifre[i] + 1);
+            else
+                cifre.insert(cifre.cbegin(), u'1');
+        }
+        qsizetype prima = 0;
+        while (cifre.size() - prima > 1 && cifre[prima] == u'0')
+            ++prima;
+        const qsizetype presi = std::min<qsizetype>(cifre.size() - prima, larghezza);
+        QChar* campo = record.data() + inizio + (larghezza - presi);
+        for (qsizetype i = cifre.size() - presi; i < cifre.size(); ++i)
+            *campo++ = QChar(cifre[i]);
+    }
+    record.append(segno);
+    return numero;
+}
+
+// The master record's columns by selector.
+const char* const kColonneKwelo[] = {"dat_ult_modif", "cod_piva",      "cod_cfisc",
+                                     "des_ragsoc",    "des_indir_res", "des_localita_res",
+                                     "cod_cap_res",   "sig_prov_res",  "sig_tel_fis",
+                                     "sig_fax_res",   "Cod_naz"};
+
+// The value of a selector from its column.
+QString valoreAnagrafica(int selettore, const QVariant& v) {
+    return selettore == 1 ? dataKwelo(Db::data(v)) : testoDi(v).trimmed();
+}
 
 } // namespace
+
+QString colonneAnagraficaKwelo() {
+    QString colonne = QStringLiteral("a.cod_anagra");
+    for (const char* c : kColonneKwelo)
+        colonne += QStringLiteral(", a.") + QString::fromLatin1(c);
+    return colonne;
+}
+
+std::optional<AnagraficaKwelo> anagraficaKwelo(const RigaCorrente& riga, int prima) {
+    if (riga.isNull(prima))
+        return std::nullopt;
+    AnagraficaKwelo a;
+    for (int i = 0; i < 11; ++i)
+        a.valori[static_cast<size_t>(i)] = valoreAnagrafica(i + 1, riga.value(prima + 1 + i));
+    return a;
+}
 
 bool Formatta_Campo(QString& record, QString& valore, qint16 tipo, int larghezza, int decimali) {
     valore = valore.trimmed();
     switch (tipo) {
     case 0:
-        record += CampoTelematico::testo(valore, larghezza);
+        testoInCoda(record, valore, larghezza);
         return true;
     case 1:
-        record += CampoTelematico::codice(valore, larghezza);
+        codiceInCoda(record, valore, larghezza);
         return true;
     case 2: {
-        QString t = valore.isEmpty() ? kZeroKwelo : valore;
-        QChar segno = u'+';
-        const qsizetype meno = t.indexOf(u'-');
-        if (meno >= 0) {
-            t = t.mid(meno + 1).trimmed();
-            segno = u'-';
-        }
-        const auto cifre = CampoTelematico::numeroDaTesto(t, larghezza, decimali);
-        valore = cifre.value_or(QString(larghezza, u'0'));
-        record += valore + segno;
-        return cifre.has_value();
+        const qsizetype inizio = record.size();
+        const bool numero = importoInCoda(record, valore, larghezza, decimali);
+        valore = record.mid(inizio, larghezza);
+        return numero;
     }
     default:
         return true;
@@ -87,10 +182,28 @@ qint16 Filtra_Testate_Documenti(const FiltroKwelo& f, const TestataKwelo& t) {
     return f.intervallo.comprende(testoDi(t.serie), testoDi(t.desNumDoc)) ? 0 : 1;
 }
 
-LettureKwelo::LettureKwelo(ContestoHost host) : host_(host), cache_(std::move(host)) {}
+LettureKwelo::LettureKwelo(ContestoHost host) : host_(host), cache_(std::move(host)) {
+    colonneAnagrafica_.fill(-1);
+}
+
+void LettureKwelo::ricordaAnagrafica(const QString& codice,
+                                     const std::optional<AnagraficaKwelo>& valori) {
+    anagrafiche_.insert(codice, valori);
+}
+
+void LettureKwelo::ricordaConto(const QString& cliente, const QString& conto) {
+    conti_.insert(cliente, conto);
+}
 
 Lettura<QString> LettureKwelo::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 selettore) {
     Lettura<QString> l;
+    if (const auto letta = anagrafiche_.constFind(codice); letta != anagrafiche_.constEnd()) {
+        if (!*letta)
+            l.esito = Esito::kNonTrovato;
+        else if (selettore >= 1 && selettore <= 11)
+            l.valore = (*letta)->valori[static_cast<size_t>(selettore - 1)];
+        return l;
+    }
     const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!r.ok()) {
         host_.dialoghi.erroreSub(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
@@ -101,17 +214,14 @@ Lettura<QString> LettureKwelo::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
         l.esito = Esito::kNonTrovato;
         return l;
     }
-    static const char* const kColonneKwelo[] = {
-        "dat_ult_modif", "cod_piva",         "cod_cfisc",   "des_ragsoc",
-        "des_indir_res", "des_localita_res", "cod_cap_res", "sig_prov_res",
-        "sig_tel_fis",   "sig_fax_res",      "Cod_naz"};
     if (selettore < 1 || selettore > 11)
         return l;
-    const QVariant v = r.valore->value(QString::fromLatin1(kColonneKwelo[selettore - 1]));
-    if (selettore == 1)
-        l.valore = dataKwelo(Db::data(v));
-    else
-        l.valore = testoDi(v).trimmed();
+    // Every kept row has the table's columns in one order: each one is looked up once.
+    const QLatin1String nome(kColonneKwelo[selettore - 1]);
+    int& colonna = colonneAnagrafica_[static_cast<size_t>(selettore - 1)];
+    if (colonna < 0 || r.valore->fieldName(colonna).compare(nome, Qt::CaseInsensitive) != 0)
+        colonna = r.valore->indexOf(nome);
+    l.valore = valoreAnagrafica(selettore, r.valore->value(colonna));
     return l;
 }
 
@@ -203,8 +313,14 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
                QString(290, u' ');
 
     QString record;
-    const auto campo = [&](QString valore, qint16 tipo, int larghezza, int numero) {
-        if (!Formatta_Campo(record, valore, tipo, larghezza, tipo == 2 ? 2 : 0))
+    record.reserve(kLunghezzaMovimento);
+    // Each field written straight into the record, its width and kind known.
+    const auto campo = [&](QStringView valore, qint16 tipo, int larghezza, int numero) {
+        if (tipo == 0)
+            testoInCoda(record, valore, larghezza);
+        else if (tipo == 1)
+            codiceInCoda(record, valore, larghezza);
+        else if (!importoInCoda(record, valore, larghezza, 2))
             erroreCampo(numero, codice, QStringLiteral("Valore non numerico"));
     };
     const QString zero;
@@ -297,8 +413,12 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
 
 QString CostruttoreKwelo::Prepara_Record_AnaGra(const QString& cliente) {
     QString record;
-    const auto campo = [&](QString valore, qint16 tipo, int larghezza) {
-        Formatta_Campo(record, valore, tipo, larghezza);
+    record.reserve(kLunghezzaCliente);
+    const auto campo = [&](QStringView valore, qint16 tipo, int larghezza) {
+        if (tipo == 0)
+            testoInCoda(record, valore, larghezza);
+        else
+            codiceInCoda(record, valore, larghezza);
     };
     const auto anagrafica = [&](qint16 selettore) {
         return letture_.Leggi_CA_ANAGRAFICHE(cliente, selettore).valore;

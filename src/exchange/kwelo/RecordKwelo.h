@@ -12,6 +12,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/IntervalloDocumenti.h"
+#include "platform/RigaCorrente.h"
 
 #include <QDate>
 #include <QHash>
@@ -80,6 +81,16 @@ struct FiltroKwelo {
 // 0 the head is exported, 1 it is skipped.
 qint16 Filtra_Testate_Documenti(const FiltroKwelo& filtro, const TestataKwelo& testata);
 
+// The master-record values of a customer: Leggi_CA_ANAGRAFICHE's selectors 1 to 11.
+struct AnagraficaKwelo {
+    std::array<QString, 11> valori;
+};
+// The columns of CA_ANAGRAFICHE (named a in the statement) that give an AnagraficaKwelo,
+// cod_anagra first, and the master record read from them at the column prima of a scan's row
+// (nullopt when cod_anagra is Null: no master record).
+QString colonneAnagraficaKwelo();
+std::optional<AnagraficaKwelo> anagraficaKwelo(const RigaCorrente& riga, int prima);
+
 // What the run reads of the host, each code once.
 class LettureKwelo {
 public:
@@ -97,6 +108,11 @@ public:
     qint16 tipoFattura(const QString& tipoDoc);
     // The customer's ledger account; "" without one.
     QString contoCliente(const QString& cliente);
+    // What a scan read of a customer (a master record nullopt: none), for the readers above.
+    void ricordaAnagrafica(const QString& codice, const std::optional<AnagraficaKwelo>& valori);
+    bool anagraficaLetta(const QString& codice) const { return anagrafiche_.contains(codice); }
+    void ricordaConto(const QString& cliente, const QString& conto);
+    bool contoLetto(const QString& cliente) const { return conti_.contains(cliente); }
     // The rate of a VAT code; nullopt when the code is missing.
     std::optional<double> aliquotaIva(const QString& codice);
 
@@ -105,6 +121,8 @@ private:
     CacheLetture cache_;
     QHash<QString, qint16> tipiFattura_;
     QHash<QString, QString> conti_;
+    QHash<QString, std::optional<AnagraficaKwelo>> anagrafiche_;
+    std::array<int, 11> colonneAnagrafica_{}; // the master record's columns, -1 until found
     QHash<QString, std::optional<double>> aliquote_;
 };
 

@@ -114,16 +114,14 @@ void Q_ExpIMP::costruisci() {
     gRic->addWidget(lbDataFine_, 1, 2);
     gRic->addWidget(tDataF_, 1, 3);
     regole_.aggiungi(tData_, [this] {
-        const auto u = CorniceImport::uscitaDataIniziale(CorniceImport::Finestra::ImpBTz,
-                                                         tData_->testoData(), QDate::currentDate());
+        const auto u = CorniceImport::uscitaDataIniziale(tData_->testoData(), QDate::currentDate());
         if (u.aaaammgg)
             dataInizio_ = *u.aaaammgg;
         return u.esito;
     });
     regole_.aggiungi(tDataF_, [this] {
-        const auto u =
-            CorniceImport::uscitaDataFinale(CorniceImport::Finestra::ImpBTz, tDataF_->testoData(),
-                                            tData_->testoData(), dataInizio_, QDate::currentDate());
+        const auto u = CorniceImport::uscitaDataFinale(tDataF_->testoData(), tData_->testoData(),
+                                                       dataInizio_, QDate::currentDate());
         if (u.aaaammgg)
             dataFine_ = *u.aaaammgg;
         return u.esito;

@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/price_list_import/PresentiListino.h"
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
@@ -84,20 +85,25 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi&
 
 EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                                            const StatoImportListini& stato, ArticoloListino& a,
-                                           CacheLetture* cache) {
+                                           CacheLetture* cache, PresentiListino* presenti) {
+    using Presenza = PresentiListino::Presenza;
     EsitoScrittura esito;
     const auto fallito = [&](const QString& messaggio) {
         esito.Salta = 1;
         esito.Msg = messaggio;
         return esito;
     };
-    const auto letto =
-        cache ? cache->Leggi_MG_ArtBase(a.codice, 0) : Leggi_MG_ArtBase(contesto, a.codice, 0);
-    if (letto.errore())
-        return fallito(testoRiporto(
-            FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
-            QStringLiteral("0"), QStringLiteral("lettura non riuscita in MG_ARTBASE")));
-    bool esiste = letto.trovato();
+    const Presenza articolo = presenti ? presenti->articolo(a.codice) : Presenza::DaLeggere;
+    bool esiste = articolo == Presenza::Si;
+    if (articolo == Presenza::DaLeggere) {
+        const auto letto =
+            cache ? cache->Leggi_MG_ArtBase(a.codice, 0) : Leggi_MG_ArtBase(contesto, a.codice, 0);
+        if (letto.errore())
+            return fallito(testoRiporto(
+                FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
+                QStringLiteral("0"), QStringLiteral("lettura non riuscita in MG_ARTBASE")));
+        esiste = letto.trovato();
+    }
     if (stato.Ins_Articoli && !esiste) {
         const EsitoScrittura base = ImportListini::INSERT_MG_ARTBASE(
             contesto, stato.Tx_Par_Tra[6].trimmed(), a.codice, a.unita, a.descrizione, cache);
@@ -115,6 +121,8 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
         esito.conRiporti(unita);
         if (unita.Salta != 0)
             return fallito(nonImportabileListino(a.codice, QStringLiteral("MG_ARTBASEUM")));
+        if (presenti)
+            presenti->segnaArticolo(a.codice);
         esiste = true;
     }
     if (!esiste)
@@ -129,14 +137,19 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                            QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
         if (listino.trovato()) {
             const double prezzo = a.prezzo.toDouble();
-            const auto base =
-                cache
-                    ? cache->Leggi_PZ_PREZZIBASE(a.codice, a.listino, QStringLiteral("000"), 0)
-                    : Leggi_PZ_PREZZIBASE(contesto, a.codice, a.listino, QStringLiteral("000"), 0);
-            if (base.errore())
-                return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
-                               QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
-            if (base.trovato()) {
+            const Presenza presente = presenti ? presenti->prezzo(a.codice) : Presenza::DaLeggere;
+            bool trovato = presente == Presenza::Si;
+            if (presente == Presenza::DaLeggere) {
+                const auto base = cache ? cache->Leggi_PZ_PREZZIBASE(a.codice, a.listino,
+                                                                     QStringLiteral("000"), 0)
+                                        : Leggi_PZ_PREZZIBASE(contesto, a.codice, a.listino,
+                                                              QStringLiteral("000"), 0);
+                if (base.errore())
+                    return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
+                                   QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
+                trovato = base.trovato();
+            }
+            if (trovato) {
                 const EsitoScrittura aggiornato =
                     ImportListini::AGGIORNA_PZ_PREZZIBASE(contesto, prezzo, a.codice, a.listino);
                 esito.conRiporti(aggiornato);
@@ -149,6 +162,8 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                 if (inserito.Salta != 0)
                     return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
                                    QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
+                if (presenti)
+                    presenti->segnaPrezzo(a.codice);
             }
         }
     }
@@ -157,7 +172,10 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
         const QString noBarcode = QStringLiteral("Il codice Barcode <") + a.barcode +
                                   QStringLiteral("> dell'articolo <") + a.codice +
                                   QStringLiteral("> non è importabile in MG_ARTICOLIALIAS");
-        const qint16 alias = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto, a.barcode);
+        const Presenza presente = presenti ? presenti->barcode(a.barcode) : Presenza::DaLeggere;
+        qint16 alias = presente == Presenza::Si ? Esito::kTrovato : Esito::kNonTrovato;
+        if (presente == Presenza::DaLeggere)
+            alias = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto, a.barcode);
         if (alias == Esito::kErroreDb)
             return fallito(noBarcode);
         if (alias == Esito::kNonTrovato) {
@@ -166,6 +184,8 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
             esito.conRiporti(scritto);
             if (scritto.Salta != 0)
                 return fallito(noBarcode);
+            if (presenti)
+                presenti->segnaBarcode(a.barcode);
         }
     }
     return esito;
@@ -183,6 +203,11 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
     const auto& struttura = StruttureListino::struttura(numero);
     Dialoghi& dialoghi = contesto.dialoghi;
     CacheLetture cache(contesto);
+    // The codes the host holds, read once; after a failed read each line reads its own, and
+    // reports a failure of its own.
+    auto letti =
+        PresentiListino::leggi(contesto.azienda, stato.Tx_Par_Tra[0].trimmed(), stato.Imp_BarCode);
+    PresentiListino* presenti = letti.ok() ? &letti.valore : nullptr;
     int contatore = 0;
     for (QString riga : *righe) {
         Elimina_Car_Speciali(riga);
@@ -232,7 +257,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
                                              QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
                                              transazione.errore());
             } else {
-                esito = INSERISCE_ARTICOLO_e_Prezzo(contesto, stato, a, &cache);
+                esito = INSERISCE_ARTICOLO_e_Prezzo(contesto, stato, a, &cache, presenti);
                 if (esito.Salta == 0) {
                     if (const DbError errore = transazione.conferma())
                         esito = scritturaNonRiuscita(FormaRiporto::Import,
@@ -240,6 +265,12 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
                                                      errore);
                 }
             }
+        }
+        if (presenti) {
+            if (esito.Salta == 0)
+                presenti->conferma();
+            else
+                presenti->scarta();
         }
         riportaEsito(contesto, esito);
         if (esito.Salta == 0) {

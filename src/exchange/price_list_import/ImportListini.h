@@ -19,6 +19,7 @@
 #include <optional>
 
 class CacheLetture;
+class PresentiListino;
 class Dialoghi;
 
 struct StatoImportListini {
@@ -48,7 +49,8 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi&
 // its price inserted or updated in the list, its barcode added as an alias when new. Salta 1
 // and the message when something could not be written; a missing article not created is left
 // untreated (nothing written, no message). The master data are read through the run's cache
-// when one is given.
+// when one is given, and the codes the host holds through presenti when given (what the
+// posting writes is marked there, for the caller to confirm once it has committed).
 struct ArticoloListino {
     QString codice;
     QString descrizione;
@@ -60,8 +62,8 @@ struct ArticoloListino {
 };
 EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                                            const StatoImportListini& stato,
-                                           ArticoloListino& articolo,
-                                           CacheLetture* cache = nullptr);
+                                           ArticoloListino& articolo, CacheLetture* cache = nullptr,
+                                           PresentiListino* presenti = nullptr);
 
 // The engine: each line cut by the structure, asked about where the options say so, and
 // written as one posting per article. Counts the articles written in Num_Articoli and, when at

@@ -1,20 +1,15 @@
 #include "exchange/price_list_import/q_ImpLis.h"
 
 #include "core/ControlliFinestra.h"
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
-#include "core/ParametriGenerali.h"
 #include "core/SfondoCampo.h"
 #include "core/StatoSuite.h"
 #include "exchange/price_list_import/AperturaRecordListini.h"
-#include "exchange/price_list_import/ImportListini.h"
+#include "exchange/price_list_import/MotoreImportListini.h"
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ListiniIva.h"
-#include "hostdocs/CorniceImport.h"
 #include "hostdocs/ListaFileImport.h"
-#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
@@ -320,65 +315,45 @@ void q_ImpLis::Cmd_Salva_Click() {
 }
 
 void q_ImpLis::CmdOK_Click() {
-    const auto guardia = regole_.guardia();
-    Dialoghi& dialoghi = suite_.dialoghi;
-    if (Controlla_Es_Listino(0) != 0) {
-        Tx_Par_Tra_[0]->setFocus();
-        return;
-    }
     StatoImportListini stato;
     for (int i = 0; i < kBoxImportListini; ++i)
         stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
     if (QListWidgetItem* scelto = Lista_File_->currentItem(); scelto && scelto->isSelected())
         stato.file = scelto->text();
-    if (!Verifica_Esistenza_Files_Origine(stato, dialoghi, windowTitle())) {
-        Lista_File_->setFocus();
-        return;
-    }
-    scegliStruttura(Origine_Lis_->findText(Origine_Lis_->currentText()));
-    stato.Struttura_Sel = Struttura_Sel;
-    stato.Anche_prezzo_0 = Anche_prezzo_0_->isChecked();
-    stato.Imp_BarCode = Imp_BarCode_->isChecked();
-    stato.Conferma_Art = Conferma_Art_->isChecked();
-    stato.Ins_Articoli = Ins_Articoli_->isChecked();
-    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-    if (Init_Dispositivo(suite_.stampa, 0) == -1)
-        return;
-    CursoreAttesa attesa;
-    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
-                                                 kSezioneAmbiente, suite_.fileImpostazioni);
-    FileLog log(cartellaLog, QStringLiteral("Import_Listini.log"));
-    if (const auto& errore = log.erroreCreazione()) {
-        chiudi_dispositivo(suite_.stampa);
-        dialoghi.critico(CorniceImport::logNonCreato(*errore), windowTitle());
-        return;
-    }
-    const ContestoHost host = contestoHost(contesto_);
-    Esamina_FILE(
-        host, stato, [this](const QString& testo) { pannello_->setText(testo); },
-        QDate::currentDate());
-    Num_Articoli = stato.Num_Articoli;
-    if (Num_Articoli >= 1) {
-        Tx_Par_Tra_[2]->setText(stato.Tx_Par_Tra[2]);
-        Tx_Par_Tra_[3]->setText(stato.Tx_Par_Tra[3]);
-        VettoreParametri aggiornato = copia_;
-        aggiornato[2] = stato.Tx_Par_Tra[2];
-        aggiornato[3] = stato.Tx_Par_Tra[3].left(30);
-        ContestoSuite suite = contestoSuite(host);
-        if (TestiSuite::riuscito(
-                suite, kRoutineScriveExport,
-                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportListini, aggiornato)))
-            copia_ = aggiornato;
-    }
-    pannello_->clear();
-    chiudi_dispositivo(suite_.stampa);
-    QApplication::beep();
-    if (Num_Articoli != 0)
-        dialoghi.informazione(
-            QStringLiteral("Elaborazione terminata con successo; sono stati importati/aggiornati "
-                           "n.< ") +
-            QString::number(Num_Articoli) + QStringLiteral("> Articoli"));
-    else
-        dialoghi.informazione(QStringLiteral("Non ci sono stati articoli da importare/aggiornare"));
-    CorniceImport::chiudiLog(log, dialoghi, windowTitle());
+    MotoreImportListini motore(std::move(stato));
+    const auto listinoEsistente = [this] {
+        if (Controlla_Es_Listino(0) == 0)
+            return true;
+        Tx_Par_Tra_[0]->setFocus();
+        return false;
+    };
+    const auto opzioni = [this, &motore] {
+        scegliStruttura(Origine_Lis_->findText(Origine_Lis_->currentText()));
+        StatoImportListini& s = motore.stato();
+        s.Struttura_Sel = Struttura_Sel;
+        s.Anche_prezzo_0 = Anche_prezzo_0_->isChecked();
+        s.Imp_BarCode = Imp_BarCode_->isChecked();
+        s.Conferma_Art = Conferma_Art_->isChecked();
+        s.Ins_Articoli = Ins_Articoli_->isChecked();
+    };
+    eseguiImport({contesto_, regole_, windowTitle(), *pannello_}, motore,
+                 {.controlli = listinoEsistente,
+                  .fuocoSenzaOrigine = Lista_File_,
+                  .origineTrovata = opzioni,
+                  .ricorda = [this, &motore] {
+                      ricordaUltimo(motore.stato());
+                  }});
+}
+
+void q_ImpLis::ricordaUltimo(const StatoImportListini& stato) {
+    Tx_Par_Tra_[2]->setText(stato.Tx_Par_Tra[2]);
+    Tx_Par_Tra_[3]->setText(stato.Tx_Par_Tra[3]);
+    VettoreParametri aggiornato = copia_;
+    aggiornato[2] = stato.Tx_Par_Tra[2];
+    aggiornato[3] = stato.Tx_Par_Tra[3].left(30);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    if (TestiSuite::riuscito(
+            suite, kRoutineScriveExport,
+            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportListini, aggiornato)))
+        copia_ = aggiornato;
 }

@@ -4,6 +4,7 @@
 // writes a supplier's CSV price list into a host price list. Opened modeless by M_ImpLis.
 
 #include "core/FinestraCaricata.h"
+#include "exchange/price_list_import/ImportListini.h"
 #include "exchange/price_list_import/RecordImportListini.h"
 
 #include <array>
@@ -28,6 +29,8 @@ private:
     void Form_Load() override;
     void Cmd_Salva_Click();
     void CmdOK_Click();
+    // After a run that took something: the date and the file in boxes 2 and 3 and in the record.
+    void ricordaUltimo(const StatoImportListini& stato);
     void Varia_Par_Click(bool attivo);
     void Leggi_Lista_File();
     void scegliStruttura(int numero);
@@ -38,7 +41,6 @@ private:
 
     VettoreParametri copia_{}; // record "025" as read and as last saved
     int Struttura_Sel = 0;
-    qint32 Num_Articoli = 0;
     std::array<QLineEdit*, kBoxImportListini> Tx_Par_Tra_{};
     std::array<QLabel*, 9> Lb_Par_Tra_{};
     QComboBox* Origine_Lis_ = nullptr;

@@ -6,6 +6,7 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/reinvoice/DifferenzeRifatturazione.h"
 #include "hostdocs/CorniceImport.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
@@ -26,46 +27,6 @@
 
 using namespace Rifatturazione;
 
-namespace {
-
-QList<CorniceExport::Casella> caselleFadi() {
-    return {
-        {0, QString(), 1,
-         QStringLiteral("Dove prelevare il Codice del Negozio per FileKovad/Velkura/Coop "
-                        "Zolkatina: <0>= Codice esterno del Cliente <1>=Tel. da Destinazione "
-                        "Diversa e se mancante Cod.Esterno del Destinatario")},
-        {1, QString(), 30, QString()},
-        {2, QStringLiteral("Path Destinazione"), 30, QString()},
-        {3, QStringLiteral("Nome del file"), 30, QStringLiteral("nome del file da generare")},
-        {4, QStringLiteral("Cod. del Cliente su q/"), 6,
-         QStringLiteral("Codice del Cliente o del Gruppo clienti di Q/ da Trattare.")},
-        {5, QStringLiteral("Cod. Fornitore"), 10,
-         QStringLiteral("Codice identificativo del Fornitore che consegna la merce attibuito al "
-                        "concessionario")},
-        {6, QStringLiteral("Cod. Tipo documento"), 10,
-         QStringLiteral("Codice del tipo documento da Esportare (normalmente 023=Fattura "
-                        "Differita)")},
-        {7, QStringLiteral("Prefisso DDT su Fadi"), 30,
-         QStringLiteral("Prefisso di ogni DDT sulla fattura differita (normalmente Da DDT)")},
-        {8, QStringLiteral("Codice Tracciato"), 2,
-         QStringLiteral("Codice del tracciato: <00>=Giro a 3 SYKOT da DDT <01>=Giro a 3 SYKOT da "
-                        "Fatt.Diff. <02>=FilKovad  <03>=Velkura/Kovad/Zanvettoni <04>=MOXX  "
-                        "<05>=Coop Zolkatina")},
-        {13, QString(), 1,
-         QStringLiteral("Tipo Personalizzazione: <0>=Nessuna <1>= Kosetti <2>=Zubra Nevka")},
-        {9, QString(), 30, QString()},
-        {10, QStringLiteral("Cod. Fliale di fatturazione MOXX"), 10,
-         QStringLiteral("Codice Filiale di Fatturazione (Previsto sul tracciato MOXX)")},
-        {11, QStringLiteral("Cod. Deposito"), 3,
-         QStringLiteral("Deposito di Fatturazione (dove ricercare le Fatture)")},
-        {12, QStringLiteral("Listino Moxx"), 6,
-         QStringLiteral("Listino dei prezzi riservati alla MOXX o % sconto su prezzo di "
-                        "vendita")},
-    };
-}
-
-} // namespace
-
 ExpFadi::ExpFadi(const ContestoFinestra& contesto, QWidget* parent)
     : FinestraCaricata(contesto, {.nome = kFinestraExpFadi, .titolo = kTitoloRifatturazione},
                        parent),
@@ -78,7 +39,7 @@ ExpFadi::~ExpFadi() = default;
 
 void ExpFadi::costruisci() {
     cornice_ = std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_,
-                                               CorniceExport::Finestra::ExpFadi, caselleFadi());
+                                               differenzeRifatturazione());
     CorniceExport& c = *cornice_;
     c.tuttiIDepositi()->setVisible(false);
 

@@ -6,6 +6,7 @@
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
+#include "exchange/sykot/DifferenzeSykot.h"
 #include "hostdocs/CorniceExport.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
@@ -137,28 +138,55 @@ bool scriviCliente(CorsaSykot& c, const QString& codice, const QString& riga, bo
     return true;
 }
 
+// The master records' table as the company connection reaches it, for a join.
+QString anagraficheDallAzienda(const ContestoHost& host) {
+    return host.azienda.dialetto().tabellaComune(host.nomeDbAzienda, host.nomeDbComune,
+                                                 QStringLiteral("CA_ANAGRAFICHE"));
+}
+
+// A customer of CO_CLIFOR from the columns cod_esterno, cod_titolo and Cod_Pag of a scan's row,
+// the first at prima.
+ClienteSykot clienteLetto(const RigaCorrente& q, int prima) {
+    ClienteSykot cliente;
+    cliente.trovato = true;
+    cliente.esterno = Db::testo(q.value(prima)).trimmed();
+    cliente.titoloLetto = Db::testo(q.value(prima + 1));
+    cliente.titolo = cliente.titoloLetto.trimmed();
+    cliente.pagamento = Db::testo(q.value(prima + 2)).trimmed();
+    return cliente;
+}
+
+// A customer of the customers pass, with its master record.
+struct ClienteDaEsaminare {
+    QString codice;
+    QVariant esterno; // cod_esterno, Null kept
+};
+
 bool esaminaClienti(CorsaSykot& c) {
     c.contatori.contaRecord.fill(0);
-    const auto righe = c.host.azienda.righe(
-        QStringLiteral("SELECT cod_clifor, cod_esterno, cod_titolo, Cod_Pag FROM CO_CLIFOR "
-                       "WHERE ind_clifor = 'C' ORDER BY cod_clifor"));
-    if (!righe.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), righe.errore);
+    // The customers and their master records (columns 4 to 13), read whole before any record
+    // is built: building one may ask the user, and no read stays open meanwhile.
+    std::vector<ClienteDaEsaminare> clienti;
+    const DbError errore = c.host.azienda.scorriQuery(
+        QStringLiteral("SELECT c.cod_clifor, c.cod_esterno, c.cod_titolo, c.Cod_Pag, %1 "
+                       "FROM CO_CLIFOR c LEFT JOIN %2 a ON a.cod_anagra = c.cod_clifor "
+                       "WHERE c.ind_clifor = 'C' ORDER BY c.cod_clifor")
+            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(c.host)),
+        {}, [&](const RigaCorrente& q) {
+            const QString codice = Db::testo(q.value(0));
+            c.letture.ricordaCliente(codice, clienteLetto(q, 1));
+            c.letture.ricordaAnagrafica(codice, anagraficaSykot(q, 4));
+            clienti.push_back({codice, q.value(1)});
+            return true;
+        });
+    if (!errore.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), errore);
         return true;
     }
     const QString prefisso = c.s.caselle[CampoSykot::kPrefissoClienti];
     const QDate creazione = QDate::fromString(c.s.dataCreazione, QStringLiteral("yyyyMMdd"));
-    for (const QSqlRecord& r : righe.valore) {
-        const QString codice = Db::testo(r.value(0));
-        ClienteSykot cliente;
-        cliente.trovato = true;
-        cliente.esterno = Db::testo(r.value(1)).trimmed();
-        cliente.titoloLetto = Db::testo(r.value(2));
-        cliente.titolo = cliente.titoloLetto.trimmed();
-        cliente.pagamento = Db::testo(r.value(3)).trimmed();
-        c.letture.ricordaCliente(codice, cliente);
-        if (!prefisso.isEmpty() &&
-            (r.value(1).isNull() || !Db::testo(r.value(1)).startsWith(prefisso)))
+    for (const auto& [codice, esterno] : clienti) {
+        if (!prefisso.isEmpty() && (esterno.isNull() || !Db::testo(esterno).startsWith(prefisso)))
             continue;
         if (!c.letture.Leggi_CA_ANAGRAFICHE(codice, 1).trovato())
             continue;
@@ -223,14 +251,17 @@ bool chiudiDocumento(CorsaSykot& c, const TestataSykot& t, const QList<RecordSyk
     if (d1.fine)
         return false;
     c.segnaInizio();
-    if (const auto e = c.documenti.aggiungi(d1.riga))
+    // The document's records in one write; the listing tells them once they are in the file.
+    QStringList record{d1.riga};
+    record.reserve(righe.size() + 1);
+    for (const RecordSykot& d2 : righe)
+        record.append(d2.riga);
+    if (const auto e = c.documenti.aggiungiRighe(record))
         return c.ferma(testoScritturaInterrotta(voceDocumento(t), *e));
     ++c.contatori.contaRecord[1];
     c.listato.Stampa_Riga(d1.rigaStampa);
     ++c.documentiElaborati;
     for (const RecordSykot& d2 : righe) {
-        if (const auto e = c.documenti.aggiungi(d2.riga))
-            return c.ferma(testoScritturaInterrotta(voceDocumento(t), *e));
         ++c.contatori.contaRecord[2];
         c.listato.Stampa_Riga(d2.rigaStampa);
     }
@@ -244,39 +275,85 @@ bool chiudiDocumento(CorsaSykot& c, const TestataSykot& t, const QList<RecordSyk
     return scriviCliente(c, t.cliente, cl.riga, scritto);
 }
 
+// The heads' filter of the run in the query: the document types of the boxes and the depot.
+// The engine may compare codes without case or trailing blanks: testataAmmessa still decides.
+struct FiltroTestate {
+    QString condizioni; // " AND ..." on MG_MOVMAGT t
+    Parametri valori;
+};
+
+std::optional<FiltroTestate> filtroTestate(const SelezioneSykot& s) {
+    FiltroTestate f;
+    QStringList tipi;
+    for (int n = CampoSykot::kPrimoTipoDoc; n < CampoSykot::kPrimoTipoDoc + 4; ++n) {
+        const QString& box = s.caselle[static_cast<size_t>(n)];
+        if (!box.isEmpty() && !f.valori.contains(box)) {
+            tipi << QStringLiteral("?");
+            f.valori << box;
+        }
+    }
+    if (tipi.isEmpty())
+        return std::nullopt;
+    f.condizioni =
+        QStringLiteral(" AND t.cod_tipodoc IN (") + tipi.join(QStringLiteral(", ")) + u')';
+    // A blank depot matches a head without one, which the engine's equality would not.
+    if (!s.tuttiDepositi && !s.deposito.isEmpty()) {
+        f.condizioni += QStringLiteral(" AND t.cod_dep_mov = ?");
+        f.valori << s.deposito;
+    }
+    return f;
+}
+
 bool esaminaDocumenti(CorsaSykot& c) {
     c.documentiElaborati = -1;
+    const auto filtro = filtroTestate(c.s);
+    if (!filtro)
+        return true; // no document type: no head is taken
     const QDate da = QDate::fromString(c.s.dataIniziale, QStringLiteral("yyyyMMdd"));
     const QDate a = QDate::fromString(c.s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
-    const auto teste = c.host.azienda.righe(
-        QStringLiteral("SELECT t.prg_movimento, t.cod_dep_mov, t.cod_tipodoc, t.cod_clifor_c, "
-                       "t.Des_Num_Doc, t.sig_serie_doc, t.Dat_Doc, t.cod_anagra_div, v.Cod_Pag "
-                       "FROM MG_MOVMAGT t "
-                       "LEFT JOIN VN_DOCUMENTO v ON v.prg_movimento = t.prg_movimento "
-                       "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
-                       "ORDER BY t.dat_movimento, t.prg_movimento"),
-        {da, a});
-    if (!teste.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
-        return true;
-    }
+    const Parametri valori = Parametri{da, a} + filtro->valori;
+    // The heads with their customer (columns 9 to 12) and its master record (13 to 22), each
+    // customer taken once.
     QList<TestataSykot> ammesse;
     QHash<qint64, qsizetype> indice;
-    for (const QSqlRecord& r : teste.valore) {
-        TestataSykot t;
-        t.prgMovimento = r.value(0).toLongLong();
-        t.deposito = Db::testo(r.value(1));
-        t.tipoDoc = Db::testo(r.value(2));
-        t.cliente = Db::testo(r.value(3));
-        t.desNumDoc = r.value(4);
-        t.serie = r.value(5);
-        t.datDoc = Db::data(r.value(6));
-        t.anagraDiv = Db::testo(r.value(7));
-        t.pagamento = Db::testo(r.value(8)).trimmed();
-        if (!testataAmmessa(c, t))
-            continue;
-        indice.insert(t.prgMovimento, ammesse.size());
-        ammesse.append(t);
+    const DbError erroreTeste = c.host.azienda.scorriQuery(
+        QStringLiteral("SELECT t.prg_movimento, t.cod_dep_mov, t.cod_tipodoc, t.cod_clifor_c, "
+                       "t.Des_Num_Doc, t.sig_serie_doc, t.Dat_Doc, t.cod_anagra_div, v.Cod_Pag, "
+                       "c.cod_clifor, c.cod_esterno, c.cod_titolo, c.Cod_Pag, %1 "
+                       "FROM MG_MOVMAGT t "
+                       "LEFT JOIN VN_DOCUMENTO v ON v.prg_movimento = t.prg_movimento "
+                       "LEFT JOIN CO_CLIFOR c ON c.cod_clifor = t.cod_clifor_c "
+                       "AND c.ind_clifor = 'C' "
+                       "LEFT JOIN %2 a ON a.cod_anagra = t.cod_clifor_c "
+                       "WHERE t.dat_movimento >= ? AND t.dat_movimento < ?%3 "
+                       "ORDER BY t.dat_movimento, t.prg_movimento")
+            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(c.host), filtro->condizioni),
+        valori, [&](const RigaCorrente& q) {
+            TestataSykot t;
+            t.prgMovimento = q.value(0).toLongLong();
+            t.deposito = Db::testo(q.value(1));
+            t.tipoDoc = Db::testo(q.value(2));
+            t.cliente = Db::testo(q.value(3));
+            t.desNumDoc = q.value(4);
+            t.serie = q.value(5);
+            t.datDoc = Db::data(q.value(6));
+            t.anagraDiv = Db::testo(q.value(7));
+            t.pagamento = Db::testo(q.value(8)).trimmed();
+            // A head without a customer leaves its code "" to the readers.
+            if (!q.isNull(3) && !c.letture.clienteLetto(t.cliente))
+                c.letture.ricordaCliente(t.cliente,
+                                         q.isNull(9) ? ClienteSykot{} : clienteLetto(q, 10));
+            if (!q.isNull(3) && !c.letture.anagraficaLetta(t.cliente))
+                c.letture.ricordaAnagrafica(t.cliente, anagraficaSykot(q, 13));
+            if (!testataAmmessa(c, t))
+                return true;
+            indice.insert(t.prgMovimento, ammesse.size());
+            ammesse.append(t);
+            return true;
+        });
+    if (!erroreTeste.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), erroreTeste);
+        return true;
     }
     if (ammesse.isEmpty())
         return true;
@@ -297,9 +374,10 @@ bool esaminaDocumenti(CorsaSykot& c) {
         QStringLiteral("SELECT r.prg_movimento, r.ind_tiporiga, r.Qta_Merce, r.Cod_Art, "
                        "r.Prz_Merce, r.val_merce_doc, r.cod_iva FROM MG_MOVMAGR r "
                        "JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
-                       "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
-                       "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga"),
-        {da, a}, [&](const RigaCorrente& q) {
+                       "WHERE t.dat_movimento >= ? AND t.dat_movimento < ?%1 "
+                       "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga")
+            .arg(filtro->condizioni),
+        valori, [&](const RigaCorrente& q) {
             const qint64 prg = q.value(0).toLongLong();
             const auto it = indice.constFind(prg);
             if (it == indice.constEnd())
@@ -529,8 +607,8 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     StatoDispositivo& d = stampa.dispositivo;
     d.Dispositivo_Stampa = s.dispositivo;
     if (s.dispositivo == Dispositivo::Excel || s.dispositivo == Dispositivo::File)
-        d.Nome_File_Stampa = CorniceExport::nomeListato(
-            CorniceExport::Finestra::ExpSykot, s.dataFinale, s.dispositivo == Dispositivo::Excel);
+        d.Nome_File_Stampa = CorniceExport::nomeListato(differenzeSykot(), s.dataFinale,
+                                                        s.dispositivo == Dispositivo::Excel);
     if (Init_Dispositivo(stampa, static_cast<qint16>(listato.larghezza())) == -1) {
         informaSykot(dialoghi, QStringLiteral("Si è verificato un errore nell'inizializzazione."));
         esito.fine = FineSykot::NonAperto;

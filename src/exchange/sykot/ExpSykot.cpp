@@ -7,6 +7,7 @@
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
+#include "exchange/sykot/DifferenzeSykot.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
@@ -24,30 +25,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QList<CorniceExport::Casella> caselleSykot() {
-    return {
-        {0, QString(), 0, QString()},
-        {1, QString(), 30, QString()},
-        {2, QStringLiteral("Path Archivi Destinaz."), 30,
-         QStringLiteral("Indicare la cartella di destinazione del file (Es. C:\\EXPORT\\)")},
-        {3, QStringLiteral("Tipo Doc. da Esportare"), 10, QString()},
-        {4, QString(), 30, QString()},
-        {5, QString(), 30, QString()},
-        {6, QString(), 30, QString()},
-        {7, QStringLiteral("Prefisso al nome del file"), 5, QString()},
-        {8, QStringLiteral("Codice Casella Postale "), 4, QString()},
-        {9, QStringLiteral("Cod. Conc.da SYKOT"), 10, QString()},
-        {10, QStringLiteral("Progressivo Ultimo Invio"), 3, QString()},
-        {11, QStringLiteral("Data Ultimo Invio"), 10, QString()},
-        {12, QStringLiteral("Gruppo Merc. Articoli"), 3, QString()},
-        {13, QStringLiteral("Codice Est.Ident.Clienti "), 10, QString()},
-    };
-}
-
-} // namespace
-
 ExpSykot::ExpSykot(const ContestoFinestra& contesto, QWidget* parent)
     : FinestraCaricata(contesto, {.nome = kFinestraExpSykot, .titolo = kTitoloExpSykot}, parent),
       lavoro_(contesto.tipoLavoro().isEmpty() ? QStringLiteral("00") : contesto.tipoLavoro()) {
@@ -57,8 +34,8 @@ ExpSykot::ExpSykot(const ContestoFinestra& contesto, QWidget* parent)
 ExpSykot::~ExpSykot() = default;
 
 void ExpSykot::costruisci() {
-    cornice_ = std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_,
-                                               CorniceExport::Finestra::ExpSykot, caselleSykot());
+    cornice_ =
+        std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_, differenzeSykot());
     CorniceExport& c = *cornice_;
     auto* tipo = new QGroupBox(QStringLiteral("Tipo Esportazione"));
     tipo->setObjectName(QStringLiteral("Frm_Sce"));

@@ -4,6 +4,7 @@
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -75,11 +76,17 @@ std::optional<qint64> milionesimiDaTesto(QString t) {
     return negativo ? -valore : valore;
 }
 
-QString testoImporto(Importo importo) {
+// The digits of an amount as Formatta_Campo of type 2 gives them for its text ("-750" for
+// -7.50, "000" for zero): the hundredths, three digits at least, the sign before them. A
+// field of type 1 of these digits is the field of type 2 of the amount.
+QString cifreImporto(Importo importo) {
     const qint64 c = importo.centesimi();
-    const qint64 a = c < 0 ? -c : c;
-    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
-           QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    QString cifre = QString::number(c < 0 ? -c : c);
+    if (cifre.size() < 3)
+        cifre.prepend(QString(3 - cifre.size(), QLatin1Char('0')));
+    if (c < 0)
+        cifre.prepend(QLatin1Char('-'));
+    return cifre;
 }
 
 QString aDestra(const QString& testo, int larghezza) {
@@ -88,6 +95,33 @@ QString aDestra(const QString& testo, int larghezza) {
 
 QString aSinistra(const QString& testo, int larghezza) {
     return testo.leftJustified(larghezza, QLatin1Char(' '), true);
+}
+
+// aSinistra and aDestra appended to a line, without a string in between.
+void aggiungiASinistra(QString& riga, QStringView testo, int larghezza) {
+    const qsizetype presi = std::min<qsizetype>(testo.size(), larghezza);
+    const qsizetype inizio = riga.size();
+    riga.resize(inizio + larghezza, QLatin1Char(' '));
+    std::copy_n(testo.data(), presi, riga.data() + inizio);
+}
+
+void aggiungiADestra(QString& riga, QStringView testo, int larghezza) {
+    const qsizetype presi = std::min<qsizetype>(testo.size(), larghezza);
+    const qsizetype inizio = riga.size();
+    riga.resize(inizio + larghezza, QLatin1Char(' '));
+    std::copy_n(testo.data(), presi, riga.data() + inizio + (larghezza - presi));
+}
+
+// aDestra(importoListato(cifre), larghezza) appended to a line.
+void aggiungiImporto(QString& riga, QStringView cifre, int larghezza) {
+    const qsizetype virgola = cifre.size() < 2 ? -1 : cifre.size() - 2;
+    const qsizetype lunghezza = virgola < 0 ? cifre.size() : cifre.size() + 1;
+    const qsizetype presi = std::min<qsizetype>(lunghezza, larghezza);
+    const qsizetype inizio = riga.size();
+    riga.resize(inizio + larghezza, QLatin1Char(' '));
+    QChar* p = riga.data() + inizio + (larghezza - presi);
+    for (qsizetype i = 0; i < presi; ++i)
+        p[i] = virgola < 0 || i < virgola ? cifre[i] : i == virgola ? QChar(u',') : cifre[i - 1];
 }
 
 struct CampoLayout {
@@ -113,6 +147,11 @@ const QString kLarghezzeD2 = QStringLiteral("021006081002050608040101080238");
 const QString kCampiD9 = QStringLiteral("01020304050607");
 const QString kLarghezzeD9 = QStringLiteral("02060610101010");
 
+const QList<CampoLayout> kLayoutCliente = layoutSykot(kCampiCliente, kLarghezzeCliente);
+const QList<CampoLayout> kLayoutD1 = layoutSykot(kCampiD1, kLarghezzeD1);
+const QList<CampoLayout> kLayoutD2 = layoutSykot(kCampiD2, kLarghezzeD2);
+const QList<CampoLayout> kLayoutD9 = layoutSykot(kCampiD9, kLarghezzeD9);
+
 const QStringList kTipiCliente{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
                                QStringLiteral("C5"), QStringLiteral("C7"), QStringLiteral("C8")};
 
@@ -126,24 +165,44 @@ std::optional<qint64> milionesimi(const QVariant& valore) {
 
 QString testoQuantita(qint64 m) {
     const qint64 a = m < 0 ? -m : m;
-    QString t = (m < 0 ? QStringLiteral("-") : QString()) + QString::number(a / kMilione);
-    QString frazione = QStringLiteral("%1").arg(a % kMilione, 6, 10, QLatin1Char('0'));
-    while (frazione.endsWith(QLatin1Char('0')))
-        frazione.chop(1);
-    if (!frazione.isEmpty())
-        t += QLatin1Char(',') + frazione;
+    QString t = QString::number(a / kMilione);
+    if (m < 0)
+        t.prepend(QLatin1Char('-'));
+    qint64 frazione = a % kMilione;
+    if (frazione != 0) {
+        // The six decimal digits, the trailing zeros dropped.
+        char cifre[6];
+        for (int i = 5; i >= 0; --i, frazione /= 10)
+            cifre[i] = static_cast<char>('0' + frazione % 10);
+        int n = 6;
+        while (cifre[n - 1] == '0')
+            --n;
+        t += QLatin1Char(',');
+        t += QLatin1String(cifre, n);
+    }
     return t;
 }
 
 bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, int decimali) {
     valore = valore.trimmed();
+    const qsizetype lunghezza = valore.size();
+    const qsizetype inizio = record.size();
     switch (tipo) {
-    case 0:
-        record += aSinistra(valore, larghezza);
+    case 0: {
+        // Left-aligned, cut at the width.
+        const qsizetype presi = std::min<qsizetype>(lunghezza, larghezza);
+        record.resize(inizio + larghezza, QLatin1Char(' '));
+        std::copy_n(valore.constData(), presi, record.data() + inizio);
         return true;
-    case 1:
-        record += (QString(larghezza, QLatin1Char('0')) + valore).right(larghezza);
+    }
+    case 1: {
+        // Right-aligned in zeros, its last characters kept.
+        const qsizetype presi = std::min<qsizetype>(lunghezza, larghezza);
+        record.resize(inizio + larghezza, QLatin1Char('0'));
+        std::copy_n(valore.constData() + (lunghezza - presi), presi,
+                    record.data() + inizio + (larghezza - presi));
         return true;
+    }
     case 2: {
         const auto m = milionesimiDaTesto(valore.isEmpty() ? QStringLiteral("0") : valore);
         if (!m) {
@@ -172,11 +231,48 @@ QString importoListato(const QString& cifre) {
     return cifre.left(cifre.size() - 2) + QLatin1Char(',') + cifre.right(2);
 }
 
+namespace {
+
+// The master record's columns by selector.
+const char* const kColonneAnagrafica[] = {"dat_ult_modif", "cod_piva",      "cod_cfisc",
+                                          "des_ragsoc",    "des_indir_res", "des_localita_res",
+                                          "cod_cap_res",   "sig_prov_res",  "sig_tel_fis"};
+
+// The value of a selector from its column.
+QString valoreAnagrafica(int selettore, const QVariant& v) {
+    return selettore == 1 ? DateInCifre::aaaammgg(Db::data(v)) : Db::testo(v).trimmed();
+}
+
+} // namespace
+
+QString colonneAnagraficaSykot() {
+    QString colonne = QStringLiteral("a.cod_anagra");
+    for (const char* c : kColonneAnagrafica)
+        colonne += QStringLiteral(", a.") + QString::fromLatin1(c);
+    return colonne;
+}
+
+std::optional<AnagraficaSykot> anagraficaSykot(const RigaCorrente& riga, int prima) {
+    if (riga.isNull(prima))
+        return std::nullopt;
+    AnagraficaSykot a;
+    for (int i = 0; i < 9; ++i)
+        a.valori[static_cast<size_t>(i)] = valoreAnagrafica(i + 1, riga.value(prima + 1 + i));
+    return a;
+}
+
 LettureSykot::LettureSykot(ContestoHost host, CollegamentiSykot collegamenti)
-    : host_(host), collegamenti_(std::move(collegamenti)), cache_(host) {}
+    : host_(host), collegamenti_(std::move(collegamenti)), cache_(host) {
+    colonneAnagrafica_.fill(-1);
+}
 
 void LettureSykot::ricordaCliente(const QString& codice, const ClienteSykot& cliente) {
     clienti_.insert(codice, cliente);
+}
+
+void LettureSykot::ricordaAnagrafica(const QString& codice,
+                                     const std::optional<AnagraficaSykot>& valori) {
+    anagrafiche_.insert(codice, valori);
 }
 
 const ClienteSykot& LettureSykot::cliente(const QString& codice) {
@@ -221,6 +317,13 @@ std::optional<qint64> LettureSykot::aliquotaIva(const QString& codice) {
 
 Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id) {
     Lettura<QString> l;
+    if (const auto letta = anagrafiche_.constFind(codice); letta != anagrafiche_.constEnd()) {
+        if (!*letta)
+            l.esito = Esito::kNonTrovato;
+        else if (id >= 1 && id <= 9)
+            l.valore = (*letta)->valori[static_cast<size_t>(id - 1)];
+        return l;
+    }
     const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!r.ok()) {
         host_.dialoghi.erroreSub(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
@@ -231,16 +334,14 @@ Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
         l.esito = Esito::kNonTrovato;
         return l;
     }
-    static const char* const kColonne[] = {"dat_ult_modif", "cod_piva",      "cod_cfisc",
-                                           "des_ragsoc",    "des_indir_res", "des_localita_res",
-                                           "cod_cap_res",   "sig_prov_res",  "sig_tel_fis"};
     if (id < 1 || id > 9)
         return l;
-    const QVariant v = r.valore->value(QString::fromLatin1(kColonne[id - 1]));
-    if (id == 1)
-        l.valore = DateInCifre::aaaammgg(Db::data(v));
-    else
-        l.valore = Db::testo(v).trimmed();
+    // Every kept row has the table's columns in one order: each one is looked up once.
+    int& colonna = colonneAnagrafica_[static_cast<size_t>(id - 1)];
+    if (colonna < 0 || r.valore->fieldName(colonna).compare(
+                           QLatin1String(kColonneAnagrafica[id - 1]), Qt::CaseInsensitive) != 0)
+        colonna = r.valore->indexOf(QString::fromLatin1(kColonneAnagrafica[id - 1]));
+    l.valore = valoreAnagrafica(id, r.valore->value(colonna));
     return l;
 }
 
@@ -308,8 +409,10 @@ void CostruttoreSykot::erroreCampo(int campo, int numero, const QString& descriz
 }
 
 bool CostruttoreSykot::collegamento(QChar tipo, const QString& codiceHost, const QString& cliente,
-                                    const QString& titolo, QString& codice) {
+                                    const QString& titolo, QString& codice, bool* trovato) {
     const auto ricerca = letture_.collegamenti().Cerca_Campo_su_TAB_Q(tipo, codiceHost);
+    if (trovato)
+        *trovato = ricerca.trovato;
     if (ricerca.trovato) {
         codice = ricerca.codice;
         return true;
@@ -361,7 +464,7 @@ RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice
             return std::nullopt;
         return c.mid(da, 2);
     };
-    for (const CampoLayout& f : layoutSykot(kCampiCliente, kLarghezzeCliente)) {
+    for (const CampoLayout& f : kLayoutCliente) {
         QString v;
         int tipoCampo = 0;
         switch (f.numero) {
@@ -483,10 +586,21 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
             contatori_.totDocumento[2] = contatori_.totDocumento[2] + iva;
         }
     }
-    QString stampa = d1 ? QString() : QString(2, QLatin1Char(' ')) + sep;
-    const QString& campi = d1 ? kCampiD1 : kCampiD2;
-    const QString& larghezze = d1 ? kLarghezzeD1 : kLarghezzeD2;
-    for (const CampoLayout& f : layoutSykot(campi, larghezze)) {
+    QString stampa;
+    stampa.reserve(80);
+    if (!d1) {
+        stampa += QLatin1String("  ");
+        stampa += sep;
+    }
+    r.riga.reserve(d1 ? 80 : 120);
+    // A row after the first of its document takes its first six fields from the one before.
+    const bool ripreso = !d1 && inizioRighe_.movimento == t.prgMovimento;
+    if (ripreso)
+        r.riga = inizioRighe_.riga;
+    bool daRiprendere = false;
+    for (const CampoLayout& f : d1 ? kLayoutD1 : kLayoutD2) {
+        if (ripreso && f.numero <= 6)
+            continue;
         QString v;
         int tipoCampo = 0;
         switch (f.numero) {
@@ -509,7 +623,7 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
             break;
         case 6:
             tipoCampo = 1;
-            if (!collegamento(QLatin1Char('M'), t.tipoDoc, codice, titolo, v)) {
+            if (!collegamento(QLatin1Char('M'), t.tipoDoc, codice, titolo, v, &daRiprendere)) {
                 r.fine = true;
                 return r;
             }
@@ -536,14 +650,15 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
             case 10:
             case 11:
             case 12:
-                tipoCampo = 2;
                 if (classe < 1 || classe > 3) {
                     erroreCampo(f.numero, 9, QStringLiteral("Indice non incluso nell'intervallo"));
                     v = QStringLiteral("0");
+                    tipoCampo = 2;
                 } else {
                     const Importo importo =
                         contatori_.totDocumento[static_cast<size_t>(f.numero - 10)];
-                    v = testoImporto(importo);
+                    v = cifreImporto(importo);
+                    tipoCampo = 1;
                     if (f.numero == 10)
                         contatori_.totMerce[static_cast<size_t>(classe)] =
                             contatori_.totMerce[static_cast<size_t>(classe)] + importo;
@@ -576,8 +691,8 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
                 v = riga->quantita ? testoQuantita(*riga->quantita) : QString();
                 break;
             case 9:
-                tipoCampo = 2;
-                v = testoImporto(conValore ? lordo : Importo());
+                tipoCampo = 1;
+                v = cifreImporto(conValore ? lordo : Importo());
                 break;
             case 11:
                 v = sconto.centesimi() != 0 ? QStringLiteral("F") : QString();
@@ -586,8 +701,8 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
                 v = sconto.centesimi() != 0 ? QStringLiteral("P") : QString();
                 break;
             case 13:
-                tipoCampo = 2;
-                v = testoImporto(conValore ? sconto : Importo());
+                tipoCampo = 1;
+                v = cifreImporto(conValore ? sconto : Importo());
                 break;
             case 15:
                 v = QStringLiteral("00000000  00000000  00000000  00000000");
@@ -597,21 +712,34 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
             }
         }
         Formatta_Campo(r.riga, v, tipoCampo, f.larghezza);
+        if (!d1 && daRiprendere && f.numero == 6)
+            inizioRighe_ = {t.prgMovimento, r.riga};
         // The listing line.
         if (d1) {
-            if (f.numero == 1 || f.numero == 4 || f.numero == 5)
-                stampa += aSinistra(v, f.larghezza) + sep;
-            else if (f.numero >= 10 && f.numero <= 12)
-                stampa += aDestra(importoListato(v), f.larghezza + 1) + sep;
+            if (f.numero == 1 || f.numero == 4 || f.numero == 5) {
+                aggiungiASinistra(stampa, v, f.larghezza);
+                stampa += sep;
+            } else if (f.numero >= 10 && f.numero <= 12) {
+                aggiungiImporto(stampa, v, f.larghezza + 1);
+                stampa += sep;
+            }
         } else {
-            if (f.numero == 7)
-                stampa += aSinistra(v, 5) + QStringLiteral("   ") + sep;
-            else if (f.numero == 8)
-                stampa += aDestra(v, 10) + sep;
-            else if (f.numero == 9)
-                stampa += aDestra(importoListato(v), 11) + sep;
-            else if (f.numero == 13)
-                stampa += aDestra(importoListato(v), 9) + sep + QString(9, QLatin1Char(' ')) + sep;
+            if (f.numero == 7) {
+                aggiungiASinistra(stampa, v, 5);
+                stampa += QLatin1String("   ");
+                stampa += sep;
+            } else if (f.numero == 8) {
+                aggiungiADestra(stampa, v, 10);
+                stampa += sep;
+            } else if (f.numero == 9) {
+                aggiungiImporto(stampa, v, 11);
+                stampa += sep;
+            } else if (f.numero == 13) {
+                aggiungiImporto(stampa, v, 9);
+                stampa += sep;
+                stampa.resize(stampa.size() + 9, QLatin1Char(' '));
+                stampa += sep;
+            }
         }
     }
     r.rigaStampa = stampa;
@@ -623,7 +751,7 @@ RecordSykot CostruttoreSykot::chiusuraDocumenti() {
     const QChar sep = input_.separatore;
     QString stampa = QStringLiteral("D9") + sep + QStringLiteral("Totale  ") + sep +
                      QString(10, QLatin1Char(' ')) + sep;
-    for (const CampoLayout& f : layoutSykot(kCampiD9, kLarghezzeD9)) {
+    for (const CampoLayout& f : kLayoutD9) {
         QString v;
         int tipoCampo = 2;
         switch (f.numero) {
@@ -640,16 +768,20 @@ RecordSykot CostruttoreSykot::chiusuraDocumenti() {
             tipoCampo = 1;
             break;
         case 4:
-            v = testoImporto(contatori_.totMerce[1] + contatori_.totMerce[2]);
+            v = cifreImporto(contatori_.totMerce[1] + contatori_.totMerce[2]);
+            tipoCampo = 1;
             break;
         case 5:
-            v = testoImporto(contatori_.totSconti[1] + contatori_.totSconti[2]);
+            v = cifreImporto(contatori_.totSconti[1] + contatori_.totSconti[2]);
+            tipoCampo = 1;
             break;
         case 6:
-            v = testoImporto(contatori_.totMerce[3]);
+            v = cifreImporto(contatori_.totMerce[3]);
+            tipoCampo = 1;
             break;
         case 7:
-            v = testoImporto(contatori_.totSconti[3]);
+            v = cifreImporto(contatori_.totSconti[3]);
+            tipoCampo = 1;
             break;
         default:
             break;

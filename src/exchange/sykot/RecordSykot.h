@@ -13,6 +13,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/CollegamentiExport.h"
 #include "hostdocs/Importo.h"
+#include "platform/RigaCorrente.h"
 
 #include <QChar>
 #include <QDate>
@@ -69,6 +70,17 @@ struct RigaSykot {
     QString codiceIva;
 };
 
+// The values of a customer's master record the records take: Leggi_CA_ANAGRAFICHE's selectors
+// 1 (dat_ult_modif as yyyymmdd) to 9, trimmed.
+struct AnagraficaSykot {
+    std::array<QString, 9> valori;
+};
+// The columns of CA_ANAGRAFICHE (named a in the statement) that give an AnagraficaSykot,
+// cod_anagra first, and the master record read from them at the column prima of a scan's row
+// (nullopt when cod_anagra is Null: no master record).
+QString colonneAnagraficaSykot();
+std::optional<AnagraficaSykot> anagraficaSykot(const RigaCorrente& riga, int prima);
+
 // A customer of CO_CLIFOR as the run reads it once.
 struct ClienteSykot {
     bool trovato = false;
@@ -89,6 +101,10 @@ public:
     // The customer (kind "C"); a failed read is reported and reads as not found.
     const ClienteSykot& cliente(const QString& codice);
     void ricordaCliente(const QString& codice, const ClienteSykot& cliente);
+    bool clienteLetto(const QString& codice) const { return clienti_.contains(codice); }
+    // The master record of a code read by a scan (nullopt: none), for Leggi_CA_ANAGRAFICHE.
+    void ricordaAnagrafica(const QString& codice, const std::optional<AnagraficaSykot>& valori);
+    bool anagraficaLetta(const QString& codice) const { return anagrafiche_.contains(codice); }
     // The article's goods group; nullopt when the article is missing.
     std::optional<QString> gruppoArticolo(const QString& articolo);
     // The rate of a VAT code in millionths; nullopt when CA_IVA has no such code.
@@ -101,6 +117,8 @@ private:
     CollegamentiSykot collegamenti_;
     CacheLetture cache_;
     QHash<QString, ClienteSykot> clienti_;
+    QHash<QString, std::optional<AnagraficaSykot>> anagrafiche_;
+    std::array<int, 9> colonneAnagrafica_{}; // the master record's columns, -1 until found
     QHash<QString, std::optional<qint64>> aliquote_;
 };
 
@@ -152,14 +170,22 @@ private:
     RecordSykot documento(const QString& tipo, const QString& codice, const TestataSykot& t,
                           const RigaSykot* r);
     RecordSykot chiusuraDocumenti();
-    // A link of a field; false when the user chose to stop.
+    // A link of a field; false when the user chose to stop. trovato: the link was there, no
+    // question asked.
     bool collegamento(QChar tipo, const QString& codiceHost, const QString& cliente,
-                      const QString& titolo, QString& codice);
+                      const QString& titolo, QString& codice, bool* trovato = nullptr);
     void erroreCampo(int campo, int numero, const QString& descrizione);
 
     const InputRecordSykot& input_;
     ContatoriSykot& contatori_;
     LettureSykot& letture_;
+    // Fields 1 to 6 of the rows (D2) of a document whose type's link was found: every row of
+    // the document begins with them.
+    struct InizioRighe {
+        qint64 movimento = -1;
+        QString riga;
+    };
+    InizioRighe inizioRighe_;
 };
 
 inline const QString kTitoloTestateDocumenti = QStringLiteral("Generazione Testate Documenti");

@@ -19,6 +19,7 @@
 #include "exchange/terminals/TabellaTerminali.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/CorniceImport.h"
+#include "hostdocs/CorsaImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/FileLog.h"
 #include "platform/Percorsi.h"
@@ -178,16 +179,14 @@ void Q_V_IMEX::costruisci() {
         CampoEvidenziato::installa(d);
     }
     regole_.aggiungi(tData_, [this] {
-        const auto u = CorniceImport::uscitaDataIniziale(CorniceImport::Finestra::ImpBTz,
-                                                         tData_->testoData(), QDate::currentDate());
+        const auto u = CorniceImport::uscitaDataIniziale(tData_->testoData(), QDate::currentDate());
         if (u.aaaammgg)
             Data_Da_ = *u.aaaammgg;
         return u.esito;
     });
     regole_.aggiungi(tDataF_, [this] {
-        const auto u =
-            CorniceImport::uscitaDataFinale(CorniceImport::Finestra::ImpBTz, tDataF_->testoData(),
-                                            tData_->testoData(), Data_Da_, QDate::currentDate());
+        const auto u = CorniceImport::uscitaDataFinale(tDataF_->testoData(), tData_->testoData(),
+                                                       Data_Da_, QDate::currentDate());
         if (u.aaaammgg)
             Data_A_ = *u.aaaammgg;
         return u.esito;
@@ -200,8 +199,8 @@ void Q_V_IMEX::costruisci() {
         auto* a = casellaTesto(nomeConIndice(QStringLiteral("Alfa_DDT"), i), 1, TipoCampo::Testo);
         alfaDdt_[static_cast<size_t>(i)] = a;
         regole_.aggiungi(a, [this, i] {
-            return CorniceImport::uscitaAlfa(CorniceImport::Finestra::ImpBTz, i,
-                                             alfaDdt_[0]->text(), alfaDdt_[1]->text());
+            return CorniceImport::uscitaAlfa(QStringLiteral("Alfa_DDT"), i, alfaDdt_[0]->text(),
+                                             alfaDdt_[1]->text());
         });
     }
     grigliaPeriodo->addWidget(new QLabel(QStringLiteral("Da Data DDT")), 0, 0);
@@ -575,7 +574,7 @@ void Q_V_IMEX::acquisisci() {
     FileLog log(cartellaLog, kLogAcquisizione);
     if (const auto& errore = log.erroreCreazione()) {
         chiudi_dispositivo(suite_.stampa);
-        suite_.dialoghi.critico(CorniceImport::logNonCreato(*errore), windowTitle());
+        suite_.dialoghi.critico(logNonCreato(*errore), windowTitle());
         return;
     }
     const ContestoHost host = contestoHost(contesto_);
@@ -609,7 +608,7 @@ void Q_V_IMEX::acquisisci() {
         suite_.dialoghi.informazione(
             QStringLiteral("Non sono stati individuati Documenti da importare"));
     }
-    CorniceImport::chiudiLog(log, suite_.dialoghi, windowTitle());
+    chiudiLog(log, suite_.dialoghi, windowTitle());
     if (stato.Doc_Scartati != 0)
         messaggio(QStringLiteral("Controllare il file <") + log.percorso() +
                   QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "

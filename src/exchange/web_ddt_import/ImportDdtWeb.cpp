@@ -311,6 +311,12 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
     CacheLetture cache(contesto);
     IvaRigheWeb ive(contesto, stato.Tx_Par_Tra[8].trimmed());
+    // The customer checks of each VAT number, once a run: the run writes no customer.
+    struct ClienteControllato {
+        QString difetto;
+        QString cliente;
+    };
+    QHash<QString, ClienteControllato> controllati;
     qint64 scartato = 0;
     const auto chiedi = [&](const QString& primaParte) {
         return contesto.dialoghi.domanda(primaParte + QStringLiteral("\n\r") + kProseguiDdtWeb,
@@ -331,11 +337,16 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
         if (Filtra_Testate_Documenti(stato, prima.data, ddt.numero))
             continue;
 
-        const auto cliente = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
-        if (!cliente)
-            continue;
-        if (!cliente->isEmpty()) {
-            if (!chiedi(*cliente + QStringLiteral(". il DDT n.<") + ddt.numero +
+        auto controllato = controllati.constFind(prima.partitaIva);
+        if (controllato == controllati.constEnd()) {
+            const auto difetto = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
+            if (!difetto)
+                continue;
+            controllato = controllati.insert(prima.partitaIva, {*difetto, ddt.cliente});
+        }
+        ddt.cliente = controllato->cliente;
+        if (const QString& difetto = controllato->difetto; !difetto.isEmpty()) {
+            if (!chiedi(difetto + QStringLiteral(". il DDT n.<") + ddt.numero +
                         QStringLiteral("> del <") + ddt.dataLetta +
                         QStringLiteral("> verrà scartato.")))
                 return false;

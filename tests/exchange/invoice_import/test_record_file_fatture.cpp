@@ -249,4 +249,36 @@ TEST(RecordFileFatture, TheFileIsReadOnceAndLinesAreTakenByTheirFullKey) {
     EXPECT_EQ(doc[1].numero, 4);
 }
 
+TEST(RecordFileFatture, EachDocumentTakesTheLinesOfItsWholeKeyInFileOrder) {
+    QList<RigaFile> righe;
+    for (const char* testo :
+         {"C;Corpo;A;1;x;", "C;Corpo;A;12;y;", "P;Piede fattura;A;1;z;", "C;Corpo;A;1",
+          "C;Corpo;B;", "I;Imposta;A;1;;", "C;Corpo;;", "C;Corpo;A;1;w;"})
+        righe.append({int(righe.size()) + 1, QString::fromLatin1(testo)});
+    const RigheDocumenti documenti(righe);
+    const struct {
+        QString prefisso;
+        QString chiave;
+        QString prefisso2;
+        QList<int> numeri;
+    } casi[] = {
+        {kCorpo, "A;1", kPiede, {1, 3, 8}},
+        {kCorpo, "A;12", QString(), {2}},
+        {kCorpo, "A", QString(), {1, 2, 4, 8}},
+        {kCorpo, "A;1", QString(), {1, 8}},
+        {kImposta, "A;1", QString(), {6}},
+        {kCorpo, "", QString(), {7}},
+        {kCorpo, "B", kPiede, {5}},
+        {kScadenze, "A;1", QString(), {}},
+        {kPiede, "A;1", kCorpo, {1, 3, 8}},
+    };
+    for (const auto& c : casi) {
+        QList<int> numeri;
+        for (const RigaFile& r : documenti.righeDocumento(c.prefisso, c.chiave, c.prefisso2))
+            numeri << r.numero;
+        EXPECT_EQ(numeri, c.numeri) << c.prefisso.toStdString() << c.chiave.toStdString();
+        EXPECT_EQ(righeDocumento(righe, c.prefisso, c.chiave, c.prefisso2).size(), c.numeri.size());
+    }
+}
+
 } // namespace

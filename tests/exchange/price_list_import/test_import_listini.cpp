@@ -250,6 +250,81 @@ TEST_F(ImportListiniDb, LinesWithoutACodeArePassedOverSilently) {
     EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'AGX1'"), 1);
 }
 
+TEST_F(ImportListiniDb, ArticlesPricesAndBarcodesAreReadOnceWhateverTheLines) {
+    const QRegularExpression tabelle("\\b(MG_ARTBASE|PZ_PREZZIBASE|MG_ARTICOLIALIAS)\\b",
+                                     QRegularExpression::CaseInsensitiveOption);
+    int letture = 0;
+    azienda.osservaLetture([&](const QString& sql, const Parametri&, qint64) {
+        if (sql.contains(tabelle))
+            ++letture;
+    });
+    stato.Struttura_Sel = 1;
+    stato.file = "OBU.CSV";
+    QList<int> perFile;
+    int codice = 0;
+    for (const int articoli : {2, 6}) {
+        // The article A1 priced again, and new articles with their barcodes.
+        QStringList righe{"A1;PZ;Olio;1;4,50;"};
+        for (int i = 0; i < articoli; ++i, ++codice)
+            righe << QString("N%1;PZ;Nuovo;1;%2,50;80%1").arg(codice).arg(i + 1);
+        scriviFile(righe);
+        letture = 0;
+        EXPECT_TRUE(importa());
+        EXPECT_EQ(stato.Num_Articoli, articoli + 1);
+        perFile << letture;
+    }
+    azienda.osservaLetture({});
+    EXPECT_EQ(perFile[1], perFile[0]);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE"), 9);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTICOLIALIAS"), 8);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE cod_listino = '001'"), 9);
+    EXPECT_DOUBLE_EQ(
+        valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'N7'").toDouble(), 6.5);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(ImportListiniDb, AnArticleHeldInOtherCapitalsIsPricedNotCreated) {
+    scriviFile(intestazione() + QStringList{"a1;Olio;6"});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_Articoli, 1);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE"), 1);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM PZ_PREZZIBASE"), 1);
+    EXPECT_DOUBLE_EQ(
+        valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'A1'").toDouble(), 6);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(ImportListiniDb, AnArticleTwiceIsCreatedOnceAndPricedByItsLastLine) {
+    stato.Struttura_Sel = 1;
+    stato.file = "OBU.CSV";
+    scriviFile({"N1;PZ;Nuovo;1;2,50;8001", "N1;PZ;Nuovo;1;3;8001"});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_Articoli, 2);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'N1'"), 1);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTICOLIALIAS WHERE cod_agg = '8001'"), 1);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE cod_art = 'N1'"), 1);
+    EXPECT_DOUBLE_EQ(
+        valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'N1'").toDouble(), 3);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(ImportListiniDb, ARefusedArticleIsCreatedByALaterLine) {
+    esegui(azienda, "CREATE TRIGGER rifiuta_alias BEFORE INSERT ON MG_ARTICOLIALIAS BEGIN "
+                    "SELECT RAISE(ABORT, 'alias rifiutato'); END");
+    stato.Struttura_Sel = 1;
+    stato.file = "OBU.CSV";
+    scriviFile({"N1;PZ;Nuovo;1;2,50;8001", "N1;PZ;Nuovo;1;3;"});
+    dialoghi.rispondi(true);
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_Articoli, 1);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'N1'"), 1);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASEUM WHERE cod_art = 'N1'"), 1);
+    EXPECT_DOUBLE_EQ(
+        valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'N1'").toDouble(), 3);
+    ASSERT_FALSE(dialoghi.testi().isEmpty());
+    EXPECT_TRUE(dialoghi.testi().last().startsWith("Il codice Barcode <8001>"));
+}
+
 TEST_F(ImportListiniDb, TheFileChecks) {
     stato.file = "LISTINO.TXT";
     EXPECT_FALSE(Verifica_Esistenza_Files_Origine(stato, dialoghi, "T"));

@@ -1,0 +1,7 @@
+#pragma once
+
+// What the consortium DDT import window has of its own on the import frame.
+
+#include "hostdocs/CorniceImport.h"
+
+const CorniceImport::Differenze& differenzeImportConsorzio();

@@ -1,0 +1,7 @@
+#pragma once
+
+// What the invoice import window has of its own on the import frame.
+
+#include "hostdocs/CorniceImport.h"
+
+const CorniceImport::Differenze& differenzeImportFatture();

@@ -1,0 +1,7 @@
+#pragma once
+
+// What the SYKOT export window has of its own on the export frame.
+
+#include "hostdocs/CorniceExport.h"
+
+const CorniceExport::Differenze& differenzeSykot();

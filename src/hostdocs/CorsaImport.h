@@ -1,0 +1,95 @@
+#pragma once
+
+// The run behind the "&Ok" of an import window, the same for every import: the window's own
+// checks, the source check, the output on the video, the run's log (no run without it), the
+// engine under the wait cursor, the last document remembered, the end message and what the log
+// holds of the documents refused. The import gives its engine, the window its checks, its focus
+// and its record:
+//
+//   MotoreImportXx motore(stato);
+//   eseguiImport({contesto_, regole_, windowTitle(), *pannello_}, motore,
+//                {.fuocoSenzaOrigine = Lista_File_, .ricorda = [&] { ... }});
+
+#include "platform/ErroreFile.h"
+
+#include <QString>
+
+#include <functional>
+
+class ContestoFinestra;
+class Dialoghi;
+class FileLog;
+class QLabel;
+class QWidget;
+class RegoleUscita;
+struct ContestoHost;
+
+// The end message of a run: fatto, the number and unita when it took something; nessuno when
+// it took nothing.
+struct TestiFineImport {
+    QString fatto =
+        QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ");
+    QString unita = QStringLiteral("> DDT");
+    QString nessuno = QStringLiteral("Non sono state individuati DDT da importare");
+};
+
+// What the end of a run says of the documents its log holds refused.
+struct ErroriImport {
+    enum class Log {
+        Chiuso,
+        Aperto,            // handed to the desktop; the user is told where it is when it fails
+        ApertoSenzaAvviso, // handed to the desktop, nothing said when it fails
+    };
+    QString messaggio; // under the window's caption; empty: nothing is said
+    Log log = Log::Chiuso;
+};
+
+// An import's engine over the values the window read.
+class MotoreImport {
+public:
+    virtual ~MotoreImport() = default;
+    // The source as it is (nothing created): false after the message that tells what is
+    // missing.
+    virtual bool verificaOrigine(Dialoghi& dialoghi, const QString& titolo) = 0;
+    // The run's log in the folder of temporary files.
+    virtual QString nomeLog() const = 0;
+    // Each document posted in its own transaction; the log and the panel told.
+    virtual void esegui(const ContestoHost& host, FileLog& log,
+                        const std::function<void(const QString&)>& pannello) = 0;
+    // The documents taken; negative when a check of the whole source refused it and nothing
+    // was written.
+    virtual int acquisiti() const = 0;
+    virtual TestiFineImport testiFine() const { return {}; }
+    // cartellaLog: the folder the log was created in, as the settings give it.
+    virtual ErroriImport errori(const FileLog& log, const QString& cartellaLog) const = 0;
+};
+
+// What the run takes from its window.
+struct ContestoImport {
+    const ContestoFinestra& contesto;
+    RegoleUscita& regole;
+    QString titolo;
+    QLabel& pannello; // the run's progress
+};
+
+// What the window does at the steps of the run.
+struct PassiImport {
+    // Before the source check: false stops the run, the window having told why.
+    std::function<bool()> controlli = {};
+    // Where the focus goes back when the source check refused the run.
+    QWidget* fuocoSenzaOrigine = nullptr;
+    // Once the source is there, before the output opens: the window's last readings.
+    std::function<void()> origineTrovata = {};
+    // After a run that took something: the last document on the window and in its record.
+    std::function<void()> ricorda = {};
+};
+
+// The whole run, with the window's leaving rules held.
+void eseguiImport(const ContestoImport& finestra, MotoreImport& motore, const PassiImport& passi);
+
+// No run without its log: the message that stops a run, before it posts anything, when its log
+// cannot be created (a link under its name, a folder that refuses it). It names the log and the
+// system's reason.
+QString logNonCreato(const ErroreFile& errore);
+// The log of a run closed; a line or the closing that failed is shown (critical, titolo).
+void chiudiLog(FileLog& log, Dialoghi& dialoghi, const QString& titolo);

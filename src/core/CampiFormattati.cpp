@@ -173,6 +173,20 @@ CampiFormattati& CampiFormattati::campoDelTipo(int numero, Codice tipo, int larg
     return formattato(numero, tipo.toString(), larghezza, valore);
 }
 
+CampiFormattati& CampiFormattati::campo(int numero, Tipo tipo, int larghezza, QStringView valore) {
+    switch (tipo) {
+    case Tipo::Testo:
+        return testo(numero, larghezza, valore);
+    case Tipo::Intero:
+        return intero(numero, larghezza, valore);
+    case Tipo::Importo:
+        return importo(numero, larghezza, valore);
+    case Tipo::ImportoConVirgola:
+        break;
+    }
+    return importoConVirgola(numero, larghezza, valore);
+}
+
 CampiFormattati& CampiFormattati::campo(int numero, QLatin1StringView tipo, int larghezza,
                                         QStringView valore) {
     return campoDelTipo(numero, tipo, larghezza, valore);

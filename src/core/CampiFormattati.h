@@ -37,6 +37,9 @@ public:
     CampiFormattati& importo(int numero, int larghezza, QStringView valore);
     // VN
     CampiFormattati& importoConVirgola(int numero, int larghezza, QStringView valore);
+    // One of the four plain kinds above, chosen by a record's own table.
+    enum class Tipo { Testo, Intero, Importo, ImportoConVirgola };
+    CampiFormattati& campo(int numero, Tipo tipo, int larghezza, QStringView valore);
     // N1..N16: cifre (1 to 16) decimals.
     CampiFormattati& decimali(int numero, int larghezza, int cifre, QStringView valore);
     // The field of a type code: the plain forms above for theirs, any other through

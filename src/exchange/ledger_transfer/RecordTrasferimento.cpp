@@ -18,8 +18,7 @@ const QString kNumeroSenzaRiga = QStringLiteral("3021");
 const QString kTestoSenzaRiga =
     QStringLiteral("Nessun record corrente: BOF o EOF è True, oppure il record è stato eliminato");
 
-// The kinds of field the records use.
-enum class Tipo { Testo, Intero, Importo, ImportoConVirgola };
+using Tipo = CampiFormattati::Tipo;
 
 // One record built field after field, each as Formatta_Campo formats it.
 class CostruttoreRecord {
@@ -27,20 +26,7 @@ public:
     CostruttoreRecord(Dialoghi& dialoghi, QString routine) : campi_(dialoghi, std::move(routine)) {}
 
     void campo(int numero, Tipo tipo, int larghezza, QStringView valore) {
-        switch (tipo) {
-        case Tipo::Testo:
-            campi_.testo(numero, larghezza, valore);
-            break;
-        case Tipo::Intero:
-            campi_.intero(numero, larghezza, valore);
-            break;
-        case Tipo::Importo:
-            campi_.importo(numero, larghezza, valore);
-            break;
-        case Tipo::ImportoConVirgola:
-            campi_.importoConVirgola(numero, larghezza, valore);
-            break;
-        }
+        campi_.campo(numero, tipo, larghezza, valore);
     }
     // A value that could not be worked out: the report, then the field from an empty value.
     void campoInErrore(int numero, Tipo tipo, int larghezza, const QString& codice,

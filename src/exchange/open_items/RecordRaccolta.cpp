@@ -11,24 +11,13 @@ const QString kFineRigaRaccolta = QStringLiteral("\r\n");
 // separator.
 class CampiRaccolta {
 public:
-    enum class Tipo { Testo, Intero, Importo };
+    using Tipo = CampiFormattati::Tipo;
 
     CampiRaccolta(QString routine, const QString& separatore, Dialoghi& dialoghi)
         : campi_(dialoghi, std::move(routine)), separatore_(separatore.trimmed()) {}
 
     void campo(qint16 numero, Tipo tipo, qint16 larghezza, QStringView valore) {
-        switch (tipo) {
-        case Tipo::Testo:
-            campi_.testo(numero, larghezza, valore);
-            break;
-        case Tipo::Intero:
-            campi_.intero(numero, larghezza, valore);
-            break;
-        case Tipo::Importo:
-            campi_.importo(numero, larghezza, valore);
-            break;
-        }
-        campi_.aggiungi(separatore_);
+        campi_.campo(numero, tipo, larghezza, valore).aggiungi(separatore_);
     }
     // A column read without a Null test: Null is the field error, and the field is written
     // from an empty value.

@@ -4,7 +4,7 @@
 
 #include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
-#include "exchange/orders/ExportOrdini.h"
+#include "exchange/orders_export/ExportOrdini.h"
 #include "platform/Percorsi.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 
 #include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
-#include "exchange/orders/FileRitornoDdt.h"
-#include "exchange/orders/ImportRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/ImportRitornoDdt.h"
 #include "platform/Percorsi.h"
 
 #include <QDir>

@@ -4,15 +4,17 @@
 #include "core/FinestreCore.h"
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
 #include "exchange/consortium_ddt_import/FinestreImportConsorzio.h"
+#include "exchange/ddt_return_import/FinestreRitornoDdt.h"
 #include "exchange/invoice_import/FinestreImportFatture.h"
 #include "exchange/kwelo/FinestreKwelo.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
-#include "exchange/orders/FinestreOrdini.h"
+#include "exchange/orders_export/FinestreExportOrdini.h"
 #include "exchange/price_list_import/FinestreImportListini.h"
 #include "exchange/reinvoice/FinestreRifatturazione.h"
 #include "exchange/sykot/FinestreSykot.h"
 #include "exchange/terminals/FinestreTerminali.h"
+#include "exchange/water_haulage_ddt/FinestreDdtAcqua.h"
 #include "exchange/web_ddt_import/FinestreImportWeb.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
@@ -45,7 +47,9 @@ void registraFinestreSuite(const RegistraFinestra& registra) {
     registraFinestreRaccoltaPartite(registra);
     registraFinestreTerminali(registra);
     registraFinestreSykot(registra);
-    registraFinestreOrdini(registra);
+    registraFinestreExportOrdini(registra);
+    registraFinestreRitornoDdt(registra);
+    registraFinestreDdtAcqua(registra);
     registraFinestreKwelo(registra);
     registraFinestreRifatturazione(registra);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ContestoFinestra.h"
-#include "exchange/orders/DdtTrasportoAcqua.h"
+#include "exchange/water_haulage_ddt/DdtTrasportoAcqua.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"

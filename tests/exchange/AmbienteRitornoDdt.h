@@ -4,8 +4,8 @@
 // where the outside order program returns its header and row files.
 
 #include "RecordRitornoDiProva.h"
-#include "exchange/orders/FileRitornoDdt.h"
-#include "exchange/orders/ImportRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/ImportRitornoDdt.h"
 #include "platform/Percorsi.h"
 #include "support/AmbienteAnagrafiche.h"
 

@@ -6,7 +6,7 @@
 #include "core/FileRecordExport.h"
 #include "exchange/ledger_transfer/ScansionePrimaNota.h"
 #include "exchange/open_items/ScansioneRaccolta.h"
-#include "exchange/orders/ExportOrdini.h"
+#include "exchange/orders_export/ExportOrdini.h"
 #include "exchange/terminals/EsportazioneDdt.h"
 #include "support/ScriptedDialoghi.h"
 #include "support/SecondaPostazione.h"

@@ -1,8 +1,8 @@
 // Posts returned DDT as a second workstation would. Arguments: server, company database, count,
 // "<first>:<folder>": the DDT of lines first to first + count - 1 of TESTATE_1.TXT of the folder,
 // whose record "019" is the test's. A DDT that the host already holds is no failure.
-#include "exchange/orders/FileRitornoDdt.h"
-#include "exchange/orders/ImportRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/ImportRitornoDdt.h"
 #include "support/PostazioneHost.h"
 
 #include <QFile>

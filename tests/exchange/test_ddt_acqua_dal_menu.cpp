@@ -2,7 +2,7 @@
 #include "support/PassiModali.h"
 #include "support/SceltaListRec.h"
 
-#include "exchange/orders/FinestreOrdini.h"
+#include "exchange/water_haulage_ddt/FinestreDdtAcqua.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@ namespace {
 // first opening.
 class DdtAcquaDalMenu : public MenuDemoDiProva, public PassiModali {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(avviaMenuDemo(registraFinestreOrdini)); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(avviaMenuDemo(registraFinestreDdtAcqua)); }
     void TearDown() override { smettiDiSorvegliare(); }
 
     QWidget* f = nullptr;

@@ -1,6 +1,6 @@
 #include "SecondaEsportazione.h"
-#include "exchange/orders/ExportOrdini.h"
-#include "exchange/orders/RecordOrdini.h"
+#include "exchange/orders_export/ExportOrdini.h"
+#include "exchange/orders_export/RecordOrdini.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
 #include "support/AmbienteAnagrafiche.h"

@@ -1,5 +1,5 @@
 #include "RecordRitornoDiProva.h"
-#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
 
 #include <gtest/gtest.h>
 

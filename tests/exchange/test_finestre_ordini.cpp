@@ -1,7 +1,7 @@
 #include "RecordRitornoDiProva.h"
-#include "exchange/orders/FileRitornoDdt.h"
-#include "exchange/orders/Q_ExpIMP.h"
-#include "exchange/orders/Q_ImpDDT.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
+#include "exchange/orders_export/Q_ExpIMP.h"
+#include "exchange/ddt_return_import/Q_ImpDDT.h"
 
 #include "platform/Percorsi.h"
 #include "support/ControlliDiProva.h"

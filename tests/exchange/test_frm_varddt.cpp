@@ -2,8 +2,8 @@
 #include "support/ControlliDiProva.h"
 #include "support/PassiModali.h"
 
-#include "exchange/orders/FrmVARDDT.h"
-#include "exchange/orders/Par_RDDT.h"
+#include "exchange/water_haulage_ddt/FrmVARDDT.h"
+#include "exchange/water_haulage_ddt/Par_RDDT.h"
 
 #include <QGroupBox>
 #include <QLabel>

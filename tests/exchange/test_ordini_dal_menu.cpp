@@ -2,9 +2,11 @@
 #include "support/MenuDemoDiProva.h"
 #include "support/SqlServerDiProva.h"
 
-#include "exchange/orders/FileRitornoDdt.h"
-#include "exchange/orders/FinestreOrdini.h"
-#include "exchange/orders/ParametriOrdini.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/FinestreRitornoDdt.h"
+#include "exchange/ddt_return_import/ParametriImportDdt.h"
+#include "exchange/orders_export/FinestreExportOrdini.h"
+#include "exchange/orders_export/ParametriExportOrdini.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
@@ -42,7 +44,10 @@ protected:
                                 "qta_peso_lordo_kg, qta_peso_netto_kg) VALUES (9003, '103', "
                                 "'2026-03-07', '30', '001', '000101', '000101', 0, 0)")
                         .ok());
-        ASSERT_NO_FATAL_FAILURE(avviaMenu(registraFinestreOrdini));
+        ASSERT_NO_FATAL_FAILURE(avviaMenu([](const RegistraFinestra& registra) {
+            registraFinestreExportOrdini(registra);
+            registraFinestreRitornoDdt(registra);
+        }));
         ContestoHost host = contestoHost(a.stato);
         ContestoSuite suite = contestoSuite(host);
         VettoreParametri esporta = predefinitoExportOrdini();

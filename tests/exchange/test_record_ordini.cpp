@@ -1,4 +1,4 @@
-#include "exchange/orders/RecordOrdini.h"
+#include "exchange/orders_export/RecordOrdini.h"
 #include "support/AmbienteAnagrafiche.h"
 #include "support/SqlServerDiProva.h"
 

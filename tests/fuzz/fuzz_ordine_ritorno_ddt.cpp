@@ -1,5 +1,5 @@
 // The order column of a DDT list line split into number and series.
-#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
 
 #include <QByteArray>
 #include <QString>

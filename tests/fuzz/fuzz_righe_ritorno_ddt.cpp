@@ -1,6 +1,6 @@
 // The row file of a returned DDT: the rows of the DDT of the first record's key, grouped by
 // row number with their lot chunks, their quantities and the search of an order row.
-#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // The header records of a returned DDT file: their list lines, the values read back from a
 // line, the split of the order column and the quantity reading.
-#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
 
 #include <QByteArray>
 

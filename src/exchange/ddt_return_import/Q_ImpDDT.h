@@ -5,8 +5,8 @@
 // with Enter). Opened modeless by the menu item M_ImpDDT.
 
 #include "core/ModelloRighe.h"
-#include "exchange/orders/FinestraParametriOrdini.h"
-#include "exchange/orders/ImportRitornoDdt.h"
+#include "hostdocs/FinestraParametriOrdini.h"
+#include "exchange/ddt_return_import/ImportRitornoDdt.h"
 
 class QLabel;
 class QListView;

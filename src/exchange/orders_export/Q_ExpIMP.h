@@ -5,8 +5,8 @@
 // Opened modeless by the menu item M_ExpIMP.
 
 #include "core/ModelloRighe.h"
-#include "exchange/orders/ExportOrdini.h"
-#include "exchange/orders/FinestraParametriOrdini.h"
+#include "exchange/orders_export/ExportOrdini.h"
+#include "hostdocs/FinestraParametriOrdini.h"
 
 class CampoData;
 class QCheckBox;

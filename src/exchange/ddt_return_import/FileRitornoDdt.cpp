@@ -1,4 +1,4 @@
-#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
 
 #include "core/CampiFissi.h"
 #include "platform/ConversioniNumeriche.h"

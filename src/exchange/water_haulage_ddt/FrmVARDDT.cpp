@@ -1,4 +1,4 @@
-#include "exchange/orders/FrmVARDDT.h"
+#include "exchange/water_haulage_ddt/FrmVARDDT.h"
 
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
@@ -6,7 +6,7 @@
 #include "core/EtichettaCliccabile.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
-#include "exchange/orders/Par_RDDT.h"
+#include "exchange/water_haulage_ddt/Par_RDDT.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/RitornoFuoco.h"

@@ -1,7 +1,7 @@
-#include "exchange/orders/ImportRitornoDdt.h"
+#include "exchange/ddt_return_import/ImportRitornoDdt.h"
 
 #include "core/Formattazione.h"
-#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/Lotti.h"
 #include "hostdb/Numerazione.h"

@@ -6,7 +6,7 @@
 
 #include "core/FinestraCaricata.h"
 #include "core/ParametriCondivisi.h"
-#include "exchange/orders/ParametriOrdini.h"
+#include "hostdocs/ParametriOrdini.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "exchange/orders/FinestraParametriOrdini.h"
+#include "hostdocs/FinestraParametriOrdini.h"
 
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"

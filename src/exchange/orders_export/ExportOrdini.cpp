@@ -1,11 +1,11 @@
-#include "exchange/orders/ExportOrdini.h"
+#include "exchange/orders_export/ExportOrdini.h"
 
 #include "core/Formattazione.h"
 #include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
 #include "core/RiprovaDisco.h"
 #include "core/TestoData.h"
-#include "exchange/orders/RecordOrdini.h"
+#include "exchange/orders_export/RecordOrdini.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"

@@ -3,7 +3,7 @@
 // What the water-haulage DDT window reads and writes, without widgets: parameter record "014",
 // the customer, the DDT's head and rows, the article of a row and the writing of a row.
 
-#include "exchange/orders/RigheTrasportoAcqua.h"
+#include "exchange/water_haulage_ddt/RigheTrasportoAcqua.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/RichiestaLista.h"
 #include "suitedb/ContestoSuite.h"

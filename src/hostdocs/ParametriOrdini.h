@@ -1,18 +1,12 @@
 #pragma once
 
-// Records "018" (orders export) and "019" (DDT return import) of XX_PAR_EXPORT as their windows
-// read, check and save them, without widgets. Each window keeps its own copy of its record.
+// What the windows keeping their parameters in one record of XX_PAR_EXPORT share, without
+// widgets: the leaving rule of a box, the check's answer, the record to save. Each window keeps
+// its own copy of its record.
 
 #include "core/ParametriCondivisi.h"
 
 #include <QString>
-
-inline const QString kRecordExportOrdini = QStringLiteral("018");
-inline const QString kRecordImportDdt = QStringLiteral("019");
-
-// The rows a window inserts when its record is missing.
-VettoreParametri predefinitoExportOrdini();
-VettoreParametri predefinitoImportDdt();
 
 // The text a parameter box keeps once left: trimmed and upper case; the folder box (4) keeps
 // its case and ends with the system's separator (when not empty).
@@ -23,10 +17,6 @@ struct ControlloParametriOrdini {
     int campo = 0;
     QString messaggio;
 };
-// Boxes 1 to 10 all filled, the extension beginning with ".".
-ControlloParametriOrdini controllaExportOrdini(const VettoreParametri& caselle);
-// Boxes 1 to 9 filled but the series (7).
-ControlloParametriOrdini controllaImportDdt(const VettoreParametri& caselle);
 
 // The record to save: fields 1 to ultimo from the boxes (the folder with its separator), the
 // others as the opening read them.

@@ -1,11 +1,11 @@
-#include "exchange/orders/Q_ImpDDT.h"
+#include "exchange/ddt_return_import/Q_ImpDDT.h"
 
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
-#include "exchange/orders/FileRitornoDdt.h"
-#include "exchange/orders/ParametriOrdini.h"
+#include "exchange/ddt_return_import/FileRitornoDdt.h"
+#include "exchange/ddt_return_import/ParametriImportDdt.h"
 #include "hostdb/ContestoHost.h"
 
 #include <QCheckBox>

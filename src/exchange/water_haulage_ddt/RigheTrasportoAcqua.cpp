@@ -1,4 +1,4 @@
-#include "exchange/orders/RigheTrasportoAcqua.h"
+#include "exchange/water_haulage_ddt/RigheTrasportoAcqua.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"

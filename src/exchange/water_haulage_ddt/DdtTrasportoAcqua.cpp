@@ -1,4 +1,4 @@
-#include "exchange/orders/DdtTrasportoAcqua.h"
+#include "exchange/water_haulage_ddt/DdtTrasportoAcqua.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/Anagrafiche.h"

@@ -11,7 +11,7 @@
 //   auto trovati = Leggi_MOV_ORDINI(contesto, p, ricerca);   // lines, all marked
 //   EsitoExportOrdini esito = esportaOrdini(contesto, p, linee, titolo);
 
-#include "exchange/orders/RecordOrdini.h"
+#include "exchange/orders_export/RecordOrdini.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 

@@ -1,8 +1,8 @@
-#include "exchange/orders/Par_RDDT.h"
+#include "exchange/water_haulage_ddt/Par_RDDT.h"
 
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "exchange/orders/DdtTrasportoAcqua.h"
+#include "exchange/water_haulage_ddt/DdtTrasportoAcqua.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"

@@ -1,11 +1,11 @@
-#include "exchange/orders/Q_ExpIMP.h"
+#include "exchange/orders_export/Q_ExpIMP.h"
 
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
-#include "exchange/orders/ParametriOrdini.h"
+#include "exchange/orders_export/ParametriExportOrdini.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/CorniceImport.h"

@@ -7,7 +7,7 @@
 
 #include "core/FinestraCaricata.h"
 #include "core/ModelloRighe.h"
-#include "exchange/orders/DdtTrasportoAcqua.h"
+#include "exchange/water_haulage_ddt/DdtTrasportoAcqua.h"
 #include "lookup/TastoF6.h"
 
 #include <array>

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "core/ApriFinestre.h"
-
-// The windows of the orders exchange, under the names their menu items open.
-void registraFinestreOrdini(const RegistraFinestra& registra);

@@ -7,10 +7,10 @@
 #include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "hostdb/CacheLetture.h"
-#include "prints/templates/EsecuzioniModelli.h"
-#include "prints/templates/InputVariabili.h"
-#include "prints/templates/RecordModelli.h"
-#include "prints/templates/RisolutoreCampi.h"
+#include "prints/templates/engine/EsecuzioniModelli.h"
+#include "prints/templates/engine/InputVariabili.h"
+#include "prints/templates/engine/RisolutoreCampi.h"
+#include "prints/templates/readers/RecordModelli.h"
 #include "support/DesktopRegistrato.h"
 
 #include <QDir>

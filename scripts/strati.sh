@@ -143,8 +143,9 @@ while IFS= read -r riga; do
         continue
     fi
     if [ "$cartella" = prints ] && [ "$destinazione" = prints ] && [[ "$relativo" == prints/*/* ]]; then
-        # The parametric and the template prints stand apart: prints/<room> uses its own
-        # folder and the files at the top of prints/, which both share.
+        # The parametric and the template prints stand apart: a file at any depth of
+        # prints/<print> uses that print's folder and the files at the top of prints/, which
+        # both share.
         resto=${relativo#prints/}
         [[ "$normale" == "prints/${resto%%/*}/"* || "${normale#prints/}" != */* ]] ||
             segnala "$relativo:$numero: includes $scritto, another room of the prints"

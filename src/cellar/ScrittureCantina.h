@@ -1,11 +1,9 @@
 #pragma once
 
 #include "cellar/IntestazioneCantina.h"
+#include "cellar/ScrittureHostCantina.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ScrittureGuid.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
-#include "hostdocs/ScritturaVN_DOCUMENTO.h"
 
 // The writers of a posted cellar operation: head, row, lot row and delivery-note footer, one
 // row each on the company connection. They open no transaction: run them inside the posting's

@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -39,10 +40,10 @@ QChar* allineaADestra(QChar* fuori, qsizetype larghezza, QStringView parti, QCha
     return std::copy(parti.end() - n, parti.end(), fuori);
 }
 
-// The types of a code with a plain form; N1..N16 with their decimals.
+// The form of a type code: one of the four plain kinds, or N1..N16 with their decimals, or
+// neither (Formatta_Campo's).
 struct FormaDelTipo {
-    enum class Tipo { Testo, Intero, Importo, ImportoConVirgola, Decimali, Altro };
-    Tipo tipo = Tipo::Altro;
+    std::optional<CampiFormattati::Tipo> tipo;
     int cifre = 0;
 };
 
@@ -53,7 +54,7 @@ template <class Codice> char carattere(Codice codice, qsizetype i) {
 }
 
 template <class Codice> FormaDelTipo formaDelTipo(Codice codice) {
-    using Tipo = FormaDelTipo::Tipo;
+    using Tipo = CampiFormattati::Tipo;
     const qsizetype n = codice.size();
     if (n < 2 || n > 3)
         return {};
@@ -61,20 +62,20 @@ template <class Codice> FormaDelTipo formaDelTipo(Codice codice) {
     const char c1 = carattere(codice, 1);
     if (n == 2) {
         if (c0 == 'A' && c1 == 'N')
-            return {Tipo::Testo, 0};
+            return {Tipo::Testo};
         if (c0 == 'N' && c1 == 'U')
-            return {Tipo::Intero, 0};
+            return {Tipo::Intero};
         if (c0 == 'N' && c1 == 'F')
-            return {Tipo::Importo, 2};
+            return {Tipo::Importo};
         if (c0 == 'V' && c1 == 'N')
-            return {Tipo::ImportoConVirgola, 2};
+            return {Tipo::ImportoConVirgola};
         if (c0 == 'N' && c1 >= '1' && c1 <= '9')
-            return {Tipo::Decimali, c1 - '0'};
+            return {std::nullopt, c1 - '0'};
         return {};
     }
     const char c2 = carattere(codice, 2);
     if (c0 == 'N' && c1 == '1' && c2 >= '0' && c2 <= '6')
-        return {Tipo::Decimali, 10 + (c2 - '0')};
+        return {std::nullopt, 10 + (c2 - '0')};
     return {};
 }
 
@@ -154,22 +155,11 @@ bool CampiFormattati::decimaliSemplici(int larghezza, QStringView valore, int ci
 template <class Codice>
 CampiFormattati& CampiFormattati::campoDelTipo(int numero, Codice tipo, int larghezza,
                                                QStringView valore) {
-    using Tipo = FormaDelTipo::Tipo;
     const FormaDelTipo forma = formaDelTipo(tipo);
-    switch (forma.tipo) {
-    case Tipo::Testo:
-        return testo(numero, larghezza, valore);
-    case Tipo::Intero:
-        return intero(numero, larghezza, valore);
-    case Tipo::Importo:
-        return importo(numero, larghezza, valore);
-    case Tipo::ImportoConVirgola:
-        return importoConVirgola(numero, larghezza, valore);
-    case Tipo::Decimali:
+    if (forma.tipo)
+        return campo(numero, *forma.tipo, larghezza, valore);
+    if (forma.cifre > 0)
         return decimali(numero, larghezza, forma.cifre, valore);
-    case Tipo::Altro:
-        break;
-    }
     return formattato(numero, tipo.toString(), larghezza, valore);
 }
 

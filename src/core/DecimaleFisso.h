@@ -57,6 +57,8 @@ public:
     static constexpr DecimaleFisso daCentesimi(qint64 centesimi) requires(Scala == 2) {
         return conUnita(centesimi);
     }
+    // n units of 10^-Scala (daCentesimi at any scale).
+    static constexpr DecimaleFisso inUnita(qint64 n) { return conUnita(n); }
     // A number read at fifteen significant digits (0.1 is 0,1; 2.675 is 2,675), rounded to the
     // scale. 0 for a number that is not finite or whose integer part passes 10^20.
     static DecimaleFisso daNumero(double numero) {
@@ -100,6 +102,8 @@ public:
     }
 
     constexpr qint64 centesimi() const requires(Scala == 2) { return static_cast<qint64>(unita_); }
+    // The value in units of 10^-Scala, for a value whose units fit 64 bits.
+    constexpr qint64 unita() const { return static_cast<qint64>(unita_); }
     // Comma decimal mark, no thousands marks, no trailing zeros ("12,5", "-0,375", "0").
     QString testo() const { return CalcoloDecimale::testo(unita_, Scala); }
     // " " or "-", "." decimal mark, no zero before the point, no trailing zeros (" .5",
@@ -108,12 +112,6 @@ public:
     // The nearest double.
     double numero() const { return CalcoloDecimale::numero(unita_, Scala); }
     constexpr bool zero() const { return unita_ == 0; }
-
-    // The spellings of the old amount type, for the callers still naming them.
-    static DecimaleFisso arrotondato(double valore) requires(Scala == 2) {
-        return daNumero(valore);
-    }
-    double valore() const requires(Scala == 2) { return numero(); }
 
     friend constexpr bool operator==(const DecimaleFisso& a, const DecimaleFisso& b) {
         return a.unita_ == b.unita_;

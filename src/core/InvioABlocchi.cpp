@@ -54,4 +54,25 @@ Esito esegui(MarcaturaInvio& marca, qsizetype voci, const Corsa& corsa, qsizetyp
     return esito;
 }
 
+std::optional<Passo> prendiVoce(MarcaturaInvio& marca, const Parametri& chiave, bool giaMarcata,
+                                bool daSola, const std::function<void()>& torna,
+                                const std::function<void(const DbError&)>& rifiutata) {
+    switch (marca.prendi(chiave, giaMarcata)) {
+    case MarcaturaInvio::Esito::Presa:
+        return std::nullopt;
+    case MarcaturaInvio::Esito::PresaAltrove:
+        if (!daSola)
+            return Passo::Guasto;
+        torna();
+        return Passo::Saltata;
+    case MarcaturaInvio::Esito::Errore:
+        break;
+    }
+    if (!daSola)
+        return Passo::Guasto;
+    torna();
+    rifiutata(marca.errore());
+    return Passo::Fermata;
+}
+
 } // namespace InvioABlocchi

@@ -18,9 +18,12 @@
 //   corsa.invia = [&](qsizetype i, bool daSola) { claim, write, mark entry i; ... };
 //   const auto esito = InvioABlocchi::esegui(marca, voci.size(), corsa);
 
+#include "platform/Db.h"
+
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 class MarcaturaInvio;
 
@@ -57,5 +60,14 @@ struct Esito {
 
 Esito esegui(MarcaturaInvio& marca, qsizetype voci, const Corsa& corsa,
              qsizetype perBlocco = kVociPerBlocco);
+
+// The claim of an entry by a run whose prepared entries count on the ones before them (in
+// Corsa::invia); nullopt when the entry is the run's. In a block an entry taken elsewhere or a
+// refused claim answers Guasto. On its own the run goes back to the state before the entry
+// (torna): taken elsewhere it is Saltata; a refused claim is then told (rifiutata, with the
+// claim's error) and answers Fermata.
+std::optional<Passo> prendiVoce(MarcaturaInvio& marca, const Parametri& chiave, bool giaMarcata,
+                                bool daSola, const std::function<void()>& torna,
+                                const std::function<void(const DbError&)>& rifiutata);
 
 } // namespace InvioABlocchi

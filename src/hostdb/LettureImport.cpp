@@ -1,6 +1,7 @@
 #include "hostdb/LettureImport.h"
 
 #include "hostdb/Anagrafiche.h"
+#include "hostdb/CausaliPagamenti.h"
 #include "hostdb/ContatoriHost.h"
 #include "hostdb/ValoriHost.h"
 
@@ -162,9 +163,12 @@ qint16 Leggi_ID_CA_PIACON(const ContestoHost& contesto, const QString& conto) {
 }
 
 qint16 Leggi_CO_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore) {
-    return valoreDi(contesto, contesto.azienda, QStringLiteral("Leggi_CO_PAGAMT"),
-                    QStringLiteral("SELECT Cod_Pag FROM CO_PAGAMT WHERE cod_pag = ?"), {pagamento},
-                    true, valore);
+    valore = QStringLiteral("");
+    const auto letto =
+        CausaliPagamenti::leggiPagamento(contesto, pagamento, QStringLiteral("Leggi_CO_PAGAMT"));
+    if (letto.trovato())
+        valore = letto.valore;
+    return letto.esito;
 }
 
 qint16 Leggi_CA_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore) {

@@ -32,6 +32,10 @@ bool vuotaExport(const QString& testo) {
     return testo == kMascheraDataVuota || testo.trimmed().isEmpty();
 }
 
+QLabel* etichettaSelezioneExport(int i, const QString& testo) {
+    return etichettaNominata(nomeConIndice(QStringLiteral("Deposito"), i), testo);
+}
+
 } // namespace
 
 CorniceExport::UscitaData CorniceExport::uscitaDataObbligatoria(const QString& nome,
@@ -137,8 +141,14 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
                                   .didascalie = {QStringLiteral("Stampa"), QStringLiteral("Video"),
                                                  QStringLiteral("File")}}) {
     pannello_ = etichettaNominata(QStringLiteral("Pannello"));
+    costruisciSelezione();
+    aggiungiRegoleSelezione();
+    costruisciDirezione();
+    costruisciParametri();
+    costruisciPulsanti();
+}
 
-    // Selection frame.
+void CorniceExport::costruisciSelezione() {
     selezione_ = new QGroupBox(d_.didascaliaSelezione);
     selezione_->setObjectName(QStringLiteral("Frame1"));
     auto* griglia = new QGridLayout(selezione_);
@@ -158,48 +168,51 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
             casellaTesto(nomeConIndice(QStringLiteral("Alfa_DDT"), i), 3, -1, QString(),
                          {pannello_, QString(), false});
     }
-    const auto etichetta = [](int i, const QString& testo) {
-        return etichettaNominata(nomeConIndice(QStringLiteral("Deposito"), i), testo);
-    };
-    griglia->addWidget(etichetta(0, etichetteDate[0]), 0, 0);
+    griglia->addWidget(etichettaSelezioneExport(0, etichetteDate[0]), 0, 0);
     griglia->addWidget(dt_[0], 0, 1);
-    griglia->addWidget(etichetta(1, etichetteDate[1]), 1, 0);
+    griglia->addWidget(etichettaSelezioneExport(1, etichetteDate[1]), 1, 0);
     griglia->addWidget(dt_[1], 1, 1);
-    griglia->addWidget(etichetta(2, QStringLiteral("Da Numero DDT")), 2, 0);
+    griglia->addWidget(etichettaSelezioneExport(2, QStringLiteral("Da Numero DDT")), 2, 0);
     griglia->addWidget(nDdt_[0], 2, 1);
     griglia->addWidget(new QLabel(QStringLiteral("/")), 2, 2);
     griglia->addWidget(alfaDdt_[0], 2, 3);
-    griglia->addWidget(etichetta(3, QStringLiteral("A   Numero DDT")), 3, 0);
+    griglia->addWidget(etichettaSelezioneExport(3, QStringLiteral("A   Numero DDT")), 3, 0);
     griglia->addWidget(nDdt_[1], 3, 1);
     griglia->addWidget(new QLabel(QStringLiteral("/")), 3, 2);
     griglia->addWidget(alfaDdt_[1], 3, 3);
-    griglia->addWidget(etichetta(4, etichetteDate[2]), 4, 0);
+    griglia->addWidget(etichettaSelezioneExport(4, etichetteDate[2]), 4, 0);
     griglia->addWidget(dt_[2], 4, 1);
     int riga = 5;
-    if (d_.oraETipoRecord) {
-        alfaDdt_[2] =
-            casellaTesto(QStringLiteral("Alfa_DDT_2"), 4, -1, QString(),
-                         {pannello_, QStringLiteral("Ora di invio del file nel formato hhmm")});
-        alfaDdt_[3] = casellaTesto(
-            QStringLiteral("Alfa_DDT_3"), 2, -1,
-            QStringLiteral("Indicare il tipo di Record <C1>=Inserimento <C8>=Primo Invio"),
-            {pannello_, QString(), false});
-        soloAnagrafiche_ = casellaSpunta(QStringLiteral("Solo_Anagrafiche"),
-                                         QStringLiteral("Solo Anagrafiche Clienti -Tipo Record"));
-        griglia->addWidget(etichetta(5, QStringLiteral("Ora  Creaz.File")), riga, 0);
-        griglia->addWidget(alfaDdt_[2], riga++, 1);
-        griglia->addWidget(soloAnagrafiche_, riga, 0, 1, 2);
-        griglia->addWidget(alfaDdt_[3], riga++, 3);
-        regole_.aggiungi(alfaDdt_[2], [this] { return uscitaOra(alfaDdt_[2]->text()); });
-        regole_.aggiungi(alfaDdt_[3], [this] { return uscitaTipoRecord(alfaDdt_[3]->text()); });
-        QObject::connect(soloAnagrafiche_, &QCheckBox::clicked, &finestra_,
-                         [this] { Solo_Anagrafiche_Click(); });
-    }
+    if (d_.oraETipoRecord)
+        riga = costruisciOraETipoRecord(*griglia, riga);
     depositoSel_ = new QComboBox;
     depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
-    griglia->addWidget(etichetta(6, QStringLiteral("Deposito")), riga, 0);
+    griglia->addWidget(etichettaSelezioneExport(6, QStringLiteral("Deposito")), riga, 0);
     griglia->addWidget(depositoSel_, riga, 1, 1, 3);
+}
 
+int CorniceExport::costruisciOraETipoRecord(QGridLayout& griglia, int riga) {
+    alfaDdt_[2] =
+        casellaTesto(QStringLiteral("Alfa_DDT_2"), 4, -1, QString(),
+                     {pannello_, QStringLiteral("Ora di invio del file nel formato hhmm")});
+    alfaDdt_[3] =
+        casellaTesto(QStringLiteral("Alfa_DDT_3"), 2, -1,
+                     QStringLiteral("Indicare il tipo di Record <C1>=Inserimento <C8>=Primo Invio"),
+                     {pannello_, QString(), false});
+    soloAnagrafiche_ = casellaSpunta(QStringLiteral("Solo_Anagrafiche"),
+                                     QStringLiteral("Solo Anagrafiche Clienti -Tipo Record"));
+    griglia.addWidget(etichettaSelezioneExport(5, QStringLiteral("Ora  Creaz.File")), riga, 0);
+    griglia.addWidget(alfaDdt_[2], riga++, 1);
+    griglia.addWidget(soloAnagrafiche_, riga, 0, 1, 2);
+    griglia.addWidget(alfaDdt_[3], riga++, 3);
+    regole_.aggiungi(alfaDdt_[2], [this] { return uscitaOra(alfaDdt_[2]->text()); });
+    regole_.aggiungi(alfaDdt_[3], [this] { return uscitaTipoRecord(alfaDdt_[3]->text()); });
+    QObject::connect(soloAnagrafiche_, &QCheckBox::clicked, &finestra_,
+                     [this] { Solo_Anagrafiche_Click(); });
+    return riga;
+}
+
+void CorniceExport::aggiungiRegoleSelezione() {
     regole_.aggiungi(dt_[0], [this] {
         const auto u = uscitaDataObbligatoria(QStringLiteral("Dt_0"), dt_[0]->testoData(),
                                               QDate::currentDate());
@@ -227,8 +240,9 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
                 e.valori.insert(n->objectName(), n->text().trimmed().toUpper());
                 return e;
             });
+}
 
-    // Output direction and printer.
+void CorniceExport::costruisciDirezione() {
     direzione_.cornice()->setVisible(d_.direzioneVisibile);
     direzione_.corniceStampante()->setVisible(d_.direzioneVisibile);
     direzione_.corniceStampante()->setTitle(QStringLiteral("Scelta Stampante"));
@@ -238,8 +252,9 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
         QObject::connect(direzione_.opzione(i), &QRadioButton::clicked, &finestra_,
                          [this, i] { dstampa_Click(i); });
     regole_.aggiungi(direzione_.sepCampo(), [this] { return Sep_Campo_LostFocus(); });
+}
 
-    // Parameters.
+void CorniceExport::costruisciParametri() {
     frmPar_ = new QGroupBox(QStringLiteral("Parametri di Esportazione"));
     frmPar_->setObjectName(QStringLiteral("Frm_Par"));
     auto* grigliaPar = new QGridLayout(frmPar_);
@@ -286,8 +301,9 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
                               QStringLiteral("Attiva la maschera dei parametri per l'esportazione "
                                              "dei DDT"));
     QObject::connect(variaPar_, &QCheckBox::toggled, &finestra_, [this] { Varia_Par_Click(); });
+}
 
-    // Buttons and lines.
+void CorniceExport::costruisciPulsanti() {
     ricerca_ =
         pulsante(QStringLiteral("Ricerca_DDT"), QStringLiteral("&Elabora Documenti Selezionati"));
     help_ = pulsanteManuale(finestra_, suite_, d_.manuale);

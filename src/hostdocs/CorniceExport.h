@@ -28,6 +28,7 @@
 class CampoData;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -176,6 +177,13 @@ public:
     QString deposito() const;
 
 private:
+    void costruisciSelezione();
+    // Hour, record type and Solo_Anagrafiche from that row of the selection: the row after them.
+    int costruisciOraETipoRecord(QGridLayout& griglia, int riga);
+    void aggiungiRegoleSelezione();
+    void costruisciDirezione();
+    void costruisciParametri();
+    void costruisciPulsanti();
     void avanzamento(const QString& testo);
     void dstampa_Click(int indice);
     EsitoRegola Sep_Campo_LostFocus();

@@ -15,14 +15,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QStatusBar>
 #include <QUrl>
 #include <QWidget>
 
 namespace {
 
 // The end of the output of a run: the panel cleared, the output closed, a beep.
-void chiudiVideoImport(StatoSuite& suite, QLabel& pannello) {
-    pannello.clear();
+void chiudiVideoImport(StatoSuite& suite, const PannelloImport& pannello) {
+    pannello.pulisci();
     chiudi_dispositivo(suite.stampa);
     QApplication::beep();
 }
@@ -58,7 +59,12 @@ void eseguiImport(const ContestoImport& finestra, MotoreImport& motore, const Pa
     }
     if (passi.origineTrovata)
         passi.origineTrovata();
-    suite.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    if (passi.uscita) {
+        suite.stampa.dispositivo.Nome_File_Stampa = passi.uscita->nomeFile;
+        suite.stampa.dispositivo.Dispositivo_Stampa = passi.uscita->dispositivo;
+    } else {
+        suite.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    }
     if (Init_Dispositivo(suite.stampa, 0) == -1)
         return;
     CursoreAttesa attesa;
@@ -71,12 +77,14 @@ void eseguiImport(const ContestoImport& finestra, MotoreImport& motore, const Pa
         return;
     }
     const ContestoHost host = contestoHost(finestra.contesto);
-    QLabel& pannello = finestra.pannello;
-    motore.esegui(host, log, [&pannello](const QString& testo) { pannello.setText(testo); });
+    const PannelloImport& pannello = finestra.pannello;
+    motore.esegui(host, log, [&pannello](const QString& testo) { pannello.mostra(testo); });
     const int acquisiti = motore.acquisiti();
     if (acquisiti > 0 && passi.ricorda)
         passi.ricorda();
     chiudiVideoImport(suite, pannello);
+    if (passi.finita)
+        passi.finita();
     const TestiFineImport testi = motore.testiFine();
     if (acquisiti > 0)
         dialoghi.informazione(testi.fatto + QString::number(acquisiti) + testi.unita);
@@ -84,6 +92,20 @@ void eseguiImport(const ContestoImport& finestra, MotoreImport& motore, const Pa
         dialoghi.informazione(testi.nessuno);
     chiudiLog(log, dialoghi, finestra.titolo);
     avvisaErroriImport(motore.errori(log, cartellaLog), suite, log, finestra.titolo);
+}
+
+void PannelloImport::mostra(const QString& testo) const {
+    if (etichetta_)
+        etichetta_->setText(testo);
+    else
+        barra_->showMessage(testo);
+}
+
+void PannelloImport::pulisci() const {
+    if (etichetta_)
+        etichetta_->clear();
+    else
+        barra_->clearMessage();
 }
 
 QString logNonCreato(const ErroreFile& errore) {

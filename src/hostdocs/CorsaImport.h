@@ -1,10 +1,11 @@
 #pragma once
 
 // The run behind the "&Ok" of an import window, the same for every import: the window's own
-// checks, the source check, the output on the video, the run's log (no run without it), the
-// engine under the wait cursor, the last document remembered, the end message and what the log
-// holds of the documents refused. The import gives its engine, the window its checks, its focus
-// and its record:
+// checks, the source check, the output (the video, unless the window offers a choice), the
+// run's log (no run without it), the engine under the wait cursor, the last document
+// remembered, the end message and what the log holds of the documents refused. The import
+// gives its engine, the window its checks, its focus and its record (and the output the user
+// chose, when it offers one):
 //
 //   MotoreImportXx motore(stato);
 //   eseguiImport({contesto_, regole_, windowTitle(), *pannello_}, motore,
@@ -15,11 +16,13 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ContestoFinestra;
 class Dialoghi;
 class FileLog;
 class QLabel;
+class QStatusBar;
 class QWidget;
 class RegoleUscita;
 struct ContestoHost;
@@ -64,12 +67,32 @@ public:
     virtual ErroriImport errori(const FileLog& log, const QString& cartellaLog) const = 0;
 };
 
+// Where a run shows its progress: the window's label or status bar.
+class PannelloImport {
+public:
+    PannelloImport(QLabel& etichetta) : etichetta_(&etichetta) {}
+    PannelloImport(QStatusBar& barra) : barra_(&barra) {}
+    void mostra(const QString& testo) const;
+    void pulisci() const;
+
+private:
+    QLabel* etichetta_ = nullptr;
+    QStatusBar* barra_ = nullptr;
+};
+
 // What the run takes from its window.
 struct ContestoImport {
     const ContestoFinestra& contesto;
     RegoleUscita& regole;
     QString titolo;
-    QLabel& pannello; // the run's progress
+    PannelloImport pannello; // the run's progress
+};
+
+// The output a window lets the user choose for the run: the device and the name proposed for
+// its file.
+struct UscitaImport {
+    qint16 dispositivo = 0;
+    QString nomeFile;
 };
 
 // What the window does at the steps of the run.
@@ -82,6 +105,12 @@ struct PassiImport {
     std::function<void()> origineTrovata = {};
     // After a run that took something: the last document on the window and in its record.
     std::function<void()> ricorda = {};
+    // Once the output closed, before the end message, whatever the run took: what the window
+    // keeps of a run that tells more than its last document (what the source named, progress
+    // written back after the output).
+    std::function<void()> finita = {};
+    // The output the user chose; without it the run shows on the video.
+    std::optional<UscitaImport> uscita = {};
 };
 
 // The whole run, with the window's leaving rules held.

@@ -5,9 +5,6 @@
 #include "hostdb/LettureImport.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/RigaHost.h"
-
-#include <cmath>
 
 using ValoriHost::nulloSeVuoto;
 
@@ -167,24 +164,7 @@ const QList<Colonna>& colonneVN_DOCUMENTO() {
     return colonne;
 }
 
-const QList<Colonna>& colonneFormaRidotta() {
-    static const QList<Colonna> colonne = colonneVN_DOCUMENTO().first(kColonneFormaRidotta);
-    return colonne;
-}
-
-// The short form with the customer's charge flag in flg_spese_inc.
-const QList<Colonna>& colonneFormaRidottaSpese() {
-    static const QList<Colonna> colonne = [] {
-        QList<Colonna> c = colonneFormaRidotta();
-        for (Colonna& colonna : c)
-            if (colonna.nome == QLatin1String("flg_spese_inc"))
-                colonna = dalProfilo("flg_spese_inc", TipoColonna::Testo);
-        return c;
-    }();
-    return colonne;
-}
-
-// The amounts of the head that only the invoice import writes; 0 in the other forms.
+// The amounts of the head that a writer of its own sets; 0 in the common forms.
 const QStringList& importiDellaTestata() {
     static const QStringList nomi{
         QStringLiteral("val_spese_inc"),    QStringLiteral("val_spese_acc"),
@@ -201,14 +181,6 @@ const QStringList& importiDellaTestata() {
 void azzeraImportiDellaTestata(RigaHost& riga) {
     for (const QString& nome : importiDellaTestata())
         riga.imposta(nome, 0);
-}
-
-// The number a text begins with (0 when it begins with no digit).
-qint32 numeroIniziale(const QString& testo) {
-    qsizetype cifre = 0;
-    while (cifre < testo.size() && testo.at(cifre).isDigit())
-        ++cifre;
-    return cifre == 0 ? 0 : testo.first(cifre).toInt();
 }
 
 QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 selettore) {
@@ -233,20 +205,20 @@ bool impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHo
         .imposta(QStringLiteral("cod_agenzia"), nulloSeVuoto(leggi(5)))
         .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(leggi(6)))
         .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(agenzia))
-        .imposta(QStringLiteral("flg_riep_bolle"), numeroIniziale(leggi(9)));
+        .imposta(QStringLiteral("flg_riep_bolle"), numeroInizialeIntero(leggi(9)));
     return letti;
 }
 
 void impostaImporti(RigaHost& riga, Importo imponibile, Importo totale) {
     const Importo iva = totale - imponibile;
     azzeraImportiDellaTestata(riga);
-    riga.imposta(QStringLiteral("val_lordo_merce"), imponibile.valore())
-        .imposta(QStringLiteral("val_netto_merce"), imponibile.valore())
-        .imposta(QStringLiteral("val_tot_imp"), imponibile.valore())
-        .imposta(QStringLiteral("val_tot_iva"), iva.valore())
-        .imposta(QStringLiteral("val_tot_doc"), totale.valore())
-        .imposta(QStringLiteral("val_tot_dapag"), totale.valore())
-        .imposta(QStringLiteral("val_tot_doc_azi"), totale.valore());
+    riga.imposta(QStringLiteral("val_lordo_merce"), imponibile.numero())
+        .imposta(QStringLiteral("val_netto_merce"), imponibile.numero())
+        .imposta(QStringLiteral("val_tot_imp"), imponibile.numero())
+        .imposta(QStringLiteral("val_tot_iva"), iva.numero())
+        .imposta(QStringLiteral("val_tot_doc"), totale.numero())
+        .imposta(QStringLiteral("val_tot_dapag"), totale.numero())
+        .imposta(QStringLiteral("val_tot_doc_azi"), totale.numero());
 }
 
 RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita& dati) {
@@ -271,33 +243,27 @@ RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita
         .imposta(QStringLiteral("des_asp_beni_lib"),
                  dati.Aspetto_Beni ? QVariant(*dati.Aspetto_Beni) : QVariant())
         .imposta(QStringLiteral("val_spese_tra"), 0)
-        .imposta(QStringLiteral("val_netto_merce_st"), dati.Imponibile_Documento.valore());
+        .imposta(QStringLiteral("val_netto_merce_st"), dati.Imponibile_Documento.numero());
     impostaImporti(riga, dati.Imponibile_Documento, dati.Totale_Documento);
     return riga;
 }
 
-// What the short forms of the consortium, of the archive import and of the cellar do not
-// share.
-struct ValoriFormaRidotta {
-    QString pagamento;
-    Importo speseTrasporto;
-    QString agenziaPredefinita;
-    QString lingua;
-    QString tipoParte = kCliente;
-};
+} // namespace
 
-// The language of the customer's common master record, as the imports write it.
+const QList<Colonna>& colonneFormaRidotta() {
+    static const QList<Colonna> colonne = colonneVN_DOCUMENTO().first(kColonneFormaRidotta);
+    return colonne;
+}
+
 QString linguaCliente(const ContestoHost& contesto, const QString& cliente) {
     QString lingua;
     LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 2, lingua);
     return lingua;
 }
 
-// partiLette, when given, tells whether the party's values were all read.
 RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
-                     const QDate& data, const ValoriFormaRidotta& valori,
-                     bool* partiLette = nullptr,
-                     const QList<Colonna>& colonne = colonneFormaRidotta()) {
+                     const QDate& data, const ValoriFormaRidotta& valori, bool* partiLette,
+                     const QList<Colonna>& colonne) {
     RigaHost riga(colonne);
     riga.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("cod_anagra_amm"), cliente)
@@ -311,7 +277,7 @@ RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QStri
         .imposta(QStringLiteral("dat_comp_iva"), QVariant())
         .imposta(QStringLiteral("cod_iva"), QVariant())
         .imposta(QStringLiteral("dat_diversa_pag"), data)
-        .imposta(QStringLiteral("val_spese_tra"), valori.speseTrasporto.valore())
+        .imposta(QStringLiteral("val_spese_tra"), valori.speseTrasporto.numero())
         .imposta(QStringLiteral("qta_peso_netto_kg"), 0)
         .imposta(QStringLiteral("qta_totale"), 0)
         .imposta(QStringLiteral("num_tot_colli"), QVariant())
@@ -320,46 +286,23 @@ RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QStri
     return riga;
 }
 
-EsitoScrittura inserisciDocumento(const ContestoHost& contesto, const RigaHost& riga,
-                                  FormaRiporto forma) {
+EsitoScrittura scriviDocumentoVendita(const ContestoHost& contesto, const RigaHost& riga,
+                                      FormaRiporto forma) {
     return inserisciInAzienda(contesto, riga, QStringLiteral("VN_DOCUMENTO"), forma,
                               kRoutineDocumento);
 }
 
-// A box of the milling window as a number: empty reads 0.
-std::optional<double> numeroDellaFinestra(QString testo) {
-    if (testo.trimmed().isEmpty())
-        return 0.0;
-    bool ok = false;
-    const double valore = Converte_Virgola_in_Punto(testo).trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(valore) : std::nullopt;
-}
-
-} // namespace
-
-bool impostaMolitura(Dati_Documento_Vendita& dati, const ValoriMolitura& valori) {
-    const auto ottenuto = numeroDellaFinestra(valori.olioOttenuto);
-    const auto trattenuto = numeroDellaFinestra(valori.olioTrattenuto);
-    const auto olive = numeroDellaFinestra(valori.oliveKg);
-    const auto colli = numeroDellaFinestra(valori.numeroColli);
-    if (!ottenuto || !trattenuto || !olive || !colli || std::abs(*colli) > 1e9)
-        return false;
-    const auto numeroColli = static_cast<qint32>(*colli);
-    // Kept to the column's six decimals, so the difference leaves no binary remainder.
-    dati.Kg_Netti = numeroColli != 0 ? cifreArrotondate(*ottenuto - *trattenuto, 6).toDouble() *
-                                           (*ottenuto < *trattenuto ? -1 : 1)
-                                     : 0;
-    dati.Quantita_Totale = valori.adMolitura ? *olive : 0;
-    dati.Numero_Colli = numeroColli != 0 ? std::optional<qint32>(numeroColli) : std::nullopt;
-    dati.Aspetto_Beni =
-        valori.aspettoBeni.isEmpty() ? std::nullopt : std::optional<QString>(valori.aspettoBeni);
-    return true;
+qint32 numeroInizialeIntero(const QString& testo) {
+    qsizetype cifre = 0;
+    while (cifre < testo.size() && testo.at(cifre).isDigit())
+        ++cifre;
+    return cifre == 0 ? 0 : testo.first(cifre).toInt();
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati) {
     if (dati.Forma_Ridotta)
-        return inserisciDocumento(
+        return scriviDocumentoVendita(
             contesto,
             rigaRidotta(contesto, dati.Prg_Mov_Doc, dati.Cod_Cliente, dati.Dat_Documento,
                         ValoriFormaRidotta{delCliente(contesto, dati.Cod_Cliente, 10), Importo(),
@@ -368,137 +311,5 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
     RigaHost riga = rigaCompleta(contesto, dati);
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Mov_Doc)
         .imposta(QStringLiteral("cod_anagra_amm"), dati.Cod_Cliente);
-    return inserisciDocumento(contesto, riga, FormaRiporto::Sistema);
+    return scriviDocumentoVendita(contesto, riga, FormaRiporto::Sistema);
 }
-
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {
-    return inserisciDocumento(
-        contesto,
-        rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data,
-                    ValoriFormaRidotta{QString::number(piede.pagamento), piede.speseTrasporto,
-                                       senzaBlanchi(piede.agenziaPredefinita),
-                                       linguaCliente(contesto, piede.cliente)}),
-        FormaRiporto::Import);
-}
-
-} // namespace ImportArchivio
-
-namespace ImportFatture {
-
-EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede) {
-    const RigaCO_CLIFOR parte = RigaCO_CLIFOR::leggi(contesto, piede.cliente, piede.tipoCliFor);
-    const QString conto = parte.campo(6).valore;
-    const qint32 riepilogo = piede.promo != 0 ? 0 : numeroIniziale(parte.campo(9).valore);
-    if (piede.banca.isEmpty()) {
-        piede.banca = parte.campo(4).valore;
-        piede.agenzia = parte.campo(5).valore;
-    }
-    const auto numero = [](QString testo) {
-        return Converte_Virgola_in_Punto(testo);
-    };
-    RigaHost riga(colonneFormaRidotta());
-    riga.imposta(QStringLiteral("prg_movimento"), piede.movimento)
-        .imposta(QStringLiteral("cod_caucon"), nulloSeVuoto(piede.causale))
-        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(piede.codiceIva))
-        .imposta(QStringLiteral("cod_lingua"), QString(piede.lingua))
-        .imposta(QStringLiteral("dat_comp_iva"), piede.data)
-        .imposta(QStringLiteral("cod_pag"), QString(piede.pagamento))
-        .imposta(QStringLiteral("dat_diversa_pag"), QVariant())
-        .imposta(QStringLiteral("cod_banca"), nulloSeVuoto(piede.banca))
-        .imposta(QStringLiteral("cod_agenzia"), nulloSeVuoto(piede.agenzia))
-        .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(conto))
-        .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(piede.bancaAzienda))
-        .imposta(QStringLiteral("val_lordo_merce"), numero(piede.lordoMerce))
-        .imposta(QStringLiteral("val_netto_merce"), numero(piede.nettoMerce))
-        .imposta(QStringLiteral("val_spese_inc"), numero(piede.speseIncasso))
-        .imposta(QStringLiteral("val_spese_inc_st"), numero(piede.speseIncasso))
-        .imposta(QStringLiteral("val_spese_tra"), numero(piede.speseTrasporto))
-        .imposta(QStringLiteral("val_spese_tra_st"), numero(piede.speseTrasporto))
-        .imposta(QStringLiteral("val_spese_acc"), numero(piede.speseAccessorie))
-        .imposta(QStringLiteral("val_spese_acc_st"), numero(piede.speseAccessorie))
-        .imposta(QStringLiteral("val_reso"), numero(piede.resi))
-        .imposta(QStringLiteral("val_contrassegno"), numero(piede.contrassegno))
-        .imposta(QStringLiteral("val_omaggio_imp"), numero(piede.omaggioImponibile))
-        .imposta(QStringLiteral("val_omaggio_iva"), numero(piede.omaggioIva))
-        .imposta(QStringLiteral("val_acconto"), numero(piede.acconto))
-        .imposta(QStringLiteral("val_tot_imp"), numero(piede.totaleImponibile))
-        .imposta(QStringLiteral("val_tot_iva"), numero(piede.totaleIva))
-        .imposta(QStringLiteral("val_tot_doc"), numero(piede.totaleDocumento))
-        .imposta(QStringLiteral("val_tot_doc_azi"), numero(piede.totaleDocumento))
-        .imposta(QStringLiteral("val_imp_provv"), numero(piede.imponibileProvvigioni))
-        .imposta(QStringLiteral("val_provv"), numero(piede.provvigioni))
-        .imposta(QStringLiteral("val_tot_dapag"), numero(piede.totaleDaPagare))
-        .imposta(QStringLiteral("val_abbuono"), numero(piede.abbuono))
-        .imposta(QStringLiteral("qta_peso_netto_kg"), 0)
-        .imposta(QStringLiteral("qta_totale"), 0)
-        .imposta(QStringLiteral("num_tot_colli"), QVariant())
-        .imposta(QStringLiteral("cod_anagra_amm"), piede.cliente)
-        .imposta(QStringLiteral("des_asp_beni_lib"), QVariant())
-        .imposta(QStringLiteral("flg_riep_bolle"), riepilogo);
-    return inserisciDocumento(contesto, riga, FormaRiporto::Import);
-}
-
-} // namespace ImportFatture
-
-namespace Cantina {
-
-EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede) {
-    const Lettura<QString> pagamento =
-        Leggi_CO_CLIFOR(contesto, piede.Cod_CliFor, 10, piede.Tipo_CliFor);
-    if (pagamento.errore())
-        return 1;
-    const ValoriFormaRidotta valori{pagamento.valore, Importo(), QString(), QStringLiteral("000"),
-                                    piede.Tipo_CliFor};
-    bool letti = false;
-    const RigaHost riga = rigaRidotta(contesto, piede.Prg_Movimento, piede.Cod_CliFor,
-                                      piede.Data_Doc, valori, &letti);
-    if (!letti)
-        return 1;
-    return inserisciDocumento(contesto, riga, FormaRiporto::Sistema);
-}
-
-} // namespace Cantina
-
-namespace RitornoDdt {
-
-DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
-                            const QDate& data, const QSqlRecord& testataOrdine) {
-    const auto dellOrdine = [&](const char* nome) {
-        const QVariant v = testataOrdine.value(QString::fromLatin1(nome));
-        return v.isNull() ? QVariant() : nulloSeVuoto(v.toString());
-    };
-    RigaHost riga =
-        rigaRidotta(contesto, movimento, cliente, data,
-                    ValoriFormaRidotta{QString(), Importo(), QString(), QStringLiteral("000")});
-    riga.imposta(QStringLiteral("cod_pag"), dellOrdine("Cod_Pag"))
-        .imposta(QStringLiteral("cod_banca"), dellOrdine("cod_banca"))
-        .imposta(QStringLiteral("cod_agenzia"), dellOrdine("cod_agenzia"))
-        .imposta(QStringLiteral("sig_ccbanc"), dellOrdine("sig_ccbanc"))
-        .imposta(QStringLiteral("cod_agenzia_azi"), dellOrdine("Cod_agenzia_azi"))
-        .imposta(QStringLiteral("val_spese_tra"), 0);
-    return riga.inserisci(contesto.azienda, QStringLiteral("VN_DOCUMENTO")).errore;
-}
-
-} // namespace RitornoDdt
-namespace AcquisizioneTerminale {
-
-EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerminale& piede) {
-    ValoriFormaRidotta valori;
-    valori.pagamento = piede.pagamento;
-    valori.lingua = QStringLiteral("000");
-    RigaHost riga = rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data, valori,
-                                nullptr, colonneFormaRidottaSpese());
-    riga.imposta(QStringLiteral("val_lordo_merce"), piede.lordoMerce)
-        .imposta(QStringLiteral("val_netto_merce"), piede.nettoMerce)
-        .imposta(QStringLiteral("val_tot_imp"), piede.imponibile)
-        .imposta(QStringLiteral("val_tot_iva"), piede.iva)
-        .imposta(QStringLiteral("val_tot_doc"), piede.totale)
-        .imposta(QStringLiteral("val_tot_dapag"), piede.totale)
-        .imposta(QStringLiteral("val_tot_doc_azi"), 0)
-        .imposta(QStringLiteral("flg_spese_inc"), piede.speseIncasso.trimmed());
-    return inserisciDocumento(contesto, riga, FormaRiporto::Import);
-}
-
-} // namespace AcquisizioneTerminale

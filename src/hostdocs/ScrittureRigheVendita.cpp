@@ -8,8 +8,6 @@
 
 using ValoriHost::nulloSeVuoto;
 
-namespace {
-
 const QList<Colonna>& colonneCONTR() {
     static const QList<Colonna> colonne{
         dalProfilo("prg_movimento", TipoColonna::Intero),
@@ -73,10 +71,11 @@ const QList<Colonna>& colonneSCAD() {
 }
 
 EsitoScrittura scriviRigaVendita(const ContestoHost& contesto, const RigaHost& riga,
-                                 const QString& tabella,
-                                 FormaRiporto forma = FormaRiporto::Sistema) {
+                                 const QString& tabella, FormaRiporto forma) {
     return inserisciInAzienda(contesto, riga, tabella, forma, QStringLiteral("INSERT_") + tabella);
 }
+
+namespace {
 
 QString contoRicavo(const ContestoHost& contesto, const QString& articolo) {
     if (!articolo.isEmpty()) {
@@ -160,66 +159,3 @@ EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
                                          dati.Totale_Documento, movimento);
     return esito;
 }
-
-namespace ImportFatture {
-
-namespace {
-
-// An amount of the file: the first "," (else ":") becomes the decimal point; a text that is
-// no number fails the insert.
-QString numero(QString testo) {
-    return Converte_Virgola_in_Punto(testo);
-}
-
-} // namespace
-
-EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint32 movimento,
-                                         qint16 riga, const Contropartita_Fattura& contropartita) {
-    RigaHost r(colonneCONTR());
-    r.imposta(QStringLiteral("prg_movimento"), movimento)
-        .imposta(QStringLiteral("prg_riga_contr"), riga)
-        .imposta(QStringLiteral("cod_cpartita"), QString(contropartita.conto))
-        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(contropartita.tipoOmaggio))
-        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(contropartita.codiceIva))
-        .imposta(QStringLiteral("val_cpartita"), numero(contropartita.importo));
-    return scriviRigaVendita(contesto, r, QStringLiteral("VN_DOCUMENTO_CONTR"),
-                             FormaRiporto::Import);
-}
-
-EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movimento, qint16 riga,
-                                       const Riga_Iva_Fattura& iva) {
-    RigaHost r(colonneIVA());
-    r.imposta(QStringLiteral("prg_movimento"), movimento)
-        .imposta(QStringLiteral("prg_riga_iva"), riga)
-        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(iva.tipoOmaggio))
-        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(iva.codiceIva))
-        .imposta(QStringLiteral("val_netto_merce"), numero(iva.imponibile))
-        .imposta(QStringLiteral("val_spese_acc"), numero(iva.speseAccessorie))
-        .imposta(QStringLiteral("val_spese_inc"), numero(iva.speseIncasso))
-        .imposta(QStringLiteral("val_spese_tra"), numero(iva.speseTrasporto))
-        .imposta(QStringLiteral("val_spese"), numero(iva.totaleSpese))
-        .imposta(QStringLiteral("val_tot_imp"), numero(iva.imponibileConSpese))
-        .imposta(QStringLiteral("val_tot_imp_spese"), numero(iva.totaleSpese))
-        .imposta(QStringLiteral("val_tot_iva"), numero(iva.iva))
-        .imposta(QStringLiteral("val_tot_imp_azi"), numero(iva.imponibileConSpese));
-    return scriviRigaVendita(contesto, r, QStringLiteral("VN_DOCUMENTO_IVA"), FormaRiporto::Import);
-}
-
-EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint32 movimento, qint16 riga,
-                                        const Riga_Scadenza_Fattura& scadenza) {
-    const QString importo = numero(scadenza.importo);
-    RigaHost r(colonneSCAD());
-    r.imposta(QStringLiteral("prg_movimento"), movimento)
-        .imposta(QStringLiteral("prg_riga_scad"), riga)
-        .imposta(QStringLiteral("dat_scadenza"), scadenza.data)
-        .imposta(QStringLiteral("ind_tipo_scad"), scadenza.tipoScadenza)
-        .imposta(QStringLiteral("cod_tipo_pag"), scadenza.tipoPagamento)
-        .imposta(QStringLiteral("val_scadenza"), importo)
-        .imposta(QStringLiteral("val_scadenza_doc"), importo)
-        .imposta(QStringLiteral("val_scadenzal"), importo)
-        .imposta(QStringLiteral("val_scadenza_docl"), importo);
-    return scriviRigaVendita(contesto, r, QStringLiteral("VN_DOCUMENTO_SCAD"),
-                             FormaRiporto::Import);
-}
-
-} // namespace ImportFatture

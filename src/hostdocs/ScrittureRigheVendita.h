@@ -2,6 +2,7 @@
 
 #include "core/DecimaleFisso.h"
 #include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RigaHost.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 
 #include <QDate>
@@ -36,44 +37,13 @@ EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
                                               const Dati_Documento_Vendita& dati,
                                               const QString& articolo);
 
-namespace ImportFatture {
+// The columns of the revenue, VAT and due-date rows, every one from the writer.
+const QList<Colonna>& colonneCONTR();
+const QList<Colonna>& colonneIVA();
+const QList<Colonna>& colonneSCAD();
 
-// The current revenue row, VAT line and due date of an imported invoice; amounts are texts
-// of the file, "." (or a first ",") as decimal mark, "" where the file has none is no number.
-struct Contropartita_Fattura {
-    QString conto;
-    QString tipoOmaggio;
-    QString codiceIva;
-    QString importo;
-};
-
-struct Riga_Iva_Fattura {
-    QString tipoOmaggio;
-    QString codiceIva;
-    QString imponibile;
-    QString speseAccessorie;
-    QString speseIncasso;
-    QString speseTrasporto;
-    QString iva;
-    QString totaleSpese;        // the three expenses added
-    QString imponibileConSpese; // the taxable plus the expenses
-};
-
-struct Riga_Scadenza_Fattura {
-    QDate data;
-    QString tipoPagamento;
-    QString tipoScadenza;
-    QString importo;
-};
-
-// Each writes one row; a failed insert (an amount that is no number included) gives Salta 1
-// and "Errore nella Sub INSERT_<table> :<number>-<description>" in Msg and in Riporti, for the
-// caller to show (riportaEsito).
-EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint32 movimento,
-                                         qint16 riga, const Contropartita_Fattura& contropartita);
-EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movimento, qint16 riga,
-                                       const Riga_Iva_Fattura& iva);
-EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint32 movimento, qint16 riga,
-                                        const Riga_Scadenza_Fattura& scadenza);
-
-} // namespace ImportFatture
+// Inserts a row into tabella; a failure comes back with its report under INSERT_ + tabella, in
+// the form given.
+EsitoScrittura scriviRigaVendita(const ContestoHost& contesto, const RigaHost& riga,
+                                 const QString& tabella,
+                                 FormaRiporto forma = FormaRiporto::Sistema);

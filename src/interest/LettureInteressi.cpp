@@ -1,5 +1,6 @@
 #include "interest/LettureInteressi.h"
 
+#include "hostdb/CausaliPagamenti.h"
 #include "hostdb/ValoriHost.h"
 
 namespace LettureInteressi {
@@ -49,21 +50,12 @@ Lettura<DocumentoLetto> Leggi_CO_DOCUMENTI(const ContestoHost& contesto, qint32 
 }
 
 qint16 Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& codice) {
-    const auto letta = contesto.archiviComuni().scalare(
-        QStringLiteral("SELECT 1 FROM %1 WHERE cod_piacont_mod = ? AND cod_caucon = ?")
-            .arg(contesto.tabellaComune(QStringLiteral("CA_CAUCON"))),
-        {QStringLiteral("STD"), codice});
-    if (!letta.ok())
-        return ValoriHost::riporta(contesto, QStringLiteral("Leggi_CA_CAUCON"), letta.errore);
-    return letta.valore ? Esito::kTrovato : Esito::kNonTrovato;
+    return CausaliPagamenti::Leggi_CA_CAUCON(contesto, codice, QStringLiteral("STD")).esito;
 }
 
 qint16 Leggi_CO_PAGAMENTI(const ContestoHost& contesto, const QString& codice) {
-    const auto letta = contesto.azienda.scalare(
-        QStringLiteral("SELECT 1 FROM CO_PAGAMT WHERE cod_pag = ?"), {codice});
-    if (!letta.ok())
-        return ValoriHost::riporta(contesto, QStringLiteral("Leggi_CO_PAGAMENTI"), letta.errore);
-    return letta.valore ? Esito::kTrovato : Esito::kNonTrovato;
+    return CausaliPagamenti::leggiPagamento(contesto, codice, QStringLiteral("Leggi_CO_PAGAMENTI"))
+        .esito;
 }
 
 DbError AGGIORNA_CO_SCADENZE(Db& azienda, qint32 prgDocumento, qint16 numRiga,

@@ -1,12 +1,12 @@
 #include "prints/FinestreStampe.h"
 
-#include "prints/parametric/FrmZqQXSTAR.h"
-#include "prints/parametric/Par_STAR.h"
-#include "prints/parametric/Par_Stam.h"
-#include "prints/templates/FrmZqQXSTDO.h"
-#include "prints/templates/Input_Va.h"
-#include "prints/templates/Par_StDo.h"
-#include "prints/templates/Par_Sta2.h"
+#include "prints/parametric/windows/FrmZqQXSTAR.h"
+#include "prints/parametric/windows/Par_STAR.h"
+#include "prints/parametric/windows/Par_Stam.h"
+#include "prints/templates/windows/FrmZqQXSTDO.h"
+#include "prints/templates/windows/Input_Va.h"
+#include "prints/templates/windows/Par_StDo.h"
+#include "prints/templates/windows/Par_Sta2.h"
 
 void registraFinestreStampe(const RegistraFinestra& registra) {
     registra(kFinestraFrmZqQXSTAR,

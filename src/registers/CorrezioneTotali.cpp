@@ -4,6 +4,7 @@
 #include "registers/ProgressiviFormati.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/CategorieVino.h"
+#include "suitedb/ProgressiviOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
 #include <QLocale>
@@ -33,15 +34,8 @@ const TabellaTotali* tabellaTotali(int opzione) {
           QStringLiteral("qta_sfridi")},
          QStringLiteral("Leggi_XX_PRO_FORMATI"),
          QStringLiteral("Scrive_su_XX_PRO_FORMATI")},
-        {8,
-         QStringLiteral("XX_PRO_CATOLIO"),
-         QStringLiteral("cod_cat"),
-         {QStringLiteral("qta_carichi_sfuso"), QStringLiteral("qta_scarichi_sfuso"),
-          QStringLiteral("qta_sfridi_sfuso"), QStringLiteral("qta_carichi_confe"),
-          QStringLiteral("qta_scarichi_confe"), QStringLiteral("qta_sfridi_confe"),
-          QStringLiteral("qta_carichi_olive"), QStringLiteral("qta_scarichi_olive"),
-          QStringLiteral("qta_sfridi_olive")},
-         QStringLiteral("Leggi_XX_PRO_CATOLIO"),
+        {8, QStringLiteral("XX_PRO_CATOLIO"), QStringLiteral("cod_cat"),
+         ProgressiviOlio::colonneQuantita(), QStringLiteral("Leggi_XX_PRO_CATOLIO"),
          QStringLiteral("Scrive_su_XX_PRO_CATOLIO")},
     }};
     for (const TabellaTotali& t : tabelle)
@@ -123,25 +117,9 @@ qint16 leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const 
     return 0;
 }
 
-namespace {
-
-// Sets the value columns of the row of the key, depot and year of a totals table.
-Risultato<int> aggiornaTotali(ContestoSuite& contesto, const TabellaTotali& tabella,
-                              const QStringList& assegnazioni, Parametri parametri,
-                              const QString& chiave, const QString& deposito, int esercizio) {
-    parametri << chiave << deposito << esercizio;
-    return contesto.azienda.esegui(
-        QStringLiteral("UPDATE ") + tabella.tabella + QStringLiteral(" SET ") +
-            assegnazioni.join(QStringLiteral(", ")) + kCondizione.arg(tabella.colonnaChiave),
-        parametri);
-}
-
-} // namespace
-
 bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
                   const QString& deposito, int esercizio, const ValoriTotali& valori) {
     // Every value is checked before any is written: one that is not a number writes nothing.
-    QStringList assegnazioni;
     Parametri parametri;
     for (size_t i = 0; i < tabella.colonne.size(); ++i) {
         if (tabella.colonne[i].isEmpty())
@@ -157,10 +135,9 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
                                                     kDescrizioneTipoNonCorrispondente));
             return false;
         }
-        assegnazioni << tabella.colonne[i] + QStringLiteral(" = ?");
         parametri << valore;
     }
-    if (assegnazioni.isEmpty())
+    if (parametri.isEmpty())
         return true;
     if (tabella.opzione == kOpzioneFormati) {
         const DbError errore = Scrive_su_XX_PRO_FORMATI(
@@ -170,12 +147,16 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
             contesto.dialoghi.erroreSub(tabella.scrittore, errore);
         return errore.ok();
     }
-    const auto scritta =
-        tabella.opzione == kOpzioneCatVino
-            ? Scrive_su_XX_PRO_CATVINO(contesto.azienda, 1, {chiave, deposito, esercizio},
-                                       parametri.at(0).toDouble(), parametri.at(1).toDouble())
-            : aggiornaTotali(contesto, tabella, assegnazioni, parametri, chiave, deposito,
-                             esercizio);
+    const auto scritta = [&] {
+        if (tabella.opzione == kOpzioneCatVino)
+            return Scrive_su_XX_PRO_CATVINO(contesto.azienda, 1, {chiave, deposito, esercizio},
+                                            parametri.at(0).toDouble(), parametri.at(1).toDouble());
+        ProgressiviOlio::QuantitaTotaliOlio quantita{};
+        for (size_t i = 0; i < quantita.size(); ++i)
+            quantita[i] = parametri.at(static_cast<qsizetype>(i)).toDouble();
+        return ProgressiviOlio::Aggiorna_XX_PRO_CATOLIO(contesto.azienda, chiave, deposito,
+                                                        esercizio, quantita);
+    }();
     if (!scritta.ok()) {
         contesto.dialoghi.erroreSub(tabella.scrittore, scritta.errore);
         return false;

@@ -7,24 +7,18 @@
 
 namespace {
 
-constexpr qint64 kScala = 100000;
 const QString kPrimoDecreto = QStringLiteral("20090101");
 
 } // namespace
 
 AliquotaAccisa AliquotaAccisa::daValore(double valore) {
-    return AliquotaAccisa(static_cast<qint64>(std::llround(valore * static_cast<double>(kScala))));
+    // Rounded in hundred-thousandths as the rate has always been read: the double's own
+    // product, a half away from zero.
+    return daCentomillesimi(std::llround(valore * 100000.0));
 }
 
 QString AliquotaAccisa::testo() const {
-    const qint64 assoluto = centomillesimi_ < 0 ? -centomillesimi_ : centomillesimi_;
-    QString t = QString::number(assoluto / kScala);
-    QString decimali = QString::number(assoluto % kScala).rightJustified(5, u'0');
-    while (decimali.endsWith(u'0'))
-        decimali.chop(1);
-    if (!decimali.isEmpty())
-        t += u'.' + decimali;
-    return centomillesimi_ < 0 ? u'-' + t : t;
+    return valore_.testo().replace(u',', u'.');
 }
 
 qint16 AliquoteAccise::Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino,

@@ -8,6 +8,7 @@
 //   AliquotaAccisa rate;
 //   switch (aliquote.Leggi_ID_XX_TAB_ACCISE("004", "00", "20240312", rate)) ...
 
+#include "core/DecimaleFisso.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
@@ -18,25 +19,28 @@
 #include <optional>
 #include <vector>
 
-// A rate with five decimals, held in hundred-thousandths.
+// A rate with five decimals.
 class AliquotaAccisa {
 public:
+    using Valore = DecimaleFisso<5>;
+
     constexpr AliquotaAccisa() = default;
     static constexpr AliquotaAccisa daCentomillesimi(qint64 valore) {
-        return AliquotaAccisa(valore);
+        return AliquotaAccisa(Valore::inUnita(valore));
     }
     // The value rounded to five decimals.
     static AliquotaAccisa daValore(double valore);
 
-    constexpr qint64 centomillesimi() const { return centomillesimi_; }
-    constexpr bool zero() const { return centomillesimi_ == 0; }
+    constexpr qint64 centomillesimi() const { return valore_.unita(); }
+    constexpr const Valore& valore() const { return valore_; }
+    constexpr bool zero() const { return valore_.zero(); }
     // Plain text: "." before the decimals, trailing zeros dropped ("100", "12.5", "0.00123").
     QString testo() const;
     constexpr bool operator==(const AliquotaAccisa&) const = default;
 
 private:
-    constexpr explicit AliquotaAccisa(qint64 valore) : centomillesimi_(valore) {}
-    qint64 centomillesimi_ = 0;
+    constexpr explicit AliquotaAccisa(Valore valore) : valore_(valore) {}
+    Valore valore_;
 };
 
 class AliquoteAccise {

@@ -15,7 +15,7 @@
 #include "oil/FinestreOlio.h"
 #include "platform/StampanteRegistrata.h"
 #include "prints/FinestreStampe.h"
-#include "prints/parametric/StampePredefinite.h"
+#include "prints/parametric/windows/StampePredefinite.h"
 #include "shell/MenuPrincipale.h"
 #include "shell/Par_Conn.h"
 #include "shell/Q_QxMenu.h"

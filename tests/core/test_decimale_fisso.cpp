@@ -168,6 +168,26 @@ TEST(DecimaleFisso, ChangesOfScale) {
     }
 }
 
+// Units of the scale in and out, at any scale.
+TEST(DecimaleFisso, UnitsOfTheScale) {
+    const struct {
+        qint64 unita;
+        const char* sei;
+        const char* nove;
+    } casi[] = {
+        {1, "0,000001", "0,000000001"},
+        {-1250, "-0,00125", "-0,00000125"},
+        {9'000'000'000'000'000'000LL, "9000000000000", "9000000000"},
+        {0, "0", "0"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(Sei::inUnita(c.unita).testo(), QString::fromUtf8(c.sei)) << c.unita;
+        EXPECT_EQ(Nove::inUnita(c.unita).testo(), QString::fromUtf8(c.nove)) << c.unita;
+        EXPECT_EQ(Sei::inUnita(c.unita).unita(), c.unita);
+    }
+    EXPECT_EQ(Importo::inUnita(22808), Importo::daCentesimi(22808));
+}
+
 TEST(DecimaleFisso, ComparesByValue) {
     const Sei meno = *Sei::daTesto(u"-0,000001");
     const Sei zero;

@@ -22,6 +22,14 @@ TEST(AccisaRiga, CentesimiEsattiConPercentualeEArrotondamento) {
         {1000, 12345, 100, 0, 123},
         {0.1 * 3, 10000000, 100, 0, 30},
         {123.456, 365432, 100, 0, 451},
+        // a remainder in the last of the 22 decimals still goes up a step
+        {1.000000001, 1, 0.0001, 0.01, 1},
+        {1.001, 10000000, 100, 0.005, 101},
+        {-4.5, -10000000, 100, 0, 450},
+        {4.4, 10000000, 100, -1, 440},
+        {10, 10000000, 33.3333, 0, 333},
+        {123456789.123456789, 99999999999, 100, 0, 123456789122222},
+        {123456789.123456789, 99999999999, 99.9999, 0.0001, 123456665665433},
     };
     for (const auto& c : casi)
         EXPECT_EQ(accisaRiga(c.litri, AliquotaAccisa::daCentomillesimi(c.aliquota), c.percentuale,

@@ -2,6 +2,7 @@
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
+#include "core/Dispositivo.h"
 #include "core/FileUtente.h"
 #include "core/ParametriGenerali.h"
 #include "core/RegoleUscita.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -27,6 +29,7 @@ public:
     int presi = 0;
     ErroriImport daDire;
     QStringList passi; // what the run asked of it, in order
+    std::function<void()> durante = {};
 
     bool verificaOrigine(Dialoghi& dialoghi, const QString& titolo) override {
         passi << QStringLiteral("origine");
@@ -38,6 +41,8 @@ public:
     void esegui(const ContestoHost&, FileLog& log,
                 const std::function<void(const QString&)>& pannello) override {
         passi << QStringLiteral("esegui");
+        if (durante)
+            durante();
         pannello(QStringLiteral("Documento 1"));
         log.scrivi(QStringLiteral("riga del motore"));
     }
@@ -194,6 +199,54 @@ TEST_F(CorsaImportDiProva, TheRefusedDocumentsAreToldAfterTheEnd) {
                       QFileInfo(log()).canonicalFilePath());
         }
     }
+}
+
+// What the window keeps of a run once its output closed: whatever the run took, after the
+// output and the panel are closed and before the end message.
+TEST_F(CorsaImportDiProva, TheEndStepFollowsTheClosedOutput) {
+    for (const int presi : {2, 0, -1}) {
+        SCOPED_TRACE(presi);
+        motore.presi = presi;
+        a.dialoghi.svuota();
+        QStringList visto;
+        PassiImport passi;
+        passi.ricorda = [&] {
+            visto << QStringLiteral("ricorda");
+        };
+        passi.finita = [&] {
+            visto << QStringLiteral("finita");
+            EXPECT_EQ(stato.stampa.dispositivo.file, nullptr);
+            EXPECT_TRUE(pannello->text().isEmpty());
+            EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+        };
+        eseguiImport({contesto, regole, kTitoloCorsa, *pannello}, motore, passi);
+        EXPECT_EQ(visto, (presi > 0 ? QStringList{"ricorda", "finita"} : QStringList{"finita"}));
+        EXPECT_EQ(a.dialoghi.voci().size(), presi < 0 ? 0 : 1);
+    }
+}
+
+// The output the window lets the user choose: its device and file name for the run, the
+// progress on a status bar.
+TEST_F(CorsaImportDiProva, TheRunGoesToTheChosenOutput) {
+    StampanteRegistrata* stampante = usaStampanteLaser();
+    ASSERT_NE(stampante, nullptr);
+    QStatusBar barra;
+    QStringList visto;
+    motore.presi = 1;
+    motore.durante = [&] {
+        visto << QString::number(stato.stampa.dispositivo.Dispositivo_Stampa)
+              << stato.stampa.dispositivo.Nome_File_Stampa;
+    };
+    PassiImport passi;
+    passi.uscita = UscitaImport{Dispositivo::Stampa, QStringLiteral("Import_Prova.txt")};
+    passi.finita = [&] {
+        visto << barra.currentMessage();
+    };
+    eseguiImport({contesto, regole, kTitoloCorsa, barra}, motore, passi);
+    EXPECT_EQ(visto, (QStringList{QString::number(Dispositivo::Stampa), "Import_Prova.txt", ""}));
+    EXPECT_EQ(messaggi(), QStringList{Dialoghi::kTitoloPredefinito +
+                                      "|Elaborazione terminata con successo; sono stati "
+                                      "acquisiti n.< 1> DDT"});
 }
 
 } // namespace

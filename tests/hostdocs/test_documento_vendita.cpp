@@ -1,10 +1,13 @@
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
+#include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
+#include "exchange/invoice_import/ScrittureFattureImportate.h"
 #include "hostdocs/RiepilogoContropartite.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "hostdocs/TotaleDocumento.h"
+#include "milling/generation/ScrittureMolitura.h"
 
 #include <QDate>
 
@@ -531,7 +534,7 @@ TEST(Riepilogo_Contropartite, StessaCoppiaStessaVoceAltroContoLaSuccessiva) {
     const auto voci = riepilogo.voci();
     ASSERT_EQ(voci.size(), 3);
     EXPECT_EQ(voci[0].conto, "0501001");
-    EXPECT_EQ(voci[0].totale.valore(), 0.3);
+    EXPECT_EQ(voci[0].totale.numero(), 0.3);
     EXPECT_EQ(voci[1].conto, "0501002");
     EXPECT_EQ(voci[2].codiceIva, "10");
 }

@@ -1,10 +1,9 @@
 #include "support/AmbienteHost.h"
 
 #include "hostdocs/RegistrazioneDocumento.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
+#include "interest/ScrittureMovimentoInteressi.h"
 
 #include <QDate>
 

@@ -1,9 +1,7 @@
 #include "support/AmbienteHost.h"
 #include "support/RigaAttesa.h"
 
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
-#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+#include "cellar/ScrittureHostCantina.h"
 
 #include <QDate>
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #include "support/AmbienteHost.h"
 
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "interest/ScrittureMovimentoInteressi.h"
 
 #include <QSqlRecord>
 

@@ -1,6 +1,6 @@
 #include "support/AmbienteHost.h"
 
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
 
 #include <QSqlRecord>
 

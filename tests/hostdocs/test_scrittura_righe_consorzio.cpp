@@ -1,6 +1,6 @@
 #include "support/AmbienteHost.h"
 
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
 
 #include <QSqlRecord>
 

@@ -1,7 +1,11 @@
 #include "support/AmbienteHost.h"
 
+#include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
+#include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
+#include "exchange/invoice_import/ScrittureFattureImportate.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
+#include "interest/ScrittureMovimentoInteressi.h"
+#include "milling/generation/ScrittureMolitura.h"
 
 #include <QSqlRecord>
 

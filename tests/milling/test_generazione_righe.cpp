@@ -1,6 +1,6 @@
 #include "GenerazioneDiProva.h"
 
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "milling/generation/ScrittureMolitura.h"
 
 class RigheMolitura : public GenerazioneDiProva {
 protected:

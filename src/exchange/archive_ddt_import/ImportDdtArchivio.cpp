@@ -1,6 +1,7 @@
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
 
 #include "core/RiprovaDisco.h"
+#include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -14,9 +15,6 @@
 #include "hostdocs/RegistrazioneDocumento.h"
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 #include "hostdocs/ScritturaCO_CLIFOR.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
-#include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
@@ -262,7 +260,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         piede.cliente = ddt.cliente;
         piede.data = ddt.data;
         piede.pagamento = ddt.testata.codPagamento;
-        piede.speseTrasporto = Importo::arrotondato(ddt.testata.speseTrasporto);
+        piede.speseTrasporto = Importo::daNumero(ddt.testata.speseTrasporto);
         piede.agenziaPredefinita = stato.Tx_Par_Tra[21];
         const EsitoScrittura scritto = ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede);
         if (!riportaEsito(contesto, scritto)) {

@@ -24,29 +24,46 @@
 
 namespace {
 
-struct CasellaQ_ImpDDT {
-    int lunghezza;
-    const char* etichetta;
-    const char* suggerimento;
-};
-
-const CasellaQ_ImpDDT& casellaQ_ImpDDT(int n) {
-    static const CasellaQ_ImpDDT caselle[] = {
-        {0, "", ""},
-        {30, "", ""},
-        {30, "Prefisso Nome File Testate Merce", "Es. Tovak_Testate_"},
-        {30, "Prefisso Nome File Righe Merce", "Es. Tovak_Righe_"},
-        {30, "Path Archivi Origine",
-         "Indicate la cartella di destinazione dei file generati dalla procedura. Es. "
-         "C:\\EXPORT\\)"},
-        {3, "Tipo doc.su DDT", "Codice Tipo Documento da Attribuire al DDT su q/ <es.:021>"},
-        {2, "Codice Tracciato", "Codice del tracciato: <01>=Tovak"},
-        {3, "Serie DDT ", "Parte Alfanumerica da Attribuire ai DDT in ingresso"},
-        {3, "Deposito di Lavoro", "Codice del deposito predefinito"},
-        {3, "Tipo doc.su Impegno da trattare",
-         "Codice Tipo Documento sull'Impegno Evaso su q/ <es.:30>"},
+const CorniceParametriOrdini::Differenze& differenzeQ_ImpDDT() {
+    static const CorniceParametriOrdini::Differenze d{
+        .record = kRecordImportDdt,
+        .controlla = controllaImportDdt,
+        .caselle =
+            {
+                {30, QString(), QString()},
+                {30, QStringLiteral("Prefisso Nome File Testate Merce"),
+                 QStringLiteral("Es. Tovak_Testate_")},
+                {30, QStringLiteral("Prefisso Nome File Righe Merce"),
+                 QStringLiteral("Es. Tovak_Righe_")},
+                {30, QStringLiteral("Path Archivi Origine"),
+                 QStringLiteral("Indicate la cartella di destinazione dei file generati dalla "
+                                "procedura. Es. C:\\EXPORT\\)")},
+                {3, QStringLiteral("Tipo doc.su DDT"),
+                 QStringLiteral("Codice Tipo Documento da Attribuire al DDT su q/ <es.:021>")},
+                {2, QStringLiteral("Codice Tracciato"),
+                 QStringLiteral("Codice del tracciato: <01>=Tovak"), true},
+                {3, QStringLiteral("Serie DDT "),
+                 QStringLiteral("Parte Alfanumerica da Attribuire ai DDT in ingresso")},
+                {3, QStringLiteral("Deposito di Lavoro"),
+                 QStringLiteral("Codice del deposito predefinito"), true},
+                {3, QStringLiteral("Tipo doc.su Impegno da trattare"),
+                 QStringLiteral("Codice Tipo Documento sull'Impegno Evaso su q/ <es.:30>")},
+            },
+        .titoloScelta = QStringLiteral("Tipo Importazione"),
+        .versione = QStringLiteral("Rer. 02/2011"),
+        .aiutoVaria = QStringLiteral("Attiva la maschera dei parametri per l'importazione dei DDT"),
+        .titoloParametri = QStringLiteral("Parametri Definizione Origine Dati"),
+        .posti = {{4, 0, 0, 5},
+                  {2, 1, 0, 5},
+                  {3, 2, 0, 5},
+                  {6, 3, 0},
+                  {9, 3, 2},
+                  {8, 4, 0},
+                  {7, 4, 2},
+                  {5, 4, 4}},
+        .rigaSalva = 4,
     };
-    return caselle[n];
+    return d;
 }
 
 QString lineaQ_ImpDDT(const RigaListaDdt& riga, int) {
@@ -82,35 +99,17 @@ private:
 } // namespace
 
 Q_ImpDDT::Q_ImpDDT(const ContestoFinestra& contesto, QWidget* parent)
-    : FinestraParametriOrdini(contesto, {.nome = kFinestraQ_ImpDDT, .titolo = kTitoloQ_ImpDDT},
-                              {kRecordImportDdt, 9, controllaImportDdt}, parent) {
+    : FinestraCaricata(contesto, {.nome = kFinestraQ_ImpDDT, .titolo = kTitoloQ_ImpDDT}, parent),
+      cornice_(*this, contesto_, regole_, differenzeQ_ImpDDT()) {
     costruisciECarica();
 }
 
 void Q_ImpDDT::costruisci() {
     pannello_ = etichettaNominata(QStringLiteral("Pannello"));
-    creaCaselle([](int n) { return casellaQ_ImpDDT(n).lunghezza; },
-                [](int n) { return QString::fromUtf8(casellaQ_ImpDDT(n).suggerimento); },
-                [](int n) { return n == 6 || n == 8; });
+    cornice_.creaCaselle();
 
     auto* principale = new QVBoxLayout(this);
-    disponiParametri(
-        principale,
-        {.titoloScelta = QStringLiteral("Tipo Importazione"),
-         .versione = QStringLiteral("Rer. 02/2011"),
-         .aiutoVaria =
-             QStringLiteral("Attiva la maschera dei parametri per l'importazione dei DDT"),
-         .titoloParametri = QStringLiteral("Parametri Definizione Origine Dati"),
-         .etichetta = [](int n) { return QString::fromUtf8(casellaQ_ImpDDT(n).etichetta); },
-         .posti = {{4, 0, 0, 5},
-                   {2, 1, 0, 5},
-                   {3, 2, 0, 5},
-                   {6, 3, 0},
-                   {9, 3, 2},
-                   {8, 4, 0},
-                   {7, 4, 2},
-                   {5, 4, 4}},
-         .rigaSalva = 4});
+    cornice_.disponi(principale);
 
     auto* frmFile = new QGroupBox(QStringLiteral("Seleziona File DDT da Trattare"));
     auto* gFile = new QHBoxLayout(frmFile);
@@ -159,8 +158,10 @@ void Q_ImpDDT::costruisci() {
 }
 
 void Q_ImpDDT::Form_Load() {
-    if (!leggiParametri(predefinitoImportDdt(), QStringLiteral("Form_Load_su Q_ImpDDT")))
+    if (!cornice_.leggi(predefinitoImportDdt(), QStringLiteral("Form_Load_su Q_ImpDDT"))) {
+        caricata_ = false;
         return;
+    }
     Leggi_Lista_File();
     ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
 }
@@ -168,7 +169,7 @@ void Q_ImpDDT::Form_Load() {
 ParametriImportDdt Q_ImpDDT::parametriDelleCaselle() const {
     ParametriImportDdt p;
     for (int n = 1; n <= 9; ++n)
-        p.campi[std::size_t(n)] = casella(n)->text();
+        p.campi[std::size_t(n)] = cornice_.casella(n)->text();
     return p;
 }
 

@@ -4,9 +4,10 @@
 // folder, the DDT of the chosen file, and the posting of the DDT the user clicks (or chooses
 // with Enter). Opened modeless by the menu item M_ImpDDT.
 
+#include "core/FinestraCaricata.h"
 #include "core/ModelloRighe.h"
-#include "hostdocs/FinestraParametriOrdini.h"
 #include "exchange/ddt_return_import/ImportRitornoDdt.h"
+#include "hostdocs/CorniceParametriOrdini.h"
 
 class QLabel;
 class QListView;
@@ -22,7 +23,7 @@ struct RigaListaDdt {
     bool elaborata = false;
 };
 
-class Q_ImpDDT final : public FinestraParametriOrdini {
+class Q_ImpDDT final : public FinestraCaricata {
     Q_OBJECT
 public:
     explicit Q_ImpDDT(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -38,6 +39,7 @@ private:
     ParametriImportDdt parametriDelleCaselle() const;
     void Ricerca_DDT();
 
+    CorniceParametriOrdini cornice_;
     QString fileScelto_;
 
     QListWidget* listaFile_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/invoice_import/ScrittureFattureImportate.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -13,9 +14,6 @@
 #include "hostdocs/RegistrazioneDocumento.h"
 #include "hostdocs/RiepilogoContropartite.h"
 #include "hostdocs/ScritturaCO_CLIFOR.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
-#include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
@@ -312,7 +310,7 @@ bool PostaFattura::contropartite(qint32 movimento) {
         ImportFatture::Contropartita_Fattura c;
         c.codiceIva = voce.codiceIva;
         c.conto = voce.conto.isEmpty() ? d_.Contro_P : voce.conto;
-        c.importo = FileFatture::testoNumero(Arrotonda_Due_Decimali(voce.totale.valore()));
+        c.importo = FileFatture::testoNumero(Arrotonda_Due_Decimali(voce.totale.numero()));
         if (!contropartita(movimento, numero, c, msg))
             return fallita();
     }

@@ -30,6 +30,15 @@ struct BoxFatture {
     const char* suggerimento;
 };
 
+QLabel* etichettaFatture(int indice, const char* testo) {
+    auto* l = new QLabel(QString::fromUtf8(testo));
+    l->setObjectName(CorniceImport::nomeElemento(QStringLiteral("Lb_Par_Tra"), indice));
+    // The labels of the hidden boxes.
+    if (indice == 7 || indice == 21)
+        l->setVisible(false);
+    return l;
+}
+
 } // namespace
 
 Q_ImpFFe::Q_ImpFFe(const ContestoFinestra& contesto)
@@ -43,37 +52,49 @@ Q_ImpFFe::Q_ImpFFe(const ContestoFinestra& contesto)
 
 void Q_ImpFFe::costruisci() {
     auto* g = new QGridLayout;
+    const int riga = costruisciFileEConti(g);
+    costruisciSerieEContropartite(g, riga);
+    for (const int nascosto : {0, 27, 28, 29})
+        cornice_.box(nascosto)->setVisible(false);
+    cornice_.costruisci(g, costruisciGestioneTabelle());
+    connect(cornice_.salva(), &QPushButton::clicked, this, [this] { Cmd_Salva_Click(); });
+    connect(cornice_.ok(), &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    // What this window imports, at the top of the frame's "Tipo Esportazione".
+    auto* sce = findChild<QGroupBox*>(QStringLiteral("Frm_Sce"));
+    qobject_cast<QBoxLayout*>(sce->layout())
+        ->insertWidget(0, etichettaNominata(QStringLiteral("Lb_Tp_Exp"),
+                                            QStringLiteral("Import Fatture Emesse")));
+    costruisciNascosti();
+    connect(cornice_.variaPar(), &QCheckBox::toggled, this, [this](bool attiva) {
+        cornice_.ok()->setEnabled(!attiva);
+        Cmd_Ges_Tab_->setEnabled(!attiva);
+    });
+}
+
+int Q_ImpFFe::costruisciFileEConti(QGridLayout* g) {
     const auto box = [this](const BoxFatture& b) {
         return cornice_.boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento));
     };
-    const auto etichetta = [](int indice, const char* testo) {
-        auto* l = new QLabel(QString::fromUtf8(testo));
-        l->setObjectName(CorniceImport::nomeElemento(QStringLiteral("Lb_Par_Tra"), indice));
-        // The labels of the hidden boxes.
-        if (indice == 7 || indice == 21)
-            l->setVisible(false);
-        return l;
-    };
     int riga = 0;
-    g->addWidget(etichetta(0, "Path Archivi Origine"), riga, 0);
+    g->addWidget(etichettaFatture(0, "Path Archivi Origine"), riga, 0);
     g->addWidget(box({4, 30,
                       "Indicate la cartella di destinazione dei file di export (Es. "
                       "C:\\EXPORT\\)"}),
                  riga++, 1, 1, 4);
-    g->addWidget(etichetta(1, "Nome File Import Fatture"), riga, 0);
+    g->addWidget(etichettaFatture(1, "Nome File Import Fatture"), riga, 0);
     g->addWidget(box({5, 30, "nome del file dei clienti se esistente"}), riga++, 1, 1, 4);
     for (int i = 6; i <= 10; ++i) {
-        g->addWidget(etichetta(i - 4, ""), riga, 0);
+        g->addWidget(etichettaFatture(i - 4, ""), riga, 0);
         g->addWidget(box({i, 30, ""}), riga++, 1, 1, 4);
     }
-    g->addWidget(etichetta(8, "Conto Riepilogo Clienti "), riga, 0);
+    g->addWidget(etichettaFatture(8, "Conto Riepilogo Clienti "), riga, 0);
     g->addWidget(box({12, 10,
                       "Conto di riepilogo Ordinario. Viene acquisito se non presente sul flusso "
                       "dati"}),
                  riga, 1);
-    g->addWidget(etichetta(21, "Conto Riepilogo Clienti 02"), riga, 2);
+    g->addWidget(etichettaFatture(21, "Conto Riepilogo Clienti 02"), riga, 2);
     g->addWidget(box({27, 10, "Conto di riepilogo Ordinario"}), riga++, 3);
-    g->addWidget(etichetta(9, "Cod. Tipo Doc. x Fatt./Nota Cred."), riga, 0);
+    g->addWidget(etichettaFatture(9, "Cod. Tipo Doc. x Fatt./Nota Cred."), riga, 0);
     g->addWidget(box({13, 10,
                       "Tipo documento di Magazzino per la reg.ne dei movimenti di magazzino da "
                       "fatture"}),
@@ -82,7 +103,7 @@ void Q_ImpFFe::costruisci() {
                       "Tipo documento di Magazzino per la reg.ne dei movimenti di magazzino da "
                       "note Credito"}),
                  riga, 2);
-    g->addWidget(etichetta(10, "Caus.Cont. x Fatt./N.Cred."), riga, 3);
+    g->addWidget(etichettaFatture(10, "Caus.Cont. x Fatt./N.Cred."), riga, 3);
     g->addWidget(
         box({15, 3, "Causale Contabile da utilizzare per la contabilizzazione delle Fatture "}),
         riga, 4);
@@ -90,6 +111,13 @@ void Q_ImpFFe::costruisci() {
                       "Causale Contabile da utilizzare per la contabilizzazione delle Note "
                       "Credito"}),
                  riga++, 5);
+    return riga;
+}
+
+void Q_ImpFFe::costruisciSerieEContropartite(QGridLayout* g, int riga) {
+    const auto box = [this](const BoxFatture& b) {
+        return cornice_.boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento));
+    };
     const char* serie =
         "Serie del documento attribuita alle fatture se non presente sui movimenti importati. ";
     const char* registro = "Registro Iva delle fatture/Notecredito";
@@ -97,39 +125,40 @@ void Q_ImpFFe::costruisci() {
                          "non presente sui movimenti importati";
     for (int s = 0; s < 2; ++s) {
         const int base = 17 + s * 3;
-        g->addWidget(etichetta(11 + s * 3, s == 0 ? "Parte Alfanumerica Fatture 01"
-                                                  : "Parte Alfanumerica Fatture 02"),
+        g->addWidget(etichettaFatture(11 + s * 3, s == 0 ? "Parte Alfanumerica Fatture 01"
+                                                         : "Parte Alfanumerica Fatture 02"),
                      riga, 0);
         g->addWidget(box({base, 3, serie}), riga, 1);
-        g->addWidget(etichetta(12 + s * 3, "Reg.Iva"), riga, 2);
+        g->addWidget(etichettaFatture(12 + s * 3, "Reg.Iva"), riga, 2);
         g->addWidget(box({base + 1, 2, registro}), riga, 3);
-        g->addWidget(etichetta(13 + s * 3, "C/Partita Ricavi"), riga, 4);
+        g->addWidget(etichettaFatture(13 + s * 3, "C/Partita Ricavi"), riga, 4);
         g->addWidget(box({base + 2, 12, ricavi}), riga++, 5);
     }
-    g->addWidget(etichetta(18, "Contropartita Iva C/Vendite"), riga, 0);
+    g->addWidget(etichettaFatture(18, "Contropartita Iva C/Vendite"), riga, 0);
     g->addWidget(box({23, 12, "Contropartita per l'IVA"}), riga, 1);
-    g->addWidget(etichetta(7, "Cau.Con. No apri partita"), riga, 2);
+    g->addWidget(etichettaFatture(7, "Cau.Con. No apri partita"), riga, 2);
     g->addWidget(box({28, 3,
                       "Causale Contabile da utilizzare per la contabilizzazione delle Fatture  "
                       "senza generazione delle scadenze"}),
                  riga, 3);
     g->addWidget(box({29, 3, "Cod.Pagamento su file da abbinare a Causale No Gestione Scadenze"}),
                  riga++, 4);
-    g->addWidget(etichetta(19, "Codice Iva per Spese Inc.e Trasp."), riga, 0);
+    g->addWidget(etichettaFatture(19, "Codice Iva per Spese Inc.e Trasp."), riga, 0);
     g->addWidget(box({26, 3, "Codice iva da applicare sulle spese di incasso e di trasporto"}),
                  riga, 1);
-    g->addWidget(etichetta(17, "Spese: Inc."), riga, 2);
+    g->addWidget(etichettaFatture(17, "Spese: Inc."), riga, 2);
     g->addWidget(box({24, 12, "Contropartita per la imputazione dei Ricavi da Spese di incasso"}),
                  riga, 3);
-    g->addWidget(etichetta(20, "Trasp.:"), riga, 4);
+    g->addWidget(etichettaFatture(20, "Trasp.:"), riga, 4);
     g->addWidget(box({25, 12, "Contropartita per la imputazione dei Ricavi da Spese di trasporto"}),
                  riga++, 5);
-    g->addWidget(etichetta(22, "Conto finanziario da inserire se assente"), riga, 0);
+    g->addWidget(etichettaFatture(22, "Conto finanziario da inserire se assente"), riga, 0);
     g->addWidget(box({11, 10, "Conto finanziario della Azienda da inserire se assente sul flusso"}),
                  riga++, 1);
     g->addWidget(box({0, 30, ""}), riga++, 0);
-    for (const int nascosto : {0, 27, 28, 29})
-        cornice_.box(nascosto)->setVisible(false);
+}
+
+QWidget* Q_ImpFFe::costruisciGestioneTabelle() {
     auto* cornice = new QWidget;
     auto* cl = new QVBoxLayout(cornice);
     cl->setContentsMargins(0, 0, 0, 0);
@@ -139,15 +168,11 @@ void Q_ImpFFe::costruisci() {
                        "collegamento"));
     connect(Cmd_Ges_Tab_, &QPushButton::clicked, this, [this] { Cmd_Ges_Tab_Click(); });
     cl->addWidget(Cmd_Ges_Tab_);
-    cornice_.costruisci(g, cornice);
-    connect(cornice_.salva(), &QPushButton::clicked, this, [this] { Cmd_Salva_Click(); });
-    connect(cornice_.ok(), &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-    // What this window imports, at the top of the frame's "Tipo Esportazione".
-    auto* sce = findChild<QGroupBox*>(QStringLiteral("Frm_Sce"));
-    qobject_cast<QBoxLayout*>(sce->layout())
-        ->insertWidget(0, etichettaNominata(QStringLiteral("Lb_Tp_Exp"),
-                                            QStringLiteral("Import Fatture Emesse")));
-    // Hidden for the whole life of the window.
+    return cornice;
+}
+
+// Hidden for the whole life of the window.
+void Q_ImpFFe::costruisciNascosti() {
     auto* protocollo = etichettaNominata(QStringLiteral("Prot_ini"));
     protocollo->setText(QStringLiteral("Protocollo Inizio="));
     auto* numeroProtocollo =
@@ -160,10 +185,6 @@ void Q_ImpFFe::costruisci() {
         nascosto->setVisible(false);
         cornice_.grigliaPeriodo()->addWidget(nascosto, 3, 0);
     }
-    connect(cornice_.variaPar(), &QCheckBox::toggled, this, [this](bool attiva) {
-        cornice_.ok()->setEnabled(!attiva);
-        Cmd_Ges_Tab_->setEnabled(!attiva);
-    });
 }
 
 void Q_ImpFFe::Form_Load() {

@@ -8,6 +8,7 @@
 #include "exchange/invoice_import/RecordImportFatture.h"
 #include "hostdocs/CorniceImport.h"
 
+class QGridLayout;
 class QPushButton;
 
 inline const QString kFinestraQ_ImpFFe = QStringLiteral("Q_ImpFFe");
@@ -19,6 +20,13 @@ public:
 
 private:
     void costruisci() override;
+    // The parameter grid's rows of the files, accounts, document types and causals: the next row.
+    int costruisciFileEConti(QGridLayout* g);
+    // From that row: the series, the VAT and expense accounts and box 0.
+    void costruisciSerieEContropartite(QGridLayout* g, int riga);
+    // Under the other selections: "&Gestione Tabelle".
+    QWidget* costruisciGestioneTabelle();
+    void costruisciNascosti();
     void Form_Load() override;
     void Cmd_Salva_Click();
     void CmdOK_Click();

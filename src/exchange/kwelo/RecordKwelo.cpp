@@ -1,9 +1,9 @@
 #include "exchange/kwelo/RecordKwelo.h"
 
+#include "core/DecimaleFisso.h"
 #include "core/RecordTelematico.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ListiniIva.h"
-#include "hostdocs/Importo.h"
 #include "platform/DateInCifre.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -267,7 +267,7 @@ std::optional<double> LettureKwelo::aliquotaIva(const QString& codice) {
     const auto l = Leggi_CA_IVA(host_, 0, codice, 0);
     if (l.trovato()) {
         const auto valore = Importo::daTesto(l.valore);
-        aliquota = valore ? valore->valore() : 0.0;
+        aliquota = valore ? valore->numero() : 0.0;
     }
     aliquote_.insert(codice, aliquota);
     return aliquota;
@@ -396,7 +396,7 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
                             QStringLiteral("> non esiste in CA_IVA"));
         } else if (*aliquota != 0) {
             const double valore = testoDecimale(riga.valore).toDouble();
-            iva = testoCentesimi(Importo::arrotondato(valore * *aliquota / 100.0).centesimi());
+            iva = testoCentesimi(Importo::daNumero(valore * *aliquota / 100.0).centesimi());
         }
         campo(codiceIva, 0, 4, 6);
     } else {

@@ -96,7 +96,33 @@ Expo_Dat::Expo_Dat(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void Expo_Dat::costruisci() {
-    // Period.
+    QGroupBox* periodo = costruisciPeriodo();
+    costruisciCaselle();
+    QGroupBox* tipo = costruisciTipo();
+    QGroupBox* ultimo = costruisciUltimo();
+    costruisciParametri();
+    QGroupBox* altre = costruisciAltreSelezioni();
+    QHBoxLayout* pulsanti = costruisciPulsanti();
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(tipo);
+    sinistra->addWidget(periodo);
+    sinistra->addWidget(altre);
+    sinistra->addStretch(1);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(ultimo);
+    destra->addWidget(frmPar_, 1);
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(sinistra);
+    sopra->addLayout(destra, 1);
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(ultimaRiga_);
+}
+
+QGroupBox* Expo_Dat::costruisciPeriodo() {
     auto* periodo = new QGroupBox(QStringLiteral("Periodo"));
     periodo->setObjectName(QStringLiteral("Frm_Expo"));
     auto* grigliaPeriodo = new QGridLayout(periodo);
@@ -116,8 +142,10 @@ void Expo_Dat::costruisci() {
         etichettaNominata(QStringLiteral("Label1"), QStringLiteral("Ver. 05/2014")), 2, 0, 1, 2);
     regole_.aggiungi(tData_, [this] { return TData_LostFocus(); });
     regole_.aggiungi(tDataF_, [this] { return TDataF_LostFocus(); });
+    return periodo;
+}
 
-    // Parameter boxes.
+void Expo_Dat::costruisciCaselle() {
     for (int n = 1; n <= ParametriTrasferimento::kCaselle; ++n) {
         auto* casella =
             casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), n), lunghezzaCasellaExpo(n),
@@ -134,16 +162,26 @@ void Expo_Dat::costruisci() {
             return e;
         });
     }
+}
+
+QGroupBox* Expo_Dat::costruisciTipo() {
     auto* tipo = new QGroupBox(QStringLiteral("Tipo Esportazione"));
     tipo->setObjectName(QStringLiteral("Frm_Sce"));
     (new QVBoxLayout(tipo))->addWidget(txParTra_[1]);
+    return tipo;
+}
+
+QGroupBox* Expo_Dat::costruisciUltimo() {
     auto* ultimo = new QGroupBox(QStringLiteral("Ultimo Trasferimento"));
     auto* grigliaUltimo = new QGridLayout(ultimo);
     grigliaUltimo->addWidget(new QLabel(QStringLiteral("Data Ultima Operaz.Trasferita")), 0, 0);
     grigliaUltimo->addWidget(txParTra_[2], 0, 1);
     grigliaUltimo->addWidget(new QLabel(QStringLiteral("Num.Ultima Operaz.Trasferita")), 1, 0);
     grigliaUltimo->addWidget(txParTra_[3], 1, 1);
+    return ultimo;
+}
 
+void Expo_Dat::costruisciParametri() {
     frmPar_ = new QGroupBox(QStringLiteral("Parametri per il Trasferimento"));
     frmPar_->setObjectName(QStringLiteral("Frm_Par"));
     auto* grigliaPar = new QGridLayout(frmPar_);
@@ -161,8 +199,9 @@ void Expo_Dat::costruisci() {
                          QStringLiteral("Salva i parametri impostati"));
     connect(cmdSalva_, &QPushButton::clicked, this, &Expo_Dat::Cmd_Salva_Click);
     grigliaPar->addWidget(cmdSalva_, 9, 3);
+}
 
-    // Other selections.
+QGroupBox* Expo_Dat::costruisciAltreSelezioni() {
     auto* altre = new QGroupBox(QStringLiteral("Altre Selezioni"));
     auto* colonnaAltre = new QVBoxLayout(altre);
     elabProva_ =
@@ -207,8 +246,10 @@ void Expo_Dat::costruisci() {
             return e;
         });
     }
+    return altre;
+}
 
-    // Buttons.
+QHBoxLayout* Expo_Dat::costruisciPulsanti() {
     cmdOK_ = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
                       QStringLiteral("Conferma l'esecuzione del programma"));
     connect(cmdOK_, &QPushButton::clicked, this, &Expo_Dat::CmdOK_Click);
@@ -220,29 +261,13 @@ void Expo_Dat::costruisci() {
     auto* fine = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
                           QStringLiteral("Chiude il programma"));
     connect(fine, &QPushButton::clicked, this, &QWidget::close);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(tipo);
-    sinistra->addWidget(periodo);
-    sinistra->addWidget(altre);
-    sinistra->addStretch(1);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(ultimo);
-    destra->addWidget(frmPar_, 1);
-    auto* sopra = new QHBoxLayout;
-    sopra->addLayout(sinistra);
-    sopra->addLayout(destra, 1);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(help);
     pulsanti->addWidget(cmdOK_);
     pulsanti->addWidget(cmdTabell_);
     pulsanti->addStretch(1);
     pulsanti->addWidget(fine);
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(sopra, 1);
-    principale->addLayout(pulsanti);
-    principale->addWidget(ultimaRiga_);
+    return pulsanti;
 }
 
 void Expo_Dat::Form_Load() {

@@ -16,6 +16,7 @@
 class CampoData;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,14 @@ public:
 
 private:
     void costruisci() override;
+    QGroupBox* costruisciPeriodo();
+    void costruisciCaselle();
+    QGroupBox* costruisciTipo();
+    QGroupBox* costruisciUltimo();
+    void costruisciParametri();
+    QGroupBox* costruisciAltreSelezioni();
+    // The row of buttons.
+    QHBoxLayout* costruisciPulsanti();
     void Form_Load() override;
     bool Leggi_Parametri_Programma();
     void Varia_Par_Click();

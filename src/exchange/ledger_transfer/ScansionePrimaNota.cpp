@@ -7,6 +7,7 @@
 #include "exchange/ledger_transfer/RecordTrasferimento.h"
 #include "exchange/ledger_transfer/TabellaExport.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/MarcaPrimaNota.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
@@ -534,22 +535,14 @@ InvioABlocchi::Passo ScansionePrimaNota::Dati::invia(qsizetype i, bool daSola) {
                          QStringLiteral(" del ") + testata.datRegistrazione;
     if (!stato.Elab_Prova) {
         // Taken again at the user's request ("Anche Operazioni già trasferite").
-        switch (marca->prendi({testata.prgPrinota}, testata.trasferita)) {
-        case MarcaturaInvio::Esito::PresaAltrove:
-            if (!daSola)
-                return Passo::Guasto;
-            ripristina(prima);
-            return Passo::Saltata;
-        case MarcaturaInvio::Esito::Errore:
-            if (!daSola)
-                return Passo::Guasto;
-            ripristina(prima);
-            stato.interrotta = true;
-            dialoghi().critico(testoMarcaRifiutata(voce, marca->errore()));
-            return Passo::Fermata;
-        case MarcaturaInvio::Esito::Presa:
-            break;
-        }
+        const auto passo = InvioABlocchi::prendiVoce(
+            *marca, {testata.prgPrinota}, testata.trasferita, daSola, [&] { ripristina(prima); },
+            [&](const DbError& rifiuto) {
+                stato.interrotta = true;
+                dialoghi().critico(testoMarcaRifiutata(voce, rifiuto));
+            });
+        if (passo)
+            return *passo;
     }
     const auto errore = scriviRegistrazione(*registrazione);
     if (errore && !daSola)
@@ -638,11 +631,7 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
         return 0;
     if (d.lavoroPrimaNota())
         d.lunghezzaGiornale = d.file.dimensione(d.percorso(ParametriTrasferimento::kFileMovimenti));
-    d.marca.emplace(
-        d.host.azienda,
-        MarcaturaInvio::Marca{QStringLiteral("CG_PRINOTAT"), QStringLiteral("flg_trasf_coge = 1"),
-                              QStringLiteral("prg_prinota = ?"),
-                              QStringLiteral("(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)")});
+    d.marca.emplace(d.host.azienda, marcaTrasferimentoCoge());
 
     d.scelte.clear();
     for (const TestataPrimaNota& testata : d.testate)

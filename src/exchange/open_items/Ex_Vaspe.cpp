@@ -91,6 +91,32 @@ Ex_Vaspe::Ex_Vaspe(const ContestoFinestra& contesto, QWidget* parent)
 
 void Ex_Vaspe::costruisci() {
     pannello_ = etichettaNominata(QStringLiteral("pannello"));
+    costruisciCaselle();
+
+    auto* principale = new QVBoxLayout(this);
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(costruisciTipo());
+    alto->addWidget(costruisciUltimo());
+    principale->addLayout(alto);
+
+    costruisciParametri();
+    principale->addWidget(frmPar_);
+
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(costruisciPeriodo());
+    basso->addWidget(costruisciAltreSelezioni());
+    costruisciDirezione();
+    basso->addWidget(direzione_->cornice());
+    basso->addWidget(direzione_->corniceStampante());
+    basso->addLayout(costruisciPulsanti());
+    principale->addLayout(basso);
+
+    principale->addWidget(pannello_);
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    principale->addWidget(ultimaRiga_);
+}
+
+void Ex_Vaspe::costruisciCaselle() {
     for (int n = 1; n <= kCaselle; ++n) {
         auto* c = casellaTesto(nomeCasellaEx_Vaspe(n), 0, TipoCampo::Testo, suggerimentoEx_Vaspe(n),
                                {nullptr, QString(), true});
@@ -99,24 +125,28 @@ void Ex_Vaspe::costruisci() {
         if (n >= kCartellaEx_Vaspe)
             regole_.aggiungi(c, [this, n] { return uscitaCasella(n); });
     }
+}
 
-    auto* principale = new QVBoxLayout(this);
-    auto* alto = new QHBoxLayout;
+QGroupBox* Ex_Vaspe::costruisciTipo() {
     auto* frmSce = new QGroupBox(QStringLiteral("Tipo Esportazione"));
     frmSce->setObjectName(QStringLiteral("Frm_Sce"));
     auto* gSce = new QVBoxLayout(frmSce);
     gSce->addWidget(casella(1));
     gSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Ver. 03/2012")));
-    alto->addWidget(frmSce);
+    return frmSce;
+}
+
+QGroupBox* Ex_Vaspe::costruisciUltimo() {
     auto* ultimo = new QGroupBox(QStringLiteral("Ultimo Trasferimento"));
     auto* gUltimo = new QGridLayout(ultimo);
     gUltimo->addWidget(new QLabel(QStringLiteral("Data Ultima Operaz.Trasferita")), 0, 0);
     gUltimo->addWidget(casella(2), 0, 1);
     gUltimo->addWidget(new QLabel(QStringLiteral("Num.Ultima Operaz.Trasferita")), 1, 0);
     gUltimo->addWidget(casella(3), 1, 1);
-    alto->addWidget(ultimo);
-    principale->addLayout(alto);
+    return ultimo;
+}
 
+void Ex_Vaspe::costruisciParametri() {
     frmPar_ = new QGroupBox(QStringLiteral("Parametri per la raccolta dati"));
     frmPar_->setObjectName(QStringLiteral("Frm_Par"));
     auto* gPar = new QGridLayout(frmPar_);
@@ -147,9 +177,9 @@ void Ex_Vaspe::costruisci() {
                            QStringLiteral("Salva i parametri impostati"));
     connect(salva, &QPushButton::clicked, this, &Ex_Vaspe::Cmd_Salva_Click);
     gPar->addWidget(salva, 8, 8, 1, 3);
-    principale->addWidget(frmPar_);
+}
 
-    auto* basso = new QHBoxLayout;
+QGroupBox* Ex_Vaspe::costruisciPeriodo() {
     auto* frmExpo = new QGroupBox(QStringLiteral("Periodo"));
     frmExpo->setObjectName(QStringLiteral("Frm_Expo"));
     auto* gExpo = new QGridLayout(frmExpo);
@@ -168,8 +198,10 @@ void Ex_Vaspe::costruisci() {
     gExpo->addWidget(tDataF_, 1, 1);
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    basso->addWidget(frmExpo);
+    return frmExpo;
+}
 
+QGroupBox* Ex_Vaspe::costruisciAltreSelezioni() {
     auto* altre = new QGroupBox(QStringLiteral("Altre Selezioni"));
     auto* gAltre = new QVBoxLayout(altre);
     escludi_ = spuntaEx_Vaspe(
@@ -185,9 +217,11 @@ void Ex_Vaspe::costruisci() {
     for (QCheckBox* s : {escludi_, variaPar_, operazTrasf_, elabProva_})
         gAltre->addWidget(s);
     connect(variaPar_, &QCheckBox::toggled, this, &Ex_Vaspe::Varia_Par_Click);
-    basso->addWidget(altre);
+    return altre;
+}
 
-    // The device frames, never shown: every run uses the viewer.
+// The device frames, never shown: every run uses the viewer.
+void Ex_Vaspe::costruisciDirezione() {
     direzione_.emplace(*this, suite_.stampa, In_Caricamento_,
                        DirezioneStampa::Opzioni{.pannello = pannello_});
     impostaStampaLista(*direzione_);
@@ -196,9 +230,9 @@ void Ex_Vaspe::costruisci() {
         QChar separatore;
         return direzione_->uscitaSepCampo(suite_.dialoghi, separatore);
     });
-    basso->addWidget(direzione_->cornice());
-    basso->addWidget(direzione_->corniceStampante());
+}
 
+QVBoxLayout* Ex_Vaspe::costruisciPulsanti() {
     auto* pulsanti = new QVBoxLayout;
     auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
                         QStringLiteral("Conferma l'esecuzione del programma"));
@@ -208,12 +242,7 @@ void Ex_Vaspe::costruisci() {
     pulsanti->addWidget(ok);
     pulsanti->addWidget(esci);
     pulsanti->addWidget(pulsanteManuale(*this, suite_, QStringLiteral("Q_Vaspe.pdf")));
-    basso->addLayout(pulsanti);
-    principale->addLayout(basso);
-
-    principale->addWidget(pannello_);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-    principale->addWidget(ultimaRiga_);
+    return pulsanti;
 }
 
 void Ex_Vaspe::Form_Load() {

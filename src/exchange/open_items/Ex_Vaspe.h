@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 inline const QString kFinestraEx_Vaspe = QStringLiteral("Ex_Vaspe");
 
@@ -30,6 +31,14 @@ public:
 
 private:
     void costruisci() override;
+    void costruisciCaselle();
+    QGroupBox* costruisciTipo();
+    QGroupBox* costruisciUltimo();
+    void costruisciParametri();
+    QGroupBox* costruisciPeriodo();
+    QGroupBox* costruisciAltreSelezioni();
+    void costruisciDirezione();
+    QVBoxLayout* costruisciPulsanti();
     void Form_Load() override;
     QLineEdit* casella(int n) const { return caselle_.at(static_cast<size_t>(n)); }
     void mostraParametri();

@@ -1,5 +1,6 @@
 #include "exchange/open_items/ParametriRaccolta.h"
 
+#include "hostdb/CausaliPagamenti.h"
 #include "suitedb/RecordParametri.h"
 
 namespace {
@@ -90,17 +91,7 @@ DbError salvaParametriRaccolta(Db& azienda, const ParametriRaccolta& parametri) 
 
 Lettura<QString> LettureEx_Vaspe::Leggi_CA_CAUCON(const ContestoHost& host,
                                                   const QString& causale) {
-    const auto r = host.archiviComuni().primaRiga(
-        QStringLiteral("SELECT des_caucon FROM %1 WHERE cod_caucon = ?")
-            .arg(host.tabellaComune(QStringLiteral("CA_CAUCON"))),
-        {causale});
-    if (!r.ok()) {
-        host.dialoghi.erroreSub(QStringLiteral("Leggi_CA_CAUCON"), r.errore);
-        return {Esito::kErroreDb, {}};
-    }
-    if (!r.valore)
-        return {Esito::kNonTrovato, {}};
-    return {Esito::kTrovato, r.valore->value(0).toString()};
+    return CausaliPagamenti::Leggi_CA_CAUCON(host, causale, QString());
 }
 
 ControlloRaccolta controllaParametriRaccolta(const std::array<QString, 40>& testi) {

@@ -60,7 +60,7 @@ DbError salvaParametriRaccolta(Db& azienda, const ParametriRaccolta& parametri);
 
 // The window's own readers, apart from the readers of the same names of other windows.
 namespace LettureEx_Vaspe {
-// The causal's des_caucon; Esito 1 when CA_CAUCON has no such code.
+// The causal's des_caucon in any chart; Esito 1 when CA_CAUCON has no such code.
 Lettura<QString> Leggi_CA_CAUCON(const ContestoHost& host, const QString& causale);
 } // namespace LettureEx_Vaspe
 

@@ -9,6 +9,7 @@
 #include "exchange/open_items/RecordRaccolta.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/MarcaPrimaNota.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
 #include "platform/RigaCorrente.h"
@@ -102,11 +103,7 @@ class ScansioneRaccolta {
 public:
     ScansioneRaccolta(StatoRaccolta& stato, const ContestoHost& host, FileRecordExport& file)
         : stato_(stato), host_(host), file_(file), dialoghiVoci_(host.dialoghi),
-          dialoghi_(dialoghiVoci_), cache_(host),
-          marca_(host.azienda,
-                 {QStringLiteral("CG_PRINOTAT"), QStringLiteral("flg_trasf_coge = 1"),
-                  QStringLiteral("prg_prinota = ?"),
-                  QStringLiteral("(flg_trasf_coge IS NULL OR flg_trasf_coge <> 1)")}) {
+          dialoghi_(dialoghiVoci_), cache_(host), marca_(host.azienda, marcaTrasferimentoCoge()) {
         separatore_ = stato.parametri.separatore.trimmed();
         for (size_t i = 0; i < percorsi_.size(); ++i) {
             const QString& nome = stato.parametri.nomiFile[i];
@@ -416,22 +413,15 @@ private:
                              testata.numRegistrazione.value_or(QString()) +
                              QStringLiteral(" del ") + testata.datRegistrazione.value_or(QString());
         if (registrazione->marcare) {
-            switch (marca_.prendi({testata.prgPrinota}, dati.trasferite[k] == 1)) {
-            case MarcaturaInvio::Esito::PresaAltrove:
-                if (!daSola)
-                    return Passo::Guasto;
-                ripristina(prima);
-                return Passo::Saltata;
-            case MarcaturaInvio::Esito::Errore:
-                if (!daSola)
-                    return Passo::Guasto;
-                ripristina(prima);
-                stato_.interrotta = true;
-                dialoghi_.critico(testoMarcaRifiutata(voce, marca_.errore()), kTitoloEx_Vaspe);
-                return Passo::Fermata;
-            case MarcaturaInvio::Esito::Presa:
-                break;
-            }
+            const auto passo = InvioABlocchi::prendiVoce(
+                marca_, {testata.prgPrinota}, dati.trasferite[k] == 1, daSola,
+                [&] { ripristina(prima); },
+                [&](const DbError& rifiuto) {
+                    stato_.interrotta = true;
+                    dialoghi_.critico(testoMarcaRifiutata(voce, rifiuto), kTitoloEx_Vaspe);
+                });
+            if (passo)
+                return *passo;
         }
         std::optional<ErroreFile> errore;
         for (const int punt : registrazione->usati) {

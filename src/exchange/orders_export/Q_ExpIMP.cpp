@@ -28,30 +28,49 @@
 
 namespace {
 
-struct CasellaQ_ExpIMP {
-    int lunghezza;
-    const char* etichetta;
-    const char* suggerimento;
-};
-
-const CasellaQ_ExpIMP& casellaQ_ExpIMP(int n) {
-    static const CasellaQ_ExpIMP caselle[] = {
-        {0, "", ""},
-        {30, "", ""},
-        {30, "Prefisso Nome File Testate Merce", "Es. Tovak_Testate_"},
-        {30, "Prefisso Nome File Righe Merce", "Es. Tovak_Righe_"},
-        {30, "Path Archivi Destinazione",
-         "Indicate la cartella di destinazione dei file generati dalla procedura. Es. "
-         "C:\\EXPORT\\)"},
-        {10, "Tipo Documento da Esportare",
-         "codice del tipo documento da esportare (normalmente 30)"},
-        {2, "Codice Tracciato", "Codice del tracciato: <00>=Feskoia <01>=Tovak"},
-        {15, "Codice Committente", "Codice del Committente assegnato dal Destinatario della Merce"},
-        {3, "Deposito", "Codice del deposito di lavoro predefinito"},
-        {1, "Tipo Ricerca", "<0>=Per Data Ordine <1>=Per Data Evasione"},
-        {4, "Estenzione dei file generati", "estenzione dei file generati (es. <.dat> o <.txt>)"},
+const CorniceParametriOrdini::Differenze& differenzeQ_ExpIMP() {
+    static const CorniceParametriOrdini::Differenze d{
+        .record = kRecordExportOrdini,
+        .controlla = controllaExportOrdini,
+        .caselle =
+            {
+                {30, QString(), QString()},
+                {30, QStringLiteral("Prefisso Nome File Testate Merce"),
+                 QStringLiteral("Es. Tovak_Testate_")},
+                {30, QStringLiteral("Prefisso Nome File Righe Merce"),
+                 QStringLiteral("Es. Tovak_Righe_")},
+                {30, QStringLiteral("Path Archivi Destinazione"),
+                 QStringLiteral("Indicate la cartella di destinazione dei file generati dalla "
+                                "procedura. Es. C:\\EXPORT\\)")},
+                {10, QStringLiteral("Tipo Documento da Esportare"),
+                 QStringLiteral("codice del tipo documento da esportare (normalmente 30)")},
+                {2, QStringLiteral("Codice Tracciato"),
+                 QStringLiteral("Codice del tracciato: <00>=Feskoia <01>=Tovak"), true},
+                {15, QStringLiteral("Codice Committente"),
+                 QStringLiteral("Codice del Committente assegnato dal Destinatario della Merce")},
+                {3, QStringLiteral("Deposito"),
+                 QStringLiteral("Codice del deposito di lavoro predefinito"), true},
+                {1, QStringLiteral("Tipo Ricerca"),
+                 QStringLiteral("<0>=Per Data Ordine <1>=Per Data Evasione"), true},
+                {4, QStringLiteral("Estenzione dei file generati"),
+                 QStringLiteral("estenzione dei file generati (es. <.dat> o <.txt>)")},
+            },
+        .titoloScelta = QStringLiteral("Tipo Esportazione"),
+        .versione = QStringLiteral("Ver. 01/2011"),
+        .aiutoVaria = QStringLiteral("Attiva la maschera dei parametri per l'esportazione dei DDT"),
+        .titoloParametri = QStringLiteral("Parametri definizione Destinazione dati"),
+        .posti = {{4, 0, 0, 5},
+                  {2, 1, 0, 5},
+                  {3, 2, 0, 5},
+                  {5, 3, 0},
+                  {6, 3, 2},
+                  {8, 3, 4},
+                  {7, 4, 0},
+                  {9, 4, 2},
+                  {10, 5, 0}},
+        .rigaSalva = 5,
     };
-    return caselle[n];
+    return d;
 }
 
 QString lineaQ_ExpIMP(const LineaOrdine& linea, int) {
@@ -61,36 +80,17 @@ QString lineaQ_ExpIMP(const LineaOrdine& linea, int) {
 } // namespace
 
 Q_ExpIMP::Q_ExpIMP(const ContestoFinestra& contesto, QWidget* parent)
-    : FinestraParametriOrdini(contesto, {.nome = kFinestraQ_ExpIMP, .titolo = kTitoloQ_ExpIMP},
-                              {kRecordExportOrdini, 10, controllaExportOrdini}, parent) {
+    : FinestraCaricata(contesto, {.nome = kFinestraQ_ExpIMP, .titolo = kTitoloQ_ExpIMP}, parent),
+      cornice_(*this, contesto_, regole_, differenzeQ_ExpIMP()) {
     costruisciECarica();
 }
 
 void Q_ExpIMP::costruisci() {
     pannello_ = etichettaNominata(QStringLiteral("Pannello"));
-    creaCaselle([](int n) { return casellaQ_ExpIMP(n).lunghezza; },
-                [](int n) { return QString::fromUtf8(casellaQ_ExpIMP(n).suggerimento); },
-                [](int n) { return n == 6 || n == 8 || n == 9; });
+    cornice_.creaCaselle();
 
     auto* principale = new QVBoxLayout(this);
-    disponiParametri(
-        principale,
-        {.titoloScelta = QStringLiteral("Tipo Esportazione"),
-         .versione = QStringLiteral("Ver. 01/2011"),
-         .aiutoVaria =
-             QStringLiteral("Attiva la maschera dei parametri per l'esportazione dei DDT"),
-         .titoloParametri = QStringLiteral("Parametri definizione Destinazione dati"),
-         .etichetta = [](int n) { return QString::fromUtf8(casellaQ_ExpIMP(n).etichetta); },
-         .posti = {{4, 0, 0, 5},
-                   {2, 1, 0, 5},
-                   {3, 2, 0, 5},
-                   {5, 3, 0},
-                   {6, 3, 2},
-                   {8, 3, 4},
-                   {7, 4, 0},
-                   {9, 4, 2},
-                   {10, 5, 0}},
-         .rigaSalva = 5});
+    cornice_.disponi(principale);
 
     auto* ricerca = new QGroupBox(QStringLiteral("Ricerca Ordini da Deposito"));
     auto* gRic = new QGridLayout(ricerca);
@@ -161,8 +161,10 @@ void Q_ExpIMP::costruisci() {
 }
 
 void Q_ExpIMP::Form_Load() {
-    if (!leggiParametri(predefinitoExportOrdini(), QStringLiteral("Form_Load_su Q_ExpIMP")))
+    if (!cornice_.leggi(predefinitoExportOrdini(), QStringLiteral("Form_Load_su Q_ExpIMP"))) {
+        caricata_ = false;
         return;
+    }
     Leggi_Lista_MG_DEPOSITI();
     const QDate oggi = QDate::currentDate();
     const QDate inizio(oggi.year(), 1, 1);
@@ -170,7 +172,7 @@ void Q_ExpIMP::Form_Load() {
     tDataF_->setText(ggmmaaaaDellaData(oggi));
     dataInizio_ = aaaammggDellaData(inizio);
     dataFine_ = aaaammggDellaData(oggi);
-    if (ConversioniNumeriche::numeroIniziale(casella(9)->text()) > 0) {
+    if (ConversioniNumeriche::numeroIniziale(cornice_.casella(9)->text()) > 0) {
         lbDataInizio_->setText(QStringLiteral("Da Data Eva."));
         lbDataFine_->setText(QStringLiteral("A  Data Eva."));
     }
@@ -179,8 +181,7 @@ void Q_ExpIMP::Form_Load() {
 
 void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {
     const ContestoHost host = contestoHost(contesto_);
-    const auto depositi = host.azienda.righe(
-        QStringLiteral("SELECT cod_dep, Des_Dep, ind_tipodep FROM MG_DEPOSITI ORDER BY cod_dep"));
+    const auto depositi = depositiOrdini(host);
     const QSignalBlocker blocco(deposito_);
     deposito_->clear();
     if (!depositi.ok()) {
@@ -188,13 +189,10 @@ void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {
         return;
     }
     int scelto = 0;
-    for (const QSqlRecord& r : depositi.valore) {
-        if (r.value(2).isNull() || r.value(2).toInt() != 0)
-            continue;
-        const QString codice = r.value(0).toString();
-        if (codice == casella(8)->text())
+    for (const DepositoOrdini& d : depositi.valore) {
+        if (d.codice == cornice_.casella(8)->text())
             scelto = deposito_->count();
-        deposito_->addItem(codice + QStringLiteral(" - ") + r.value(1).toString());
+        deposito_->addItem(d.codice + QStringLiteral(" - ") + d.descrizione);
     }
     if (deposito_->count() > 0)
         deposito_->setCurrentIndex(scelto);
@@ -203,7 +201,7 @@ void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {
 ParametriExportOrdini Q_ExpIMP::parametriDelleCaselle() const {
     ParametriExportOrdini p;
     for (int n = 1; n <= 10; ++n)
-        p.campi[std::size_t(n)] = casella(n)->text();
+        p.campi[std::size_t(n)] = cornice_.casella(n)->text();
     return p;
 }
 
@@ -268,8 +266,8 @@ void Q_ExpIMP::Cmd_Export_Click() {
         const CursoreAttesa attesa;
         esito = esportaOrdini(contestoHost(contesto_), p, linee, windowTitle());
     }
-    if (casella(10)->text().trimmed().isEmpty() && !p.campi[10].isEmpty())
-        casella(10)->setText(p.campi[10]);
+    if (cornice_.casella(10)->text().trimmed().isEmpty() && !p.campi[10].isEmpty())
+        cornice_.casella(10)->setText(p.campi[10]);
     if (nessunaMarcata) {
         listaImp_->setFocus();
         return;

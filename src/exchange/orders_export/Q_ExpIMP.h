@@ -4,9 +4,10 @@
 // search of a depot's orders in a period, the list of orders with their marks and the export.
 // Opened modeless by the menu item M_ExpIMP.
 
+#include "core/FinestraCaricata.h"
 #include "core/ModelloRighe.h"
 #include "exchange/orders_export/ExportOrdini.h"
-#include "hostdocs/FinestraParametriOrdini.h"
+#include "hostdocs/CorniceParametriOrdini.h"
 
 class CampoData;
 class QCheckBox;
@@ -19,7 +20,7 @@ inline const QString kFinestraQ_ExpIMP = QStringLiteral("Q_ExpIMP");
 inline const QString kTitoloQ_ExpIMP =
     QStringLiteral("Creazione file per Export Ordini e Impegni verso Programmi Esterni");
 
-class Q_ExpIMP final : public FinestraParametriOrdini {
+class Q_ExpIMP final : public FinestraCaricata {
     Q_OBJECT
 public:
     explicit Q_ExpIMP(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -36,6 +37,7 @@ private:
     void Cmd_Export_Click();
     void informa(const QString& testo);
 
+    CorniceParametriOrdini cornice_;
     QString dataInizio_; // yyyymmdd
     QString dataFine_;
 

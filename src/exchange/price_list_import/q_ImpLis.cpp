@@ -57,6 +57,44 @@ void q_ImpLis::informa(const QString& testo) {
 }
 
 void q_ImpLis::costruisci() {
+    costruisciCaselle();
+    QGroupBox* Frm_Lav = costruisciAltreSelezioni();
+    QGroupBox* ultimo = costruisciUltimo();
+    costruisciParametri();
+    QGroupBox* Frm_Expo = costruisciTipoFile();
+    QGroupBox* Frm_Sce = costruisciTipoImportazione();
+
+    auto* CmdOK = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                           QStringLiteral("Conferma l'esecuzione del programma"));
+    connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(CmdOK);
+    destra->addWidget(pulsanteFineLavoro(*this));
+    destra->addStretch();
+
+    auto* sinistra = new QVBoxLayout;
+    auto* sopra = new QHBoxLayout;
+    sopra->addWidget(Frm_Sce);
+    sopra->addWidget(ultimo);
+    sinistra->addLayout(sopra);
+    sinistra->addWidget(Frm_Expo);
+    sinistra->addWidget(Frm_Lav);
+    sinistra->addWidget(Frm_Par_);
+    auto* corpo = new QHBoxLayout;
+    corpo->addLayout(sinistra, 1);
+    corpo->addLayout(destra);
+
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
+    pannello_->setFrameShape(QFrame::Panel);
+    pannello_->setFrameShadow(QFrame::Sunken);
+    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(corpo);
+    principale->addWidget(pannello_);
+    principale->addWidget(Ultima_riga_);
+}
+
+void q_ImpLis::costruisciCaselle() {
     const struct {
         int indice;
         const char* suggerimento;
@@ -95,7 +133,9 @@ void q_ImpLis::costruisci() {
     for (int i = 0; i < 9; ++i)
         Lb_Par_Tra_[std::size_t(i)] = etichettaNominata(
             nomeConIndice(QStringLiteral("Lb_Par_Tra"), i), QString::fromUtf8(etichette[i]));
+}
 
+QGroupBox* q_ImpLis::costruisciAltreSelezioni() {
     auto* Frm_Lav = new QGroupBox(QStringLiteral("Altre Selezioni"));
     Frm_Lav->setObjectName(QStringLiteral("Frm_Lav"));
     auto* lav = new QVBoxLayout(Frm_Lav);
@@ -116,7 +156,10 @@ void q_ImpLis::costruisci() {
     for (QCheckBox* c : {Anche_prezzo_0_, Imp_BarCode_, Conferma_Art_, Ins_Articoli_, Varia_Par_})
         lav->addWidget(c);
     connect(Varia_Par_, &QCheckBox::toggled, this, &q_ImpLis::Varia_Par_Click);
+    return Frm_Lav;
+}
 
+QGroupBox* q_ImpLis::costruisciUltimo() {
     auto* ultimo = new QGroupBox(QStringLiteral("Ultimo Import"));
     auto* ul = new QGridLayout(ultimo);
     ul->addWidget(etichettaNominata(QStringLiteral("Deposito_0"),
@@ -124,7 +167,10 @@ void q_ImpLis::costruisci() {
                   0, 0, 1, 2);
     ul->addWidget(Tx_Par_Tra_[2], 1, 0);
     ul->addWidget(Tx_Par_Tra_[3], 1, 1);
+    return ultimo;
+}
 
+void q_ImpLis::costruisciParametri() {
     Frm_Par_ = new QGroupBox(QStringLiteral("Definizione parametri per Importazione Listini"));
     Frm_Par_->setObjectName(QStringLiteral("Frm_Par"));
     auto* par = new QGridLayout(Frm_Par_);
@@ -139,7 +185,9 @@ void q_ImpLis::costruisci() {
                                         QStringLiteral("Salva i parametri impostati"));
     connect(Cmd_Salva_, &QPushButton::clicked, this, [this] { Cmd_Salva_Click(); });
     par->addWidget(Cmd_Salva_, riga, 1);
+}
 
+QGroupBox* q_ImpLis::costruisciTipoFile() {
     auto* Frm_Expo = new QGroupBox(QStringLiteral("Scelta Tipo File da Importare"));
     Frm_Expo->setObjectName(QStringLiteral("Frm_Expo"));
     auto* ex = new QGridLayout(Frm_Expo);
@@ -166,41 +214,16 @@ void q_ImpLis::costruisci() {
     Lista_File_->setFont(caratterePassoFisso());
     Lista_File_->setToolTip(QStringLiteral("Fare un doppio Click sul file da elaborare"));
     ex->addWidget(Lista_File_, 4, 0, 1, 2);
+    return Frm_Expo;
+}
 
+QGroupBox* q_ImpLis::costruisciTipoImportazione() {
     auto* Frm_Sce = new QGroupBox(QStringLiteral("Tipo Importazione"));
     Frm_Sce->setObjectName(QStringLiteral("Frm_Sce"));
     auto* sce = new QVBoxLayout(Frm_Sce);
     sce->addWidget(Tx_Par_Tra_[1]);
     sce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Ver. 03/2015")));
-
-    auto* CmdOK = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
-                           QStringLiteral("Conferma l'esecuzione del programma"));
-    connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(CmdOK);
-    destra->addWidget(pulsanteFineLavoro(*this));
-    destra->addStretch();
-
-    auto* sinistra = new QVBoxLayout;
-    auto* sopra = new QHBoxLayout;
-    sopra->addWidget(Frm_Sce);
-    sopra->addWidget(ultimo);
-    sinistra->addLayout(sopra);
-    sinistra->addWidget(Frm_Expo);
-    sinistra->addWidget(Frm_Lav);
-    sinistra->addWidget(Frm_Par_);
-    auto* corpo = new QHBoxLayout;
-    corpo->addLayout(sinistra, 1);
-    corpo->addLayout(destra);
-
-    pannello_ = etichettaNominata(QStringLiteral("pannello"));
-    pannello_->setFrameShape(QFrame::Panel);
-    pannello_->setFrameShadow(QFrame::Sunken);
-    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(corpo);
-    principale->addWidget(pannello_);
-    principale->addWidget(Ultima_riga_);
+    return Frm_Sce;
 }
 
 void q_ImpLis::Form_Load() {

@@ -26,6 +26,13 @@ public:
 
 private:
     void costruisci() override;
+    // Tx_Par_Tra and Lb_Par_Tra, laid out by the frames.
+    void costruisciCaselle();
+    QGroupBox* costruisciAltreSelezioni();
+    QGroupBox* costruisciUltimo();
+    void costruisciParametri();
+    QGroupBox* costruisciTipoFile();
+    QGroupBox* costruisciTipoImportazione();
     void Form_Load() override;
     void Cmd_Salva_Click();
     void CmdOK_Click();

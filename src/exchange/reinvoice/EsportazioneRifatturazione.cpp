@@ -123,7 +123,7 @@ public:
                 const auto r = Leggi_PZ_PREZZIBASE(host_, articolo, listino, deposito_, 0);
                 it = prezzi_.insert(
                     chiave,
-                    r.trovato() ? Importo::daTesto(r.valore).value_or(Importo()).valore() : 0.0);
+                    r.trovato() ? Importo::daTesto(r.valore).value_or(Importo()).numero() : 0.0);
             }
             return *it;
         };
@@ -469,7 +469,7 @@ void Esamina_Righe_DDT(CorsaRif& c, const DdtDelPeriodo& periodo, const TestataR
         a.prezzo = r.prezzo;
         a.valore = std::abs(testoVuotoRif(r.valMerceDoc) ? 0.0 : r.valMerceDoc.toDouble());
         if (personalizzazione == QLatin1String("1")) {
-            a.valore = std::abs(Importo::arrotondato(r.qta * r.prezzo).valore());
+            a.valore = std::abs(Importo::daNumero(r.qta * r.prezzo).numero());
         } else if (personalizzazione == QLatin1String("2")) {
             a.qta = r.qtaLibera;
             a.prezzo = r.valLibero;
@@ -488,7 +488,7 @@ void Esamina_Righe_DDT(CorsaRif& c, const DdtDelPeriodo& periodo, const TestataR
             ArgomentiRecord extra = a;
             extra.qta = -r.qtaLibera;
             extra.prezzo = r.prezzo;
-            extra.valore = std::abs(Importo::arrotondato(r.qta * r.prezzo).valore());
+            extra.valore = std::abs(Importo::daNumero(r.qta * r.prezzo).numero());
             const RecordRifatturazione x =
                 c.costruttore.Prepara_Record(extra, fattura, nullptr, &r.merce);
             c.scrivi(x.riga);
@@ -847,7 +847,7 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
          QStringLiteral(" N.Rec.Merce=:") + QString::number(n[1]) +
          QStringLiteral(" N.Tot.Rec.=:") + QString::number(n[2]) +
          QStringLiteral(" Tot.Lordo Merce=:") +
-         Formatta_Val_Campo(1, 2, testoDecimale(esito.contatori.totLordoMerce.valore()))});
+         Formatta_Val_Campo(1, 2, testoDecimale(esito.contatori.totLordoMerce.numero()))});
     if (pannello)
         pannello(QString());
     esito.documenti = corsa.documenti;

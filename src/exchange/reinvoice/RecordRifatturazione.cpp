@@ -174,7 +174,7 @@ void CostruttoreRifatturazione::Azzera_Vettori() {
 }
 
 void CostruttoreRifatturazione::aggiungiTotale(double importo) {
-    contatori_.totLordoMerce = contatori_.totLordoMerce + Importo::arrotondato(importo);
+    contatori_.totLordoMerce = contatori_.totLordoMerce + Importo::daNumero(importo);
 }
 
 QString CostruttoreRifatturazione::colonna(const QString& valore, int larghezza) const {
@@ -249,7 +249,7 @@ QString CostruttoreRifatturazione::testata(ArgomentiRecord& a, const TestataFatt
         contatori_.contaRecord[2] += 1;
     }
     if (conTotale)
-        contatori_.totLordoMerce = contatori_.totLordoMerce + Importo::arrotondato(a.lDdt);
+        contatori_.totLordoMerce = contatori_.totLordoMerce + Importo::daNumero(a.lDdt);
 
     const QString giorno =
         a.dDdt.mid(4, 2) % QLatin1Char('/') % a.dDdt.mid(2, 2) % QLatin1Char('/') % a.dDdt.left(2);
@@ -264,10 +264,10 @@ double CostruttoreRifatturazione::prezzoMoxx(const QString& articolo, double pre
     const QString& listino = parametri_.listinoMoxx;
     if (listino.endsWith(QLatin1Char('%'))) {
         const double sconto =
-            Importo::daTesto(listino.chopped(1)).value_or(Importo::daCentesimi(0)).valore();
+            Importo::daTesto(listino.chopped(1)).value_or(Importo::daCentesimi(0)).numero();
         if (prezzoDdt == 0.0)
             return 0.0;
-        return Importo::arrotondato(prezzoDdt * (1.0 - sconto / 100.0)).valore();
+        return Importo::daNumero(prezzoDdt * (1.0 - sconto / 100.0)).numero();
     }
     const double prezzo = letture_.prezzoListino ? letture_.prezzoListino(articolo, listino) : 0.0;
     return prezzo == 0.0 ? prezzoDdt : prezzo;
@@ -343,7 +343,7 @@ RecordRifatturazione CostruttoreRifatturazione::riga(ArgomentiRecord& a, const T
             if (scontoRiga != 0.0)
                 netto *= 1.0 - scontoRiga / 100.0;
             prezzo = std::abs(netto);
-            valore = std::abs(Importo::arrotondato(netto * a.qta).valore());
+            valore = std::abs(Importo::daNumero(netto * a.qta).numero());
             pezzi = pezziDaQuantita(a.qta);
             iva = letture_.ivaComune ? letture_.ivaComune(rifTesto(ddt.codiceIva)) : QString();
         } else {
@@ -417,7 +417,7 @@ QString CostruttoreRifatturazione::chiusura() {
            zeriDestra(QString::number(contatori_.contaRecord[0]), 4) +
            zeriDestra(QString::number(contatori_.contaRecord[1]), 4) +
            zeriDestra(QString::number(contatori_.contaRecord[2]), 5) +
-           numeroCampo(contatori_.totLordoMerce.valore(), 2, 12) + QString(24, QLatin1Char('0')) +
+           numeroCampo(contatori_.totLordoMerce.numero(), 2, 12) + QString(24, QLatin1Char('0')) +
            zeriDestra(aaMmGg(parametri_.dataCreazione), 6) +
            zeriDestra(p.mid(0, 2) + p.mid(3, 2) + p.mid(6, 4), 8) + QString(58, QLatin1Char(' '));
 }

@@ -8,7 +8,7 @@
 //   ArgomentiRecord a{.tipo = "1", .proTes = 1, ...};
 //   RecordRifatturazione testata = c.Prepara_Record(a, fattura);
 
-#include "hostdocs/Importo.h"
+#include "core/DecimaleFisso.h"
 
 #include <QChar>
 #include <QString>

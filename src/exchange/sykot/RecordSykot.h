@@ -8,11 +8,11 @@
 //   CostruttoreSykot c(stato, letture, host.dialoghi);
 //   RecordSykot d2 = c.Prepara_Record("D2", testata.cliente, &testata, &riga);
 
+#include "core/DecimaleFisso.h"
 #include "exchange/sykot/ParametriSykot.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/CollegamentiExport.h"
-#include "hostdocs/Importo.h"
 #include "platform/RigaCorrente.h"
 
 #include <QChar>

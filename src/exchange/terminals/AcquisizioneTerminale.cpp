@@ -1,22 +1,25 @@
 #include "exchange/terminals/AcquisizioneTerminale.h"
 
+#include "core/DecimaleFisso.h"
+#include "core/FileRecordExport.h"
+#include "core/RiprovaDisco.h"
 #include "exchange/terminals/DocumentiTerminale.h"
+#include "exchange/terminals/PreparazioneTerminale.h"
+#include "exchange/terminals/ScrittureTerminale.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
-#include "hostdocs/Importo.h"
 #include "hostdocs/RegistrazioneDocumento.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
-#include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
+#include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -80,7 +83,7 @@ QVariant importoTerminale(const QString& testo, bool negato) {
     const auto c = DocumentiTerminale::centesimi(testo);
     if (!c)
         return QVariant(testo);
-    return Importo::daCentesimi(negato ? -*c : *c).valore();
+    return Importo::daCentesimi(negato ? -*c : *c).numero();
 }
 
 // The document number the counters take: its leading whole number, 0 without one.
@@ -431,4 +434,70 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
             break;
         }
     }
+}
+
+QStringList fileDaAcquisire(DiscoRecord& disco, const QString& cartella, Dialoghi& dialoghi,
+                            const QString& titolo) {
+    if (cartella.isEmpty())
+        return {};
+    const QString nativa = cartellaNormalizzata(cartella);
+    for (;;) {
+        const auto errore = disco.creaCartella(nativa);
+        if (!errore)
+            break;
+        if (errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            dialoghi.messaggio(QStringLiteral("Il percorso indicato <") + cartella +
+                                   QStringLiteral("> non è corretto o non esiste. Impossibile "
+                                                  "continuare."),
+                               titolo, Dialoghi::Icona::Informazione);
+            return {};
+        }
+        if (errore->tipo != ErroreFile::Tipo::Altro) {
+            if (riprovaSuDisco(*errore, dialoghi, titolo, AltroErroreDisco::RigaSuccessiva,
+                               QStringLiteral("Inserire il disco per l'export nell' unità A")))
+                continue;
+            return {};
+        }
+        riprovaSuDisco(*errore, dialoghi, titolo, AltroErroreDisco::RigaSuccessiva);
+        return {};
+    }
+    return QDir(nativa).entryList(QDir::Files, QDir::Name);
+}
+
+MotoreImportTerminale::MotoreImportTerminale(DiscoRecord& disco, const QString& cartella,
+                                             const QString& nomeFile,
+                                             const StatoAcquisizione& stato, const QString& titolo)
+    : disco_(disco), cartella_(cartella), nomeFile_(nomeFile), stato_(stato), titolo_(titolo) {}
+
+bool MotoreImportTerminale::verificaOrigine(Dialoghi& dialoghi, const QString& titolo) {
+    if (Verifica_Esistenza_Files_Origine(disco_, cartella_, dialoghi, titolo) == 1)
+        return false;
+    if (nomeFile_.isEmpty()) {
+        dialoghi.messaggio(
+            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
+            titolo, Dialoghi::Icona::Informazione);
+        return false;
+    }
+    return true;
+}
+
+void MotoreImportTerminale::esegui(const ContestoHost& host, FileLog& log,
+                                   const std::function<void(const QString&)>& pannello) {
+    Importa_Documenti(host, stato_, unisciPercorso(cartellaNormalizzata(cartella_), nomeFile_), log,
+                      host.dialoghi, titolo_, pannello);
+}
+
+TestiFineImport MotoreImportTerminale::testiFine() const {
+    return {QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< "),
+            QStringLiteral("> Documenti"),
+            QStringLiteral("Non sono stati individuati Documenti da importare")};
+}
+
+ErroriImport MotoreImportTerminale::errori(const FileLog& log, const QString&) const {
+    if (stato_.Doc_Scartati == 0)
+        return {};
+    return {QStringLiteral("Controllare il file <") + log.percorso() +
+                QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
+                               "l'Import."),
+            ErroriImport::Log::Chiuso};
 }

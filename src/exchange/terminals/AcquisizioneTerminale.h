@@ -5,10 +5,11 @@
 //
 //   StatoAcquisizione stato; stato.tipiDocumento = {campo_05, campo_06, campo_07};
 //   stato.terminali = the codes of Ter_Sel;
-//   FileLog log(cartellaTemp, kLogAcquisizione);
-//   Importa_Documenti(host, stato, percorso, log, dialoghi, titolo, pannello);
-//   if (stato.Doc_Acquisiti != 0) Scrive_Progr_su_TAB_TERMINALI(...);
+//   MotoreImportTerminale motore(disco, cartella, nomeFile, stato, titolo);
+//   eseguiImport({...}, motore, {.fuocoSenzaOrigine = Lista_File, .finita = [&] {
+//       if (motore.stato().Doc_Acquisiti != 0) Scrive_Progr_su_TAB_TERMINALI(...); }});
 
+#include "hostdocs/CorsaImport.h"
 #include "platform/FileLog.h"
 
 #include <QString>
@@ -18,6 +19,7 @@
 #include <functional>
 
 class Dialoghi;
+class DiscoRecord;
 struct ContestoHost;
 
 inline const QString kLogAcquisizione = QStringLiteral("File_da_Terminale.log");
@@ -41,3 +43,35 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                        const QString& percorso, FileLog& log, Dialoghi& dialoghi,
                        const QString& titolo,
                        const std::function<void(const QString&)>& pannello = {});
+
+// The files of the terminals' folder, by name, the folder made when missing. A missing parent
+// path is told and the list is empty; a device not ready, a full or protected disk asks Retry
+// or Cancel; any other failure is told as the record files do.
+QStringList fileDaAcquisire(DiscoRecord& disco, const QString& cartella, Dialoghi& dialoghi,
+                            const QString& titolo);
+
+// The acquisition as an import run: the folder and the file chosen in it as its source.
+class MotoreImportTerminale final : public MotoreImport {
+public:
+    // nomeFile: the file chosen in cartella, empty when none is.
+    MotoreImportTerminale(DiscoRecord& disco, const QString& cartella, const QString& nomeFile,
+                          const StatoAcquisizione& stato, const QString& titolo);
+
+    bool verificaOrigine(Dialoghi& dialoghi, const QString& titolo) override;
+    QString nomeLog() const override { return kLogAcquisizione; }
+    void esegui(const ContestoHost& host, FileLog& log,
+                const std::function<void(const QString&)>& pannello) override;
+    int acquisiti() const override { return stato_.Doc_Acquisiti; }
+    TestiFineImport testiFine() const override;
+    ErroriImport errori(const FileLog& log, const QString& cartellaLog) const override;
+
+    // What the run found: the terminal of the file, its references and the documents taken.
+    const StatoAcquisizione& stato() const { return stato_; }
+
+private:
+    DiscoRecord& disco_;
+    QString cartella_;
+    QString nomeFile_;
+    StatoAcquisizione stato_;
+    QString titolo_;
+};

@@ -7,7 +7,6 @@
 #include "core/Dispositivo.h"
 #include "core/FileRecordExport.h"
 #include "core/FiltriTasti.h"
-#include "core/ParametriGenerali.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -21,7 +20,6 @@
 #include "hostdocs/CorniceImport.h"
 #include "hostdocs/CorsaImport.h"
 #include "platform/Dialoghi.h"
-#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -32,7 +30,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,6 +86,40 @@ QString Q_V_IMEX::casella(int n) const {
 }
 
 void Q_V_IMEX::costruisci() {
+    creaCaselle();
+    QGroupBox* frmSce = creaScelta();
+    QGroupBox* frmOperazione = creaOperazioni();
+    QGroupBox* frmTerminale = creaTerminale();
+    QGroupBox* frmUltimi = creaUltimi();
+    creaPeriodo();
+    QGroupBox* frmExpo = creaAltriParametri();
+    creaParametri();
+    creaDirezione();
+    QHBoxLayout* pulsanti = creaPiede();
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(frmSce);
+    sinistra->addWidget(frmOperazione, 1);
+    sinistra->addWidget(frmTerminale);
+    sinistra->addWidget(frmUltimi);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(frmPeriodo_);
+    destra->addWidget(frmExpo);
+    destra->addWidget(frmPar_);
+    destra->addWidget(direzione_->cornice());
+    destra->addWidget(direzione_->corniceStampante());
+    destra->addStretch(1);
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(sinistra, 1);
+    sopra->addLayout(destra, 1);
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello_);
+    principale->addWidget(ultimaRiga_);
+}
+
+void Q_V_IMEX::creaCaselle() {
     for (int n = 1; n <= 10; ++n) {
         const CasellaVexo& c = kCaselleVexo[n - 1];
         auto* box =
@@ -106,13 +137,19 @@ void Q_V_IMEX::costruisci() {
             return e;
         });
     }
+}
+
+QGroupBox* Q_V_IMEX::creaScelta() {
     auto* frmSce = new QGroupBox(QStringLiteral("Descrizione tipo Import/Export"));
     frmSce->setObjectName(QStringLiteral("Frm_Sce"));
     auto* rigaSce = new QHBoxLayout(frmSce);
     rigaSce->addWidget(txParTra_[1], 1);
     rigaSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Ver. 03/2015")));
+    return frmSce;
+}
 
-    // The operations, from the top the acquisition, the preparation and the DDT export.
+// The operations, from the top the acquisition, the preparation and the DDT export.
+QGroupBox* Q_V_IMEX::creaOperazioni() {
     auto* frmOperazione = new QGroupBox(QStringLiteral("Scelta Tipo Operazione"));
     auto* colOperazione = new QVBoxLayout(frmOperazione);
     const char* didascalie[] = {"Preparazione Dati per Palmare",
@@ -137,7 +174,10 @@ void Q_V_IMEX::costruisci() {
     listaFile_->setObjectName(QStringLiteral("Lista_File"));
     listaFile_->setFont(caratterePassoFisso());
     colOperazione->addWidget(listaFile_);
+    return frmOperazione;
+}
 
+QGroupBox* Q_V_IMEX::creaTerminale() {
     auto* frmTerminale = new QGroupBox(QStringLiteral("Scelta del Terminale"));
     terSel_ = new QComboBox;
     terSel_->setObjectName(QStringLiteral("Ter_Sel"));
@@ -151,7 +191,10 @@ void Q_V_IMEX::costruisci() {
         return EsitoRegola{};
     });
     (new QVBoxLayout(frmTerminale))->addWidget(terSel_);
+    return frmTerminale;
+}
 
+QGroupBox* Q_V_IMEX::creaUltimi() {
     auto* frmUltimi = new QGroupBox(QStringLiteral("Riferimenti Ultimi Scarichi su q/"));
     auto* grigliaUltimi = new QGridLayout(frmUltimi);
     for (int i = 0; i < 6; ++i)
@@ -165,8 +208,11 @@ void Q_V_IMEX::costruisci() {
         grigliaUltimi->addWidget(new QLabel(QStringLiteral("Del")), r, 3);
         grigliaUltimi->addWidget(lbDdt_[static_cast<size_t>(3 * r + 2)], r, 4);
     }
+    return frmUltimi;
+}
 
-    // The period of the DDT export.
+// The period of the DDT export.
+void Q_V_IMEX::creaPeriodo() {
     frmPeriodo_ = new QGroupBox(QStringLiteral("Periodo"));
     frmPeriodo_->setObjectName(QStringLiteral("Frm_Periodo"));
     auto* grigliaPeriodo = new QGridLayout(frmPeriodo_);
@@ -219,7 +265,9 @@ void Q_V_IMEX::costruisci() {
         casellaSpunta(QStringLiteral("Elab_Gia_Trasf"), QStringLiteral("Anche DDT già Esportati"),
                       QStringLiteral("Consente di elaborare anche i DDT già Esportati")),
         4, 0, 1, 4);
+}
 
+QGroupBox* Q_V_IMEX::creaAltriParametri() {
     auto* frmExpo = new QGroupBox(QStringLiteral("Altri Parametri di selezione"));
     frmExpo->setObjectName(QStringLiteral("Frm_Expo"));
     variaPar_ = casellaSpunta(QStringLiteral("Varia_Par"),
@@ -228,7 +276,10 @@ void Q_V_IMEX::costruisci() {
                                              "dei DDT"));
     connect(variaPar_, &QCheckBox::toggled, this, &Q_V_IMEX::Varia_Par_Click);
     (new QVBoxLayout(frmExpo))->addWidget(variaPar_);
+    return frmExpo;
+}
 
+void Q_V_IMEX::creaParametri() {
     frmPar_ = new QGroupBox(QStringLiteral("Parametri definizione Origine dati"));
     frmPar_->setObjectName(QStringLiteral("Frm_Par"));
     auto* grigliaPar = new QGridLayout(frmPar_);
@@ -249,7 +300,9 @@ void Q_V_IMEX::costruisci() {
                          QStringLiteral("Salva i parametri impostati"));
     connect(cmdSalva_, &QPushButton::clicked, this, &Q_V_IMEX::Cmd_Salva_Click);
     grigliaPar->addWidget(cmdSalva_, 8, 2);
+}
 
+void Q_V_IMEX::creaDirezione() {
     direzione_ = std::make_unique<DirezioneStampa>(
         *this, suite_.stampa, In_Caricamento_,
         DirezioneStampa::Opzioni{.didascalie = {QStringLiteral("Stampa"), QStringLiteral("Video"),
@@ -257,7 +310,9 @@ void Q_V_IMEX::costruisci() {
     direzione_->corniceStampante()->setTitle(QStringLiteral("Scelta Stampante"));
     direzione_->scegli()->setText(QStringLiteral("&Imposta"));
     direzione_->scegli()->setToolTip(QStringLiteral("Consente di impostala stampante"));
+}
 
+QHBoxLayout* Q_V_IMEX::creaPiede() {
     cmdOK_ = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
                       QStringLiteral("Conferma l'esecuzione del programma"));
     connect(cmdOK_, &QPushButton::clicked, this, &Q_V_IMEX::CmdOK_Click);
@@ -275,32 +330,13 @@ void Q_V_IMEX::costruisci() {
     pannello_->setSizeGripEnabled(false);
     ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
 
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(frmSce);
-    sinistra->addWidget(frmOperazione, 1);
-    sinistra->addWidget(frmTerminale);
-    sinistra->addWidget(frmUltimi);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(frmPeriodo_);
-    destra->addWidget(frmExpo);
-    destra->addWidget(frmPar_);
-    destra->addWidget(direzione_->cornice());
-    destra->addWidget(direzione_->corniceStampante());
-    destra->addStretch(1);
-    auto* sopra = new QHBoxLayout;
-    sopra->addLayout(sinistra, 1);
-    sopra->addLayout(destra, 1);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(help);
     pulsanti->addWidget(cmdOK_);
     pulsanti->addWidget(gesTab);
     pulsanti->addStretch(1);
     pulsanti->addWidget(fine);
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(sopra, 1);
-    principale->addLayout(pulsanti);
-    principale->addWidget(pannello_);
-    principale->addWidget(ultimaRiga_);
+    return pulsanti;
 }
 
 void Q_V_IMEX::Form_Load() {
@@ -356,48 +392,27 @@ void Q_V_IMEX::Leggi_Lista_Terminali() {
     terSel_->clear();
     terSel_->addItem(QString(), QString());
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
-    const DbError e = s.azienda.scorri(
-        QStringLiteral("SELECT cod_ter, nome_ven_ter FROM XX_TAB_TERMINALI ORDER BY cod_ter"), {},
-        [this](const QSqlRecord& r) {
-            const QString codice = Db::testo(r.value(0));
-            terSel_->addItem(codice + u'-' + Db::testo(r.value(1)).left(20), codice);
-            return true;
-        });
-    if (!e.ok())
+    const auto terminali = terminaliInLista(s.azienda);
+    for (const TerminaleInLista& t : terminali.valore)
+        terSel_->addItem(t.codice + u'-' + t.nome.left(20), t.codice);
+    if (!terminali.ok())
         suite_.dialoghi.critico(QStringLiteral("Si è verificato un errore nella Sub ") +
                                 QStringLiteral("Leggi_Lista_Terminali") +
                                 QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
-                                kACapo + e.numero + u'-' + e.descrizione);
+                                kACapo + terminali.errore.numero + u'-' +
+                                terminali.errore.descrizione);
     terSel_->setCurrentIndex(0);
 }
 
 void Q_V_IMEX::Leggi_Lista_File() {
     listaFile_->clear();
-    const QString cartella = casella(kCartellaTerminali).trimmed();
-    if (cartella.isEmpty())
-        return;
-    const QString nativa = cartellaNormalizzata(cartella);
-    for (;;) {
-        const auto errore = disco_->creaCartella(nativa);
-        if (!errore)
-            break;
+    QStringList nomi;
+    {
         const auto guardia = regole_.guardia();
-        if (errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
-            messaggio(QStringLiteral("Il percorso indicato <") + cartella +
-                      QStringLiteral("> non è corretto o non esiste. Impossibile continuare."));
-            return;
-        }
-        if (errore->tipo != ErroreFile::Tipo::Altro) {
-            if (riprovaSuDisco(*errore, suite_.dialoghi, windowTitle(),
-                               AltroErroreDisco::RigaSuccessiva,
-                               QStringLiteral("Inserire il disco per l'export nell' unità A")))
-                continue;
-            return;
-        }
-        riprovaSuDisco(*errore, suite_.dialoghi, windowTitle(), AltroErroreDisco::RigaSuccessiva);
-        return;
+        nomi = fileDaAcquisire(*disco_, casella(kCartellaTerminali).trimmed(), suite_.dialoghi,
+                               windowTitle());
     }
-    listaFile_->addItems(QDir(nativa).entryList(QDir::Files, QDir::Name));
+    listaFile_->addItems(nomi);
 }
 
 void Q_V_IMEX::Ter_Sel_LostFocus() {
@@ -545,22 +560,6 @@ void Q_V_IMEX::CmdOK_Click() {
 }
 
 void Q_V_IMEX::acquisisci() {
-    const QString cartella = casella(kCartellaTerminali).trimmed();
-    if (Verifica_Esistenza_Files_Origine(*disco_, cartella, suite_.dialoghi, windowTitle()) == 1) {
-        listaFile_->setFocus();
-        return;
-    }
-    const QListWidgetItem* scelto = listaFile_->currentItem();
-    if (!scelto || !scelto->isSelected()) {
-        messaggio(QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"));
-        listaFile_->setFocus();
-        return;
-    }
-    const QString percorso = unisciPercorso(cartellaNormalizzata(cartella), scelto->text());
-    suite_.stampa.dispositivo.Nome_File_Stampa = QStringLiteral("Import_Tabelle.txt");
-    suite_.stampa.dispositivo.Dispositivo_Stampa = direzione_->dispositivo();
-    if (Init_Dispositivo(suite_.stampa, 0) == -1)
-        return;
     StatoAcquisizione stato;
     for (int n = 0; n < 3; ++n)
         stato.tipiDocumento[std::size_t(n)] = casella(5 + n).trimmed();
@@ -569,50 +568,34 @@ void Q_V_IMEX::acquisisci() {
     for (int i = 0; i < 6; ++i)
         stato.Lb_DDT[std::size_t(i)] = lbDdt_[std::size_t(i)]->text();
     stato.Dati_Terminale = Dati_Terminale_;
-    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
-                                                 kSezioneAmbiente, suite_.fileImpostazioni);
-    FileLog log(cartellaLog, kLogAcquisizione);
-    if (const auto& errore = log.erroreCreazione()) {
-        chiudi_dispositivo(suite_.stampa);
-        suite_.dialoghi.critico(logNonCreato(*errore), windowTitle());
+    const QListWidgetItem* scelto = listaFile_->currentItem();
+    MotoreImportTerminale motore(*disco_, casella(kCartellaTerminali).trimmed(),
+                                 scelto && scelto->isSelected() ? scelto->text() : QString(), stato,
+                                 windowTitle());
+    eseguiImport(
+        {contesto_, regole_, windowTitle(), *pannello_}, motore,
+        {.fuocoSenzaOrigine = listaFile_,
+         .finita = [this, &motore] { ricordaAcquisizione(motore.stato()); },
+         .uscita = UscitaImport{direzione_->dispositivo(), QStringLiteral("Import_Tabelle.txt")}});
+}
+
+void Q_V_IMEX::ricordaAcquisizione(const StatoAcquisizione& stato) {
+    if (stato.terminaleTrovato) {
+        const GuardiaCaricamento caricamento(In_Caricamento_);
+        terSel_->setCurrentIndex(terSel_->findData(stato.Terminale));
+        Terminale_ = stato.Terminale;
+        Dati_Terminale_ = stato.Dati_Terminale;
+        for (int i = 0; i < 6; ++i)
+            lbDdt_[std::size_t(i)]->setText(stato.Lb_DDT[std::size_t(i)]);
+    }
+    if (stato.Doc_Acquisiti == 0)
         return;
-    }
     const ContestoHost host = contestoHost(contesto_);
-    {
-        const CursoreAttesa attesa;
-        Importa_Documenti(host, stato, percorso, log, suite_.dialoghi, windowTitle(),
-                          [this](const QString& testo) { pannello_->showMessage(testo); });
-        if (stato.terminaleTrovato) {
-            const GuardiaCaricamento caricamento(In_Caricamento_);
-            terSel_->setCurrentIndex(terSel_->findData(stato.Terminale));
-            Terminale_ = stato.Terminale;
-            Dati_Terminale_ = stato.Dati_Terminale;
-            for (int i = 0; i < 6; ++i)
-                lbDdt_[std::size_t(i)]->setText(stato.Lb_DDT[std::size_t(i)]);
-        }
-        pannello_->clearMessage();
-        chiudi_dispositivo(suite_.stampa);
-    }
-    QApplication::beep();
-    pannello_->clearMessage();
-    if (stato.Doc_Acquisiti != 0) {
-        ContestoSuite s = contestoSuite(host);
-        TestiSuite::riuscito(s, QStringLiteral("Scrive_Progr_TAB_TERMINALI"),
-                             Scrive_Progr_su_TAB_TERMINALI(host.azienda, Terminale_,
-                                                           lbDdt_[0]->text(), lbDdt_[3]->text(),
-                                                           lbDdt_[2]->text(), lbDdt_[5]->text()));
-        suite_.dialoghi.informazione(
-            QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
-            QString::number(stato.Doc_Acquisiti) + QStringLiteral("> Documenti"));
-    } else {
-        suite_.dialoghi.informazione(
-            QStringLiteral("Non sono stati individuati Documenti da importare"));
-    }
-    chiudiLog(log, suite_.dialoghi, windowTitle());
-    if (stato.Doc_Scartati != 0)
-        messaggio(QStringLiteral("Controllare il file <") + log.percorso() +
-                  QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
-                                 "l'Import."));
+    ContestoSuite s = contestoSuite(host);
+    TestiSuite::riuscito(s, QStringLiteral("Scrive_Progr_TAB_TERMINALI"),
+                         Scrive_Progr_su_TAB_TERMINALI(host.azienda, Terminale_, lbDdt_[0]->text(),
+                                                       lbDdt_[3]->text(), lbDdt_[2]->text(),
+                                                       lbDdt_[5]->text()));
 }
 
 void Q_V_IMEX::esportaDdt() {

@@ -25,6 +25,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QHBoxLayout;
+struct StatoAcquisizione;
 
 inline const QString kFinestraQ_V_IMEX = QStringLiteral("Q_V_IMEX");
 
@@ -47,6 +49,17 @@ public:
 
 private:
     void costruisci() override;
+    void creaCaselle();
+    QGroupBox* creaScelta();
+    QGroupBox* creaOperazioni();
+    QGroupBox* creaTerminale();
+    QGroupBox* creaUltimi();
+    void creaPeriodo();
+    QGroupBox* creaAltriParametri();
+    void creaParametri();
+    void creaDirezione();
+    // The buttons (returned in their row), the status panel and the company line.
+    QHBoxLayout* creaPiede();
     void Form_Load() override;
     void Personalizza_Form();
     void Leggi_Lista_Terminali();
@@ -57,6 +70,9 @@ private:
     void Cmd_Ges_Tab_Click();
     void CmdOK_Click();
     void acquisisci();
+    // Once the acquisition's output closed: the terminal the file named on the window, and its
+    // last DDT written back when something was taken.
+    void ricordaAcquisizione(const StatoAcquisizione& stato);
     void esportaDdt();
     void messaggio(const QString& testo);
     EsitoRegola uscitaNumero(int indice);

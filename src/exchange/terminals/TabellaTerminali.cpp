@@ -132,6 +132,17 @@ DbError Delete_Su_XX_TAB_TERMINALI(Db& azienda, const QString& codice) {
         .errore;
 }
 
+Risultato<QList<TerminaleInLista>> terminaliInLista(Db& azienda) {
+    Risultato<QList<TerminaleInLista>> r;
+    r.errore = azienda.scorri(
+        QStringLiteral("SELECT cod_ter, nome_ven_ter FROM XX_TAB_TERMINALI ORDER BY cod_ter"), {},
+        [&r](const QSqlRecord& riga) {
+            r.valore.append({Db::testo(riga.value(0)), Db::testo(riga.value(1))});
+            return true;
+        });
+    return r;
+}
+
 DbError Scrive_Progr_su_TAB_TERMINALI(Db& azienda, const QString& terminale, const QString& numero1,
                                       const QString& numero2, const QString& data1,
                                       const QString& data2) {

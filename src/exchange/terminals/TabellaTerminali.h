@@ -5,6 +5,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "core/StampaTabella.h"
+#include "platform/Db.h"
 #include "platform/DbError.h"
 
 #include <QString>
@@ -12,7 +13,6 @@
 #include <array>
 #include <optional>
 
-class Db;
 class Dialoghi;
 struct ContestoSuite;
 struct StatoStampa;
@@ -27,6 +27,14 @@ std::optional<VettoreParametri> apriParametriVexo(ContestoSuite& contesto);
 // Fields 1 to 10 from the boxes, 11 to 15 as read; the failure returned.
 DbError salvaParametriVexo(Db& azienda, const VettoreParametri& letti,
                            const std::array<QString, 11>& caselle);
+
+// A terminal as the exchange window lists it in Ter_Sel.
+struct TerminaleInLista {
+    QString codice;
+    QString nome; // nome_ven_ter
+};
+// The terminals by code; on a failure, the rows read before it with the failure.
+Risultato<QList<TerminaleInLista>> terminaliInLista(Db& azienda);
 
 // A terminal as its window holds it: texts as typed, the date boxes' texts ("  /  /    "
 // empty).

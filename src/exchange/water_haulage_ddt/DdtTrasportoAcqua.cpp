@@ -1,6 +1,7 @@
 #include "exchange/water_haulage_ddt/DdtTrasportoAcqua.h"
 
 #include "core/Formattazione.h"
+#include "exchange/water_haulage_ddt/ScrittureDdtAcqua.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
@@ -8,7 +9,6 @@
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/EsitoScrittura.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"

@@ -100,7 +100,35 @@ void FrmVARDDT::costruisci() {
     pannello_->setFrameShape(QFrame::Panel);
     pannello_->setFrameShadow(QFrame::Sunken);
 
-    // The choice of the DDT.
+    QGroupBox* selezione = costruisciSelezione();
+    QLabel* Lb_Lista = costruisciLista();
+    costruisciRiga();
+
+    auto* Cmd_Par = pulsanteNonPredefinito(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri"),
+                                           QStringLiteral("Consente di accedere ai parametri della "
+                                                          "procedura"));
+    connect(Cmd_Par, &QPushButton::clicked, this, &FrmVARDDT::Cmd_Par_Click);
+    QPushButton* esci = pulsanteFineLavoro(*this);
+    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Cmd_Par);
+    pulsanti->addWidget(esci);
+
+    auto* Ultima_riga = etichettaNominata(QStringLiteral("Ultima_riga"), suite_.Testo_Azienda);
+
+    auto* principale = new QVBoxLayout(this);
+    principale->addWidget(selezione);
+    principale->addWidget(Lb_Lista);
+    principale->addWidget(ListaRighe_);
+    principale->addWidget(Frm_Input_);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello_);
+    principale->addWidget(Ultima_riga);
+
+    ordinaTab(Cmd_Par, esci);
+}
+
+QGroupBox* FrmVARDDT::costruisciSelezione() {
     Esercizio_ = casellaTesto(QStringLiteral("Esercizio"), 4, -1);
     Cod_Cli_ = casellaTesto(QStringLiteral("Cod_Cli"), 6, TipoCampo::Testo, QString(),
                             {.pannello = pannello_, .aiuto = QStringLiteral("<F6>=Lista Clienti")});
@@ -132,7 +160,10 @@ void FrmVARDDT::costruisci() {
     gs->addWidget(Num_Doc_, 2, 1);
     gs->addWidget(Alf_Doc_, 2, 2);
     gs->addWidget(Lb_Doc_, 2, 3);
+    return selezione;
+}
 
+QLabel* FrmVARDDT::costruisciLista() {
     auto* Lb_Lista = etichettaNominata(
         QStringLiteral("Lb_Lista"),
         QStringLiteral(
@@ -161,8 +192,10 @@ void FrmVARDDT::costruisci() {
         }
         ListaRighe_Click();
     });
+    return Lb_Lista;
+}
 
-    // The row fields.
+void FrmVARDDT::costruisciRiga() {
     Frm_Input_ = new QGroupBox(QStringLiteral("Riga Selezionata"));
     Frm_Input_->setObjectName(QStringLiteral("Frm_Input"));
     for (int i = 0; i < kCampiRigaAcqua; ++i) {
@@ -203,6 +236,11 @@ void FrmVARDDT::costruisci() {
         for (int i = inizio[l]; i <= fine[l]; ++i)
             gi->addWidget(R_DDT_[static_cast<std::size_t>(i)], l * 2 + 1, colonna++);
     }
+    gi->addLayout(costruisciPulsantiRiga(), 6, 0, 1, 13);
+    Frm_Input_->setEnabled(false);
+}
+
+QHBoxLayout* FrmVARDDT::costruisciPulsantiRiga() {
     Aggiorna_ = pulsanteNonPredefinito(QStringLiteral("Aggiorna"), QStringLiteral("&Aggiorna Riga"),
                                        QStringLiteral("aggiorna la riga nel Documento"));
     Nuovo_ = pulsante(QStringLiteral("Nuovo"), QStringLiteral("&Nuova Riga"),
@@ -219,30 +257,10 @@ void FrmVARDDT::costruisci() {
     auto* pulsantiRiga = new QHBoxLayout;
     pulsantiRiga->addWidget(Aggiorna_);
     pulsantiRiga->addWidget(Nuovo_);
-    gi->addLayout(pulsantiRiga, 6, 0, 1, 13);
-    Frm_Input_->setEnabled(false);
+    return pulsantiRiga;
+}
 
-    auto* Cmd_Par = pulsanteNonPredefinito(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri"),
-                                           QStringLiteral("Consente di accedere ai parametri della "
-                                                          "procedura"));
-    connect(Cmd_Par, &QPushButton::clicked, this, &FrmVARDDT::Cmd_Par_Click);
-    QPushButton* esci = pulsanteFineLavoro(*this);
-    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Cmd_Par);
-    pulsanti->addWidget(esci);
-
-    auto* Ultima_riga = etichettaNominata(QStringLiteral("Ultima_riga"), suite_.Testo_Azienda);
-
-    auto* principale = new QVBoxLayout(this);
-    principale->addWidget(selezione);
-    principale->addWidget(Lb_Lista);
-    principale->addWidget(ListaRighe_);
-    principale->addWidget(Frm_Input_);
-    principale->addLayout(pulsanti);
-    principale->addWidget(pannello_);
-    principale->addWidget(Ultima_riga);
-
+void FrmVARDDT::ordinaTab(QWidget* Cmd_Par, QWidget* esci) {
     QList<QWidget*> ordine{Cod_Cli_, Alf_Doc_, Num_Doc_, ListaRighe_};
     for (QLineEdit* c : R_DDT_)
         ordine << c;

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -35,6 +36,12 @@ protected:
 
 private:
     void costruisci() override;
+    QGroupBox* costruisciSelezione();
+    // The caption over the list, and the list.
+    QLabel* costruisciLista();
+    void costruisciRiga();
+    QHBoxLayout* costruisciPulsantiRiga();
+    void ordinaTab(QWidget* Cmd_Par, QWidget* esci);
     void Form_Load() override;
     // Record "014" into the window; the parameters dialog first, once, while it is missing.
     bool Assegna_Valori(bool mostraSeMancante);

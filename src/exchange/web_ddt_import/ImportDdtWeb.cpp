@@ -3,6 +3,7 @@
 #include "core/FiltriTasti.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/web_ddt_import/FileDdtWeb.h"
+#include "exchange/web_ddt_import/ScrittureDdtWeb.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
@@ -11,8 +12,6 @@
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
@@ -178,7 +177,7 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
             if (!iva)
                 return false;
             const QDate data = *FileDdtWeb::dataCalendario(l.linea.data);
-            Dati_Riga_Consorzio riga;
+            RigheImportate::Dati_Riga_Importata riga;
             riga.Cod_Art = l.campi.articolo;
             riga.Descrizione = l.campi.descrizione;
             riga.Cod_Iva = *iva;

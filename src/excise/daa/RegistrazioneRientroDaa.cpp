@@ -1,11 +1,10 @@
 #include "excise/daa/RegistrazioneRientroDaa.h"
 
 #include "excise/daa/FiltroDocumentiAccise.h"
+#include "excise/daa/ScrittureRientroDaa.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
 
 namespace {
 

@@ -16,15 +16,6 @@
 
 namespace {
 
-__extension__ typedef __int128 Intero128;
-
-constexpr Intero128 potenza10(int esponente) {
-    Intero128 v = 1;
-    for (int i = 0; i < esponente; ++i)
-        v *= 10;
-    return v;
-}
-
 const QString kRoutineRiga = QStringLiteral("Prepara_Riga_RAcc");
 const QString kRoutineQuantita = QStringLiteral("Calcola_QTA_RA");
 
@@ -137,21 +128,26 @@ Importo accisaRiga(double litri, const AliquotaAccisa& aliquota, double percentu
                    double arrotondamento) {
     if (aliquota.zero())
         return {};
-    // litres in 1e-9, the rate in 1e-5, the percentage and the step in 1e-4: the duty
-    // litres × rate ÷ 100 × percentage ÷ 100 comes in units of 1e-22.
-    const Intero128 l = std::llround(std::abs(litri) * 1e9);
-    const Intero128 r =
-        aliquota.centomillesimi() < 0 ? -aliquota.centomillesimi() : aliquota.centomillesimi();
-    const Intero128 p = std::llround(std::abs(percentuale) * 1e4);
-    Intero128 accisa = l * r * p;
-    const Intero128 a = std::llround(arrotondamento * 1e4);
-    if (a > 0) {
-        const Intero128 passo = a * potenza10(18);
-        if (accisa % passo != 0)
-            accisa = (accisa / passo + 1) * passo;
+    // The litres read to 9 decimals, the percentage and the step to 4.
+    const auto l = DecimaleFisso<9>::inUnita(std::llround(std::abs(litri) * 1e9));
+    const auto p = DecimaleFisso<0>::intero(std::llround(std::abs(percentuale) * 1e4));
+    const auto passo = DecimaleFisso<4>::inUnita(std::llround(arrotondamento * 1e4));
+    const AliquotaAccisa::Valore r = aliquota.valore() < AliquotaAccisa::Valore{}
+                                         ? AliquotaAccisa::Valore{} - aliquota.valore()
+                                         : aliquota.valore();
+    // litres × rate ÷ 100 × percentage ÷ 100 has 22 decimals: it is kept exactly 10^8 times
+    // over, at 14 decimals (the percentage in ten-thousandths, a whole number).
+    constexpr auto kVolte = DecimaleFisso<0>::intero(100000000);
+    DecimaleFisso<14> accisa = l.per(r).per(p);
+    if (passo > DecimaleFisso<4>{}) {
+        // A duty off the step goes up to the next multiple.
+        const DecimaleFisso<4> passoVolte = passo.per(kVolte);
+        auto multipli = *DecimaleFisso<0>::quoziente(accisa, passoVolte);
+        if (passoVolte.per(multipli).riscalato<14>() < accisa)
+            multipli += DecimaleFisso<0>::intero(1);
+        accisa = passoVolte.per(multipli).riscalato<14>();
     }
-    const Intero128 centesimo = potenza10(20);
-    return Importo::daCentesimi(static_cast<qint64>((accisa + centesimo / 2) / centesimo));
+    return *Importo::quoziente(accisa, kVolte);
 }
 
 QString DatiRientroFuoriProcedura::testo() const {

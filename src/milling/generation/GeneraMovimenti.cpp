@@ -6,9 +6,9 @@
 #include "hostdb/Numerazione.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
-#include "hostdocs/ScritturaMG_MOVMAGT.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
+#include "milling/generation/ScrittureMolitura.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 

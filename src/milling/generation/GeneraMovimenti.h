@@ -10,7 +10,7 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "milling/generation/ScrittureMolitura.h"
 #include "milling/workbench/BancoMolitura.h"
 
 #include <QList>

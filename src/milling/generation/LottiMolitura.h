@@ -7,7 +7,7 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "milling/generation/ScrittureMolitura.h"
 
 #include <QString>
 

@@ -11,9 +11,9 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/ScritturaMG_MOVMAGR.h"
 #include "milling/generation/FineLavorazione.h"
 #include "milling/generation/GeneraMovimenti.h"
+#include "milling/generation/ScrittureMolitura.h"
 #include "milling/workbench/BancoMolitura.h"
 
 #include <QHash>

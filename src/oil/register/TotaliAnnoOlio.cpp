@@ -126,33 +126,4 @@ ValoreTotaleOlio Leggi_XX_PRO_CATOLIO(ContestoSuite& contesto, const QString& ca
     return valore;
 }
 
-DbError Scrive_su_XX_PRO_CATOLIO(Db& azienda, qint16 uA, const QString& cod, const QString& dep,
-                                 qint16 es, const QuantitaTotaliOlio& quantita) {
-    const TabellaTotali& tabella = tabellaOlio();
-    QStringList assegnazioni;
-    QStringList colonne{QStringLiteral("cod_cat"), QStringLiteral("cod_dep"),
-                        QStringLiteral("num_esercizio")};
-    Parametri valori;
-    for (int i = 0; i < static_cast<int>(tabella.colonne.size()); ++i) {
-        assegnazioni << tabella.colonne.at(i) + QStringLiteral(" = ?");
-        colonne << tabella.colonne.at(i);
-        valori << quantita.at(i);
-    }
-    if (uA != kInserisciTotali) {
-        const auto aggiornato =
-            azienda.esegui(QStringLiteral("UPDATE XX_PRO_CATOLIO SET %1 "
-                                          "WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?")
-                               .arg(assegnazioni.join(QStringLiteral(", "))),
-                           valori + Parametri{cod, dep, es});
-        if (!aggiornato.ok() || aggiornato.valore > 0)
-            return aggiornato.errore;
-    }
-    const QString segnaposti = QStringLiteral("?, ").repeated(colonne.size() - 1) + u'?';
-    return azienda
-        .esegui(QStringLiteral("INSERT INTO XX_PRO_CATOLIO (%1) VALUES (%2)")
-                    .arg(colonne.join(QStringLiteral(", ")), segnaposti),
-                Parametri{cod, dep, es} + valori)
-        .errore;
-}
-
 } // namespace Olio

@@ -1,13 +1,12 @@
 #pragma once
 
-// The year totals of the oil origins per depot (XX_PRO_CATOLIO): one value of a row, and the
-// write of a row.
+// The year totals of the oil origins per depot (XX_PRO_CATOLIO): one value of a row; the
+// write of a row is the suite table's own.
 
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/ProgressiviOlio.h"
 
 #include <QString>
-
-#include <array>
 
 namespace Olio {
 
@@ -23,16 +22,10 @@ struct ValoreTotaleOlio {
 ValoreTotaleOlio Leggi_XX_PRO_CATOLIO(ContestoSuite& contesto, const QString& categ,
                                       const QString& dep, qint16 es, qint16 idCampo);
 
-// The nine quantities in the order of the value columns of tabellaTotali(8): loads, unloads
-// and waste of bulk oil, of packaged oil, of olives.
-using QuantitaTotaliOlio = std::array<double, 9>;
-inline constexpr qint16 kInserisciTotali = 0;
-inline constexpr qint16 kAggiornaTotali = 1;
-
-// Mode 0 inserts the row; any other mode updates it, inserting it when the key has none.
-// The failure unreported, for the caller to report under kRoutineScriveCatOlio.
-inline const QString kRoutineScriveCatOlio = QStringLiteral("Scrive_su_XX_PRO_CATOLIO");
-DbError Scrive_su_XX_PRO_CATOLIO(Db& azienda, qint16 uA, const QString& cod, const QString& dep,
-                                 qint16 es, const QuantitaTotaliOlio& quantita);
+using ProgressiviOlio::kAggiornaTotali;
+using ProgressiviOlio::kInserisciTotali;
+using ProgressiviOlio::kRoutineScriveCatOlio;
+using ProgressiviOlio::QuantitaTotaliOlio;
+using ProgressiviOlio::Scrive_su_XX_PRO_CATOLIO;
 
 } // namespace Olio

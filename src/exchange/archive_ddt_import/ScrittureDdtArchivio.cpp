@@ -1,0 +1,218 @@
+#include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
+
+#include "core/FiltriTasti.h"
+#include "core/Formattazione.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/DateImport.h"
+#include "hostdocs/RigaMovimentoBase.h"
+#include "hostdocs/RigheImportate.h"
+#include "hostdocs/ScritturaCA_UM.h"
+#include "hostdocs/ScritturaMG_ARTBASE.h"
+#include "hostdocs/ScritturaMG_ARTBASEUM.h"
+#include "hostdocs/ScritturaMG_ARTICOLI.h"
+#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+#include "hostdocs/TestataMovimentoBase.h"
+
+using RigheImportate::aggiungi;
+using RigheImportate::anagraficaNonImportabile;
+using RigheImportate::ivaDellaRiga;
+using RigheImportate::kUnitaPredefinita;
+using RigheImportate::letturaFallita;
+using RigheImportate::rifiutata;
+using RigheImportate::tieniRiporti;
+using RigheImportate::unitaDellArticolo;
+using ValoriHost::nulloSeVuoto;
+
+namespace {
+
+// The kind of an archive row from its article code, case counting.
+QString tipoRigaArchivio(const QString& codice) {
+    if (codice == QLatin1String("d"))
+        return QStringLiteral("D");
+    if (codice == QLatin1String("k"))
+        return QStringLiteral("C");
+    if (codice == QLatin1String("f"))
+        return QStringLiteral("F");
+    if (codice == QLatin1String("m"))
+        return QStringLiteral("M");
+    return QStringLiteral("A");
+}
+
+// The master rows of an archive article row. False when the row must not be written.
+bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const QString& codice,
+                        const QString& um, const RigaArchivio& riga, EsitoScrittura& esito) {
+    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
+                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    if (presente == Esito::kErroreDb) {
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
+        return false;
+    }
+    if (presente != Esito::kTrovato) {
+        const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(
+            contesto, codice, um, RigaArticoloArchivio{riga.descrizione, riga.codiceIva});
+        esito.Msg = base.Msg;
+        if (!tieniRiporti(esito, base)) {
+            esito.Salta = 1;
+            esito.Msg += QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
+            return false;
+        }
+        if (!tieniRiporti(esito,
+                          ImportArchivio::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione))) {
+            esito =
+                rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI")));
+            return false;
+        }
+        if (!tieniRiporti(esito, ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um))) {
+            esito =
+                rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM")));
+            return false;
+        }
+        return true;
+    }
+    const qint16 unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
+    if (unita == Esito::kErroreDb) {
+        esito = rifiutata(esito, letturaFallita(QStringLiteral("CA_UM")));
+        return false;
+    }
+    if (unita != Esito::kTrovato &&
+        !tieniRiporti(esito, ImportArchivio::INSERT_CA_UM(contesto, um))) {
+        esito = rifiutata(
+            esito, QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                       um + u'>');
+        return false;
+    }
+    if (const QString manca = unitaDellArticolo(contesto, cache, codice, um,
+                                                &ImportArchivio::INSERT_MG_ARTBASEUM, esito);
+        !manca.isEmpty()) {
+        esito = rifiutata(esito, manca);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace ImportArchivio {
+
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
+                                 const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
+                                 CacheLetture* cache) {
+    EsitoScrittura esito;
+    const QString codice = riga.codiceArticolo.mid(2, 13).trimmed();
+    const QString tipo = tipoRigaArchivio(codice);
+    QString testo = riga.descrizione.trimmed();
+    const QString descrizione = Elimina_Car_Speciali_Tz(testo);
+    testo = riga.um.trimmed();
+    QString um = Elimina_Car_Speciali_Tz(testo);
+    if (um.isEmpty() && codice != QLatin1String("k") && codice != QLatin1String("d") &&
+        codice != QLatin1String("f"))
+        um = kUnitaPredefinita;
+    const bool rigaArticolo = tipo == QLatin1String("A");
+    RigaArchivio pulita = riga;
+    pulita.descrizione = descrizione;
+    if (rigaArticolo && !anagraficaArchivio(contesto, cache, codice, um, pulita, esito))
+        return esito;
+
+    const double valore = Arrotonda_Due_Decimali(
+        riga.quantita * riga.prezzo * (1 - riga.sconto1 / 100) * (1 - riga.sconto2 / 100));
+    QString iva = QString::number(riga.codiceIva);
+    QString omaggio;
+    if (iva.size() == 3 && LettureImport::Controllo_C_IVA(contesto, QString::number(riga.codiceIva),
+                                                          iva, omaggio) == Esito::kErroreDb)
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPOOMAG")));
+    if (iva == QLatin1String("0"))
+        iva.clear();
+    if (!iva.isEmpty()) {
+        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
+        if (!creato)
+            return rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
+        aggiungi(esito.Msg, creato->Msg);
+        if (!tieniRiporti(esito, *creato))
+            return rifiutata(esito, esito.Msg);
+    }
+    const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
+    const int indiceConto = classe.isDigit() ? classe.digitValue() : 0;
+    const QString conto = parametri.contiRicavo.at(std::size_t(indiceConto)).trimmed();
+    const auto causaleTipo = causaleTipoDoc(contesto, cache, parametri.tipoDoc);
+    if (!causaleTipo)
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+    const QDate data = dataDdtArchivio(parametri.dataDdt);
+    const BaseRigaMovimento base{
+        .movimento = Mov,
+        .riga = Rig,
+        .tipoRiga = tipo,
+        .articolo = rigaArticolo ? QVariant(codice) : QVariant(),
+        .deposito = parametri.deposito,
+        .um = nulloSeVuoto(um),
+        .descrizione = descrizione,
+        .quantita = riga.quantita,
+        .prezzo = riga.prezzo,
+        .valore = valore,
+        .iva = nulloSeVuoto(iva),
+        .contropartita = nulloSeVuoto(conto),
+        .causale = *causaleTipo,
+    };
+    RigaHost scritta = rigaImportata(base, data, QStringLiteral("Uxem"));
+    scritta.imposta(QStringLiteral("prc_sconto1"), riga.sconto1)
+        .imposta(QStringLiteral("prc_sconto2"), riga.sconto2)
+        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(omaggio))
+        .imposta(QStringLiteral("num_colli"), riga.colli)
+        .imposta(QStringLiteral("des_campo_libero4"), nulloSeVuoto(riga.testoB.trimmed()))
+        .imposta(QStringLiteral("des_campo_libero5"), nulloSeVuoto(riga.testoA.trimmed()));
+    const EsitoScrittura scritto = scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
+    if (scritto.Salta != 0)
+        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+    return esito;
+}
+
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                                 const TestataDdtArchivio& testata, CacheLetture* cache) {
+    const QString tipo = testata.tipoDoc.trimmed();
+    const QString deposito = testata.deposito.trimmed();
+    const QString conto = contoDellaParte(contesto, testata.cliente, kCliente);
+    const QString gruppo = colonnaTipoDoc(contesto, cache, 6, tipo);
+    const QString causale = colonnaTipoDoc(contesto, cache, 2, tipo);
+    const QString valuta = valutaCliente(contesto, cache, testata.cliente);
+    const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, testata.cliente, kCliente);
+    QString listino = campoCliente(cliente, 1);
+    if (listino.isEmpty())
+        listino = testata.listinoRiserva;
+    const QString zona = campoCliente(cliente, 2);
+    const QString sottozona = campoCliente(cliente, 3);
+    const int anno = testata.data.year();
+
+    const BaseTestataMovimento base{
+        .movimento = Mov,
+        .anno = anno,
+        .gruppo = gruppo,
+        .depositoNumerazione = deposito,
+        .serie = testata.serie,
+        .numero = testata.numero,
+        .contoParte = conto,
+        .tipoDoc = tipo,
+        .causale = causale,
+        .deposito = deposito,
+        .valuta = valuta,
+    };
+    RigaHost riga = testataImportata(profiloTestataRidotta(), base, testata.cliente, testata.data);
+    riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
+        .imposta(QStringLiteral("cod_listino"), listino)
+        .imposta(QStringLiteral("prc_sco1"), testata.sconto1)
+        .imposta(QStringLiteral("prc_sco2"), testata.sconto2)
+        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
+    return scriviTestataMovimento(contesto, riga);
+}
+
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {
+    return scriviDocumentoVendita(
+        contesto,
+        rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data,
+                    ValoriFormaRidotta{QString::number(piede.pagamento), piede.speseTrasporto,
+                                       senzaBlanchi(piede.agenziaPredefinita),
+                                       linguaCliente(contesto, piede.cliente)}),
+        FormaRiporto::Import);
+}
+
+} // namespace ImportArchivio

@@ -1,0 +1,25 @@
+#include "prints/parametric/windows/StampePredefinite.h"
+
+#include "platform/Dialoghi.h"
+
+namespace StampePredefinite {
+
+Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione) {
+    return SalvataggioStampe::salvaDefinizione(suite, kFamigliaStampeArticoli, definizione);
+}
+
+void Inserisci_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,
+                                  const QString& titolo) {
+    const DefinizioneStampa d = definizione(stampa);
+    if (salvaDefinizione(suite, d) == Salvataggio::Inserita)
+        suite.dialoghi.informazione(QStringLiteral("Inserita la stampa <") + d.des_sta +
+                                        QStringLiteral("> nella lista."),
+                                    titolo);
+}
+
+void Leggi_Par_Stampa(ContestoSuite& suite, const QString& titolo) {
+    for (const Predefinita& stampa : kStampe)
+        Inserisci_Stampa_Predefinita(suite, stampa, titolo);
+}
+
+} // namespace StampePredefinite

@@ -48,8 +48,7 @@ MarcaturaInvio::Esito MarcaturaInvio::prendi(const Parametri& chiave, bool giaMa
 
 DbError MarcaturaInvio::esegui(const QString& sql, const Parametri& parametri) {
     if (!transazione_)
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                           QStringLiteral("Nessuna transazione aperta per il contrassegno."));
+        return DbError::proprio(QStringLiteral("Nessuna transazione aperta per il contrassegno."));
     return db_.esegui(sql, parametri).errore;
 }
 

@@ -35,7 +35,7 @@ QString conSpazio(int numero) {
 }
 
 DbError erroreFormato(const QString& descrizione) {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione);
+    return DbError::proprio(descrizione);
 }
 
 // The log of a run, created anew (never through a link left in a shared folder). When it

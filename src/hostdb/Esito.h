@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Fallimento.h"
+
 #include <QtGlobal>
 
 // Results of the readers of the host and suite tables. kErroreDb is a real database error,
@@ -11,11 +13,27 @@ inline constexpr qint16 kNonTrovato = 1;
 inline constexpr qint16 kErroreDb = -99;
 } // namespace Esito
 
-// What a reader returns when its value does not keep the caller's content.
+// What a reader returns: the value found, nothing found, or its failure, which the reader does
+// not show (the run or the window shows it once, after its transaction).
 template <typename T> struct Lettura {
-    qint16 esito = Esito::kTrovato;
-    T valore{};
+    Lettura(qint16 e = Esito::kTrovato, T v = T{}, Fallimento f = {})
+        : esito(e), valore(std::move(v)), fallimento(std::move(f)) {}
+
+    qint16 esito;
+    T valore;
+    Fallimento fallimento; // when errore()
 
     bool trovato() const { return esito == Esito::kTrovato; }
     bool errore() const { return esito == Esito::kErroreDb; }
+
+    static Lettura fallita(Fallimento fallimento, T valore = T{}) {
+        return {Esito::kErroreDb, std::move(valore), std::move(fallimento)};
+    }
+    static Lettura fallita(QString routine, DbError errore, T valore = T{}) {
+        return fallita(Fallimento{std::move(routine), std::move(errore)}, std::move(valore));
+    }
+    // The same failure, for a reader that hands on another reader's.
+    template <typename U> Lettura<U> fallitaCome(U valore = U{}) const {
+        return Lettura<U>::fallita(fallimento, std::move(valore));
+    }
 };

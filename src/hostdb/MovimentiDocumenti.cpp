@@ -50,9 +50,8 @@ QString rigaNonConvertibile(const RigaMovimento& riga, const QString& motivo) {
 
 Lettura<double> nonConvertibile(const ContestoHost& contesto, const RigaMovimento& riga,
                                 const QString& motivo) {
-    return ValoriHost::erroreLettura<double>(
-        contesto, kCalcolaQta,
-        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), rigaNonConvertibile(riga, motivo)));
+    return ValoriHost::erroreLettura<double>(contesto, kCalcolaQta,
+                                             DbError::proprio(rigaNonConvertibile(riga, motivo)));
 }
 
 // The steps of Calcola_QTA on the unit reader and format reader given (with or without cache).
@@ -307,9 +306,8 @@ DbError scorriGiorniMovimenti(Db& db, const QDate& dal, const QDate& al,
             return {};
         const QDate giorno = Db::data(*prossimo.valore);
         if (!giorno.isValid() || giorno < da)
-            return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                               QStringLiteral("Data di movimento non valida: ") +
-                                   Db::testo(*prossimo.valore));
+            return DbError::proprio(QStringLiteral("Data di movimento non valida: ") +
+                                    Db::testo(*prossimo.valore));
         if (!perGiorno(giorno))
             return {};
         da = giorno.addDays(1);

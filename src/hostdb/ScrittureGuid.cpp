@@ -84,8 +84,7 @@ DbError INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMovimen
         return valoreNonValido(QStringLiteral("val_lotto"), riga.valore);
     const auto chiave = guid.CreateGUID(false);
     if (!chiave)
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                           QStringLiteral("Impossibile creare il GUID della riga"));
+        return DbError::proprio(QStringLiteral("Impossibile creare il GUID della riga"));
     const bool controparte = !riga.tipoControparte.isEmpty();
 
     const auto scritto = contesto.azienda.esegui(
@@ -142,8 +141,7 @@ DbError INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& e
         return valoreNonValido(QStringLiteral("dat_utente_mod"), evasione.dataModifica);
     const auto chiave = guid.CreateGUID(false);
     if (!chiave)
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                           QStringLiteral("Impossibile creare il GUID della riga"));
+        return DbError::proprio(QStringLiteral("Impossibile creare il GUID della riga"));
 
     const auto scritto = contesto.azienda.esegui(
         QStringLiteral(

@@ -104,4 +104,8 @@ qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbErr
     return riporta(contesto.connessioneDelleSegnalazioni(), contesto.dialoghi, routine, errore);
 }
 
+qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento) {
+    return riporta(contesto, fallimento.routine, fallimento.errore);
+}
+
 } // namespace ValoriHost

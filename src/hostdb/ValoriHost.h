@@ -49,6 +49,8 @@ qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError
 // The same for a reader or writer of the host tables: the transaction is the company
 // connection's, or the common archives' when only they have one.
 qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbError& errore);
+// A failure a reader or a writer gave back, shown by the run or the window that called it.
+qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento);
 
 template <typename T>
 Lettura<T> erroreLettura(const ContestoHost& contesto, const QString& routine,

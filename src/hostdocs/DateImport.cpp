@@ -19,7 +19,6 @@ QDate dataTestoImport(const QString& testo) {
 }
 
 DbError valoreNonValido(const QString& campo, const QString& valore) {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                       QStringLiteral("Valore non valido per ") + campo + QStringLiteral(": \"") +
-                           valore + u'"');
+    return DbError::proprio(QStringLiteral("Valore non valido per ") + campo +
+                            QStringLiteral(": \"") + valore + u'"');
 }

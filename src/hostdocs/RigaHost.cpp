@@ -9,9 +9,8 @@
 namespace {
 
 DbError valoreNonAmmesso(const QString& colonna, const QString& perche) {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                       QStringLiteral("Valore non ammesso per la colonna ") + colonna +
-                           QStringLiteral(": ") + perche);
+    return DbError::proprio(QStringLiteral("Valore non ammesso per la colonna ") + colonna +
+                            QStringLiteral(": ") + perche);
 }
 
 // The columns of the host tables, table by table in the order of their description.
@@ -153,8 +152,7 @@ RigaHost& RigaHost::imposta(const QString& colonna, const QVariant& valore) {
 Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella,
                                    const QString& tabellaIdentita) const {
     if (!difetto_.isEmpty())
-        return {0, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                               QStringLiteral("Profilo della tabella ") + difetto_)};
+        return {0, DbError::proprio(QStringLiteral("Profilo della tabella ") + difetto_)};
     if (!estranee_.isEmpty())
         return {0, valoreNonAmmesso(estranee_.first(), QStringLiteral("non è del profilo"))};
     QStringList nomi;

@@ -190,19 +190,17 @@ EsitoScrittura INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const Cliente
     Cod_Cli = QStringLiteral("");
     if (!contesto.azienda.inTransazione())
         return rifiutaAnagrafica(
-            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                        QStringLiteral("Il codice della nuova anagrafica si prende "
-                                       "solo dentro una registrazione.")));
+            DbError::proprio(QStringLiteral("Il codice della nuova anagrafica si prende "
+                                            "solo dentro una registrazione.")));
     qint32 contatore = 0;
     if (LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"), contatore) !=
         Esito::kTrovato)
         return 1;
     if (contatore < 0 || contatore >= kUltimoCodice)
         return rifiutaAnagrafica(
-            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                        QStringLiteral("Il contatore CA_ANAGRAFICHE vale %1: non "
-                                       "resta un codice anagrafica di sei cifre.")
-                            .arg(contatore)));
+            DbError::proprio(QStringLiteral("Il contatore CA_ANAGRAFICHE vale %1: non "
+                                            "resta un codice anagrafica di sei cifre.")
+                                 .arg(contatore)));
     const qint32 numero = contatore + 1;
     Cod_Cli = QStringLiteral("%1").arg(numero, 6, 10, QChar(u'0'));
 

@@ -58,8 +58,7 @@ EsitoScrittura AGGIORNA_PZ_PREZZIBASE(const ContestoHost& contesto, double prezz
     if (aggiornate.valore == 0)
         return scritturaNonRiuscita(
             FormaRiporto::Sistema, routine,
-            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                        QStringLiteral("riga di PZ_PREZZIBASE non trovata")));
+            DbError::proprio(QStringLiteral("riga di PZ_PREZZIBASE non trovata")));
     return {};
 }
 

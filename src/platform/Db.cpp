@@ -650,8 +650,7 @@ DbError Db::inizia() {
 
 DbError Db::conferma() {
     if (profondita_ == 0)
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                           QStringLiteral("Nessuna transazione aperta da confermare."));
+        return DbError::proprio(QStringLiteral("Nessuna transazione aperta da confermare."));
     if (profondita_ > 1) {
         --profondita_;
         return {};
@@ -659,8 +658,7 @@ DbError Db::conferma() {
     if (soloAnnullamento_) {
         const DbError persa = persa_;
         annulla();
-        return persa.ok() ? DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                        QStringLiteral("La transazione è stata annullata."))
+        return persa.ok() ? DbError::proprio(QStringLiteral("La transazione è stata annullata."))
                           : persa;
     }
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
@@ -717,9 +715,8 @@ void Db::annullaTutto() {
 
 DbError Db::bloccaRisorsa(const QString& nome, const QString& nomeDatabase) {
     if (profondita_ == 0)
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                           QStringLiteral("Il blocco di ") + nome +
-                               QStringLiteral(" richiede una transazione aperta."));
+        return DbError::proprio(QStringLiteral("Il blocco di ") + nome +
+                                QStringLiteral(" richiede una transazione aperta."));
     const QString sql = dialetto_.bloccoRisorsa(nomeDatabase, attesaBlocchiMs_);
     if (sql.isEmpty())
         return {};
@@ -858,21 +855,18 @@ Transazione::~Transazione() {
 
 DbError Transazione::conferma() {
     if (chiusa_)
-        return errore_.ok() ? DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                          QStringLiteral("Transazione già chiusa."))
-                            : errore_;
+        return errore_.ok() ? DbError::proprio(QStringLiteral("Transazione già chiusa.")) : errore_;
     chiusa_ = true;
     if (db_.transazioneCorrente() != id_ || db_.profondita() < livello_) {
-        errore_ = DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                              QStringLiteral("La transazione è già terminata."));
+        errore_ = DbError::proprio(QStringLiteral("La transazione è già terminata."));
         return errore_;
     }
     if (db_.profondita() > livello_) {
         // Committing now would keep half of the inner one's work: nothing is kept.
         db_.annullaTutto();
-        errore_ = DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                              QStringLiteral("Conferma con una transazione interna ancora aperta: "
-                                             "la transazione è stata annullata."));
+        errore_ =
+            DbError::proprio(QStringLiteral("Conferma con una transazione interna ancora aperta: "
+                                            "la transazione è stata annullata."));
         return errore_;
     }
     errore_ = db_.conferma();

@@ -172,6 +172,10 @@ DbError DbError::da(const QSqlError& error, bool sqlServer) {
     return di(classify(error, sqlServer), number, description);
 }
 
+DbError DbError::proprio(QString descrizione) {
+    return di(Tipo::Altro, QStringLiteral("0"), std::move(descrizione));
+}
+
 DbError DbError::di(Tipo tipo, QString numero, QString descrizione) {
     DbError e;
     e.tipo = tipo;

@@ -38,4 +38,7 @@ struct DbError {
     // sqlServer: the error comes from SQL Server through ODBC (its native numbers apply).
     static DbError da(const QSqlError& error, bool sqlServer = false);
     static DbError di(Tipo tipo, QString numero, QString descrizione);
+    // A failure the suite found itself (a value it cannot use, a state it refuses): kind Altro,
+    // number "0", the description the user reads.
+    static DbError proprio(QString descrizione);
 };

@@ -130,15 +130,15 @@ LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto) {
     return lettura;
 }
 
-std::optional<FallimentoScrittura> salvaParametriExportOlio(Db& azienda,
-                                                            const ParametriExportOlio& parametri) {
+std::optional<Fallimento> salvaParametriExportOlio(Db& azienda,
+                                                   const ParametriExportOlio& parametri) {
     VettoreParametri vettore{};
     const Risultato<qint16> letto =
         Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordExportOlio, vettore);
     if (!letto.ok() && letto.errore.tipo != DbError::Tipo::TabellaMancante)
-        return FallimentoScrittura{kRoutineLeggiExport, letto.errore};
+        return Fallimento{kRoutineLeggiExport, letto.errore};
     parametri.codifica(vettore);
     if (const DbError errore = Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordExportOlio, vettore))
-        return FallimentoScrittura{kRoutineScriveExport, errore};
+        return Fallimento{kRoutineScriveExport, errore};
     return std::nullopt;
 }

@@ -9,7 +9,7 @@
 // as it stands in the array, so a record read and written back loses nothing.
 
 #include "core/ParametriCondivisi.h"
-#include "hostdb/FallimentoScrittura.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 
@@ -72,5 +72,5 @@ using LetturaParametriExportOlio = LetturaRecordParametri<ParametriExportOlio>;
 LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto);
 // Reads the stored record again, writes the slices into it and updates the row (mode 1), so
 // the fields this struct does not name are written back as they are; the failure unreported.
-std::optional<FallimentoScrittura> salvaParametriExportOlio(Db& azienda,
-                                                            const ParametriExportOlio& parametri);
+std::optional<Fallimento> salvaParametriExportOlio(Db& azienda,
+                                                   const ParametriExportOlio& parametri);

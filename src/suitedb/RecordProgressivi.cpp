@@ -10,8 +10,7 @@
 namespace {
 
 DbError valoreNonValido(const QString& cosa, const QString& testo) {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                       QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
+    return DbError::proprio(QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
 }
 
 std::optional<double> numero(const QVariant& valore) {

@@ -9,6 +9,10 @@ qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& e
     return ValoriHost::riporta(contesto.azienda, contesto.dialoghi, routine, errore);
 }
 
+qint16 riporta(ContestoSuite& contesto, const Fallimento& fallimento) {
+    return riporta(contesto, fallimento.routine, fallimento.errore);
+}
+
 bool riuscito(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
     if (errore)
         riporta(contesto, routine, errore);

@@ -10,6 +10,8 @@ namespace TestiSuite {
 // The error report of the routine, shown after the rollback inside a transaction
 // (ValoriHost::riporta); gives Esito::kErroreDb.
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore);
+// A failure a reader or a writer of the suite tables gave back, shown by its run or window.
+qint16 riporta(ContestoSuite& contesto, const Fallimento& fallimento);
 // The failure a writer gave back, reported as above under the writer's routine; true when
 // there was none.
 bool riuscito(ContestoSuite& contesto, const QString& routine, const DbError& errore);

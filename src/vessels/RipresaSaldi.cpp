@@ -4,6 +4,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
+#include "platform/Fallimento.h"
 
 #include <QSqlRecord>
 
@@ -13,11 +14,6 @@ const QString kRoutineEsamina = QStringLiteral("Esamina_Mov_Apertura");
 const QString kRoutineInsert = QStringLiteral("INSERT_MG_MOVMAGR");
 
 using ValoriHost::arrotondaDueDecimali;
-
-struct Fallimento {
-    QString routine;
-    DbError errore;
-};
 
 // The vessel's new row: a copy of the source row with the vessel's quantity and value.
 const QString kInserimento = QStringLiteral(

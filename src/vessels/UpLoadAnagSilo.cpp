@@ -141,13 +141,13 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
     return invio;
 }
 
-std::optional<FallimentoScrittura>
+std::optional<Fallimento>
 UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
                               const QString& dataInvio, int progressivo) {
     Db& db = contesto_.azienda;
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        return FallimentoScrittura::primo(fallimento, routine, errore);
+        return Fallimento::primo(fallimento, routine, errore);
     };
     Transazione transazione(db);
     fallisce(kRoutineProgressivoSilos, transazione.errore());

@@ -13,8 +13,8 @@
 //   switch (u.concludi(esito, "15/12/2026", "00004")) { ... }
 
 #include "core/RecordTelematico.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "platform/ErroreFile.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "vessels/ListaRecipienti.h"
@@ -67,9 +67,8 @@ private:
     // The lines still kept written and the file closed, with Retry and Cancel. false: given up.
     bool completaFile();
     // The marks and the record's send slot in one transaction; the failure unreported.
-    std::optional<FallimentoScrittura>
-    registraInvio(const std::vector<MarcaInvioRecipiente>& marche, const QString& dataInvio,
-                  int progressivo);
+    std::optional<Fallimento> registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
+                                            const QString& dataInvio, int progressivo);
 
     ContestoSuite& contesto_;
     QString titolo_;

@@ -153,12 +153,12 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
     return s;
 }
 
-std::optional<FallimentoScrittura>
+std::optional<Fallimento>
 scriviSaldiContenitori(Db& azienda, const std::vector<std::pair<QString, double>>& saldi,
                        const QString& dataSaldi) {
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        return FallimentoScrittura::primo(fallimento, routine, errore);
+        return Fallimento::primo(fallimento, routine, errore);
     };
     Transazione transazione(azienda);
     if (fallisce(kRoutineSalvaSaldi, transazione.errore()))

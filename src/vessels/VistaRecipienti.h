@@ -11,7 +11,7 @@
 //   const TestiTile t = testiTile(s.voci[i], opzioni);
 
 #include "hostdb/ContestoHost.h"
-#include "hostdb/FallimentoScrittura.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 #include <QStringList>
@@ -88,7 +88,7 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
 // The writes of salvaSaldiContenitori in one transaction: each vessel's total (code, total) as
 // its Clib2_Rec, the date and density text in campo_04 of "009". The failure unreported.
 inline const QString kRoutineSalvaSaldi = QStringLiteral("Salva_Saldi_Contenitori");
-std::optional<FallimentoScrittura>
+std::optional<Fallimento>
 scriviSaldiContenitori(Db& azienda, const std::vector<std::pair<QString, double>>& saldi,
                        const QString& dataSaldi);
 

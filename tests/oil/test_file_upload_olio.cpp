@@ -85,7 +85,7 @@ TEST_F(FileUploadOlioTest, ASendRecordGoneMeanwhileComesBackAsTheFailureUnshown)
     ASSERT_TRUE(abilita(stato));
     const auto prima = stato.Prg_Invii;
     ASSERT_TRUE(azienda.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '012'").ok());
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     {
         Transazione t(azienda);
         fallimento = Aggiorna_Progr_Invii(azienda, stato);

@@ -231,7 +231,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
             return {};
         testataFallita = true;
         messaggio = scritta.Msg;
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), scritta.Msg);
+        return DbError::proprio(scritta.Msg);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
         ArchivioTalzo::FileRecord movbol(Crea_Nome_File(stato, 2), ArchivioTalzo::kLunghezzaMovbol);

@@ -286,7 +286,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         if (scritta.Salta == 0)
             return {};
         testataFallita = true;
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), scritta.Msg);
+        return DbError::proprio(scritta.Msg);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
         Dati_Documento_Vendita piede;

@@ -438,7 +438,7 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
             return {};
         testataFallita = true;
         riportaEsito(contesto, scritta);
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), scritta.Msg);
+        return DbError::proprio(scritta.Msg);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) {
         return posta.scrivi(movimento);

@@ -173,8 +173,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
     }
     if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga)) {
         const EsitoScrittura pieno =
-            errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                               QStringLiteral("Riepilogo delle contropartite pieno")));
+            errore(DbError::proprio(QStringLiteral("Riepilogo delle contropartite pieno")));
         return rifiutata(esito, pieno.Msg).conRiporti(pieno);
     }
 

@@ -158,7 +158,7 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
             return {};
         testataFallita = true;
         messaggio = scritta.Msg;
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), scritta.Msg);
+        return DbError::proprio(scritta.Msg);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
         Dati_Documento_Vendita documento;

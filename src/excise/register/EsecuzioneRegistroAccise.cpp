@@ -12,10 +12,10 @@
 #include "excise/register/StampaPagineRegistroAccise.h"
 #include "excise/telematics/FileInterchange.h"
 #include "hostdb/CacheLetture.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -279,13 +279,13 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
     const ProgressivoMostrato& prima = r_.progressivo;
     ProgressivoMostrato nuovo = prima;
     Db& db = host_.azienda;
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     bool mosso = false;
     const auto avanti = [&] {
         return !fallimento && !mosso;
     };
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        FallimentoScrittura::primo(fallimento, routine, errore);
+        Fallimento::primo(fallimento, routine, errore);
     };
     {
         Transazione transazione(db);

@@ -102,16 +102,15 @@ QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise
         else
             ValoriHost::riporta(
                 cache.contesto(), kRoutineQuantita,
-                DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                            QStringLiteral("articolo %1, unità %2: fattori di conversione non "
-                                           "validi \"%3\" / \"%4\"")
-                                .arg(articolo, riga.Cod_Um_Doc, moltiplicatore, divisore)));
+                DbError::proprio(QStringLiteral("articolo %1, unità %2: fattori di conversione non "
+                                                "validi \"%3\" / \"%4\"")
+                                     .arg(articolo, riga.Cod_Um_Doc, moltiplicatore, divisore)));
     } else if (esito == Esito::kNonTrovato) {
-        ValoriHost::riporta(cache.contesto(), kRoutineQuantita,
-                            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                        QStringLiteral("articolo %1, unità %2: l'articolo non ha "
-                                                       "questa unità di misura")
-                                            .arg(articolo, riga.Cod_Um_Doc)));
+        ValoriHost::riporta(
+            cache.contesto(), kRoutineQuantita,
+            DbError::proprio(QStringLiteral("articolo %1, unità %2: l'articolo non ha "
+                                            "questa unità di misura")
+                                 .arg(articolo, riga.Cod_Um_Doc)));
     }
     const auto formato = cache.Leggi_MG_ArtBase(articolo, 2);
     if (formato.trovato())

@@ -6,11 +6,11 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/DatiFrangitura.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "milling/registers/RigheMolitura.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/MarcheStampate.h"
@@ -709,13 +709,13 @@ bool CorsaRegistriMolitura::memorizza() {
                      ? UltimaData.toString(QStringLiteral("dd/MM/yyyy"))
                      : letto.data;
     Db& db = host_.azienda;
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     bool mosso = false;
     const auto avanti = [&] {
         return !fallimento && !mosso;
     };
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        FallimentoScrittura::primo(fallimento, routine, errore);
+        Fallimento::primo(fallimento, routine, errore);
     };
     {
         Transazione transazione(db);

@@ -38,28 +38,26 @@ void CambiamentiRegistroOlio::svuota() {
     inviati_.clear();
 }
 
-std::optional<FallimentoScrittura>
-CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
+std::optional<Fallimento> CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
     MarcheStampate marche;
     for (const auto& [chiave, stato] : stampati_) {
         const int posizione = posizioni_.at(chiave);
         marche.segna(chiave.first, chiave.second, posizione, stato.carattere(posizione));
     }
     if (const DbError scritte = marche.scrivi(contesto.azienda))
-        return FallimentoScrittura{QStringLiteral("Aggiorna_Stato_Stampato"), scritte};
+        return Fallimento{QStringLiteral("Aggiorna_Stato_Stampato"), scritte};
     for (auto it = inviati_.cbegin(); it != inviati_.cend(); ++it) {
         const auto scritto = Marca_Inviato_CA_ANAGRAFICHE(contesto, it.key());
         if (!scritto.ok())
-            return FallimentoScrittura{kRoutineAggiornaAnagrafiche, scritto.errore};
+            return Fallimento{kRoutineAggiornaAnagrafiche, scritto.errore};
         // The files of this run hold the party too: none of them may go.
         if (!scritto.valore)
-            return FallimentoScrittura{
+            return Fallimento{
                 kRoutineAggiornaAnagrafiche,
-                DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                            QStringLiteral("Il soggetto <") + it.key() +
-                                QStringLiteral("> è stato inviato da un'altra postazione durante "
-                                               "l'elaborazione: non è stato registrato nulla e "
-                                               "i files per Upload sono stati eliminati."))};
+                DbError::proprio(QStringLiteral("Il soggetto <") + it.key() +
+                                 QStringLiteral("> è stato inviato da un'altra postazione durante "
+                                                "l'elaborazione: non è stato registrato nulla e "
+                                                "i files per Upload sono stati eliminati."))};
     }
     return std::nullopt;
 }

@@ -9,8 +9,8 @@
 //   ... Transazione t(host.azienda); fallimento = cambiamenti.scrivi(host); t.conferma();
 
 #include "hostdb/ContestoHost.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "oil/register/MovimentoOlio.h"
+#include "platform/Fallimento.h"
 #include "registers/StatoStampatoRegistri.h"
 
 #include <QHash>
@@ -43,7 +43,7 @@ public:
     // (through the company connection while it is in one). A row's flags keep every position
     // but the marked one as they stand (Null or short flags count as "0"). The first failure,
     // unreported, for the caller to report after the rollback.
-    std::optional<FallimentoScrittura> scrivi(const ContestoHost& contesto) const;
+    std::optional<Fallimento> scrivi(const ContestoHost& contesto) const;
 
 private:
     std::map<ChiaveRigaMovimento, StatoStampatoRegistri> stampati_;

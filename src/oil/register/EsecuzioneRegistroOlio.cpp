@@ -7,7 +7,6 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
@@ -23,6 +22,7 @@
 #include "oil/totals/EsecuzioneVerificaOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
 #include "platform/ProgramFolder.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
@@ -382,7 +382,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
     StatoRegistroOlio& s = stato_;
     ContestoSuite suite = contestoSuite(host_);
     Db& db = host_.azienda;
-    std::optional<FallimentoScrittura> fallimento = Colonne_Olive_XX_PRO_CATOLIO(db);
+    std::optional<Fallimento> fallimento = Colonne_Olive_XX_PRO_CATOLIO(db);
     if (fallimento) {
         fallimento->riporta(d_);
         return false;
@@ -392,7 +392,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         return !fallimento && !mosso;
     };
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        FallimentoScrittura::primo(fallimento, routine, errore);
+        Fallimento::primo(fallimento, routine, errore);
     };
     const auto inviiPrima = std::pair{s.Dt_Invii, s.Prg_Invii};
     {

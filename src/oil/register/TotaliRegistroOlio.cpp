@@ -44,18 +44,17 @@ bool zero(const QuantitaTotaliOlio& q) {
 
 } // namespace
 
-std::optional<FallimentoScrittura> Colonne_Olive_XX_PRO_CATOLIO(Db& db) {
+std::optional<Fallimento> Colonne_Olive_XX_PRO_CATOLIO(Db& db) {
     for (const QString& colonna : kColonneOlive) {
         const auto esiste = db.scalare(db.dialetto().queryColonnaEsiste(), {kTabella, colonna});
         if (!esiste.ok())
-            return FallimentoScrittura{QStringLiteral("Leggi_XX_PRO_CATOLIO"), esiste.errore};
+            return Fallimento{QStringLiteral("Leggi_XX_PRO_CATOLIO"), esiste.errore};
         if (esiste.valore && esiste.valore->toInt() != 0)
             continue;
         const auto aggiunta = db.esegui(
             db.dialetto().aggiungiColonna(kTabella, colonna + QStringLiteral(" decimal(13,5)")));
         if (!aggiunta.ok())
-            return FallimentoScrittura{QStringLiteral("Stampa_Totali_Categorie_Olive"),
-                                       aggiunta.errore};
+            return Fallimento{QStringLiteral("Stampa_Totali_Categorie_Olive"), aggiunta.errore};
     }
     return std::nullopt;
 }
@@ -327,8 +326,8 @@ void TotaliRegistroOlio::Stampa_Totali_Categorie_Olive() {
     stampa_.Stampa_Riga(stampa_.rigaIntestazione(5));
 }
 
-std::optional<FallimentoScrittura> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, Db& azienda,
-                                                            qint16 modo) {
+std::optional<Fallimento> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, Db& azienda,
+                                                   qint16 modo) {
     const TotaliCategorieOlio& t = stato.totali;
     std::vector<int> range;
     if (stato.TuttiIDepositi) {
@@ -366,8 +365,7 @@ std::optional<FallimentoScrittura> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& s
                                "WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?"),
                 {origine, deposito, stato.Esercizio_Sel});
             if (!letta.ok())
-                return FallimentoScrittura{QStringLiteral("Aggiorna_Totali_Cat_Olio"),
-                                           letta.errore};
+                return Fallimento{QStringLiteral("Aggiorna_Totali_Cat_Olio"), letta.errore};
             QuantitaTotaliOlio nuovi = movimenti;
             if (modo == 0 && letta.valore) {
                 const QuantitaTotaliOlio memorizzati = quantita(*letta.valore);
@@ -378,7 +376,7 @@ std::optional<FallimentoScrittura> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& s
                 continue;
             if (const DbError errore = Scrive_su_XX_PRO_CATOLIO(
                     azienda, kAggiornaTotali, origine, deposito, stato.Esercizio_Sel, nuovi))
-                return FallimentoScrittura{kRoutineScriveCatOlio, errore};
+                return Fallimento{kRoutineScriveCatOlio, errore};
         }
     }
     return std::nullopt;

@@ -9,10 +9,10 @@
 //   totali.Stampa_Totali_Oli_e_Olive();
 //   ... in the recording transaction: fallimento = Aggiorna_Totali_Cat_Olio(stato, db, 0);
 
-#include "hostdb/FallimentoScrittura.h"
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QHash>
@@ -27,7 +27,7 @@ class StampaRegistroOlio;
 
 // The olive columns of XX_PRO_CATOLIO: added once when an older table lacks them. true when
 // they are there (also after adding them); the failure unreported, for the caller to report.
-std::optional<FallimentoScrittura> Colonne_Olive_XX_PRO_CATOLIO(Db& db);
+std::optional<Fallimento> Colonne_Olive_XX_PRO_CATOLIO(Db& db);
 
 // The stored year totals of the origins per depot, read once.
 class SaldiAnnoOlio {
@@ -93,7 +93,7 @@ private:
 // moved; mode 1 writes them alone over every origin and depot. No row is created whose nine
 // values are all zero. Inside the caller's transaction; the failure unreported, for the caller
 // to report after the rollback.
-std::optional<FallimentoScrittura> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, Db& azienda,
-                                                            qint16 modo);
+std::optional<Fallimento> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, Db& azienda,
+                                                   qint16 modo);
 
 } // namespace Olio

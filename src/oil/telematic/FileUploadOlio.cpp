@@ -216,7 +216,7 @@ void FileUploadOlio::Elimina_File_UpLoad(const StatoRegistroOlio& stato) {
     }
 }
 
-std::optional<FallimentoScrittura> Aggiorna_Progr_Invii(Db& azienda, StatoRegistroOlio& stato) {
+std::optional<Fallimento> Aggiorna_Progr_Invii(Db& azienda, StatoRegistroOlio& stato) {
     const int s = stato.Pos_Dep_UpLoad;
     if (s < 1 || s > ParametriExportOlio::kNumeroDepositi)
         return std::nullopt;
@@ -225,9 +225,9 @@ std::optional<FallimentoScrittura> Aggiorna_Progr_Invii(Db& azienda, StatoRegist
         Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordExportOlio, vettore);
     const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
     if (!letto.ok() && !senzaTabella)
-        return FallimentoScrittura{kRoutineLeggiExport, letto.errore};
+        return Fallimento{kRoutineLeggiExport, letto.errore};
     if (senzaTabella || letto.valore != Esito::kTrovato)
-        return FallimentoScrittura{
+        return Fallimento{
             kRoutineAggiornaProgrInvii,
             TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio)};
     std::array<QString, 2> progressivi;
@@ -242,7 +242,7 @@ std::optional<FallimentoScrittura> Aggiorna_Progr_Invii(Db& azienda, StatoRegist
                                                progressivi[static_cast<size_t>(file)])));
     }
     if (const DbError errore = Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordExportOlio, vettore))
-        return FallimentoScrittura{kRoutineScriveExport, errore};
+        return Fallimento{kRoutineScriveExport, errore};
     for (int file : {kFileOperazioni, kFileSoggetti}) {
         if (file == kFileSoggetti && stato.PAnaGra <= 0)
             continue;

@@ -14,10 +14,10 @@
 //   ... in the final transaction: fallimento = Aggiorna_Progr_Invii(host.azienda, stato)
 
 #include "core/RecordTelematico.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
@@ -106,6 +106,6 @@ private:
 // file's only when it has records); the run state's copy follows. To be called inside the
 // run's final transaction. The failure unreported, for the run to report after the rollback.
 inline const QString kRoutineAggiornaProgrInvii = QStringLiteral("Aggiorna_Progr_Invii");
-std::optional<FallimentoScrittura> Aggiorna_Progr_Invii(Db& azienda, StatoRegistroOlio& stato);
+std::optional<Fallimento> Aggiorna_Progr_Invii(Db& azienda, StatoRegistroOlio& stato);
 
 } // namespace Olio

@@ -193,7 +193,7 @@ ConteggioSoggettiSian marcaSoggettiSian(const ContestoHost& contesto) {
                        "sig_tel2_fis <> ''")
             .arg(tabella(contesto, "CA_ANAGRAFICHE")));
     if (!r.ok())
-        return {0, FallimentoScrittura{QStringLiteral("CMD_Istat"), r.errore}};
+        return {0, Fallimento{QStringLiteral("CMD_Istat"), r.errore}};
     return {r.valore, std::nullopt};
 }
 
@@ -246,7 +246,7 @@ ConteggioSoggettiSian allineaPartiteIvaSegnaposto(const ContestoHost& contesto) 
                        "FROM %1 ORDER BY cod_anagra")
             .arg(tabella(contesto, "CA_ANAGRAFICHE")));
     if (!righe.ok())
-        return {0, FallimentoScrittura{routine, righe.errore}};
+        return {0, Fallimento{routine, righe.errore}};
     int allineate = 0;
     for (const QSqlRecord& r : righe.valore) {
         const auto a = allineamento(r);
@@ -265,11 +265,11 @@ ConteggioSoggettiSian allineaPartiteIvaSegnaposto(const ContestoHost& contesto) 
         if (errore.ok())
             if (const DbError storico = SoggettiSian::Aggiorna_CA_ANAGRAFICHE_STO(
                     contesto, a->codAnagra, a->partitaIva, a->flag, a->stato))
-                return {allineate, FallimentoScrittura{SoggettiSian::kRoutineStorico, storico}};
+                return {allineate, Fallimento{SoggettiSian::kRoutineStorico, storico}};
         if (errore.ok())
             errore = transazione.conferma();
         if (!errore.ok())
-            return {allineate, FallimentoScrittura{routine, errore}};
+            return {allineate, Fallimento{routine, errore}};
         ++allineate;
     }
     return {allineate, std::nullopt};

@@ -8,7 +8,7 @@
 //   const auto allineati = allineaPartiteIvaSegnaposto(host); // "00000000000" removed
 
 #include "hostdb/ContestoHost.h"
-#include "hostdb/FallimentoScrittura.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 #include <QVariant>
@@ -50,7 +50,7 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
 // caller to report.
 struct ConteggioSoggettiSian {
     int numero = 0;
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
 };
 
 // Sets ind_dom_diverso to 9 on every party whose sig_tel2_fis holds a code; their number.

@@ -37,14 +37,14 @@ void EsecuzioneVerificaOlio::informa(const QString& testo) {
 }
 
 bool EsecuzioneVerificaOlio::inTransazione(
-    const std::function<std::optional<FallimentoScrittura>()>& scrivi) {
-    std::optional<FallimentoScrittura> fallimento;
+    const std::function<std::optional<Fallimento>()>& scrivi) {
+    std::optional<Fallimento> fallimento;
     {
         Transazione transazione(host_.azienda);
-        if (!FallimentoScrittura::primo(fallimento, kRoutineVerificaOlio, transazione.errore()))
+        if (!Fallimento::primo(fallimento, kRoutineVerificaOlio, transazione.errore()))
             fallimento = scrivi();
         if (!fallimento)
-            FallimentoScrittura::primo(fallimento, kRoutineVerificaOlio, transazione.conferma());
+            Fallimento::primo(fallimento, kRoutineVerificaOlio, transazione.conferma());
     }
     if (fallimento)
         fallimento->riporta(d_);

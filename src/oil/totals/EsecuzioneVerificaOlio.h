@@ -12,9 +12,9 @@
 //   const EsitoVerificaOlio esito = verifica.esegui();
 
 #include "hostdb/ContestoHost.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "oil/register/EsecuzioneRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 
@@ -50,7 +50,7 @@ private:
     void informa(const QString& testo);
     // scrivi inside one transaction of the company connection; false after a failure, the
     // first one reported after the rollback.
-    bool inTransazione(const std::function<std::optional<FallimentoScrittura>()>& scrivi);
+    bool inTransazione(const std::function<std::optional<Fallimento>()>& scrivi);
     // The parties the scan marked sent, in one transaction; false after a failure (reported
     // after the rollback).
     bool scriviAnagrafiche();

@@ -6,9 +6,9 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
@@ -365,13 +365,13 @@ bool CorsaRegistroImbottigliamento::memorizza() {
     const qint32 riga = letto_.Ult_Riga_Def + stato_.corsa.PMovMag;
     const auto pagina = static_cast<qint16>(letto_.Ult_Pag_Def + cornice_.npag);
     Db& db = host_.azienda;
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     bool mosso = false;
     const auto avanti = [&] {
         return !fallimento && !mosso;
     };
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        FallimentoScrittura::primo(fallimento, routine, errore);
+        Fallimento::primo(fallimento, routine, errore);
     };
     {
         Transazione transazione(db);

@@ -25,8 +25,7 @@ using ValoriHost::testoNumero;
 const QString kCalcolaQtaI = QStringLiteral("Calcola_QTA_I");
 
 void fallita(Dialoghi& dialoghi, const QString& descrizione) {
-    dialoghi.erroreSub(kCalcolaQtaI,
-                       DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
+    dialoghi.erroreSub(kCalcolaQtaI, DbError::proprio(descrizione));
 }
 
 // The row's quantity in the article's base unit (Calcola_QTA_I, modo 1).

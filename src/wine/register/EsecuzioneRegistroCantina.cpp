@@ -6,8 +6,8 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/FallimentoScrittura.h"
 #include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
@@ -403,13 +403,13 @@ bool CorsaRegistroCantina::memorizza() {
     if (stati_.vuoto() && !archivio_.inSospeso() && progressi_.empty() && !conMarche)
         return true;
     Db& db = host_.azienda;
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     bool mosso = false;
     const auto avanti = [&] {
         return !fallimento && !mosso;
     };
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        FallimentoScrittura::primo(fallimento, routine, errore);
+        Fallimento::primo(fallimento, routine, errore);
     };
     {
         Transazione transazione(db);

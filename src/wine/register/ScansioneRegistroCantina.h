@@ -12,7 +12,7 @@
 //   ... scansione.UltimaData() ...
 
 #include "hostdb/Esito.h"
-#include "hostdb/FallimentoScrittura.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 #include "wine/register/FiltroTestataRegistro.h"
 #include "wine/register/LetturaMovimentiRegistro.h"
@@ -96,7 +96,7 @@ public:
     // written, each claimed where no other workstation marked it meanwhile (one that did is
     // taken out of the files). A failure, unreported: the transaction rolls back and the run
     // reports it.
-    virtual std::optional<FallimentoScrittura> registraMarche(const ContestoHost& host) {
+    virtual std::optional<Fallimento> registraMarche(const ContestoHost& host) {
         Q_UNUSED(host);
         return std::nullopt;
     }

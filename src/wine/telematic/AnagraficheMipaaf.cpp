@@ -284,7 +284,7 @@ EsitoMarcheInvioMipaaf registraMarcheInvioMipaaf(const ContestoHost& contesto,
                    v->sempre ? QString() : QStringLiteral("val_campo_libero9 IN (0, 2)"),
                    {flagInviatoAnagrafica(v->flagLetto)}, v->codice);
         if (!presa.ok()) {
-            esito.fallimento = FallimentoScrittura{kRoutineAggiornaAnagrafiche, presa.errore};
+            esito.fallimento = Fallimento{kRoutineAggiornaAnagrafiche, presa.errore};
             return esito;
         }
         if (presa.valore == Presa::Altrove)
@@ -297,7 +297,7 @@ EsitoMarcheInvioMipaaf registraMarcheInvioMipaaf(const ContestoHost& contesto,
             v->sempre ? QString() : QStringLiteral("(flg_trasf IS NULL OR flg_trasf <> '1')"), {},
             v->codice);
         if (!presa.ok()) {
-            esito.fallimento = FallimentoScrittura{kRoutineAggiornaMarcaArticoli, presa.errore};
+            esito.fallimento = Fallimento{kRoutineAggiornaMarcaArticoli, presa.errore};
             return esito;
         }
         if (presa.valore == Presa::Altrove)

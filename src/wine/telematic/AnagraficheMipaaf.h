@@ -9,7 +9,7 @@
 //   ... in the final transaction: esito = registraMarcheInvioMipaaf(contesto, marche)
 
 #include "hostdb/Esito.h"
-#include "hostdb/FallimentoScrittura.h"
+#include "platform/Fallimento.h"
 #include "wine/telematic/ParametriFileMipaaf.h"
 #include "wine/telematic/RecordMipaaf.h"
 
@@ -78,7 +78,7 @@ inline const QString kRoutineAggiornaMarcaArticoli = QStringLiteral("Aggiorna_MG
 // without row is left alone. The failure unreported, under the routine of the write that
 // failed, for the run to report after the rollback.
 struct EsitoMarcheInvioMipaaf {
-    std::optional<FallimentoScrittura> fallimento;
+    std::optional<Fallimento> fallimento;
     // The lines, in their files, of the entries another workstation marked first.
     std::vector<qint32> righeAnagrafiche;
     std::vector<qint32> righeArticoli;

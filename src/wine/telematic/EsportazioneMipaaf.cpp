@@ -364,7 +364,7 @@ void EsportazioneMipaaf::completaFile() {
     }
 }
 
-std::optional<FallimentoScrittura> EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
+std::optional<Fallimento> EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
     const EsitoMarcheInvioMipaaf esito = registraMarcheInvioMipaaf(host, marche_);
     if (esito.fallimento)
         return esito.fallimento;
@@ -374,10 +374,9 @@ std::optional<FallimentoScrittura> EsportazioneMipaaf::registraMarche(const Cont
         if (righe->empty())
             continue;
         if (const auto errore = uscita_.togli(file, *righe))
-            return FallimentoScrittura{routineFileMipaaf(file),
-                                       DbError::di(DbError::Tipo::Altro,
-                                                   QString::number(errore->numero),
-                                                   errore->riporto())};
+            return Fallimento{routineFileMipaaf(file),
+                              DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
+                                          errore->riporto())};
     }
     anagraficheAltrove_ = static_cast<qsizetype>(esito.righeAnagrafiche.size());
     articoliAltrove_ = static_cast<qsizetype>(esito.righeArticoli.size());

@@ -58,7 +58,7 @@ public:
     bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For, const QString& codice,
                                           const QString& tipo) override;
 
-    std::optional<FallimentoScrittura> registraMarche(const ContestoHost& host) override;
+    std::optional<Fallimento> registraMarche(const ContestoHost& host) override;
     bool marcheDaRegistrare() const override { return !marche_.vuote(); }
     void completaFile() override;
     QString giaInviatiAltrove() const override;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/DbError.h"
+
+#include <QString>
+
+#include <optional>
+
+class Dialoghi;
+
+// What stopped a reader, a writer or a run, as the user sees it: the routine's name and what
+// the database said, or what the routine found itself (number "0"). Readers and writers give
+// it back and show nothing; the run or the window shows it once, after its transaction:
+//
+//   std::optional<Fallimento> fallimento;
+//   {
+//       Transazione t(db);
+//       Fallimento::primo(fallimento, kRoutineRun, t.errore());
+//       if (!fallimento)
+//           Fallimento::primo(fallimento, kRoutineScrittore, scrittore(db, ...));
+//       ...
+//   }
+//   if (fallimento)
+//       fallimento->riporta(dialoghi);
+struct Fallimento {
+    QString routine;
+    DbError errore;
+
+    // A failure the routine found itself: a value it cannot use, a row it cannot convert.
+    static Fallimento proprio(QString routine, QString descrizione);
+
+    // "Errore nella Sub <routine>" with the number and the description, critical icon.
+    void riporta(Dialoghi& dialoghi) const;
+
+    // Keeps the error as the failure unless one is already kept; true when there is one.
+    static bool primo(std::optional<Fallimento>& fallimento, const QString& routine,
+                      const DbError& errore);
+};

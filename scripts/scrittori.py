@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-# Lists the writers of src/ that both report and return a flag: the functions whose own body
+# Lists the writers and the readers of src/ that report. A writer: a function whose own body
 # writes (an INSERT, UPDATE or DELETE statement, Db::esegui, Db::eseguiPreparata,
 # RigaHost::inserisci, inserisciInAzienda), shows or reports something (a message of Dialoghi,
 # riporta, riportaEsito, riportaCancellazione, riuscito, erroreLettura, segnalaFuoriTransazione)
-# and returns bool, qint16, int or short. A writer gives back its failure and its caller reports;
-# a run or a window that reports once is no writer and returns its own result type.
+# and returns bool, qint16, int or short. A reader: a function that reports a database failure
+# (riporta, erroreLettura, riuscito, riportaCancellazione) and hands back a value or a flag
+# (bool, a number, a text, a record, a list, a Lettura, an optional, a Risultato). Readers and
+# writers give back their failure and
+# their caller reports; a run or a window that reports once returns nothing or its own result
+# type, and the members of a window class (one deriving from a widget or a window frame, or a
+# frame Cornice*) are the window's.
 # Functions are found at namespace scope of the .cpp files; comments and the text of string
-# literals are left out of the search, except for the statements of the writes.
+# literals are left out of the search, except for the statements.
 # Usage: scripts/scrittori.py [source folder]   (default: src next to this script)
 # Exit status 1 when any is found.
 import os
@@ -23,6 +28,33 @@ SCRITTURA = re.compile(r'(?:\.|->)\s*(esegui|eseguiPreparata|inserisci)\s*\(|'
                        r'(?<![\w.>])inserisciInAzienda\s*\(')
 ISTRUZIONE = re.compile(r'\b(INSERT\s+INTO|UPDATE\s+\S+\s+SET|DELETE\s+FROM)\b', re.I)
 BANDIERA = re.compile(r'(?:^|\s)(bool|qint16|int|short)$')
+RIPORTO_DB = re.compile(r'(?<![\w.>])(?:\w+::)*(riporta|erroreLettura|riuscito|'
+                        r'riportaCancellazione)\s*[<(]')
+VALORE = re.compile(r'(?:^|\s|::)(bool|qint16|qint32|qint64|int|short|double|QString|QStringList|'
+                    r'QVariant|QSqlRecord|(?:std::)?optional\s*<.*>|Lettura\s*<.*>|'
+                    r'Risultato\s*<.*>|QList\s*<.*>|QHash\s*<.*>|QMap\s*<.*>)\s*[&*]?$')
+BASI_FINESTRA = {'QWidget', 'QDialog', 'QMainWindow', 'QLineEdit', 'QLabel', 'FinestraCaricata'}
+
+
+def classi_finestra(radice):
+    """The classes deriving, directly or through another of src/, from a widget."""
+    basi = {}
+    for cartella, _, file in os.walk(radice):
+        for nome in file:
+            if nome.endswith('.h'):
+                testo = open(os.path.join(cartella, nome), encoding='utf-8').read()
+                for m in re.finditer(r'\bclass\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{', testo):
+                    basi[m.group(1)] = set(re.findall(r'(?:public|protected|private)\s+([\w:]+)',
+                                                      m.group(2)))
+    finestre = set(BASI_FINESTRA)
+    cresciute = True
+    while cresciute:
+        cresciute = False
+        for classe, sue in basi.items():
+            if classe not in finestre and sue & finestre:
+                finestre.add(classe)
+                cresciute = True
+    return finestre
 
 
 def senza_commenti(testo):
@@ -102,7 +134,9 @@ def funzioni(percorso):
         i += 1
 
 
+finestre = classi_finestra(SRC)
 trovati = []
+lettori = []
 for cartella, _, file in sorted(os.walk(SRC)):
     for nome in sorted(file):
         if not nome.endswith('.cpp'):
@@ -112,10 +146,20 @@ for cartella, _, file in sorted(os.walk(SRC)):
             tipo = re.sub(r'\b(static|inline|constexpr)\b', '', tipo).strip()
             scrive = ISTRUZIONE.search(testi) or SCRITTURA.search(corpo)
             riporti = sorted({a or b for a, b in RIPORTO.findall(corpo)})
+            dove = f'{os.path.relpath(percorso, os.path.join(SRC, ".."))}:{riga}: '
             if scrive and riporti and BANDIERA.search(tipo):
-                trovati.append(f'{os.path.relpath(percorso, os.path.join(SRC, ".."))}:{riga}: '
-                               f'{tipo} {nome_funzione} [{", ".join(riporti)}]')
+                trovati.append(f'{dove}{tipo} {nome_funzione} [{", ".join(riporti)}]')
+                continue
+            classe = nome_funzione.rsplit('::', 1)[0] if '::' in nome_funzione else ''
+            classe = classe.rsplit('::', 1)[-1]
+            if classe in finestre or classe.startswith('Cornice') or RIPORTO_DB.fullmatch(
+                    nome_funzione.rsplit('::', 1)[-1] + '('):
+                continue
+            if RIPORTO_DB.search(corpo) and VALORE.search(tipo):
+                lettori.append(f'{dove}{tipo} {nome_funzione} [{", ".join(riporti)}]')
 for t in trovati:
     print(t)
-print(f'{len(trovati)} writers report and return a flag')
-sys.exit(1 if trovati else 0)
+for t in lettori:
+    print(t)
+print(f'{len(trovati)} writers report and return a flag; {len(lettori)} readers report')
+sys.exit(1 if trovati or lettori else 0)

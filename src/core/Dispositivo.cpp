@@ -193,7 +193,8 @@ bool creaCartellaLavoro(StatoStampa& stato) {
     if (!provvisorio.open())
         return conservaTesto(ErroreFile::daFile(provvisorio, modello));
     provvisorio.close();
-    if (const auto errore = testoInCartellaLavoro(testo, provvisorio.fileName()))
+    if (const auto errore =
+            testoInCartellaLavoro(testo, provvisorio.fileName(), d.File_Cartella_Lavoro))
         return conservaTesto(*errore);
     std::error_code codice;
     std::filesystem::rename(QFile::encodeName(provvisorio.fileName()).toStdString(),

@@ -18,12 +18,16 @@ ErroreFile errore(lxw_error numero, const QString& percorso) {
 
 } // namespace
 
-CartellaLavoro::CartellaLavoro(const QString& percorso) : percorso_(percorso) {
+CartellaLavoro::CartellaLavoro(const QString& percorso, const QString& nomeFoglio)
+    : percorso_(percorso) {
     const QByteArray nome = QFile::encodeName(percorso);
     cartella_ = workbook_new(nome.constData());
     if (!cartella_)
         return;
-    const QByteArray foglio = QFileInfo(percorso).completeBaseName().left(31).toUtf8();
+    const QByteArray foglio = QFileInfo(nomeFoglio.isEmpty() ? percorso : nomeFoglio)
+                                  .completeBaseName()
+                                  .left(31)
+                                  .toUtf8();
     const bool nomeValido = !foglio.isEmpty() && workbook_validate_sheet_name(
                                                      cartella_, foglio.constData()) == LXW_NO_ERROR;
     foglio_ = workbook_add_worksheet(cartella_, nomeValido ? foglio.constData() : nullptr);
@@ -76,11 +80,12 @@ std::optional<ErroreFile> CartellaLavoro::salva() {
 }
 
 std::optional<ErroreFile> testoInCartellaLavoro(const QString& fileTesto,
-                                                const QString& fileCartella) {
+                                                const QString& fileCartella,
+                                                const QString& nomeFoglio) {
     QFile testo(fileTesto);
     if (!testo.open(QIODevice::ReadOnly))
         return ErroreFile::daFile(testo, fileTesto);
-    CartellaLavoro cartella(fileCartella);
+    CartellaLavoro cartella(fileCartella, nomeFoglio);
     while (!testo.atEnd()) {
         QByteArray riga = testo.readLine();
         if (testo.error() != QFileDevice::NoError)

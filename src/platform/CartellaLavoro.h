@@ -21,8 +21,9 @@ public:
     static constexpr int kMaxRighe = 1048576;
     static constexpr int kMaxColonne = 16384;
 
-    // The sheet takes the file's base name when it is a valid sheet name.
-    explicit CartellaLavoro(const QString& percorso);
+    // The sheet takes the base name of nomeFoglio (of the file itself when empty) when it is a
+    // valid sheet name.
+    explicit CartellaLavoro(const QString& percorso, const QString& nomeFoglio = QString());
     ~CartellaLavoro();
     CartellaLavoro(const CartellaLavoro&) = delete;
     CartellaLavoro& operator=(const CartellaLavoro&) = delete;
@@ -40,6 +41,8 @@ private:
     int righe_ = 0;
 };
 
-// Turns a text file (Windows-1252, lines ended by CR LF) into a workbook, one line a row.
+// Turns a text file (Windows-1252, lines ended by CR LF) into a workbook, one line a row; the
+// sheet is named as CartellaLavoro names it.
 std::optional<ErroreFile> testoInCartellaLavoro(const QString& fileTesto,
-                                                const QString& fileCartella);
+                                                const QString& fileCartella,
+                                                const QString& nomeFoglio = QString());

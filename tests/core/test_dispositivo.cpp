@@ -425,6 +425,10 @@ TEST(Dispositivo_Excel, TabsSeparateTheCellsOfALine) {
     for (const char* cella : {"A1", "B1", "C1", "A2", "B2", "C2"})
         EXPECT_TRUE(foglio.contains(QStringLiteral("r=\"%1\"").arg(cella))) << cella;
     EXPECT_FALSE(stringheCartella(a.percorso("listino.xlsx")).contains(u'\t'));
+    // The sheet is named after the chosen file, not the temporary one the workbook is written to.
+    const QString cartella = parteCartellaLavoro(a.percorso("listino.xlsx"), "xl/workbook.xml");
+    EXPECT_TRUE(cartella.contains(QStringLiteral("<sheet name=\"listino\"")))
+        << cartella.toStdString();
 }
 
 TEST(chiudi_dispositivo, TellsWhetherTheOutputCompleted) {

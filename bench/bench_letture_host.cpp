@@ -103,8 +103,7 @@ void RegistroSenzaCache(benchmark::State& state) {
         benchmark::DoNotOptimize(Leggi_CA_CAUMAG(c, causale.valore, 1));
         benchmark::DoNotOptimize(Leggi_MG_ArtBase(c, articolo, 0));
         benchmark::DoNotOptimize(Leggi_MG_ArtBase(c, articolo, 2));
-        QString deposito;
-        benchmark::DoNotOptimize(Leggi_MG_DEPOSITI(c, 1, QStringLiteral("001"), deposito));
+        benchmark::DoNotOptimize(Leggi_MG_DEPOSITI(c, 1, QStringLiteral("001")));
     };
     for (auto _ : state)
         righeRegistro(leggi);
@@ -118,8 +117,7 @@ void RegistroConCache(benchmark::State& state) {
             benchmark::DoNotOptimize(cache.Leggi_CA_CAUMAG(causale.valore, 1));
             benchmark::DoNotOptimize(cache.Leggi_MG_ArtBase(articolo, 0));
             benchmark::DoNotOptimize(cache.Leggi_MG_ArtBase(articolo, 2));
-            QString deposito;
-            benchmark::DoNotOptimize(cache.Leggi_MG_DEPOSITI(1, QStringLiteral("001"), deposito));
+            benchmark::DoNotOptimize(cache.Leggi_MG_DEPOSITI(1, QStringLiteral("001")));
         };
         righeRegistro(leggi);
     }

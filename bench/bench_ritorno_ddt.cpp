@@ -165,7 +165,13 @@ void BM_RitornoDdt(benchmark::State& stato) {
         QString altro; // a message other than the closing one of a posted DDT
         for (const QString& file : Leggi_Lista_File(p, dialoghi, titolo)) {
             for (const QString& record : Ricerca_DDT(p, file, dialoghi, titolo)) {
-                if (Elabora_DDT(contesto, p, file, Prepara_Riga(record), titolo))
+                const PreparazioneDdt pronto = Prepara_DDT(contesto, p, file, Prepara_Riga(record));
+                pronto.riporta(dialoghi, titolo);
+                if (!pronto.ddt)
+                    continue;
+                const ElaborazioneDdt esito = Registra_DDT(contesto, *pronto.ddt);
+                esito.riporta(dialoghi, titolo);
+                if (esito.elaborato)
                     ++postati;
             }
             for (const QString& testo : dialoghi.testi())

@@ -133,7 +133,7 @@ void BM_ScansioneSemplice(benchmark::State& state) {
 Olio::StatoRegistroOlio statoProva(const ContestoHost& host) {
     Olio::StatoRegistroOlio stato;
     const auto depositi = Olio::Leggi_Lista_MG_DEPOSITI(host, QStringLiteral("000"));
-    stato.Deposito_Sel = depositi ? depositi->voci : QStringList();
+    stato.Deposito_Sel = depositi.trovato() ? depositi.valore.voci : QStringList();
     stato.Esercizio_Sel = 2025;
     stato.DataIni = QStringLiteral("20250101");
     stato.DataFin = QStringLiteral("20251231");

@@ -212,8 +212,9 @@ QString codiceVasiTelaio(const DatiOperazioneCantina& op, int telaio) {
     return op.vasi.at(telaio).Lista_Rec.codice.trimmed();
 }
 
-bool Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCantina& op,
-                                const std::array<QString, 2>& codiciVasi) {
+Lettura<bool> Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCantina& op,
+                                         const std::array<QString, 2>& codiciVasi) {
+    const Lettura<bool> avanti{Esito::kTrovato, true};
     VasiAnnotazione vasi;
     vasi.codici = codiciVasi;
     const CicloInvecchiamento& c = op.invecchiamento;
@@ -223,16 +224,16 @@ bool Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCant
         for (int i = 0; i < 2; ++i) {
             if (Leggi_ID_XX_TAB_RECIPIENTI(suite, kEtichettaTipo, vasi.codici[i],
                                            vasi.etichette[i]) == Esito::kErroreDb)
-                return false;
+                return {Esito::kNonTrovato, false}; // the labels' reader has shown its failure
         }
     }
     if (!Annotazione_Cicli_Invecchiamento(op, vasi))
-        return true;
+        return avanti;
 
     const QString articolo = op.telai[1].Cod_Art;
     const auto date = Ricerca_Inizio_Invecchiamento(contesto, articolo, c.Num_Doc_4);
     if (date.errore())
-        return false;
+        return date.fallitaCome<bool>(false);
     const auto slot = [&date](int inizio) {
         return date.valore.mid(inizio, InvecchiamentoPartita::kLunghezzaSlot);
     };
@@ -241,11 +242,11 @@ bool Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCant
     if (inizio == kNessunaData) {
         if (!contesto.dialoghi.domandaSiNo(kDomandaSenzaInizio, Dialoghi::kTitoloPredefinito,
                                            Dialoghi::Icona::Nessuna))
-            return true;
+            return avanti;
         inizio = QStringLiteral("01/01/") + op.testata.Anno_Sel;
         const auto giorni = Leggi_MG_ArtBase(contesto, articolo, kGiorniArticolo);
         if (giorni.errore())
-            return false;
+            return giorni.fallitaCome<bool>(false);
         if (giorni.trovato())
             giorniIniziali =
                 static_cast<qint32>(ValoriHost::numeroIniziale(giorni.valore.toString()));
@@ -258,5 +259,5 @@ bool Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCant
                                                  QString::number(kErroreTipoNonCorrispondente),
                                                  kDescrizioneTipoNonCorrispondente));
     Annotazione_Periodo(op, periodo);
-    return true;
+    return avanti;
 }

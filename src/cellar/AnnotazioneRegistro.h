@@ -8,11 +8,12 @@
 //   svuotaAnnotazione(op.stato);
 //   Annotazione_Autorizzazione(op);
 //   Annotazione_Lotto_Carico(op);
-//   if (!Annotazione_Invecchiamento(contesto, op, vasi)) ... // reported read error
+//   if (!Annotazione_Invecchiamento(contesto, op, vasi).valore) ... // the check stops
 //   Annotazione_Lotto_Scarico(op);
 
 #include "cellar/DatiOperazioneCantina.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -74,9 +75,10 @@ void Annotazione_Periodo(DatiOperazioneCantina& op, const PeriodoInvecchiamento&
 // The whole ageing step of the validation: the lines of the ticked boxes and, after "Fine",
 // the period read from the batch's movements of the unload article (asking whether to count
 // from 1 January when the batch has no start). The vessel labels are read here with
-// Obbligo_Botte 1. false after a reported read error.
-bool Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCantina& op,
-                                const std::array<QString, 2>& codiciVasi);
+// Obbligo_Botte 1. false when the check stops: with the failure of a read, unreported (not
+// found: the vessel labels' reader has shown its own).
+Lettura<bool> Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCantina& op,
+                                         const std::array<QString, 2>& codiciVasi);
 
 // The vessel code text of a frame: the codes of Vasi_Scelti in multi-vessel mode, else the
 // code chosen in the frame's combo.

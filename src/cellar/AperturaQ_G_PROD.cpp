@@ -2,6 +2,7 @@
 
 #include "cellar/CampiTestata.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/TestiSuite.h"
 
@@ -137,14 +138,19 @@ QString didascaliaSalva(qint16 Attiva_Stampa_Doc) {
 
 EsercizioApertura leggiEsercizioApertura(const ContestoHost& host, StatoQ_G_PROD& stato) {
     EsercizioApertura esercizio;
-    qint16 anno = 0;
-    if (Leggi_Ult_ANNO_ATT(host, stato.Cod_Attivita, anno) != Esito::kTrovato)
+    const auto ultimo = Leggi_Ult_ANNO_ATT(host, stato.Cod_Attivita, 0);
+    if (ultimo.errore())
+        ValoriHost::riporta(host, ultimo.fallimento);
+    if (ultimo.esito != Esito::kTrovato)
         return esercizio;
+    const qint16 anno = ultimo.valore;
     esercizio.Anno_Sel = QString::number(anno).trimmed();
     QString inizio;
     QString fine;
     const Lettura<QString> lettura =
         Leggi_CA_ATTIVITA_CONT(host, 2, stato.Cod_Attivita, anno, inizio, fine);
+    if (lettura.errore())
+        ValoriHost::riporta(host, lettura.fallimento);
     if (lettura.errore() || (inizio.isEmpty() && fine.isEmpty()))
         return esercizio;
     stato.Stato_Esercizio = lettura.valore;

@@ -11,9 +11,13 @@
 
 namespace {
 
-QString testoArticolo(const ContestoHost& contesto, const QString& Cod_Art, qint16 selettore) {
+// The article's value as text, "" when not found; the failure unreported.
+Lettura<QString> testoArticolo(const ContestoHost& contesto, const QString& Cod_Art,
+                               qint16 selettore) {
     const Lettura<QVariant> l = Leggi_MG_ArtBase(contesto, Cod_Art, selettore);
-    return l.trovato() ? l.valore.toString() : QString();
+    if (l.errore())
+        return l.fallitaCome<QString>();
+    return {l.esito, l.trovato() ? l.valore.toString() : QString()};
 }
 
 } // namespace
@@ -28,13 +32,14 @@ EsitoDeposito Cod_Dep_LostFocus(const ContestoHost& contesto, const QString& tes
         e.focusSulCampo = true;
         return e;
     }
-    QString descrizione;
-    const qint16 esito = Leggi_MG_DEPOSITI(contesto, 1, e.Cod_Dep, descrizione);
-    if (esito == Esito::kErroreDb) {
+    const auto letto = Leggi_MG_DEPOSITI(contesto, 1, e.Cod_Dep);
+    if (letto.errore()) {
+        ValoriHost::riporta(contesto, letto.fallimento);
         e.focusSulCampo = true;
         return e;
     }
-    if (esito != Esito::kTrovato) {
+    const QString& descrizione = letto.valore;
+    if (letto.esito != Esito::kTrovato) {
         e.messaggio = kDepositoInesistente;
         e.Cod_Dep.clear();
         e.focusSulCampo = true;
@@ -58,6 +63,7 @@ EsitoTipoDocumento Cod_Doc_LostFocus(const ContestoHost& contesto, const QString
     }
     const Lettura<QString> descrizione = Leggi_MG_TIPODOC(contesto, 1, e.Cod_Doc);
     if (descrizione.errore()) {
+        ValoriHost::riporta(contesto, descrizione.fallimento);
         e.focus = FocusTipoDocumento::Cod_Doc;
         return e;
     }
@@ -74,6 +80,8 @@ EsitoTipoDocumento Cod_Doc_LostFocus(const ContestoHost& contesto, const QString
         return rifiuta(kTipoDocumentoNonAmmesso);
     e.Des_Op = descrizione.valore;
     const Lettura<QString> gruppo = Leggi_MG_TIPODOC(contesto, 6, e.Cod_Doc);
+    if (gruppo.errore())
+        ValoriHost::riporta(contesto, gruppo.fallimento);
     e.Des_Grp = gruppo.trovato() ? gruppo.valore : QString();
     e.Ind_Operazione = indice;
     return e;
@@ -130,32 +138,36 @@ std::optional<QString> Proponi_Qta_Scarico(const CaricoPerScarico& carico) {
     return ValoriHost::testoNumero(scarico);
 }
 
-bool apreFrmDop(const ContestoHost& contesto, qint16 frame, const QString& Cod_Art,
-                const QString& Op_Olio_Corrente) {
+Lettura<bool> apreFrmDop(const ContestoHost& contesto, qint16 frame, const QString& Cod_Art,
+                         const QString& Op_Olio_Corrente) {
     const QString segno = parte(Op_Olio_Corrente, 4, 2);
     const bool lato = segno == QLatin1String("+ ") || segno == QLatin1String("- ") ||
                       (segno == QLatin1String("+-") && frame == 0);
     if (!lato)
-        return false;
-    const QString origine = testoArticolo(contesto, Cod_Art, 9);
+        return {Esito::kTrovato, false};
+    const Lettura<QString> origine = testoArticolo(contesto, Cod_Art, 9);
+    if (origine.errore())
+        return origine.fallitaCome<bool>(false);
     ContestoSuite suite = contestoSuite(contesto);
     QString tipo;
-    if (Leggi_XX_TAB_ORIGINE(suite, origine, 3, tipo) != Esito::kTrovato)
-        return false;
+    if (Leggi_XX_TAB_ORIGINE(suite, origine.valore, 3, tipo) != Esito::kTrovato)
+        return {Esito::kTrovato, false};
     tipo = senzaBlanchi(tipo);
-    return tipo == QLatin1String("12") || tipo == QLatin1String("13") ||
-           tipo == QLatin1String("14");
+    return {Esito::kTrovato, tipo == QLatin1String("12") || tipo == QLatin1String("13") ||
+                                 tipo == QLatin1String("14")};
 }
 
-std::optional<qint16> vasoDaChiudere(const ContestoHost& contesto, const QString& Cod_Art,
-                                     const QString& Cod_Doc,
-                                     const std::array<QString, 5>& Gruppi_Merce) {
+Lettura<qint16> vasoDaChiudere(const ContestoHost& contesto, const QString& Cod_Art,
+                               const QString& Cod_Doc, const std::array<QString, 5>& Gruppi_Merce) {
     if (!Cod_Doc.startsWith(u'Z'))
-        return std::nullopt;
-    const QString sottogruppo = testoArticolo(contesto, Cod_Art, 11);
-    if (sottogruppo != Gruppi_Merce[3] && sottogruppo != Gruppi_Merce[4])
-        return std::nullopt;
-    return static_cast<qint16>(parte(Cod_Doc, 2, 1) == QLatin1String("+") ? 0 : 1);
+        return Esito::kNonTrovato;
+    const Lettura<QString> sottogruppo = testoArticolo(contesto, Cod_Art, 11);
+    if (sottogruppo.errore())
+        return sottogruppo.fallitaCome<qint16>();
+    if (sottogruppo.valore != Gruppi_Merce[3] && sottogruppo.valore != Gruppi_Merce[4])
+        return Esito::kNonTrovato;
+    return {Esito::kTrovato,
+            static_cast<qint16>(parte(Cod_Doc, 2, 1) == QLatin1String("+") ? 0 : 1)};
 }
 
 EsitoArticoloOlio Cod_Art_LostFocus_Olio(const ContestoHost& contesto, qint16 frame,
@@ -166,8 +178,16 @@ EsitoArticoloOlio Cod_Art_LostFocus_Olio(const ContestoHost& contesto, qint16 fr
         carico.Cod_Doc = articolo.Cod_Doc;
         e.Qta_1 = Proponi_Qta_Scarico(carico);
     }
-    e.attivaFrmDop = apreFrmDop(contesto, frame, articolo.Cod_Art, articolo.Op_Olio_Corrente);
-    e.vasoDaChiudere =
+    const Lettura<bool> dop =
+        apreFrmDop(contesto, frame, articolo.Cod_Art, articolo.Op_Olio_Corrente);
+    if (dop.errore())
+        e.fallimenti << dop.fallimento;
+    e.attivaFrmDop = dop.valore;
+    const Lettura<qint16> vaso =
         vasoDaChiudere(contesto, articolo.Cod_Art, articolo.Cod_Doc, articolo.Gruppi_Merce);
+    if (vaso.errore())
+        e.fallimenti << vaso.fallimento;
+    if (vaso.trovato())
+        e.vasoDaChiudere = vaso.valore;
     return e;
 }

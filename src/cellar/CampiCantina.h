@@ -16,7 +16,9 @@
 // layout (Personalizza_Form_Da_articolo) and, in the oil sector, Cod_Art_LostFocus_Olio.
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -133,17 +135,17 @@ struct EsitoArticoloOlio {
     bool attivaFrmDop = false;    // open the DOP/IGP frame for this frame (Attiva_Frm_Dop)
     // Olives or pomace on a "Z" document: the vessel slot to clear (entry 0) and close.
     std::optional<qint16> vasoDaChiudere;
+    QList<Fallimento> fallimenti; // of the reads, in order, for the window to show
 };
 
 // The article's origin is a DOP/IGP one (origin types 12, 13 and 14) and the operation's
-// sign is "+ " or "- ", or "+-" on the load frame.
-bool apreFrmDop(const ContestoHost& contesto, qint16 frame, const QString& Cod_Art,
-                const QString& Op_Olio_Corrente);
+// sign is "+ " or "- ", or "+-" on the load frame; false with the failure of the article's read.
+Lettura<bool> apreFrmDop(const ContestoHost& contesto, qint16 frame, const QString& Cod_Art,
+                         const QString& Op_Olio_Corrente);
 // Olives or pomace on a document type beginning with "Z": the load vessel (0) when its second
-// character is "+", else the unload vessel (1).
-std::optional<qint16> vasoDaChiudere(const ContestoHost& contesto, const QString& Cod_Art,
-                                     const QString& Cod_Doc,
-                                     const std::array<QString, 5>& Gruppi_Merce);
+// character is "+", else the unload vessel (1); not found otherwise.
+Lettura<qint16> vasoDaChiudere(const ContestoHost& contesto, const QString& Cod_Art,
+                               const QString& Cod_Doc, const std::array<QString, 5>& Gruppi_Merce);
 
 // The three oil steps after the article's layout, in order.
 EsitoArticoloOlio Cod_Art_LostFocus_Olio(const ContestoHost& contesto, qint16 frame,

@@ -135,7 +135,10 @@ EsitoRegola Attiva_Frm_Dop(const ContestoHost& contesto, const CampiFrmDop& camp
     esito.aperti[QStringLiteral("Nota_2")] = true;
 
     const auto attributo = [&](const QString& articolo, qint16 selettore) {
-        return Leggi_MG_ArtBase(contesto, articolo, selettore);
+        const auto articolo2 = Leggi_MG_ArtBase(contesto, articolo, selettore);
+        if (articolo2.errore())
+            ValoriHost::riporta(contesto, articolo2.fallimento);
+        return articolo2;
     };
     const auto annata = attributo(campi.Cod_Art, 26);
     if (annata.trovato())

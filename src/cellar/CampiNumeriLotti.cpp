@@ -37,8 +37,12 @@ bool tastiLotto(qint16 indice, const QString& Cod_Art, qint16 Obbligo_Lotto, qin
 PreparazioneF8 lottoPerF8(const ContestoHost& contesto, const QString& Cod_Art,
                           const QString& testo) {
     const QString lotto = testo.trimmed();
-    if (lotto.isEmpty() ||
-        Leggi_MG_LOTTI(contesto, Cod_Art.trimmed(), lotto).esito == Esito::kNonTrovato)
+    if (lotto.isEmpty())
+        return {QString(), QString()};
+    const auto letto = Leggi_MG_LOTTI(contesto, Cod_Art.trimmed(), lotto);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    if (letto.esito == Esito::kNonTrovato)
         return {QString(), QString()};
     return {testo, lotto};
 }
@@ -60,6 +64,8 @@ UscitaNumDoc uscitaNumDoc(const ContestoHost& contesto, const CampiNumDoc& campi
 
     const QString articolo = campi.Cod_Art.trimmed();
     const auto trovato = Leggi_MG_LOTTI(contesto, articolo, lotto);
+    if (trovato.errore())
+        ValoriHost::riporta(contesto, trovato.fallimento);
     if (trovato.esito == Esito::kNonTrovato) {
         esito.messaggio = kLottoInesistente;
         esito.valori[casella] = QString();

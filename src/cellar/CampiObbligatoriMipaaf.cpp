@@ -22,10 +22,10 @@ Lettura<std::array<qint16, 2>> Leggi_Campi_Obbligatori_Mipaaf(ContestoSuite& con
     QString descrizione;
     QString maschera;
     QString segno;
-    const qint16 esito =
+    const auto letta =
         Leggi_XX_TAB_MIPAAF(contesto, kTabellaCausali, codice, descrizione, maschera, segno);
-    if (esito == Esito::kErroreDb)
-        return {Esito::kErroreDb, {0, 0}};
+    if (letta.errore())
+        return letta.fallitaCome<std::array<qint16, 2>>({0, 0});
     return {Esito::kTrovato,
             {cifra(maschera, n), cifra(maschera, static_cast<qint16>(n + kDistanzaSecondoSegno))}};
 }

@@ -15,6 +15,7 @@
 
 // The flags of field n (1-32) for the first and the second character of the code's sign: the
 // digits at positions n and n + 40 of the mask (Des_Tab2 of table "001"); 0 past its end or
-// when the code has no row. Esito::kErroreDb after a reported error: the caller keeps its flags.
+// when the code has no row. Esito::kErroreDb with the failure, unreported: the caller keeps its
+// flags.
 Lettura<std::array<qint16, 2>> Leggi_Campi_Obbligatori_Mipaaf(ContestoSuite& contesto,
                                                               const QString& codice, qint16 n);

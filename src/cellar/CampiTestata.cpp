@@ -18,26 +18,34 @@ QString nomeIndicizzato(const QString& nome, qint16 indice) {
     return nome + u'_' + QString::number(indice);
 }
 
-// The counterpart indicator of the document type's warehouse cause; "" when either is missing.
-QString indicatoreControparte(const ContestoHost& contesto, const QString& Cod_Doc) {
+// The counterpart indicator of the document type's warehouse cause; "" when either is missing,
+// or with the failure of a read.
+Lettura<QString> indicatoreControparte(const ContestoHost& contesto, const QString& Cod_Doc) {
     const auto causale = Leggi_MG_TIPODOC(contesto, 2, Cod_Doc);
+    if (causale.errore())
+        return causale.fallitaCome<QString>();
     if (!causale.trovato())
-        return QString();
+        return {};
     const auto indicatore = Leggi_CA_CAUMAG(contesto, causale.valore, 3);
+    if (indicatore.errore())
+        return indicatore.fallitaCome<QString>();
     if (!indicatore.trovato() || ValoriHost::nullo(indicatore.valore))
-        return QString();
-    return indicatore.valore.toString().trimmed();
+        return {};
+    return {Esito::kTrovato, indicatore.valore.toString().trimmed()};
 }
 
 } // namespace
 
 // --- Document series and number
 
-QString entrataAlfDoc(const ContestoHost& contesto, qint16 indice, const QString& Alf_Doc,
-                      const QString& Cod_Doc) {
+Lettura<QString> entrataAlfDoc(const ContestoHost& contesto, qint16 indice, const QString& Alf_Doc,
+                               const QString& Cod_Doc) {
     if (indice != 0 || !Alf_Doc.isEmpty())
-        return Alf_Doc;
-    return Leggi_MG_TIPODOC(contesto, 7, Cod_Doc).valore.trimmed();
+        return {Esito::kTrovato, Alf_Doc};
+    const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 7, Cod_Doc);
+    if (tipoDoc.errore())
+        return tipoDoc.fallitaCome<QString>(tipoDoc.valore.trimmed());
+    return {Esito::kTrovato, tipoDoc.valore.trimmed()};
 }
 
 EsitoRegola uscitaAlfDoc(const ContestoHost& contesto, const CampiAlfDoc& campi) {
@@ -56,6 +64,8 @@ EsitoRegola uscitaAlfDoc(const ContestoHost& contesto, const CampiAlfDoc& campi)
     richiesta.deposito = campi.Cod_Dep;
     richiesta.attivita = campi.Cod_Attivita;
     const auto proposta = proponiNumeroDocumento(contesto, richiesta);
+    if (proposta.errore())
+        ValoriHost::riporta(contesto, proposta.fallimento);
     QString numero;
     if (proposta.trovato())
         numero = QString::number(proposta.valore);
@@ -108,6 +118,7 @@ UscitaAnnoSel uscitaAnnoSel(const ContestoHost& contesto, const QString& Anno_Se
     if (annoEsercizio)
         stato = Leggi_CA_ATTIVITA_CONT(contesto, 2, Cod_Attivita, *annoEsercizio, inizio, fine);
     if (stato.errore()) {
+        ValoriHost::riporta(contesto, stato.fallimento);
         uscita.esito.fuoco = kAnnoSel;
         return uscita;
     }
@@ -150,17 +161,23 @@ EsitoRegola clicCicloInv(qint16 indice, const std::array<bool, 4>& spunte) {
 
 // --- Customer or supplier
 
-QString Tipo_Cli_For(const ContestoHost& contesto, const QString& Cod_Doc) {
-    const QString indicatore = indicatoreControparte(contesto, Cod_Doc);
-    if (indicatore == QLatin1String("1"))
-        return kCliente;
-    if (indicatore == QLatin1String("2"))
-        return kFornitore;
-    return QString();
+Lettura<QString> Tipo_Cli_For(const ContestoHost& contesto, const QString& Cod_Doc) {
+    const Lettura<QString> indicatore = indicatoreControparte(contesto, Cod_Doc);
+    if (indicatore.errore())
+        return indicatore;
+    if (indicatore.valore == QLatin1String("1"))
+        return {Esito::kTrovato, kCliente};
+    if (indicatore.valore == QLatin1String("2"))
+        return {Esito::kTrovato, kFornitore};
+    return {Esito::kTrovato, QString()};
 }
 
-qint16 tipoListaCliForF6(const ContestoHost& contesto, const QString& Cod_Doc) {
-    return indicatoreControparte(contesto, Cod_Doc) == QLatin1String("1") ? -4 : 4;
+Lettura<qint16> tipoListaCliForF6(const ContestoHost& contesto, const QString& Cod_Doc) {
+    const Lettura<QString> indicatore = indicatoreControparte(contesto, Cod_Doc);
+    const qint16 tipo = indicatore.valore == QLatin1String("1") ? -4 : 4;
+    if (indicatore.errore())
+        return indicatore.fallitaCome<qint16>(tipo);
+    return {Esito::kTrovato, tipo};
 }
 
 UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi,
@@ -173,7 +190,10 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
     QString codice = campi.Cli_For.trimmed();
 
     if (!codice.isEmpty()) {
-        const QString tipo = Tipo_Cli_For(contesto, campi.Cod_Doc);
+        const Lettura<QString> letto = Tipo_Cli_For(contesto, campi.Cod_Doc);
+        if (letto.errore())
+            ValoriHost::riporta(contesto, letto.fallimento);
+        const QString& tipo = letto.valore;
         uscita.Tipo_Cli_For = tipo;
 
         if (ConversioniNumeriche::numeroIniziale(codice) == 0) {
@@ -190,6 +210,7 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
 
         const auto ragioneSociale = Cantina::Leggi_CA_ANAGRAFICHE(contesto, codice, 1);
         if (ragioneSociale.errore()) {
+            ValoriHost::riporta(contesto, ragioneSociale.fallimento);
             esito.fuoco = box;
             return uscita;
         }
@@ -203,6 +224,8 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
             esito.valori[nome] = ragioneSociale.valore;
             if (!tipo.isEmpty()) {
                 const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, codice, tipo);
+                if (conto.errore())
+                    ValoriHost::riporta(contesto, conto.fallimento);
                 if (!conto.trovato()) {
                     if (!conto.errore())
                         esito.messaggio = tipo == kCliente
@@ -224,12 +247,16 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
             }
             if (campi.olio && campi.Op_Olio_Corrente.mid(5, 1) == QLatin1String("O")) {
                 const auto libero = Cantina::Leggi_CA_ANAGRAFICHE(contesto, codice, 23);
+                if (libero.errore())
+                    ValoriHost::riporta(contesto, libero.fallimento);
                 const QString origine = libero.valore.left(15).trimmed();
                 uscita.Origine_Cli_For = origine;
                 if (!origine.isEmpty()) {
                     const auto articolo =
                         Leggi_ARTBASE_X_ORIGINE(contesto, 1, origine, campi.Gruppi_Merce.value(0),
                                                 campi.Gruppi_Merce.value(3));
+                    if (articolo.errore())
+                        ValoriHost::riporta(contesto, articolo.fallimento);
                     if (articolo.trovato() && campi.Cod_Art_0_aperto) {
                         esito.valori[QStringLiteral("Cod_Art_0")] = articolo.valore.toString();
                         esito.proposti << QStringLiteral("Cod_Art_0");
@@ -254,8 +281,7 @@ Lettura<QString> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QStrin
                                       qint16 selettore) {
     const auto riga = rigaCA_ANAGRAFICHE(contesto, codice, 1);
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"),
-                                                  riga.errore, QString());
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
     Lettura<QString> lettura{Esito::kTrovato, QString()};
     if (!riga.valore) {
         lettura.esito = Esito::kNonTrovato;

@@ -27,9 +27,9 @@
 // --- Document series and number
 
 // Entering Alf_Doc(indice): an empty box of index 0 takes the series of the document type
-// ("" when the type does not exist); otherwise the text is kept.
-QString entrataAlfDoc(const ContestoHost& contesto, qint16 indice, const QString& Alf_Doc,
-                      const QString& Cod_Doc);
+// ("" when the type does not exist, or with the failure of the read); otherwise the text is kept.
+Lettura<QString> entrataAlfDoc(const ContestoHost& contesto, qint16 indice, const QString& Alf_Doc,
+                               const QString& Cod_Doc);
 
 struct CampiAlfDoc {
     qint16 indice = 0;
@@ -83,11 +83,12 @@ EsitoRegola clicCicloInv(qint16 indice, const std::array<bool, 4>& spunte);
 // --- Customer or supplier
 
 // The counterpart kind of a document type's warehouse cause: "C" for indicator "1", "F" for
-// "2", "" otherwise (also for a missing type or cause).
-QString Tipo_Cli_For(const ContestoHost& contesto, const QString& Cod_Doc);
+// "2", "" otherwise (also for a missing type or cause, or with the failure of a read).
+Lettura<QString> Tipo_Cli_For(const ContestoHost& contesto, const QString& Cod_Doc);
 
-// Lookup kind of F6 in Cli_For: -4 customers when the cause's indicator is "1", else 4.
-qint16 tipoListaCliForF6(const ContestoHost& contesto, const QString& Cod_Doc);
+// Lookup kind of F6 in Cli_For: -4 customers when the cause's indicator is "1", else 4 (also
+// with the failure of a read).
+Lettura<qint16> tipoListaCliForF6(const ContestoHost& contesto, const QString& Cod_Doc);
 
 // Opens the party lookup (kind -4 customers, 4 suppliers) with the text as code; the chosen
 // code, "" when cancelled.

@@ -12,15 +12,17 @@ const QString kContoTerzi = QStringLiteral("10");
 
 } // namespace
 
-QString Leggi_Cli_Deposito(const ContestoHost& contesto, SettoreCantina settore,
-                           const QString& codiceDeposito) {
+Lettura<QString> Leggi_Cli_Deposito(const ContestoHost& contesto, SettoreCantina settore,
+                                    const QString& codiceDeposito) {
     if (settore != SettoreCantina::Vino)
         return {};
-    QString tipoProprietaFax;
-    if (Leggi_MG_DEPOSITI(contesto, kTipoProprietaFax, codiceDeposito, tipoProprietaFax) !=
-        Esito::kTrovato)
+    const auto letto = Leggi_MG_DEPOSITI(contesto, kTipoProprietaFax, codiceDeposito);
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    if (letto.esito != Esito::kTrovato)
         return {};
+    const QString& tipoProprietaFax = letto.valore;
     if (!tipoProprietaFax.startsWith(kContoTerzi))
         return {};
-    return ValoriHost::taglia(tipoProprietaFax.mid(kContoTerzi.size()));
+    return {Esito::kTrovato, ValoriHost::taglia(tipoProprietaFax.mid(kContoTerzi.size()))};
 }

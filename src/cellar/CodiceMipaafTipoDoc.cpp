@@ -10,14 +10,15 @@ DbError Scrive_su_MG_TIPODOC(Db& azienda, const QString& codiceTipoDoc, const QS
         .errore;
 }
 
-bool scriviCodiceMipaaf(const ContestoHost& contesto, const QString& codiceTipoDoc,
-                        const QString& codiceMipaaf) {
+std::optional<Fallimento> scriviCodiceMipaaf(const ContestoHost& contesto,
+                                             const QString& codiceTipoDoc,
+                                             const QString& codiceMipaaf) {
     const Lettura<QString> stampa = Leggi_MG_TIPODOC(contesto, 4, codiceTipoDoc);
     if (stampa.errore())
-        return false;
-    const DbError errore = Scrive_su_MG_TIPODOC(contesto.azienda, codiceTipoDoc,
-                                                codiceMipaaf.trimmed() + stampa.valore);
-    if (!errore.ok())
-        ValoriHost::riporta(contesto, kRoutineScriveTipoDoc, errore);
-    return errore.ok();
+        return stampa.fallimento;
+    std::optional<Fallimento> fallimento;
+    Fallimento::primo(fallimento, kRoutineScriveTipoDoc,
+                      Scrive_su_MG_TIPODOC(contesto.azienda, codiceTipoDoc,
+                                           codiceMipaaf.trimmed() + stampa.valore));
+    return fallimento;
 }

@@ -5,6 +5,7 @@
 #include "core/Formattazione.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ EsitoControlliComuni Cmd_Ok_Comuni(const ContestoHost& contesto,
                                          "caratteri <") +
                               campi.Num_Doc_3.left(kLottoSian) + QStringLiteral(">.");
 
-    const QString tipo = Tipo_Cli_For(contesto, campi.Cod_Doc);
+    const Lettura<QString> letto = Tipo_Cli_For(contesto, campi.Cod_Doc);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    const QString& tipo = letto.valore;
     if (tipo.isEmpty())
         return esito;
     const QString parola =
@@ -62,10 +66,16 @@ EsitoControlliComuni Cmd_Ok_Comuni(const ContestoHost& contesto,
                      QStringLiteral("Il codice del <") + parola +
                          QStringLiteral("> non può essere nullo"),
                      campi.Cli_For_0_aperto ? cliFor : QString());
-    const QString gruppo = Leggi_MG_TIPODOC(contesto, 6, campi.Cod_Doc).valore;
+    const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 6, campi.Cod_Doc);
+    if (tipoDoc.errore())
+        ValoriHost::riporta(contesto, tipoDoc.fallimento);
+    const QString gruppo = tipoDoc.valore;
     if (gruppo != QLatin1String("BLV") && gruppo != QLatin1String("BLA"))
         return esito;
-    if (!Leggi_CO_CLIFOR(contesto, campi.Cli_For_0, 10, tipo).valore.isEmpty())
+    const Lettura<QString> pagamento = Leggi_CO_CLIFOR(contesto, campi.Cli_For_0, 10, tipo);
+    if (pagamento.errore())
+        ValoriHost::riporta(contesto, pagamento.fallimento);
+    if (!pagamento.valore.isEmpty())
         return esito;
     return ferma(esito,
                  QStringLiteral("Attenzione il <") + parola +

@@ -59,7 +59,10 @@ int Intesta_Campi_Liberi_Olio(StatoSuite& stato) {
             stato, d.codTabella, DidascalieCampiLiberi::kDidascalia, d.codCampo, d.desDatabase);
         if (letta.esito != DidascalieCampiLiberi::kMancante)
             continue;
-        if (Scrivi_TS_CAMPILIBERI(stato, d) == 0)
+        const auto scritta = Scrivi_TS_CAMPILIBERI(stato, d);
+        if (scritta.errore())
+            scritta.fallimento.riporta(stato.dialoghi);
+        if (scritta.trovato())
             ++scritte;
     }
     return scritte;

@@ -116,7 +116,12 @@ void Frm_Lot::costruisci() {
             Elimina_Car_Speciali(codice);
         esito.valori[QStringLiteral("Cod_Lotto")] = codice;
         esito.valori[QStringLiteral("Des_Cod_Lotto")] = QString();
-        if (!codice.isEmpty() && Leggi_MG_LOTTI(contesto_, articolo_, codice).trovato()) {
+        if (codice.isEmpty())
+            return esito;
+        const auto esistente = Leggi_MG_LOTTI(contesto_, articolo_, codice);
+        if (esistente.errore())
+            ValoriHost::riporta(contesto_, esistente.fallimento);
+        if (esistente.trovato()) {
             esito.valori[QStringLiteral("Cod_Lotto")] = QString();
             esito.messaggio = kLottoEsistente;
             esito.fuoco = QStringLiteral("Cod_Lotto");
@@ -136,7 +141,10 @@ void Frm_Lot::costruisci() {
 void Frm_Lot::Form_Load(const QString& lotto) {
     Modo_Visione_ = 0;
     Cod_Art_->setText(articolo_);
-    Des_Cod_Articolo_->setText(Leggi_MG_ArtBase(contesto_, articolo_, 0).valore.toString());
+    const auto articolo2 = Leggi_MG_ArtBase(contesto_, articolo_, 0);
+    if (articolo2.errore())
+        ValoriHost::riporta(contesto_, articolo2.fallimento);
+    Des_Cod_Articolo_->setText(articolo2.valore.toString());
     if (lotto.isEmpty())
         return;
     Modo_Visione_ = 1;
@@ -144,7 +152,10 @@ void Frm_Lot::Form_Load(const QString& lotto) {
     Cod_Lotto_->setText(lotto);
     impostaApertura(*Cod_Lotto_, false);
     impostaApertura(*Des_Cod_Lotto_, false);
-    Des_Cod_Lotto_->setText(Leggi_MG_LOTTI(contesto_, articolo_, lotto).valore);
+    const auto descrizione = Leggi_MG_LOTTI(contesto_, articolo_, lotto);
+    if (descrizione.errore())
+        ValoriHost::riporta(contesto_, descrizione.fallimento);
+    Des_Cod_Lotto_->setText(descrizione.valore);
     Salva_->setEnabled(false);
 }
 

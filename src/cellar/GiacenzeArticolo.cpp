@@ -12,8 +12,7 @@ Lettura<QVariant> Leggi_MG_CONART(const ContestoHost& contesto, qint16 selettore
                        "AND cod_dep = ? AND cod_art = ?"),
         {attivita, anno, deposito, articolo});
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_MG_CONART"),
-                                                   riga.errore, zero);
+        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_MG_CONART"), riga.errore, zero);
     if (!riga.valore || selettore < kProgressivoConart || selettore > kEsistenza)
         return {Esito::kNonTrovato, zero};
     const QVariant colonna = riga.valore->value(selettore);
@@ -38,8 +37,8 @@ Lettura<QVariant> Leggi_MG_CONARTLOTTI(const ContestoHost& contesto, const QStri
                        "AND cod_dep = ? AND cod_lotto = ? AND prg_art = 1 ORDER BY cod_lotto"),
         {articolo, deposito, lotto});
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_MG_CONARTLOTTI"),
-                                                   riga.errore, vuoto);
+        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_MG_CONARTLOTTI"), riga.errore,
+                                          vuoto);
     if (!riga.valore)
         return {Esito::kNonTrovato, vuoto};
     return {Esito::kTrovato, ValoriHost::comeMemorizzato(riga.valore->value(0))};

@@ -20,14 +20,14 @@ inline constexpr qint16 kUltimoCostoAcquisto = 2; // val_uca_acquis as text
 inline constexpr qint16 kEsistenza = 3;           // qta_esistenza as a number
 
 // One column of the article's stock row of an activity, year and depot. Found (Esito 0) only
-// when the row exists and the column is not Null; otherwise Esito 1 (or kErroreDb after the
-// report) and the number 0. Another selector gives Esito 1 and 0 too.
+// when the row exists and the column is not Null; otherwise Esito 1 (or kErroreDb with the
+// failure, unreported) and the number 0. Another selector gives Esito 1 and 0 too.
 Lettura<QVariant> Leggi_MG_CONART(const ContestoHost& contesto, qint16 selettore,
                                   const QString& attivita, int anno, const QString& deposito,
                                   const QString& articolo);
 
 // The stock of a lot of an article in a depot (prg_art 1, first lot row in code order):
 // Esito 0 and qta_esistenza (a Null QVariant when Null); Esito 1 and "" when there is no row;
-// kErroreDb and "" after the report.
+// kErroreDb and "" with the failure, unreported.
 Lettura<QVariant> Leggi_MG_CONARTLOTTI(const ContestoHost& contesto, const QString& articolo,
                                        const QString& deposito, const QString& lotto);

@@ -1,8 +1,10 @@
 #include "cellar/LayoutArticolo.h"
 
 #include "hostdb/Articoli.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CategorieVino.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -185,31 +187,42 @@ DatiArticoloLayout leggiDatiArticoloLayout(const ContestoHost& contesto, const Q
                                            bool olio) {
     DatiArticoloLayout dati;
     const Lettura<QVariant> flag = Leggi_MG_ArtBase(contesto, codArt, 4);
+    if (flag.errore())
+        ValoriHost::riporta(contesto, flag.fallimento);
     if (flag.trovato())
         dati.gestioneLotti =
             static_cast<qint16>(ConversioniNumeriche::numeroIniziale(flag.valore.toString()));
     const Lettura<QVariant> sottogruppo = Leggi_MG_ArtBase(contesto, codArt, 11);
+    if (sottogruppo.errore())
+        ValoriHost::riporta(contesto, sottogruppo.fallimento);
     if (sottogruppo.trovato())
         dati.sottogruppo = sottogruppo.valore.toString();
     if (!olio) {
         ContestoSuite suite = contestoSuite(contesto);
         QString pratica;
-        if (Leggi_XX_CAT_VINO(suite, codArt, 3, pratica) == Esito::kTrovato)
+        const auto categoria = Leggi_XX_CAT_VINO(suite, codArt, 3, pratica);
+        if (categoria.errore())
+            TestiSuite::riporta(suite, categoria.fallimento);
+        if (categoria.trovato())
             dati.praticaEnologica = pratica;
         const Lettura<QVariant> partita = Leggi_MG_ArtBase(contesto, codArt, 30);
+        if (partita.errore())
+            ValoriHost::riporta(contesto, partita.fallimento);
         if (partita.trovato())
             dati.partita = partita.valore.toString();
     }
     return dati;
 }
 
-std::optional<QString> lottoArticolo(const ContestoHost& contesto, const QString& codArt) {
+Lettura<QString> lottoArticolo(const ContestoHost& contesto, const QString& codArt) {
     if (codArt.isEmpty())
-        return std::nullopt;
+        return Esito::kNonTrovato;
     const Lettura<QVariant> lotto = Leggi_MG_ArtBase(contesto, codArt, 3);
+    if (lotto.errore())
+        return lotto.fallitaCome<QString>();
     if (!lotto.trovato() || lotto.valore.toString().isEmpty())
-        return std::nullopt;
-    return lotto.valore.toString();
+        return Esito::kNonTrovato;
+    return {Esito::kTrovato, lotto.valore.toString()};
 }
 
 EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
@@ -221,10 +234,16 @@ EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
         return partenza(stato);
     const DatiArticoloLayout articolo =
         leggiDatiArticoloLayout(contesto, codArt, tipoLavoro == u"01");
+    const auto lotto = [&contesto](const QString& codice) -> std::optional<QString> {
+        const Lettura<QString> l = lottoArticolo(contesto, codice);
+        if (l.errore())
+            ValoriHost::riporta(contesto, l.fallimento);
+        return l.trovato() ? std::optional<QString>(l.valore) : std::nullopt;
+    };
     LottiFrame lotti{campi.Num_Doc_2, campi.Num_Doc_3, std::nullopt, std::nullopt};
     if (campi.Num_Doc_2.isEmpty())
-        lotti.lottoCarico = lottoArticolo(contesto, campi.Cod_Art_0);
+        lotti.lottoCarico = lotto(campi.Cod_Art_0);
     if (campi.Num_Doc_3.isEmpty())
-        lotti.lottoScarico = lottoArticolo(contesto, campi.Cod_Art_1);
+        lotti.lottoScarico = lotto(campi.Cod_Art_1);
     return Personalizza_Form_Da_articolo(tipoLavoro, frame, codArt, stato, articolo, lotti);
 }

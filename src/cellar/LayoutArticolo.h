@@ -14,6 +14,7 @@
 //     r.applica(stato);   // Gest_Lotti, Obbligo_Lotto, Tipo_Prodotto_Olio
 
 #include "cellar/LayoutControlli.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 #include <QStringList>
@@ -123,5 +124,5 @@ EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
 // The article's data the layouts read (category practice and batch in the wine sector only).
 DatiArticoloLayout leggiDatiArticoloLayout(const ContestoHost& contesto, const QString& codArt,
                                            bool olio);
-// The article's own lot (des_campo_libero5); nullopt for an empty code or no lot.
-std::optional<QString> lottoArticolo(const ContestoHost& contesto, const QString& codArt);
+// The article's own lot (des_campo_libero5); not found for an empty code or no lot.
+Lettura<QString> lottoArticolo(const ContestoHost& contesto, const QString& codArt);

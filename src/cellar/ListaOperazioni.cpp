@@ -64,9 +64,9 @@ QString chiaveTipo(const QString& codice) {
 }
 
 // The oil definitions (trimmed des_campo_libero1) of the document types that exist among the
-// given codes, read at once; keyed by chiaveTipo.
-QHash<QString, QString> definizioniTipiDoc(const ContestoHost& contesto,
-                                           const QStringList& codici) {
+// given codes, read at once; keyed by chiaveTipo. None with the failure of the read.
+Lettura<QHash<QString, QString>> definizioniTipiDoc(const ContestoHost& contesto,
+                                                    const QStringList& codici) {
     QHash<QString, QString> definizioni;
     Parametri valori;
     QStringList segnaposto;
@@ -78,20 +78,18 @@ QHash<QString, QString> definizioniTipiDoc(const ContestoHost& contesto,
         segnaposto << QStringLiteral("?");
     }
     if (valori.isEmpty())
-        return definizioni;
+        return {Esito::kTrovato, definizioni};
     const auto righe = contesto.azienda.righe(
         QStringLiteral("SELECT cod_tipodoc, des_campo_libero1 FROM MG_TIPODOC "
                        "WHERE cod_tipodoc IN (") +
             segnaposto.join(QStringLiteral(", ")) + u')',
         valori);
-    if (!righe.ok()) {
-        ValoriHost::riporta(contesto, kRoutineListaParametri, righe.errore);
-        return definizioni;
-    }
+    if (!righe.ok())
+        return Lettura<QHash<QString, QString>>::fallita(kRoutineListaParametri, righe.errore);
     for (const QSqlRecord& r : righe.valore)
         definizioni.insert(chiaveTipo(ValoriHost::testoItaliano(r.value(0))),
                            ValoriHost::taglia(ValoriHost::testoItaliano(r.value(1))));
-    return definizioni;
+    return {Esito::kTrovato, definizioni};
 }
 
 // The admitted codes named by record "010" when it is activated, as 3-character cells.
@@ -105,14 +103,18 @@ QString codiciAmmessiRecord(const ParametriCantinaOlio& record) {
     return ammessi;
 }
 
-QString tipoDocScaricoContestuale(ContestoSuite& suite) {
+// The unload document type of record "013" ("" when missing: the empty record is created), or
+// the failure of creating it.
+Lettura<QString> tipoDocScaricoContestuale(ContestoSuite& suite) {
     const auto molitura = leggiParametriMolitura(suite);
-    if (molitura.esito == Esito::kNonTrovato)
-        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordMolitura));
+    if (molitura.esito == Esito::kNonTrovato) {
+        const DbError creato = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordMolitura);
+        if (creato)
+            return Lettura<QString>::fallita(kRoutineCreaRecVuoto, creato);
+    }
     if (molitura.esito != Esito::kTrovato)
         return {};
-    return molitura.parametri.tipoDocScaricoOlio;
+    return {Esito::kTrovato, molitura.parametri.tipoDocScaricoOlio};
 }
 
 void aggiungi(ListaOperazioniOlio& lista, int& voci, const QString& codice) {
@@ -159,7 +161,10 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
         lista.Lista_Op_Ammesse = codiciAmmessiRecord(richiesta.Record_Operazioni);
     if (lista.Lista_Op_Ammesse.isEmpty())
         lista.Lista_Op_Ammesse = codiciAmmessiImpresa(richiesta.Tipo_Impresa);
-    lista.Tipo_Doc_Scarico_Cont = tipoDocScaricoContestuale(suite);
+    const Lettura<QString> scarico = tipoDocScaricoContestuale(suite);
+    if (scarico.errore())
+        TestiSuite::riporta(suite, scarico.fallimento);
+    lista.Tipo_Doc_Scarico_Cont = scarico.valore;
 
     // The fixed list's code of each admitted cell, with its definition.
     struct Ammesso {
@@ -177,7 +182,10 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
         codici << codice;
     }
     const QStringList esclusiUpload = celle(richiesta.Doc_Esclusi_Upload);
-    QHash<QString, QString> definizioni = definizioniTipiDoc(contesto, codici + esclusiUpload);
+    Lettura<QHash<QString, QString>> lette = definizioniTipiDoc(contesto, codici + esclusiUpload);
+    if (lette.errore())
+        ValoriHost::riporta(contesto, lette.fallimento);
+    QHash<QString, QString>& definizioni = lette.valore;
 
     const QStringList esclusi = celle(lista.Lista_Op_Escluse);
     bool tipoTrovato = false;

@@ -3,6 +3,7 @@
 #include "cellar/CodiceMipaafTipoDoc.h"
 #include "cellar/ListaOperazioni.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "suitedb/CategorieVino.h"
@@ -17,16 +18,19 @@ const QString kTabellaMipaaf = QStringLiteral("001");
 const QString kNonEsiste = QStringLiteral("Il Tipo documento indicato non esiste.");
 const QString kNonAmmesso = QStringLiteral("Il tipo documento selezionato non è ammesso");
 
-QString segnoCausale(const ContestoHost& contesto, const QString& tipo, bool& letta) {
-    letta = false;
+// The sign of the type's warehouse cause: found when both were read.
+Lettura<QString> segnoCausale(const ContestoHost& contesto, const QString& tipo) {
     const Lettura<QString> causale = Leggi_MG_TIPODOC(contesto, 2, tipo);
+    if (causale.errore())
+        return causale.fallitaCome<QString>();
     if (!causale.trovato())
-        return {};
+        return Esito::kNonTrovato;
     const Lettura<QVariant> segno = Leggi_CA_CAUMAG(contesto, causale.valore, 1);
+    if (segno.errore())
+        return segno.fallitaCome<QString>();
     if (!segno.trovato())
-        return {};
-    letta = true;
-    return Db::testo(segno.valore).trimmed();
+        return Esito::kNonTrovato;
+    return {Esito::kTrovato, Db::testo(segno.valore).trimmed()};
 }
 
 struct CodiceMipaaf {
@@ -39,7 +43,10 @@ CodiceMipaaf leggiCodiceMipaaf(const ContestoHost& contesto, const QString& codi
     QString des1;
     QString des2;
     CodiceMipaaf letto;
-    letto.esito = Leggi_XX_TAB_MIPAAF(suite, kTabellaMipaaf, codice, des1, des2, letto.segno);
+    const auto letta = Leggi_XX_TAB_MIPAAF(suite, kTabellaMipaaf, codice, des1, des2, letto.segno);
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    letto.esito = letta.esito;
     return letto;
 }
 
@@ -122,12 +129,17 @@ const QString& elencoCodiciOlio() {
 Lettura<CausaleMostrata> mostraCausale(const ContestoHost& contesto, const QString& tipo) {
     Lettura<CausaleMostrata> mostrata;
     const Lettura<QString> descrizione = Leggi_MG_TIPODOC(contesto, 1, tipo);
+    if (descrizione.errore())
+        return descrizione.fallitaCome<CausaleMostrata>();
     mostrata.esito = descrizione.esito;
     if (!descrizione.trovato())
         return mostrata;
     mostrata.valore.tipo = tipo;
     mostrata.valore.descrizione = descrizione.valore;
-    mostrata.valore.codiceMipaaf = Leggi_MG_TIPODOC(contesto, 20, tipo).valore;
+    const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 20, tipo);
+    mostrata.valore.codiceMipaaf = tipoDoc.valore;
+    if (tipoDoc.errore())
+        return tipoDoc.fallitaCome<CausaleMostrata>(mostrata.valore);
     return mostrata;
 }
 
@@ -136,7 +148,9 @@ DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto) {
     for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i) {
         const Lettura<CausaleMostrata> mostrata =
             mostraCausale(contesto, RegoleParRegPro::tipiPredefiniti()[static_cast<size_t>(i)]);
-        if (!mostrata.trovato())
+        if (mostrata.errore())
+            ValoriHost::riporta(contesto, mostrata.fallimento);
+        if (mostrata.valore.tipo.isEmpty())
             continue;
         predefiniti.campi[static_cast<size_t>(i)] = mostrata.valore;
         predefiniti.trovato = true;
@@ -146,7 +160,7 @@ DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto) {
 
 Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QString& codice,
                            int campo) {
-    const Verifica rifiuto{false, kNonAmmesso};
+    const Verifica rifiuto{false, kNonAmmesso, std::nullopt};
     if (olio) {
         const QString cella = codice.leftJustified(RegoleParRegPro::kLarghezzaCodiceOlio, u' ');
         if (cella.size() != RegoleParRegPro::kLarghezzaCodiceOlio || cella == QStringLiteral("001"))
@@ -161,26 +175,31 @@ Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QStrin
         return {};
     if (campo > RegoleParRegPro::kCampoAssociazione)
         return rifiuto;
-    bool letta = false;
-    const QString segno = segnoCausale(contesto, codice, letta);
-    if (!letta)
+    const Lettura<QString> segno = segnoCausale(contesto, codice);
+    if (segno.errore())
+        return {false, kNonAmmesso, segno.fallimento};
+    if (!segno.trovato())
         return rifiuto;
     const QString vietato =
         RegoleParRegPro::campoDiCarico(campo) ? QStringLiteral("-") : QStringLiteral("+");
-    return segno == vietato ? rifiuto : Verifica{};
+    return segno.valore == vietato ? rifiuto : Verifica{};
 }
 
 Verifica Verifica_Segno_Mipaaf(const ContestoHost& contesto, const QString& tipo,
                                const QString& segnoMipaaf) {
-    bool letta = false;
-    const QString segno = segnoCausale(contesto, tipo, letta);
+    const Lettura<QString> segno = segnoCausale(contesto, tipo);
+    std::optional<Fallimento> fallimento;
+    if (segno.errore())
+        fallimento = segno.fallimento;
     if (!segnoMipaaf.trimmed().isEmpty()) {
-        if (segnoMipaaf.left(1) != segno.left(1))
-            return {false, QStringLiteral("Il segno dell'operazione MIPAAF non è compatibile con "
-                                          "il tipo documento selezionato")};
-        return {};
+        if (segnoMipaaf.left(1) != segno.valore.left(1))
+            return {false,
+                    QStringLiteral("Il segno dell'operazione MIPAAF non è compatibile con "
+                                   "il tipo documento selezionato"),
+                    fallimento};
+        return {true, QString(), fallimento};
     }
-    return {letta, QString()};
+    return {segno.trovato(), QString(), fallimento};
 }
 
 Verifica verificaSceltaMipaaf(const ContestoHost& contesto, const QString& tipo,
@@ -209,9 +228,13 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
         return esito;
     };
     const Lettura<QString> descrizione = Leggi_MG_TIPODOC(contesto, 1, codice);
+    if (descrizione.errore())
+        ValoriHost::riporta(contesto, descrizione.fallimento);
     if (!descrizione.trovato())
         return rifiuta(descrizione.errore() ? QString() : kNonEsiste, false);
     const Verifica verifica = Verifica_Tipo_Doc(contesto, olio, codice, campo);
+    if (verifica.fallimento)
+        ValoriHost::riporta(contesto, *verifica.fallimento);
     if (!verifica.ammesso)
         return rifiuta(verifica.messaggio, true);
     if (campo >= RegoleParRegPro::kPrimoCampoOlio)
@@ -219,7 +242,10 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
 
     esito.testo = codice.leftJustified(RegoleParRegPro::kLarghezzaTipo, u' ');
     esito.descrizione = descrizione.valore;
-    const QString mipaaf = Leggi_MG_TIPODOC(contesto, 20, codice).valore;
+    const auto tipoDoc2 = Leggi_MG_TIPODOC(contesto, 20, codice);
+    if (tipoDoc2.errore())
+        ValoriHost::riporta(contesto, tipoDoc2.fallimento);
+    const QString mipaaf = tipoDoc2.valore;
     if (mipaaf.isEmpty())
         esito.codiceMipaaf = QString();
     else if (leggiCodiceMipaaf(contesto, mipaaf).esito == Esito::kTrovato)
@@ -246,6 +272,8 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
                            : QStringLiteral("Il Codice Operazione indicato non esiste sulla "
                                             "tabella MIPAAF."));
     const Verifica segno = Verifica_Segno_Mipaaf(contesto, tipo.trimmed(), letto.segno);
+    if (segno.fallimento)
+        ValoriHost::riporta(contesto, *segno.fallimento);
     if (!segno.ammesso)
         return rifiuta(segno.messaggio);
     switch (RegoleParRegPro::regolaMipaaf(campo)) {
@@ -270,7 +298,8 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
         break;
     }
     if (campo == RegoleParRegPro::kCampoAssociazione && !tipo.trimmed().isEmpty()) {
-        scriviCodiceMipaaf(contesto, tipo.trimmed(), esito.testo);
+        if (const auto fallimento = scriviCodiceMipaaf(contesto, tipo.trimmed(), esito.testo))
+            ValoriHost::riporta(contesto, *fallimento);
         esito.associato = true;
         esito.testo.clear();
     }
@@ -295,15 +324,20 @@ QString artScaricoLasciato(const QString& testo) {
     return testo.isEmpty() ? QString(15, u'?') : testo;
 }
 
-bool salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
-                        const std::array<QString, RegoleParRegPro::kCampiTipo>& codiciMipaaf) {
+QList<Fallimento>
+salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
+                   const std::array<QString, RegoleParRegPro::kCampiTipo>& codiciMipaaf) {
+    QList<Fallimento> fallimenti;
     for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i) {
         const QString tipo = parametri.tipiDocumento[static_cast<size_t>(i)].trimmed();
         const QString codice = codiciMipaaf[static_cast<size_t>(i)].trimmed();
-        if (!tipo.isEmpty() && !codice.isEmpty())
-            scriviCodiceMipaaf(contesto, tipo, codice);
+        if (tipo.isEmpty() || codice.isEmpty())
+            continue;
+        if (auto fallimento = scriviCodiceMipaaf(contesto, tipo, codice))
+            fallimenti << std::move(*fallimento);
     }
     ContestoSuite suite = contestoSuite(contesto);
-    return TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
-                                salvaParametriCantinaVino(suite.azienda, parametri));
+    if (const DbError errore = salvaParametriCantinaVino(suite.azienda, parametri))
+        fallimenti << Fallimento{kRoutineScriveRegLutem, errore};
+    return fallimenti;
 }

@@ -9,8 +9,10 @@
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -48,7 +50,8 @@ struct CausaleMostrata {
 };
 
 // The type's description and MIPAAF code (Visualizza_Causali for one field); esito 1 when the
-// type does not exist.
+// type does not exist. A failure of a read comes back unreported; when it is the MIPAAF code's,
+// the type is shown all the same (tipo set).
 Lettura<CausaleMostrata> mostraCausale(const ContestoHost& contesto, const QString& tipo);
 
 // Carica_Doc_Default: the suggested types, each shown as after loading (a missing one empty);
@@ -60,10 +63,11 @@ struct DocumentiPredefiniti {
 DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto);
 
 // Verifica_Tipo_Doc: whether the type is admitted in the field; a refusal comes with the
-// message to show ("" when a database error has already been reported).
+// message to show; the failure of a read comes with it, unreported, to be shown first.
 struct Verifica {
     bool ammesso = true;
     QString messaggio;
+    std::optional<Fallimento> fallimento;
 };
 Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QString& codice,
                            int campo);
@@ -110,6 +114,8 @@ QString formattaPercSfrido(const QString& testo);
 QString artScaricoLasciato(const QString& testo);
 
 // Saving the wine sector: the MIPAAF code of every field 0-25 holding both a type and a code,
-// then record "011". false when the record was not written (already reported).
-bool salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
-                        const std::array<QString, RegoleParRegPro::kCampiTipo>& codiciMipaaf);
+// then record "011"; each write is its own. The failures in the order they came, unreported
+// (none: all written).
+QList<Fallimento>
+salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
+                   const std::array<QString, RegoleParRegPro::kCampiTipo>& codiciMipaaf);

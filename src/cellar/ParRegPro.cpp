@@ -5,6 +5,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/CodiciCollegamento.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "lookup/NumeriLista.h"
@@ -479,7 +480,9 @@ void ParRegPro::Visualizza_Parametri(bool& trovato) {
         CausaleMostrata mostrata;
         if (!tipo.isEmpty()) {
             const Lettura<CausaleMostrata> letta = mostraCausale(h, tipo);
-            if (letta.trovato()) {
+            if (letta.errore())
+                ValoriHost::riporta(h, letta.fallimento);
+            if (!letta.valore.tipo.isEmpty()) {
                 mostrata = letta.valore;
                 trovato = true;
             }
@@ -583,6 +586,8 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         const int barra = linea.indexOf(QStringLiteral("| "));
         desCau_[static_cast<size_t>(i)]->setText(barra < 0 ? QString() : linea.mid(barra + 2));
         const Verifica verifica = Verifica_Tipo_Doc(h, false, tipo, i);
+        if (verifica.fallimento)
+            ValoriHost::riporta(h, *verifica.fallimento);
         if (!verifica.ammesso) {
             if (!verifica.messaggio.isEmpty())
                 messaggio(verifica.messaggio);
@@ -592,6 +597,8 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         return;
     }
     const Verifica verifica = verificaSceltaMipaaf(h, tipo, codice.trimmed());
+    if (verifica.fallimento)
+        ValoriHost::riporta(h, *verifica.fallimento);
     if (!verifica.ammesso) {
         if (!verifica.messaggio.isEmpty())
             messaggio(verifica.messaggio);
@@ -640,7 +647,8 @@ void ParRegPro::salva() {
     parametri.scaricoDiba = scaricoDiba_->isChecked();
     parametri.attivaStampaDoc = attivaStampaDoc_->isChecked();
     parametri.filtraXDep = filtraXDep_->isChecked();
-    salvaParRegProVino(h, parametri, codici);
+    for (const Fallimento& fallimento : salvaParRegProVino(h, parametri, codici))
+        ValoriHost::riporta(h, fallimento);
 }
 
 void ParRegPro::messaggio(const QString& testo) {

@@ -12,6 +12,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
@@ -97,8 +98,11 @@ void Q_G_PROD::Form_Load() {
         if (!leggiParametriVino())
             return;
         c_.Cod_Dep->setText(kDepositoIniziale);
-        stato_.Cod_Cli_Deposito =
+        const Lettura<QString> cliente =
             Leggi_Cli_Deposito(host(), SettoreCantina::Vino, kDepositoIniziale);
+        if (cliente.errore())
+            ValoriHost::riporta(host(), cliente.fallimento);
+        stato_.Cod_Cli_Deposito = cliente.valore;
     }
 
     Carica_Lista_Parametri();
@@ -113,10 +117,14 @@ void Q_G_PROD::Form_Load() {
 
     c_.Cod_Doc->setText(stato_.Lista_Parametri[0]);
     const ContestoHost h = host();
-    c_.Des_Op->setText(Leggi_MG_TIPODOC(h, 1, stato_.Lista_Parametri[0]).valore);
-    QString deposito;
-    Leggi_MG_DEPOSITI(h, 1, c_.Cod_Dep->text(), deposito);
-    c_.Des_Dep->setText(deposito);
+    const auto tipoDoc = Leggi_MG_TIPODOC(h, 1, stato_.Lista_Parametri[0]);
+    if (tipoDoc.errore())
+        ValoriHost::riporta(h, tipoDoc.fallimento);
+    c_.Des_Op->setText(tipoDoc.valore);
+    const auto deposito = Leggi_MG_DEPOSITI(h, 1, c_.Cod_Dep->text());
+    if (deposito.errore())
+        ValoriHost::riporta(h, deposito.fallimento);
+    c_.Des_Dep->setText(deposito.valore);
 
     stato_.Altezza_Barra = c_.Rec_Vuo[0]->altezzaPiena();
     stato_.Larghezza_Barra = c_.Per_Vuo[0]->larghezzaPiena();

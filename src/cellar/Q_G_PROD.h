@@ -62,6 +62,8 @@ private:
     void clic(QWidget* etichetta);
     void sceltaArticolo(qint16 frame);
     EsitoRegola uscitaCliForFinestra(qint16 indice);
+    // The party lookup kind of the document type (a failed read shown).
+    qint16 tipoListaCliFor() const;
     EsitoRegola uscitaDeposito();
     void depositoConfermato(const QString& deposito);
     EsitoRegola uscitaTipoDocumento();

@@ -8,6 +8,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/SerbatoioVaso.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 
@@ -166,8 +167,11 @@ void Q_G_PROD::List_Mov_Click(qint16 slot, int riga) {
         mostraArticolo(slot, click.Cod_Art);
         if (click.articoloCollegato) {
             // Checked as a typed one when the user leaves the load box.
-            c_.Cod_Art[0]->setText(
-                Genera_Art_Collegato(host(), stato_.Art_Scarico[0], c_.Cod_Art[k]->text()));
+            const Lettura<QString> collegato =
+                Genera_Art_Collegato(host(), stato_.Art_Scarico[0], c_.Cod_Art[k]->text());
+            if (collegato.errore())
+                ValoriHost::riporta(host(), collegato.fallimento);
+            c_.Cod_Art[0]->setText(collegato.valore);
             c_.Cod_Art[0]->setFocus(Qt::OtherFocusReason);
         }
         break;

@@ -18,6 +18,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/SerbatoioVaso.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 
@@ -212,8 +213,11 @@ bool Q_G_PROD::eventFilter(QObject* oggetto, QEvent* evento) {
 void Q_G_PROD::entrata(QWidget* campo) {
     for (size_t i = 0; i < 2; ++i) {
         if (campo == c_.Alf_Doc[i]) {
-            c_.Alf_Doc[i]->setText(entrataAlfDoc(host(), static_cast<qint16>(i),
-                                                 c_.Alf_Doc[i]->text(), c_.Cod_Doc->text()));
+            const Lettura<QString> serie = entrataAlfDoc(host(), static_cast<qint16>(i),
+                                                         c_.Alf_Doc[i]->text(), c_.Cod_Doc->text());
+            if (serie.errore())
+                ValoriHost::riporta(host(), serie.fallimento);
+            c_.Alf_Doc[i]->setText(serie.valore);
             return;
         }
     }
@@ -251,7 +255,7 @@ void Q_G_PROD::tastoF6(QWidget* campo) {
         c_.Cod_Dep->setText(Vis_F6(ListeCantina::kDepositi, c_.Cod_Dep->text(), 0));
     } else if (campo == c_.Cli_For[0] || campo == c_.Cli_For[1]) {
         auto* box = static_cast<QLineEdit*>(campo);
-        box->setText(Vis_F6(tipoListaCliForF6(host(), c_.Cod_Doc->text()), box->text(), 0));
+        box->setText(Vis_F6(tipoListaCliFor(), box->text(), 0));
     } else if (campo == c_.Num_Doc[4]) {
         if (stato_.vino())
             c_.Num_Doc[4]->setText(Vis_F6(ListeCantina::kPartite, c_.Num_Doc[4]->text(), 0));
@@ -291,8 +295,7 @@ void Q_G_PROD::clic(QWidget* etichetta) {
         c_.Cod_Dep->setText(Vis_F6(ListeCantina::kDepositi, QString(), 0));
         destinazione = c_.Cod_Dep;
     } else if (etichetta == c_.Lb_CliFor) {
-        c_.Cli_For[0]->setText(
-            Vis_F6(tipoListaCliForF6(host(), c_.Cod_Doc->text()), c_.Cli_For[0]->text(), 0));
+        c_.Cli_For[0]->setText(Vis_F6(tipoListaCliFor(), c_.Cli_For[0]->text(), 0));
         destinazione = c_.Cli_For[0];
     } else if (etichetta == c_.Label26) {
         if (!c_.Num_Doc[4]->isEnabled())
@@ -333,6 +336,13 @@ void Q_G_PROD::sceltaArticolo(qint16 frame) {
         c_.Cod_Art[k]->setText(scelto->Cod_Art);
         c_.Des_Art[k]->setText(scelto->Des_Art);
     }
+}
+
+qint16 Q_G_PROD::tipoListaCliFor() const {
+    const Lettura<qint16> tipo = tipoListaCliForF6(host(), c_.Cod_Doc->text());
+    if (tipo.errore())
+        ValoriHost::riporta(host(), tipo.fallimento);
+    return tipo.valore;
 }
 
 EsitoRegola Q_G_PROD::uscitaCliForFinestra(qint16 indice) {
@@ -540,9 +550,15 @@ void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
     statoLayout.Gruppi_Merce = stato_.Gruppi_Merce;
     const ContestoHost h = host();
     const DatiArticoloLayout dati = leggiDatiArticoloLayout(h, codice, olio);
+    const auto lotto = [&h](const QString& codice) -> std::optional<QString> {
+        const Lettura<QString> l = lottoArticolo(h, codice);
+        if (l.errore())
+            ValoriHost::riporta(h, l.fallimento);
+        return l.trovato() ? std::optional<QString>(l.valore) : std::nullopt;
+    };
     const LottiFrame lotti{c_.Num_Doc[2]->text(), c_.Num_Doc[3]->text(),
-                           lottoArticolo(h, c_.Cod_Art[0]->text().trimmed()),
-                           lottoArticolo(h, c_.Cod_Art[1]->text().trimmed())};
+                           lotto(c_.Cod_Art[0]->text().trimmed()),
+                           lotto(c_.Cod_Art[1]->text().trimmed())};
     const EsitoLayoutArticolo layout =
         Personalizza_Form_Da_articolo(stato_.settore, frame, codice, statoLayout, dati, lotti);
     for (const QString& testo : layout.messaggi)
@@ -570,6 +586,8 @@ void Q_G_PROD::articoloOlio(qint16 frame, const QString& codice) {
         ConversioniNumeriche::numeroItaliano(contesto_.parametriCondivisi().Densita_Olio)
             .value_or(0)};
     const EsitoArticoloOlio esito = Cod_Art_LostFocus_Olio(h, frame, articolo);
+    for (const Fallimento& fallimento : esito.fallimenti)
+        ValoriHost::riporta(h, fallimento);
     if (esito.Qta_1)
         c_.Qta[1]->setText(*esito.Qta_1);
     if (esito.attivaFrmDop) {
@@ -616,7 +634,10 @@ EsitoRegola Q_G_PROD::uscitaTipoAnnotazione() {
 }
 
 void Q_G_PROD::depositoConfermato(const QString& deposito) {
-    stato_.Cod_Cli_Deposito = Leggi_Cli_Deposito(host(), settore(), deposito);
+    const Lettura<QString> cliente = Leggi_Cli_Deposito(host(), settore(), deposito);
+    if (cliente.errore())
+        ValoriHost::riporta(host(), cliente.fallimento);
+    stato_.Cod_Cli_Deposito = cliente.valore;
     Leggi_Lista_Contenitori();
 }
 
@@ -638,8 +659,11 @@ RighePrezzi Q_G_PROD::righePrezzi() {
         return Prepara_Righe_Prezzi(h, articolo,
                                     [&h](qint16 selettore, const QString& attivita, int anno,
                                          const QString& deposito, const QString& codice) {
-                                        return Leggi_MG_CONART(h, selettore, attivita, anno,
-                                                               deposito, codice);
+                                        auto l = Leggi_MG_CONART(h, selettore, attivita, anno,
+                                                                 deposito, codice);
+                                        if (l.errore())
+                                            ValoriHost::riporta(h, l.fallimento);
+                                        return l;
                                     });
     };
 }

@@ -7,6 +7,7 @@
 #include "cellar/Q_G_PROD.h"
 
 #include "core/FiltriTasti.h"
+#include "hostdb/ValoriHost.h"
 #include <QLineEdit>
 
 void Q_G_PROD::collegaNumeri() {
@@ -38,8 +39,10 @@ EsitoRegola Q_G_PROD::uscitaNumero(qint16 indice) {
         host(), campi, [this, articolo](const QString& codice) -> std::optional<double> {
             const Lettura<QVariant> l =
                 Leggi_MG_CONARTLOTTI(host(), articolo, c_.Cod_Dep->text(), codice);
-            if (l.errore())
+            if (l.errore()) {
+                ValoriHost::riporta(host(), l.fallimento);
                 return std::nullopt;
+            }
             return l.trovato() ? l.valore.toDouble() : 0.0;
         });
     if (u.mostraArticolo && lotto)

@@ -6,6 +6,7 @@
 #include "cellar/QuantitaCantina.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 
@@ -25,8 +26,12 @@ void Q_G_PROD::collegaQuantita() {
 
 Lettura<QVariant> Q_G_PROD::esistenza(qint16 frame) const {
     const QString articolo = c_.Cod_Art[static_cast<size_t>(frame)]->text().trimmed();
-    return Leggi_MG_CONART(host(), kEsistenza, stato_.Cod_Attivita,
-                           c_.DT[0]->testoData().right(4).toInt(), c_.Cod_Dep->text(), articolo);
+    const Lettura<QVariant> l =
+        Leggi_MG_CONART(host(), kEsistenza, stato_.Cod_Attivita,
+                        c_.DT[0]->testoData().right(4).toInt(), c_.Cod_Dep->text(), articolo);
+    if (l.errore())
+        ValoriHost::riporta(host(), l.fallimento);
+    return l;
 }
 
 void Q_G_PROD::entrataQta(qint16 frame) {

@@ -121,6 +121,12 @@ public:
 
     EsitoRegistrazioneCantina& esito() { return esito_; }
     const ContestoHost& contesto() const { return contesto_; }
+    // A failure a step got back: shown once the posting has rolled back, which it can no
+    // longer avoid. False, for the step to stop with.
+    bool fallita(const Fallimento& fallimento) {
+        ValoriHost::riporta(contesto_, fallimento);
+        return false;
+    }
 
     // The document number of every head: the window's proposal taken anew under the lock, a
     // typed number as it stands.
@@ -135,8 +141,10 @@ public:
         proposta.deposito = op_.testata.Cod_Dep;
         proposta.attivita = op_.stato.Cod_Attivita;
         const auto proposto = proponiNumeroDocumento(contesto_, proposta);
-        if (proposto.errore())
+        if (proposto.errore()) {
+            ValoriHost::riporta(contesto_, proposto.fallimento); // after the rollback
             return false;
+        }
         if (proposto.trovato())
             numero_ = std::max(numero_, proposto.valore);
         intestazione_.Num_Doc_0 = QString::number(numero_);
@@ -148,14 +156,20 @@ public:
         DatiTipo d;
         d.tipo = tipo;
         const auto gruppo = Leggi_MG_TIPODOC(contesto_, 6, tipo);
+        if (gruppo.errore())
+            ValoriHost::riporta(contesto_, gruppo.fallimento);
         const auto causale = Leggi_MG_TIPODOC(contesto_, 2, tipo);
+        if (causale.errore())
+            ValoriHost::riporta(contesto_, causale.fallimento);
         if (gruppo.errore() || causale.errore())
             return std::nullopt;
         d.gruppo = gruppo.trovato() ? gruppo.valore : QString();
         d.causale = causale.trovato() ? causale.valore : QString();
         const auto controparte = Leggi_CA_CAUMAG(contesto_, d.causale, 3);
-        if (controparte.errore())
+        if (controparte.errore()) {
+            ValoriHost::riporta(contesto_, controparte.fallimento);
             return std::nullopt;
+        }
         const QString ind =
             controparte.trovato() ? ValoriHost::taglia(controparte.valore.toString()) : "";
         if (ind == QStringLiteral("1"))
@@ -165,8 +179,10 @@ public:
         if (!d.tipoControparte.isEmpty()) {
             const auto conto =
                 Leggi_CO_CLIFOR_PIACONT(contesto_, op_.testata.Cli_For_0, d.tipoControparte);
-            if (conto.errore())
+            if (conto.errore()) {
+                ValoriHost::riporta(contesto_, conto.fallimento);
                 return std::nullopt;
+            }
             d.conto = conto.trovato() ? conto.valore : QString();
         }
         esito_.Gruppo_Documento = d.gruppo;
@@ -176,8 +192,10 @@ public:
     // A text of the article by selector; "" when missing, nullopt after a reported error.
     std::optional<QString> articolo(const QString& codice, qint16 selettore) {
         const auto letto = Leggi_MG_ArtBase(contesto_, codice, selettore);
-        if (letto.errore())
+        if (letto.errore()) {
+            ValoriHost::riporta(contesto_, letto.fallimento);
             return std::nullopt;
+        }
         return letto.trovato() ? letto.valore.toString() : QString();
     }
 
@@ -220,6 +238,8 @@ public:
         r.documento.serie = ValoriHost::taglia(op_.testata.Alf_Doc_0);
         r.documento.attivita = op_.stato.Cod_Attivita;
         const auto postato = registraDocumento(contesto_, r);
+        if (postato.fallimento.errore)
+            ValoriHost::riporta(contesto_, postato.fallimento);
         if (!postato.trovato()) {
             if (testataRifiutata)
                 esito_.Messaggio = fraseTestata(articoloFrame);
@@ -320,7 +340,9 @@ public:
         l.tipoControparte = d.tipoControparte;
         l.codiceControparte = parte;
         l.valore = valore;
-        return OperazioneCantina::Inserisci_Lotto(contesto_, intestazione_, l) == 0;
+        if (const auto fallimento = OperazioneCantina::Inserisci_Lotto(contesto_, intestazione_, l))
+            return fallita(*fallimento);
+        return true;
     }
 
     // The extra "080" movement that carries the lot of a frame's article.
@@ -354,12 +376,12 @@ public:
         distinta.Prg_Movimento = movimento;
         distinta.Cod_Caumag = d.causale;
         distinta.Anno = op_.testata.Anno_Sel;
-        const qint16 esito =
-            Scarica_Componenti_DIBA(contesto_, intestazione_, distinta, numeroRiga);
-        if (esito == Esito::kErroreDb)
+        const auto esito = Scarica_Componenti_DIBA(contesto_, intestazione_, distinta, numeroRiga);
+        if (!esito)
+            return true;
+        if (!riportaEsito(contesto_, *esito)) // shown after the rollback
             return false;
-        if (esito == 0)
-            esito_.Componenti_Scaricati = 1;
+        esito_.Componenti_Scaricati = 1;
         return true;
     }
 
@@ -437,39 +459,40 @@ std::optional<QString> numeroIllegibile(const DatiOperazioneCantina& op) {
 
 // The unit every article row of the operation takes from its frame must be one of its
 // article's (its main unit or one of its unit rows): an empty or foreign one would corrupt
-// every later reading of the movement. The refusal's message, "" after a reported read error,
-// nullopt when every unit is right.
-std::optional<QString> unitaRigaRifiutata(const ContestoHost& contesto,
-                                          const DatiOperazioneCantina& op, const QString& routine) {
+// every later reading of the movement. Found: the refusal's message; not found: every unit is
+// right; or the failure of a read.
+Lettura<QString> unitaRigaRifiutata(const ContestoHost& contesto, const DatiOperazioneCantina& op,
+                                    const QString& routine) {
+    const auto rifiuto = [](QString messaggio) {
+        return Lettura<QString>{Esito::kTrovato, std::move(messaggio)};
+    };
     const bool vino = op.settore == SettoreCantina::Vino;
     if (vino && op.stato.Ind_Operazione == OperazioneVino::kAnnotazioneContrassegni)
-        return std::nullopt;
+        return Esito::kNonTrovato;
     for (int i = 0; i < (vino ? 3 : 2); ++i) {
         const TelaioArticolo& t = op.telai[std::size_t(i)];
         if (ValoriHost::taglia(t.Cod_Art).isEmpty())
             continue;
         if (ValoriHost::taglia(t.Lb_Um).isEmpty())
-            return QStringLiteral("L'articolo <") + t.Cod_Art +
-                   QStringLiteral("> non ha l'unità di misura: l'operazione non è stata "
-                                  "registrata");
+            return rifiuto(QStringLiteral("L'articolo <") + t.Cod_Art +
+                           QStringLiteral("> non ha l'unità di misura: l'operazione non è stata "
+                                          "registrata"));
         const auto principale = Leggi_MG_ArtBase(contesto, t.Cod_Art, kUnitaArticolo);
         if (principale.errore())
-            return QString();
+            return principale.fallitaCome<QString>();
         if (principale.trovato() &&
             ValoriHost::taglia(principale.valore.toString())
                     .compare(ValoriHost::taglia(t.Lb_Um), Qt::CaseInsensitive) == 0)
             continue;
         const auto unita = rigaMG_ARTBASEUM(contesto, t.Cod_Art, t.Lb_Um);
-        if (!unita.ok()) {
-            ValoriHost::riporta(contesto, routine, unita.errore);
-            return QString();
-        }
+        if (!unita.ok())
+            return Lettura<QString>::fallita(routine, unita.errore);
         if (!unita.valore)
-            return QStringLiteral("L'unità di misura <") + t.Lb_Um +
-                   QStringLiteral("> non è dell'articolo <") + t.Cod_Art +
-                   QStringLiteral(">: l'operazione non è stata registrata");
+            return rifiuto(QStringLiteral("L'unità di misura <") + t.Lb_Um +
+                           QStringLiteral("> non è dell'articolo <") + t.Cod_Art +
+                           QStringLiteral(">: l'operazione non è stata registrata"));
     }
-    return std::nullopt;
+    return Esito::kNonTrovato;
 }
 
 // Wine: document type index of a frame.
@@ -726,7 +749,7 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
         const qint16 selettore = d->gruppo == kGruppoDdtVendita ? 15 : 24;
         const auto letta = Leggi_MG_ArtBase(r.contesto(), telaio.Cod_Art, selettore);
         if (letta.errore())
-            return false;
+            return r.fallita(letta.fallimento);
         if (letta.trovato())
             v.contropartita = letta.valore.toString();
         else
@@ -804,8 +827,13 @@ EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOpera
             return r.esito();
         }
         // Refused before anything is written.
-        if (const auto rifiuto = unitaRigaRifiutata(contesto, op, routine)) {
-            r.esito().Messaggio = *rifiuto;
+        const Lettura<QString> rifiuto = unitaRigaRifiutata(contesto, op, routine);
+        if (rifiuto.errore()) {
+            ValoriHost::riporta(contesto, rifiuto.fallimento); // after the rollback
+            return r.esito();
+        }
+        if (rifiuto.trovato()) {
+            r.esito().Messaggio = rifiuto.valore;
             return r.esito();
         }
         if (!r.numeraDocumento() || !corpo(r))

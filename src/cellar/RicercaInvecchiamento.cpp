@@ -48,9 +48,8 @@ Lettura<QString> Ricerca_Inizio_Invecchiamento(const ContestoHost& contesto,
             date.replace(slot, InvecchiamentoPartita::kLunghezzaSlot, data);
             return slot != InvecchiamentoPartita::kInizio;
         });
-    if (errore) {
-        ValoriHost::riporta(contesto, QStringLiteral("Ricerca_Inizio_Invecchiamento"), errore);
-        return {Esito::kErroreDb, QString(4 * InvecchiamentoPartita::kLunghezzaSlot, u'0')};
-    }
+    if (errore)
+        return Lettura<QString>::fallita(QStringLiteral("Ricerca_Inizio_Invecchiamento"), errore,
+                                         QString(4 * InvecchiamentoPartita::kLunghezzaSlot, u'0'));
     return {Esito::kTrovato, date};
 }

@@ -24,6 +24,6 @@ inline constexpr int kLunghezzaSlot = 10;
 // ageing: each start, suspension, resumption or end (character 9 of the printed flags, "1" to
 // "4") puts its date in its slot, an older row of the same event overwriting a newer one. A
 // batch whose number is 0 or empty (no batch) gives forty "0" without reading; so does a
-// batch without rows. Esito::kErroreDb after a reported read error, with forty "0".
+// batch without rows. Esito::kErroreDb and the failure, unreported, with forty "0".
 Lettura<QString> Ricerca_Inizio_Invecchiamento(const ContestoHost& contesto,
                                                const QString& articolo, const QString& partita);

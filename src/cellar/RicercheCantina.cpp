@@ -4,6 +4,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
 
@@ -199,9 +200,13 @@ VociPrezzi leggiVociPrezzi(const ContestoHost& contesto, const ArticoloPerPrezzi
     if (!articolo.Cli_For.isEmpty() && !articolo.Tipo_Cli_For.isEmpty()) {
         const Lettura<QString> listino =
             Leggi_CO_CLIFOR(contesto, articolo.Cli_For, 1, articolo.Tipo_Cli_For);
+        if (listino.errore())
+            ValoriHost::riporta(contesto, listino.fallimento);
         if (listino.trovato() && !listino.valore.isEmpty()) {
             const Lettura<QString> prezzo = Leggi_PZ_PREZZIBASE(
                 contesto, articolo.Cod_Art, listino.valore, articolo.Cod_Dep, 0);
+            if (prezzo.errore())
+                ValoriHost::riporta(contesto, prezzo.fallimento);
             if (prezzo.trovato()) {
                 voci.prezzoListino = prezzo.valore;
                 voci.codiceListino = listino.valore;
@@ -209,6 +214,8 @@ VociPrezzi leggiVociPrezzi(const ContestoHost& contesto, const ArticoloPerPrezzi
         }
     }
     const Lettura<QVariant> costo = Leggi_MG_ArtBase(contesto, articolo.Cod_Art, 13);
+    if (costo.errore())
+        ValoriHost::riporta(contesto, costo.fallimento);
     if (costo.trovato())
         voci.costoStandard = costo.valore.toString();
     if (ultimoValore) {

@@ -3,23 +3,30 @@
 
 #include "core/ApriFinestre.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
 const QString kTipoLavoroStampa = QStringLiteral("3");
 
-QString tipoDocumento(const ContestoHost& contesto, qint16 selettore, const QString& tipo) {
+// A text of the document type, "" when missing, or with the failure of the read.
+Lettura<QString> tipoDocumento(const ContestoHost& contesto, qint16 selettore,
+                               const QString& tipo) {
     const auto letto = Leggi_MG_TIPODOC(contesto, selettore, tipo);
-    return letto.trovato() ? letto.valore : QString();
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    return {letto.esito, letto.trovato() ? letto.valore : QString()};
 }
 
 void stampaDocumento(const ContestoHost& contesto, ApriFinestre* finestre,
                      const DatiOperazioneCantina& op, QWidget* padre) {
     if (op.stato.Attiva_Stampa_Doc != 1 || finestre == nullptr)
         return;
-    if (tipoDocumento(contesto, 4, op.testata.Cod_Doc).isEmpty() ||
-        !finestre->registrata(kFinestraStampaDocumento))
+    const Lettura<QString> stampa = tipoDocumento(contesto, 4, op.testata.Cod_Doc);
+    if (stampa.errore())
+        ValoriHost::riporta(contesto, stampa.fallimento);
+    if (stampa.valore.isEmpty() || !finestre->registrata(kFinestraStampaDocumento))
         return;
     Apertura apertura;
     apertura.Tipo_Lavoro = kTipoLavoroStampa;
@@ -72,10 +79,12 @@ EsitoSalvataggioCantina Fine_Operazione(const ContestoHost& contesto, ApriFinest
                      QStringLiteral("Sono stati scaricati anche i componenti indicati sulla "
                                     "distinta dell'articolo <") +
                      op.telai[0].Cod_Art + QStringLiteral(">");
-    const QString numeroDoppio = tipoDocumento(contesto, 15, op.testata.Cod_Doc);
+    const Lettura<QString> numeroDoppio = tipoDocumento(contesto, 15, op.testata.Cod_Doc);
+    if (numeroDoppio.errore())
+        ValoriHost::riporta(contesto, numeroDoppio.fallimento);
     Dialoghi& dialoghi = contesto.dialoghi;
     if (gruppoDocumento == QStringLiteral("BLA") || gruppoDocumento == QStringLiteral("BLV") ||
-        numeroDoppio != QStringLiteral("0") || vino) {
+        numeroDoppio.valore != QStringLiteral("0") || vino) {
         dialoghi.messaggio(messaggio, titoloCantina(op.settore), Dialoghi::Icona::Informazione);
         esito.fuoco = QStringLiteral("Cod_Doc");
         return esito;

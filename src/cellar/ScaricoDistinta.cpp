@@ -2,13 +2,13 @@
 
 #include "cellar/ScrittureCantina.h"
 #include "core/Formattazione.h"
-#include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 
 #include <QDate>
 #include <QSqlRecord>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -82,15 +82,16 @@ QString testoNumeroConPunto(double valore) {
 
 } // namespace
 
-qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
-                               const IntestazioneCantina& intestazione,
-                               const DistintaDaScaricare& distinta, qint16& Num_Riga) {
+std::optional<EsitoScrittura> Scarica_Componenti_DIBA(const ContestoHost& contesto,
+                                                      const IntestazioneCantina& intestazione,
+                                                      const DistintaDaScaricare& distinta,
+                                                      qint16& Num_Riga) {
     const auto caricata = ConversioniNumeriche::numeroItaliano(distinta.Qta_0);
     if (!caricata)
-        return ValoriHost::riporta(contesto, kRoutineDistinta,
-                                   DbError::di(DbError::Tipo::Altro,
-                                               QString::number(kErroreTipoNonCorrispondente),
-                                               kDescrizioneTipoNonCorrispondente));
+        return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineDistinta,
+                                    DbError::di(DbError::Tipo::Altro,
+                                                QString::number(kErroreTipoNonCorrispondente),
+                                                kDescrizioneTipoNonCorrispondente));
     QString registrazione = intestazione.DT_0;
     const QString giorno = RovesciaData(registrazione);
 
@@ -105,9 +106,9 @@ qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
                                     return true;
                                 });
     if (errore)
-        return ValoriHost::riporta(contesto, kRoutineDistinta, errore);
+        return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineDistinta, errore);
     if (componenti.empty())
-        return Esito::kNonTrovato;
+        return std::nullopt;
 
     for (const Componente& c : componenti) {
         if (!c.reale || c.articolo == distinta.Cod_Art_1)
@@ -136,9 +137,9 @@ qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
         riga.Ora_Raccolta = QStringLiteral("0");
         riga.Ora_Molitura = QStringLiteral("0");
         Num_Riga = riga.Num_Riga;
-        if (!riportaEsito(contesto,
-                          OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga)))
-            return Esito::kErroreDb;
+        EsitoScrittura scritta = OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga);
+        if (scritta.Salta != 0)
+            return scritta;
     }
-    return Esito::kTrovato;
+    return EsitoScrittura{};
 }

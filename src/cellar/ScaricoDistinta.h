@@ -2,8 +2,11 @@
 
 #include "cellar/IntestazioneCantina.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdocs/EsitoScrittura.h"
 
 #include <QString>
+
+#include <optional>
 
 // The unloading of the components of the load article's bill of materials (DB_DIBA) into the
 // unload movement that the posting has just written: one article row each, numbered after
@@ -11,8 +14,8 @@
 //
 //   DistintaDaScaricare d{Cod_Art_0, Cod_Art_1, Qta_0, movimento, causale, anno};
 //   qint16 riga = ultimaRiga;
-//   const qint16 esito = Scarica_Componenti_DIBA(contesto, intestazione, d, riga);
-//   if (esito == Esito::kErroreDb) ... // roll the posting back
+//   const auto esito = Scarica_Componenti_DIBA(contesto, intestazione, d, riga);
+//   if (esito && esito->Salta != 0) ... // roll the posting back, show its reports after it
 struct DistintaDaScaricare {
     QString Cod_Art_0;        // the parent: the load article
     QString Cod_Art_1;        // the unload article, which the operation unloads already
@@ -27,9 +30,11 @@ struct DistintaDaScaricare {
 // is the load quantity times qta_comp, the unit value by ind_valorizz_scar ("L" the list
 // price of cod_listino_scar in the header's depot, "S" the standard cost, anything else the
 // last purchase cost of the activity, year and depot) plus the markup prc_ricarico_scar.
-// Num_Riga is in/out: the last row of the movement, then the last row written. 0 done (also
-// when every line was passed over); 1 the parent has no valid line; Esito::kErroreDb after a
-// reported failure (a load quantity that is no number, a read, a row): no further row.
-qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
-                               const IntestazioneCantina& intestazione,
-                               const DistintaDaScaricare& distinta, qint16& Num_Riga);
+// Num_Riga is in/out: the last row of the movement, then the last row written. nullopt: the
+// parent has no valid line; Salta 0: done (also when every line was passed over); Salta 1: a
+// failure (a load quantity that is no number, a read, a row) stopped it, its reports in
+// Riporti, unshown.
+std::optional<EsitoScrittura> Scarica_Componenti_DIBA(const ContestoHost& contesto,
+                                                      const IntestazioneCantina& intestazione,
+                                                      const DistintaDaScaricare& distinta,
+                                                      qint16& Num_Riga);

@@ -2,6 +2,7 @@
 
 #include "hostdb/Lotti.h"
 #include "hostdb/Numerazione.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QDate>
 
@@ -29,12 +30,13 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,
     return Cantina::INSERT_MG_MOVMAGR(contesto, riga);
 }
 
-qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                       const RigaLottoMovimento& lotto, cCreateGUID& guid) {
+std::optional<Fallimento> Inserisci_Lotto(const ContestoHost& contesto,
+                                          const IntestazioneCantina& intestazione,
+                                          const RigaLottoMovimento& lotto, cCreateGUID& guid) {
     const Lettura<QString> descrizione =
         Leggi_MG_LOTTI(contesto, lotto.codiceArticolo, lotto.codiceLotto);
     if (descrizione.errore())
-        return 1;
+        return descrizione.fallimento;
     RigaLottoMovimento riga = lotto;
     riga.descrizioneLotto = descrizione.trovato() ? descrizione.valore : QString();
     riga.dataMovimento = intestazione.DT_0;
@@ -50,7 +52,10 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& 
         riga.numeroRigaLotto = numero;
         return INSERT_MG_LOTTI_RIG(contesto, riga, guid);
     };
-    return numeraRigaLotto(contesto, richiesta).trovato() ? 0 : 1;
+    const auto numerata = numeraRigaLotto(contesto, richiesta);
+    if (numerata.errore())
+        return numerata.fallimento;
+    return std::nullopt;
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,

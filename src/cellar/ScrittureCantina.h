@@ -4,6 +4,9 @@
 #include "cellar/ScrittureHostCantina.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ScrittureGuid.h"
+#include "platform/Fallimento.h"
+
+#include <optional>
 
 // The writers of a posted cellar operation: head, row, lot row and delivery-note footer, one
 // row each on the company connection. They open no transaction: run them inside the posting's
@@ -24,7 +27,7 @@
 //       riga.Prg_Movimento = movimento;
 //       return riportaEsito(contesto,
 //                           OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga)) &&
-//              OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto) == 0;
+//              !OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto);
 //   };
 namespace OperazioneCantina {
 
@@ -41,10 +44,12 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,
 
 // The lot row of an article row under the host's lot-row counter (taken and stored under the
 // numbering lock, in the posting's transaction): the lot's description from MG_LOTTI, the
-// dates, number, series and depot from the header. 0 written; 1 after one error report, the
-// counter left as it was.
-qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                       const RigaLottoMovimento& lotto, cCreateGUID& guid = generatoreGuid());
+// dates, number, series and depot from the header. Nothing when written; else the failure,
+// unreported, the counter left as it was.
+std::optional<Fallimento> Inserisci_Lotto(const ContestoHost& contesto,
+                                          const IntestazioneCantina& intestazione,
+                                          const RigaLottoMovimento& lotto,
+                                          cCreateGUID& guid = generatoreGuid());
 
 // The footer of a delivery note for the party of that kind ("C" or "F"), dated with DT_1; a
 // refused insert comes back with its report, for the caller to show (riportaEsito).

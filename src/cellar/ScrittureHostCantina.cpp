@@ -150,8 +150,10 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata)
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede) {
     const Lettura<QString> pagamento =
         Leggi_CO_CLIFOR(contesto, piede.Cod_CliFor, 10, piede.Tipo_CliFor);
-    if (pagamento.errore())
+    if (pagamento.errore()) {
+        ValoriHost::riporta(contesto, pagamento.fallimento);
         return 1;
+    }
     const ValoriFormaRidotta valori{pagamento.valore, Importo(), QString(), QStringLiteral("000"),
                                     piede.Tipo_CliFor};
     bool letti = false;

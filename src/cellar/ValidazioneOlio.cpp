@@ -81,8 +81,10 @@ private:
     // A text attribute of an article; nullopt after a reported error.
     std::optional<QString> attributo(const QString& articolo, qint16 selettore) {
         const auto letto = Leggi_MG_ArtBase(contesto_, articolo, selettore);
-        if (letto.errore())
+        if (letto.errore()) {
+            ValoriHost::riporta(contesto_, letto.fallimento);
             return std::nullopt;
+        }
         return letto.valore.toString();
     }
     std::optional<QString> origine(const QString& codice, qint16 selettore) {
@@ -94,8 +96,10 @@ private:
 
     bool leggiGruppo() {
         const auto gruppo = Leggi_MG_TIPODOC(contesto_, kTipoDocGruppo, tipoDocOperazione());
-        if (gruppo.errore())
+        if (gruppo.errore()) {
+            ValoriHost::riporta(contesto_, gruppo.fallimento);
             return erroreLettura();
+        }
         gruppo_ = gruppo.valore;
         return true;
     }
@@ -197,8 +201,10 @@ private:
     // Whether a document type asks for a unit price; nullopt after a reported error.
     std::optional<bool> prezzoObbligatorio(const QString& tipoDoc) {
         const auto flag = Leggi_MG_TIPODOC(contesto_, kTipoDocPrezzoObbligatorio, tipoDoc);
-        if (flag.errore())
+        if (flag.errore()) {
+            ValoriHost::riporta(contesto_, flag.fallimento);
             return std::nullopt;
+        }
         return flag.trovato() && ValoriHost::numeroIniziale(flag.valore) == 1;
     }
 

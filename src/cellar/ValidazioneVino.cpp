@@ -9,6 +9,7 @@
 #include "cellar/NumeriOperazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -90,6 +91,11 @@ private:
     }
     // A reader's database error, already reported.
     bool erroreLettura() { return ferma(QString()); }
+    // A failure a reader gave back: shown now, the check stops.
+    bool erroreLettura(const Fallimento& fallimento) {
+        ValoriHost::riporta(contesto_, fallimento);
+        return erroreLettura();
+    }
 
     void annotazioneContrassegni() {
         const AnnotazioneContrassegni& a = op_.annotazione;
@@ -215,8 +221,10 @@ private:
                 continue;
             const auto obbligo = Leggi_MG_TIPODOC(contesto_, kTipoDocPrezzoObbligatorio,
                                                   tipoDoc(indiceTipoDocTelaio(T_, i)));
-            if (obbligo.errore())
+            if (obbligo.errore()) {
+                ValoriHost::riporta(contesto_, obbligo.fallimento);
                 return erroreLettura();
+            }
             if (obbligo.valore.trimmed() != QStringLiteral("1"))
                 continue;
             return rifiuta(i == 0 ? QStringLiteral("In base alle impostazioni del tipo documento "
@@ -249,8 +257,10 @@ private:
                 continue;
             const auto sottogruppo =
                 Leggi_MG_ArtBase(contesto_, op_.telai[i].Cod_Art, kArtSottogruppo);
-            if (sottogruppo.errore())
+            if (sottogruppo.errore()) {
+                ValoriHost::riporta(contesto_, sottogruppo.fallimento);
                 return erroreLettura();
+            }
             if (sottogruppo.valore.toString() != op_.stato.Gruppi_Merce[1] ||
                 !tra(T_, regole[i].operazioni))
                 continue;
@@ -270,14 +280,14 @@ private:
     bool piuVasi() {
         const auto codice = Leggi_MG_TIPODOC(contesto_, kTipoDocCodiceMipaaf, tipoDoc(T_));
         if (codice.errore())
-            return erroreLettura();
+            return erroreLettura(codice.fallimento);
         std::array<qint16, 2> obbligo{0, 0};
         if (!codice.valore.isEmpty()) {
             ContestoSuite suite = contestoSuite(contesto_);
             const auto campi =
                 Leggi_Campi_Obbligatori_Mipaaf(suite, codice.valore, kCampoRecipiente);
             if (campi.errore())
-                return erroreLettura();
+                return erroreLettura(campi.fallimento);
             obbligo = campi.valore;
         }
         const auto fuoco = [this](int i) {
@@ -316,8 +326,10 @@ private:
         QChar stati[2];
         for (int i = 0; i < 2; ++i) {
             const auto stato = Leggi_MG_ArtBase(contesto_, op_.telai[i].Cod_Art, kArtStato);
-            if (stato.errore())
+            if (stato.errore()) {
+                ValoriHost::riporta(contesto_, stato.fallimento);
                 return erroreLettura();
+            }
             const QString testo = stato.valore.toString();
             stati[i] = testo.isEmpty() ? u'0' : testo.at(0);
         }
@@ -336,8 +348,10 @@ private:
             return true;
         const QString& caricato = op_.telai[0].Cod_Art;
         const auto certificato = Leggi_MG_ArtBase(contesto_, caricato, kArtCertificato);
-        if (certificato.errore())
+        if (certificato.errore()) {
+            ValoriHost::riporta(contesto_, certificato.fallimento);
             return erroreLettura();
+        }
         const QString numero = certificato.valore.toString();
         if (!numero.isEmpty() &&
             !chiedi(QStringLiteral("Attenzione!! la Certificazione fa giacenza; l'articolo <") +
@@ -361,7 +375,7 @@ private:
             Leggi_MG_CONART(contesto_, kEsistenza, op_.stato.Cod_Attivita,
                             op_.testata.DT_0.right(4).toInt(), op_.testata.Cod_Dep, caricato);
         if (esistenza.errore())
-            return erroreLettura();
+            return erroreLettura(esistenza.fallimento);
         const double giacenza = esistenza.trovato() ? esistenza.valore.toDouble() : 0;
         if (giacenza != 0 &&
             (caricato == op_.telai[1].Cod_Art || caricato == op_.telai[2].Cod_Art)) {
@@ -377,8 +391,10 @@ private:
                 kTitoloCantina);
         }
         const auto assemblaggio = Leggi_MG_ArtBase(contesto_, caricato, kArtAssemblaggio);
-        if (assemblaggio.errore())
+        if (assemblaggio.errore()) {
+            ValoriHost::riporta(contesto_, assemblaggio.fallimento);
             return erroreLettura();
+        }
         if (assemblaggio.trovato()) {
             const QString dati = assemblaggio.valore.toString();
             if (!chiedi(QStringLiteral("Attenzione!! Il Vino in Carico è stato già sottoposto "
@@ -417,7 +433,11 @@ private:
                                                       ? QStringLiteral("Ciclo_Inv_0")
                                                       : QStringLiteral("Num_Doc_4"));
         }
-        if (!Annotazione_Invecchiamento(contesto_, op_, {vasi_[0], vasi_[1]}))
+        const Lettura<bool> annotata =
+            Annotazione_Invecchiamento(contesto_, op_, {vasi_[0], vasi_[1]});
+        if (annotata.errore())
+            return erroreLettura(annotata.fallimento);
+        if (!annotata.valore)
             return erroreLettura();
         Annotazione_Lotto_Scarico(op_);
         return true;

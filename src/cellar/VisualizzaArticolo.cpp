@@ -38,8 +38,10 @@ public:
     std::optional<QString> giacenza(qint16 selettore) const {
         const auto letta =
             Leggi_MG_CONART(contesto_, selettore, r_.Cod_Attivita, anno_, r_.Cod_Dep, r_.codice);
-        if (letta.errore())
+        if (letta.errore()) {
+            ValoriHost::riporta(contesto_, letta.fallimento);
             return std::nullopt;
+        }
         return letta.trovato() ? letta.valore.toString() : QStringLiteral("0");
     }
 
@@ -137,8 +139,8 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
     return a;
 }
 
-QString Genera_Art_Collegato(const ContestoHost& contesto, const QString& modello,
-                             const QString& padre) {
+Lettura<QString> Genera_Art_Collegato(const ContestoHost& contesto, const QString& modello,
+                                      const QString& padre) {
     if (modello.count(u'?') == modello.size())
         return {};
     QString collegato = modello;
@@ -147,7 +149,10 @@ QString Genera_Art_Collegato(const ContestoHost& contesto, const QString& modell
             collegato[i] = i < padre.size() ? padre.at(i) : u' ';
     }
     collegato = ValoriHost::taglia(collegato);
-    if (!Leggi_MG_ArtBase(contesto, collegato, kDescrizione).trovato())
+    const auto descrizione = Leggi_MG_ArtBase(contesto, collegato, kDescrizione);
+    if (descrizione.errore())
+        return descrizione.fallitaCome<QString>();
+    if (!descrizione.trovato())
         return {};
-    return collegato;
+    return {Esito::kTrovato, collegato};
 }

@@ -11,6 +11,7 @@
 
 #include "cellar/SettoreCantina.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -53,6 +54,6 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
 
 // The code of the article linked to a parent: the pattern with each "?" replaced by the
 // parent's character in the same position (a blank past its end), trimmed; "" when the
-// pattern is empty or all "?", or when no such article exists.
-QString Genera_Art_Collegato(const ContestoHost& contesto, const QString& modello,
-                             const QString& padre);
+// pattern is empty or all "?", or when no such article exists, or with the failure of the read.
+Lettura<QString> Genera_Art_Collegato(const ContestoHost& contesto, const QString& modello,
+                                      const QString& padre);

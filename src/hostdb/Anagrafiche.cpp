@@ -165,8 +165,7 @@ Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QStri
                                        qint16 selettore) {
     const auto riga = rigaCA_ANAGRAFICHE(contesto, codice, selettore);
     if (!riga.ok())
-        return erroreLettura<QVariant>(contesto, kLeggiAnagrafiche, riga.errore,
-                                       QStringLiteral(""));
+        return Lettura<QVariant>::fallita(kLeggiAnagrafiche, riga.errore, QStringLiteral(""));
     return valoreCA_ANAGRAFICHE(riga.valore, selettore);
 }
 
@@ -180,8 +179,8 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
             .arg(contesto.tabellaComune(QStringLiteral("CA_SEDI"))),
         {codAnagraSede, indSede, cdnSede});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_SEDI"), riga.errore,
-                                      QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_SEDI"), riga.errore,
+                                         QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
@@ -210,8 +209,8 @@ Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& c
                                   qint16 selettore) {
     const auto riga = rigaCO_VETTORI(contesto, codVettore);
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_VETTORI"), riga.errore,
-                                      QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CO_VETTORI"), riga.errore,
+                                         QStringLiteral(""));
     return valoreCO_VETTORI(riga.valore, selettore);
 }
 

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+// The readers below give their failure back unreported, under their own routine name.
+
 // Selectors of Leggi_CA_ANAGRAFICHE that find the party by another key than cod_anagra.
 inline constexpr qint16 kPerCodiceFiscale = 98;
 inline constexpr qint16 kPerPartitaIva = 99;

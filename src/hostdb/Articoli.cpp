@@ -307,15 +307,13 @@ Lettura<QVariant> Leggi_MG_ArtBase(const ContestoHost& contesto, const QString& 
                                    qint16 selettore) {
     const auto riga = rigaMG_ARTBASE(contesto, codiceArticolo);
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo, riga.errore,
-                                                   QStringLiteral(""));
+        return Lettura<QVariant>::fallita(kLeggiArticolo, riga.errore, QStringLiteral(""));
     std::optional<QSqlRecord> categoria;
     const auto codice = selettore == 6 ? categoriaMG_ARTBASE(riga.valore) : std::nullopt;
     if (codice) {
         auto letta = rigaXX_TAB_CATVINO(contesto, *codice);
         if (!letta.ok())
-            return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo, letta.errore,
-                                                       QStringLiteral(""));
+            return Lettura<QVariant>::fallita(kLeggiArticolo, letta.errore, QStringLiteral(""));
         categoria = std::move(letta.valore);
     }
     return valoreMG_ArtBase(contesto, riga.valore, selettore, categoria);
@@ -338,26 +336,24 @@ Risultato<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto,
         {codiceArticolo});
 }
 
-qint16 valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16& principale,
-                          QString& moltiplicatore, QString& divisore) {
-    moltiplicatore = QStringLiteral("");
-    divisore = QStringLiteral("");
+Lettura<UnitaArticolo> valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga,
+                                          qint16 principale) {
+    UnitaArticolo u{principale, QStringLiteral(""), QStringLiteral("")};
     if (!riga)
-        return Esito::kNonTrovato;
-    moltiplicatore = taglia(testoItaliano(riga->value(ArtBaseUm::mlt_unimis)));
-    divisore = taglia(testoItaliano(riga->value(ArtBaseUm::mlt_unimis_div)));
-    principale = static_cast<qint16>(riga->value(ArtBaseUm::Flg_Principale).toInt());
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, u};
+    u.moltiplicatore = taglia(testoItaliano(riga->value(ArtBaseUm::mlt_unimis)));
+    u.divisore = taglia(testoItaliano(riga->value(ArtBaseUm::mlt_unimis_div)));
+    u.principale = static_cast<qint16>(riga->value(ArtBaseUm::Flg_Principale).toInt());
+    return {Esito::kTrovato, u};
 }
 
-qint16 Leggi_MG_ARTBASEUM(const ContestoHost& contesto, const QString& codiceArticolo,
-                          const QString& codiceUm, qint16& principale, QString& moltiplicatore,
-                          QString& divisore) {
+Lettura<UnitaArticolo> Leggi_MG_ARTBASEUM(const ContestoHost& contesto,
+                                          const QString& codiceArticolo, const QString& codiceUm,
+                                          qint16 principale) {
     const auto riga = rigaMG_ARTBASEUM(contesto, codiceArticolo, codiceUm);
-    if (!riga.ok()) {
-        moltiplicatore = QStringLiteral("");
-        divisore = QStringLiteral("");
-        return ValoriHost::riporta(contesto, QStringLiteral("Leggi_MG_ARTBASEUM"), riga.errore);
-    }
-    return valoreMG_ARTBASEUM(riga.valore, principale, moltiplicatore, divisore);
+    if (!riga.ok())
+        return Lettura<UnitaArticolo>::fallita(
+            QStringLiteral("Leggi_MG_ARTBASEUM"), riga.errore,
+            {principale, QStringLiteral(""), QStringLiteral("")});
+    return valoreMG_ARTBASEUM(riga.valore, principale);
 }

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+// The readers below give their failure back unreported, under their own routine name.
+
 // Work mode in which selector 27 of Leggi_MG_ArtBase reads the oil certificate number.
 inline const QString kTipoLavoroOlio = QStringLiteral("01");
 
@@ -21,12 +23,18 @@ inline const QString kTipoLavoroOlio = QStringLiteral("01");
 Lettura<QVariant> Leggi_MG_ArtBase(const ContestoHost& contesto, const QString& codiceArticolo,
                                    qint16 selettore);
 
-// The unit row of an article (MG_ARTBASEUM). moltiplicatore and divisore are reset to "" and
-// become mlt_unimis and mlt_unimis_div as text; principale (Flg_Principale) keeps the caller's
-// value when the row is missing (Esito 1).
-qint16 Leggi_MG_ARTBASEUM(const ContestoHost& contesto, const QString& codiceArticolo,
-                          const QString& codiceUm, qint16& principale, QString& moltiplicatore,
-                          QString& divisore);
+// What the unit row of an article (MG_ARTBASEUM) gives.
+struct UnitaArticolo {
+    qint16 principale = 0;  // Flg_Principale
+    QString moltiplicatore; // mlt_unimis as text
+    QString divisore;       // mlt_unimis_div as text
+};
+
+// The unit row of an article. When the row is missing (Esito 1) or the read fails, moltiplicatore
+// and divisore are "" and principale is the one given.
+Lettura<UnitaArticolo> Leggi_MG_ARTBASEUM(const ContestoHost& contesto,
+                                          const QString& codiceArticolo, const QString& codiceUm,
+                                          qint16 principale = 0);
 
 // The columns of an article row as rigaMG_ARTBASE selects them: its rows are read by position.
 namespace ArtBase {
@@ -90,5 +98,4 @@ Risultato<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto,
 Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const ContestoHost& contesto,
                                                       const QString& codiceArticolo,
                                                       const QString& codiceUm);
-qint16 valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16& principale,
-                          QString& moltiplicatore, QString& divisore);
+Lettura<UnitaArticolo> valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16 principale);

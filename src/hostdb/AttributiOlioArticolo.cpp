@@ -60,8 +60,8 @@ namespace Olio {
 
 namespace {
 
-qint16 leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
-                          ArticoloOlio& articolo) {
+Risultato<qint16> leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
+                                     ArticoloOlio& articolo) {
     AttributiOlioArticolo& a = articolo.attributi;
     articolo.esiste = false;
     articolo.descrizione.clear();
@@ -79,9 +79,9 @@ qint16 leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {codArt});
     if (!riga.ok())
-        return riporta(contesto, kRoutineRW_MG_ARTBASE, riga.errore);
+        return {Esito::kErroreDb, riga.errore};
     if (!riga.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, {}};
     const QSqlRecord& r = *riga.valore;
     articolo.esiste = true;
     articolo.descrizione = testoItaliano(r.value(0));
@@ -99,7 +99,7 @@ qint16 leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
         a.numeroCertificato = annata->numero;
     }
     a.dataCertificato = AttributiOlio::leggiDataCertificato(r.value(8));
-    return campo.presente ? Esito::kTrovato : Esito::kNonTrovato;
+    return {campo.presente ? Esito::kTrovato : Esito::kNonTrovato, {}};
 }
 
 Risultato<qint16> scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
@@ -126,7 +126,7 @@ Risultato<qint16> scriviAttributiOlio(const ContestoHost& contesto, const QStrin
 Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
                                 ArticoloOlio& articolo) {
     if (modo == kLeggiAttributi)
-        return {leggiAttributiOlio(contesto, codArt, articolo), {}};
+        return leggiAttributiOlio(contesto, codArt, articolo);
     return scriviAttributiOlio(contesto, codArt, articolo.attributi);
 }
 

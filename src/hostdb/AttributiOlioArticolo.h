@@ -93,8 +93,7 @@ inline constexpr qint16 kScriviAttributi = 1;
 // Any other mode writes the six columns with one UPDATE, then marks MG_ARTBASE written.
 // Result 1 when no article has the code (nothing written); a certificate date that is no
 // date, or a failed statement, writes nothing and gives Esito::kErroreDb with the failure,
-// unreported, for the caller to report under kRoutineRW_MG_ARTBASE (a read's failure is
-// reported by the reader, as any reader's).
+// unreported, for the caller to report under kRoutineRW_MG_ARTBASE; so does a failed read.
 Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
                                 ArticoloOlio& articolo);
 

@@ -62,8 +62,8 @@ double litriFormato(const QString& formato) {
 
 namespace {
 
-qint16 leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
-                          ArticoloVino& articolo) {
+Risultato<qint16> leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
+                                     ArticoloVino& articolo) {
     articolo = ArticoloVino{};
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT Des_Articolo, cod_sgrumerc, des_campo_libero3, des_campo_libero4, "
@@ -72,9 +72,9 @@ qint16 leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {codArt});
     if (!riga.ok())
-        return riporta(contesto, kRoutineRW_MG_ARTBASE, riga.errore);
+        return {Esito::kErroreDb, riga.errore};
     if (!riga.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, {}};
     const QSqlRecord& r = *riga.valore;
     AttributiVinoArticolo& a = articolo.attributi;
     articolo.descrizione = testoItaliano(r.value(0));
@@ -93,7 +93,7 @@ qint16 leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
     if (!nullo(r.value(8)))
         a.dataCertificato = testoData(r.value(8));
     a.statoVino = testoItaliano(r.value(9));
-    return Esito::kTrovato;
+    return {Esito::kTrovato, {}};
 }
 
 Risultato<qint16> scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
@@ -126,6 +126,6 @@ Risultato<qint16> scriviAttributiVino(const ContestoHost& contesto, const QStrin
 Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
                                 ArticoloVino& articolo) {
     if (modo == kLeggiAttributi)
-        return {leggiAttributiVino(contesto, codArt, articolo), {}};
+        return leggiAttributiVino(contesto, codArt, articolo);
     return scriviAttributiVino(contesto, codArt, articolo.attributi);
 }

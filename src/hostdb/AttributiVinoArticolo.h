@@ -78,8 +78,7 @@ inline constexpr qint16 kScriviAttributi = 1;
 // Mode 0 reads the article into articolo (reset first); any other mode writes its attributes
 // with one UPDATE (empty category, state and date as Null, empty lot and certificate number
 // as "") and marks MG_ARTBASE written. 0 done, 1 no such article (nothing written),
-// Esito::kErroreDb with the failure, unreported, for the caller to report under
-// kRoutineRW_MG_ARTBASE (a read's failure is reported by the reader): a certificate date that
-// is not a date writes nothing.
+// Esito::kErroreDb with the failure of the read or the write, unreported, for the caller to
+// report under kRoutineRW_MG_ARTBASE: a certificate date that is not a date writes nothing.
 Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
                                 ArticoloVino& articolo);

@@ -137,21 +137,28 @@ Lettura<QString> CacheLetture::lettura(Tabella tabella, const QString& chiave, L
     return letta;
 }
 
-qint16 CacheLetture::Leggi_MG_ARTICOLI(const QString& codiceArticolo) {
-    return lettura(Varianti, codiceArticolo,
-                   [&] {
-                       return Lettura<QString>{
-                           LettureImport::Leggi_MG_ARTICOLI(contesto_, codiceArticolo), {}};
-                   })
-        .esito;
+namespace {
+
+// An existence test as the text store keeps it, and back.
+Lettura<QString> comeTesto(const Lettura<bool>& letta) {
+    return {letta.esito, {}, letta.fallimento};
+}
+Lettura<bool> comeEsistenza(const Lettura<QString>& letta) {
+    return {letta.esito, letta.trovato(), letta.fallimento};
 }
 
-qint16 CacheLetture::Leggi_CA_UM(const QString& codiceUm) {
-    return lettura(UnitaMisura, codiceUm,
-                   [&] {
-                       return Lettura<QString>{LettureImport::Leggi_CA_UM(contesto_, codiceUm), {}};
-                   })
-        .esito;
+} // namespace
+
+Lettura<bool> CacheLetture::Leggi_MG_ARTICOLI(const QString& codiceArticolo) {
+    return comeEsistenza(lettura(Varianti, codiceArticolo, [&] {
+        return comeTesto(LettureImport::Leggi_MG_ARTICOLI(contesto_, codiceArticolo));
+    }));
+}
+
+Lettura<bool> CacheLetture::Leggi_CA_UM(const QString& codiceUm) {
+    return comeEsistenza(lettura(UnitaMisura, codiceUm, [&] {
+        return comeTesto(LettureImport::Leggi_CA_UM(contesto_, codiceUm));
+    }));
 }
 
 Lettura<QString> CacheLetture::Leggi_CA_IVA(qint16 modo, const QString& chiave, qint16 selettore) {
@@ -246,8 +253,8 @@ Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString&
     const auto r =
         riga(TipiDoc, codiceTipoDoc, [&] { return rigaMG_TIPODOC(contesto_, codiceTipoDoc); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(contesto_, QStringLiteral("Leggi_MG_TIPODOC"),
-                                                  r.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_TIPODOC"), r.errore,
+                                         QStringLiteral(""));
     return valoreMG_TIPODOC(r.valore, selettore);
 }
 
@@ -265,8 +272,8 @@ Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qi
     const auto r =
         riga(Causali, codiceCausale, [&] { return rigaCA_CAUMAG(contesto_, codiceCausale); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto_, QStringLiteral("Leggi_CA_CAUMAG"),
-                                                   r.errore, QStringLiteral(""));
+        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_CA_CAUMAG"), r.errore,
+                                          QStringLiteral(""));
     return valoreCA_CAUMAG(r.valore, selettore);
 }
 
@@ -285,63 +292,60 @@ Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, 
     const QString routine = QStringLiteral("Leggi_MG_ArtBase");
     const auto r = rigaMG_ARTBASE(codiceArticolo);
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto_, routine, r.errore,
-                                                   QStringLiteral(""));
+        return Lettura<QVariant>::fallita(routine, r.errore, QStringLiteral(""));
     std::optional<QSqlRecord> categoria;
     const auto codice = selettore == 6 ? categoriaMG_ARTBASE(r.valore) : std::nullopt;
     if (codice) {
         auto letta = rigaXX_TAB_CATVINO(*codice);
         if (!letta.ok())
-            return ValoriHost::erroreLettura<QVariant>(contesto_, routine, letta.errore,
-                                                       QStringLiteral(""));
+            return Lettura<QVariant>::fallita(routine, letta.errore, QStringLiteral(""));
         categoria = std::move(letta.valore);
     }
     return valoreMG_ArtBase(contesto_, r.valore, selettore, categoria);
 }
 
-qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QString& codiceUm,
-                                        qint16& principale, QString& moltiplicatore,
-                                        QString& divisore) {
+Lettura<UnitaArticolo> CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo,
+                                                        const QString& codiceUm,
+                                                        qint16 principale) {
     // A unit decoded before: its values, from the store that holds its row.
     aggiorna(UnitaArticoli);
     const QString k = chiave(codiceArticolo, codiceUm);
-    const auto decodificati = [&](const Righe& righe) {
+    const auto decodificati = [&](const Righe& righe) -> std::optional<UnitaArticolo> {
         const auto trovati = righe.valoriUnita.constFind(k);
         if (trovati == righe.valoriUnita.cend())
-            return false;
-        principale = trovati->principale;
-        moltiplicatore = trovati->moltiplicatore;
-        divisore = trovati->divisore;
-        return true;
+            return std::nullopt;
+        return *trovati;
     };
-    if (const Righe* righe = deposito(UnitaArticoli, k); righe && decodificati(*righe))
-        return Esito::kTrovato;
+    if (const Righe* righe = deposito(UnitaArticoli, k))
+        if (const auto u = decodificati(*righe))
+            return {Esito::kTrovato, *u};
     const auto r = rigaMG_ARTBASEUM(codiceArticolo, codiceUm);
-    if (!r.ok()) {
-        moltiplicatore = QStringLiteral("");
-        divisore = QStringLiteral("");
-        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_MG_ARTBASEUM"), r.errore);
-    }
+    if (!r.ok())
+        return Lettura<UnitaArticolo>::fallita(
+            QStringLiteral("Leggi_MG_ARTBASEUM"), r.errore,
+            {principale, QStringLiteral(""), QStringLiteral("")});
     if (!r.valore)
-        return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
+        return valoreMG_ARTBASEUM(r.valore, principale);
     // Found: the row is kept, and so are its decoded values.
     Righe* righe = deposito(UnitaArticoli, k);
     if (!righe)
-        return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
-    if (decodificati(*righe))
-        return Esito::kTrovato;
-    const qint16 esito = valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
-    righe->valoriUnita.insert(k, {principale, moltiplicatore, divisore});
-    return esito;
+        return valoreMG_ARTBASEUM(r.valore, principale);
+    if (const auto u = decodificati(*righe))
+        return {Esito::kTrovato, *u};
+    const auto letta = valoreMG_ARTBASEUM(r.valore, principale);
+    righe->valoriUnita.insert(k, letta.valore);
+    return letta;
 }
 
-qint16 CacheLetture::Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDeposito,
-                                       QString& valore) {
+Lettura<QString> CacheLetture::Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDeposito,
+                                                 QString valore) {
     const auto r =
         riga(Depositi, codiceDeposito, [&] { return rigaMG_DEPOSITI(contesto_, codiceDeposito); });
     if (!r.ok())
-        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_MG_DEPOSITI"), r.errore);
-    return valoreMG_DEPOSITI(r.valore, selettore, valore);
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_DEPOSITI"), r.errore,
+                                         std::move(valore));
+    const qint16 esito = valoreMG_DEPOSITI(r.valore, selettore, valore);
+    return {esito, std::move(valore)};
 }
 
 Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 selettore) {
@@ -361,32 +365,33 @@ Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint
     const auto r =
         riga(Anagrafiche, k, [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(
-            contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore, QStringLiteral(""));
+        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore,
+                                          QStringLiteral(""));
     return valoreCA_ANAGRAFICHE(r.valore, selettore);
 }
 
 Lettura<QString> CacheLetture::Leggi_CA_NAZIONI_CAMPO(const QString& codice, qint16 selettore) {
     const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(
-            contesto_, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), r.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), r.errore,
+                                         QStringLiteral(""));
     return valoreCA_NAZIONI_CAMPO(r.valore, selettore);
 }
 
-qint16 CacheLetture::Leggi_CA_NAZIONI(const QString& codice, QString& iso, QString& area,
-                                      QString& uic, QString& nome) {
+Lettura<DatiNazione> CacheLetture::Leggi_CA_NAZIONI(const QString& codice, DatiNazione dati) {
     const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
     if (!r.ok())
-        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_NAZIONI"), r.errore);
-    return valoriCA_NAZIONI(r.valore, iso, area, uic, nome);
+        return Lettura<DatiNazione>::fallita(QStringLiteral("Leggi_CA_NAZIONI"), r.errore,
+                                             std::move(dati));
+    const qint16 esito = valoriCA_NAZIONI(r.valore, dati.iso, dati.area, dati.uic, dati.nome);
+    return {esito, std::move(dati)};
 }
 
 Lettura<QString> CacheLetture::Leggi_CO_VETTORI(const QString& codVettore, qint16 selettore) {
     const auto r =
         riga(Vettori, codVettore, [&] { return ::rigaCO_VETTORI(contesto_, codVettore); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(contesto_, QStringLiteral("Leggi_CO_VETTORI"),
-                                                  r.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CO_VETTORI"), r.errore,
+                                         QStringLiteral(""));
     return valoreCO_VETTORI(r.valore, selettore);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "hostdb/Articoli.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "hostdb/NazioniLocalita.h"
 
 #include <QHash>
 #include <QSet>
@@ -24,7 +26,8 @@
 // it was committed or not. A row of a table the open transaction has not written is what is
 // committed, and is kept as one read outside (a later write of the table, in the transaction
 // or at its end, drops it). Rows read outside any transaction serve inside one too. Not
-// shared between threads.
+// shared between threads. A failed read is given back, unreported, under the reader's name, at
+// every call.
 class CacheLetture {
 public:
     explicit CacheLetture(ContestoHost contesto) : contesto_(std::move(contesto)) {}
@@ -32,18 +35,18 @@ public:
     Lettura<QString> Leggi_MG_TIPODOC(qint16 selettore, const QString& codiceTipoDoc);
     Lettura<QVariant> Leggi_CA_CAUMAG(const QString& codiceCausale, qint16 selettore);
     Lettura<QVariant> Leggi_MG_ArtBase(const QString& codiceArticolo, qint16 selettore);
-    qint16 Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QString& codiceUm,
-                              qint16& principale, QString& moltiplicatore, QString& divisore);
-    qint16 Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDeposito, QString& valore);
+    Lettura<UnitaArticolo> Leggi_MG_ARTBASEUM(const QString& codiceArticolo,
+                                              const QString& codiceUm, qint16 principale = 0);
+    Lettura<QString> Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDeposito,
+                                       QString valore = QString());
     Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 selettore);
     Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const QString& codice, qint16 selettore);
-    qint16 Leggi_CA_NAZIONI(const QString& codice, QString& iso, QString& area, QString& uic,
-                            QString& nome);
+    Lettura<DatiNazione> Leggi_CA_NAZIONI(const QString& codice, DatiNazione dati = {});
     Lettura<QString> Leggi_CO_VETTORI(const QString& codVettore, qint16 selettore);
     // The import readers of the same name (LettureImport, ListiniIva, EserciziDepositiPrezzi);
     // only what is found is kept.
-    qint16 Leggi_MG_ARTICOLI(const QString& codiceArticolo);
-    qint16 Leggi_CA_UM(const QString& codiceUm);
+    Lettura<bool> Leggi_MG_ARTICOLI(const QString& codiceArticolo);
+    Lettura<bool> Leggi_CA_UM(const QString& codiceUm);
     Lettura<QString> Leggi_CA_IVA(qint16 modo, const QString& chiave, qint16 selettore);
     Lettura<QString> Leggi_ID_PZ_LISTINI(const QString& codListino, qint16 selettore);
     Lettura<QString> Leggi_PZ_PREZZIBASE(const QString& codiceArticolo,
@@ -86,18 +89,13 @@ private:
     // The values of the article readers decoded from a kept row, once each: selector
     // (selector 6 reads another table and is not kept) and unit.
     static constexpr qint16 kSelettoriArticolo = 33;
-    struct UnitaDecodificata {
-        qint16 principale = 0;
-        QString moltiplicatore;
-        QString divisore;
-    };
     struct Righe {
         QHash<QString, QSqlRecord> perChiave;
         QSet<QString> gruppiLetti; // articles whose unit rows were all read at once
         // The decoded values of a kept row by selector: articles, causes, parties and
         // document types.
         QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>> valori;
-        QHash<QString, UnitaDecodificata> valoriUnita;
+        QHash<QString, UnitaArticolo> valoriUnita;
         // What a reader of one value found, by key and selector.
         QHash<QString, Lettura<QString>> letture;
         void svuota();

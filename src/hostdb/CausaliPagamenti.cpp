@@ -6,11 +6,11 @@ namespace CausaliPagamenti {
 
 namespace {
 
-Lettura<QString> primoValore(const ContestoHost& contesto, Db& db, const QString& routine,
-                             const QString& sql, const Parametri& chiave) {
+Lettura<QString> primoValore(Db& db, const QString& routine, const QString& sql,
+                             const Parametri& chiave) {
     const auto riga = db.primaRiga(sql, chiave);
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QString>(contesto, routine, riga.errore);
+        return Lettura<QString>::fallita(routine, riga.errore);
     if (!riga.valore)
         return {Esito::kNonTrovato, {}};
     return {Esito::kTrovato, Db::testo(riga.valore->value(0))};
@@ -24,11 +24,11 @@ Lettura<QString> Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& co
     const QString routine = QStringLiteral("Leggi_CA_CAUCON");
     if (piano.isEmpty())
         return primoValore(
-            contesto, contesto.archiviComuni(), routine,
+            contesto.archiviComuni(), routine,
             QStringLiteral("SELECT des_caucon FROM %1 WHERE cod_caucon = ?").arg(tabella),
             {codice});
     return primoValore(
-        contesto, contesto.archiviComuni(), routine,
+        contesto.archiviComuni(), routine,
         QStringLiteral("SELECT des_caucon FROM %1 WHERE cod_piacont_mod = ? AND cod_caucon = ?")
             .arg(tabella),
         {piano, codice});
@@ -36,7 +36,7 @@ Lettura<QString> Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& co
 
 Lettura<QString> leggiPagamento(const ContestoHost& contesto, const QString& codice,
                                 const QString& routine) {
-    return primoValore(contesto, contesto.azienda, routine,
+    return primoValore(contesto.azienda, routine,
                        QStringLiteral("SELECT Cod_Pag FROM CO_PAGAMT WHERE cod_pag = ?"), {codice});
 }
 

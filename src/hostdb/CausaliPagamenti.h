@@ -1,8 +1,8 @@
 #pragma once
 
 // The accounting causes (CA_CAUCON, common archives) and the payment codes (CO_PAGAMT,
-// company) that windows and imports look up by code. A failure is reported under the routine
-// of the reader (Esito::kErroreDb); a code that is not there is Esito 1 and "".
+// company) that windows and imports look up by code. A failure is given back, unreported, under
+// the routine of the reader (Esito::kErroreDb); a code that is not there is Esito 1 and "".
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -16,7 +16,7 @@ namespace CausaliPagamenti {
 Lettura<QString> Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& codice,
                                  const QString& piano);
 
-// The payment code's Cod_Pag ("" when Null), reported under routine.
+// The payment code's Cod_Pag ("" when Null), its failure under routine.
 Lettura<QString> leggiPagamento(const ContestoHost& contesto, const QString& codice,
                                 const QString& routine);
 

@@ -40,7 +40,8 @@ RigaCO_CLIFOR RigaCO_CLIFOR::leggi(const ContestoHost& contesto, const QString& 
     RigaCO_CLIFOR letta;
     const auto riga = contesto.azienda.primaRiga(sql, {codice, tipo});
     if (!riga.ok()) {
-        letta.esito_ = riporta(contesto, QStringLiteral("Leggi_CO_CLIFOR"), riga.errore);
+        letta.esito_ = Esito::kErroreDb;
+        letta.fallimento_ = {QStringLiteral("Leggi_CO_CLIFOR"), riga.errore};
         return letta;
     }
     if (riga.valore) {
@@ -51,7 +52,7 @@ RigaCO_CLIFOR RigaCO_CLIFOR::leggi(const ContestoHost& contesto, const QString& 
 }
 
 Lettura<QString> RigaCO_CLIFOR::campo(qint16 selettore) const {
-    Lettura<QString> r{esito_, QStringLiteral("")};
+    Lettura<QString> r{esito_, QStringLiteral(""), fallimento_};
     if (esito_ != Esito::kTrovato || selettore < 1 || selettore > kSelettori)
         return r;
     // The columns stand after cod_clifor in the order of the selectors.
@@ -72,8 +73,8 @@ Lettura<QString> Leggi_CO_CLIFOR_PIACONT(const ContestoHost& contesto, const QSt
                                                   "WHERE cod_clifor = ? AND ind_clifor = ?"),
                                    {codice, tipo});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_CLIFOR_PIACONT"),
-                                      riga.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CO_CLIFOR_PIACONT"), riga.errore,
+                                         QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
     return {Esito::kTrovato, testoItaliano(riga.valore->value(0))};

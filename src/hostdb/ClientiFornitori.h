@@ -20,17 +20,20 @@ Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& co
                                  qint16 selettore, const QString& tipo);
 
 // A party's row of CO_CLIFOR read once, for the writers that take several of its fields: each
-// campo() gives what Leggi_CO_CLIFOR gives for its selector. A failed read is reported once, by
-// leggi(); each campo() then tells the error.
+// campo() gives what Leggi_CO_CLIFOR gives for its selector. A failed read is not shown: each
+// campo() then gives the failure, which the caller reports once.
 class RigaCO_CLIFOR {
 public:
     static RigaCO_CLIFOR leggi(const ContestoHost& contesto, const QString& codice,
                                const QString& tipo);
     Lettura<QString> campo(qint16 selettore) const;
+    bool errore() const { return esito_ == Esito::kErroreDb; }
+    const Fallimento& fallimento() const { return fallimento_; }
 
 private:
     qint16 esito_ = Esito::kNonTrovato;
     QSqlRecord riga_;
+    Fallimento fallimento_; // when errore()
 };
 
 // The ledger account of a party (CO_CLIFOR_PIACONT), as stored; Esito 1: no account row.

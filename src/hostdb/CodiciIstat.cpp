@@ -117,17 +117,14 @@ QString chiaveNocase(const QString& testo) {
     return chiave;
 }
 
-// The report of a failure met inside a run's transaction, shown once it has been rolled back.
-using RiportoIstatRinviato = std::function<void()>;
-
 // The localities by name, read once for the scan of the parties, which writes none of them;
 // each name keeps its rows in code order.
 class LocalitaPerNome {
 public:
-    LocalitaPerNome(const ContestoHost& contesto, RiportoIstatRinviato& riporto)
-        : contesto_(contesto), riporto_(riporto) {}
+    LocalitaPerNome(const ContestoHost& contesto, std::optional<Fallimento>& fallimento)
+        : contesto_(contesto), fallimento_(fallimento) {}
 
-    // nullopt after a database error, its report left in riporto.
+    // nullopt after a database error, its failure left in fallimento.
     std::optional<QList<QSqlRecord>> trova(const QString& nome) {
         if (!perNome_ && !leggi())
             return std::nullopt;
@@ -141,9 +138,7 @@ private:
                            "FROM %1 ORDER BY cod_localita")
                 .arg(contesto_.tabellaComune(QStringLiteral("CA_LOCALITA"))));
         if (!righe.ok()) {
-            riporto_ = [&contesto = contesto_, errore = righe.errore] {
-                riporta(contesto, QStringLiteral("Leggi_CA_LOCALITA"), errore);
-            };
+            fallimento_ = Fallimento{QStringLiteral("Leggi_CA_LOCALITA"), righe.errore};
             return false;
         }
         perNome_.emplace();
@@ -156,7 +151,7 @@ private:
     }
 
     const ContestoHost& contesto_;
-    RiportoIstatRinviato& riporto_;
+    std::optional<Fallimento>& fallimento_;
     std::optional<QHash<QString, QList<QSqlRecord>>> perNome_;
 };
 
@@ -165,9 +160,10 @@ struct Conteggi {
     int anagrafiche = 0;
 };
 
-// false at the first database error, its report left in riporto.
+// false at the first database error, its failure left in fallimento.
 bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& record,
-                      LogEsecuzione& log, Conteggi& conteggi, RiportoIstatRinviato& riporto) {
+                      LogEsecuzione& log, Conteggi& conteggi,
+                      std::optional<Fallimento>& fallimento) {
     for (const RecordComune& r : record) {
         const qint16 capoluogo = numeroIniziale(r.codicePostale.right(3)) == 100.0 ? 1 : 0;
         auto esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
@@ -176,9 +172,7 @@ bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& r
             esito = Aggiorna_CA_LOCALITA(contesto, kPerCodicePostale, r.codicePostale, r.provincia,
                                          r.comune, capoluogo);
         if (!esito.ok()) {
-            riporto = [&contesto, errore = esito.errore] {
-                riporta(contesto, kRoutineAggiornaLocalita, errore);
-            };
+            fallimento = Fallimento{kRoutineAggiornaLocalita, esito.errore};
             return false;
         }
         const QString comune = QStringLiteral("Il Comune di <") + inColonnaFissa(r.nome, 30) +
@@ -266,8 +260,10 @@ DbError scriviLocalitaAnagrafica(const ContestoHost& contesto, const QString& co
     return contesto.archiviComuni().esegui(sql, valori).errore;
 }
 
-bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& ambiente,
-                         LogEsecuzione& log, Conteggi& conteggi, RiportoIstatRinviato& riporto) {
+// false at the first database error: a routine's failure left in fallimento, or the parties'
+// read, which the run tells in its own form, in erroreRun.
+bool aggiornaAnagrafiche(const ContestoHost& contesto, LogEsecuzione& log, Conteggi& conteggi,
+                         std::optional<Fallimento>& fallimento, DbError& erroreRun) {
     const QString routine = QStringLiteral("Aggiorna_Codici_Istat");
     Db& db = contesto.archiviComuni();
     const auto anagrafiche =
@@ -275,12 +271,10 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
                                 "cod_cap_res, sig_prov_res FROM %1 ORDER BY cod_anagra")
                      .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))));
     if (!anagrafiche.ok()) {
-        riporto = [&contesto, &ambiente, errore = anagrafiche.errore] {
-            erroreEsecuzione(contesto, errore, kFaseFine, ambiente.titolo);
-        };
+        erroreRun = anagrafiche.errore;
         return false;
     }
-    LocalitaPerNome localitaPerNome(contesto, riporto);
+    LocalitaPerNome localitaPerNome(contesto, fallimento);
     for (const QSqlRecord& r : anagrafiche.valore) {
         if (!anagraficaIncompleta(r))
             continue;
@@ -304,9 +298,7 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
         }
         if (const DbError scritto = scriviLocalitaAnagrafica(contesto, codice, trovate->first());
             !scritto.ok()) {
-            riporto = [&contesto, routine, scritto] {
-                riporta(contesto, routine, scritto);
-            };
+            fallimento = Fallimento{routine, scritto};
             return false;
         }
         ++conteggi.anagrafiche;
@@ -435,20 +427,25 @@ QList<RecordComune> recordComuni(const QString& riga, QString* nonValido) {
 namespace {
 
 // Runs the updates of a run in one transaction on the common archives: all kept, or none.
-// false when they failed or the transaction could not start or commit; the failure is reported
-// once the transaction has been rolled back.
+// false when they failed or the transaction could not start or commit; the failure the updates
+// gave back (a routine's, or the run's own) is shown once the transaction has been rolled back.
+using AggiornamentiIstat =
+    std::function<bool(std::optional<Fallimento>& fallimento, DbError& erroreRun)>;
 bool inUnaTransazione(const ContestoHost& contesto, const AmbienteCodici& ambiente,
-                      const std::function<bool(RiportoIstatRinviato&)>& aggiornamenti) {
-    RiportoIstatRinviato riporto;
+                      const AggiornamentiIstat& aggiornamenti) {
+    std::optional<Fallimento> fallimento;
+    DbError erroreRun;
     bool scritto = false;
     DbError errore;
     {
         Transazione transazione(contesto.archiviComuni());
-        scritto = transazione.ok() && aggiornamenti(riporto);
+        scritto = transazione.ok() && aggiornamenti(fallimento, erroreRun);
         errore = scritto ? transazione.conferma() : transazione.errore();
     }
-    if (riporto)
-        riporto();
+    if (fallimento)
+        fallimento->riporta(contesto.dialoghi);
+    if (erroreRun)
+        erroreEsecuzione(contesto, erroreRun, kFaseFine, ambiente.titolo);
     if (!errore.ok())
         erroreEsecuzione(contesto, errore, kFaseFine, ambiente.titolo);
     return scritto && errore.ok();
@@ -490,9 +487,9 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
         fallito = true;
     } else {
         const bool scritto =
-            inUnaTransazione(contesto, ambiente, [&](RiportoIstatRinviato& rinvio) {
-                return aggiornaLocalita(contesto, *record, log, conteggi, rinvio) &&
-                       aggiornaAnagrafiche(contesto, ambiente, log, conteggi, rinvio);
+            inUnaTransazione(contesto, ambiente, [&](auto& fallimento, DbError& erroreRun) {
+                return aggiornaLocalita(contesto, *record, log, conteggi, fallimento) &&
+                       aggiornaAnagrafiche(contesto, log, conteggi, fallimento, erroreRun);
             });
         if (!scritto) {
             conteggi = {};
@@ -567,29 +564,26 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
         esito = 1;
         fallito = true;
     } else {
-        const bool scritto =
-            inUnaTransazione(contesto, ambiente, [&](RiportoIstatRinviato& rinvio) {
-                for (const Stato& stato : stati) {
-                    const QString nomeMaiuscolo = stato.nome.toUpper();
-                    if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
-                        Verifica_Car_Accentati(stato.nome) == 1)
-                        continue;
-                    const auto r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
-                    if (!r.ok()) {
-                        rinvio = [&contesto, errore = r.errore] {
-                            riporta(contesto, kRoutineAggiornaNazioni, errore);
-                        };
-                        return false;
-                    }
-                    if (r.valore)
-                        ++aggiornate;
-                    else
-                        log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
-                                   inColonnaFissa(nomeMaiuscolo, 30) +
-                                   QStringLiteral("> non è presente su q/"));
+        const bool scritto = inUnaTransazione(contesto, ambiente, [&](auto& fallimento, DbError&) {
+            for (const Stato& stato : stati) {
+                const QString nomeMaiuscolo = stato.nome.toUpper();
+                if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
+                    Verifica_Car_Accentati(stato.nome) == 1)
+                    continue;
+                const auto r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
+                if (!r.ok()) {
+                    fallimento = Fallimento{kRoutineAggiornaNazioni, r.errore};
+                    return false;
                 }
-                return true;
-            });
+                if (r.valore)
+                    ++aggiornate;
+                else
+                    log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
+                               inColonnaFissa(nomeMaiuscolo, 30) +
+                               QStringLiteral("> non è presente su q/"));
+            }
+            return true;
+        });
         if (!scritto) {
             esito = 1;
             fallito = true;

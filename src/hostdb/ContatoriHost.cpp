@@ -1,7 +1,6 @@
 #include "hostdb/ContatoriHost.h"
 
 #include "hostdb/ValoriHost.h"
-#include "platform/Dialoghi.h"
 
 using namespace ValoriHost;
 
@@ -185,60 +184,60 @@ DbError inserisciRegistro(Db& db, qint32 chiave, const RegistroIva& registro, co
 
 namespace {
 
-// MAX of a key column into an in/out number: Esito 1 and the number kept on an empty table.
-qint16 leggiMassimo(const ContestoHost& contesto, const QString& routine, const QString& tabella,
-                    const QString& colonna, qint32& numero) {
+// MAX of a key column: Esito 1 and the number given on an empty table.
+Lettura<qint32> leggiMassimo(const ContestoHost& contesto, const QString& routine,
+                             const QString& tabella, const QString& colonna, qint32 numero) {
     const auto letto = PassiContatori::massimo(contesto.azienda, tabella, colonna);
     if (!letto.ok())
-        return riporta(contesto, routine, letto.errore);
+        return Lettura<qint32>::fallita(routine, letto.errore, numero);
     if (!letto.valore)
-        return Esito::kNonTrovato;
-    numero = *letto.valore;
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, numero};
+    return {Esito::kTrovato, *letto.valore};
 }
 
-// One row read into the caller's outputs: Esito 1 on no row, a database error reported.
-template <typename Riempi>
-qint16 leggiRiga(const ContestoHost& contesto, const QString& routine,
-                 const Risultato<std::optional<QSqlRecord>>& riga, Riempi riempi) {
+// One row read into a value: Esito 1 and the value given on no row.
+template <typename T, typename Riempi>
+Lettura<T> leggiRiga(const QString& routine, const Risultato<std::optional<QSqlRecord>>& riga,
+                     T valore, Riempi riempi) {
     if (!riga.ok())
-        return riporta(contesto, routine, riga.errore);
+        return Lettura<T>::fallita(routine, riga.errore, std::move(valore));
     if (!riga.valore)
-        return Esito::kNonTrovato;
-    riempi(*riga.valore);
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, std::move(valore)};
+    riempi(*riga.valore, valore);
+    return {Esito::kTrovato, std::move(valore)};
 }
 
-// A write with no row count: Esito 0, or the error reported.
-qint16 esitoScrittura(const ContestoHost& contesto, const QString& routine, const DbError& errore) {
+// A write with no row count: its failure, if any.
+std::optional<Fallimento> esitoScrittura(const QString& routine, const DbError& errore) {
     if (errore)
-        return riporta(contesto, routine, errore);
-    return Esito::kTrovato;
+        return Fallimento{routine, errore};
+    return std::nullopt;
 }
 
-// Select-then-update of one series or register row, in one transaction.
+// Select-then-update of one series or register row, in one transaction: true when updated,
+// Esito 1 when the row is missing.
 template <typename Seleziona, typename Aggiorna>
-qint16 aggiornaRiga(const ContestoHost& contesto, const QString& routine, Seleziona seleziona,
-                    Aggiorna aggiorna) {
+Lettura<bool> aggiornaRiga(const ContestoHost& contesto, const QString& routine,
+                           Seleziona seleziona, Aggiorna aggiorna) {
     Transazione transazione(contesto.azienda);
     if (!transazione.ok())
-        return riporta(contesto, routine, transazione.errore());
+        return Lettura<bool>::fallita(routine, transazione.errore());
     const auto riga = seleziona();
     if (!riga.ok())
-        return riporta(contesto, routine, riga.errore);
+        return Lettura<bool>::fallita(routine, riga.errore);
     if (!riga.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     const auto scritto = aggiorna(intero(riga.valore->value(0)));
     if (!scritto.ok())
-        return riporta(contesto, routine, scritto.errore);
+        return Lettura<bool>::fallita(routine, scritto.errore);
     if (const DbError errore = transazione.conferma())
-        return riporta(contesto, routine, errore);
-    return Esito::kTrovato;
+        return Lettura<bool>::fallita(routine, errore);
+    return {Esito::kTrovato, true};
 }
 
 } // namespace
 
-qint16 Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32& numero) {
+Lettura<qint32> Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32 numero) {
     return leggiMassimo(contesto, QStringLiteral("Leggi_Ult_MG_MOVMAGT"),
                         QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"), numero);
 }
@@ -246,31 +245,34 @@ qint16 Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32& numero) {
 Lettura<qint32> Leggi_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella) {
     const auto letto = PassiContatori::contatore(contesto.azienda, tabella);
     if (!letto.ok())
-        return erroreLettura<qint32>(contesto, QStringLiteral("Leggi_CO_PROGNUM"), letto.errore, 0);
+        return Lettura<qint32>::fallita(QStringLiteral("Leggi_CO_PROGNUM"), letto.errore, 0);
     if (!letto.valore)
         return {Esito::kNonTrovato, 0};
     return {Esito::kTrovato, *letto.valore};
 }
 
-qint16 Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint32 numero) {
+Lettura<bool> Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint32 numero) {
     const auto scritto = PassiContatori::aggiornaContatore(contesto.azienda, tabella, numero);
     if (!scritto.ok())
-        return riporta(contesto, QStringLiteral("Agg_CO_PROGNUM"), scritto.errore);
-    return scritto.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato;
+        return Lettura<bool>::fallita(QStringLiteral("Agg_CO_PROGNUM"), scritto.errore);
+    if (scritto.valore > 0)
+        return {Esito::kTrovato, true};
+    return {Esito::kNonTrovato, false};
 }
 
-qint16 Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
-                                qint32& ultimoNumero, QString& ultimaData) {
-    return leggiRiga(contesto, QStringLiteral("Legge_CO_PROGRESSIVI_DOC"),
-                     PassiContatori::rigaSerie(contesto.azienda, serie),
-                     [&](const QSqlRecord& riga) {
-                         ultimoNumero = intero(riga.value(QStringLiteral("num_ult_doc")));
-                         ultimaData = testoData(riga.value(QStringLiteral("dat_ult_doc")));
+Lettura<UltimoDocumento> Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto,
+                                                  const SerieDocumento& serie,
+                                                  UltimoDocumento ultimo) {
+    return leggiRiga(QStringLiteral("Legge_CO_PROGRESSIVI_DOC"),
+                     PassiContatori::rigaSerie(contesto.azienda, serie), std::move(ultimo),
+                     [](const QSqlRecord& riga, UltimoDocumento& letto) {
+                         letto.numero = intero(riga.value(QStringLiteral("num_ult_doc")));
+                         letto.data = testoData(riga.value(QStringLiteral("dat_ult_doc")));
                      });
 }
 
-qint16 Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
-                              const QDate& data, qint32 numero) {
+Lettura<bool> Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
+                                     const QDate& data, qint32 numero) {
     return aggiornaRiga(
         contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"),
         [&] { return PassiContatori::rigaSerie(contesto.azienda, serie); },
@@ -279,30 +281,31 @@ qint16 Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento
         });
 }
 
-qint16 Leggi_Ult_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32& chiave) {
+Lettura<qint32> Leggi_Ult_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave) {
     return leggiMassimo(contesto, QStringLiteral("Leggi_Ult_CO_PROGRESSIVI_DOC"),
                         QStringLiteral("CO_PROGRESSIVI_DOC"), QStringLiteral("prg_prog_doc"),
                         chiave);
 }
 
-qint16 Scrive_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave,
-                                 const SerieDocumento& serie, const QDate& data, qint32 numero) {
+std::optional<Fallimento> Scrive_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave,
+                                                    const SerieDocumento& serie, const QDate& data,
+                                                    qint32 numero) {
     return esitoScrittura(
-        contesto, QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"),
+        QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"),
         PassiContatori::inserisciSerie(contesto.azienda, chiave, serie, data, numero));
 }
 
-qint16 leggi_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
-                                qint32& ultimoNumero) {
-    return leggiRiga(contesto, QStringLiteral("leggi_CO_PROGRESSIVI_REG"),
-                     PassiContatori::rigaRegistro(contesto.azienda, registro),
-                     [&](const QSqlRecord& riga) {
-                         ultimoNumero = intero(riga.value(QStringLiteral("num_ult_doc")));
+Lettura<qint32> leggi_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
+                                         qint32 ultimoNumero) {
+    return leggiRiga(QStringLiteral("leggi_CO_PROGRESSIVI_REG"),
+                     PassiContatori::rigaRegistro(contesto.azienda, registro), ultimoNumero,
+                     [](const QSqlRecord& riga, qint32& letto) {
+                         letto = intero(riga.value(QStringLiteral("num_ult_doc")));
                      });
 }
 
-qint16 Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
-                              const QDate& data, qint32 numero) {
+Lettura<bool> Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
+                                     const QDate& data, qint32 numero) {
     return aggiornaRiga(
         contesto, QStringLiteral("Agg_CO_PROGRESSIVI_REG"),
         [&] { return PassiContatori::rigaRegistro(contesto.azienda, registro); },
@@ -311,24 +314,27 @@ qint16 Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& r
         });
 }
 
-qint16 Leggi_Ult_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32& chiave) {
+Lettura<qint32> Leggi_Ult_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave) {
     return leggiMassimo(contesto, QStringLiteral("Leggi_Ult_CO_PROGRESSIVI_REG"),
                         QStringLiteral("CO_PROGRESSIVI_REG"), QStringLiteral("prg_prog_reg"),
                         chiave);
 }
 
-qint16 Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
-                                 const RegistroIva& registro, const QDate& data, qint32 numero) {
+std::optional<Fallimento> Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
+                                                    const RegistroIva& registro, const QDate& data,
+                                                    qint32 numero) {
     return esitoScrittura(
-        contesto, QStringLiteral("Scrive_CO_PROGRESSIVI_REG"),
+        QStringLiteral("Scrive_CO_PROGRESSIVI_REG"),
         PassiContatori::inserisciRegistro(contesto.azienda, chiave, registro, data, numero));
 }
 
-qint16 Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QString& conto) {
+Lettura<QString> Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo,
+                                  QString conto) {
     return leggiRiga(
-        contesto, QStringLiteral("Legge_CO_DEFPIAC"),
+        QStringLiteral("Legge_CO_DEFPIAC"),
         contesto.azienda.primaRiga(
             QStringLiteral("SELECT cod_piacont FROM CO_DEFPIAC WHERE cod_defpiac_tipo = ?"),
             {tipo}),
-        [&](const QSqlRecord& riga) { conto = testoItaliano(riga.value(0)); });
+        std::move(conto),
+        [](const QSqlRecord& riga, QString& letto) { letto = testoItaliano(riga.value(0)); });
 }

@@ -33,43 +33,53 @@ struct RegistroIva {
     QString serie;
 };
 
-// The greatest movement number of MG_MOVMAGT; numero is in/out and keeps the caller's value
-// when the table is empty (Esito 1).
-qint16 Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32& numero);
+// The readers and writers below give their failure back, unreported, under their own
+// routine name.
+
+// The greatest movement number of MG_MOVMAGT; Esito 1 and the number given when the table
+// is empty.
+Lettura<qint32> Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32 numero);
 // prg_numero of the counter row of a table; Esito 1 and 0 when there is no row.
 Lettura<qint32> Leggi_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella);
 // Sets prg_numero of the counter row of a table; Esito 1 when there is none (none is created).
-qint16 Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint32 numero);
+Lettura<bool> Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint32 numero);
 
-// num_ult_doc and dat_ult_doc ("dd/mm/yyyy", "" when Null) of a series; both are in/out and
-// keep the caller's content when the series row is missing (Esito 1).
-qint16 Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
-                                qint32& ultimoNumero, QString& ultimaData);
+// num_ult_doc and dat_ult_doc ("dd/mm/yyyy", "" when Null) of a series.
+struct UltimoDocumento {
+    qint32 numero = 0;
+    QString data;
+};
+// The last document of a series; Esito 1 and ultimo as given when the series row is missing.
+Lettura<UltimoDocumento> Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto,
+                                                  const SerieDocumento& serie,
+                                                  UltimoDocumento ultimo);
 // Sets num_ult_doc and dat_ult_doc of a series row; Esito 1 when it is missing.
-qint16 Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
-                              const QDate& data, qint32 numero);
-// The greatest prg_prog_doc; chiave is in/out and kept when the table is empty (Esito 1).
-qint16 Leggi_Ult_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32& chiave);
-// Inserts a series row (sig_serie_doc Null for an empty series). Esito 0 or kErroreDb.
-qint16 Scrive_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave,
-                                 const SerieDocumento& serie, const QDate& data, qint32 numero);
+Lettura<bool> Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
+                                     const QDate& data, qint32 numero);
+// The greatest prg_prog_doc; Esito 1 and the key given when the table is empty.
+Lettura<qint32> Leggi_Ult_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave);
+// Inserts a series row (sig_serie_doc Null for an empty series).
+std::optional<Fallimento> Scrive_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave,
+                                                    const SerieDocumento& serie, const QDate& data,
+                                                    qint32 numero);
 
-// num_ult_doc of a register; in/out, kept when the register row is missing (Esito 1).
-qint16 leggi_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
-                                qint32& ultimoNumero);
+// num_ult_doc of a register; Esito 1 and the number given when the register row is missing.
+Lettura<qint32> leggi_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
+                                         qint32 ultimoNumero);
 // Sets num_ult_doc and dat_ult_doc (Null for an invalid date) of a register row; Esito 1 when
 // it is missing.
-qint16 Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
-                              const QDate& data, qint32 numero);
-// The greatest prg_prog_reg; chiave is in/out and kept when the table is empty (Esito 1).
-qint16 Leggi_Ult_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32& chiave);
+Lettura<bool> Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
+                                     const QDate& data, qint32 numero);
+// The greatest prg_prog_reg; Esito 1 and the key given when the table is empty.
+Lettura<qint32> Leggi_Ult_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave);
 // Inserts a register row: an empty series and an invalid date are written as Null.
-qint16 Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
-                                 const RegistroIva& registro, const QDate& data, qint32 numero);
+std::optional<Fallimento> Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
+                                                    const RegistroIva& registro, const QDate& data,
+                                                    qint32 numero);
 
-// cod_piacont of a kind of posting (CO_DEFPIAC), as stored ("" when Null); conto is in/out
-// and keeps the caller's content when the kind is missing (Esito 1).
-qint16 Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QString& conto);
+// cod_piacont of a kind of posting (CO_DEFPIAC), as stored ("" when Null); Esito 1 and conto
+// as given when the kind is missing.
+Lettura<QString> Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QString conto);
 
 // The steps of the routines above without the error report, for the numbering operations.
 // The reads of a number to hand out (MAX + 1) take the numbering lock of the dialect. Inside

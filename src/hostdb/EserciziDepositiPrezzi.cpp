@@ -26,8 +26,8 @@ Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 sel
             .arg(contesto.tabellaComune(QStringLiteral("CA_ATTIVITA_CONT"))),
         {contesto.aziendaSel, anno, codiceAttivita});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_ATTIVITA_CONT"),
-                                      riga.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ATTIVITA_CONT"), riga.errore,
+                                         QStringLiteral(""));
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (!riga.valore) {
         r.esito = Esito::kNonTrovato;
@@ -50,19 +50,18 @@ Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 sel
     return r;
 }
 
-qint16 Leggi_Ult_ANNO_ATT(const ContestoHost& contesto, const QString& codiceAttivita,
-                          qint16& anno) {
+Lettura<qint16> Leggi_Ult_ANNO_ATT(const ContestoHost& contesto, const QString& codiceAttivita,
+                                   qint16 anno) {
     const auto massimo = contesto.archiviComuni().scalare(
         QStringLiteral("SELECT MAX(num_esercizio) FROM %1 "
                        "WHERE cod_azienda = ? AND cod_attivita_cont = ?")
             .arg(contesto.tabellaComune(QStringLiteral("CA_ATTIVITA_CONT"))),
         {contesto.aziendaSel, codiceAttivita});
     if (!massimo.ok())
-        return riporta(contesto, QStringLiteral("Leggi_Ult_ANNO_ATT"), massimo.errore);
+        return Lettura<qint16>::fallita(QStringLiteral("Leggi_Ult_ANNO_ATT"), massimo.errore, anno);
     if (!massimo.valore || nullo(*massimo.valore))
-        return Esito::kNonTrovato;
-    anno = static_cast<qint16>(massimo.valore->toInt());
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, anno};
+    return {Esito::kTrovato, static_cast<qint16>(massimo.valore->toInt())};
 }
 
 bool depositoAmmesso(const QSqlRecord& riga) {
@@ -98,12 +97,14 @@ qint16 valoreMG_DEPOSITI(const std::optional<QSqlRecord>& riga, qint16 selettore
     return Esito::kTrovato;
 }
 
-qint16 Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
-                         const QString& codiceDeposito, QString& valore) {
+Lettura<QString> Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
+                                   const QString& codiceDeposito, QString valore) {
     const auto riga = rigaMG_DEPOSITI(contesto, codiceDeposito);
     if (!riga.ok())
-        return riporta(contesto, QStringLiteral("Leggi_MG_DEPOSITI"), riga.errore);
-    return valoreMG_DEPOSITI(riga.valore, selettore, valore);
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_DEPOSITI"), riga.errore,
+                                         std::move(valore));
+    const qint16 esito = valoreMG_DEPOSITI(riga.valore, selettore, valore);
+    return {esito, std::move(valore)};
 }
 
 Lettura<QString> Leggi_PZ_PREZZIBASE(const ContestoHost& contesto, const QString& codiceArticolo,
@@ -118,8 +119,8 @@ Lettura<QString> Leggi_PZ_PREZZIBASE(const ContestoHost& contesto, const QString
                        "AND prg_listino = 1"),
         {codiceDeposito, codiceArticolo, codiceListino});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_PZ_PREZZIBASE"), riga.errore,
-                                      QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_PZ_PREZZIBASE"), riga.errore,
+                                         QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("0")};
     switch (selettore) {

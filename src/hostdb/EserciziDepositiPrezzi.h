@@ -8,6 +8,8 @@
 
 #include <optional>
 
+// The readers below give their failure back unreported, under their own routine name.
+
 // One accounting year of the selected company (CA_ATTIVITA_CONT): returns the state by selector
 // (1 ind_stato_eserc_cg, 2 ind_stato_eserc_mg; Esito 1 when Null) and fills the start and end
 // dates "dd/mm/yyyy" ("" when Null) when the year exists; on a miss they keep the caller's
@@ -16,20 +18,20 @@ Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 sel
                                         const QString& codiceAttivita, qint16 anno,
                                         QString& dataInizio, QString& dataFine);
 
-// The latest accounting year of the selected company for the activity; anno keeps the caller's
-// value when there is none (Esito 1).
-qint16 Leggi_Ult_ANNO_ATT(const ContestoHost& contesto, const QString& codiceAttivita,
-                          qint16& anno);
+// The latest accounting year of the selected company for the activity; the anno given when
+// there is none (Esito 1).
+Lettura<qint16> Leggi_Ult_ANNO_ATT(const ContestoHost& contesto, const QString& codiceAttivita,
+                                   qint16 anno);
 
 // True for a depot the suite may work on: type 0, or type 1 with flg_prop_merce 0.
 bool depositoAmmesso(const QSqlRecord& riga);
 
 // One field of an admitted depot (MG_DEPOSITI): 1 Des_Dep, 2 sig_serie_doc, 3 des_indir,
 // 4 Cod_Cap, 5 des_loc, 6 sig_prov, 7 Cod_naz, 8 flg_gest_lotti, 9 ind_tipodep + flg_prop_merce
-// + sig_fax. valore is in/out: it keeps the caller's content when the depot is missing or not
-// admitted (Esito 1), when the column is Null and for an unknown selector.
-qint16 Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
-                         const QString& codiceDeposito, QString& valore);
+// + sig_fax. The valore given stays when the depot is missing or not admitted (Esito 1), when
+// the column is Null and for an unknown selector.
+Lettura<QString> Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
+                                   const QString& codiceDeposito, QString valore = QString());
 
 // The base price of an article in a price list and depot (PZ_PREZZIBASE, prg_listino 1):
 // 0 price ("0" when Null), 1 and 2 discounts, 3 price list code. No row: Esito 1 and "0" for

@@ -2,10 +2,11 @@
 
 // The host's goods groups (MG_GRUMERC) and subgroups (MG_SGRUMERC).
 //
-//   QString descrizione;
-//   if (Leggi_MG_GRUMERC(contesto, "VIN", kConDescrizione, descrizione) == 0) ...
+//   const Lettura<QString> gruppo = Leggi_MG_GRUMERC(contesto, "VIN", kConDescrizione);
+//   if (gruppo.trovato()) ... gruppo.valore ...
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,10 +14,10 @@
 // Selector that asks the description too.
 inline constexpr qint16 kConDescrizione = 1;
 
-// 0 the group exists, 1 it does not, Esito::kErroreDb after the report. descrizione becomes
-// "" first, then with selector 1 the trimmed description (Null reads "").
-qint16 Leggi_MG_GRUMERC(const ContestoHost& contesto, const QString& gruppo, qint16 selettore,
-                        QString& descrizione);
+// Esito 0 the group exists, 1 it does not, Esito::kErroreDb with the failure, unreported. The
+// value: with selector 1 the trimmed description (Null reads ""), else "".
+Lettura<QString> Leggi_MG_GRUMERC(const ContestoHost& contesto, const QString& gruppo,
+                                  qint16 selettore);
 // The same for a subgroup of a group.
-qint16 Leggi_MG_SGRUMERC(const ContestoHost& contesto, const QString& gruppo,
-                         const QString& sottogruppo, qint16 selettore, QString& descrizione);
+Lettura<QString> Leggi_MG_SGRUMERC(const ContestoHost& contesto, const QString& gruppo,
+                                   const QString& sottogruppo, qint16 selettore);

@@ -14,27 +14,25 @@ namespace LettureImport {
 namespace {
 
 // Whether a query of one key finds a row.
-qint16 esiste(const ContestoHost& contesto, Db& db, const QString& routine, const QString& sql,
-              const Parametri& chiave) {
+Lettura<bool> esiste(Db& db, const QString& routine, const QString& sql, const Parametri& chiave) {
     const auto riga = db.primaRiga(sql, chiave);
     if (!riga.ok())
-        return riporta(contesto, routine, riga.errore);
-    return riga.valore ? Esito::kTrovato : Esito::kNonTrovato;
+        return Lettura<bool>::fallita(routine, riga.errore, false);
+    if (!riga.valore)
+        return {Esito::kNonTrovato, false};
+    return {Esito::kTrovato, true};
 }
 
-// The first column of the first row a key query finds, into valore; valore emptied first when
-// svuota is set. A Null column reads as "".
-qint16 valoreDi(const ContestoHost& contesto, Db& db, const QString& routine, const QString& sql,
-                const Parametri& chiave, bool svuota, QString& valore) {
-    if (svuota)
-        valore = QStringLiteral("");
+// The first column of the first row a key query finds; the valore given when there is none.
+// A Null column reads as "".
+Lettura<QString> valoreDi(Db& db, const QString& routine, const QString& sql,
+                          const Parametri& chiave, QString valore) {
     const auto riga = db.primaRiga(sql, chiave);
     if (!riga.ok())
-        return riporta(contesto, routine, riga.errore);
+        return Lettura<QString>::fallita(routine, riga.errore, std::move(valore));
     if (!riga.valore)
-        return Esito::kNonTrovato;
-    valore = Db::testo(riga.valore->value(0));
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, std::move(valore)};
+    return {Esito::kTrovato, Db::testo(riga.valore->value(0))};
 }
 
 DbError contatoreMancante(const QString& tabella) {
@@ -50,68 +48,70 @@ QString numeroDopoIlPrimo(const QString& codice) {
 
 } // namespace
 
-qint16 Leggi_CA_UM(const ContestoHost& contesto, const QString& codiceUm) {
-    return esiste(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_UM"),
+Lettura<bool> Leggi_CA_UM(const ContestoHost& contesto, const QString& codiceUm) {
+    return esiste(contesto.archiviComuni(), QStringLiteral("Leggi_CA_UM"),
                   QStringLiteral("SELECT cod_um FROM %1 WHERE cod_um = ?")
                       .arg(contesto.tabellaComune(QStringLiteral("CA_UM"))),
                   {codiceUm});
 }
 
-qint16 Leggi_MG_ARTBASE(const ContestoHost& contesto, const QString& codiceArticolo,
-                        QString& descrizione, QString& codiceUm, QString& ivaVendita,
-                        QString& contoRicavo) {
+Lettura<ArticoloImportato> Leggi_MG_ARTBASE(const ContestoHost& contesto,
+                                            const QString& codiceArticolo,
+                                            ArticoloImportato articolo) {
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT Des_Articolo, cod_um, cod_iva_ven, cod_cpart_ric FROM MG_ARTBASE "
                        "WHERE cod_art = ?"),
         {codiceArticolo});
     if (!riga.ok())
-        return riporta(contesto, QStringLiteral("Leggi_MG_ARTBASE"), riga.errore);
+        return Lettura<ArticoloImportato>::fallita(QStringLiteral("Leggi_MG_ARTBASE"), riga.errore,
+                                                   std::move(articolo));
     if (!riga.valore)
-        return Esito::kNonTrovato;
-    QString* valori[] = {&descrizione, &codiceUm, &ivaVendita, &contoRicavo};
+        return {Esito::kNonTrovato, std::move(articolo)};
+    QString* valori[] = {&articolo.descrizione, &articolo.codiceUm, &articolo.ivaVendita,
+                         &articolo.contoRicavo};
     for (int i = 0; i < 4; ++i) {
         if (!nullo(riga.valore->value(i)))
             *valori[i] = riga.valore->value(i).toString();
     }
-    return Esito::kTrovato;
+    return {Esito::kTrovato, std::move(articolo)};
 }
 
-qint16 Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice, qint16 selettore,
-                            QString& valore) {
+Lettura<QString> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
+                                      qint16 selettore, QString valore) {
     const auto riga = contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT Cod_Anagra, Cod_Valuta, cod_lingua FROM %1 WHERE cod_anagra = ?")
             .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))),
         {codice});
     if (!riga.ok())
-        return riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore,
+                                         std::move(valore));
     if (!riga.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, std::move(valore)};
     valore = QStringLiteral("");
     if ((selettore == 1 || selettore == 2) && !nullo(riga.valore->value(selettore)))
         valore = riga.valore->value(selettore).toString();
     if (valore.isEmpty())
         valore = QStringLiteral("000");
-    return Esito::kTrovato;
+    return {Esito::kTrovato, std::move(valore)};
 }
 
-qint16 Agg_CA_PROGNUM(const ContestoHost& contesto, qint16 modo, const QString& tabella,
-                      qint32& numero) {
+Lettura<qint32> Agg_CA_PROGNUM(const ContestoHost& contesto, qint16 modo, const QString& tabella,
+                               qint32 numero) {
     const QString routine = QStringLiteral("Agg_CA_PROGNUM");
     if (modo == 0) {
         const auto letto = PassiContatori::contatoreComune(contesto, tabella);
         if (!letto.ok())
-            return riporta(contesto, routine, letto.errore);
+            return Lettura<qint32>::fallita(routine, letto.errore, numero);
         if (!letto.valore)
-            return riporta(contesto, routine, contatoreMancante(tabella));
-        numero = *letto.valore;
-        return Esito::kTrovato;
+            return Lettura<qint32>::fallita(routine, contatoreMancante(tabella), numero);
+        return {Esito::kTrovato, *letto.valore};
     }
     const auto scritto = PassiContatori::aggiornaContatoreComune(contesto, tabella, numero);
     if (!scritto.ok())
-        return riporta(contesto, routine, scritto.errore);
+        return Lettura<qint32>::fallita(routine, scritto.errore, numero);
     if (scritto.valore == 0)
-        return riporta(contesto, routine, contatoreMancante(tabella));
-    return Esito::kTrovato;
+        return Lettura<qint32>::fallita(routine, contatoreMancante(tabella), numero);
+    return {Esito::kTrovato, numero};
 }
 
 Lettura<QString> Leggi_MG_TIPOOMAG(const ContestoHost& contesto, const QString& tipoOmaggio) {
@@ -119,8 +119,8 @@ Lettura<QString> Leggi_MG_TIPOOMAG(const ContestoHost& contesto, const QString& 
         QStringLiteral("SELECT cod_tipoomag, Cod_Iva FROM MG_TIPOOMAG WHERE cod_tipoomag = ?"),
         {tipoOmaggio});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_MG_TIPOOMAG"), riga.errore,
-                                      QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_TIPOOMAG"), riga.errore,
+                                         QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     const QVariant iva = riga.valore->value(1);
@@ -128,89 +128,89 @@ Lettura<QString> Leggi_MG_TIPOOMAG(const ContestoHost& contesto, const QString& 
                             nullo(iva) ? Db::testo(riga.valore->value(0)) : iva.toString()};
 }
 
-qint16 Controllo_C_IVA(const ContestoHost& contesto, const QString& codiceEsterno,
-                       QString& codiceIva, QString& tipoOmaggio) {
+Lettura<IvaImportata> Controllo_C_IVA(const ContestoHost& contesto, const QString& codiceEsterno,
+                                      QString tipoOmaggio) {
+    IvaImportata iva{codiceEsterno, std::move(tipoOmaggio)};
     if (codiceEsterno == QStringLiteral("900")) {
-        tipoOmaggio = QStringLiteral("SM");
-        const auto omaggio = Leggi_MG_TIPOOMAG(contesto, tipoOmaggio);
-        codiceIva = omaggio.valore;
-        return omaggio.errore() ? Esito::kErroreDb : Esito::kTrovato;
+        iva.tipoOmaggio = QStringLiteral("SM");
+        const auto omaggio = Leggi_MG_TIPOOMAG(contesto, iva.tipoOmaggio);
+        iva.codiceIva = omaggio.valore;
+        if (omaggio.errore())
+            return omaggio.fallitaCome<IvaImportata>(std::move(iva));
+        return {Esito::kTrovato, std::move(iva)};
     }
     if (codiceEsterno.startsWith(u'9')) {
-        tipoOmaggio = QStringLiteral("OI");
-        codiceIva = numeroDopoIlPrimo(codiceEsterno);
+        iva.tipoOmaggio = QStringLiteral("OI");
+        iva.codiceIva = numeroDopoIlPrimo(codiceEsterno);
     } else if (codiceEsterno.startsWith(u'8')) {
-        tipoOmaggio = QStringLiteral("OM");
-        codiceIva = numeroDopoIlPrimo(codiceEsterno);
-    } else {
-        codiceIva = codiceEsterno;
+        iva.tipoOmaggio = QStringLiteral("OM");
+        iva.codiceIva = numeroDopoIlPrimo(codiceEsterno);
     }
-    return Esito::kTrovato;
+    return {Esito::kTrovato, std::move(iva)};
 }
 
-qint16 Leggi_MG_ARTICOLI(const ContestoHost& contesto, const QString& codiceArticolo) {
-    return esiste(contesto, contesto.azienda, QStringLiteral("Leggi_MG_ARTICOLI"),
+Lettura<bool> Leggi_MG_ARTICOLI(const ContestoHost& contesto, const QString& codiceArticolo) {
+    return esiste(contesto.azienda, QStringLiteral("Leggi_MG_ARTICOLI"),
                   QStringLiteral("SELECT Cod_Art FROM MG_ARTICOLI WHERE cod_art = ?"),
                   {codiceArticolo});
 }
 
-qint16 Leggi_ID_CA_PIACON(const ContestoHost& contesto, const QString& conto) {
-    return esiste(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PIACON"),
+Lettura<bool> Leggi_ID_CA_PIACON(const ContestoHost& contesto, const QString& conto) {
+    return esiste(contesto.archiviComuni(), QStringLiteral("Leggi_CA_PIACON"),
                   QStringLiteral("SELECT cod_piacont FROM %1 "
                                  "WHERE cod_piacont_mod = ? AND cod_piacont = ?")
                       .arg(contesto.tabellaComune(QStringLiteral("CA_PIACONT"))),
                   {QStringLiteral("STD"), conto});
 }
 
-qint16 Leggi_CO_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore) {
-    valore = QStringLiteral("");
-    const auto letto =
+Lettura<QString> Leggi_CO_PAGAMT(const ContestoHost& contesto, const QString& pagamento) {
+    auto letto =
         CausaliPagamenti::leggiPagamento(contesto, pagamento, QStringLiteral("Leggi_CO_PAGAMT"));
-    if (letto.trovato())
-        valore = letto.valore;
-    return letto.esito;
+    if (!letto.trovato())
+        letto.valore = QStringLiteral("");
+    return letto;
 }
 
-qint16 Leggi_CA_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore) {
-    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAMT"),
+Lettura<QString> Leggi_CA_PAGAMT(const ContestoHost& contesto, const QString& pagamento) {
+    return valoreDi(contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAMT"),
                     QStringLiteral("SELECT cod_pag FROM %1 WHERE cod_pag = ?")
                         .arg(contesto.tabellaComune(QStringLiteral("CA_PAGAMT"))),
-                    {pagamento}, true, valore);
+                    {pagamento}, QStringLiteral(""));
 }
 
-qint16 Leggi_CA_PAGAMR(const ContestoHost& contesto, const QString& pagamento, qint16 riga,
-                       QString& valore) {
-    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAMR"),
+Lettura<QString> Leggi_CA_PAGAMR(const ContestoHost& contesto, const QString& pagamento,
+                                 qint16 riga) {
+    return valoreDi(contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAMR"),
                     QStringLiteral("SELECT cod_tipo_pag FROM %1 WHERE cod_pag = ? AND num_riga = ?")
                         .arg(contesto.tabellaComune(QStringLiteral("CA_PAGAMR"))),
-                    {pagamento, riga}, true, valore);
+                    {pagamento, riga}, QStringLiteral(""));
 }
 
-qint16 Leggi_CA_PAGAM_TIPO(const ContestoHost& contesto, const QString& tipoPagamento,
-                           QString& valore) {
-    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAM_TIPO"),
+Lettura<QString> Leggi_CA_PAGAM_TIPO(const ContestoHost& contesto, const QString& tipoPagamento,
+                                     QString valore) {
+    return valoreDi(contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAM_TIPO"),
                     QStringLiteral("SELECT ind_tipo_pag FROM %1 WHERE cod_tipo_pag = ?")
                         .arg(contesto.tabellaComune(QStringLiteral("CA_PAGAM_TIPO"))),
-                    {tipoPagamento}, false, valore);
+                    {tipoPagamento}, std::move(valore));
 }
 
-qint16 Leggi_CA_BANCHE(const ContestoHost& contesto, const QString& abi, QString& valore) {
-    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_BANCHE"),
+Lettura<QString> Leggi_CA_BANCHE(const ContestoHost& contesto, const QString& abi, QString valore) {
+    return valoreDi(contesto.archiviComuni(), QStringLiteral("Leggi_CA_BANCHE"),
                     QStringLiteral("SELECT cod_banca FROM %1 WHERE cod_abi = ?")
                         .arg(contesto.tabellaComune(QStringLiteral("CA_BANCHE"))),
-                    {abi}, false, valore);
+                    {abi}, std::move(valore));
 }
 
-qint16 Leggi_CA_AGENZIE(const ContestoHost& contesto, const QString& banca, const QString& cab,
-                        QString& valore) {
-    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_AGENZIE"),
+Lettura<QString> Leggi_CA_AGENZIE(const ContestoHost& contesto, const QString& banca,
+                                  const QString& cab, QString valore) {
+    return valoreDi(contesto.archiviComuni(), QStringLiteral("Leggi_CA_AGENZIE"),
                     QStringLiteral("SELECT cod_agenzia FROM %1 WHERE cod_banca = ? AND cod_cab = ?")
                         .arg(contesto.tabellaComune(QStringLiteral("CA_AGENZIE"))),
-                    {banca, cab}, false, valore);
+                    {banca, cab}, std::move(valore));
 }
 
-qint16 Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const QString& chiave,
-                                 const QString& tipo, qint16 selettore, QString& valore) {
+Lettura<QString> Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const QString& chiave,
+                                           const QString& tipo, qint16 selettore, QString valore) {
     qint16 selettoreRiga = 0;
     if (tipo == QStringLiteral("P"))
         selettoreRiga = kPerPartitaIva;
@@ -219,12 +219,13 @@ qint16 Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const QString& ch
     else if (tipo == QStringLiteral("N"))
         selettoreRiga = 1;
     else
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, std::move(valore)};
     const auto riga = rigaCA_ANAGRAFICHE(contesto, chiave, selettoreRiga);
     if (!riga.ok())
-        return riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE_SU_Q"), riga.errore);
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE_SU_Q"), riga.errore,
+                                         std::move(valore));
     if (!riga.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, std::move(valore)};
     static const char* const colonne[] = {"Cod_Anagra", "Cod_Valuta", "cod_lingua"};
     valore = QStringLiteral("");
     if (selettore >= 0 && selettore <= 2) {
@@ -232,7 +233,7 @@ qint16 Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const QString& ch
         if (!nullo(v))
             valore = v.toString();
     }
-    return Esito::kTrovato;
+    return {Esito::kTrovato, std::move(valore)};
 }
 
 } // namespace LettureImport

@@ -29,8 +29,8 @@ Lettura<QString> Leggi_ID_PZ_LISTINI(const ContestoHost& contesto, const QString
                        "WHERE cod_listino = ?"),
         {codListino});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_ID_PZ_LISTINI"), riga.errore,
-                                      QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_ID_PZ_LISTINI"), riga.errore,
+                                         QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
@@ -57,8 +57,8 @@ Lettura<QString> Leggi_CA_IVA(const ContestoHost& contesto, qint16 modo, const Q
             {*rate});
     }
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_IVA"), riga.errore,
-                                      QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_IVA"), riga.errore,
+                                         QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
@@ -90,7 +90,7 @@ Lettura<QVariant> Leggi_ARTBASE_X_ORIGINE(const ContestoHost& contesto, qint16 m
             return false;
         });
     if (errore)
-        return erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_ARTBASE_X_ORIGINE"), errore,
-                                       QStringLiteral(""));
+        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_ARTBASE_X_ORIGINE"), errore,
+                                          QStringLiteral(""));
     return r;
 }

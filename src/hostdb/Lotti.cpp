@@ -4,26 +4,27 @@
 
 using namespace ValoriHost;
 
-qint16 Leggi_MG_LOTTI_RIG(const ContestoHost& contesto, const QString& codiceArticolo,
-                          qint32 numeroMovimento, qint16 numeroRiga, QString& codiceLotto,
-                          QVariant& valoreUnitario) {
-    codiceLotto = QStringLiteral("");
+Lettura<LottoDellaRiga> Leggi_MG_LOTTI_RIG(const ContestoHost& contesto,
+                                           const QString& codiceArticolo, qint32 numeroMovimento,
+                                           qint16 numeroRiga, QVariant valoreUnitario) {
+    LottoDellaRiga lotto{QStringLiteral(""), std::move(valoreUnitario)};
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT Cod_Lotto, qta_lotto, val_lotto FROM MG_LOTTI_RIG "
                        "WHERE cod_art = ? AND prg_movimento = ? AND prg_movimento_riga = ?"),
         {codiceArticolo, numeroMovimento, numeroRiga});
     if (!riga.ok())
-        return riporta(contesto, QStringLiteral("Leggi_MG_LOTTI_RIG"), riga.errore);
+        return Lettura<LottoDellaRiga>::fallita(QStringLiteral("Leggi_MG_LOTTI_RIG"), riga.errore,
+                                                std::move(lotto));
     if (!riga.valore)
-        return Esito::kNonTrovato;
-    codiceLotto = testoItaliano(riga.valore->value(QStringLiteral("Cod_Lotto")));
+        return {Esito::kNonTrovato, std::move(lotto)};
+    lotto.codiceLotto = testoItaliano(riga.valore->value(QStringLiteral("Cod_Lotto")));
     const QVariant quantita = riga.valore->value(QStringLiteral("qta_lotto"));
     const QVariant valore = riga.valore->value(QStringLiteral("val_lotto"));
     if (nullo(quantita) || nullo(valore) || quantita.toDouble() == 0.0)
-        valoreUnitario = QVariant();
+        lotto.valoreUnitario = QVariant();
     else
-        valoreUnitario = arrotondaDueDecimali(valore.toDouble() / quantita.toDouble());
-    return Esito::kTrovato;
+        lotto.valoreUnitario = arrotondaDueDecimali(valore.toDouble() / quantita.toDouble());
+    return {Esito::kTrovato, std::move(lotto)};
 }
 
 Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& codiceArticolo,
@@ -33,8 +34,8 @@ Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& cod
                                                   "WHERE cod_art = ? AND cod_lotto = ?"),
                                    {codiceArticolo, codiceLotto});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_MG_LOTTI"), riga.errore,
-                                      QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_LOTTI"), riga.errore,
+                                         QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
     return {Esito::kTrovato, testoItaliano(riga.valore->value(QStringLiteral("Des_Lotto")))};

@@ -48,31 +48,29 @@ QString rigaNonConvertibile(const RigaMovimento& riga, const QString& motivo) {
            QStringLiteral("articolo %1, unità %2: %3").arg(riga.Cod_Art, riga.Cod_Um_Doc, motivo);
 }
 
-Lettura<double> nonConvertibile(const ContestoHost& contesto, const RigaMovimento& riga,
-                                const QString& motivo) {
-    return ValoriHost::erroreLettura<double>(contesto, kCalcolaQta,
-                                             DbError::proprio(rigaNonConvertibile(riga, motivo)));
+Lettura<double> nonConvertibile(const RigaMovimento& riga, const QString& motivo) {
+    return Lettura<double>::fallita(
+        Fallimento::proprio(kCalcolaQta, rigaNonConvertibile(riga, motivo)));
 }
 
 // The steps of Calcola_QTA on the unit reader and format reader given (with or without cache).
 template <typename LeggiUnita, typename LeggiFormato>
-Lettura<double> calcola(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
-                        const QString& densitaOlio, LeggiUnita leggiUnita,
-                        LeggiFormato leggiFormato) {
-    qint16 principale = 0;
-    QString mlt;
-    QString mltDiv;
-    const qint16 esitoUm = leggiUnita(principale, mlt, mltDiv);
-    if (esitoUm == Esito::kErroreDb)
-        return {Esito::kErroreDb, 0};
+Lettura<double> calcola(qint16 settore, const RigaMovimento& riga, const QString& densitaOlio,
+                        LeggiUnita leggiUnita, LeggiFormato leggiFormato) {
+    const Lettura<UnitaArticolo> unita = leggiUnita();
+    if (unita.errore())
+        return unita.fallitaCome<double>(0);
+    const qint16 esitoUm = unita.esito;
+    const qint16 principale = unita.valore.principale;
+    const QString& mlt = unita.valore.moltiplicatore;
+    const QString& mltDiv = unita.valore.divisore;
     if (esitoUm != Esito::kTrovato)
-        return nonConvertibile(contesto, riga,
-                               QStringLiteral("l'articolo non ha questa unità di misura"));
+        return nonConvertibile(riga, QStringLiteral("l'articolo non ha questa unità di misura"));
     const auto moltiplica = moltiplicatore(mlt);
     const auto dividi = moltiplicatore(mltDiv);
     if (!moltiplica || !dividi || *moltiplica == 0)
         return nonConvertibile(
-            contesto, riga,
+            riga,
             QStringLiteral("fattori di conversione non validi \"%1\" / \"%2\"").arg(mlt, mltDiv));
     double quantita = riga.Qta_Merce * *dividi / *moltiplica;
 
@@ -83,15 +81,14 @@ Lettura<double> calcola(const ContestoHost& contesto, qint16 settore, const Riga
             const auto densita = ConversioniNumeriche::numeroDecimale(densitaOlio);
             if (!densita)
                 return nonConvertibile(
-                    contesto, riga,
-                    QStringLiteral("densità dell'olio non valida \"%1\"").arg(densitaOlio));
+                    riga, QStringLiteral("densità dell'olio non valida \"%1\"").arg(densitaOlio));
             quantita = ValoriHost::arrotondaDueDecimali(quantita * *densita);
         }
     }
 
     const Lettura<QVariant> formato = leggiFormato();
     if (formato.errore())
-        return {Esito::kErroreDb, 0};
+        return formato.fallitaCome<double>(0);
     // "" only for a missing article; the reader gives 1 for an article without a format.
     const QString testoFormato = ValoriHost::testoItaliano(formato.valore);
     if (!testoFormato.isEmpty())
@@ -104,21 +101,16 @@ Lettura<double> calcola(const ContestoHost& contesto, qint16 settore, const Riga
 Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
                             const QString& densitaOlio) {
     return calcola(
-        contesto, settore, riga, densitaOlio,
-        [&](qint16& principale, QString& mlt, QString& mltDiv) {
-            return Leggi_MG_ARTBASEUM(contesto, riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt,
-                                      mltDiv);
-        },
+        settore, riga, densitaOlio,
+        [&] { return Leggi_MG_ARTBASEUM(contesto, riga.Cod_Art, riga.Cod_Um_Doc); },
         [&] { return Leggi_MG_ArtBase(contesto, riga.Cod_Art, 2); });
 }
 
 Lettura<double> Calcola_QTA(CacheLetture& cache, qint16 settore, const RigaMovimento& riga,
                             const QString& densitaOlio) {
     return calcola(
-        cache.contesto(), settore, riga, densitaOlio,
-        [&](qint16& principale, QString& mlt, QString& mltDiv) {
-            return cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
-        },
+        settore, riga, densitaOlio,
+        [&] { return cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc); },
         [&] { return cache.Leggi_MG_ArtBase(riga.Cod_Art, 2); });
 }
 
@@ -136,8 +128,8 @@ Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& p
                                   qint16 selettore) {
     const auto r = rigaMG_MOVMAGT(contesto, prg_movimento);
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(contesto, QStringLiteral("Leggi_MG_MOVMAGT"),
-                                                  r.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_MOVMAGT"), r.errore,
+                                         QStringLiteral(""));
     return valoreMG_MOVMAGT(r.valore, selettore);
 }
 
@@ -273,8 +265,8 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 seletto
     const auto r = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM VN_DOCUMENTO WHERE prg_movimento = ?"), {prg_movimento});
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(contesto, QStringLiteral("Leggi_VN_DOCUMENTO"),
-                                                  r.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore,
+                                         QStringLiteral(""));
     if (!r.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
     if (selettore == 1)

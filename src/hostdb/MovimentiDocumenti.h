@@ -27,7 +27,7 @@ struct RigaMovimento {
 // sector is 1 and the document unit is "LT" as principal unit or "KG" as another one
 // (× densitaOlio, two decimals), then × the article's format (litres per bottle, see
 // ConversioniNumeriche::numeroDecimale). A row that cannot be converted (no unit row, an unusable
-// multiplier or density) is a failure, reported with its movement, article and unit: esito
+// multiplier or density) is a failure given back, with its movement, article and unit: esito
 // kErroreDb, never a quantity.
 Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
                             const QString& densitaOlio);
@@ -37,7 +37,7 @@ Lettura<double> Calcola_QTA(CacheLetture& cache, qint16 settore, const RigaMovim
 
 // One field, or a composed text, of the movement head MG_MOVMAGT by selector. The value is
 // "" when the head does not exist (esito 1), the column is Null or the selector names
-// nothing; kErroreDb on a database error (reported).
+// nothing; kErroreDb on a database error (given back, unreported).
 Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,
                                   qint16 selettore);
 // The head row of a movement (nullopt when missing or the number is not one), and the

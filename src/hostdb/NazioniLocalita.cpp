@@ -53,8 +53,8 @@ Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QStr
                                         qint16 selettore) {
     const auto riga = rigaCA_NAZIONI(contesto, codice);
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
-                                      riga.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), riga.errore,
+                                         QStringLiteral(""));
     return valoreCA_NAZIONI_CAMPO(riga.valore, selettore);
 }
 
@@ -72,17 +72,21 @@ qint16 valoriCA_NAZIONI(const std::optional<QSqlRecord>& riga, QString& iso, QSt
     return esito;
 }
 
-qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
-                        QString& area, QString& uic, QString& nome) {
+Lettura<DatiNazione> Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice,
+                                      DatiNazione dati) {
     const auto riga = rigaCA_NAZIONI(contesto, codice);
     if (!riga.ok())
-        return riporta(contesto, QStringLiteral("Leggi_CA_NAZIONI"), riga.errore);
-    return valoriCA_NAZIONI(riga.valore, iso, area, uic, nome);
+        return Lettura<DatiNazione>::fallita(QStringLiteral("Leggi_CA_NAZIONI"), riga.errore,
+                                             std::move(dati));
+    const qint16 esito = valoriCA_NAZIONI(riga.valore, dati.iso, dati.area, dati.uic, dati.nome);
+    return {esito, std::move(dati)};
 }
 
-Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QString& chiave) {
-    Localita r{Esito::kTrovato, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
-               QStringLiteral("")};
+Lettura<Localita> Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo,
+                                    const QString& chiave) {
+    Lettura<Localita> r{
+        Esito::kTrovato,
+        {QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}};
     const bool perNome = modo == 2;
     const auto riga = contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT cod_localita, sig_istat_loc, flg_provincia, cod_localita_prov, "
@@ -90,19 +94,18 @@ Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QStr
                 .arg(contesto.tabellaComune(QStringLiteral("CA_LOCALITA"))) +
             (perNome ? QStringLiteral("des_localita = ?") : QStringLiteral("cod_localita = ?")),
         {perNome ? chiave.toUpper() : chiave});
-    if (!riga.ok()) {
-        r.esito = riporta(contesto, QStringLiteral("Leggi_CA_LOCALITA"), riga.errore);
-        return r;
-    }
+    if (!riga.ok())
+        return Lettura<Localita>::fallita(QStringLiteral("Leggi_CA_LOCALITA"), riga.errore,
+                                          std::move(r.valore));
     if (!riga.valore) {
         r.esito = Esito::kNonTrovato;
         return r;
     }
     const QSqlRecord& localita = *riga.valore;
     if (perNome) {
-        r.uscita1 = testoItaliano(localita.value(QStringLiteral("cod_localita")));
-        assegnaSeNonNullo(localita.value(QStringLiteral("sig_prov")), r.uscita3);
-        assegnaSeNonNullo(localita.value(QStringLiteral("Cod_Cap")), r.uscita4);
+        r.valore.uscita1 = testoItaliano(localita.value(QStringLiteral("cod_localita")));
+        assegnaSeNonNullo(localita.value(QStringLiteral("sig_prov")), r.valore.uscita3);
+        assegnaSeNonNullo(localita.value(QStringLiteral("Cod_Cap")), r.valore.uscita4);
         return r;
     }
     const QVariant istat = localita.value(QStringLiteral("sig_istat_loc"));
@@ -111,14 +114,15 @@ Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QStr
         return r;
     }
     if (modo == 0) {
-        r.uscita1 = taglia(parte(testoItaliano(istat), 1, 3));
+        r.valore.uscita1 = taglia(parte(testoItaliano(istat), 1, 3));
         const QVariant capoluogo = localita.value(QStringLiteral("flg_provincia"));
         if (!nullo(capoluogo) && capoluogo.toString().trimmed().toDouble() == 1.0)
-            r.uscita2 = chiave;
+            r.valore.uscita2 = chiave;
         else
-            assegnaSeNonNullo(localita.value(QStringLiteral("cod_localita_prov")), r.uscita2);
+            assegnaSeNonNullo(localita.value(QStringLiteral("cod_localita_prov")),
+                              r.valore.uscita2);
     } else if (modo == 1) {
-        r.uscita1 = taglia(parte(testoItaliano(istat), 4, 3));
+        r.valore.uscita1 = taglia(parte(testoItaliano(istat), 4, 3));
     }
     return r;
 }

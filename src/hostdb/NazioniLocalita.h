@@ -8,16 +8,24 @@
 
 #include <optional>
 
+// The readers below give their failure back unreported, under their own routine name.
+
 // One field of a country (CA_NAZIONI), trimmed: 1 area indicator, 2 name, 3 ISO code.
 // Esito 1 when the country is missing, the field is Null or the selector is another.
 Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QString& codice,
                                         qint16 selettore);
 
-// Four fields of a country at once, trimmed. The outs are in/out: each keeps the caller's
-// content when its column is Null or the country is missing. Esito 1 also when the area
-// indicator or the ISO code is Null (the other outs are filled all the same).
-qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
-                        QString& area, QString& uic, QString& nome);
+// Four fields of a country at once, trimmed: each keeps the value given when its column is
+// Null or the country is missing. Esito 1 also when the area indicator or the ISO code is
+// Null (the other fields are filled all the same).
+struct DatiNazione {
+    QString iso;
+    QString area;
+    QString uic;
+    QString nome;
+};
+Lettura<DatiNazione> Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice,
+                                      DatiNazione dati = {});
 
 // The row of a country and the decoding of the two readers above, apart, for the per-run
 // cache.
@@ -38,10 +46,10 @@ qint16 valoriCA_NAZIONI(const std::optional<QSqlRecord>& riga, QString& iso, QSt
 // Other modes only test that the locality has an ISTAT code. Modes other than 2 give Esito 1
 // when sig_istat_loc is Null.
 struct Localita {
-    qint16 esito = Esito::kTrovato;
     QString uscita1;
     QString uscita2;
     QString uscita3;
     QString uscita4;
 };
-Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QString& chiave);
+Lettura<Localita> Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo,
+                                    const QString& chiave);

@@ -42,20 +42,18 @@ Risultato<qint32> scriviConChiaveLibera(Db& db, const QString& tabella, const QS
     }
 }
 
-// Sets a counter of CO_PROGNUM; a missing counter row is inserted when crea.
-qint16 impostaContatore(const ContestoHost& contesto, const QString& tabella, qint32 numero,
-                        bool crea) {
+// Sets a counter of CO_PROGNUM; a missing counter row is inserted when crea, else left so.
+std::optional<Fallimento> impostaContatore(const ContestoHost& contesto, const QString& tabella,
+                                           qint32 numero, bool crea) {
     Db& db = contesto.azienda;
     const auto aggiornato = PassiContatori::aggiornaContatore(db, tabella, numero);
     if (!aggiornato.ok())
-        return riporta(contesto, kAggProgNum, aggiornato.errore);
-    if (aggiornato.valore > 0)
-        return Esito::kTrovato;
-    if (!crea)
-        return Esito::kNonTrovato;
+        return Fallimento{kAggProgNum, aggiornato.errore};
+    if (aggiornato.valore > 0 || !crea)
+        return std::nullopt;
     if (const DbError errore = PassiContatori::inserisciContatore(db, tabella, numero))
-        return riporta(contesto, kInsertProgNum, errore);
-    return Esito::kTrovato;
+        return Fallimento{kInsertProgNum, errore};
+    return std::nullopt;
 }
 
 // A series or register row of the counters.
@@ -86,12 +84,12 @@ Lettura<RigaProgressivi> trovaOCrea(const ContestoHost& contesto, const Progress
     if (crea) {
         const auto letto = PassiContatori::massimo(db, p.tabella, p.colonnaChiave);
         if (!letto.ok())
-            return erroreLettura<RigaProgressivi>(contesto, p.routineUltimo, letto.errore);
+            return Lettura<RigaProgressivi>::fallita(p.routineUltimo, letto.errore);
         massimo = letto.valore;
     }
     const auto riga = p.seleziona();
     if (!riga.ok())
-        return erroreLettura<RigaProgressivi>(contesto, p.routineLegge, riga.errore);
+        return Lettura<RigaProgressivi>::fallita(p.routineLegge, riga.errore);
     if (riga.valore) {
         const QVariant ultimo = riga.valore->value(QStringLiteral("num_ult_doc"));
         return {Esito::kTrovato,
@@ -102,11 +100,9 @@ Lettura<RigaProgressivi> trovaOCrea(const ContestoHost& contesto, const Progress
     const auto scritta =
         scriviConChiaveLibera(db, p.tabella, p.colonnaChiave, massimo.value_or(0) + 1, p.inserisci);
     if (!scritta.ok())
-        return erroreLettura<RigaProgressivi>(contesto, p.routineScrive, scritta.errore);
-    const qint16 contatore =
-        impostaContatore(contesto, p.contatore, scritta.valore, p.creaContatore);
-    if (contatore == Esito::kErroreDb)
-        return {Esito::kErroreDb, {}};
+        return Lettura<RigaProgressivi>::fallita(p.routineScrive, scritta.errore);
+    if (auto fallito = impostaContatore(contesto, p.contatore, scritta.valore, p.creaContatore))
+        return Lettura<RigaProgressivi>::fallita(std::move(*fallito));
     return {Esito::kTrovato, {true, scritta.valore, 0}};
 }
 
@@ -157,14 +153,14 @@ Lettura<qint32> proposta(const ContestoHost& contesto, const Progressivi& p, boo
     if (crea) {
         transazione.emplace(contesto.azienda);
         if (!transazione->ok())
-            return erroreLettura<qint32>(contesto, p.routineScrive, transazione->errore());
+            return Lettura<qint32>::fallita(p.routineScrive, transazione->errore());
     }
     const auto riga = trovaOCrea(contesto, p, crea);
     if (riga.errore())
-        return {Esito::kErroreDb, 0};
+        return riga.fallitaCome<qint32>();
     if (transazione) {
         if (const DbError errore = transazione->conferma())
-            return erroreLettura<qint32>(contesto, p.routineScrive, errore);
+            return Lettura<qint32>::fallita(p.routineScrive, errore);
     }
     if (riga.esito == Esito::kNonTrovato || riga.valore.nuova)
         return {Esito::kTrovato, 1};
@@ -189,30 +185,28 @@ Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMov
     Db& db = contesto.azienda;
     Transazione transazione(db);
     if (!transazione.ok())
-        return erroreLettura<qint32>(contesto, richiesta.routine, transazione.errore());
+        return Lettura<qint32>::fallita(richiesta.routine, transazione.errore());
     const auto ultimo =
         PassiContatori::massimo(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"));
     if (!ultimo.ok())
-        return erroreLettura<qint32>(contesto, QStringLiteral("Leggi_Ult_MG_MOVMAGT"),
-                                     ultimo.errore);
+        return Lettura<qint32>::fallita(QStringLiteral("Leggi_Ult_MG_MOVMAGT"), ultimo.errore);
     // The host's own programs number from this row: it stays locked with the greatest number.
     const auto contatore = PassiContatori::contatore(db, kContatoreMovimenti);
     if (!contatore.ok())
-        return erroreLettura<qint32>(contesto, kLeggiProgNum, contatore.errore);
+        return Lettura<qint32>::fallita(kLeggiProgNum, contatore.errore);
 
     const auto scritta =
         scriviConChiaveLibera(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"),
                               ultimo.valore.value_or(0) + 1, richiesta.scriviTestata);
     if (!scritta.ok())
-        return erroreLettura<qint32>(contesto,
-                                     richiesta.routineTestata.isEmpty() ? richiesta.routine
-                                                                        : richiesta.routineTestata,
-                                     scritta.errore);
-    if (impostaContatore(contesto, kContatoreMovimenti, scritta.valore,
-                         richiesta.creaContatoreMancante) == Esito::kErroreDb)
-        return {Esito::kErroreDb, 0};
+        return Lettura<qint32>::fallita(
+            richiesta.routineTestata.isEmpty() ? richiesta.routine : richiesta.routineTestata,
+            scritta.errore);
+    if (auto fallito = impostaContatore(contesto, kContatoreMovimenti, scritta.valore,
+                                        richiesta.creaContatoreMancante))
+        return Lettura<qint32>::fallita(std::move(*fallito));
     if (const DbError errore = transazione.conferma())
-        return erroreLettura<qint32>(contesto, richiesta.routine, errore);
+        return Lettura<qint32>::fallita(richiesta.routine, errore);
     return {Esito::kTrovato, scritta.valore};
 }
 
@@ -220,29 +214,30 @@ Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRig
     Db& db = contesto.azienda;
     Transazione transazione(db);
     if (!transazione.ok())
-        return erroreLettura<qint32>(contesto, richiesta.routine, transazione.errore());
+        return Lettura<qint32>::fallita(richiesta.routine, transazione.errore());
     const auto contatore = PassiContatori::contatore(db, kContatoreRigheLotto);
     if (!contatore.ok())
-        return erroreLettura<qint32>(contesto, kLeggiProgNum, contatore.errore);
+        return Lettura<qint32>::fallita(kLeggiProgNum, contatore.errore);
     if (!contatore.valore) {
         if (const DbError errore = PassiContatori::inserisciContatore(db, kContatoreRigheLotto, 0))
-            return erroreLettura<qint32>(contesto, richiesta.routine, errore);
+            return Lettura<qint32>::fallita(richiesta.routine, errore);
     }
     const qint32 numero = contatore.valore.value_or(0) + 1;
     if (const DbError errore = richiesta.scriviRiga(numero))
-        return erroreLettura<qint32>(
-            contesto, richiesta.routineRiga.isEmpty() ? richiesta.routine : richiesta.routineRiga,
-            errore);
-    if (impostaContatore(contesto, kContatoreRigheLotto, numero, false) == Esito::kErroreDb)
-        return {Esito::kErroreDb, 0};
+        return Lettura<qint32>::fallita(
+            richiesta.routineRiga.isEmpty() ? richiesta.routine : richiesta.routineRiga, errore);
+    if (auto fallito = impostaContatore(contesto, kContatoreRigheLotto, numero, false))
+        return Lettura<qint32>::fallita(std::move(*fallito));
     if (const DbError errore = transazione.conferma())
-        return erroreLettura<qint32>(contesto, richiesta.routine, errore);
+        return Lettura<qint32>::fallita(richiesta.routine, errore);
     return {Esito::kTrovato, numero};
 }
 
 Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
                                        const RichiestaProposta& richiesta) {
     const auto gruppo = Leggi_MG_TIPODOC(contesto, 6, richiesta.tipoDocumento);
+    if (gruppo.errore())
+        return gruppo.fallitaCome<qint32>();
     if (!gruppo.trovato())
         return {gruppo.esito, 0};
     const QString anno = annoDi(richiesta.dataDocumento, richiesta.annoSerie);
@@ -257,15 +252,16 @@ Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
                     richiesta.creaSerieMancante);
 }
 
-qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
-                                  const DocumentoRegistrato& documento,
-                                  const AggiornamentoContatori& aggiornamento) {
+Lettura<bool> aggiornaContatoriDocumento(const ContestoHost& contesto,
+                                         const DocumentoRegistrato& documento,
+                                         const AggiornamentoContatori& aggiornamento) {
     Db& db = contesto.azienda;
+    const QString routineSerie = QStringLiteral("Agg_CO_PROGRESSIVI_DOC");
     Transazione transazione(db);
     if (!transazione.ok())
-        return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), transazione.errore());
+        return Lettura<bool>::fallita(routineSerie, transazione.errore());
     const QString anno = annoDi(documento.data, documento.annoSerie);
-    qint16 esito = Esito::kTrovato;
+    Lettura<bool> esito{Esito::kTrovato, true};
 
     if (aggiornamento.serie) {
         const SerieDocumento serie{documento.gruppo, anno, documento.attivita, documento.deposito,
@@ -276,14 +272,14 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
                                         aggiornamento.senzaSerieEsatta),
                        aggiornamento.creaSerieMancante);
         if (riga.errore())
-            return Esito::kErroreDb;
+            return riga.fallitaCome<bool>();
         if (riga.esito == Esito::kNonTrovato) {
-            esito = Esito::kNonTrovato;
+            esito = {Esito::kNonTrovato, false};
         } else if (!riga.valore.nuova) {
             const auto scritto = PassiContatori::aggiornaSerie(db, riga.valore.chiave,
                                                                documento.data, documento.numero);
             if (!scritto.ok())
-                return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), scritto.errore);
+                return Lettura<bool>::fallita(routineSerie, scritto.errore);
         }
     }
 
@@ -294,18 +290,19 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
             contesto, progressiviRegistro(contesto, registro, documento.data, documento.numero),
             aggiornamento.creaRegistroMancante);
         if (riga.errore())
-            return Esito::kErroreDb;
+            return riga.fallitaCome<bool>();
         if (riga.esito == Esito::kNonTrovato) {
-            esito = Esito::kNonTrovato;
+            esito = {Esito::kNonTrovato, false};
         } else if (!riga.valore.nuova) {
             const auto scritto = PassiContatori::aggiornaRegistro(db, riga.valore.chiave,
                                                                   documento.data, documento.numero);
             if (!scritto.ok())
-                return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_REG"), scritto.errore);
+                return Lettura<bool>::fallita(QStringLiteral("Agg_CO_PROGRESSIVI_REG"),
+                                              scritto.errore);
         }
     }
 
     if (const DbError errore = transazione.conferma())
-        return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), errore);
+        return Lettura<bool>::fallita(routineSerie, errore);
     return esito;
 }

@@ -12,7 +12,7 @@
 
 // Writes the row that carries a number. A duplicate key (DbError::Tipo::ChiaveDuplicata) means
 // that another program took the number: the operation tries again with the next one. Any
-// other error is reported under the routine name of the request.
+// other error is the operation's failure, under the routine name of the request.
 using ScritturaNumerata = std::function<DbError(qint32 numero)>;
 
 // Groups numbered on the VAT register in the milling and interest windows, and its kind.
@@ -21,9 +21,9 @@ QString tipoRegistroIva(const QString& gruppo); // "V" for "FAV", "C" for "SCV"
 
 // Every operation below runs in one transaction on the company connection: the caller's
 // posting when one is open (it joins it, and the numbering lock is held until the posting
-// ends), else a transaction of its own. It returns Esito::kErroreDb after an error, whose
-// report is shown once the transaction has rolled back; a failed operation inside a posting
-// makes the posting roll back.
+// ends), else a transaction of its own. After an error it gives its failure back unreported,
+// having rolled back its own part: a failed operation inside a posting leaves the posting
+// able only to roll back, and the posting shows the failure once it has.
 
 // A new stock movement: the number after the greatest of MG_MOVMAGT (1 in an empty table),
 // given to scriviTestata; then the counter "MG_MOVMAGT" of CO_PROGNUM is set to it. A missing
@@ -67,7 +67,8 @@ Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
                                        const RichiestaProposta& richiesta);
 
 // After a numbered document has been posted its counters take its number, whether higher or
-// lower than theirs.
+// lower than theirs. true when they did; Esito 1 (false) when a row was missing and not
+// created.
 struct DocumentoRegistrato {
     QString gruppo;
     QDate data;
@@ -89,6 +90,6 @@ struct AggiornamentoContatori {
     QString tipoRegistro;              // "V" or "C"
     bool creaRegistroMancante = false; // the invoice import
 };
-qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
-                                  const DocumentoRegistrato& documento,
-                                  const AggiornamentoContatori& aggiornamento);
+Lettura<bool> aggiornaContatoriDocumento(const ContestoHost& contesto,
+                                         const DocumentoRegistrato& documento,
+                                         const AggiornamentoContatori& aggiornamento);

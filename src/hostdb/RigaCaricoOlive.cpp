@@ -102,8 +102,7 @@ Lettura<RigaCaricoOlive> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 p
             QStringLiteral(" FROM MG_MOVMAGR WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
         {prg_movimento, prg_movimento_riga});
     if (!r.ok())
-        return ValoriHost::erroreLettura<RigaCaricoOlive>(
-            contesto, QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
+        return Lettura<RigaCaricoOlive>::fallita(QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
     if (!r.valore)
         return {Esito::kNonTrovato, {}};
     return {Esito::kTrovato, rigaCaricoOliveDa(*r.valore)};
@@ -113,7 +112,7 @@ Lettura<QString> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movim
                                   qint16 prg_movimento_riga, qint16 selettore) {
     const auto r = Leggi_MG_MOVMAGR(contesto, prg_movimento, prg_movimento_riga);
     if (!r.trovato())
-        return {r.esito, QStringLiteral("")};
+        return {r.esito, QStringLiteral(""), r.fallimento};
     return {Esito::kTrovato, valoreMG_MOVMAGR(r.valore, selettore)};
 }
 

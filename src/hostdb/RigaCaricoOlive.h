@@ -55,7 +55,7 @@ QString colonneRigaCaricoOlive(const QString& alias = QString());
 // A row read with those columns (the record may hold further columns).
 RigaCaricoOlive rigaCaricoOliveDa(const QSqlRecord& riga);
 
-// esito 0 with the row, 1 when it does not exist, kErroreDb after the reported error.
+// esito 0 with the row, 1 when it does not exist, kErroreDb with the failure, unreported.
 Lettura<RigaCaricoOlive> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movimento,
                                           qint16 prg_movimento_riga);
 

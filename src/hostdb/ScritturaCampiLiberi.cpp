@@ -2,8 +2,6 @@
 
 #include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
-#include "hostdb/Esito.h"
-#include "hostdb/ValoriHost.h"
 
 QString databaseDidascalia(const QString& desDatabase, const QString& nomeDbAzienda,
                            const QString& nomeDbComune) {
@@ -21,13 +19,12 @@ DbError scriviDidascalia(Db& sistema, const QString& nomeDbAzienda, const QStrin
     return scritto.errore;
 }
 
-qint16 Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia) {
+Lettura<bool> Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia) {
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
-        return Esito::kErroreDb; // the opener has shown why
+        return {Esito::kNonTrovato, false};
     if (const DbError errore = scriviDidascalia(sistema.db(), stato.parametri.Nome_Db_Azienda,
                                                 stato.parametri.Nome_Db_Comune, didascalia))
-        return ValoriHost::riporta(sistema.db(), stato.dialoghi, kRoutineScrivi_TS_CAMPILIBERI,
-                                   errore);
-    return Esito::kTrovato;
+        return Lettura<bool>::fallita(kRoutineScrivi_TS_CAMPILIBERI, errore, false);
+    return {Esito::kTrovato, true};
 }

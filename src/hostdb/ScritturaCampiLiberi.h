@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 
 #include <QString>
@@ -28,5 +29,6 @@ DbError scriviDidascalia(Db& sistema, const QString& nomeDbAzienda, const QStrin
                          const DidascaliaCampo& didascalia);
 
 // Scrivi_TS_CAMPILIBERI: adds the row on the third connection on qSYS (an open one is used and
-// left open; else it is opened and closed here).
-qint16 Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia);
+// left open; else it is opened and closed here). true written; Esito 1 when qSYS could not be
+// opened (the opener has told the user); the write's failure given back, unreported.
+Lettura<bool> Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia);

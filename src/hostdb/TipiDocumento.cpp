@@ -131,7 +131,7 @@ Lettura<QString> Leggi_MG_TIPODOC(const ContestoHost& contesto, qint16 selettore
                                   const QString& codiceTipoDoc) {
     const auto riga = rigaMG_TIPODOC(contesto, codiceTipoDoc);
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, kLeggiTipoDoc, riga.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(kLeggiTipoDoc, riga.errore, QStringLiteral(""));
     return valoreMG_TIPODOC(riga.valore, selettore);
 }
 
@@ -181,6 +181,6 @@ Lettura<QVariant> Leggi_CA_CAUMAG(const ContestoHost& contesto, const QString& c
                                   qint16 selettore) {
     const auto riga = rigaCA_CAUMAG(contesto, codiceCausale);
     if (!riga.ok())
-        return erroreLettura<QVariant>(contesto, kLeggiCausale, riga.errore, QStringLiteral(""));
+        return Lettura<QVariant>::fallita(kLeggiCausale, riga.errore, QStringLiteral(""));
     return valoreCA_CAUMAG(riga.valore, selettore);
 }

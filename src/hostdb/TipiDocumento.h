@@ -9,6 +9,8 @@
 
 #include <optional>
 
+// The readers below give their failure back unreported, under their own routine name.
+
 // The operation codes that the suite keeps in the first four characters of a document type's
 // des_campo_libero2, each followed by "|".
 inline const QString kCodiciOperazione = QStringLiteral(

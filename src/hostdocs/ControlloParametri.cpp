@@ -13,14 +13,26 @@ QString mancante(const QString& cosa, const QString& codice, const QString& tabe
 
 QString controllaGruppo(const ContestoHost& contesto, const GruppoAddebito& gruppo) {
     const QString tipo = ValoriHost::taglia(gruppo.tipoDocumento);
-    if (!Leggi_MG_TIPODOC(contesto, 1, tipo).trovato())
+    const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 1, tipo);
+    if (tipoDoc.errore())
+        ValoriHost::riporta(contesto, tipoDoc.fallimento);
+    if (!tipoDoc.trovato())
         return mancante(QStringLiteral("Il Tipo Documento"), tipo, QStringLiteral("MG_TIPODOC"));
-    if (LettureImport::Leggi_ID_CA_PIACON(contesto, gruppo.conto) != Esito::kTrovato)
+    const auto conto = LettureImport::Leggi_ID_CA_PIACON(contesto, gruppo.conto);
+    if (conto.errore())
+        ValoriHost::riporta(contesto, conto.fallimento);
+    if (!conto.trovato())
         return mancante(QStringLiteral("Il Conto"), gruppo.conto, QStringLiteral("CA_PIACON"));
-    if (!Leggi_CA_IVA(contesto, 0, gruppo.codiceIva, 1).trovato())
+    const auto iva = Leggi_CA_IVA(contesto, 0, gruppo.codiceIva, 1);
+    if (iva.errore())
+        ValoriHost::riporta(contesto, iva.fallimento);
+    if (!iva.trovato())
         return mancante(QStringLiteral("Il Codice Iva"), gruppo.codiceIva,
                         QStringLiteral("CA_IVA"));
-    if (!Leggi_ID_PZ_LISTINI(contesto, gruppo.listino, 1).trovato())
+    const auto listino = Leggi_ID_PZ_LISTINI(contesto, gruppo.listino, 1);
+    if (listino.errore())
+        ValoriHost::riporta(contesto, listino.fallimento);
+    if (!listino.trovato())
         return mancante(QStringLiteral("Il Listino"), gruppo.listino, QStringLiteral("PZ_LISTINI"));
     return QStringLiteral("");
 }

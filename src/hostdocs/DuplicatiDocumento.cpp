@@ -1,10 +1,8 @@
 #include "hostdocs/DuplicatiDocumento.h"
 
-#include "hostdb/ValoriHost.h"
-
 namespace DuplicatiDocumento {
 
-qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, const ChiaveDocumento& chiave) {
+Lettura<bool> Leggi_ID_MOVMAGT(const ContestoHost& contesto, const ChiaveDocumento& chiave) {
     QString sql = QStringLiteral("SELECT 1 FROM MG_MOVMAGT WHERE cod_attivita_cont = ? AND "
                                  "num_esercizio = ? AND cod_gruppo_tipodoc = ? AND num_anno = ? "
                                  "AND des_num_doc = ?");
@@ -25,8 +23,8 @@ qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, const ChiaveDocumento& chi
     }
     const auto letta = contesto.azienda.scalare(sql, parametri);
     if (!letta.ok())
-        return ValoriHost::riporta(contesto, QStringLiteral("Leggi_ID_MOVMAGT"), letta.errore);
-    return letta.valore ? Esito::kTrovato : Esito::kNonTrovato;
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_ID_MOVMAGT"), letta.errore);
+    return {letta.valore ? Esito::kTrovato : Esito::kNonTrovato, letta.valore.has_value()};
 }
 
 } // namespace DuplicatiDocumento

@@ -5,7 +5,7 @@
 //
 //   DuplicatiDocumento::ChiaveDocumento chiave{.anno = 2024, .gruppo = "FAV", .deposito = "000",
 //                                               .numero = "7", .latoParte = "C"};
-//   if (DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave) == Esito::kTrovato) ...
+//   if (DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave).trovato()) ...
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -32,7 +32,8 @@ struct ChiaveDocumento {
     std::optional<QString> latoParte = std::nullopt;
 };
 
-// Esito 0 when a head of the key exists, 1 when none does, kErroreDb after the reported error.
-qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, const ChiaveDocumento& chiave);
+// Esito 0 when a head of the key exists, 1 when none does, or the failure for the caller to
+// report.
+Lettura<bool> Leggi_ID_MOVMAGT(const ContestoHost& contesto, const ChiaveDocumento& chiave);
 
 } // namespace DuplicatiDocumento

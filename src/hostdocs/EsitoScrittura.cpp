@@ -11,6 +11,11 @@ QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& 
            descrizione;
 }
 
+QString riportoDi(const Fallimento& fallimento) {
+    return testoRiporto(FormaRiporto::Sistema, fallimento.routine, fallimento.errore.numero,
+                        fallimento.errore.descrizione);
+}
+
 EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
                                     const DbError& errore) {
     const QString testo = testoRiporto(forma, routine, errore.numero, errore.descrizione);

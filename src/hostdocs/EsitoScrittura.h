@@ -2,6 +2,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "platform/DbError.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,8 @@ enum class FormaRiporto { Sistema, Import };
 
 QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& numero,
                      const QString& descrizione);
+// A reader's failure as a report in the suite's own form, for the writer that stops on it.
+QString riportoDi(const Fallimento& fallimento);
 
 // A write that failed, not shown: the row is skipped, the report's text is both the message
 // and the report the caller shows.

@@ -206,8 +206,13 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
         lista.esito = Esito::kNonTrovato;
         return lista;
     }
-    const bool esisteSci =
-        causali && Leggi_MG_TIPODOC(contesto, 1, kTipoDocScarico).esito == Esito::kTrovato;
+    bool esisteSci = false;
+    if (causali) {
+        const auto scarico = Leggi_MG_TIPODOC(contesto, 1, kTipoDocScarico);
+        if (scarico.errore())
+            ValoriHost::riporta(contesto, scarico.fallimento);
+        esisteSci = scarico.esito == Esito::kTrovato;
+    }
 
     const InterrogazioneTabella q = interrogazione(contesto, *s, tipo, causali, filtri);
     QList<RigaLetta> lette;

@@ -113,11 +113,10 @@ DbError scriviOperazioniTipiDocOlio(const ContestoHost& contesto, const QList<Ri
 
 } // namespace
 
-bool aggiornaOperazioniTipiDoc(const ContestoHost& contesto, const QList<RigaCodici>& righe) {
-    // Reported once the transaction has been rolled back.
-    if (const DbError errore = scriviOperazioniTipiDocOlio(contesto, righe)) {
-        ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, errore);
-        return false;
-    }
-    return true;
+std::optional<Fallimento> aggiornaOperazioniTipiDoc(const ContestoHost& contesto,
+                                                    const QList<RigaCodici>& righe) {
+    std::optional<Fallimento> fallimento;
+    Fallimento::primo(fallimento, kRoutineAggiornaTipoDoc,
+                      scriviOperazioniTipiDocOlio(contesto, righe));
+    return fallimento;
 }

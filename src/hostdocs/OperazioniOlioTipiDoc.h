@@ -49,6 +49,7 @@ QString messaggioCollegatoNonAmmesso(const TipiDocScarico& tipi);
 QString messaggioOperazioneSuScarico(const TipiDocScarico& tipi);
 
 // Rewrites, in one transaction, the field of every listed document type that has an outside
-// code: the cell of its operation code rebuilt from the fixed list, and its linked type. false
-// when it was not written (the error reported).
-bool aggiornaOperazioniTipiDoc(const ContestoHost& contesto, const QList<RigaCodici>& righe);
+// code: the cell of its operation code rebuilt from the fixed list, and its linked type. The
+// failure when it was not written, for the caller to report (its transaction has ended).
+std::optional<Fallimento> aggiornaOperazioniTipiDoc(const ContestoHost& contesto,
+                                                    const QList<RigaCodici>& righe);

@@ -6,22 +6,22 @@
 
 namespace {
 
-// The number the document is posted with; nullopt after a reported error.
-std::optional<qint32> numeroDaRegistrare(const ContestoHost& contesto,
-                                         const RichiestaRegistrazione& richiesta) {
+// The number the document is posted with, or the proposal's failure.
+Lettura<qint32> numeroDaRegistrare(const ContestoHost& contesto,
+                                   const RichiestaRegistrazione& richiesta) {
     const qint32 datoDalChiamante = richiesta.numeroDocumento.value_or(0);
     if (richiesta.senzaContatoriDocumento ||
         (richiesta.numeroDocumento && !richiesta.numeroProposto))
-        return datoDalChiamante;
+        return {Esito::kTrovato, datoDalChiamante};
     const auto proposta = proponiNumeroDocumento(contesto, richiesta.proposta);
     if (proposta.errore())
-        return std::nullopt;
+        return proposta;
     if (!proposta.trovato())
-        return datoDalChiamante;
+        return {Esito::kTrovato, datoDalChiamante};
     if (!richiesta.numeroDocumento)
-        return proposta.valore;
+        return {Esito::kTrovato, proposta.valore};
     // The window's proposal was taken meanwhile by another workstation.
-    return std::max(datoDalChiamante, proposta.valore);
+    return {Esito::kTrovato, std::max(datoDalChiamante, proposta.valore)};
 }
 
 } // namespace
@@ -30,35 +30,36 @@ Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,
                                             const RichiestaRegistrazione& richiesta) {
     Transazione transazione(contesto.azienda);
     if (!transazione.ok())
-        return ValoriHost::erroreLettura<DocumentoPostato>(contesto, richiesta.routine,
-                                                           transazione.errore());
+        return Lettura<DocumentoPostato>::fallita(richiesta.routine, transazione.errore());
     const auto numero = numeroDaRegistrare(contesto, richiesta);
-    if (!numero)
-        return {Esito::kErroreDb, {}};
+    if (numero.errore())
+        return numero.fallitaCome<DocumentoPostato>();
 
     RichiestaMovimento movimento;
     movimento.routine = richiesta.routine;
     movimento.creaContatoreMancante = richiesta.creaContatoreMovimentiMancante;
     movimento.routineTestata = richiesta.routineTestata;
     movimento.scriviTestata = [&richiesta, &numero](qint32 prg) {
-        return richiesta.scriviTestata(prg, *numero);
+        return richiesta.scriviTestata(prg, numero.valore);
     };
     const auto numerato = numeraMovimento(contesto, movimento);
     if (!numerato.trovato())
-        return {Esito::kErroreDb, {}};
-    const DocumentoPostato postato{numerato.valore, *numero};
+        return numerato.fallitaCome<DocumentoPostato>();
+    const DocumentoPostato postato{numerato.valore, numero.valore};
 
+    // The rows' failure is the caller's own: its writer knows it.
     if (richiesta.scriviRighe && !richiesta.scriviRighe(postato.movimento, postato.numeroDocumento))
         return {Esito::kErroreDb, {}};
 
     if (!richiesta.senzaContatoriDocumento) {
         DocumentoRegistrato documento = richiesta.documento;
         documento.numero = postato.numeroDocumento;
-        if (aggiornaContatoriDocumento(contesto, documento, richiesta.aggiornamento) ==
-            Esito::kErroreDb)
-            return {Esito::kErroreDb, {}};
+        const auto contatori =
+            aggiornaContatoriDocumento(contesto, documento, richiesta.aggiornamento);
+        if (contatori.errore())
+            return contatori.fallitaCome<DocumentoPostato>();
     }
     if (const DbError errore = transazione.conferma())
-        return ValoriHost::erroreLettura<DocumentoPostato>(contesto, richiesta.routine, errore);
+        return Lettura<DocumentoPostato>::fallita(richiesta.routine, errore);
     return {Esito::kTrovato, postato};
 }

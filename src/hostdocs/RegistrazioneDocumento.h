@@ -46,6 +46,8 @@ struct DocumentoPostato {
 // movement number (a missing "MG_MOVMAGT" counter row inserted unless the request says not),
 // the rows, the document
 // counters. Inside a caller's posting it joins it and the caller commits or rolls back.
-// Esito::kErroreDb after a failure, whose reports are shown once everything has rolled back.
+// After a failure Esito::kErroreDb with the failure unreported, for the caller to report once
+// everything has rolled back; a failure of scriviRighe comes back without one (it is the
+// caller's own).
 Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,
                                             const RichiestaRegistrazione& richiesta);

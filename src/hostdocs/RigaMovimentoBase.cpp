@@ -3,6 +3,7 @@
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -93,8 +94,10 @@ std::optional<QString> attributoArticolo(const ContestoHost& contesto, CacheLett
                                          const QString& codice, qint16 selettore) {
     const Lettura<QVariant> letto = cache ? cache->Leggi_MG_ArtBase(codice, selettore)
                                           : Leggi_MG_ArtBase(contesto, codice, selettore);
-    if (letto.errore())
+    if (letto.errore()) {
+        ValoriHost::riporta(contesto, letto.fallimento);
         return std::nullopt;
+    }
     return letto.trovato() ? letto.valore.toString() : QString();
 }
 
@@ -102,8 +105,10 @@ std::optional<QString> causaleTipoDoc(const ContestoHost& contesto, CacheLetture
                                       const QString& tipoDoc) {
     const Lettura<QString> letto =
         cache ? cache->Leggi_MG_TIPODOC(2, tipoDoc) : Leggi_MG_TIPODOC(contesto, 2, tipoDoc);
-    if (letto.errore())
+    if (letto.errore()) {
+        ValoriHost::riporta(contesto, letto.fallimento);
         return std::nullopt;
+    }
     return letto.trovato() ? letto.valore : QString();
 }
 

@@ -21,27 +21,33 @@ namespace {
 
 qint16 unitaArticolo(const ContestoHost& contesto, CacheLetture* cache, const QString& articolo,
                      const QString& um) {
-    qint16 principale = 0;
-    QString moltiplicatore;
-    QString divisore;
-    return cache ? cache->Leggi_MG_ARTBASEUM(articolo, um, principale, moltiplicatore, divisore)
-                 : Leggi_MG_ARTBASEUM(contesto, articolo, um, principale, moltiplicatore, divisore);
+    const auto unita = cache ? cache->Leggi_MG_ARTBASEUM(articolo, um)
+                             : Leggi_MG_ARTBASEUM(contesto, articolo, um);
+    if (unita.errore())
+        ValoriHost::riporta(contesto, unita.fallimento);
+    return unita.esito;
 }
 
 // The article's description, unit, sales VAT code and revenue account replace the row's, each
-// when not Null. False after a read error.
-bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Importata& d,
-                    QString& um) {
-    if (!cache)
-        return LettureImport::Leggi_MG_ARTBASE(contesto, d.Cod_Art, d.Descrizione, um, d.Cod_Iva,
-                                               d.Conto) != Esito::kErroreDb;
-    const auto riga = cache->rigaMG_ARTBASE(d.Cod_Art);
-    if (!riga.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Leggi_MG_ARTBASE"), riga.errore);
-        return false;
+// when not Null. Esito kErroreDb after a read error, with its failure for the caller to report.
+Lettura<bool> valoriArticolo(const ContestoHost& contesto, CacheLetture* cache,
+                             Dati_Riga_Importata& d, QString& um) {
+    if (!cache) {
+        const auto letto = LettureImport::Leggi_MG_ARTBASE(contesto, d.Cod_Art,
+                                                           {d.Descrizione, um, d.Cod_Iva, d.Conto});
+        if (letto.errore())
+            return letto.fallitaCome<bool>(false);
+        d.Descrizione = letto.valore.descrizione;
+        um = letto.valore.codiceUm;
+        d.Cod_Iva = letto.valore.ivaVendita;
+        d.Conto = letto.valore.contoRicavo;
+        return {Esito::kTrovato, true};
     }
+    const auto riga = cache->rigaMG_ARTBASE(d.Cod_Art);
+    if (!riga.ok())
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_MG_ARTBASE"), riga.errore, false);
     if (!riga.valore)
-        return true;
+        return {Esito::kTrovato, true};
     const auto prendi = [&](ArtBase::Colonna colonna, QString& valore) {
         const QVariant v = riga.valore->value(colonna);
         if (!v.isNull())
@@ -51,7 +57,7 @@ bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga
     prendi(ArtBase::cod_um, um);
     prendi(ArtBase::cod_iva_ven, d.Cod_Iva);
     prendi(ArtBase::cod_cpart_ric, d.Conto);
-    return true;
+    return {Esito::kTrovato, true};
 }
 
 } // namespace
@@ -98,7 +104,7 @@ double prezzoNumero(QString prezzo) {
 // not be written.
 bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Importata& d, const QString& iva,
                   bool prezzoRichiesto, EsitoScrittura& esito) {
-    const EsitoScrittura base = ImportConsorzio::INSERT_MG_ARTBASE(
+    const EsitoScrittura base = nuovoArticoloSuUnitaEsistente(
         contesto, iva, d.Cod_Art, kUnitaPredefinita, d.Descrizione, d.Conto);
     if (!tieniRiporti(esito, base)) {
         esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
@@ -106,20 +112,20 @@ bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Importata& d, co
         return false;
     }
     aggiungi(esito.Msg, base.Msg);
-    if (!tieniRiporti(esito,
-                      ImportConsorzio::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione))) {
+    if (!tieniRiporti(esito, nuovaVarianteArticolo(contesto, FormaRiporto::Sistema, d.Cod_Art,
+                                                   d.Descrizione))) {
         esito =
             rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
         return false;
     }
-    if (!tieniRiporti(
-            esito, ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaPredefinita))) {
+    if (!tieniRiporti(esito, nuovaUnitaArticolo(contesto, FormaRiporto::Sistema, d.Cod_Art,
+                                                kUnitaPredefinita))) {
         esito =
             rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
         return false;
     }
-    if (!tieniRiporti(esito, ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
-                                                                   d.Cod_Art, d.Listino))) {
+    if (!tieniRiporti(esito,
+                      nuovoPrezzoBase(contesto, prezzoNumero(d.Prezzo), d.Cod_Art, d.Listino))) {
         if (prezzoRichiesto) {
             esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
             return false;
@@ -129,17 +135,16 @@ bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Importata& d, co
     return true;
 }
 
-// The article's unit row, made by crea when missing: "" when it is there, else the message of
-// what failed. What crea leaves to show goes to esito.
+// The article's unit row, made when missing with its report in form forma: "" when it is
+// there, else the message of what failed. What its writer leaves to show goes to esito.
 QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
-                          const QString& articolo, const QString& um,
-                          EsitoScrittura (*crea)(const ContestoHost&, const QString&,
-                                                 const QString&),
+                          const QString& articolo, const QString& um, FormaRiporto forma,
                           EsitoScrittura& esito) {
     const qint16 rigaUm = unitaArticolo(contesto, cache, articolo, um);
     if (rigaUm == Esito::kErroreDb)
         return letturaFallita(QStringLiteral("MG_ARTBASEUM"));
-    if (rigaUm != Esito::kTrovato && !tieniRiporti(esito, crea(contesto, articolo, um)))
+    if (rigaUm != Esito::kTrovato &&
+        !tieniRiporti(esito, nuovaUnitaArticolo(contesto, forma, articolo, um)))
         return QStringLiteral("La Unità di misura <") + um + QStringLiteral("> dell'articolo <") +
                articolo + QStringLiteral("> non è importabile in MG_ARTBASEUM");
     return {};
@@ -149,18 +154,18 @@ QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
 // row must not be written.
 bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Importata& d,
                       QString& um, EsitoScrittura& esito) {
-    const qint16 unita = cache ? cache->Leggi_CA_UM(kUnitaPredefinita)
-                               : LettureImport::Leggi_CA_UM(contesto, kUnitaPredefinita);
-    if (unita != Esito::kTrovato) {
-        esito = {
-            1, unita == Esito::kErroreDb
-                   ? letturaFallita(QStringLiteral("CA_UM"))
-                   : QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
-                         kUnitaPredefinita + u'>'};
+    const auto unita = cache ? cache->Leggi_CA_UM(kUnitaPredefinita)
+                             : LettureImport::Leggi_CA_UM(contesto, kUnitaPredefinita);
+    if (unita.errore()) {
+        esito = {1, letturaFallita(QStringLiteral("CA_UM")), riportoDi(unita.fallimento)};
+        return false;
+    }
+    if (!unita.trovato()) {
+        esito = {1, unitaNonCaricata(kUnitaPredefinita)};
         return false;
     }
     if (const QString manca = unitaDellArticolo(contesto, cache, d.Cod_Art, kUnitaPredefinita,
-                                                &ImportConsorzio::INSERT_MG_ARTBASEUM, esito);
+                                                FormaRiporto::Sistema, esito);
         !manca.isEmpty()) {
         esito = rifiutata(esito, manca);
         return false;
@@ -170,6 +175,7 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
               : Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
     if (base.errore()) {
         esito = rifiutata(esito, letturaFallita(QStringLiteral("PZ_PREZZIBASE")));
+        esito.Riporti.prepend(riportoDi(base.fallimento));
         return false;
     }
     if (base.trovato()) {
@@ -177,29 +183,36 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
         if (prezzoNumero(d.Prezzo) == 0)
             aggiungi(esito.Msg, QStringLiteral("Attenzione Il Prezzo dell'articolo <") + d.Cod_Art +
                                     QStringLiteral("> è uguale a 0"));
-    } else if (!tieniRiporti(esito, ImportConsorzio::INSERT_PZ_PREZZIBASE(
-                                        contesto, prezzoNumero(d.Prezzo), d.Cod_Art, d.Listino))) {
+    } else if (!tieniRiporti(esito, nuovoPrezzoBase(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
+                                                    d.Listino))) {
         esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
         return false;
     }
-    if (!valoriArticolo(contesto, cache, d, um)) {
-        esito = rifiutata(esito, letturaFallita(QStringLiteral("MG_ARTBASE")));
+    if (const auto valori = valoriArticolo(contesto, cache, d, um); valori.errore()) {
+        // The read's report goes first, before those the row's writers left so far.
+        const DbError& errore = valori.fallimento.errore;
+        const QString riporto = errore
+                                    ? testoRiporto(FormaRiporto::Sistema, valori.fallimento.routine,
+                                                   errore.numero, errore.descrizione)
+                                    : QString();
+        esito = EsitoScrittura(1, letturaFallita(QStringLiteral("MG_ARTBASE")), riporto)
+                    .conRiporti(esito);
         return false;
     }
     return true;
 }
 
 // The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
-// the code was there); nullopt when it could not be read (its reader has reported it).
-std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
-                                           FormaRiporto forma, CacheLetture* cache) {
+// the code was there); the read's failure when it could not be read.
+Lettura<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
+                                     FormaRiporto forma, CacheLetture* cache) {
     const Lettura<QString> letto =
         cache ? cache->Leggi_CA_IVA(0, iva, 1) : Leggi_CA_IVA(contesto, 0, iva, 1);
     if (letto.errore())
-        return std::nullopt;
+        return letto.fallitaCome<EsitoScrittura>();
     if (letto.trovato())
-        return EsitoScrittura();
-    return creaCodiceIvaDellaRiga(contesto, forma, iva);
+        return {Esito::kTrovato, EsitoScrittura()};
+    return {Esito::kTrovato, creaCodiceIvaDellaRiga(contesto, forma, iva)};
 }
 
 // The row's VAT code in CA_IVA, created when missing. False when it could not be.
@@ -208,10 +221,16 @@ bool codiceIva(const ContestoHost& contesto, CacheLetture* cache, const Dati_Rig
     if (d.Cod_Iva.isEmpty())
         return true;
     const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema, cache);
-    if (creato)
-        esito.conRiporti(*creato);
-    esito.Salta = creato ? creato->Salta : 1;
-    aggiungi(esito.Msg, creato ? creato->Msg : letturaFallita(QStringLiteral("CA_IVA")));
+    if (creato.errore()) {
+        // The read's report goes first, before those the row's writers left so far.
+        esito.Riporti.prepend(riportoDi(creato.fallimento));
+        esito.Salta = 1;
+        aggiungi(esito.Msg, letturaFallita(QStringLiteral("CA_IVA")));
+        return false;
+    }
+    esito.conRiporti(creato.valore);
+    esito.Salta = creato.valore.Salta;
+    aggiungi(esito.Msg, creato.valore.Msg);
     return esito.Salta == 0;
 }
 

@@ -37,18 +37,17 @@ void aggiungi(QString& msg, const QString& testo);
 // A price in the user's or the file's decimal form as a number.
 double prezzoNumero(QString prezzo);
 
-// The article's unit row, made by crea when missing: "" when it is there, else the message of
-// what failed. What crea leaves to show goes to esito.
+// The article's unit row, made when missing (nuovaUnitaArticolo) with its report in form forma:
+// "" when it is there, else the message of what failed. What its writer leaves to show goes to
+// esito.
 QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
-                          const QString& articolo, const QString& um,
-                          EsitoScrittura (*crea)(const ContestoHost&, const QString&,
-                                                 const QString&),
+                          const QString& articolo, const QString& um, FormaRiporto forma,
                           EsitoScrittura& esito);
 
 // The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
-// the code was there); nullopt when it could not be read (its reader has reported it).
-std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
-                                           FormaRiporto forma, CacheLetture* cache = nullptr);
+// the code was there); the read's failure, unreported, when it could not be read.
+Lettura<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
+                                     FormaRiporto forma, CacheLetture* cache = nullptr);
 
 // The values of a DDT row whose article takes its base price from a price list. The steps
 // below hand back the values they replace (description, unit, VAT code, price, account).

@@ -1,20 +1,14 @@
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 
-#include "core/FiltriTasti.h"
-#include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/ClienteArchivio.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
 
 using ValoriHost::nulloSeVuoto;
-using ValoriHost::taglia;
 
 namespace {
 
 const QString kRoutineAnagrafiche = QStringLiteral("INSERT_CA_ANAGRAFICHE");
-constexpr qint32 kUltimoCodice = 999999;
 
 // The party row of the imports.
 const ProfiloTabella& profiloCA_ANAGRAFICHE() {
@@ -56,28 +50,6 @@ const ProfiloTabella& profiloCA_ANAGRAFICHE_STO() {
     return profilo;
 }
 
-// The values of the two rows that come from the caller.
-struct DatiAnagrafica {
-    QString codice;
-    qint32 numero = 0;
-    QString nazione;
-    QString ragioneSociale;
-    QString codiceFiscale; // the five texts below are Null when empty
-    QString partitaIva;
-    QString contatto;
-    QString telefono;
-    QString fax;
-    QString lingua;
-    QString valuta;
-    QVariant email; // party row only
-    QString personaFisica;
-    QString indirizzo;
-    QString localita;
-    QString cap;
-    QString provincia;
-    QDate data;
-};
-
 void impostaComuni(RigaHost& riga, const DatiAnagrafica& a) {
     riga.imposta(QStringLiteral("cod_anagra"), a.codice)
         .imposta(QStringLiteral("cod_naz"), a.nazione)
@@ -104,11 +76,13 @@ void impostaComuni(RigaHost& riga, const DatiAnagrafica& a) {
         .imposta(QStringLiteral("dat_utente_mod"), a.data);
 }
 
-EsitoScrittura rifiutaAnagrafica(const DbError& errore) {
+} // namespace
+
+EsitoScrittura anagraficaRifiutata(const DbError& errore) {
     return scritturaNonRiuscita(FormaRiporto::Import, kRoutineAnagrafiche, errore);
 }
 
-EsitoScrittura scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
+EsitoScrittura nuovaAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
 
@@ -122,7 +96,7 @@ EsitoScrittura scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafi
     // Both rows under the identity insert of the party table.
     const auto scritta = anagrafica.inserisci(db, tabella, tabella);
     if (!scritta.ok())
-        return rifiutaAnagrafica(scritta.errore);
+        return anagraficaRifiutata(scritta.errore);
     RigaHost storico(profiloCA_ANAGRAFICHE_STO());
     impostaComuni(storico, a);
     storico.imposta(QStringLiteral("dat_iniz_validita"), a.data)
@@ -130,105 +104,6 @@ EsitoScrittura scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafi
     const auto storia = storico.inserisci(
         db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")), tabella);
     if (!storia.ok()) // the party is written all the same
-        return {0, QString(), rifiutaAnagrafica(storia.errore).Msg};
+        return {0, QString(), anagraficaRifiutata(storia.errore).Msg};
     return {};
 }
-
-QString pulito(const QString& campo) {
-    QString testo = campo;
-    return Elimina_Car_Speciali_Tz(testo);
-}
-
-} // namespace
-
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaArchivio& dati,
-                                     const QString& Cod_Cli) {
-    bool numerico = false;
-    const qint32 numero = Cod_Cli.toInt(&numerico);
-    if (!numerico)
-        return rifiutaAnagrafica(valoreNonValido(QStringLiteral("cod_anagra"), Cod_Cli));
-    const QDate data = dataDdtArchivio(dati.dataDdt);
-    if (!data.isValid())
-        return rifiutaAnagrafica(
-            valoreNonValido(QStringLiteral("dat_ult_modif"), QString::number(dati.dataDdt)));
-    const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, numero);
-    if (!letto.cliente)
-        return rifiutaAnagrafica(DbError::di(
-            DbError::Tipo::Altro, QString::number(letto.errore.numero), letto.errore.riporto()));
-    const ClienteArchivio& c = *letto.cliente;
-
-    DatiAnagrafica a;
-    a.codice = Cod_Cli;
-    a.numero = numero;
-    a.nazione = taglia(dati.nazione);
-    a.ragioneSociale = pulito(c.ragioneSociale);
-    a.codiceFiscale = pulito(c.codiceFiscale);
-    a.partitaIva = taglia(c.partitaIva);
-    a.contatto = pulito(c.contatto);
-    a.telefono = pulito(c.telefono);
-    a.fax = pulito(c.fax);
-    a.lingua = QStringLiteral("000");
-    a.valuta = QStringLiteral("000");
-    a.personaFisica =
-        taglia(c.personaFisica) == QStringLiteral("s") ? QStringLiteral("1") : QStringLiteral("0");
-    a.indirizzo = pulito(c.indirizzo);
-    a.localita = pulito(c.localita);
-    a.cap = taglia(c.cap);
-    a.provincia = taglia(c.provincia);
-    a.data = data;
-    return scriviAnagrafica(contesto, a);
-}
-
-} // namespace ImportArchivio
-
-namespace ImportFatture {
-
-EsitoScrittura INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaFattura& cliente,
-                                     const TestataFattura& testata, QString& Cod_Cli) {
-    Cod_Cli = QStringLiteral("");
-    if (!contesto.azienda.inTransazione())
-        return rifiutaAnagrafica(
-            DbError::proprio(QStringLiteral("Il codice della nuova anagrafica si prende "
-                                            "solo dentro una registrazione.")));
-    qint32 contatore = 0;
-    if (LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"), contatore) !=
-        Esito::kTrovato)
-        return 1;
-    if (contatore < 0 || contatore >= kUltimoCodice)
-        return rifiutaAnagrafica(
-            DbError::proprio(QStringLiteral("Il contatore CA_ANAGRAFICHE vale %1: non "
-                                            "resta un codice anagrafica di sei cifre.")
-                                 .arg(contatore)));
-    const qint32 numero = contatore + 1;
-    Cod_Cli = QStringLiteral("%1").arg(numero, 6, 10, QChar(u'0'));
-
-    const QDate data = dataTestoImport(cliente.data);
-    if (!data.isValid())
-        return rifiutaAnagrafica(valoreNonValido(QStringLiteral("dat_ult_modif"), cliente.data));
-    const QString contatto = taglia(cliente.contatto);
-
-    DatiAnagrafica a;
-    a.codice = Cod_Cli;
-    a.numero = numero;
-    a.nazione = QStringLiteral("000");
-    a.ragioneSociale = taglia(cliente.ragioneSociale);
-    a.codiceFiscale = taglia(cliente.codiceFiscale);
-    a.partitaIva = taglia(cliente.partitaIva);
-    a.contatto = contatto == QString(40, u'0') ? QStringLiteral("") : contatto;
-    a.telefono = taglia(cliente.telefono);
-    a.fax = taglia(cliente.fax);
-    a.lingua = testata.lingua;
-    a.valuta = testata.valuta;
-    a.email = cliente.email.isNull() ? QStringLiteral("") : cliente.email;
-    a.personaFisica = QStringLiteral("0");
-    a.indirizzo = taglia(cliente.indirizzo);
-    a.localita = taglia(cliente.localita);
-    a.cap = taglia(cliente.cap);
-    a.provincia = taglia(cliente.provincia);
-    a.data = data;
-    return scriviAnagrafica(contesto, a);
-}
-
-} // namespace ImportFatture

@@ -53,8 +53,10 @@ Risultato<int> scriviRigaIva(const ContestoHost& contesto, const QString& C_Iva)
         .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_IVA")));
 }
 
-EsitoScrittura inserisciIva(const ContestoHost& contesto, FormaRiporto forma,
-                            const QString& C_Iva) {
+} // namespace
+
+EsitoScrittura nuovaIvaDaDefinire(const ContestoHost& contesto, FormaRiporto forma,
+                                  const QString& C_Iva) {
     const auto scritto = scriviRigaIva(contesto, C_Iva);
     if (scritto.ok())
         return {};
@@ -63,32 +65,6 @@ EsitoScrittura inserisciIva(const ContestoHost& contesto, FormaRiporto forma,
     esito.Salta = 0;
     return esito;
 }
-
-} // namespace
-
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva) {
-    return inserisciIva(contesto, FormaRiporto::Import, C_Iva);
-}
-
-} // namespace ImportArchivio
-
-namespace ImportFatture {
-
-EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva) {
-    return inserisciIva(contesto, FormaRiporto::Import, C_Iva);
-}
-
-} // namespace ImportFatture
-
-namespace ImportConsorzio {
-
-EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva) {
-    return inserisciIva(contesto, FormaRiporto::Sistema, C_Iva);
-}
-
-} // namespace ImportConsorzio
 
 EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
                                       const QString& C_Iva) {

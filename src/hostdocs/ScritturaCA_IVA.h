@@ -3,27 +3,13 @@
 #include "hostdocs/EsitoScrittura.h"
 
 // A placeholder VAT code in CA_IVA ("IVA da definire", rate 0), on the common archives;
-// inside the caller's posting when one is open. Salta stays 0 in every copy: a refused row
-// shows only in Msg and in Riporti, the error report for the caller to show (riportaEsito).
-
-namespace ImportArchivio {
-EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva);
-} // namespace ImportArchivio
-
-namespace ImportFatture {
-EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva);
-} // namespace ImportFatture
-
-namespace ImportConsorzio {
-EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva);
-} // namespace ImportConsorzio
+// inside the caller's posting when one is open. Salta stays 0: a refused row shows only in
+// Msg and in Riporti, the error report in form forma for the caller to show (riportaEsito).
+EsitoScrittura nuovaIvaDaDefinire(const ContestoHost& contesto, FormaRiporto forma,
+                                  const QString& C_Iva);
 
 // The same placeholder for a movement row that names the code: a refusal as a duplicate key
 // means another workstation created the code meanwhile, and is no error (nothing shown). Any
 // other refusal gives Salta 1 and the report in Msg and in Riporti.
 EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
                                       const QString& C_Iva);
-
-namespace ImportWeb {
-using ImportConsorzio::INSERT_CA_IVA;
-} // namespace ImportWeb

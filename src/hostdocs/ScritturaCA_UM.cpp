@@ -23,9 +23,7 @@ const QList<Colonna>& colonneCA_UM() {
 
 } // namespace
 
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
+EsitoScrittura nuovaUnitaMisura(const ContestoHost& contesto, const QString& Un_M) {
     const auto scritto =
         RigaHost(colonneCA_UM())
             .imposta(QStringLiteral("cod_um"), Un_M)
@@ -36,5 +34,3 @@ EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
     return scritturaNonRiuscita(FormaRiporto::Import, QStringLiteral("INSERT_CA_UM"),
                                 scritto.errore);
 }
-
-} // namespace ImportArchivio

@@ -1,14 +1,7 @@
 #include "hostdocs/ScritturaCO_CLIFOR.h"
 
-#include "hostdb/ValoriHost.h"
-#include "hostdocs/ClienteArchivio.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
-
-#include <optional>
-
-using ValoriHost::taglia;
 
 namespace {
 
@@ -52,31 +45,13 @@ const ProfiloTabella& profiloCO_CLIFOR_PIACONT() {
     return profilo;
 }
 
-// The values of the two rows that come from the caller; an invalid QVariant writes Null.
-struct CliFor {
-    QString tipo;
-    QString codice;
-    QVariant iva;
-    QString listino;
-    QString pagamento;
-    QVariant banca;
-    QVariant agenzia;
-    double sconto1 = 0;
-    double sconto2 = 0;
-    QVariant bancaAzienda;
-    QVariant agente;
-    QString riepilogoBolle;
-    QString ultimiPrezzi;
-    QVariant dichiarazione;
-    QDate data;
-    QString conto;
-};
+} // namespace
 
-EsitoScrittura rifiutaCliFor(const DbError& errore) {
+EsitoScrittura cliForRifiutato(const DbError& errore) {
     return scritturaNonRiuscita(FormaRiporto::Import, kRoutineCliFor, errore);
 }
 
-EsitoScrittura scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
+EsitoScrittura nuovoCliFor(const ContestoHost& contesto, const DatiCliFor& c) {
     const auto scritto = RigaHost(profiloCO_CLIFOR())
                              .imposta(QStringLiteral("ind_clifor"), c.tipo)
                              .imposta(QStringLiteral("cod_clifor"), c.codice)
@@ -96,100 +71,13 @@ EsitoScrittura scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
                              .imposta(QStringLiteral("ind_tipo_diciva"), c.dichiarazione)
                              .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR"));
     if (!scritto.ok())
-        return rifiutaCliFor(scritto.errore);
+        return cliForRifiutato(scritto.errore);
     const auto conto = RigaHost(profiloCO_CLIFOR_PIACONT())
                            .imposta(QStringLiteral("ind_clifor"), c.tipo)
                            .imposta(QStringLiteral("cod_clifor"), c.codice)
                            .imposta(QStringLiteral("cod_piacont"), c.conto)
                            .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR_PIACONT"));
     if (!conto.ok()) // the customer is written all the same
-        return {0, QString(), rifiutaCliFor(conto.errore).Msg};
+        return {0, QString(), cliForRifiutato(conto.errore).Msg};
     return {};
 }
-
-// Null when the text is empty once trimmed; the text as it is otherwise.
-QVariant nulloSeBianco(const QString& testo) {
-    return taglia(testo).isEmpty() ? QVariant() : QVariant(testo);
-}
-
-std::optional<double> numeroConPunto(const QString& testo) {
-    bool ok = false;
-    const double valore = testo.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(valore) : std::nullopt;
-}
-
-} // namespace
-
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArchivio& dati,
-                                const QString& Cod_Cli) {
-    const QDate data = dataDdtArchivio(dati.dataDdt);
-    if (!data.isValid())
-        return rifiutaCliFor(
-            valoreNonValido(QStringLiteral("dat_utente_cre"), QString::number(dati.dataDdt)));
-    const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, Cod_Cli.toInt());
-    if (!letto.cliente)
-        return rifiutaCliFor(DbError::di(DbError::Tipo::Altro, QString::number(letto.errore.numero),
-                                         letto.errore.riporto()));
-    CliFor c;
-    c.tipo = QStringLiteral("C");
-    c.codice = Cod_Cli;
-    c.listino = QStringLiteral("00") + dati.listino;
-    c.pagamento = QString::number(dati.pagamento);
-    c.sconto1 = dati.sconto1;
-    c.sconto2 = dati.sconto2;
-    c.riepilogoBolle = letto.cliente->riepilogoBolle == QStringLiteral("r") ? QStringLiteral("1")
-                                                                            : QStringLiteral("0");
-    c.ultimiPrezzi = taglia(letto.cliente->ultimiPrezzi) == QStringLiteral("s")
-                         ? QStringLiteral("1")
-                         : QStringLiteral("0");
-    c.dichiarazione = QStringLiteral("T");
-    c.data = data;
-    c.conto = dati.sottocontoClienti;
-    return scriviCliFor(contesto, c);
-}
-
-} // namespace ImportArchivio
-
-namespace ImportFatture {
-
-EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const TestataFattura& testata,
-                                const QString& Cod_Cli, QString& contoCorrente,
-                                const QString& sottocontoRiepilogo) {
-    const QDate data = dataTestoImport(testata.data);
-    if (!data.isValid())
-        return rifiutaCliFor(valoreNonValido(QStringLiteral("dat_utente_cre"), testata.data));
-    const auto sconto1 = numeroConPunto(testata.sconto1);
-    if (!sconto1)
-        return rifiutaCliFor(valoreNonValido(QStringLiteral("prc_sco1"), testata.sconto1));
-    const auto sconto2 = numeroConPunto(testata.sconto2);
-    if (!sconto2)
-        return rifiutaCliFor(valoreNonValido(QStringLiteral("prc_sco2"), testata.sconto2));
-    if (contoCorrente.isEmpty() && !sottocontoRiepilogo.isEmpty())
-        contoCorrente = sottocontoRiepilogo;
-
-    CliFor c;
-    c.tipo = testata.tipoCliFor;
-    c.codice = Cod_Cli;
-    c.iva = nulloSeBianco(testata.codiceIva);
-    c.listino = testata.listino;
-    c.pagamento = testata.pagamento;
-    if (!taglia(testata.abi).isEmpty()) {
-        c.banca = testata.abi;
-        c.agenzia = testata.cab.isNull() ? QStringLiteral("") : testata.cab;
-    }
-    c.sconto1 = *sconto1;
-    c.sconto2 = *sconto2;
-    c.bancaAzienda = nulloSeBianco(testata.bancaAzienda);
-    c.agente = nulloSeBianco(testata.agente);
-    c.riepilogoBolle = QStringLiteral("1");
-    c.ultimiPrezzi = QStringLiteral("1");
-    if (testata.tipoCliFor == QStringLiteral("C"))
-        c.dichiarazione = QStringLiteral("T");
-    c.data = data;
-    c.conto = contoCorrente;
-    return scriviCliFor(contesto, c);
-}
-
-} // namespace ImportFatture

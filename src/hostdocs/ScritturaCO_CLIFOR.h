@@ -1,27 +1,39 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/DatiImport.h"
 #include "hostdocs/EsitoScrittura.h"
 
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
 // A new customer or supplier: its row in CO_CLIFOR and its account row in CO_CLIFOR_PIACONT,
-// on the company connection, inside the caller's posting when one is open. Each gives Salta 0
-// when the customer row was written (a refused account row leaves its report and Salta 0), 1
-// when it was not. Every failure's report names INSERT_CO_CLIFOR and is left for the caller to
-// show (riportaEsito).
+// on the company connection, inside the caller's posting when one is open.
 
-namespace ImportArchivio {
-// The customer ("C") of code Cod_Cli with the data of the DDT head; its summary and
-// last-prices flags from its record of the customers' file, which must be readable.
-EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArchivio& dati,
-                                const QString& Cod_Cli);
-} // namespace ImportArchivio
+// The values of the two rows that come from the caller; an invalid QVariant writes Null.
+struct DatiCliFor {
+    QString tipo;
+    QString codice;
+    QVariant iva;
+    QString listino;
+    QString pagamento;
+    QVariant banca;
+    QVariant agenzia;
+    double sconto1 = 0;
+    double sconto2 = 0;
+    QVariant bancaAzienda;
+    QVariant agente;
+    QString riepilogoBolle;
+    QString ultimiPrezzi;
+    QVariant dichiarazione;
+    QDate data;
+    QString conto;
+};
 
-namespace ImportFatture {
-// The party of kind testata.tipoCliFor with the data of the invoice head. Its account is
-// contoCorrente; when that is empty and sottocontoRiepilogo is not, sottocontoRiepilogo, which
-// then becomes contoCorrente too.
-EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const TestataFattura& testata,
-                                const QString& Cod_Cli, QString& contoCorrente,
-                                const QString& sottocontoRiepilogo);
-} // namespace ImportFatture
+// Salta 0 when the customer row was written (a refused account row leaves its report and
+// Salta 0), 1 when it was not. Every failure's report, in the import form, names
+// INSERT_CO_CLIFOR and is left for the caller to show (riportaEsito).
+EsitoScrittura nuovoCliFor(const ContestoHost& contesto, const DatiCliFor& c);
+
+// A customer row refused before it was written, reported as nuovoCliFor reports.
+EsitoScrittura cliForRifiutato(const DbError& errore);

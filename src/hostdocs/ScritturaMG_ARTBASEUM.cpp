@@ -1,10 +1,5 @@
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
 
-#include "hostdocs/EsitoScrittura.h"
-#include "hostdocs/RigaHost.h"
-
-namespace {
-
 const QList<Colonna>& colonneMG_ARTBASEUM() {
     static const QList<Colonna> colonne{
         dalProfilo(QStringLiteral("cod_art"), TipoColonna::Testo),
@@ -23,47 +18,10 @@ const QList<Colonna>& colonneMG_ARTBASEUM() {
     return colonne;
 }
 
-EsitoScrittura inserisciUmArticolo(const ContestoHost& contesto, FormaRiporto forma,
-                                   const QString& articolo, const QString& um) {
+EsitoScrittura nuovaUnitaArticolo(const ContestoHost& contesto, FormaRiporto forma,
+                                  const QString& Cod_A, const QString& Um) {
     RigaHost riga(colonneMG_ARTBASEUM());
-    riga.imposta(QStringLiteral("cod_art"), articolo).imposta(QStringLiteral("cod_um"), um);
+    riga.imposta(QStringLiteral("cod_art"), Cod_A).imposta(QStringLiteral("cod_um"), Um);
     return inserisciInAzienda(contesto, riga, QStringLiteral("MG_ARTBASEUM"), forma,
                               QStringLiteral("INSERT_MG_ARTBASEUM"));
 }
-
-} // namespace
-
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
-                                   const QString& Um) {
-    return inserisciUmArticolo(contesto, FormaRiporto::Import, Cod_A, Um);
-}
-
-} // namespace ImportArchivio
-
-namespace ImportConsorzio {
-
-EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
-                                   const QString& Um) {
-    return inserisciUmArticolo(contesto, FormaRiporto::Sistema, Cod_A, Um);
-}
-
-} // namespace ImportConsorzio
-
-namespace ImportListini {
-
-EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
-                                   const QString& Um) {
-    static const QList<Colonna> colonne = [] {
-        QList<Colonna> c = colonneMG_ARTBASEUM();
-        c.removeIf([](const Colonna& x) { return x.nome == QLatin1String("flg_produzione"); });
-        return c;
-    }();
-    RigaHost riga(colonne);
-    riga.imposta(QStringLiteral("cod_art"), Cod_A).imposta(QStringLiteral("cod_um"), Um);
-    return inserisciInAzienda(contesto, riga, QStringLiteral("MG_ARTBASEUM"), FormaRiporto::Sistema,
-                              QStringLiteral("INSERT_MG_ARTBASEUM"));
-}
-
-} // namespace ImportListini

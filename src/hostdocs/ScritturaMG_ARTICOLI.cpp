@@ -1,6 +1,5 @@
 #include "hostdocs/ScritturaMG_ARTICOLI.h"
 
-#include "core/FiltriTasti.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
 
@@ -22,42 +21,12 @@ const ProfiloTabella& profiloMG_ARTICOLI() {
     return profilo;
 }
 
-EsitoScrittura inserisciArticolo(const ContestoHost& contesto, FormaRiporto forma,
-                                 const QString& articolo, const QString& descrizione) {
+} // namespace
+
+EsitoScrittura nuovaVarianteArticolo(const ContestoHost& contesto, FormaRiporto forma,
+                                     const QString& Cod_A, const QString& Des_Art) {
     RigaHost riga(profiloMG_ARTICOLI());
-    riga.imposta(QStringLiteral("cod_art"), articolo)
-        .imposta(QStringLiteral("des_articolo"), descrizione);
+    riga.imposta(QStringLiteral("cod_art"), Cod_A).imposta(QStringLiteral("des_articolo"), Des_Art);
     return inserisciInAzienda(contesto, riga, QStringLiteral("MG_ARTICOLI"), forma,
                               QStringLiteral("INSERT_MG_ARTICOLI"));
 }
-
-} // namespace
-
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
-                                  const QString& descrizioneRiga) {
-    QString descrizione = descrizioneRiga;
-    return inserisciArticolo(contesto, FormaRiporto::Import, Cod_A,
-                             Elimina_Car_Speciali_Tz(descrizione));
-}
-
-} // namespace ImportArchivio
-
-namespace ImportFatture {
-
-EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cd_Art,
-                                  const QString& Des_Art) {
-    return inserisciArticolo(contesto, FormaRiporto::Import, Cd_Art, Des_Art.left(60));
-}
-
-} // namespace ImportFatture
-
-namespace ImportConsorzio {
-
-EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
-                                  const QString& Des_Art) {
-    return inserisciArticolo(contesto, FormaRiporto::Sistema, Cod_A, Des_Art);
-}
-
-} // namespace ImportConsorzio

@@ -30,10 +30,8 @@ const QList<Colonna>& colonnePZ_PREZZIBASE() {
 
 } // namespace
 
-namespace ImportConsorzio {
-
-EsitoScrittura INSERT_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo,
-                                    const QString& Cod_A, const QString& listino) {
+EsitoScrittura nuovoPrezzoBase(const ContestoHost& contesto, double prezzo, const QString& Cod_A,
+                               const QString& listino) {
     RigaHost riga(colonnePZ_PREZZIBASE());
     riga.imposta(QStringLiteral("cod_art"), Cod_A)
         .imposta(QStringLiteral("cod_listino"), listino)
@@ -41,25 +39,3 @@ EsitoScrittura INSERT_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo,
     return inserisciInAzienda(contesto, riga, QStringLiteral("PZ_PREZZIBASE"),
                               FormaRiporto::Sistema, QStringLiteral("INSERT_PZ_PREZZIBASE"));
 }
-
-} // namespace ImportConsorzio
-
-namespace ImportListini {
-
-EsitoScrittura AGGIORNA_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo,
-                                      const QString& Cod_A, const QString& listino) {
-    const QString routine = QStringLiteral("AGGIORNA_PZ_PREZZIBASE");
-    const auto aggiornate = contesto.azienda.esegui(
-        QStringLiteral("UPDATE PZ_PREZZIBASE SET prz_listino = ? WHERE cod_dep = '000' AND "
-                       "cod_art = ? AND cod_listino = ? AND prg_listino = 1"),
-        {prezzo, Cod_A, listino});
-    if (!aggiornate.ok())
-        return scritturaNonRiuscita(FormaRiporto::Sistema, routine, aggiornate.errore);
-    if (aggiornate.valore == 0)
-        return scritturaNonRiuscita(
-            FormaRiporto::Sistema, routine,
-            DbError::proprio(QStringLiteral("riga di PZ_PREZZIBASE non trovata")));
-    return {};
-}
-
-} // namespace ImportListini

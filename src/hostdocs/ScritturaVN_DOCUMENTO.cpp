@@ -184,14 +184,19 @@ void azzeraImportiDellaTestata(RigaHost& riga) {
 }
 
 QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 selettore) {
-    return Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente).valore;
+    const Lettura<QString> letto = Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    return letto.valore;
 }
 
 // The party's values that every form writes, its row read once; an empty own branch takes the
-// default one. False when the read failed (reported by the reader; the values stay empty).
+// default one. False when the read failed (reported here; the values stay empty).
 bool impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga,
                     const QString& agenziaPredefinita = QString(), const QString& tipo = kCliente) {
     const RigaCO_CLIFOR parte = RigaCO_CLIFOR::leggi(contesto, cliente, tipo);
+    if (parte.errore())
+        ValoriHost::riporta(contesto, parte.fallimento());
     bool letti = true;
     const auto leggi = [&](qint16 selettore) {
         const Lettura<QString> letto = parte.campo(selettore);
@@ -226,8 +231,10 @@ RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita
     QString pagamento = dati.Cod_Pagamento;
     if (pagamento.isEmpty())
         pagamento = delCliente(contesto, dati.Cod_Cliente, 10);
-    const QString causale =
-        senzaBlanchi(Leggi_MG_TIPODOC(contesto, 14, dati.Cod_Tipo_Documento).valore);
+    const auto causaleContabile = Leggi_MG_TIPODOC(contesto, 14, dati.Cod_Tipo_Documento);
+    if (causaleContabile.errore())
+        ValoriHost::riporta(contesto, causaleContabile.fallimento);
+    const QString causale = senzaBlanchi(causaleContabile.valore);
     riga.imposta(QStringLiteral("cod_pag"), pagamento);
     impostaCliente(contesto, dati.Cod_Cliente, riga);
     riga.imposta(QStringLiteral("cod_caucon"), nulloSeVuoto(causale))
@@ -256,9 +263,10 @@ const QList<Colonna>& colonneFormaRidotta() {
 }
 
 QString linguaCliente(const ContestoHost& contesto, const QString& cliente) {
-    QString lingua;
-    LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 2, lingua);
-    return lingua;
+    const auto lingua = LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 2);
+    if (lingua.errore())
+        ValoriHost::riporta(contesto, lingua.fallimento);
+    return lingua.valore;
 }
 
 RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,

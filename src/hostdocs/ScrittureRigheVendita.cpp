@@ -77,14 +77,16 @@ EsitoScrittura scriviRigaVendita(const ContestoHost& contesto, const RigaHost& r
 
 namespace {
 
-QString contoRicavo(const ContestoHost& contesto, const QString& articolo) {
+// The revenue account of the row: the article's, or the default one with no article.
+Lettura<QString> contoRicavo(const ContestoHost& contesto, const QString& articolo) {
     if (!articolo.isEmpty()) {
         const auto conto = Leggi_MG_ArtBase(contesto, articolo, 15);
-        return conto.trovato() ? senzaBlanchi(conto.valore.toString()) : QString();
+        if (conto.errore())
+            ValoriHost::riporta(contesto, conto.fallimento);
+        return {Esito::kTrovato,
+                conto.trovato() ? senzaBlanchi(conto.valore.toString()) : QString()};
     }
-    QString conto = QStringLiteral("");
-    Legge_CO_DEFPIAC(contesto, QStringLiteral("1C30"), conto);
-    return conto;
+    return Legge_CO_DEFPIAC(contesto, QStringLiteral("1C30"), QStringLiteral(""));
 }
 
 } // namespace
@@ -92,14 +94,21 @@ QString contoRicavo(const ContestoHost& contesto, const QString& articolo) {
 EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint16 riga,
                                          const QString& articolo, const QString& codiceIva,
                                          Importo importo, qint32 movimento) {
+    const auto conto = contoRicavo(contesto, articolo);
     RigaHost contropartita(colonneCONTR());
     contropartita.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("prg_riga_contr"), riga)
-        .imposta(QStringLiteral("cod_cpartita"), contoRicavo(contesto, articolo))
+        .imposta(QStringLiteral("cod_cpartita"), conto.valore)
         .imposta(QStringLiteral("cod_tipoomag"), QVariant())
         .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
         .imposta(QStringLiteral("val_cpartita"), importo.numero());
-    return scriviRigaVendita(contesto, contropartita, QStringLiteral("VN_DOCUMENTO_CONTR"));
+    const EsitoScrittura scritta =
+        scriviRigaVendita(contesto, contropartita, QStringLiteral("VN_DOCUMENTO_CONTR"));
+    if (!conto.errore())
+        return scritta;
+    // The account's failure goes first, the row's own after it.
+    EsitoScrittura esito{scritta.Salta, scritta.Msg, riportoDi(conto.fallimento)};
+    return esito.conRiporti(scritta);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint16 riga,
@@ -142,20 +151,29 @@ EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
                                               const Dati_Documento_Vendita& dati,
                                               const QString& articolo) {
     QString codiceIva = dati.Cod_Iva_Documento;
-    if (codiceIva.isEmpty())
-        codiceIva =
-            senzaBlanchi(Leggi_MG_ArtBase(contesto, articolo, 14).valore.toString().left(3));
+    if (codiceIva.isEmpty()) {
+        const auto ivaArticolo = Leggi_MG_ArtBase(contesto, articolo, 14);
+        if (ivaArticolo.errore())
+            ValoriHost::riporta(contesto, ivaArticolo.fallimento);
+        codiceIva = senzaBlanchi(ivaArticolo.valore.toString().left(3));
+    }
     const qint32 movimento = dati.Prg_Mov_Doc;
     const Importo imposta = dati.Totale_Documento - dati.Imponibile_Documento;
     EsitoScrittura esito = INSERT_VN_DOCUMENTO_CONTR(contesto, 1, articolo, codiceIva,
                                                      dati.Imponibile_Documento, movimento);
+    // A written row may leave a reader's report: the next row's result keeps it first.
+    const auto poi = [&esito](const EsitoScrittura& seguente) {
+        EsitoScrittura unito = seguente;
+        unito.Riporti = esito.Riporti + seguente.Riporti;
+        esito = unito;
+    };
     if (esito.Salta == 0)
-        esito = INSERT_VN_DOCUMENTO_CONTR(contesto, 2, QString(), QString(), imposta, movimento);
+        poi(INSERT_VN_DOCUMENTO_CONTR(contesto, 2, QString(), QString(), imposta, movimento));
     if (esito.Salta == 0)
-        esito = INSERT_VN_DOCUMENTO_IVA(contesto, 1, codiceIva, dati.Imponibile_Documento, imposta,
-                                        movimento);
+        poi(INSERT_VN_DOCUMENTO_IVA(contesto, 1, codiceIva, dati.Imponibile_Documento, imposta,
+                                    movimento));
     if (esito.Salta == 0)
-        esito = INSERT_VN_DOCUMENTO_SCAD(contesto, 1, dati.Dat_Documento, QStringLiteral("RD"),
-                                         dati.Totale_Documento, movimento);
+        poi(INSERT_VN_DOCUMENTO_SCAD(contesto, 1, dati.Dat_Documento, QStringLiteral("RD"),
+                                     dati.Totale_Documento, movimento));
     return esito;
 }

@@ -60,12 +60,13 @@ Tb_Ex_Fe::Tb_Ex_Fe(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
         filtri_.inizioCodiceEsterno = richiesta->inizioCodiceEsterno.trimmed();
     }
     if (olio_ && Ind_Tabella_ == TabelleCollegamento::kTipiDocumento) {
-        aggiornaOperazioniTipiDoc(host(), [this] {
-            QList<RigaCodici> righe;
-            for (int i = 1; i <= modello_->numeroRighe(); ++i)
-                righe << modello_->riga(i);
-            return righe;
-        }());
+        if (const auto fallimento = aggiornaOperazioniTipiDoc(host(), [this] {
+                QList<RigaCodici> righe;
+                for (int i = 1; i <= modello_->numeroRighe(); ++i)
+                    righe << modello_->riga(i);
+                return righe;
+            }()))
+            ValoriHost::riporta(host(), *fallimento);
         desOpz_[2]->clear();
     }
 }
@@ -344,6 +345,8 @@ void Tb_Ex_Fe::selezioneOperazione(const RigaCodici& riga) {
     if (collegato.isEmpty())
         return;
     const Lettura<QString> tipo = Leggi_MG_TIPODOC(host(), 1, collegato);
+    if (tipo.errore())
+        ValoriHost::riporta(host(), tipo.fallimento);
     if (tipo.trovato()) {
         desOpz_[2]->setText(tipo.valore);
     } else if (tipo.esito == Esito::kNonTrovato) {
@@ -409,8 +412,12 @@ void Tb_Ex_Fe::lasciaOperazione() {
     if (operazione.esito == Esito::kTrovato) {
         const ContestoHost h = host();
         const Lettura<QString> causale = Leggi_MG_TIPODOC(h, 2, codSuOri_->text());
+        if (causale.errore())
+            ValoriHost::riporta(h, causale.fallimento);
         const Lettura<QVariant> segno =
             causale.trovato() ? Leggi_CA_CAUMAG(h, causale.valore, 1) : Lettura<QVariant>{};
+        if (segno.errore())
+            ValoriHost::riporta(h, segno.fallimento);
         if (causale.trovato() && segno.trovato() &&
             Db::testo(segno.valore) == CodOpOlioTipodoc::segno(ParClib1_)) {
             Verifica_Caus_Collegata(ParClib1_);
@@ -438,14 +445,21 @@ void Tb_Ex_Fe::Cod_Ca_Col_LostFocus() {
     }
     const ContestoHost h = host();
     const Lettura<QString> causale = Leggi_MG_TIPODOC(h, 2, codice);
+    if (causale.errore())
+        ValoriHost::riporta(h, causale.fallimento);
     if (!causale.trovato()) {
         if (causale.esito == Esito::kNonTrovato)
             messaggio(QStringLiteral("Causale Inesistente"));
         codCaCol_->setFocus();
         return;
     }
-    desOpz_[2]->setText(Leggi_MG_TIPODOC(h, 1, codice).valore);
+    const auto tipoDoc = Leggi_MG_TIPODOC(h, 1, codice);
+    if (tipoDoc.errore())
+        ValoriHost::riporta(h, tipoDoc.fallimento);
+    desOpz_[2]->setText(tipoDoc.valore);
     const Lettura<QVariant> segno = Leggi_CA_CAUMAG(h, causale.valore, 1);
+    if (segno.errore())
+        ValoriHost::riporta(h, segno.fallimento);
     if (segno.trovato() && Db::testo(segno.valore) == QStringLiteral("-"))
         return;
     if (!segno.errore())

@@ -116,11 +116,15 @@ QString colonnaTipoDoc(const ContestoHost& contesto, CacheLetture* cache, qint16
                        const QString& codice) {
     const Lettura<QString> letto = cache ? cache->Leggi_MG_TIPODOC(selettore, codice)
                                          : Leggi_MG_TIPODOC(contesto, selettore, codice);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
     return letto.trovato() ? letto.valore : QString();
 }
 
 QString contoDellaParte(const ContestoHost& contesto, const QString& parte, const QString& tipo) {
     const Lettura<QString> letto = Leggi_CO_CLIFOR_PIACONT(contesto, parte, tipo);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
     return letto.trovato() ? letto.valore : QString();
 }
 
@@ -129,18 +133,26 @@ QString campoCliente(const RigaCO_CLIFOR& cliente, qint16 selettore) {
     return letto.trovato() ? letto.valore : QString();
 }
 
-QString valutaCliente(const ContestoHost& contesto, CacheLetture* cache, const QString& cliente) {
+Lettura<QString> valutaCliente(const ContestoHost& contesto, CacheLetture* cache,
+                               const QString& cliente) {
+    const auto oNazionale = [](const QString& valuta) {
+        return valuta.isEmpty() ? QStringLiteral("000") : valuta;
+    };
     QString valuta;
     if (cache) {
         const auto riga = cache->rigaCA_ANAGRAFICHE(cliente);
         if (!riga.ok())
-            ValoriHost::riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
-        else if (riga.valore)
+            return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore,
+                                             oNazionale(valuta));
+        if (riga.valore)
             valuta = riga.valore->value(QStringLiteral("Cod_Valuta")).toString().trimmed();
     } else {
-        LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 1, valuta);
+        const auto letta = LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 1, valuta);
+        if (letta.errore())
+            return letta.fallitaCome<QString>(oNazionale(valuta));
+        valuta = letta.valore;
     }
-    return valuta.isEmpty() ? QStringLiteral("000") : valuta;
+    return {Esito::kTrovato, oNazionale(valuta)};
 }
 
 EsitoScrittura scriviTestataMovimento(const ContestoHost& contesto, const RigaHost& riga) {
@@ -208,8 +220,12 @@ EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QStri
     const QString conto = contoDellaParte(contesto, Cod_Cliente, kCliente);
     const QString gruppo = colonnaTipoDoc(contesto, cache, 6, Cod_Tipodoc);
     const QString causale = colonnaTipoDoc(contesto, cache, 2, Cod_Tipodoc);
-    const QString valuta = valutaCliente(contesto, cache, Cod_Cliente);
+    const auto valuta = valutaCliente(contesto, cache, Cod_Cliente);
+    if (valuta.errore())
+        ValoriHost::riporta(contesto, valuta.fallimento);
     const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, Cod_Cliente, kCliente);
+    if (cliente.errore())
+        ValoriHost::riporta(contesto, cliente.fallimento());
     if (Listino.isEmpty())
         Listino = campoCliente(cliente, 1);
     const QString zona = campoCliente(cliente, 2);
@@ -226,7 +242,7 @@ EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QStri
         .tipoDoc = Cod_Tipodoc,
         .causale = causale,
         .deposito = QStringLiteral("000"),
-        .valuta = valuta,
+        .valuta = valuta.valore,
     };
     RigaHost riga = testataImportata(profiloTestataRidotta(), base, Cod_Cliente, Data);
     riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))

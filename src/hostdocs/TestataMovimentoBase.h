@@ -75,8 +75,10 @@ QString contoDellaParte(const ContestoHost& contesto, const QString& parte, cons
 // A field of the customer's row, read once for the head's fields: "" when missing.
 QString campoCliente(const RigaCO_CLIFOR& cliente, qint16 selettore);
 
-// The customer's currency as the imports read it: "000" when missing or empty.
-QString valutaCliente(const ContestoHost& contesto, CacheLetture* cache, const QString& cliente);
+// The customer's currency as the imports read it: "000" when missing or empty; with the
+// cache, the failure of its row for the caller to report ("000" with it).
+Lettura<QString> valutaCliente(const ContestoHost& contesto, CacheLetture* cache,
+                               const QString& cliente);
 
 // The values of one movement head of the full form. Num_Doc and both totals are handed back:
 // the number cut before its first "/" when a party is given, the totals with "." as decimal

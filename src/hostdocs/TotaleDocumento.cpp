@@ -4,6 +4,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
 
 #include <cmath>
 
@@ -31,18 +32,24 @@ EsitoTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
         return EsitoTotaleDocumento{TotaleDocumento{}, QString()};
 
     const auto ivaCliente = Leggi_CO_CLIFOR(contesto, cliente, 19, kCliente);
-    if (ivaCliente.errore())
+    if (ivaCliente.errore()) {
+        ValoriHost::riporta(contesto, ivaCliente.fallimento);
         return fallito(QString());
+    }
     QString codiceIva = ivaCliente.valore;
     if (codiceIva.isEmpty()) {
         const auto ivaArticolo = Leggi_MG_ArtBase(contesto, articolo, 14);
-        if (ivaArticolo.errore())
+        if (ivaArticolo.errore()) {
+            ValoriHost::riporta(contesto, ivaArticolo.fallimento);
             return fallito(QString());
+        }
         codiceIva = senzaBlanchi(ivaArticolo.valore.toString().left(3));
     }
     const auto percentuale = Leggi_CA_IVA(contesto, 0, codiceIva, 0);
-    if (percentuale.errore())
+    if (percentuale.errore()) {
+        ValoriHost::riporta(contesto, percentuale.fallimento);
         return fallito(QString());
+    }
     if (!percentuale.trovato())
         return fallito(QStringLiteral("Il codice IVA <") + codiceIva +
                        QStringLiteral("> non è nella tabella IVA"));

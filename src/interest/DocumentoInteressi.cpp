@@ -56,8 +56,9 @@ qint16 annoInteressi(const QString& data) {
     return static_cast<qint16>(senzaBlanchi(data).right(4).toInt());
 }
 
-bool numeroGiaPresente(const ContestoHost& contesto, const DocumentoDaGenerare& d,
-                       const QString& numero, bool& errore) {
+// Whether the number is taken; the failure of the check, unreported.
+Lettura<bool> numeroGiaPresente(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                                const QString& numero) {
     DuplicatiDocumento::ChiaveDocumento chiave;
     chiave.attivita = kAttivitaInteressi;
     chiave.anno = annoInteressi(d.data);
@@ -66,9 +67,10 @@ bool numeroGiaPresente(const ContestoHost& contesto, const DocumentoDaGenerare& 
     chiave.serie = d.serie;
     chiave.numero = numero;
     chiave.latoParte = kCliente;
-    const qint16 esito = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
-    errore = esito == Esito::kErroreDb;
-    return esito == Esito::kTrovato;
+    const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+    if (letto.errore())
+        return letto.fallitaCome<bool>();
+    return {Esito::kTrovato, letto.trovato()};
 }
 
 QString messaggioDuplicato(const QString& numero, const DocumentoDaGenerare& d) {
@@ -107,13 +109,19 @@ GiorniAddebito giorniAddebito(const ScadenzaInteressi& s) {
     return {giorniDelCampo(s.giorniTotali) - ora, ora};
 }
 
-// The checks of step 6; nullopt when the document can be generated (or after a reported
-// database error, with erroreDb set).
+// The checks of step 6; nullopt when the document can be generated, or after a database error
+// with erroreDb set and its failure in fallimento (empty when the shared reader showed it).
 std::optional<MessaggioInteressi>
 controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
                    const ModelloScadenze& modello, const QList<int>& righe, bool proForma,
-                   bool numeroProposto, DocumentoDaGenerare& d, bool& erroreDb) {
+                   bool numeroProposto, DocumentoDaGenerare& d, bool& erroreDb,
+                   std::optional<Fallimento>& fallimento) {
     erroreDb = false;
+    const auto fallito = [&](const Fallimento& f) -> std::optional<MessaggioInteressi> {
+        fallimento = f;
+        erroreDb = true;
+        return std::nullopt;
+    };
     const auto& p = campi.parametri.valori;
     d.articolo = proForma && !p[ParametriInteressi::kArticoloProForma].isEmpty()
                      ? p[ParametriInteressi::kArticoloProForma]
@@ -128,14 +136,14 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
                                        "il documento. Impossibile proseguire."));
     const auto descrizione = Leggi_MG_ArtBase(contesto, d.articolo, 0);
     if (descrizione.errore())
-        return erroreDb = true, std::nullopt;
+        return fallito(descrizione.fallimento);
     if (!descrizione.trovato())
         return alNumero(QStringLiteral("L'articolo <") + d.articolo +
                         QStringLiteral("> non esiste nell'anagrafica articoli. Impossibile "
                                        "generare il documento"));
     const auto conto = Leggi_MG_ArtBase(contesto, d.articolo, 15);
     if (conto.errore())
-        return erroreDb = true, std::nullopt;
+        return fallito(conto.fallimento);
     if (senzaBlanchi(conto.valore.toString()).isEmpty())
         return alNumero(QStringLiteral("l'articolo <") + d.articolo +
                         QStringLiteral("> non ha la contropartita dei ricavi. Impossibile "
@@ -149,7 +157,7 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
     d.totale = *totale.totale;
     const auto gruppo = Leggi_MG_TIPODOC(contesto, 6, d.tipoDoc);
     if (gruppo.errore())
-        return erroreDb = true, std::nullopt;
+        return fallito(gruppo.fallimento);
     d.gruppo = gruppo.valore;
     static const QStringList ammessi{QStringLiteral("FAV"), QStringLiteral("FPV"),
                                      QStringLiteral("BLV"), QStringLiteral("RFV")};
@@ -161,19 +169,22 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
         return alNumero(
             QStringLiteral("Occorre indicare il numero del Documento sui Movimenti da Generare"));
     // A proposed number is checked under the numbering lock, once proposed again.
-    if (!numeroProposto && numeroGiaPresente(contesto, d, numero, erroreDb))
-        return alNumero(messaggioDuplicato(numero, d));
-    if (erroreDb)
-        return std::nullopt;
+    if (!numeroProposto) {
+        const auto presente = numeroGiaPresente(contesto, d, numero);
+        if (presente.errore())
+            return fallito(presente.fallimento);
+        if (presente.valore)
+            return alNumero(messaggioDuplicato(numero, d));
+    }
     const auto pagamento = Leggi_CO_CLIFOR(contesto, d.cliente, 10, kCliente);
     if (pagamento.errore())
-        return erroreDb = true, std::nullopt;
+        return fallito(pagamento.fallimento);
     if (p[ParametriInteressi::kPagamentoDocumenti].isEmpty() && pagamento.valore.isEmpty())
         return alNumero(QStringLiteral("Attenzione il Cliente <") + d.cliente +
                         QStringLiteral("> non ha il codice di pagamento. Impossibile Proseguire."));
     const auto iva = Leggi_CO_CLIFOR(contesto, d.cliente, 19, kCliente);
     if (iva.errore())
-        return erroreDb = true, std::nullopt;
+        return fallito(iva.fallimento);
     d.ivaCliente = iva.valore;
     // A full history would record no further charge: the invoice is refused.
     if (!proForma) {
@@ -182,7 +193,7 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
             const auto letta =
                 LettureInteressi::Leggi_CO_SCADENZE(contesto, 0, s.prgDocumento, s.numRiga);
             if (letta.errore())
-                return erroreDb = true, std::nullopt;
+                return fallito(letta.fallimento);
             if (letta.valore.storico.size() >= kLunghezzaStoricoPieno)
                 return alNumero(messaggioStoricoPieno(s));
         }
@@ -225,40 +236,36 @@ bool scriviRigheScadenzaInteressi(const ContestoHost& contesto, const DocumentoD
 // The days appended by this run to each instalment's history, by document and row.
 using GiorniAccodati = QHash<QPair<qint32, qint16>, qint64>;
 
-// Appends voce to the history of the instalment, read again under its lock; false after a
-// reported error, or with rifiuto set when the history is full or when, apart from this run's
+// Appends voce to the history of the instalment, read again under its lock. Gives the failure,
+// unreported; false with rifiuto set when the history is full or when, apart from this run's
 // own entries, it charges any of the days the line calculated.
-bool accodaStoricoInteressi(const ContestoHost& contesto, const ScadenzaInteressi& s,
-                            const QString& voce, GiorniAccodati& accodati,
-                            std::optional<MessaggioInteressi>& rifiuto) {
+Lettura<bool> accodaStoricoInteressi(const ContestoHost& contesto, const ScadenzaInteressi& s,
+                                     const QString& voce, GiorniAccodati& accodati,
+                                     std::optional<MessaggioInteressi>& rifiuto) {
     const QString routine = QStringLiteral("AGGIORNA_CO_SCADENZE");
     if (const DbError e = contesto.azienda.bloccaRisorsa(
-            QStringLiteral("CO_SCADENZE:%1:%2").arg(s.prgDocumento).arg(s.numRiga))) {
-        ValoriHost::riporta(contesto, routine, e);
-        return false;
-    }
+            QStringLiteral("CO_SCADENZE:%1:%2").arg(s.prgDocumento).arg(s.numRiga)))
+        return Lettura<bool>::fallita(routine, e);
     const auto letta = LettureInteressi::Leggi_CO_SCADENZE(contesto, 0, s.prgDocumento, s.numRiga);
     if (letta.errore())
-        return false;
+        return letta.fallitaCome<bool>();
     if (!letta.trovato())
-        return true;
+        return {Esito::kTrovato, true};
     if (letta.valore.storico.size() >= kLunghezzaStoricoPieno) {
         rifiuto = alNumero(messaggioStoricoPieno(s));
-        return false;
+        return {Esito::kTrovato, false};
     }
     const auto chiave = qMakePair(s.prgDocumento, s.numRiga);
     const qint64 prima = leggiStoricoInteressi(letta.valore.storico).giorni;
     if (giorniAddebito(s).incontra(prima - accodati.value(chiave))) {
         rifiuto = alNumero(messaggioGiaAddebitata(s));
-        return false;
+        return {Esito::kTrovato, false};
     }
     accodati[chiave] += leggiStoricoInteressi(letta.valore.storico + voce).giorni - prima;
     if (const DbError e = LettureInteressi::AGGIORNA_CO_SCADENZE(
-            contesto.azienda, s.prgDocumento, s.numRiga, letta.valore.storico + voce)) {
-        ValoriHost::riporta(contesto, routine, e);
-        return false;
-    }
-    return true;
+            contesto.azienda, s.prgDocumento, s.numRiga, letta.valore.storico + voce))
+        return Lettura<bool>::fallita(routine, e);
+    return {Esito::kTrovato, true};
 }
 
 // The footer with its revenue, VAT and due-date rows; false after a reported error.
@@ -278,40 +285,78 @@ bool scriviPiedeInteressi(const ContestoHost& contesto, const DocumentoDaGenerar
 }
 
 // The last calculation date of record "016" moves forward to dataCalcolo, that field alone,
-// read and written under the record's lock; false after a reported error.
-bool aggiornaUltimoCalcoloInteressi(const ContestoHost& contesto, const QString& dataCalcolo) {
+// read and written under the record's lock. Gives the failure, unreported; false alone after
+// a failure the reader of the record showed.
+Lettura<bool> aggiornaUltimoCalcoloInteressi(const ContestoHost& contesto,
+                                             const QString& dataCalcolo) {
     if (const DbError e =
-            contesto.azienda.bloccaRisorsa(QStringLiteral("XX_PAR_REGLUTEM:") + kRecordInteressi)) {
-        ValoriHost::riporta(contesto, kRoutineScriveRegLutem, e);
-        return false;
-    }
+            contesto.azienda.bloccaRisorsa(QStringLiteral("XX_PAR_REGLUTEM:") + kRecordInteressi))
+        return Lettura<bool>::fallita(kRoutineScriveRegLutem, e);
     VettoreParametri vettore{};
     QString densita;
     auto suite = contestoSuite(contesto);
     const qint16 letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
     if (letto == Esito::kErroreDb)
-        return false;
+        return {Esito::kTrovato, false};
     QString memorizzata = senzaBlanchi(vettore[8]);
     if (memorizzata == QStringLiteral("/  /"))
         memorizzata.clear();
     if (letto != Esito::kTrovato || dataRovesciata(dataCalcolo) <= dataRovesciata(memorizzata))
-        return true;
+        return {Esito::kTrovato, true};
     if (const DbError e =
-            Scrive_Campo_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordInteressi, 9, dataCalcolo)) {
-        ValoriHost::riporta(contesto, kRoutineScriveRegLutem, e);
-        return false;
+            Scrive_Campo_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordInteressi, 9, dataCalcolo))
+        return Lettura<bool>::fallita(kRoutineScriveRegLutem, e);
+    return {Esito::kTrovato, true};
+}
+
+// Inside the posting of movement and number: per charged line its rows and its history entry
+// (not for a pro-forma), then the footer and, for open items, the last calculation date. false
+// with rifiuto set, or after an error: its failure in fallimento, unreported (empty when a
+// shared writer showed it).
+bool scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                          const CampiInteressi& campi, ModelloScadenze& modello,
+                          const QList<int>& righe, bool proForma, const DocumentoPostato& postato,
+                          std::optional<MessaggioInteressi>& rifiuto,
+                          std::optional<Fallimento>& fallimento) {
+    CampiInteressi lavoro = campi;
+    qint16 contatoreRighe = 0;
+    GiorniAccodati accodati;
+    for (const int indice : righe) {
+        QString nessuno;
+        Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
+        if (!scriviRigheScadenzaInteressi(contesto, d, lavoro, postato.movimento, contatoreRighe))
+            return false;
+        if (proForma)
+            continue;
+        const QString voce = voceStoricoInteressi(
+            lavoro.Cal_Int[4], QString::number(postato.numeroDocumento), d.serie, d.data);
+        const auto accodato =
+            accodaStoricoInteressi(contesto, modello.riga(indice), voce, accodati, rifiuto);
+        if (accodato.errore())
+            fallimento = accodato.fallimento;
+        if (!accodato.valore)
+            return false;
     }
-    return true;
+    if (!scriviPiedeInteressi(contesto, d, postato.movimento, CampoData::dataDelTesto(d.data),
+                              campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti]))
+        return false;
+    if (campi.Tipo_Partite != 0)
+        return true;
+    const auto aggiornato = aggiornaUltimoCalcoloInteressi(contesto, senzaBlanchi(campi.DT[2]));
+    if (aggiornato.errore())
+        fallimento = aggiornato.fallimento;
+    return aggiornato.valore;
 }
 
 // Inside the caller's transaction: the number proposed again under the counter's lock (the
 // proposal taken anew when another workstation posted it, a typed number kept), its duplicate
-// check, then the document. numero is the number posted, or tried; false after a reported error
-// or with rifiuto set.
+// check, then the document. numero is the number posted, or tried; false with rifiuto set, or
+// after an error: its failure in fallimento, unreported (empty when a shared writer showed it).
 bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
                        const CampiInteressi& campi, ModelloScadenze& modello,
                        const QList<int>& righe, const RichiestaDocumentoInteressi& richiesta,
-                       qint32& numero, std::optional<MessaggioInteressi>& rifiuto) {
+                       qint32& numero, std::optional<MessaggioInteressi>& rifiuto,
+                       std::optional<Fallimento>& fallimento) {
     const QDate dataDocumento = CampoData::dataDelTesto(d.data);
     RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
     proposta.registroIvaPerFavScv = true;
@@ -319,17 +364,21 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
     // Typed number or not, the proposal takes the counter's lock: the duplicate check and the
     // posting of a number run on one workstation at a time.
     const auto nuovo = proponiNumeroDocumento(contesto, proposta);
-    if (nuovo.errore())
+    if (nuovo.errore()) {
+        fallimento = nuovo.fallimento;
         return false;
+    }
     if (richiesta.numeroProposto && nuovo.trovato())
         numero = std::max(numero, nuovo.valore);
-    bool erroreDuplicato = false;
-    if (numeroGiaPresente(contesto, d, QString::number(numero), erroreDuplicato)) {
+    const auto presente = numeroGiaPresente(contesto, d, QString::number(numero));
+    if (presente.errore()) {
+        fallimento = presente.fallimento;
+        return false;
+    }
+    if (presente.valore) {
         rifiuto = alNumero(messaggioDuplicato(QString::number(numero), d));
         return false;
     }
-    if (erroreDuplicato)
-        return false;
 
     RichiestaRegistrazione r;
     r.routine = kRoutineConfermaInteressi;
@@ -364,29 +413,16 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
         t.Totale_Imp = d.totale.Imponibile_Documento.testo();
         return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
     };
+    // The rows' failures stay in fallimento or rifiuto; the posting's own come back with it.
+    bool righeFallite = false;
     r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
-        CampiInteressi lavoro = campi;
-        qint16 contatoreRighe = 0;
-        GiorniAccodati accodati;
-        for (const int indice : righe) {
-            QString nessuno;
-            Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
-            if (!scriviRigheScadenzaInteressi(contesto, d, lavoro, movimento, contatoreRighe))
-                return false;
-            if (richiesta.proForma)
-                continue;
-            const QString voce = voceStoricoInteressi(lavoro.Cal_Int[4], QString::number(numeroDoc),
-                                                      d.serie, d.data);
-            if (!accodaStoricoInteressi(contesto, modello.riga(indice), voce, accodati, rifiuto))
-                return false;
-        }
-        return scriviPiedeInteressi(
-                   contesto, d, movimento, dataDocumento,
-                   campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti]) &&
-               (campi.Tipo_Partite != 0 ||
-                aggiornaUltimoCalcoloInteressi(contesto, senzaBlanchi(campi.DT[2])));
+        righeFallite = !scriviRigheInteressi(contesto, d, campi, modello, righe, richiesta.proForma,
+                                             {movimento, numeroDoc}, rifiuto, fallimento);
+        return !righeFallite;
     };
     const auto postato = registraDocumento(contesto, r);
+    if (postato.errore() && !righeFallite)
+        fallimento = postato.fallimento;
     if (!postato.trovato())
         return false;
     numero = postato.valore.numeroDocumento;
@@ -444,13 +480,17 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
 
     DocumentoDaGenerare d;
     bool erroreDb = false;
+    std::optional<Fallimento> fallimento;
     if (auto messaggio = controllaDocumento(contesto, campi, modello, righe, richiesta.proForma,
-                                            richiesta.numeroProposto, d, erroreDb)) {
+                                            richiesta.numeroProposto, d, erroreDb, fallimento)) {
         esito.messaggio = std::move(messaggio);
         return esito;
     }
-    if (erroreDb)
+    if (erroreDb) {
+        if (fallimento)
+            ValoriHost::riporta(contesto, *fallimento);
         return esito;
+    }
 
     qint32 numero =
         static_cast<qint32>(ConversioniNumeriche::numeroIniziale(senzaBlanchi(campi.Cal_Int[8])));
@@ -459,15 +499,16 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
     {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
-            ValoriHost::riporta(contesto, kRoutineConfermaInteressi, transazione.errore());
+            Fallimento::primo(fallimento, kRoutineConfermaInteressi, transazione.errore());
         } else if (registraInteressi(contesto, d, campi, modello, righe, richiesta, numero,
-                                     rifiutoPosting)) {
-            if (const DbError e = transazione.conferma())
-                ValoriHost::riporta(contesto, kRoutineConfermaInteressi, e);
-            else
-                registrato = true;
+                                     rifiutoPosting, fallimento)) {
+            Fallimento::primo(fallimento, kRoutineConfermaInteressi, transazione.conferma());
+            registrato = !fallimento;
         }
     }
+    // After the rollback, before the window's message.
+    if (fallimento)
+        ValoriHost::riporta(contesto, *fallimento);
     if (!registrato) {
         esito.messaggio =
             rifiutoPosting ? *rifiutoPosting

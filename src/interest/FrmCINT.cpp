@@ -13,6 +13,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Numerazione.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "interest/DocumentoInteressi.h"
 #include "interest/Par_Int.h"
 #include "interest/RicercaScadenze.h"
@@ -407,6 +408,8 @@ void FrmCINT::Lb_CliFor_Click() {
 
 QString FrmCINT::serieDelTipo(const QString& tipo) {
     const auto serie = Leggi_MG_TIPODOC(host(), 7, tipo);
+    if (serie.errore())
+        ValoriHost::riporta(host(), serie.fallimento);
     return serie.trovato() ? serie.valore : QString();
 }
 
@@ -416,6 +419,8 @@ QString FrmCINT::Prepara_Num_Doc(const QString& serie) {
     p.registroIvaPerFavScv = true;
     p.creaSerieMancante = true;
     const auto proposto = proponiNumeroDocumento(host(), p);
+    if (proposto.errore())
+        ValoriHost::riporta(host(), proposto.fallimento);
     return proposto.trovato() ? QString::number(proposto.valore) : QString();
 }
 
@@ -451,7 +456,8 @@ void FrmCINT::Ricerca_Scadenze() {
     }
     pannello_->clear();
     if (trovate.errore()) {
-        // Reported by the scan: the list stays empty, without the no-items message.
+        // The list stays empty, without the no-items message.
+        ValoriHost::riporta(host(), trovate.fallimento);
         campi_.Ricerca_In_Corso = false;
         return;
     }
@@ -490,11 +496,14 @@ void FrmCINT::ListaDoc_Click(int indice) {
         return;
     }
     const auto storico = Controlla_Interessi_Precedenti(host(), s.prgDocumento, s.numRiga);
-    campi_.Testo_Storico_Interessi = storico.lettura.testo;
+    // A history that cannot be read counts as none.
+    if (storico.errore())
+        ValoriHost::riporta(host(), storico.fallimento);
+    campi_.Testo_Storico_Interessi = storico.valore.testo;
     leggiCampi();
     QString rifiuto;
     const qint16 esito =
-        Scorpora_Riga(campi_, *modello_, indice, 0, storico.lettura.giorni, rifiuto);
+        Scorpora_Riga(campi_, *modello_, indice, 0, storico.valore.giorni, rifiuto);
     frmCalInt_->setEnabled(true);
     mostraCampi();
     if (esito == 1) {
@@ -536,8 +545,10 @@ EsitoRegola FrmCINT::uscitaCalInt(int i) {
         testo = codiceClienteFrmCINT(testo);
         c->setText(testo);
         const auto nome = Leggi_CA_ANAGRAFICHE(host(), testo, 1);
-        if (nome.errore())
+        if (nome.errore()) {
+            ValoriHost::riporta(host(), nome.fallimento);
             return esito;
+        }
         if (!nome.trovato())
             return rifiutaCampo(QStringLiteral("Cal_Int_0"),
                                 QStringLiteral("L'anagrafica indicata non esiste."), false);

@@ -16,8 +16,7 @@ Lettura<ScadenzaLetta> Leggi_CO_SCADENZE(const ContestoHost& contesto, qint16 mo
                   colonne + QStringLiteral("prg_documento = ? AND num_riga = ?"), {chiave, riga})
             : contesto.azienda.primaRiga(colonne + QStringLiteral("prg_scadenza = ?"), {chiave});
     if (!letta.ok())
-        return ValoriHost::erroreLettura<ScadenzaLetta>(
-            contesto, QStringLiteral("Leggi_CO_SCADENZE"), letta.errore);
+        return Lettura<ScadenzaLetta>::fallita(QStringLiteral("Leggi_CO_SCADENZE"), letta.errore);
     if (!letta.valore)
         return {Esito::kNonTrovato, {}};
     const QSqlRecord& r = *letta.valore;
@@ -36,8 +35,7 @@ Lettura<DocumentoLetto> Leggi_CO_DOCUMENTI(const ContestoHost& contesto, qint32 
                        "WHERE prg_documento = ?"),
         {prgDocumento});
     if (!letta.ok())
-        return ValoriHost::erroreLettura<DocumentoLetto>(
-            contesto, QStringLiteral("Leggi_CO_DOCUMENTI"), letta.errore);
+        return Lettura<DocumentoLetto>::fallita(QStringLiteral("Leggi_CO_DOCUMENTI"), letta.errore);
     if (!letta.valore)
         return {Esito::kNonTrovato, {}};
     const QSqlRecord& r = *letta.valore;
@@ -49,13 +47,12 @@ Lettura<DocumentoLetto> Leggi_CO_DOCUMENTI(const ContestoHost& contesto, qint32 
     return {Esito::kTrovato, d};
 }
 
-qint16 Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& codice) {
-    return CausaliPagamenti::Leggi_CA_CAUCON(contesto, codice, QStringLiteral("STD")).esito;
+Lettura<QString> Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& codice) {
+    return CausaliPagamenti::Leggi_CA_CAUCON(contesto, codice, QStringLiteral("STD"));
 }
 
-qint16 Leggi_CO_PAGAMENTI(const ContestoHost& contesto, const QString& codice) {
-    return CausaliPagamenti::leggiPagamento(contesto, codice, QStringLiteral("Leggi_CO_PAGAMENTI"))
-        .esito;
+Lettura<QString> Leggi_CO_PAGAMENTI(const ContestoHost& contesto, const QString& codice) {
+    return CausaliPagamenti::leggiPagamento(contesto, codice, QStringLiteral("Leggi_CO_PAGAMENTI"));
 }
 
 DbError AGGIORNA_CO_SCADENZE(Db& azienda, qint32 prgDocumento, qint16 numRiga,

@@ -1,7 +1,7 @@
 #pragma once
 
 // The readers of the interest window, under names that other windows use with other keys.
-// Each gives Esito 0 found, 1 not found, kErroreDb after its reported error.
+// Each gives Esito 0 found, 1 not found, kErroreDb with its failure, unreported.
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -32,9 +32,9 @@ struct DocumentoLetto {
 Lettura<DocumentoLetto> Leggi_CO_DOCUMENTI(const ContestoHost& contesto, qint32 prgDocumento);
 
 // Whether an accounting cause of the "STD" chart exists (common archives).
-qint16 Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& codice);
+Lettura<QString> Leggi_CA_CAUCON(const ContestoHost& contesto, const QString& codice);
 // Whether a payment code exists (CO_PAGAMT).
-qint16 Leggi_CO_PAGAMENTI(const ContestoHost& contesto, const QString& codice);
+Lettura<QString> Leggi_CO_PAGAMENTI(const ContestoHost& contesto, const QString& codice);
 
 // Replaces the interest history of an instalment; none is no failure. The error unreported.
 DbError AGGIORNA_CO_SCADENZE(Db& azienda, qint32 prgDocumento, qint16 numRiga,

@@ -8,6 +8,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "interest/LettureInteressi.h"
 #include "lookup/LineaLista.h"
 #include "suitedb/ContestoSuite.h"
@@ -160,16 +161,28 @@ EsitoRegola Par_Int::uscitaCodice(int i) {
     const ContestoHost host = contestoHost(contesto_);
     QString messaggio;
     if (i == 1 || i == 17) {
-        if (Leggi_MG_TIPODOC(host, 1, codice).esito == Esito::kNonTrovato)
+        const auto tipoDoc = Leggi_MG_TIPODOC(host, 1, codice);
+        if (tipoDoc.errore())
+            ValoriHost::riporta(host, tipoDoc.fallimento);
+        if (tipoDoc.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("Il Tipo Documento di Magazzino indicato non esiste.");
     } else if (i == 2) {
-        if (Leggi_MG_ArtBase(host, codice, 0).esito == Esito::kNonTrovato)
+        const auto articolo2 = Leggi_MG_ArtBase(host, codice, 0);
+        if (articolo2.errore())
+            ValoriHost::riporta(host, articolo2.fallimento);
+        if (articolo2.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("L'Articolo di Magazzino indicato non esiste.");
     } else if (i >= 3 && i <= 10) {
-        if (LettureInteressi::Leggi_CA_CAUCON(host, codice) == Esito::kNonTrovato)
+        const auto causale = LettureInteressi::Leggi_CA_CAUCON(host, codice);
+        if (causale.errore())
+            ValoriHost::riporta(host, causale.fallimento);
+        if (causale.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("La Causale contabile indicata non esiste.");
     } else if (i >= 11 && i <= 15) {
-        if (LettureInteressi::Leggi_CO_PAGAMENTI(host, codice) == Esito::kNonTrovato)
+        const auto pagamento = LettureInteressi::Leggi_CO_PAGAMENTI(host, codice);
+        if (pagamento.errore())
+            ValoriHost::riporta(host, pagamento.fallimento);
+        if (pagamento.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("Il codice tipo pagamento indicato non esiste.");
     }
     if (messaggio.isEmpty())

@@ -86,8 +86,7 @@ Lettura<QList<ScadenzaInteressi>> ESAMINA_DOCUMENTI(const ContestoHost& contesto
                 return true;
             });
         if (!errore.ok())
-            return ValoriHost::erroreLettura<QList<ScadenzaInteressi>>(contesto, kRoutineEsamina,
-                                                                       errore);
+            return Lettura<QList<ScadenzaInteressi>>::fallita(kRoutineEsamina, errore);
         return {Esito::kTrovato, righe};
     }
     const double ritardoMinimo = ConversioniNumeriche::numeroIniziale(
@@ -143,7 +142,6 @@ Lettura<QList<ScadenzaInteressi>> ESAMINA_DOCUMENTI(const ContestoHost& contesto
             return true;
         });
     if (!errore.ok())
-        return ValoriHost::erroreLettura<QList<ScadenzaInteressi>>(contesto, kRoutineEsamina,
-                                                                   errore);
+        return Lettura<QList<ScadenzaInteressi>>::fallita(kRoutineEsamina, errore);
     return {Esito::kTrovato, righe};
 }

@@ -21,7 +21,7 @@ struct SelezioneScadenze {
 };
 
 // The lines in scan order: documents by date, then instalments by row (open items) or
-// payments by instalment (collected items). kErroreDb after the reported error.
+// payments by instalment (collected items). kErroreDb with the failure, unreported.
 Lettura<QList<ScadenzaInteressi>> ESAMINA_DOCUMENTI(const ContestoHost& contesto,
                                                     const SelezioneScadenze& selezione);
 

@@ -44,10 +44,11 @@ QString voceStoricoInteressi(const QString& giorni, const QString& numero, const
            data.left(2) + parte(data, 4, 2) + data.right(4);
 }
 
-StoricoScadenza Controlla_Interessi_Precedenti(const ContestoHost& contesto, qint32 prgDocumento,
-                                               qint16 numRiga) {
+Lettura<LetturaStorico> Controlla_Interessi_Precedenti(const ContestoHost& contesto,
+                                                       qint32 prgDocumento, qint16 numRiga) {
     const auto letta = LettureInteressi::Leggi_CO_SCADENZE(contesto, 0, prgDocumento, numRiga);
     if (letta.errore())
-        return {Esito::kErroreDb, {}};
-    return {0, leggiStoricoInteressi(letta.trovato() ? letta.valore.storico : QString())};
+        return letta.fallitaCome<LetturaStorico>();
+    return {Esito::kTrovato,
+            leggiStoricoInteressi(letta.trovato() ? letta.valore.storico : QString())};
 }

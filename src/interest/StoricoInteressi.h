@@ -5,6 +5,7 @@
 // interest document's number (5, right-aligned), its series (3) and its date ddmmyyyy.
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 
@@ -27,10 +28,6 @@ QString voceStoricoInteressi(const QString& giorni, const QString& numero, const
                              const QString& dataDocumento);
 
 // Controlla_Interessi_Precedenti: the history of the instalment read, its text and days; an
-// instalment not found has none. kErroreDb in esito after the reported error.
-struct StoricoScadenza {
-    qint16 esito = 0;
-    LetturaStorico lettura;
-};
-StoricoScadenza Controlla_Interessi_Precedenti(const ContestoHost& contesto, qint32 prgDocumento,
-                                               qint16 numRiga);
+// instalment not found has none (found all the same). kErroreDb with the failure, unreported.
+Lettura<LetturaStorico> Controlla_Interessi_Precedenti(const ContestoHost& contesto,
+                                                       qint32 prgDocumento, qint16 numRiga);

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LetturaParametri.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
@@ -343,7 +344,10 @@ QStringList caricaTipiProduzione(const RichiestaLista& r, AmbienteLista& a) {
         const QString codice = senzaBlanchi(testoSlot.mid((n - 1) * 10, 10));
         if (saltati.contains(n) || codice.isEmpty() || codice == QString(10, u'*'))
             continue;
-        righe.append(Leggi_MG_TIPODOC(a.host, 5, codice).valore);
+        const auto tipoDoc = Leggi_MG_TIPODOC(a.host, 5, codice);
+        if (tipoDoc.errore())
+            ValoriHost::riporta(a.host, tipoDoc.fallimento);
+        righe.append(tipoDoc.valore);
     }
     return righe;
 }

@@ -6,6 +6,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -105,6 +106,8 @@ void Par_ScaM::carica(const QString& testo) {
         lisOlive_[n]->setText(s.listini[n]);
         if (!s.listini[n].isEmpty()) {
             const auto listino = Leggi_ID_PZ_LISTINI(host, s.listini[n], 1);
+            if (listino.errore())
+                ValoriHost::riporta(host, listino.fallimento);
             if (listino.trovato())
                 desListino_[n]->setText(listino.valore.trimmed());
         }
@@ -136,8 +139,10 @@ EsitoRegola Par_ScaM::uscitaListino(int n) const {
         return esito;
     }
     const auto listino = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), codice, 1);
-    if (listino.errore())
-        return esito; // reported by the reader
+    if (listino.errore()) {
+        ValoriHost::riporta(contestoHost(contesto_), listino.fallimento);
+        return esito;
+    }
     if (!listino.trovato()) {
         const QString campo = nomeConIndice("Lis_Olive", n);
         esito.valori[campo] = QString();

@@ -291,7 +291,11 @@ EsitoRegola FrmZqOLPROD::uscitaGruppo() {
         return e;
     }
     QString descrizione;
-    if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato) {
+    const Lettura<QString> letto = Leggi_MG_GRUMERC(host(), codice, kConDescrizione);
+    if (letto.errore())
+        ValoriHost::riporta(host(), letto.fallimento);
+    descrizione = letto.valore;
+    if (letto.esito == Esito::kNonTrovato) {
         e = rifiutaCampo(QStringLiteral("Gruppo"),
                          QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         e.valori.insert(QStringLiteral("S_Gruppo"), QString());
@@ -427,7 +431,9 @@ void FrmZqOLPROD::apriArticolo(int riga) {
     const GuardiaCaricamento guardia(In_Caricamento_);
     const QString codice = modello_->riga(riga).codice;
     Olio::ArticoloOlio articolo;
-    Olio::RW_MG_ARTBASE(host(), Olio::kLeggiAttributi, codice, articolo);
+    const auto letto = Olio::RW_MG_ARTBASE(host(), Olio::kLeggiAttributi, codice, articolo);
+    if (!letto.ok())
+        ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, letto.errore);
     const Olio::AttributiOlioArticolo& a = articolo.attributi;
     aperto_ = {codice, articolo.sottogruppo,
                Olio::tipoProdotto(articolo.sottogruppo, {Codici_Olio_[1], Codici_Olio_[2],

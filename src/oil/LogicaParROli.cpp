@@ -41,38 +41,32 @@ QString intervalloContenitori(const QString& testo, bool& avviso) {
     return valore < 0 ? QStringLiteral("00000") : intervallo;
 }
 
-bool salvaParametriOlioFinestra(ContestoSuite& contesto, const ParametriOlio& finestra,
-                                bool dataCambiata) {
+std::optional<Fallimento> salvaParametriOlioFinestra(ContestoSuite& contesto,
+                                                     const ParametriOlio& finestra,
+                                                     bool dataCambiata) {
     Transazione transazione(contesto.azienda);
-    if (!transazione.ok()) {
-        TestiSuite::riporta(contesto, kRoutineParROli, transazione.errore());
-        return false;
-    }
-    const LetturaParametriOlio letti = leggiParametriOlio(contesto);
-    if (letti.esito == Esito::kErroreDb)
-        return false;
-    if (letti.esito != Esito::kTrovato) {
-        TestiSuite::riporta(
-            contesto, kRoutineParROli,
-            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_REGLUTEM"), kRecordOlio));
-        return false;
-    }
-    ParametriOlio p = finestra;
-    p.campo05 = letti.parametri.campo05;
-    if (!dataCambiata)
-        p.ultimoAggiornamentoContenitori = letti.parametri.ultimoAggiornamentoContenitori;
-    p.salvatoDaiParametri = true;
+    if (!transazione.ok())
+        return Fallimento{kRoutineParROli, transazione.errore()};
     VettoreParametri vettore{};
+    const Risultato<qint16> letto =
+        Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordOlio, vettore);
+    if (!letto.ok())
+        return Fallimento{kRoutineLeggiRegLutem, letto.errore};
+    if (letto.valore != Esito::kTrovato)
+        return Fallimento{kRoutineParROli,
+                          TestiSuite::nessunRecord(QStringLiteral("XX_PAR_REGLUTEM"), kRecordOlio)};
+    const ParametriOlio memorizzati = ParametriOlio::decodifica(vettore);
+    ParametriOlio p = finestra;
+    p.campo05 = memorizzati.campo05;
+    if (!dataCambiata)
+        p.ultimoAggiornamentoContenitori = memorizzati.ultimoAggiornamentoContenitori;
+    p.salvatoDaiParametri = true;
+    vettore = VettoreParametri{};
     p.codifica(vettore);
     if (const DbError errore = Scrive_Campi_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordOlio,
-                                                               {1, 2, 3, 4, 6, 7}, vettore)) {
-        TestiSuite::riporta(contesto, kRoutineParROli, errore);
-        return false;
-    }
-    const DbError confermata = transazione.conferma();
-    if (!confermata.ok()) {
-        TestiSuite::riporta(contesto, kRoutineParROli, confermata);
-        return false;
-    }
-    return true;
+                                                               {1, 2, 3, 4, 6, 7}, vettore))
+        return Fallimento{kRoutineParROli, errore};
+    if (const DbError confermata = transazione.conferma())
+        return Fallimento{kRoutineParROli, confermata};
+    return std::nullopt;
 }

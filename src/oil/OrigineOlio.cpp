@@ -95,15 +95,15 @@ DbError Scrive_su_XX_TAB_OLIO(Db& azienda, qint16 modo, const RecordOrigineOlio&
     return azienda.esegui(sql, valori).errore;
 }
 
-qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
-                               RecordOrigineOlio& r) {
+Lettura<RecordOrigineOlio> Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
+                                                   RecordOrigineOlio r) {
     const auto letta = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM XX_TAB_ORIGINE WHERE Cod_Ori = ?"), {codOri});
     if (!letta.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_Leggi_XX_TAB_OLIO"),
-                                   letta.errore);
+        return Lettura<RecordOrigineOlio>::fallita(QStringLiteral("Leggi_Leggi_XX_TAB_OLIO"),
+                                                   letta.errore, std::move(r));
     if (!letta.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, std::move(r)};
     const QSqlRecord& riga = *letta.valore;
     seNonNulloOrigine(riga, "Des_Ori", r.Des_Ori);
     seNonNulloOrigine(riga, "Tp_Ori", r.Tp_Ori);
@@ -115,7 +115,7 @@ qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
     const int obsoleto = riga.indexOf(QStringLiteral("Obs_Ori"));
     if (obsoleto >= 0 && !riga.isNull(obsoleto))
         r.Obs_Ori = Db::data(riga.value(obsoleto)).toString(QStringLiteral("dd/MM/yyyy"));
-    return Esito::kTrovato;
+    return {Esito::kTrovato, std::move(r)};
 }
 
 DbError Delete_Su_XX_TAB_ORIGINE(Db& azienda, const QString& codOri) {

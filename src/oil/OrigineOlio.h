@@ -9,6 +9,7 @@
 //       Scrive_su_XX_TAB_OLIO(suite, 0, recordDa(c));
 
 #include "core/DateVuote.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -64,10 +65,11 @@ int valoreProvenienzaOlio(const QString& voce);
 inline const QString kRoutineScriveOrigine = QStringLiteral("Scrive_su_XX_TAB_OLIO");
 DbError Scrive_su_XX_TAB_OLIO(Db& azienda, qint16 modo, const RecordOrigineOlio& record);
 
-// The row of codOri into record, each non-Null column trimmed, Obs_Ori as "dd/mm/yyyy"; a Null
-// column leaves its field as passed. Esito 0 found, 1 no row, kErroreDb after the report.
-qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
-                               RecordOrigineOlio& record);
+// The row of codOri over record, each non-Null column trimmed, Obs_Ori as "dd/mm/yyyy"; a Null
+// column leaves its field as passed. Esito 0 found, 1 no row (the record as passed), kErroreDb
+// with the failure, unreported.
+Lettura<RecordOrigineOlio> Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
+                                                   RecordOrigineOlio record = {});
 
 // Deletes the row of codOri; the refusal unreported, for riportaCancellazioneOrigine.
 DbError Delete_Su_XX_TAB_ORIGINE(Db& azienda, const QString& codOri);

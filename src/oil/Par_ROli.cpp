@@ -11,6 +11,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "oil/DateParametri.h"
@@ -23,6 +24,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -230,9 +232,12 @@ void Par_ROli::costruisciPulsanti(QVBoxLayout& principale) {
 void Par_ROli::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     QString densita;
-    caricata_ = leggiOCreaRecordOlio(suite, vettore_, densita) == Esito::kTrovato;
-    if (!caricata_)
+    const auto fallimento = leggiOCreaRecordOlio(suite, vettore_, densita);
+    caricata_ = !fallimento;
+    if (!caricata_) {
+        TestiSuite::riporta(suite, *fallimento);
         return;
+    }
     Carica_Cod_Doc();
     if (vettore_[6].mid(kLunghezzaCampo07 - 1, 1) != QStringLiteral("1") &&
         suite_.dialoghi.domanda(QStringLiteral("Non Esistono Parametri Predefiniti. Vuoi "
@@ -300,8 +305,10 @@ EsitoRegola Par_ROli::uscitaTipoDocumento(int indice) {
         return e;
     }
     const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, testo);
-    if (tipo.errore())
+    if (tipo.errore()) {
+        ValoriHost::riporta(contestoHost(contesto_), tipo.fallimento);
         return e;
+    }
     if (!tipo.trovato()) {
         descrizione->clear();
         e.valori.insert(codice->objectName(), QString());
@@ -323,7 +330,11 @@ EsitoRegola Par_ROli::uscitaGruppo(int indice) {
     const ContestoHost host = contestoHost(contesto_);
     QString descrizione;
     if (indice == 0) {
-        if (Leggi_MG_GRUMERC(host, testo, kConDescrizione, descrizione) == 1) {
+        const Lettura<QString> letto = Leggi_MG_GRUMERC(host, testo, kConDescrizione);
+        if (letto.errore())
+            ValoriHost::riporta(host, letto.fallimento);
+        descrizione = letto.valore;
+        if (letto.esito == Esito::kNonTrovato) {
             e.valori.insert(campo->objectName(), QString());
             e.messaggio = QStringLiteral("Il gruppo indicato non esiste");
         }
@@ -334,7 +345,11 @@ EsitoRegola Par_ROli::uscitaGruppo(int indice) {
         e.valori.insert(campo->objectName(), QString());
         return e;
     }
-    if (Leggi_MG_SGRUMERC(host, gruppo, testo, kConDescrizione, descrizione) == 1) {
+    const Lettura<QString> letto = Leggi_MG_SGRUMERC(host, gruppo, testo, kConDescrizione);
+    if (letto.errore())
+        ValoriHost::riporta(host, letto.fallimento);
+    descrizione = letto.valore;
+    if (letto.esito == Esito::kNonTrovato) {
         e.valori.insert(campo->objectName(), QString());
         e.messaggio = QStringLiteral("Il sottogruppo indicato non esiste");
     }
@@ -401,7 +416,9 @@ bool Par_ROli::salvaAllaChiusura() {
     const bool dataCambiata = dataParametri(dtUltAggPro_->testoData()) != dataCaricata_;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto guardia = regole_.guardia();
-    if (salvaParametriOlioFinestra(suite, p, dataCambiata))
+    if (const auto fallimento = salvaParametriOlioFinestra(suite, p, dataCambiata))
+        TestiSuite::riporta(suite, *fallimento);
+    else
         contesto_.parametriCondivisi().Densita_Olio = p.densita;
     return true;
 }

@@ -43,20 +43,21 @@ int Cerca_Origine_Specifica(const QString& codice, const QStringList& voci) {
     return 0;
 }
 
-qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
-                             RecordProvenienzaOlio& record) {
+Lettura<RecordProvenienzaOlio> Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
+                                                     RecordProvenienzaOlio record) {
     const auto letta = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM XX_TAB_ORIGINES WHERE Cod_OriS = ?"), {codice});
     if (!letta.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_ORIGINES"), letta.errore);
+        return Lettura<RecordProvenienzaOlio>::fallita(QStringLiteral("Leggi_XX_TAB_ORIGINES"),
+                                                       letta.errore, std::move(record));
     if (!letta.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, std::move(record)};
     record.Fl1 = record.Fl2 = record.Fl3 = QStringLiteral("0");
     seNonNulloProvenienza(*letta.valore, "Des_OriS", record.Des_OriS);
     seNonNulloProvenienza(*letta.valore, "Fl1", record.Fl1);
     seNonNulloProvenienza(*letta.valore, "Fl2", record.Fl2);
     seNonNulloProvenienza(*letta.valore, "Fl3", record.Fl3);
-    return Esito::kTrovato;
+    return {Esito::kTrovato, std::move(record)};
 }
 
 DbError Scrive_su_XX_TAB_ORIGINES(Db& azienda, qint16 modo, const QString& codice,
@@ -69,26 +70,28 @@ DbError Scrive_su_XX_TAB_ORIGINES(Db& azienda, qint16 modo, const QString& codic
     return azienda.esegui(sql, {r.Des_OriS, r.Fl1, r.Fl2, r.Fl3, codice}).errore;
 }
 
-bool Leggi_Lista_Spec_Olio(ContestoSuite& contesto, QStringList& voci) {
-    voci = QStringList{QString()};
-    RecordProvenienzaOlio primo;
-    if (Leggi_XX_TAB_ORIGINES(contesto, QStringLiteral("001"), primo) == Esito::kNonTrovato) {
+Lettura<QStringList> Leggi_Lista_Spec_Olio(ContestoSuite& contesto) {
+    std::optional<Fallimento> fallimento;
+    const Lettura<RecordProvenienzaOlio> primo =
+        Leggi_XX_TAB_ORIGINES(contesto, QStringLiteral("001"));
+    if (primo.errore())
+        fallimento = primo.fallimento;
+    if (primo.esito == Esito::kNonTrovato) {
         for (int posizione = 1; posizione <= kOriginiSpecificheIncorporate; ++posizione) {
             const QString voce = Lista_Origini_Specifiche_Olio(posizione);
             RecordProvenienzaOlio r;
             r.Des_OriS = voce.mid(4);
-            if (const DbError errore =
-                    Scrive_su_XX_TAB_ORIGINES(contesto.azienda, 0, voce.left(3), r))
-                TestiSuite::riporta(contesto, kRoutineScriveProvenienza, errore);
+            Fallimento::primo(fallimento, kRoutineScriveProvenienza,
+                              Scrive_su_XX_TAB_ORIGINES(contesto.azienda, 0, voce.left(3), r));
         }
     }
+    QStringList voci{QString()};
     const auto righe = contesto.azienda.righe(
         QStringLiteral("SELECT Cod_OriS, Des_OriS FROM XX_TAB_ORIGINES ORDER BY Cod_OriS"));
-    if (!righe.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_Spec_Olio"), righe.errore);
-        return false;
-    }
-    for (const QSqlRecord& riga : righe.valore)
-        voci << Db::testo(riga.value(0)) + u' ' + Db::testo(riga.value(1));
-    return true;
+    if (!Fallimento::primo(fallimento, QStringLiteral("Leggi_Lista_Spec_Olio"), righe.errore))
+        for (const QSqlRecord& riga : righe.valore)
+            voci << Db::testo(riga.value(0)) + u' ' + Db::testo(riga.value(1));
+    if (fallimento)
+        return Lettura<QStringList>::fallita(*fallimento, voci);
+    return {Esito::kTrovato, voci};
 }

@@ -3,9 +3,10 @@
 // The specific origins of oil (XX_TAB_ORIGINES): the built-in countries, the reader and writer
 // of a row and the entries of the window's list.
 //
-//   QStringList voci;  Leggi_Lista_Spec_Olio(suite, voci);   // "", "001 IT-Italia", ...
+//   const QStringList voci = Leggi_Lista_Spec_Olio(suite).valore; // "", "001 IT-Italia", ...
 //   const int posizione = Cerca_Origine_Specifica("7", voci); // the entry of "007"
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -31,10 +32,11 @@ QString codiceProvenienzaOlio(const QString& codice);
 // characters); 0 when none matches.
 int Cerca_Origine_Specifica(const QString& codice, const QStringList& voci);
 
-// The row of a code: the description as stored, each non-Null flag. Esito 0 found, 1 no row
-// (the record as passed), kErroreDb after the report naming "Leggi_XX_TAB_ORIGINES".
-qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
-                             RecordProvenienzaOlio& record);
+// The row of a code over record: the description as stored, each non-Null flag. Esito 0
+// found, 1 no row (the record as passed), kErroreDb with the failure naming
+// "Leggi_XX_TAB_ORIGINES", unreported.
+Lettura<RecordProvenienzaOlio> Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
+                                                     RecordProvenienzaOlio record = {});
 
 // Mode 0 inserts, any other mode updates the row of the code. The failure unreported, for the
 // caller to report naming kRoutineScriveProvenienza.
@@ -43,6 +45,7 @@ DbError Scrive_su_XX_TAB_ORIGINES(Db& azienda, qint16 modo, const QString& codic
                                   const RecordProvenienzaOlio& record);
 
 // The window's list: entry 0 blank, then "<code> <description>" of every row in code order.
-// A table without "001" first gets the 23 built-in rows. false when the rows could not be
-// read (reported).
-bool Leggi_Lista_Spec_Olio(ContestoSuite& contesto, QStringList& voci);
+// A table without "001" first gets the 23 built-in rows (each one tried). kErroreDb with the
+// first failure, unreported: of the first read, of a built-in row, or of the list (then the
+// list is the blank entry only).
+Lettura<QStringList> Leggi_Lista_Spec_Olio(ContestoSuite& contesto);

@@ -225,11 +225,16 @@ void Q_TB_OLI::Form_Load() {
     ContestoSuite s = suite();
     ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
     condivisi.svuota();
-    leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio);
+    if (const auto fallimento =
+            leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio))
+        TestiSuite::riporta(s, *fallimento);
     Crea_Tabelle_Olio(s);
     if (const DbError errore = allargaColonneOrigine(s.azienda))
         TestiSuite::riporta(s, QStringLiteral("Form_Load"), errore);
-    Leggi_Lista_Spec_Olio(s, vociSpecifiche_);
+    const Lettura<QStringList> specifiche = Leggi_Lista_Spec_Olio(s);
+    if (specifiche.errore())
+        TestiSuite::riporta(s, specifiche.fallimento);
+    vociSpecifiche_ = specifiche.valore;
     specSel_->addItems(vociSpecifiche_);
     extrSel_->setCurrentIndex(1);
     impostaApertura(*frmNewOS_, false);
@@ -265,9 +270,11 @@ void Q_TB_OLI::Pulisci_Campi() {
 
 qint16 Q_TB_OLI::Visualizza_Cod_Rec(const QString& codice) {
     ContestoSuite s = suite();
-    RecordOrigineOlio r;
-    const qint16 esito = Leggi_Leggi_XX_TAB_OLIO(s, codice, r);
-    const bool trovato = esito == Esito::kTrovato;
+    const Lettura<RecordOrigineOlio> letta = Leggi_Leggi_XX_TAB_OLIO(s, codice);
+    if (letta.errore())
+        TestiSuite::riporta(s, letta.fallimento);
+    const RecordOrigineOlio& r = letta.valore;
+    const bool trovato = letta.trovato();
     dataObs_->setText(trovato ? r.Obs_Ori : QString());
     desTab_->setText(r.Des_Ori);
     notaTab_->setText(r.Lib_Ori);
@@ -430,8 +437,11 @@ EsitoRegola Q_TB_OLI::uscitaCodiceSpecifico() {
     const QString codice = codiceProvenienzaOlio(testo);
     e.valori.insert(recSel_[2]->objectName(), codice);
     ContestoSuite s = suite();
-    RecordProvenienzaOlio r;
-    if (Leggi_XX_TAB_ORIGINES(s, codice, r) == Esito::kTrovato) {
+    const Lettura<RecordProvenienzaOlio> letta = Leggi_XX_TAB_ORIGINES(s, codice);
+    if (letta.errore())
+        TestiSuite::riporta(s, letta.fallimento);
+    if (letta.trovato()) {
+        const RecordProvenienzaOlio& r = letta.valore;
         e.valori.insert(recSel_[3]->objectName(), r.Des_OriS);
         const std::array<QString, 3> flag{r.Fl1, r.Fl2, r.Fl3};
         for (size_t i = 0; i < 3; ++i)
@@ -468,12 +478,14 @@ void Q_TB_OLI::Ok_OS_Click() {
     }
     const QString codice = codiceProvenienzaOlio(testo);
     ContestoSuite s = suite();
-    RecordProvenienzaOlio presente;
-    const qint16 letto = Leggi_XX_TAB_ORIGINES(s, codice, presente);
-    if (letto == Esito::kErroreDb)
+    const Lettura<RecordProvenienzaOlio> letto = Leggi_XX_TAB_ORIGINES(s, codice);
+    if (letto.errore()) {
+        TestiSuite::riporta(s, letto.fallimento);
         return;
+    }
+    const RecordProvenienzaOlio& presente = letto.valore;
     qint16 modo = 0;
-    if (letto == Esito::kTrovato) {
+    if (letto.trovato()) {
         if (!cornice_.domanda(QStringLiteral("La descrizione Specifica <") + codice +
                                   QStringLiteral("> - ") + presente.Des_OriS +
                                   QStringLiteral(" già esiste. Vuoi sovrascriverla? "),

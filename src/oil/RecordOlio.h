@@ -3,13 +3,19 @@
 // Record "009" as the oil windows open it: read, and created empty once when missing.
 //
 //   VettoreParametri v{};  QString densita;
-//   if (leggiOCreaRecordOlio(suite, v, densita) == Esito::kTrovato) ...
+//   if (const auto fallimento = leggiOCreaRecordOlio(suite, v, densita)) ...report it
 
 #include "core/ParametriCondivisi.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
 
-// Esito 0 read (the array and the density filled); otherwise the record could not be read or
-// made (already reported) and the array holds what it held: one creation attempt, never more.
-qint16 leggiOCreaRecordOlio(ContestoSuite& contesto, VettoreParametri& vettore, QString& densita);
+// Record "009" over the array (its non-Null fields) with its density, the default when there is
+// no record; Esito 0 or 1, or the failure unreported. Also inside a transaction.
+Risultato<qint16> letturaRecordOlio(Db& azienda, VettoreParametri& vettore, QString& densita);
+
+// The record read (the array and the density filled), created empty once when missing; else
+// the failure, unreported, and the array holds what it held: one creation attempt, never more.
+std::optional<Fallimento> leggiOCreaRecordOlio(ContestoSuite& contesto, VettoreParametri& vettore,
+                                               QString& densita);

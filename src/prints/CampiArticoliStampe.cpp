@@ -2,8 +2,10 @@
 
 #include "hostdb/Esito.h"
 #include "hostdb/GruppiMerceologici.h"
+#include "hostdb/ValoriHost.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +20,11 @@ UscitaCampoArticoli uscitaGruppoMerce(const ContestoHost& host, const CampiGrupp
         return UscitaCampoArticoli::Vuoto;
     }
     QString descrizione;
-    if (Leggi_MG_GRUMERC(host, codice, kConDescrizione, descrizione) == Esito::kNonTrovato) {
+    const Lettura<QString> letto = Leggi_MG_GRUMERC(host, codice, kConDescrizione);
+    if (letto.errore())
+        ValoriHost::riporta(host, letto.fallimento);
+    descrizione = letto.valore;
+    if (letto.esito == Esito::kNonTrovato) {
         esito =
             rifiutaCampo(campi.gruppo->objectName(),
                          QStringLiteral("Il Gruppo Merceologino indicato non esiste."), trattieni);
@@ -37,8 +43,12 @@ EsitoRegola uscitaSottogruppoMerce(const ContestoHost& host, const CampiGruppoMe
         return {};
     }
     QString descrizione;
-    if (Leggi_MG_SGRUMERC(host, campi.gruppo->text(), codice, kConDescrizione, descrizione) ==
-        Esito::kNonTrovato)
+    const Lettura<QString> letto =
+        Leggi_MG_SGRUMERC(host, campi.gruppo->text(), codice, kConDescrizione);
+    if (letto.errore())
+        ValoriHost::riporta(host, letto.fallimento);
+    descrizione = letto.valore;
+    if (letto.esito == Esito::kNonTrovato)
         return rifiutaCampo(campi.sGruppo->objectName(),
                             QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
     campi.dSgruppo->setText(descrizione);
@@ -57,8 +67,10 @@ UscitaCampoArticoli uscitaCategoriaVino(const ContestoHost& host, QLineEdit& cam
     QString letta;
     QString obsoleta;
     QString predefinita;
-    if (Leggi_XX_TAB_CATVINO_DES(suite, codice, letta, obsoleta, predefinita) ==
-        Esito::kNonTrovato) {
+    const auto categoria = Leggi_XX_TAB_CATVINO_DES(suite, codice, letta, obsoleta, predefinita);
+    if (categoria.errore())
+        TestiSuite::riporta(suite, categoria.fallimento);
+    if (categoria.esito == Esito::kNonTrovato) {
         esito = rifiutaCampo(campo.objectName(),
                              QStringLiteral("La Tipologia di prodotto indicata non esiste."));
         return UscitaCampoArticoli::Rifiutato;

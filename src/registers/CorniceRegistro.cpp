@@ -3,6 +3,7 @@
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
 #include "hostdb/Anagrafiche.h"
+#include "hostdb/ValoriHost.h"
 
 #include <algorithm>
 
@@ -170,5 +171,5 @@ Lettura<QString> Ragione_Sociale_Azienda(const ContestoHost& contesto) {
     const qsizetype trattino = nome.indexOf(u'_');
     const QString codice = trattino < 0 ? nome : nome.mid(trattino + 1);
     const Lettura<QVariant> letto = Leggi_CA_ANAGRAFICHE(contesto, codice, 1);
-    return {letto.esito, letto.trovato() ? letto.valore.toString() : QString()};
+    return {letto.esito, letto.trovato() ? letto.valore.toString() : QString(), letto.fallimento};
 }

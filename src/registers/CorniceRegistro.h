@@ -163,5 +163,5 @@ private:
 
 // The company name of the register headings: des_ragsoc of the party whose code is the
 // company database name after its first "_" (the whole name when it has none); "" with
-// Esito 1 when the party is missing.
+// Esito 1 when the party is missing; a failed read gives its failure, for the run to report.
 Lettura<QString> Ragione_Sociale_Azienda(const ContestoHost& contesto);

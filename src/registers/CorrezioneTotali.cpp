@@ -6,6 +6,7 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ProgressiviOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QLocale>
 #include <QSqlRecord>
@@ -172,7 +173,10 @@ ChiaveTotali cercaChiaveTotali(ContestoSuite& contesto, int opzione, const QStri
         return esito;
     if (opzione == 1) {
         QString obsoleta, predefinita;
-        Leggi_XX_TAB_CATVINO_DES(contesto, chiave, esito.descrizione, obsoleta, predefinita);
+        const auto categoria =
+            Leggi_XX_TAB_CATVINO_DES(contesto, chiave, esito.descrizione, obsoleta, predefinita);
+        if (categoria.errore())
+            TestiSuite::riporta(contesto, categoria.fallimento);
     } else if (opzione == 8) {
         if (Leggi_XX_TAB_ORIGINE(contesto, chiave, 1, esito.descrizione) != Esito::kTrovato) {
             esito.descrizione.clear();

@@ -7,6 +7,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "registers/PeriodoRegistro.h"
 
@@ -165,6 +166,8 @@ EsitoRegola FinestraDiRegistro::uscitaAnno(qint16& anno, Esercizio esercizio,
         QString fine;
         const auto letto = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
                                                   anno, inizio, fine);
+        if (letto.errore())
+            ValoriHost::riporta(contestoHost(contesto_), letto.fallimento);
         if (!letto.trovato()) {
             e.messaggio =
                 QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");

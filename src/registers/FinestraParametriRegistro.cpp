@@ -6,6 +6,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 
@@ -84,8 +85,10 @@ bool FinestraParametriRegistro::leggiTipoDocumento(QLineEdit& codice, QLabel& de
     if (codice.text().isEmpty())
         return false;
     const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, codice.text());
-    if (tipo.errore())
+    if (tipo.errore()) {
+        ValoriHost::riporta(contestoHost(contesto_), tipo.fallimento);
         return false;
+    }
     if (tipo.trovato()) {
         descrizione.setText(tipo.valore);
         return true;

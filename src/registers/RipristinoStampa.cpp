@@ -2,6 +2,7 @@
 
 #include "hostdb/Articoli.h"
 #include "hostdb/Lotti.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
@@ -188,8 +189,10 @@ QString RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 s
     if (trovato != articoli_.constEnd())
         return *trovato;
     const Lettura<QVariant> lettura = Leggi_MG_ArtBase(host_, codiceArticolo, selettore);
-    if (lettura.errore())
-        errore_ = true; // reported by the reader
+    if (lettura.errore()) {
+        ValoriHost::riporta(host_, lettura.fallimento);
+        errore_ = true;
+    }
     const QString valore = lettura.trovato() ? lettura.valore.toString() : QString();
     articoli_.insert(chiave, valore);
     return valore;
@@ -273,16 +276,17 @@ bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
         return false;
     if (valoreArticolo(articolo, 4) != QStringLiteral("1"))
         return false;
-    QString lotto;
-    QVariant valore;
     const qint32 movimento = riga.value(QStringLiteral("prg_movimento")).toInt();
     const auto numeroRiga =
         static_cast<qint16>(riga.value(QStringLiteral("prg_movimento_riga")).toInt());
-    const qint16 letto = Leggi_MG_LOTTI_RIG(host_, articolo, movimento, numeroRiga, lotto, valore);
-    if (letto == ::Esito::kErroreDb)
-        errore_ = true; // reported by the reader
-    if (letto != ::Esito::kTrovato)
+    const auto letto = Leggi_MG_LOTTI_RIG(host_, articolo, movimento, numeroRiga);
+    if (letto.errore()) {
+        segnalaErrore(letto.fallimento.routine, letto.fallimento.errore);
+        errore_ = true;
+    }
+    if (!letto.trovato())
         return false;
+    const QString lotto = letto.valore.codiceLotto;
     const auto recipiente = host_.azienda.scalare(
         QStringLiteral("SELECT Cod_Rec FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {lotto});
     if (!recipiente.ok()) {

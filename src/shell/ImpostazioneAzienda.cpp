@@ -4,6 +4,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/ProgramFolder.h"
@@ -15,6 +16,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -27,10 +29,14 @@ const QString kScriptCausali = QStringLiteral("Lis_TpCM.sql");
 constexpr int kPassoLettura = 50;
 
 // dove follows "alla riga": the step, or the line of the script and what it holds.
+QString testoErroreScript(const QString& numero, const QString& descrizione, const QString& dove) {
+    return QStringLiteral("Si è verificato l'errore ") + numero + u'-' + descrizione + kACapo +
+           QStringLiteral("nella esecuzione del comando alla riga") + dove;
+}
+
 void erroreScript(Dialoghi& dialoghi, const QString& numero, const QString& descrizione,
                   const QString& dove) {
-    dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + numero + u'-' + descrizione +
-                     kACapo + QStringLiteral("nella esecuzione del comando alla riga") + dove);
+    dialoghi.critico(testoErroreScript(numero, descrizione, dove));
 }
 
 // " 12 dello script Lis_DoOl.sql": the line of the file, counted from 1 with the skipped ones.
@@ -39,26 +45,24 @@ QString rigaScript(const QString& fileScript, qint64 numeroRiga) {
 }
 
 // Reads the script line by line and hands each trimmed line that is not skipped, with its line
-// number, to perRiga. false when the file is missing or unreadable (already reported).
-bool scorriScript(Dialoghi& dialoghi, const QString& fileScript, const QString& saltaInizio,
-                  const std::function<void(const QString&, qint64)>& perRiga) {
+// number, to perRiga. When the file is missing or unreadable, the critical message for the
+// caller to show.
+std::optional<QString> scorriScript(const QString& fileScript, const QString& saltaInizio,
+                                    const std::function<void(const QString&, qint64)>& perRiga) {
     QFile file(fileScript);
-    if (!file.exists()) {
-        dialoghi.critico(QStringLiteral("Non è stato trovato lo script per la creazione dei tipi "
-                                        "documento di <Q_Lutem> (") +
-                         QDir::toNativeSeparators(fileScript) +
-                         QStringLiteral("); pertanto questi non verranno creati nella tabella "
-                                        "MG_TIPODOC"));
-        return false;
-    }
-    const auto erroreLettura = [&] {
+    if (!file.exists())
+        return QStringLiteral("Non è stato trovato lo script per la creazione dei tipi "
+                              "documento di <Q_Lutem> (") +
+               QDir::toNativeSeparators(fileScript) +
+               QStringLiteral("); pertanto questi non verranno creati nella tabella "
+                              "MG_TIPODOC");
+    const auto erroreFile = [&] {
         const ErroreFile errore = ErroreFile::daFile(file, fileScript);
-        erroreScript(dialoghi, QString::number(errore.numero), errore.riporto(),
-                     QString::number(kPassoLettura));
-        return false;
+        return testoErroreScript(QString::number(errore.numero), errore.riporto(),
+                                 QString::number(kPassoLettura));
     };
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return erroreLettura();
+        return erroreFile();
     QTextStream testo(&file);
     QString riga;
     qint64 numeroRiga = 0;
@@ -70,8 +74,8 @@ bool scorriScript(Dialoghi& dialoghi, const QString& fileScript, const QString& 
         perRiga(istruzione, numeroRiga);
     }
     if (file.error() != QFileDevice::NoError)
-        return erroreLettura();
-    return true;
+        return erroreFile();
+    return std::nullopt;
 }
 
 } // namespace
@@ -120,7 +124,10 @@ int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
                          rigaScript(fileScript, numeroRiga));
             return;
         }
-        if (Leggi_MG_TIPODOC(contestoHost(stato), 1, codice).esito != 1)
+        const auto tipoDoc = Leggi_MG_TIPODOC(contestoHost(stato), 1, codice);
+        if (tipoDoc.errore())
+            ValoriHost::riporta(contestoHost(stato), tipoDoc.fallimento);
+        if (tipoDoc.esito != 1)
             return; // present, or not checked (the reader reported its error)
         const auto esito = stato.connessioni.azienda().esegui(istruzione);
         if (!esito.ok()) {
@@ -131,7 +138,8 @@ int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
         }
         ++creati;
     };
-    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*"), perRiga);
+    if (const auto errore = scorriScript(fileScript, QStringLiteral("*"), perRiga))
+        stato.dialoghi.critico(*errore);
     return creati;
 }
 
@@ -142,7 +150,8 @@ void Inserisci_Righe_Su_AZ_COM(StatoSuite& stato, const QString& fileScript) {
             erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
                          rigaScript(fileScript, numeroRiga));
     };
-    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*-"), perRiga);
+    if (const auto errore = scorriScript(fileScript, QStringLiteral("*-"), perRiga))
+        stato.dialoghi.critico(*errore);
 }
 
 void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
@@ -156,7 +165,10 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
     if (aperte) {
         const ContestoHost host = contestoHost(stato);
         int creati = 0;
-        if (Leggi_MG_TIPODOC(host, 1, kTipoMarcatore).esito == 1 &&
+        const auto marcatoreTipi = Leggi_MG_TIPODOC(host, 1, kTipoMarcatore);
+        if (marcatoreTipi.errore())
+            ValoriHost::riporta(host, marcatoreTipi.fallimento);
+        if (marcatoreTipi.esito == 1 &&
             stato.dialoghi.domandaSiNo(
                 QStringLiteral("Attenzione !!!!") + kACapo +
                     QStringLiteral("Non Esistono alcuni Tipi di Documento Consigliati per la "
@@ -165,7 +177,10 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                     QStringLiteral(
                         "Vuoi Creare i Tipi documenti di <q/lutem> nella tabella <MG_TIPODOC> ?"),
                 QStringLiteral("Creazione Tipi Documento"), Dialoghi::Icona::Nessuna)) {
-            if (Leggi_CA_CAUMAG(host, kCausaleMarcatore, 2).esito == 1)
+            const auto marcatore = Leggi_CA_CAUMAG(host, kCausaleMarcatore, 2);
+            if (marcatore.errore())
+                ValoriHost::riporta(host, marcatore.fallimento);
+            if (marcatore.esito == 1)
                 Inserisci_Righe_Su_AZ_COM(stato, ProgramFolder::ownFile(kScriptCausali));
             creati = Crea_Causali_Su_MG_TIPODOC(stato, ProgramFolder::ownFile(kScriptTipi));
         }

@@ -322,17 +322,19 @@ std::optional<QString> gradoAlcolico(const QString& testo) {
     return QString::number(valore, 'f', 2).replace(u'.', u',');
 }
 
-int esisteRecordGradi(ContestoSuite& contesto) {
+Lettura<bool> esisteRecordGradi(ContestoSuite& contesto) {
     const auto tabella = contesto.azienda.scalare(contesto.azienda.dialetto().queryTabellaEsiste(),
                                                   {QStringLiteral("XX_PAR_REGLUTEM")});
     if (!tabella.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_PAR_REGLUTEM"),
-                                   tabella.errore);
+        return Lettura<bool>::fallita(kRoutineLeggiRegLutem, tabella.errore);
     if (!tabella.valore || tabella.valore->toInt() == 0)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     VettoreParametri registro{};
-    QString densita;
-    return Leggi_XX_PAR_REGLUTEM(contesto, kRecordGradiSpostati, registro, densita);
+    const auto record =
+        Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordGradiSpostati, registro);
+    if (!record.ok())
+        return Lettura<bool>::fallita(kRoutineLeggiRegLutem, record.errore);
+    return {record.valore, record.valore == Esito::kTrovato};
 }
 
 EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto) {
@@ -342,8 +344,11 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
     // The record lives in the base tables; a company set up before them gets them now.
     if (Crea_Tabelle_Q_Lutem(suite) != 0)
         return esito;
-    if (esisteRecordGradi(suite) != Esito::kNonTrovato)
-        return esito; // done before, or the record cannot be read (reported)
+    if (const auto gradi = esisteRecordGradi(suite); gradi.esito != Esito::kNonTrovato) {
+        if (gradi.errore())
+            TestiSuite::riporta(suite, gradi.fallimento);
+        return esito; // done before, or the record cannot be read
+    }
 
     Db& db = suite.azienda;
     const auto articoli = db.righe(QStringLiteral(

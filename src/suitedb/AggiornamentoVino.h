@@ -67,9 +67,9 @@ struct EsitoGradi {
     int saltati = 0;       // articles left as they were: their category does not exist
 };
 
-// 0 record "V3G" exists (the degrees have been moved), 1 it does not (nor its table), any
-// other value a reported database error.
-int esisteRecordGradi(ContestoSuite& contesto);
+// Esito 0 record "V3G" exists (the degrees have been moved), 1 it does not (nor its table), or
+// the failure for the caller to report.
+Lettura<bool> esisteRecordGradi(ContestoSuite& contesto);
 
 // Moves each article's alcohol degree (des_campo_libero6) to Alco_Tot of its wine category
 // when that is empty, and empties the field. Runs once per company: record "V3G" of the

@@ -3,7 +3,6 @@
 #include "platform/Db.h"
 #include "platform/SqlDialect.h"
 #include "suitedb/SchemaSuite.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QStringList>
 
@@ -62,7 +61,7 @@ Lettura<int> larghezzaColonna(ContestoSuite& contesto, const QString& tabella,
                               const QString& colonna, const QString& routine) {
     const auto r = larghezzaDichiarata(contesto.azienda, tabella, colonna);
     if (!r.ok())
-        return {TestiSuite::riporta(contesto, routine, r.errore), 0};
+        return Lettura<int>::fallita(routine, r.errore);
     if (!r.valore)
         return {Esito::kNonTrovato, 0};
     return {Esito::kTrovato, *r.valore};
@@ -85,12 +84,11 @@ Risultato<bool> allargaColonnaSuite(Db& db, const QString& tabella, const QStrin
     return {errore.ok(), errore};
 }
 
-qint16 Allarga_Segno_Opz(ContestoSuite& contesto) {
+Lettura<qint16> Allarga_Segno_Opz(ContestoSuite& contesto) {
     const auto allargata = allargaColonnaSuite(contesto.azienda, QStringLiteral("XX_TAB_MIPAAF"),
                                                QStringLiteral("Segno_Opz"));
-    if (!allargata.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Allarga_Segno_Opz"), allargata.errore);
-        return kAllargamentoFallito;
-    }
-    return allargata.valore ? kColonnaAllargata : kColonnaGiaLarga;
+    if (!allargata.ok())
+        return Lettura<qint16>::fallita(QStringLiteral("Allarga_Segno_Opz"), allargata.errore,
+                                        kAllargamentoFallito);
+    return {Esito::kTrovato, allargata.valore ? kColonnaAllargata : kColonnaGiaLarga};
 }

@@ -15,7 +15,7 @@ inline constexpr qint16 kColonnaAllargata = 1;
 inline constexpr qint16 kAllargamentoFallito = 2;
 
 // The declared width of a text column: Esito 0 with the width, 1 when the column is missing,
-// kErroreDb after the report naming routine.
+// the failure under routine.
 Lettura<int> larghezzaColonna(ContestoSuite& contesto, const QString& tabella,
                               const QString& colonna, const QString& routine);
 
@@ -27,5 +27,5 @@ Lettura<int> larghezzaColonna(ContestoSuite& contesto, const QString& tabella,
 Risultato<bool> allargaColonnaSuite(Db& db, const QString& tabella, const QString& colonna);
 
 // The sign of the MIPAAF operation codes: varchar(5). kColonnaGiaLarga, kColonnaAllargata, or
-// kAllargamentoFallito after the report.
-qint16 Allarga_Segno_Opz(ContestoSuite& contesto);
+// kAllargamentoFallito with the failure, for the caller to report.
+Lettura<qint16> Allarga_Segno_Opz(ContestoSuite& contesto);

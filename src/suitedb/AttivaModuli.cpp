@@ -41,14 +41,20 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
         passi.Allarga_Segno_Opz();
         if (passi.esisteTipoDocumento(QStringLiteral("CSVI")) == Esito::kNonTrovato)
             passi.Popola_Tab_MIPAAF(kScriptMipaaf);
-        const QString maschera = passi.mascheraAuco();
+        const auto auco = passi.mascheraAuco();
+        if (auco.errore())
+            auco.fallimento.riporta(dialoghi);
+        const QString& maschera = auco.valore;
         if (maschera.isEmpty() || maschera == QString(80, u'0'))
             passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001"));
         if (passi.esisteTipoDocumento(QStringLiteral("APRT")) == Esito::kNonTrovato) {
             passi.Popola_Tab_MIPAAF(kScriptMipaaf2);
             didascalie = true;
         }
-        if (passi.esisteRecordGradi() == Esito::kNonTrovato) {
+        const auto gradi = passi.esisteRecordGradi();
+        if (gradi.errore())
+            gradi.fallimento.riporta(dialoghi);
+        if (gradi.esito == Esito::kNonTrovato) {
             passi.Sposta_Gradi_Vino_Su_Categorie();
             didascalie = true;
         }

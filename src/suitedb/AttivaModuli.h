@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hostdb/Esito.h"
+
 #include <QString>
 
 class Dialoghi;
@@ -13,11 +15,12 @@ public:
 
     // 0 the document type exists, 1 it does not, any other value a reported database error.
     virtual int esisteTipoDocumento(const QString& codice) = 0;
-    // Des_Tab2 of code "AUCO" of MIPAAF table "001"; "" when the row is missing.
-    virtual QString mascheraAuco() = 0;
-    // 0 the alcohol degrees have been moved (parameter record "V3G"), 1 not yet, any other
-    // value a reported database error.
-    virtual int esisteRecordGradi() = 0;
+    // Des_Tab2 of code "AUCO" of MIPAAF table "001"; "" when the row is missing or with the
+    // failure, shown by Attiva_Moduli.
+    virtual Lettura<QString> mascheraAuco() = 0;
+    // Esito 0 the alcohol degrees have been moved (parameter record "V3G"), 1 not yet, or the
+    // failure, shown by Attiva_Moduli.
+    virtual Lettura<bool> esisteRecordGradi() = 0;
 
     // 0 both wine tables have just been created, 2 some were there, 1 a reported failure.
     virtual qint16 Crea_Tabelle_Vino() = 0;

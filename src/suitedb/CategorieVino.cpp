@@ -2,7 +2,6 @@
 
 #include "core/DateVuote.h"
 #include "hostdb/ValoriHost.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 #include <QStringList>
@@ -45,59 +44,60 @@ QString colonnaAttributo(int indice) {
     return QString::fromLatin1(kColonne[indice]);
 }
 
-bool Sposta_Campi_Su_Vettore(ContestoSuite& contesto, const QSqlRecord& riga,
-                             VettoreCategoria& vettore) {
+std::optional<Fallimento> Sposta_Campi_Su_Vettore(const QSqlRecord& riga,
+                                                  VettoreCategoria& vettore) {
     for (int n = 1; n <= 25; ++n) {
         const QString colonna = colonnaAttributo(n);
         if (colonna.isEmpty())
             continue;
         const auto v = colonnaSePresente(riga, colonna);
-        if (!v) {
-            TestiSuite::riporta(contesto, QStringLiteral("Sposta_Campi_Su_Vettore"),
-                                DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
-                                            QStringLiteral("Colonna mancante: ") + colonna));
-            return false;
-        }
+        if (!v)
+            return Fallimento{QStringLiteral("Sposta_Campi_Su_Vettore"),
+                              DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
+                                          QStringLiteral("Colonna mancante: ") + colonna)};
         if (!v->isNull())
             vettore[n] = v->toString();
     }
-    return true;
+    return std::nullopt;
 }
 
-qint16 Leggi_XX_CAT_VINO(ContestoSuite& contesto, const QString& codArt, qint16 selettore,
-                         QString& valore) {
+Lettura<bool> Leggi_XX_CAT_VINO(ContestoSuite& contesto, const QString& codArt, qint16 selettore,
+                                QString& valore) {
     const QString routine = QStringLiteral("Leggi_XX_CAT_VINO");
+    const Lettura<bool> trovato{Esito::kTrovato, true};
+    const Lettura<bool> nonTrovato{Esito::kNonTrovato, false};
     valore.clear();
     const auto articolo = contesto.azienda.primaRiga(
         QStringLiteral("SELECT des_campo_libero3 FROM MG_ARTBASE WHERE cod_art = ?"), {codArt});
     if (!articolo.ok())
-        return TestiSuite::riporta(contesto, routine, articolo.errore);
+        return Lettura<bool>::fallita(routine, articolo.errore);
     if (!articolo.valore)
-        return Esito::kNonTrovato;
+        return nonTrovato;
     const QVariant codCat = articolo.valore->value(0);
     if (codCat.isNull())
-        return Esito::kTrovato;
+        return trovato;
 
     const auto categoria = contesto.azienda.primaRiga(kSelezioneCategoria, {codCat.toString()});
     if (!categoria.ok())
-        return TestiSuite::riporta(contesto, routine, categoria.errore);
+        return Lettura<bool>::fallita(routine, categoria.errore);
     if (!categoria.valore)
-        return Esito::kNonTrovato;
+        return nonTrovato;
     const QString colonna = colonnaAttributo(selettore);
     if (colonna.isEmpty())
-        return Esito::kTrovato;
+        return trovato;
     const auto v = colonnaSePresente(*categoria.valore, colonna);
     if (!v)
-        return TestiSuite::riporta(contesto, routine,
-                                   DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
-                                               QStringLiteral("Colonna mancante: ") + colonna));
+        return Lettura<bool>::fallita(
+            routine, DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
+                                 QStringLiteral("Colonna mancante: ") + colonna));
     if (!v->isNull())
         valore = v->toString();
-    return Esito::kTrovato;
+    return trovato;
 }
 
-qint16 Leggi_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab, const QString& codice,
-                           QString& desTab1, QString& desTab2, QString& segnoOpz) {
+Lettura<bool> Leggi_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab,
+                                  const QString& codice, QString& desTab1, QString& desTab2,
+                                  QString& segnoOpz) {
     desTab1.clear();
     desTab2.clear();
     segnoOpz.clear();
@@ -106,39 +106,41 @@ qint16 Leggi_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab, const
                        "WHERE Cod_Tab = ? AND Codice = ?"),
         {codTab, codice});
     if (!r.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_MIPAAF"), r.errore);
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_XX_TAB_MIPAAF"), r.errore);
     if (!r.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     desTab1 = r.valore->value(0).toString();
     segnoOpz = r.valore->value(2).toString();
     desTab2 = r.valore->value(1).toString().trimmed();
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
-qint16 Leggi_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat, QString& desCat,
-                            QString& obsCat, QString& flDefault, VettoreCategoria* vettore) {
+Lettura<bool> Leggi_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat, QString& desCat,
+                                   QString& obsCat, QString& flDefault, VettoreCategoria* vettore) {
     const auto r = contesto.azienda.primaRiga(kSelezioneCategoria, {codCat});
     if (!r.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_CATVINO"), r.errore);
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_XX_TAB_CATVINO"), r.errore);
     if (!r.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     leggiDescrizioni(*r.valore, desCat, obsCat, flDefault);
-    if (vettore && !Sposta_Campi_Su_Vettore(contesto, *r.valore, *vettore))
-        return Esito::kErroreDb;
-    return Esito::kTrovato;
+    if (vettore) {
+        if (auto fallimento = Sposta_Campi_Su_Vettore(*r.valore, *vettore))
+            return Lettura<bool>::fallita(std::move(*fallimento));
+    }
+    return {Esito::kTrovato, true};
 }
 
-qint16 Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat, QString& desCat,
-                                QString& obsCat, QString& flDefault) {
+Lettura<bool> Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat,
+                                       QString& desCat, QString& obsCat, QString& flDefault) {
     const auto r = contesto.azienda.primaRiga(kSelezioneCategoria, {codCat});
     if (!r.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_CATVINO_DES"), r.errore);
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_XX_TAB_CATVINO_DES"), r.errore);
     if (!r.valore) {
         desCat.clear();
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     }
     leggiDescrizioni(*r.valore, desCat, obsCat, flDefault);
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
 DbError Scrive_su_XX_TAB_CATVINO(Db& azienda, qint16 modo, const QString& codCat,
@@ -207,23 +209,23 @@ qsizetype inizioCampione(int posizione) {
 
 } // namespace
 
-qint16 Leggi_Riga_Campione(ContestoSuite& contesto, QString& riga) {
+Lettura<bool> Leggi_Riga_Campione(ContestoSuite& contesto, QString& riga) {
     const auto campioni = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM XX_TAB_CATVINO WHERE Fl_Default = '1'"));
     if (!campioni.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("ESAMINA_Record"), campioni.errore);
+        return Lettura<bool>::fallita(QStringLiteral("ESAMINA_Record"), campioni.errore);
     if (!campioni.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     VettoreCategoria attributi;
-    if (!Sposta_Campi_Su_Vettore(contesto, *campioni.valore, attributi))
-        return Esito::kErroreDb;
+    if (auto fallimento = Sposta_Campi_Su_Vettore(*campioni.valore, attributi))
+        return Lettura<bool>::fallita(std::move(*fallimento));
     QString linea = campioni.valore->value(QStringLiteral("Cod_Cat"))
                         .toString()
                         .leftJustified(kLunghezzaCodiceCampione, u' ', true);
     for (int n = 2; n <= 25; ++n)
         linea += attributi[n].leftJustified(kLunghezzaAttributoCampione, u' ', true);
     riga = linea;
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
 QString attributoCampione(const QString& riga, int posizione) {
@@ -241,8 +243,7 @@ Lettura<QString> categoriaAccanto(ContestoSuite& contesto, const QString& codice
     const auto trovato =
         contesto.azienda.scalare(contesto.azienda.dialetto().primeRighe(1, corpo), {codice});
     if (!trovato.ok())
-        return {TestiSuite::riporta(contesto, QStringLiteral("categoriaAccanto"), trovato.errore),
-                QString()};
+        return Lettura<QString>::fallita(QStringLiteral("categoriaAccanto"), trovato.errore);
     if (!trovato.valore)
         return {Esito::kNonTrovato, QString()};
     return {Esito::kTrovato, trovato.valore->toString()};

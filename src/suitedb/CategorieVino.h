@@ -4,7 +4,7 @@
 //
 //   VettoreCategoria attributi;  attributi[2] = "05";
 //   Scrive_su_XX_TAB_CATVINO(contesto, 0, "NEWCAT", "Rosso", kMascheraDataVuota, "0", attributi);
-//   QString campione;  Leggi_Riga_Campione(contesto, campione);
+//   QString campione;  const auto letta = Leggi_Riga_Campione(contesto, campione);
 
 #include "core/DateVuote.h"
 #include "suitedb/ContestoSuite.h"
@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The attributes of a wine category: element N holds attribute N (1 the vintage, 2 to 12 and
 // 14 to 20 codes of the MIPAAF table of the same number, 21 to 25 typed values). Elements 0
@@ -25,29 +26,32 @@ QString colonnaAttributo(int indice);
 // One attribute, by selector (= attribute number), of the category of an article (its
 // des_campo_libero3 in MG_ARTBASE). Esito 1 when the article or its category does not
 // exist; 0 with "" when the article has no category, the column is Null or the selector names
-// no attribute.
-qint16 Leggi_XX_CAT_VINO(ContestoSuite& contesto, const QString& codArt, qint16 selettore,
-                         QString& valore);
+// no attribute; the failure for the caller to report.
+Lettura<bool> Leggi_XX_CAT_VINO(ContestoSuite& contesto, const QString& codArt, qint16 selettore,
+                                QString& valore);
 
 // One code of a MIPAAF code table: Des_Tab1 and Segno_Opz as stored, Des_Tab2 trimmed. The
-// three outputs are "" first.
-qint16 Leggi_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab, const QString& codice,
-                           QString& desTab1, QString& desTab2, QString& segnoOpz);
+// three outputs are "" first. The failure for the caller to report.
+Lettura<bool> Leggi_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab,
+                                  const QString& codice, QString& desTab1, QString& desTab2,
+                                  QString& segnoOpz);
 
 // One category: Des_Cat trimmed, Obs_Cat "dd/mm/yyyy", Fl_Default as stored; a Null column
 // (or one the table lacks) leaves its output alone. With vettore the attributes too; without
 // it (the callers' Esito 99) the description fields only. No row: Esito 1 and every output
-// as passed.
-qint16 Leggi_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat, QString& desCat,
-                            QString& obsCat, QString& flDefault, VettoreCategoria* vettore);
+// as passed. A failure (Sposta_Campi_Su_Vettore's too) for the caller to report.
+Lettura<bool> Leggi_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat, QString& desCat,
+                                   QString& obsCat, QString& flDefault, VettoreCategoria* vettore);
 // The description fields only; no row gives Esito 1 with desCat "" (the other two as passed).
-qint16 Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat, QString& desCat,
-                                QString& obsCat, QString& flDefault);
+// The failure for the caller to report.
+Lettura<bool> Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat,
+                                       QString& desCat, QString& obsCat, QString& flDefault);
 
 // The attributes of a category row into the array: each non-Null column as stored, a Null
-// one leaving its element. false after a column missing from the row (reported).
-bool Sposta_Campi_Su_Vettore(ContestoSuite& contesto, const QSqlRecord& riga,
-                             VettoreCategoria& vettore);
+// one leaving its element. The failure of a column missing from the row, for the caller to
+// report.
+std::optional<Fallimento> Sposta_Campi_Su_Vettore(const QSqlRecord& riga,
+                                                  VettoreCategoria& vettore);
 
 // Writes a category with one statement: mode 0 inserts it, any other mode updates the row of
 // codCat (Cod_Cat, Nota_Rec and Fl1 to Fl3 are never written). An empty attribute, the vintage
@@ -73,11 +77,11 @@ DbError Scrive_su_XX_TAB_MIPAAF(Db& azienda, qint16 modo, const QString& codTab,
 
 // The 255 characters of the sample category: Cod_Cat padded to 15, then positions 2 to 25 in
 // ten characters each (13 blank). riga is left alone when there is no sample category.
-// Esito 0 found, 1 none, kErroreDb after the report.
-qint16 Leggi_Riga_Campione(ContestoSuite& contesto, QString& riga);
+// Esito 0 found, 1 none, or the failure for the caller to report.
+Lettura<bool> Leggi_Riga_Campione(ContestoSuite& contesto, QString& riga);
 // The attribute of a position (2 to 25) in the sample line, trimmed of the padding on the right.
 QString attributoCampione(const QString& riga, int posizione);
 
 // The category code that follows (successiva) or precedes codice in Cod_Cat order, compared
-// by the database; Esito 1 with "" at either end.
+// by the database; Esito 1 with "" at either end; the failure for the caller to report.
 Lettura<QString> categoriaAccanto(ContestoSuite& contesto, const QString& codice, bool successiva);

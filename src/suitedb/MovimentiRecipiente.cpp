@@ -126,10 +126,8 @@ Lettura<PosizioniOrigini> leggiPosizioniOrigini(const ContestoHost& contesto,
     Lettura<PosizioniOrigini> lettura;
     const auto esiste = contesto.azienda.scalare(contesto.azienda.dialetto().queryTabellaEsiste(),
                                                  {QStringLiteral("XX_TAB_ORIGINE")});
-    if (!esiste.ok()) {
-        lettura.esito = ValoriHost::riporta(contesto, routine, esiste.errore);
-        return lettura;
-    }
+    if (!esiste.ok())
+        return Lettura<PosizioniOrigini>::fallita(routine, esiste.errore);
     if (!esiste.valore || esiste.valore->toInt() == 0)
         return lettura;
     const DbError errore = contesto.azienda.scorri(
@@ -140,7 +138,7 @@ Lettura<PosizioniOrigini> leggiPosizioniOrigini(const ContestoHost& contesto,
             return true;
         });
     if (!errore.ok())
-        lettura.esito = ValoriHost::riporta(contesto, routine, errore);
+        return Lettura<PosizioniOrigini>::fallita(routine, errore);
     return lettura;
 }
 
@@ -164,8 +162,10 @@ public:
             !richiesta_.origini) {
             Lettura<PosizioniOrigini> lette =
                 leggiPosizioniOrigini(cache_.contesto(), richiesta_.routine);
-            if (lette.errore())
+            if (lette.errore()) {
+                ValoriHost::riporta(cache_.contesto(), lette.fallimento);
                 return false;
+            }
             origini_ = std::move(lette.valore);
         }
         return true;
@@ -211,11 +211,13 @@ public:
                                          m.prg_movimento_riga};
         const Lettura<double> quantita =
             Calcola_QTA(cache_, richiesta.settore, daConvertire, richiesta.densitaOlio);
+        if (quantita.errore())
+            ValoriHost::riporta(cache_.contesto(), quantita.fallimento);
         m.convertita = quantita.trovato();
         m.quantita = m.convertita ? quantita.valore : 0.0;
         ScansioneRecipiente& s = a.scansione;
         if (!m.convertita) {
-            // left out of the total: the conversion has reported it
+            // left out of the total, its failure reported
         } else if (m.carico()) {
             s.caricoTrovato = true;
             s.totale = ValoriHost::arrotondaDueDecimali(s.totale + m.quantita);
@@ -236,18 +238,18 @@ public:
             return;
         const MovimentoRecipiente& carico = *a.caricoConLotto;
         LottoRecipiente lotto;
-        QVariant valore;
-        const qint16 esito =
-            Leggi_MG_LOTTI_RIG(cache_.contesto(), carico.Cod_Art, carico.prg_movimento,
-                               carico.prg_movimento_riga, lotto.Cod_Lotto, valore);
-        if (esito == Esito::kTrovato) {
+        const auto letto = Leggi_MG_LOTTI_RIG(cache_.contesto(), carico.Cod_Art,
+                                              carico.prg_movimento, carico.prg_movimento_riga);
+        lotto.Cod_Lotto = letto.valore.codiceLotto;
+        const QVariant& valore = letto.valore.valoreUnitario;
+        if (letto.trovato()) {
             if (valore.isValid() && !valore.isNull())
                 lotto.valoreUnitario = valore.toDouble();
             lotto.prg_movimento = carico.prg_movimento;
             lotto.prg_movimento_riga = carico.prg_movimento_riga;
             a.scansione.lotto = lotto;
-        } else if (esito == Esito::kErroreDb) {
-            a.scansione.esito = Esito::kErroreDb;
+        } else if (letto.errore()) {
+            a.scansione.esito = ValoriHost::riporta(cache_.contesto(), letto.fallimento);
         }
     }
 

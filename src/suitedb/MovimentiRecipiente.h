@@ -133,6 +133,6 @@ scansionaMovimentiRecipienti(CacheLetture& cache, const RichiestaMovimentiRecipi
                              const QStringList& codici);
 
 // The positions of every oil origin; an origin table that does not exist gives none, without
-// a message. A failure is reported under the routine given.
+// a message. A failure comes back under the routine given, for the caller to report.
 Lettura<PosizioniOrigini> leggiPosizioniOrigini(const ContestoHost& contesto,
                                                 const QString& routine);

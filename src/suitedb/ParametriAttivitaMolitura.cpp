@@ -1,43 +1,47 @@
 #include "suitedb/ParametriAttivitaMolitura.h"
 
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
-// The record, made empty once when missing; false when it is still not there.
-bool leggiOCreaParametriRegLutem(ContestoSuite& contesto, const QString& codRec,
-                                 VettoreParametri& vettore, bool& creato) {
-    QString densita;
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
-    if (esito == Esito::kNonTrovato) {
-        if (!TestiSuite::riuscito(contesto, kRoutineCreaRecVuoto,
-                                  Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, codRec)))
-            return false;
+// The record, made empty once when missing: Esito 0 read, 1 still not there, or the failure.
+Lettura<bool> leggiOCreaParametriRegLutem(ContestoSuite& contesto, const QString& codRec,
+                                          VettoreParametri& vettore, bool& creato) {
+    auto letto = Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, codRec, vettore);
+    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+        if (const DbError errore = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, codRec))
+            return Lettura<bool>::fallita(kRoutineCreaRecVuoto, errore);
         creato = true;
         vettore = {};
-        esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
+        letto = Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, codRec, vettore);
     }
-    return esito == Esito::kTrovato;
+    if (!letto.ok())
+        return Lettura<bool>::fallita(kRoutineLeggiRegLutem, letto.errore);
+    return {letto.valore, letto.valore == Esito::kTrovato};
 }
 
 } // namespace
 
-std::optional<AperturaParametriMolitura> apriParametriAttivitaMolitura(ContestoSuite& contesto) {
+Lettura<AperturaParametriMolitura> apriParametriAttivitaMolitura(ContestoSuite& contesto) {
     AperturaParametriMolitura aperti;
     VettoreParametri documenti{};
     VettoreParametri molitura{};
-    if (!leggiOCreaParametriRegLutem(contesto, kRecordDocumentiMolitura, documenti,
-                                     aperti.creato) ||
-        !leggiOCreaParametriRegLutem(contesto, kRecordMolitura, molitura, aperti.creato))
-        return std::nullopt;
+    for (const auto& [codRec, vettore] :
+         {std::pair{kRecordDocumentiMolitura, &documenti}, std::pair{kRecordMolitura, &molitura}}) {
+        const auto letto = leggiOCreaParametriRegLutem(contesto, codRec, *vettore, aperti.creato);
+        if (letto.errore())
+            return letto.fallitaCome<AperturaParametriMolitura>();
+        if (!letto.trovato())
+            return {Esito::kNonTrovato, {}};
+    }
     aperti.parametri.documenti = ParametriDocumentiMolitura::decodifica(documenti);
     aperti.parametri.molitura = ParametriMolitura::decodifica(molitura);
-    return aperti;
+    return {Esito::kTrovato, aperti};
 }
 
-bool salvaParametriAttivitaMolitura(ContestoSuite& contesto,
-                                    const ParametriAttivitaMolitura& parametri) {
+std::optional<Fallimento>
+salvaParametriAttivitaMolitura(ContestoSuite& contesto,
+                               const ParametriAttivitaMolitura& parametri) {
     DbError errore;
     {
         Transazione transazione(contesto.azienda);
@@ -49,5 +53,7 @@ bool salvaParametriAttivitaMolitura(ContestoSuite& contesto,
         if (errore.ok())
             errore = transazione.conferma();
     }
-    return TestiSuite::riuscito(contesto, kRoutineScriveRegLutem, errore);
+    std::optional<Fallimento> fallimento;
+    Fallimento::primo(fallimento, kRoutineScriveRegLutem, errore);
+    return fallimento;
 }

@@ -192,7 +192,8 @@ std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contes
                                ParametriArticoliVino::decodifica(*articoli)};
 }
 
-bool salvaParametriExportVino(ContestoSuite& contesto, const ParametriExportVino& parametri) {
+std::optional<Fallimento> salvaParametriExportVino(ContestoSuite& contesto,
+                                                   const ParametriExportVino& parametri) {
     DbError errore;
     {
         Transazione transazione(contesto.azienda);
@@ -205,5 +206,7 @@ bool salvaParametriExportVino(ContestoSuite& contesto, const ParametriExportVino
         if (errore.ok())
             errore = transazione.conferma();
     }
-    return TestiSuite::riuscito(contesto, kRoutineScriveExport, errore);
+    std::optional<Fallimento> fallimento;
+    Fallimento::primo(fallimento, kRoutineScriveExport, errore);
+    return fallimento;
 }

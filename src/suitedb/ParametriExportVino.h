@@ -106,5 +106,6 @@ struct ParametriExportVino {
 std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto);
 
 // Updates "030" (as perScrittura gives it) and "031" in one transaction: both or neither.
-// false after the report.
-bool salvaParametriExportVino(ContestoSuite& contesto, const ParametriExportVino& parametri);
+// The failure, once the transaction has rolled back, for the caller to report.
+std::optional<Fallimento> salvaParametriExportVino(ContestoSuite& contesto,
+                                                   const ParametriExportVino& parametri);

@@ -64,17 +64,22 @@ LetturaParametriRegistroCantina leggiParametriRegistroCantina(ContestoSuite& con
     return leggiRecordParametri<ParametriRegistroCantina>(contesto, kRecordRegistroCantina);
 }
 
-bool creaParametriRegistroCantinaSeManca(ContestoSuite& contesto) {
-    const auto lettura = leggiParametriRegistroCantina(contesto);
-    if (lettura.esito == Esito::kTrovato)
-        return true;
-    if (lettura.esito == Esito::kErroreDb)
-        return false;
-    if (!TestiSuite::riuscito(
-            contesto, kRoutineCreaRecVuoto,
-            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordRegistroCantina)))
-        return false;
-    return leggiParametriRegistroCantina(contesto).esito == Esito::kTrovato;
+Lettura<bool> creaParametriRegistroCantinaSeManca(ContestoSuite& contesto) {
+    const auto letto = [&contesto] {
+        VettoreParametri vettore{};
+        const auto r =
+            Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordRegistroCantina, vettore);
+        if (!r.ok())
+            return Lettura<bool>::fallita(kRoutineLeggiRegLutem, r.errore);
+        return Lettura<bool>{r.valore, r.valore == Esito::kTrovato};
+    };
+    const auto prima = letto();
+    if (prima.esito != Esito::kNonTrovato)
+        return prima;
+    if (const DbError errore =
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordRegistroCantina))
+        return Lettura<bool>::fallita(kRoutineCreaRecVuoto, errore);
+    return letto();
 }
 
 DbError salvaParametriRegistroCantina(Db& azienda, bool esistente,

@@ -73,9 +73,9 @@ using LetturaParametriRegistroCantina = LetturaRecordParametri<ParametriRegistro
 
 // Reads record "002"; a missing record is not created (esito 1, fields empty).
 LetturaParametriRegistroCantina leggiParametriRegistroCantina(ContestoSuite& contesto);
-// Inserts an empty record "002" when it is missing. false when it is still missing or the
-// reading failed (reported).
-bool creaParametriRegistroCantinaSeManca(ContestoSuite& contesto);
+// Inserts an empty record "002" when it is missing. Esito 0 when it is there, 1 when it is
+// still missing, or the failure of the reading or the insert, for the caller to report.
+Lettura<bool> creaParametriRegistroCantinaSeManca(ContestoSuite& contesto);
 // Inserts (esistente false) or updates the record; the failure unreported.
 DbError salvaParametriRegistroCantina(Db& azienda, bool esistente,
                                       const ParametriRegistroCantina& parametri);

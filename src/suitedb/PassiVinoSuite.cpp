@@ -8,6 +8,7 @@
 #include "suitedb/AllargamentoColonne.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QFileInfo>
 
@@ -48,17 +49,19 @@ int PassiVinoSuite::esisteTipoDocumento(const QString& codice) {
     return esisteTipoDocumentoHost(host_, codice);
 }
 
-QString PassiVinoSuite::mascheraAuco() {
+Lettura<QString> PassiVinoSuite::mascheraAuco() {
     ContestoSuite suite = contesto_.suite();
     QString desTab1;
     QString desTab2;
     QString segno;
-    Leggi_XX_TAB_MIPAAF(suite, QStringLiteral("001"), QStringLiteral("AUCO"), desTab1, desTab2,
-                        segno);
-    return desTab2;
+    const auto letta = Leggi_XX_TAB_MIPAAF(suite, QStringLiteral("001"), QStringLiteral("AUCO"),
+                                           desTab1, desTab2, segno);
+    if (letta.errore())
+        return letta.fallitaCome<QString>();
+    return {letta.esito, desTab2};
 }
 
-int PassiVinoSuite::esisteRecordGradi() {
+Lettura<bool> PassiVinoSuite::esisteRecordGradi() {
     ContestoSuite suite = contesto_.suite();
     return ::esisteRecordGradi(suite);
 }
@@ -94,7 +97,8 @@ void PassiVinoSuite::Sposta_Gradi_Vino_Su_Categorie() {
 
 void PassiVinoSuite::Allarga_Segno_Opz() {
     ContestoSuite suite = contesto_.suite();
-    ::Allarga_Segno_Opz(suite);
+    if (const auto allargata = ::Allarga_Segno_Opz(suite); allargata.errore())
+        TestiSuite::riporta(suite, allargata.fallimento);
 }
 
 int intestaCampiLiberi(StatoSuite& stato) {

@@ -29,8 +29,8 @@ public:
     explicit PassiVinoSuite(StatoSuite& stato);
 
     int esisteTipoDocumento(const QString& codice) override;
-    QString mascheraAuco() override;
-    int esisteRecordGradi() override;
+    Lettura<QString> mascheraAuco() override;
+    Lettura<bool> esisteRecordGradi() override;
     qint16 Crea_Tabelle_Vino() override;
     void Conversione_CatVino_a_Rel3() override;
     void Intesta_Campi_Liberi() override;

@@ -10,13 +10,13 @@ QString testoData(const QDate& data) {
 
 } // namespace
 
-qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progressivo) {
+Lettura<bool> leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progressivo) {
     ProgressivoAccise letto = progressivo;
     QString data;
-    const qint16 esito =
+    const auto esito =
         Leggi_XX_PRO_ACCISE(contesto, kRegistroAccise, kDepositoAccise, letto.prgRiga, letto.prgPag,
                             data, letto.valCauIniz, letto.valCauUltStampa);
-    if (esito != Esito::kTrovato)
+    if (!esito.trovato())
         return esito;
     letto.datUltSt = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
     progressivo = letto;

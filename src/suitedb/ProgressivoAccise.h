@@ -3,9 +3,10 @@
 // The excise register's progress row of XX_PRO_ACCISE ("ALCOAV", depot "000") as one value.
 //
 //   ProgressivoAccise p;
-//   const qint16 esito = leggiProgressivoAccise(suite, p);   // 0 found, 1 missing, 2 no table
+//   const qint16 esito = leggiProgressivoAccise(suite, p).esito; // 0 found, 1 missing, 2 no table
 //   p.valCauUltStampa = saldo;  scriviProgressivoAccise(suite, p);
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
@@ -26,8 +27,8 @@ struct ProgressivoAccise {
 };
 
 // Reads the row (Leggi_XX_PRO_ACCISE: a missing table is created). The value is left as it
-// was unless the row is found.
-qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progressivo);
+// was unless the row is found; a failure comes back for the caller to report.
+Lettura<bool> leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progressivo);
 // Updates the row, inserting it when missing; the failure unreported.
 DbError scriviProgressivoAccise(Db& azienda, const ProgressivoAccise& progressivo);
 // Inserts the default row: zeros, no date, the reserved values Null; the failure unreported.

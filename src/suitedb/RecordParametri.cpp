@@ -134,6 +134,11 @@ qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
     return esito;
 }
 
+Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
+                                                      VettoreParametri& vettore) {
+    return letturaParametri(azienda, kRegLutem, codRec, vettore);
+}
+
 qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
                            VettoreParametri& vettore) {
     return leggiParametri(contesto, kExport, codRec, vettore, true);

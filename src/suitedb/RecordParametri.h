@@ -42,6 +42,12 @@ LetturaRecordParametri<Parametri> leggiRecordParametri(ContestoSuite& contesto,
     return lettura;
 }
 
+// The same read of XX_PAR_REGLUTEM with the failure unreported, for the caller to carry up and
+// report under kRoutineLeggiRegLutem (record "009" sets no density here).
+inline const QString kRoutineLeggiRegLutem = QStringLiteral("Leggi_XX_PAR_REGLUTEM");
+Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
+                                                      VettoreParametri& vettore);
+
 // Also 2, silently, when XX_PAR_EXPORT does not exist (the caller creates it and reads again).
 qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
                            VettoreParametri& vettore);

@@ -3,7 +3,6 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/SchemaSuite.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
 
@@ -38,12 +37,9 @@ DbError aggiornaOInserisci(Db& azienda, bool aggiorna, const QString& update,
     return r.errore;
 }
 
-// Runs the selection; when its table is missing, creates it and runs it again.
-// The reader's Esito on failure, or the row (nullopt when none).
-struct Selezione {
-    qint16 esito = Esito::kTrovato;
-    std::optional<QSqlRecord> riga;
-};
+// Runs the selection; when its table is missing, creates it and runs it again. The row
+// (Esito 1 when none), 2 when the creator failed (it reports), or the failure under routine.
+using Selezione = Lettura<std::optional<QSqlRecord>>;
 
 Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QString& sql,
                     const Parametri& chiave, qint16 (*creatore)(ContestoSuite&)) {
@@ -54,7 +50,7 @@ Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QStri
         r = contesto.azienda.primaRiga(sql, chiave);
     }
     if (!r.ok())
-        return {TestiSuite::riporta(contesto, routine, r.errore), std::nullopt};
+        return Selezione::fallita(routine, r.errore);
     return {r.valore ? Esito::kTrovato : Esito::kNonTrovato, r.valore};
 }
 
@@ -84,11 +80,13 @@ Risultato<qint16> rigaPaginaData(const QSqlRecord& riga, qint32& prg_riga, qint1
     return {esito, {}};
 }
 
-// The same, the failure reported under the routine.
-qint16 leggiRigaPaginaData(ContestoSuite& contesto, const QString& routine, const QSqlRecord& riga,
-                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st) {
+// The same, the failure under the routine.
+Lettura<bool> leggiRigaPaginaData(const QString& routine, const QSqlRecord& riga, qint32& prg_riga,
+                                  qint16& prg_pag, QString& dat_ult_st) {
     const Risultato<qint16> r = rigaPaginaData(riga, prg_riga, prg_pag, dat_ult_st);
-    return r.ok() ? r.valore : TestiSuite::riporta(contesto, routine, r.errore);
+    if (!r.ok())
+        return Lettura<bool>::fallita(routine, r.errore);
+    return {r.valore, r.valore == Esito::kTrovato};
 }
 
 // The row of the key under its lock (Db::bloccaRisorsa and the row lock), for a caller that
@@ -164,37 +162,41 @@ DbError Scrive_su_XX_PRO_ACCISE(Db& azienda, qint16& modo, const QString& cod_re
     return scritto;
 }
 
-qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
-                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
-                             qint16& prg_pag, QString& dat_ult_st) {
+Lettura<bool> Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                                    const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
+                                    qint16& prg_pag, QString& dat_ult_st) {
     const Selezione s =
         seleziona(contesto, kRoutineLeggiProRegLutem,
                   QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st FROM XX_PRO_REGLUTEM "
                                  "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
                   {cod_registro, cod_dep, num_esercizio}, Crea_Tabelle_Q_Lutem);
-    if (!s.riga)
-        return s.esito;
-    return leggiRigaPaginaData(contesto, kRoutineLeggiProRegLutem, *s.riga, prg_riga, prg_pag,
-                               dat_ult_st);
+    if (s.errore())
+        return s.fallitaCome<bool>();
+    if (!s.valore)
+        return {s.esito, false};
+    return leggiRigaPaginaData(kRoutineLeggiProRegLutem, *s.valore, prg_riga, prg_pag, dat_ult_st);
 }
 
-qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
-                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
-                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa) {
+Lettura<bool> Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
+                                  const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                                  QString& dat_ult_st, double& val_cau_iniz,
+                                  double& val_cau_ult_stampa) {
     const Selezione s = seleziona(
         contesto, kRoutineLeggiProAccise,
         QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa "
                        "FROM XX_PRO_ACCISE WHERE cod_registro = ? AND cod_dep = ?"),
         {cod_registro, cod_dep}, Crea_Tabelle_Accise);
-    if (!s.riga)
-        return s.esito;
-    const qint16 esito = leggiRigaPaginaData(contesto, kRoutineLeggiProAccise, *s.riga, prg_riga,
-                                             prg_pag, dat_ult_st);
-    if (esito == Esito::kErroreDb)
-        return esito;
-    val_cau_iniz = s.riga->value(QStringLiteral("val_cau_iniz")).toDouble();
-    val_cau_ult_stampa = s.riga->value(QStringLiteral("val_cau_ult_stampa")).toDouble();
-    return esito;
+    if (s.errore())
+        return s.fallitaCome<bool>();
+    if (!s.valore)
+        return {s.esito, false};
+    const auto letta =
+        leggiRigaPaginaData(kRoutineLeggiProAccise, *s.valore, prg_riga, prg_pag, dat_ult_st);
+    if (letta.errore())
+        return letta;
+    val_cau_iniz = s.valore->value(QStringLiteral("val_cau_iniz")).toDouble();
+    val_cau_ult_stampa = s.valore->value(QStringLiteral("val_cau_ult_stampa")).toDouble();
+    return letta;
 }
 
 Risultato<qint16> Leggi_XX_PRO_REGLUTEM_PerAggiornare(Db& azienda, const QString& cod_registro,
@@ -233,8 +235,9 @@ Risultato<qint16> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& 
     return letto;
 }
 
-qint16 Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
-                                           const QString& cod_dep, qint16& num_esercizio) {
+Lettura<bool> Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto,
+                                                  const QString& cod_registro,
+                                                  const QString& cod_dep, qint16& num_esercizio) {
     QString sql =
         QStringLiteral("SELECT MAX(num_esercizio) FROM XX_PRO_REGLUTEM WHERE cod_registro = ?");
     Parametri parametri{cod_registro};
@@ -244,10 +247,10 @@ qint16 Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QStrin
     }
     const auto r = contesto.azienda.scalare(sql, parametri);
     if (!r.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_Ult_Esercizio_XX_PRO_REGLUTEM"),
-                                   r.errore);
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_Ult_Esercizio_XX_PRO_REGLUTEM"),
+                                      r.errore);
     if (!r.valore || r.valore->isNull())
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     num_esercizio = static_cast<qint16>(r.valore->toInt());
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }

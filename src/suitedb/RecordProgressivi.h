@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -28,16 +29,18 @@ DbError Scrive_su_XX_PRO_ACCISE(Db& azienda, qint16& modo, const QString& cod_re
                                 const QVariant& val_cau_ult_stampa);
 
 // Readers: Esito 0 found, 1 no row (the outputs keep what they held, and a Null prg_riga
-// gives 1 too), 2 the table was missing and its creation failed, kErroreDb on a database
-// error (reported, after the rollback inside a transaction). A missing table is created
+// gives 1 too), 2 the table was missing and its creation failed (the creator reports), or
+// kErroreDb with the failure, for the caller to report (after the rollback inside a
+// transaction). A missing table is created
 // (Crea_Tabelle_Q_Lutem, Crea_Tabelle_Accise) and read again. The date comes back "dd/mm/yyyy", ""
 // when none.
-qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
-                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
-                             qint16& prg_pag, QString& dat_ult_st);
-qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
-                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
-                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa);
+Lettura<bool> Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                                    const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
+                                    qint16& prg_pag, QString& dat_ult_st);
+Lettura<bool> Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
+                                  const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                                  QString& dat_ult_st, double& val_cau_iniz,
+                                  double& val_cau_ult_stampa);
 
 // The same readers for a caller that stores the record again before its transaction ends
 // (a final print): inside the caller's Transazione they take the record's lock
@@ -60,6 +63,8 @@ Risultato<qint16> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& 
                                                     double& val_cau_ult_stampa);
 
 // The greatest year of a register, of one depot or of all ("" as depot). Esito 1 and the
-// year unchanged when it has no row. Creates no table.
-qint16 Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
-                                           const QString& cod_dep, qint16& num_esercizio);
+// year unchanged when it has no row, or the failure for the caller to report. Creates no
+// table.
+Lettura<bool> Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto,
+                                                  const QString& cod_registro,
+                                                  const QString& cod_dep, qint16& num_esercizio);

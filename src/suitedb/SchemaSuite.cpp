@@ -214,15 +214,13 @@ const QList<Gruppo>& gruppi() {
 
 enum class Passo { Fatto, Saltato, Errore };
 
-// Asks the catalogue; nullopt after a failure, already reported.
-std::optional<bool> esiste(ContestoSuite& contesto, const QString& sql, const QString& tabella,
-                           const QString& routine) {
+// Asks the catalogue; the failure under routine.
+Lettura<bool> esiste(ContestoSuite& contesto, const QString& sql, const QString& tabella,
+                     const QString& routine) {
     const auto r = contesto.azienda.scalare(sql, {tabella});
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, routine, r.errore);
-        return std::nullopt;
-    }
-    return r.valore && r.valore->toInt() > 0;
+    if (!r.ok())
+        return Lettura<bool>::fallita(routine, r.errore);
+    return {Esito::kTrovato, r.valore && r.valore->toInt() > 0};
 }
 
 Passo esegui(ContestoSuite& contesto, const QString& sql, const QString& routine) {
@@ -238,9 +236,11 @@ Passo creaSoloTabella(ContestoSuite& contesto, const TabellaSuite& tabella,
                       const QString& routine) {
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const auto c = esiste(contesto, dialetto.queryTabellaEsiste(), tabella.nome, routine);
-    if (!c)
+    if (c.errore()) {
+        TestiSuite::riporta(contesto, c.fallimento);
         return Passo::Errore;
-    if (*c)
+    }
+    if (c.valore)
         return Passo::Saltato;
     QStringList colonne;
     for (const ColonnaSuite& colonna : tabella.colonne)
@@ -251,9 +251,11 @@ Passo creaSoloTabella(ContestoSuite& contesto, const TabellaSuite& tabella,
 Passo creaSoloChiave(ContestoSuite& contesto, const TabellaSuite& tabella, const QString& routine) {
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const auto c = esiste(contesto, dialetto.queryChiavePrimariaEsiste(), tabella.nome, routine);
-    if (!c)
+    if (c.errore()) {
+        TestiSuite::riporta(contesto, c.fallimento);
         return Passo::Errore;
-    if (*c)
+    }
+    if (c.valore)
         return Passo::Saltato;
     return esegui(contesto, dialetto.aggiungiChiavePrimaria(tabella.nome, tabella.chiave), routine);
 }

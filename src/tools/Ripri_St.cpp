@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "registers/RipristinoStampa.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -297,7 +298,7 @@ void Ripri_St::Leggi_Progr_Registro() {
     QString data;
     double cauzioneIniziale = 0;
     double cauzioneAttuale = 0;
-    qint16 esito = Esito::kNonTrovato;
+    Lettura<bool> esito{Esito::kNonTrovato, false};
     if (registro->accise())
         esito = Leggi_XX_PRO_ACCISE(c, registro->codice, deposito_->text(), riga, pagina, data,
                                     cauzioneIniziale, cauzioneAttuale);
@@ -306,7 +307,9 @@ void Ripri_St::Leggi_Progr_Registro() {
         esito = Leggi_XX_PRO_REGLUTEM(c, registro->codice, deposito_->text(),
                                       esercizioDaTesto(esercizio_->text()).value_or(0), riga,
                                       pagina, data);
-    const bool trovato = esito == Esito::kTrovato;
+    if (esito.errore())
+        TestiSuite::riporta(c, esito.fallimento);
+    const bool trovato = esito.trovato();
     dtUltSt_->setText(trovato ? data : QString());
     pro_[0]->setText(trovato ? QString::number(pagina) : QStringLiteral("0"));
     pro_[1]->setText(trovato ? QString::number(riga) : QStringLiteral("0"));

@@ -72,8 +72,8 @@ DbError Delete_Su_XX_TAB_OLIO(Db& azienda, const QString& codice) {
         .errore;
 }
 
-std::optional<QString> recipienteVicino(ContestoSuite& contesto, const QString& settore,
-                                        const QString& codice, Verso verso) {
+Lettura<QString> recipienteVicino(ContestoSuite& contesto, const QString& settore,
+                                  const QString& codice, Verso verso) {
     const QString sql =
         verso == Verso::Successivo
             ? QStringLiteral("SELECT Cod_Rec FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ? AND "
@@ -81,11 +81,9 @@ std::optional<QString> recipienteVicino(ContestoSuite& contesto, const QString& 
             : QStringLiteral("SELECT Cod_Rec FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ? AND "
                              "Cod_Rec < ? ORDER BY Cod_Rec DESC");
     const auto r = contesto.azienda.scalare(sql, {settore, codice});
-    if (!r.ok()) {
-        riporta(contesto, QStringLiteral("Cod_Rec_KeyDown"), r.errore);
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return Lettura<QString>::fallita(QStringLiteral("Cod_Rec_KeyDown"), r.errore);
     if (!r.valore)
-        return std::nullopt;
-    return Db::testo(*r.valore).trimmed();
+        return Esito::kNonTrovato;
+    return {Esito::kTrovato, Db::testo(*r.valore).trimmed()};
 }

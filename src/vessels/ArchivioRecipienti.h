@@ -8,11 +8,10 @@
 //   Delete_Su_XX_TAB_OLIO(azienda, "V1");
 //   const auto dopo = recipienteVicino(contesto, "00", "V1", Verso::Successivo);
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
-
-#include <optional>
 
 // The values of one vessel as the record frame gives them; texts as typed.
 struct DatiRecipiente {
@@ -48,7 +47,7 @@ inline const QString kRoutineCancellazione = QStringLiteral("Delete_Su_XX_TAB_OL
 DbError Delete_Su_XX_TAB_OLIO(Db& azienda, const QString& codice);
 
 enum class Verso { Successivo, Precedente };
-// The vessel of the sector next after (before) the code, in code order; nullopt when none.
-// A failure is reported under "Cod_Rec_KeyDown".
-std::optional<QString> recipienteVicino(ContestoSuite& contesto, const QString& settore,
-                                        const QString& codice, Verso verso);
+// The vessel of the sector next after (before) the code, in code order; not found when none.
+// A failure comes back unreported, under "Cod_Rec_KeyDown".
+Lettura<QString> recipienteVicino(ContestoSuite& contesto, const QString& settore,
+                                  const QString& codice, Verso verso);

@@ -3,11 +3,15 @@
 // The detail of the movement behind a line of the vessel content list, with the movement the
 // same oil operation wrote next to it.
 //
-//   const QString d = Visualizza_Movimento(contestoHost, List_Mov->currentItem()->text(), o);
-//   if (!d.isEmpty()) dialoghi.informazione(d, caption);
+//   const DettaglioMostrato d = Visualizza_Movimento(contestoHost, linea, o);
+//   for (const Fallimento& f : d.fallimenti) ValoriHost::riporta(contestoHost, f);
+//   if (!d.testo.isEmpty()) dialoghi.informazione(d.testo, caption);
 
 #include "hostdb/ContestoHost.h"
 
+#include "platform/Fallimento.h"
+
+#include <QList>
 #include <QString>
 
 struct OpzioniDettaglio {
@@ -16,7 +20,12 @@ struct OpzioniDettaglio {
     QString Tipo_Doc_Scarico_Contestuale;
 };
 
+struct DettaglioMostrato {
+    QString testo;
+    QList<Fallimento> fallimenti; // of the reads, in order, unreported; shown before the text
+};
+
 // The text of the detail, "" when the line names no movement (the previous balance, an empty
-// list) or its row is missing.
-QString Visualizza_Movimento(const ContestoHost& contesto, const QString& linea,
-                             const OpzioniDettaglio& opzioni);
+// list) or its row is missing. A read that fails leaves its part out.
+DettaglioMostrato Visualizza_Movimento(const ContestoHost& contesto, const QString& linea,
+                                       const OpzioniDettaglio& opzioni);

@@ -193,9 +193,9 @@ bool PagineRecipienti::scrivi(const QString& riga) {
     return false;
 }
 
-bool Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
-                             const SelezioniListaRecipienti& s, const QString& Cod_Rec,
-                             const QString& titolo) {
+Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
+                                      const SelezioniListaRecipienti& s, const QString& Cod_Rec,
+                                      const QString& titolo) {
     const int anno = s.esercizio.trimmed().toInt();
     RichiestaMovimentiRecipiente r;
     r.Cod_Rec = Cod_Rec;
@@ -236,13 +236,13 @@ bool Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
         if (!s.categoria.isEmpty()) {
             const Lettura<QVariant> attributo = cache.Leggi_MG_ArtBase(m.Cod_Art, selettore);
             if (attributo.errore())
-                return righe > 0;
+                return attributo.fallitaCome<bool>(righe > 0);
             if (attributo.valore.toString() != s.categoria)
                 continue;
         }
         // A row that cannot be converted has been reported: the list of the vessel ends.
         if (!m.convertita)
-            return righe > 0;
+            return {Esito::kTrovato, righe > 0};
         const double q = m.carico() ? m.quantita : -m.quantita;
         if (m.dataDocumentoTestata.toString(QStringLiteral("yyyyMMdd")) < s.dataInizio) {
             precedente = ValoriHost::arrotondaDueDecimali(precedente + q);
@@ -267,7 +267,7 @@ bool Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
         pagine.Stampa_Riga(linea);
     }
     if (scansione.errore())
-        return righe > 0;
+        return {Esito::kTrovato, righe > 0};
     if (netto != 0) {
         pagine.Stampa_Riga(regola);
         pagine.Stampa_Riga(
@@ -276,7 +276,7 @@ bool Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
             QString(15, u' ') + QStringLiteral("|   |        |"));
         pagine.Stampa_Riga(regola);
     }
-    return righe > 0;
+    return {Esito::kTrovato, righe > 0};
 }
 
 EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
@@ -322,7 +322,11 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         int conMovimenti = 0;
         for (const RigaRecipiente& r : recipienti) {
             ++esito.Contenitori_Esaminati;
-            if (Stampa_Lista_Operazioni(cache, pagine, s, r.Cod_Rec, titolo))
+            const Lettura<bool> stampata =
+                Stampa_Lista_Operazioni(cache, pagine, s, r.Cod_Rec, titolo);
+            if (stampata.errore())
+                ValoriHost::riporta(cache.contesto(), stampata.fallimento);
+            if (stampata.valore)
                 ++conMovimenti;
         }
         if (conMovimenti == 0)
@@ -362,6 +366,8 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         QString categoria;
         if (!saldo.ultimoArticolo.isEmpty()) {
             const Lettura<QVariant> letta = cache.Leggi_MG_ArtBase(saldo.ultimoArticolo, selettore);
+            if (letta.errore())
+                ValoriHost::riporta(cache.contesto(), letta.fallimento);
             if (letta.trovato())
                 categoria = letta.valore.toString();
         }
@@ -375,6 +381,8 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
             QString descrizione;
             if (!saldo.ultimoArticolo.isEmpty()) {
                 const Lettura<QVariant> letta = cache.Leggi_MG_ArtBase(saldo.ultimoArticolo, 0);
+                if (letta.errore())
+                    ValoriHost::riporta(cache.contesto(), letta.fallimento);
                 if (letta.trovato())
                     descrizione = letta.valore.toString();
             }
@@ -412,10 +420,14 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         }
         linee << riga;
     }
-    if (s.modo == 1 && !daRiprendere.empty())
-        esito.ripresaFallita =
-            !Riprendi_Saldi(host, {s.esercizio.trimmed(), s.deposito, s.tipoDocApertura},
-                            daRiprendere, s.avanzamento);
+    if (s.modo == 1 && !daRiprendere.empty()) {
+        const auto fallimento =
+            Riprendi_Saldi(host, {s.esercizio.trimmed(), s.deposito, s.tipoDocApertura},
+                           daRiprendere, s.avanzamento);
+        if (fallimento)
+            ValoriHost::riporta(host, *fallimento); // its transaction has ended
+        esito.ripresaFallita = fallimento.has_value();
+    }
     for (const QString& riga : linee)
         pagine.Stampa_Riga(riga);
     const QString totali = sep +

@@ -117,10 +117,11 @@ private:
 };
 
 // The movements of one vessel from Data_Inizio to Data_Fine with the balance before them and
-// after each row, and its total line. true when at least one movement line was printed.
-bool Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
-                             const SelezioniListaRecipienti& s, const QString& Cod_Rec,
-                             const QString& titolo);
+// after each row, and its total line. true when at least one movement line was printed; a
+// failure of a read ends the vessel's list and comes back unreported.
+Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
+                                      const SelezioniListaRecipienti& s, const QString& Cod_Rec,
+                                      const QString& titolo);
 
 inline const QString kNessunMovimento =
     QStringLiteral("Non sono stati trovati Movimenti per le selezioni impostate");

@@ -537,9 +537,10 @@ void Q_TB_REC::mostraDescrizioneDeposito() {
         Des_Dep_->setText(QStringLiteral("Tutti"));
         return;
     }
-    QString descrizione;
-    Leggi_MG_DEPOSITI(host(), 1, codice, descrizione);
-    Des_Dep_->setText(descrizione);
+    const auto descrizione = Leggi_MG_DEPOSITI(host(), 1, codice);
+    if (descrizione.errore())
+        ValoriHost::riporta(host(), descrizione.fallimento);
+    Des_Dep_->setText(descrizione.valore);
 }
 
 QString Q_TB_REC::descrizioneOrigine(const QString& codice) {
@@ -555,14 +556,19 @@ QString Q_TB_REC::descrizioneOrigine(const QString& codice) {
     }
     QString obsoleto;
     QString predefinita;
-    if (Leggi_XX_TAB_CATVINO_DES(cs, codice.trimmed(), descrizione, obsoleto, predefinita) !=
-        Esito::kTrovato)
+    const auto categoria =
+        Leggi_XX_TAB_CATVINO_DES(cs, codice.trimmed(), descrizione, obsoleto, predefinita);
+    if (categoria.errore())
+        TestiSuite::riporta(cs, categoria.fallimento);
+    if (!categoria.trovato())
         return {};
     return descrizione;
 }
 
 QString Q_TB_REC::ragioneSociale(const QString& codice, bool& trovata) {
     const Lettura<QVariant> nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
+    if (nome.errore())
+        ValoriHost::riporta(host(), nome.fallimento);
     trovata = nome.esito != Esito::kNonTrovato && !nome.errore();
     return nome.valore.toString();
 }
@@ -691,13 +697,16 @@ void Q_TB_REC::Cod_Rec_LostFocus() {
 void Q_TB_REC::Cod_Rec_Scorri(bool avanti) {
     ContestoHost h = host();
     ContestoSuite cs = contestoSuite(h);
-    const auto codice = recipienteVicino(cs, tipoLavoro_, Cod_Rec_->text().trimmed(),
-                                         avanti ? Verso::Successivo : Verso::Precedente);
-    if (!codice)
+    const Lettura<QString> codice =
+        recipienteVicino(cs, tipoLavoro_, Cod_Rec_->text().trimmed(),
+                         avanti ? Verso::Successivo : Verso::Precedente);
+    if (codice.errore())
+        TestiSuite::riporta(cs, codice.fallimento);
+    if (!codice.trovato())
         return;
     gestendo_ = true;
-    Cod_Rec_->setText(*codice);
-    Visualizza_Cod_Rec(*codice);
+    Cod_Rec_->setText(codice.valore);
+    Visualizza_Cod_Rec(codice.valore);
     Cod_Rec_->setFocus();
     gestendo_ = false;
 }
@@ -757,6 +766,8 @@ void Q_TB_REC::Anno_Sel_LostFocus() {
     QString fine;
     const Lettura<QString> stato = Leggi_CA_ATTIVITA_CONT(
         host(), 2, QStringLiteral("01"), static_cast<qint16>(testo.toInt()), inizio, fine);
+    if (stato.errore())
+        ValoriHost::riporta(host(), stato.fallimento);
     if (stato.trovato()) {
         Stato_Esercizio_Mag_ = stato.valore;
         Assegna_Date_Periodo(true, stato.valore, inizio, fine);
@@ -782,9 +793,11 @@ void Q_TB_REC::Cod_Dep_LostFocus() {
         Cod_Dep_->setFocus();
         return;
     }
-    QString descrizione;
-    if (Leggi_MG_DEPOSITI(host(), 1, codice, descrizione) == Esito::kTrovato) {
-        Des_Dep_->setText(descrizione);
+    const auto descrizione = Leggi_MG_DEPOSITI(host(), 1, codice);
+    if (descrizione.errore())
+        ValoriHost::riporta(host(), descrizione.fallimento);
+    if (descrizione.trovato()) {
+        Des_Dep_->setText(descrizione.valore);
         return;
     }
     messaggio(QStringLiteral("Il deposito indicato non esiste o non è ammesso."));
@@ -1004,7 +1017,10 @@ void Q_TB_REC::List_Mov_Click() {
     o.olio = olio_;
     o.mostraLotti = Mostra_Lotti_;
     o.Tipo_Doc_Scarico_Contestuale = Tipo_Doc_Scarico_Contestuale_;
-    const QString dettaglio = Visualizza_Movimento(host(), voce->text(), o);
-    if (!dettaglio.isEmpty())
-        messaggio(dettaglio);
+    const ContestoHost h = host();
+    const DettaglioMostrato dettaglio = Visualizza_Movimento(h, voce->text(), o);
+    for (const Fallimento& fallimento : dettaglio.fallimenti)
+        ValoriHost::riporta(h, fallimento);
+    if (!dettaglio.testo.isEmpty())
+        messaggio(dettaglio.testo);
 }

@@ -69,14 +69,6 @@ QLineEdit* campoVista(const QString& nome, int lunghezza, QWidget* padre) {
     return c;
 }
 
-// The saved balances set aside, the failure reported; whether they were.
-bool azzeraSaldiVista(const ContestoHost& contesto, const QString& densitaOlio) {
-    const DbError errore = azzeraSaldiContenitori(contesto.azienda, densitaOlio);
-    if (!errore.ok())
-        ValoriHost::riporta(contesto, kRoutineScriveRegLutem, errore);
-    return errore.ok();
-}
-
 } // namespace
 
 const QString Q_VIS_CAN::kTitolo = QStringLiteral("Analisi Recipienti di Stoccaggio");
@@ -344,8 +336,7 @@ void Q_VIS_CAN::Form_Load() {
         const QString data = dataRovesciata(Data_Saldi_Salvati_);
         if (Stato_Esercizio_Mag_ == QLatin1String("A") && data.toInt() > 0 &&
             data <= QString::number(Anno_Sel_->text().toInt() - 1) + QStringLiteral("1231")) {
-            if (azzeraSaldiVista(h, contesto_.parametriCondivisi().Densita_Olio))
-                Data_Saldi_Salvati_ = kDataZero;
+            azzeraSaldi(h);
         } else if (data.toInt() > 0) {
             periodoDopoSaldi();
         }
@@ -357,15 +348,25 @@ void Q_VIS_CAN::Form_Load() {
     if (Cod_Dep_->text() == kTuttiIDepositi) {
         Des_Dep_->setText(QStringLiteral("Tutti"));
     } else {
-        QString descrizione;
-        Leggi_MG_DEPOSITI(h, 1, Cod_Dep_->text(), descrizione);
-        Des_Dep_->setText(descrizione);
+        const auto descrizione = Leggi_MG_DEPOSITI(h, 1, Cod_Dep_->text());
+        if (descrizione.errore())
+            ValoriHost::riporta(h, descrizione.fallimento);
+        Des_Dep_->setText(descrizione.valore);
     }
     if (olio_ && Millisecondi_Timer_ > 0) {
         Timer1_->setInterval(Millisecondi_Timer_);
         Timer1_->start();
     }
     Salta_Controlli_ = false;
+}
+
+void Q_VIS_CAN::azzeraSaldi(const ContestoHost& h) {
+    const DbError errore =
+        azzeraSaldiContenitori(h.azienda, contesto_.parametriCondivisi().Densita_Olio);
+    if (errore)
+        ValoriHost::riporta(h, kRoutineScriveRegLutem, errore);
+    else
+        Data_Saldi_Salvati_ = kDataZero;
 }
 
 void Q_VIS_CAN::periodoDopoSaldi() {
@@ -435,7 +436,10 @@ void Q_VIS_CAN::Elabora_Contenitori(bool salvaSaldi) {
         if (salvaSaldi) {
             RichiestaVista r = richiesta();
             r.saldiTenuti = false;
-            if (salvaSaldiContenitori(h, r, DT_[1]->text())) {
+            const Lettura<bool> salvati = salvaSaldiContenitori(h, r, DT_[1]->text());
+            if (salvati.errore())
+                ValoriHost::riporta(h, salvati.fallimento);
+            if (salvati.valore) {
                 Data_Saldi_Salvati_ = DT_[1]->text();
                 periodoDopoSaldi();
                 DT_[1]->setText(QStringLiteral("31/12/") + Anno_Sel_->text().trimmed());
@@ -542,6 +546,8 @@ void Q_VIS_CAN::Anno_Sel_LostFocus() {
     QString fine;
     const Lettura<QString> stato = Leggi_CA_ATTIVITA_CONT(host(), 2, QStringLiteral("01"),
                                                           static_cast<qint16>(anno), inizio, fine);
+    if (stato.errore())
+        ValoriHost::riporta(host(), stato.fallimento);
     if (!stato.trovato()) {
         messaggio(
             QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire"));
@@ -552,9 +558,8 @@ void Q_VIS_CAN::Anno_Sel_LostFocus() {
     if (saldiTenuti(Data_Saldi_Salvati_) &&
         domanda(QStringLiteral("Vuoi azzerare i saldi dei contenitori già calcolati alla data "
                                "del <") +
-                Data_Saldi_Salvati_ + QStringLiteral(">? ")) &&
-        azzeraSaldiVista(host(), contesto_.parametriCondivisi().Densita_Olio))
-        Data_Saldi_Salvati_ = kDataZero;
+                Data_Saldi_Salvati_ + QStringLiteral(">? ")))
+        azzeraSaldi(host());
     if (saldiTenuti(Data_Saldi_Salvati_)) {
         periodoDopoSaldi();
     } else {
@@ -580,9 +585,11 @@ void Q_VIS_CAN::Cod_Dep_LostFocus() {
         Cod_Dep_->setFocus();
         return;
     }
-    QString descrizione;
-    if (Leggi_MG_DEPOSITI(host(), 1, codice, descrizione) == Esito::kTrovato) {
-        Des_Dep_->setText(descrizione);
+    const auto descrizione = Leggi_MG_DEPOSITI(host(), 1, codice);
+    if (descrizione.errore())
+        ValoriHost::riporta(host(), descrizione.fallimento);
+    if (descrizione.trovato()) {
+        Des_Dep_->setText(descrizione.valore);
         return;
     }
     messaggio(QStringLiteral("Il deposito indicato non esiste o non è ammesso."));
@@ -613,11 +620,15 @@ void Q_VIS_CAN::Fornitore_LostFocus() {
         return;
     const ContestoHost h = host();
     const auto fornitore = Leggi_CO_CLIFOR(h, codice, 1, QStringLiteral("F"));
+    if (fornitore.errore())
+        ValoriHost::riporta(h, fornitore.fallimento);
     QString errore;
     if (!fornitore.trovato()) {
         errore = QStringLiteral("Il nominativo indicato non è un fornitore.");
     } else {
         const Lettura<QVariant> nome = Leggi_CA_ANAGRAFICHE(h, codice, 1);
+        if (nome.errore())
+            ValoriHost::riporta(h, nome.fallimento);
         if (nome.trovato())
             D_Fornitore_->setText(nome.valore.toString());
         else

@@ -64,6 +64,8 @@ private:
     void Data_LostFocus(int indice);
     void Fornitore_LostFocus();
     void periodoDopoSaldi();
+    // The saved balances set aside (the failure shown), their date then zero.
+    void azzeraSaldi(const ContestoHost& h);
     void seguiDate();
     void messaggio(const QString& testo);
     bool domanda(const QString& testo);

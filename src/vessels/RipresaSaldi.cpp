@@ -164,8 +164,8 @@ Lettura<QStringList> Carica_Lista_Articoli_Sfusi(const ContestoHost& contesto,
             return true;
         });
     if (!e.ok())
-        lettura.esito =
-            ValoriHost::riporta(contesto, QStringLiteral("Carica_Lista_Articoli_Sfusi"), e);
+        return Lettura<QStringList>::fallita(QStringLiteral("Carica_Lista_Articoli_Sfusi"), e,
+                                             lettura.valore);
     return lettura;
 }
 
@@ -174,9 +174,10 @@ QString testoEsameMovimenti(const SaldoDaRiprendere& saldo) {
            saldo.Cod_Rec + u'>';
 }
 
-bool Riprendi_Saldi(const ContestoHost& contesto, const RichiestaRipresaSaldi& richiesta,
-                    const std::vector<SaldoDaRiprendere>& saldi,
-                    const AvanzamentoRipresa& avanzamento) {
+std::optional<Fallimento> Riprendi_Saldi(const ContestoHost& contesto,
+                                         const RichiestaRipresaSaldi& richiesta,
+                                         const std::vector<SaldoDaRiprendere>& saldi,
+                                         const AvanzamentoRipresa& avanzamento) {
     std::optional<Fallimento> fallimento;
     {
         Transazione transazione(contesto.azienda);
@@ -201,8 +202,5 @@ bool Riprendi_Saldi(const ContestoHost& contesto, const RichiestaRipresaSaldi& r
             }
         }
     }
-    if (!fallimento)
-        return true;
-    ValoriHost::riporta(contesto, fallimento->routine, fallimento->errore);
-    return false;
+    return fallimento;
 }

@@ -7,7 +7,7 @@
 //
 //   const auto sfusi = Carica_Lista_Articoli_Sfusi(host, "VIN", "SFU");
 //   RichiestaRipresaSaldi r{"2026", "001", "001"};
-//   if (!Riprendi_Saldi(host, r, {{"V1", "ROSSO", 60}, ...})) ...  // rolled back, reported
+//   if (const auto f = Riprendi_Saldi(host, r, {{"V1", "ROSSO", 60}, ...})) ... // rolled back
 
 #include "hostdb/Esito.h"
 
@@ -15,12 +15,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct ContestoHost;
 
 // The bulk articles (cod_grumerc = gruppo, cod_sgrumerc = sottogruppo, ind_tiporiga "A") in
-// code order. A failure is reported under Carica_Lista_Articoli_Sfusi: the list read so far.
+// code order. A failure comes back unreported, under Carica_Lista_Articoli_Sfusi, with the list
+// read so far.
 Lettura<QStringList> Carica_Lista_Articoli_Sfusi(const ContestoHost& contesto,
                                                  const QString& gruppo, const QString& sottogruppo);
 
@@ -43,9 +45,9 @@ QString testoEsameMovimenti(const SaldoDaRiprendere& saldo);
 // Told the progress text before each balance other than 0 is carried over.
 using AvanzamentoRipresa = std::function<void(const QString&)>;
 
-// Carries every balance (in the order given) into the opening rows, in one transaction. false
-// after a failure: nothing is written, and the error is reported once the transaction has
-// been rolled back.
-bool Riprendi_Saldi(const ContestoHost& contesto, const RichiestaRipresaSaldi& richiesta,
-                    const std::vector<SaldoDaRiprendere>& saldi,
-                    const AvanzamentoRipresa& avanzamento = {});
+// Carries every balance (in the order given) into the opening rows, in one transaction. The
+// failure, once the transaction has been rolled back (nothing is written), unreported.
+std::optional<Fallimento> Riprendi_Saldi(const ContestoHost& contesto,
+                                         const RichiestaRipresaSaldi& richiesta,
+                                         const std::vector<SaldoDaRiprendere>& saldi,
+                                         const AvanzamentoRipresa& avanzamento = {});

@@ -16,6 +16,7 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
 #include "platform/IniFile.h"
@@ -27,6 +28,7 @@
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 #include "vessels/AiutiFinestreRecipienti.h"
 #include "vessels/ListaRecipienti.h"
 #include "vessels/RigaAnagSilo.h"
@@ -507,6 +509,8 @@ EsitoRegola Stm_Txt::regolaCliFor() {
     }
     recSel_[7]->setText(codice);
     const Lettura<QVariant> nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
+    if (nome.errore())
+        ValoriHost::riporta(host(), nome.fallimento);
     if (nome.trovato()) {
         raSoc_->setText(nome.valore.toString());
     } else if (!nome.errore()) {
@@ -523,6 +527,8 @@ qint16 Stm_Txt::Controlla_Esercizio() {
     const Lettura<QString> stato =
         Leggi_CA_ATTIVITA_CONT(host(), 2, QStringLiteral("01"),
                                static_cast<qint16>(recSel_[3]->text().toInt()), inizio, fine);
+    if (stato.errore())
+        ValoriHost::riporta(host(), stato.fallimento);
     Stato_Esercizio_ = stato.valore;
     QString messaggio;
     if (stato.esito == Esito::kNonTrovato)
@@ -576,8 +582,10 @@ SelezioniListaRecipienti Stm_Txt::selezioni() const {
         if (vino()) {
             QString obsoleto;
             QString campione;
-            Leggi_XX_TAB_CATVINO_DES(suite, s.categoria, s.descrizioneCategoria, obsoleto,
-                                     campione);
+            const auto categoria = Leggi_XX_TAB_CATVINO_DES(
+                suite, s.categoria, s.descrizioneCategoria, obsoleto, campione);
+            if (categoria.errore())
+                TestiSuite::riporta(suite, categoria.fallimento);
         } else {
             Leggi_XX_TAB_ORIGINE(suite, s.categoria, 1, s.descrizioneCategoria);
         }
@@ -628,8 +636,11 @@ void Stm_Txt::Cmd_Stampa_Click() {
             cmdStampa_->setFocus();
             return;
         }
-        Articoli_Sfusi_ =
-            Carica_Lista_Articoli_Sfusi(host(), Gruppi_Articoli_[0], Gruppi_Articoli_[1]).valore;
+        const Lettura<QStringList> sfusi =
+            Carica_Lista_Articoli_Sfusi(host(), Gruppi_Articoli_[0], Gruppi_Articoli_[1]);
+        if (sfusi.errore())
+            ValoriHost::riporta(host(), sfusi.fallimento);
+        Articoli_Sfusi_ = sfusi.valore;
     }
     if (Modo_Elaborazione_ == kModoUpLoad &&
         !stato_.dialoghi.domandaSiNo(

@@ -122,6 +122,7 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
     if (richiesta.posizioneOrigine > 0 || richiesta.posizioneCategoria > 0) {
         Lettura<PosizioniOrigini> lette = leggiPosizioniOrigini(contesto, kRoutineScansione);
         if (lette.errore()) {
+            ValoriHost::riporta(contesto, lette.fallimento);
             s.errore = true;
             return s;
         }
@@ -177,13 +178,11 @@ scriviSaldiContenitori(Db& azienda, const std::vector<std::pair<QString, double>
     return fallimento;
 }
 
-bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
-                           const QString& dataSaldi) {
+Lettura<bool> salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
+                                    const QString& dataSaldi) {
     const auto recipienti = leggiRecipienti(contesto, richiesta.settore);
-    if (!recipienti.ok()) {
-        ValoriHost::riporta(contesto, kRoutineSalvaSaldi, recipienti.errore);
-        return false;
-    }
+    if (!recipienti.ok())
+        return Lettura<bool>::fallita(kRoutineSalvaSaldi, recipienti.errore, false);
     RichiestaVista tutti = richiesta;
     tutti.posizioneOrigine = 0;
     tutti.posizioneCategoria = 0;
@@ -199,14 +198,13 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
     std::vector<std::pair<QString, double>> saldi;
     for (const RecipienteVista& r : recipienti.valore) {
         if (totali.at(r.Cod_Rec).esito == Esito::kErroreDb)
-            return false; // reported by the reader
+            return {Esito::kNonTrovato, false}; // the totals' reader has shown its failure
         saldi.emplace_back(r.Cod_Rec, totali.at(r.Cod_Rec).totale);
     }
-    const auto fallimento =
-        scriviSaldiContenitori(contesto.azienda, saldi, dataSaldi + richiesta.densitaOlio);
-    if (fallimento)
-        ValoriHost::riporta(contesto, fallimento->routine, fallimento->errore);
-    return !fallimento;
+    if (auto fallimento =
+            scriviSaldiContenitori(contesto.azienda, saldi, dataSaldi + richiesta.densitaOlio))
+        return Lettura<bool>::fallita(std::move(*fallimento), false);
+    return {Esito::kTrovato, true};
 }
 
 DbError azzeraSaldiContenitori(Db& azienda, const QString& densitaOlio) {

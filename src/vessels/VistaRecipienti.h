@@ -11,6 +11,7 @@
 //   const TestiTile t = testiTile(s.voci[i], opzioni);
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "platform/Fallimento.h"
 
 #include <QString>
@@ -80,11 +81,11 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
 
 // Saves, in one transaction, the content of every vessel of the sector (whatever the view's
 // filters) as its Clib2_Rec and the date dataSaldi ("dd/mm/yyyy") followed by the density in
-// campo_04 of record "009". False after a reported failure, with nothing written.
-// The vessels' totals are read first; the failure of the writes is reported once after their
-// rollback.
-bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
-                           const QString& dataSaldi);
+// campo_04 of record "009"; true when saved. Nothing is written after a failure: the vessels'
+// totals are read first, then the writes run in their transaction; the failure comes back
+// unreported once it has rolled back (not found: the totals' reader has shown its own).
+Lettura<bool> salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
+                                    const QString& dataSaldi);
 // The writes of salvaSaldiContenitori in one transaction: each vessel's total (code, total) as
 // its Clib2_Rec, the date and density text in campo_04 of "009". The failure unreported.
 inline const QString kRoutineSalvaSaldi = QStringLiteral("Salva_Saldi_Contenitori");

@@ -205,7 +205,7 @@ TEST_F(ArticoliOlio, DopFrameOpensForDopOriginsOnTheSidesTheSignAllows) {
         {"OLIVE", "T1 + O", 0, false}, {"EVO", "", 0, false},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(apreFrmDop(contesto("01"), c.frame, c.articolo, c.opOlio), c.apre)
+        EXPECT_EQ(apreFrmDop(contesto("01"), c.frame, c.articolo, c.opOlio).valore, c.apre)
             << c.articolo << " " << c.opOlio << " " << c.frame;
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 
 #include "cellar/CampiTestata.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QStringList>
 
@@ -230,11 +231,11 @@ TEST_F(CampiTestata, AnOliveOperationProposesTheOliveArticleOfTheSuppliersOrigin
 }
 
 TEST_F(CampiTestata, F6InThePartyBoxOpensCustomersOnlyForIndicatorOne) {
-    EXPECT_EQ(tipoListaCliForF6(contesto(), "VEN"), -4);
-    EXPECT_EQ(tipoListaCliForF6(contesto(), "ACQ"), 4);
-    EXPECT_EQ(tipoListaCliForF6(contesto(), "NOC"), 4);
-    EXPECT_EQ(tipoListaCliForF6(contesto(), "NONE"), 4);
-    EXPECT_EQ(Tipo_Cli_For(contesto(), "NONE"), "");
+    EXPECT_EQ(tipoListaCliForF6(contesto(), "VEN").valore, -4);
+    EXPECT_EQ(tipoListaCliForF6(contesto(), "ACQ").valore, 4);
+    EXPECT_EQ(tipoListaCliForF6(contesto(), "NOC").valore, 4);
+    EXPECT_EQ(tipoListaCliForF6(contesto(), "NONE").valore, 4);
+    EXPECT_EQ(Tipo_Cli_For(contesto(), "NONE").valore, "");
 }
 
 TEST_F(CampiTestata, WindowPartyReaderGivesTheNameTrimmedAndFreeFieldThreeAsStored) {
@@ -253,7 +254,10 @@ TEST_F(CampiTestata, WindowPartyReaderGivesTheNameTrimmedAndFreeFieldThreeAsStor
     EXPECT_EQ(mancante.valore, "");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 
-    EXPECT_TRUE(Cantina::Leggi_CA_ANAGRAFICHE(contestoChiuso(), "000123", 1).errore());
+    const auto fallita = Cantina::Leggi_CA_ANAGRAFICHE(contestoChiuso(), "000123", 1);
+    EXPECT_TRUE(fallita.errore());
+    EXPECT_TRUE(dialoghi.voci().isEmpty());              // the reader shows nothing
+    ValoriHost::riporta(contesto(), fallita.fallimento); // as its caller shows it
     EXPECT_TRUE(unErroreDi("Leggi_CA_ANAGRAFICHE"));
 }
 
@@ -314,11 +318,11 @@ TEST_F(CampiTestata, PeriodOfTheYearStartsAYearEarlierOnlyForAFoundStateN) {
 TEST_F(CampiTestata, EnteringTheYearAndTheSeries) {
     EXPECT_EQ(entrataAnnoSel("", QDate(2026, 3, 9)), "2026");
     EXPECT_EQ(entrataAnnoSel("2024", QDate(2026, 3, 9)), "2024");
-    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "", "VEN"), "S1");
-    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "", "ACQ"), "");
-    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "", "NONE"), "");
-    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "X", "VEN"), "X");
-    EXPECT_EQ(entrataAlfDoc(contesto(), 1, "", "VEN"), "");
+    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "", "VEN").valore, "S1");
+    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "", "ACQ").valore, "");
+    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "", "NONE").valore, "");
+    EXPECT_EQ(entrataAlfDoc(contesto(), 0, "X", "VEN").valore, "X");
+    EXPECT_EQ(entrataAlfDoc(contesto(), 1, "", "VEN").valore, "");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 

@@ -13,7 +13,7 @@ TEST(Leggi_Cli_Deposito, WineDepotHoldingGoodsOfACustomer) {
              "VALUES ('001', 1, 0, 'Conto terzi', ' 000123 '), ('002', 0, 0, 'Proprio', "
              "'000123'), ('003', 1, 0, 'Senza cliente', NULL), ('004', 1, 1, 'Altri', '000123')");
     const auto cliente = [&a](SettoreCantina settore, const char* deposito) {
-        return Leggi_Cli_Deposito(a.host(), settore, deposito);
+        return Leggi_Cli_Deposito(a.host(), settore, deposito).valore;
     };
     EXPECT_EQ(cliente(SettoreCantina::Vino, "001"), "000123");
     EXPECT_EQ(cliente(SettoreCantina::Olio, "001"), "");

@@ -383,9 +383,14 @@ TEST_F(DatiArticoloDaLeggere, FlagSubgroupPracticeBatchAndLot) {
     EXPECT_EQ(nudo.partita, QString());
     EXPECT_EQ(leggiDatiArticoloLayout(contesto("00"), "NONCE", false).gestioneLotti, std::nullopt);
 
-    EXPECT_EQ(lottoArticolo(contesto("00"), "A1"), std::optional<QString>(QStringLiteral("L24")));
-    EXPECT_EQ(lottoArticolo(contesto("00"), "A2"), std::nullopt);
-    EXPECT_EQ(lottoArticolo(contesto("00"), QString()), std::nullopt);
+    const auto lotto = [this](const QString& codice) -> std::optional<QString> {
+        const Lettura<QString> l = lottoArticolo(contesto("00"), codice);
+        EXPECT_FALSE(l.errore());
+        return l.trovato() ? std::optional<QString>(l.valore) : std::nullopt;
+    };
+    EXPECT_EQ(lotto("A1"), std::optional<QString>(QStringLiteral("L24")));
+    EXPECT_EQ(lotto("A2"), std::nullopt);
+    EXPECT_EQ(lotto(QString()), std::nullopt);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "cellar/CodiceMipaafTipoDoc.h"
 #include "cellar/LogicaParRegPro.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "suitedb/RecordParametri.h"
 
 namespace {
@@ -74,18 +75,27 @@ TEST(RegoleParRegPro, CodiceDallaLineaDellaLista) {
     EXPECT_EQ(codiceDaLineaParRegPro("|"), "");
 }
 
-class LogicaParRegPro : public AmbienteCantina {};
+class LogicaParRegPro : public AmbienteCantina {
+protected:
+    // The code written as the window writes it, its failure shown; whether it was.
+    bool scritto(const QString& tipo, const QString& codice) {
+        const auto fallimento = scriviCodiceMipaaf(host(), tipo, codice);
+        if (fallimento)
+            ValoriHost::riporta(host(), *fallimento);
+        return !fallimento;
+    }
+};
 
 // The print name survives every change of the code.
 TEST_F(LogicaParRegPro, CodiceMipaafDavantiAlNomeDellaStampa) {
     CacheLetture cache(host());
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(20, "X1").valore, "");
-    ASSERT_TRUE(scriviCodiceMipaaf(host(), "X1", " IMBO "));
+    ASSERT_TRUE(scritto("X1", " IMBO "));
     EXPECT_EQ(campoLibero2("X1"), "IMBOSTAMPA1");
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(20, "X1").valore, "IMBO");
-    ASSERT_TRUE(scriviCodiceMipaaf(host(), "X1", "TAGL"));
+    ASSERT_TRUE(scritto("X1", "TAGL"));
     EXPECT_EQ(campoLibero2("X1"), "TAGLSTAMPA1");
-    EXPECT_TRUE(scriviCodiceMipaaf(host(), "MANCA", "TAGL")); // nothing to write
+    EXPECT_TRUE(scritto("MANCA", "TAGL")); // nothing to write
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
@@ -94,7 +104,7 @@ TEST_F(LogicaParRegPro, ErroreDiScritturaRiportato) {
             "SELECT RAISE(ABORT, 'bloccato'); END");
     EXPECT_FALSE(Scrive_su_MG_TIPODOC(host().azienda, "X1", "IMBO").ok());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    EXPECT_FALSE(scriviCodiceMipaaf(host(), "X1", "IMBO"));
+    EXPECT_FALSE(scritto("X1", "IMBO"));
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_MG_TIPODOC"));
 }
@@ -233,7 +243,7 @@ TEST_F(LogicaParRegPro, SalvataggioDelVino) {
     codici[0] = "IMBO";
     codici[1] = "ZZZZ";
     codici[3] = "TAGL"; // no type beside it: not written
-    ASSERT_TRUE(salvaParRegProVino(host(), p, codici));
+    ASSERT_TRUE(salvaParRegProVino(host(), p, codici).isEmpty());
     EXPECT_EQ(campoLibero2("X1"), "IMBOSTAMPA1");
     EXPECT_EQ(campoLibero2("IMBS"), "ZZZZ");
     EXPECT_EQ(campoLibero2("PERD"), "");
@@ -241,6 +251,27 @@ TEST_F(LogicaParRegPro, SalvataggioDelVino) {
     EXPECT_EQ(campoRecord("011", 9), "********************NRI       ");
     EXPECT_EQ(campoRecord("011", 10), "00        " + QString(20, ' '));
     EXPECT_EQ(campoRecord("011", 15), "1010" + QString(25, '0') + "1");
+}
+
+// Each refused code comes back in its field's order and the record is written all the same;
+// nothing is shown until the window shows them.
+TEST_F(LogicaParRegPro, SalvataggioDelVinoRendeOgniCodiceRifiutato) {
+    ContestoSuite suite = contestoSuite(host());
+    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, "011").ok());
+    azienda("CREATE TRIGGER blocca BEFORE UPDATE ON MG_TIPODOC BEGIN "
+            "SELECT RAISE(ABORT, 'bloccato'); END");
+    ParametriCantinaVino p;
+    p.tipiDocumento[0] = "X1";
+    p.tipiDocumento[1] = "IMBS";
+    std::array<QString, RegoleParRegPro::kCampiTipo> codici;
+    codici[0] = "IMBO";
+    codici[1] = "ZZZZ";
+    const QList<Fallimento> fallimenti = salvaParRegProVino(host(), p, codici);
+    ASSERT_EQ(fallimenti.size(), 2);
+    for (const Fallimento& f : fallimenti)
+        EXPECT_EQ(f.routine, kRoutineScriveTipoDoc);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_TRUE(campoRecord("011", 1).startsWith("X1        IMBS      "));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 
 #include "cellar/RicercaInvecchiamento.h"
+#include "hostdb/ValoriHost.h"
 
 #include <vector>
 
@@ -113,6 +114,8 @@ TEST_F(RicercaInvecchiamento, UnreadableRowsGiveNoDatesAndTheReport) {
     const auto trovate = Ricerca_Inizio_Invecchiamento(contesto(), "VINO1", "7");
     EXPECT_TRUE(trovate.errore());
     EXPECT_EQ(trovate.valore, kNessuna);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());              // the reader shows nothing
+    ValoriHost::riporta(contesto(), trovate.fallimento); // as its caller shows it
     EXPECT_TRUE(unErroreDi("Ricerca_Inizio_Invecchiamento"));
 }
 

@@ -53,8 +53,13 @@ protected:
         return {"BOT1", "SFUSO", quantita, 42, "SCA", "2023"};
     }
 
+    // The unloading as the posting calls it, its reports shown: 0 done, 1 no valid line,
+    // kErroreDb stopped by a failure.
     qint16 scarica(qint16& riga, const DistintaDaScaricare& d = distinta()) {
-        return Scarica_Componenti_DIBA(contesto(), intestazione(), d, riga);
+        const auto esito = Scarica_Componenti_DIBA(contesto(), intestazione(), d, riga);
+        if (!esito)
+            return Esito::kNonTrovato;
+        return riportato(*esito) == 0 ? Esito::kTrovato : Esito::kErroreDb;
     }
 
     QList<QSqlRecord> righe() {

@@ -4,6 +4,7 @@
 #include "cellar/ScrittureCantina.h"
 #include "hostdb/ContatoriHost.h"
 #include "hostdb/Numerazione.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QSqlRecord>
 #include <QUuid>
@@ -61,6 +62,15 @@ RigaAttesa lottoAtteso() {
 
 class ScrittureCantina : public AmbienteHost {
 protected:
+    // The lot row as the posting writes it, its failure shown (inside a transaction once it
+    // has rolled back): 0 written, 1 not.
+    qint16 inserisciLotto(const IntestazioneCantina& i, const RigaLottoMovimento& l,
+                          cCreateGUID& guid = generatoreGuid()) {
+        const auto fallimento = OperazioneCantina::Inserisci_Lotto(contesto(), i, l, guid);
+        if (fallimento)
+            ValoriHost::riporta(contesto(), *fallimento);
+        return fallimento ? 1 : 0;
+    }
     void SetUp() override {
         AmbienteHost::SetUp();
         conMarcaturaNonScritte(azienda, "MG_LOTTI_RIG", lottoAtteso().colonne());
@@ -154,7 +164,7 @@ TEST_F(ScrittureCantina, TheHeaderReachesHeadRowAndLotRow) {
     RigaCantina r = riga();
     ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r).Salta, 0);
     EXPECT_EQ(r.Cod_Um, "KG");
-    ASSERT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r), guid), 0);
+    ASSERT_EQ(inserisciLotto(i, lotto(r), guid), 0);
 
     const QSqlRecord head = letta("MG_MOVMAGT");
     EXPECT_EQ(head.value("des_num_doc").toString(), "125");
@@ -194,21 +204,21 @@ TEST_F(ScrittureCantina, LotRowCounter) {
     r.Cod_Um = "LT";
     // The first lot row of the company creates the counter with 0 and leaves it at 1.
     ASSERT_EQ(contatoreLotti(), -1);
-    ASSERT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r)), 0);
+    ASSERT_EQ(inserisciLotto(i, lotto(r)), 0);
     EXPECT_EQ(contatoreLotti(), 1);
     r.Num_Riga = 4;
-    ASSERT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r)), 0);
+    ASSERT_EQ(inserisciLotto(i, lotto(r)), 0);
     EXPECT_EQ(contatoreLotti(), 2);
     EXPECT_EQ(righeLotto(), 2);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 
     // A lot row that is not written: the counter stays, the failure comes back, one report.
     cCreateGUID senzaGuid([] { return QUuid(); });
-    EXPECT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r), senzaGuid), 1);
+    EXPECT_EQ(inserisciLotto(i, lotto(r), senzaGuid), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_LOTTI_RIG"));
     dialoghi.svuota();
     rifiutaRigheLotto();
-    EXPECT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r)), 1);
+    EXPECT_EQ(inserisciLotto(i, lotto(r)), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_LOTTI_RIG"));
     EXPECT_EQ(contatoreLotti(), 2);
     EXPECT_EQ(righeLotto(), 2);
@@ -216,7 +226,7 @@ TEST_F(ScrittureCantina, LotRowCounter) {
 
 TEST_F(ScrittureCantina, FirstLotRowThatFailsCreatesNoCounter) {
     rifiutaRigheLotto();
-    EXPECT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), intestazione(), lotto(riga())), 1);
+    EXPECT_EQ(inserisciLotto(intestazione(), lotto(riga())), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_LOTTI_RIG"));
     EXPECT_EQ(contatoreLotti(), -1);
 }
@@ -231,7 +241,7 @@ TEST_F(ScrittureCantina, InsideThePostingFailuresComeBackAndAreReportedAfterTheR
         ASSERT_TRUE(OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t).ok());
         RigaCantina r = riga();
         ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r).Salta, 0);
-        EXPECT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r)), 1);
+        EXPECT_EQ(inserisciLotto(i, lotto(r)), 1);
         RigaCantina sbagliata = riga();
         sbagliata.Num_Riga = 4;
         sbagliata.Quantita = "abc";
@@ -286,7 +296,9 @@ TEST_F(ScrittureCantina, TheHeadUnderTheMovementNumbering) {
     };
     {
         Transazione registrazione(azienda);
-        EXPECT_TRUE(numeraMovimento(contesto(), m).errore());
+        const auto numero = numeraMovimento(contesto(), m);
+        EXPECT_TRUE(numero.errore());
+        ValoriHost::riporta(contesto(), numero.fallimento); // the posting's report
         EXPECT_TRUE(dialoghi.voci().isEmpty());
     }
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));

@@ -2,6 +2,7 @@
 
 #include "cellar/GiacenzeArticolo.h"
 #include "cellar/VisualizzaArticolo.h"
+#include "hostdb/ValoriHost.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST(Genera_Art_Collegato, PatternFilledFromTheParentWhenTheArticleExists) {
         {"?? ??", "AB CX", "AB CX"}, // a Null description is still an article
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(Genera_Art_Collegato(a.host(), c.modello, c.padre), QString(c.atteso))
+        EXPECT_EQ(Genera_Art_Collegato(a.host(), c.modello, c.padre).valore, QString(c.atteso))
             << c.modello << " " << c.padre;
 }
 
@@ -225,6 +226,8 @@ TEST(Leggi_MG_CONART, DatabaseErrorIsReportedAndGivesZero) {
     const auto l = Leggi_MG_CONART(a.host(), kUltimoCostoAcquisto, "01", 2025, "000", "VINO1");
     EXPECT_TRUE(l.errore());
     EXPECT_EQ(l.valore.toInt(), 0);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());    // the reader shows nothing
+    ValoriHost::riporta(a.host(), l.fallimento); // as its caller shows it
     EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
 
     // The price is then not proposed: the typed one stays.

@@ -121,7 +121,7 @@ protected:
              QStringLiteral("000000100000000"));
         ASSERT_EQ(Leggi_Lista_XX_TAB_CATVINO(suite(), scelta.riferimentoCategorie, scelta.titolo,
                                              categorie),
-                  0);
+                  std::nullopt);
     }
 
     ContestoSuite contestoSuite{a.azienda, a.dialoghi};

@@ -128,7 +128,7 @@ protected:
     }
     QString progressivo() {
         ProgressivoAccise p;
-        EXPECT_EQ(leggiProgressivoAccise(suite(), p), 0);
+        EXPECT_EQ(leggiProgressivoAccise(suite(), p).esito, 0);
         return QStringLiteral("%1 %2 %3 %4")
             .arg(p.prgRiga)
             .arg(p.prgPag)
@@ -319,7 +319,7 @@ TEST_F(EsecuzioneRegistroAcciseTest, ProgressivoMossoAltroveDuranteLaSceltaNonMe
             ++domande < 2)
             return;
         ProgressivoAccise p;
-        ASSERT_EQ(leggiProgressivoAccise(suiteAltra, p), 0);
+        ASSERT_EQ(leggiProgressivoAccise(suiteAltra, p).esito, 0);
         p.prgRiga = 50;
         mosso = scriviProgressivoAccise(suiteAltra.azienda, p).ok();
     });
@@ -423,7 +423,7 @@ TEST_F(EsecuzioneRegistroAcciseTest, RettificaSenzaNotaAvvisaEPoiChiede) {
 
 TEST_F(EsecuzioneRegistroAcciseTest, RistampaDefinitivaNonRiportaIndietroLaData) {
     ProgressivoAccise p;
-    ASSERT_EQ(leggiProgressivoAccise(suite(), p), 0);
+    ASSERT_EQ(leggiProgressivoAccise(suite(), p).esito, 0);
     p.datUltSt = QDate(2024, 3, 20);
     ASSERT_TRUE(scriviProgressivoAccise(suite().azienda, p).ok());
     RichiestaRegistroAccise r = richiesta(TipoStampaAccise::Definitiva);

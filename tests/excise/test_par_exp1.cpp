@@ -313,10 +313,10 @@ TEST_F(FinestraParExp1, RecordIlleggibileChiudeSenzaSalvare) {
 
 TEST_F(FinestraParExp1, LettoreDeiDepositiTrovaOgniTipo) {
     const ContestoHost host = contestoHost(stato);
-    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "ZZ9"), 0);
-    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "002"), 0);
-    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "ZZ8"), 1);
-    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "0' OR '1'='1"), 1);
+    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "ZZ9").esito, 0);
+    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "002").esito, 0);
+    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "ZZ8").esito, 1);
+    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "0' OR '1'='1").esito, 1);
 }
 
 } // namespace

@@ -196,9 +196,9 @@ TEST_F(ScansioneRegistroAcciseTest, DescrizioneDelMovimentoInEsame) {
     r.Cod_Caumag = QStringLiteral("DAA");
     r.dat_movimento = QDate(2024, 3, 12);
     r.des_campo_libero3 = QStringLiteral("2024PR123          31");
-    EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 0),
+    EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 0).valore,
               QStringLiteral("Articolo:<VINO075> - Rosso"));
-    EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 2),
+    EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 2).valore,
               QStringLiteral("Documento n.125/DAA del 12/03/2024 Tipo Doc DAA"));
     const struct {
         int ristampa;
@@ -216,7 +216,7 @@ TEST_F(ScansioneRegistroAcciseTest, DescrizioneDelMovimentoInEsame) {
         stato.RiStampa = c.ristampa;
         stato.Nota = QString::fromLatin1(c.nota);
         r.des_campo_libero6 = QString::fromLatin1(c.flags);
-        EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 3),
+        EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 3).valore,
                   QStringLiteral("***********MOVIMENTO IN ESAME***********: \n\r") +
                       QString::fromLatin1(c.campo10) +
                       QStringLiteral("\n\r03 - Data della Movimentaz.ne: 12/03/2024\n\r"

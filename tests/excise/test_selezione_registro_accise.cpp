@@ -277,7 +277,7 @@ TEST_F(SelezioneRegistroAcciseTest, CategorieFormatoENomenclaturaUnaVoltaPerChia
     stato.Cat_Art = QStringLiteral("1");
     ASSERT_EQ(Leggi_CATEGORIE_DA_MG_ARTBASE(suite(), scelta.riferimentoCategorie, QString(),
                                             scelta.titolo, categorie),
-              0);
+              std::nullopt);
     EXPECT_EQ(riga(41), kTieni);
 
     // Without nomenclature: one warning whatever the rows; with Interchange the run stops.
@@ -315,7 +315,7 @@ TEST_F(SelezioneRegistroAcciseTest, SenzaCategorieOgniRigaScartataSenzaMessaggi)
     a.esegui("DELETE FROM XX_TAB_CATVINO");
     ASSERT_EQ(
         Leggi_Lista_XX_TAB_CATVINO(suite(), scelta.riferimentoCategorie, scelta.titolo, categorie),
-        0);
+        std::nullopt);
     EXPECT_EQ(categorie.PCatVin(), 0);
     EXPECT_EQ(riga(41), kScarta);
     EXPECT_EQ(riga(42), kScarta);
@@ -330,12 +330,13 @@ TEST_F(SelezioneRegistroAcciseTest, ListaCategorieAllaDataDiRiferimento) {
              "('ART_OGGI', 'x', '2024-03-12', 'VIN'), ('ART_IERI', 'x', '2024-03-11', 'VIN'), "
              "('ART_ALTRO', 'x', NULL, 'BIR')");
     ListaCategorieAccise lista;
-    ASSERT_EQ(Leggi_Lista_XX_TAB_CATVINO(suite(), QDate(2024, 3, 12), scelta.titolo, lista), 0);
+    ASSERT_EQ(Leggi_Lista_XX_TAB_CATVINO(suite(), QDate(2024, 3, 12), scelta.titolo, lista),
+              std::nullopt);
     EXPECT_EQ(lista.Cerca_CatVino(QStringLiteral("VECCHIA")), 0);
     EXPECT_GT(lista.Cerca_CatVino(QStringLiteral("NUOVA")), 0);
     ASSERT_EQ(Leggi_CATEGORIE_DA_MG_ARTBASE(suite(), QDate(2024, 3, 12), QStringLiteral("VIN"),
                                             scelta.titolo, lista),
-              0);
+              std::nullopt);
     EXPECT_GT(lista.Cerca_CatVino(QStringLiteral("ART_OGGI")), 0);
     EXPECT_EQ(lista.Cerca_CatVino(QStringLiteral("ART_IERI")), 0);
     EXPECT_EQ(lista.Cerca_CatVino(QStringLiteral("ART_ALTRO")), 0);
@@ -346,7 +347,7 @@ TEST_F(SelezioneRegistroAcciseTest, ListaCategorieAllaDataDiRiferimento) {
         ASSERT_TRUE(piena.aggiungi(QStringLiteral("C%1").arg(i)));
     EXPECT_EQ(
         Leggi_CATEGORIE_DA_MG_ARTBASE(suite(), QDate(2024, 3, 12), QString(), scelta.titolo, piena),
-        0);
+        std::nullopt);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.dialoghi.voci()[0].testo,
               QStringLiteral("Raggiunto il numero massimo delle Categorie Vino Gestibili"));

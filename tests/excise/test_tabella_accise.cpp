@@ -49,9 +49,7 @@ protected:
     }
     QList<RigaAccisa> tutte() {
         ContestoSuite s = suite();
-        QList<RigaAccisa> righe;
-        leggiTabellaAccise(s, righe);
-        return righe;
+        return leggiTabellaAccise(s).valore;
     }
     void vecchia(const QStringList& righe) {
         a.esegui("CREATE TABLE XX_TAB_ACCISE (Cod_naz varchar(3) NOT NULL, Tp_Vino varchar(2) "
@@ -82,10 +80,11 @@ TEST_F(TabellaAccise, ScritturaLetturaEOrdine) {
     modo = 1;
     ASSERT_TRUE(scrivi(modo, {"004", "00", "01/07/2012", "Germania", "4,5", "22", "nuova"}));
     ContestoSuite s = suite();
-    RigaAccisa letta;
-    ASSERT_EQ(leggiRigaAccisa(s, "004", "00", QDate(2012, 7, 1), letta), 0);
-    EXPECT_EQ(letta, (RigaAccisa{"004", "00", QDate(2012, 7, 1), "Germania", 4.5, 22, "nuova"}));
-    EXPECT_EQ(leggiRigaAccisa(s, "004", "00", QDate(2012, 7, 2), letta), 1);
+    const auto letta = leggiRigaAccisa(s, "004", "00", QDate(2012, 7, 1));
+    ASSERT_EQ(letta.esito, 0);
+    EXPECT_EQ(letta.valore,
+              (RigaAccisa{"004", "00", QDate(2012, 7, 1), "Germania", 4.5, 22, "nuova"}));
+    EXPECT_EQ(leggiRigaAccisa(s, "004", "00", QDate(2012, 7, 2)).esito, 1);
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 }
 
@@ -177,12 +176,13 @@ TEST_F(TabellaAccise, MigrazioneFallitaNonCopiaNullaETieneLaVecchia) {
 }
 
 TEST_F(TabellaAccise, NazioneSuiArchiviComuni) {
-    QString descrizione = "x";
     const ContestoHost host = contestoHost(stato);
-    EXPECT_EQ(Leggi_ID_CA_NAZIONI(host, "004", descrizione), 0);
-    EXPECT_EQ(descrizione, "GERMANIA");
-    EXPECT_EQ(Leggi_ID_CA_NAZIONI(host, "999", descrizione), 1);
-    EXPECT_EQ(descrizione, "");
+    const auto trovata = Leggi_ID_CA_NAZIONI(host, "004");
+    EXPECT_EQ(trovata.esito, 0);
+    EXPECT_EQ(trovata.valore, "GERMANIA");
+    const auto mancante = Leggi_ID_CA_NAZIONI(host, "999");
+    EXPECT_EQ(mancante.esito, 1);
+    EXPECT_EQ(mancante.valore, "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/AmbienteAnagrafiche.h"
 
 #include "hostdb/Anagrafiche.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ TEST_F(Anagrafiche, DatabaseErrorIsReportedAndDistinctFromNotFound) {
     a.comune.chiudi();
     const auto r = leggi("A00002", 1);
     EXPECT_EQ(r.esito, Esito::kErroreDb);
+    // Given back unreported: the caller shows it.
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ValoriHost::riporta(a.contesto(), r.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_CA_ANAGRAFICHE"));
 }

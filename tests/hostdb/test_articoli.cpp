@@ -2,6 +2,7 @@
 #include "support/AmbienteHost.h"
 
 #include "hostdb/Articoli.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QDate>
 
@@ -9,6 +10,17 @@ namespace {
 
 class Articoli : public AmbienteHost {
 protected:
+    // The unit reader as its callers take it, the outs kept by the test: principale stays when
+    // the row is missing; a failure given back is shown, as the caller would.
+    qint16 unita(const Lettura<UnitaArticolo>& u, qint16& principale, QString& moltiplicatore,
+                 QString& divisore) {
+        principale = u.valore.principale;
+        moltiplicatore = u.valore.moltiplicatore;
+        divisore = u.valore.divisore;
+        if (u.errore())
+            u.fallimento.riporta(dialoghi);
+        return u.esito;
+    }
     void SetUp() override {
         AmbienteHost::SetUp();
         esegui(azienda, "CREATE TABLE XX_TAB_CATVINO (Cod_Cat varchar(15) NOT NULL PRIMARY KEY, "
@@ -30,6 +42,11 @@ protected:
                     const QString& tipoLavoro = "00") {
         const auto r = Leggi_MG_ArtBase(contesto(tipoLavoro), codice, selettore);
         EXPECT_EQ(r.esito, esito) << codice.toStdString() << " " << selettore;
+        // A failure comes back unreported: the caller shows it.
+        if (r.errore()) {
+            EXPECT_TRUE(dialoghi.voci().isEmpty());
+            ValoriHost::riporta(contesto(tipoLavoro), r.fallimento);
+        }
         return r.valore;
     }
 };
@@ -233,23 +250,27 @@ TEST_F(Articoli, UnitsOfAnArticle) {
                     "('VINO', 'CT', NULL, NULL, 6)");
     qint16 principale = 7;
     QString moltiplicatore = "prima", divisore = "prima";
-    EXPECT_EQ(Leggi_MG_ARTBASEUM(contesto(), "VINO", "BT", principale, moltiplicatore, divisore),
+    EXPECT_EQ(unita(Leggi_MG_ARTBASEUM(contesto(), "VINO", "BT", principale), principale,
+                    moltiplicatore, divisore),
               Esito::kTrovato);
     EXPECT_EQ(principale, 0);
     EXPECT_EQ(moltiplicatore, "1");
     EXPECT_EQ(divisore, "0,75");
-    EXPECT_EQ(Leggi_MG_ARTBASEUM(contesto(), "VINO", "LT", principale, moltiplicatore, divisore),
+    EXPECT_EQ(unita(Leggi_MG_ARTBASEUM(contesto(), "VINO", "LT", principale), principale,
+                    moltiplicatore, divisore),
               Esito::kTrovato);
     EXPECT_EQ(principale, 1);
     principale = 7;
-    EXPECT_EQ(Leggi_MG_ARTBASEUM(contesto(), "VINO", "CT", principale, moltiplicatore, divisore),
+    EXPECT_EQ(unita(Leggi_MG_ARTBASEUM(contesto(), "VINO", "CT", principale), principale,
+                    moltiplicatore, divisore),
               Esito::kTrovato);
     EXPECT_EQ(principale, 0);
     EXPECT_EQ(moltiplicatore, "");
     EXPECT_EQ(divisore, "6");
 
     principale = 7;
-    EXPECT_EQ(Leggi_MG_ARTBASEUM(contesto(), "VINO", "KG", principale, moltiplicatore, divisore),
+    EXPECT_EQ(unita(Leggi_MG_ARTBASEUM(contesto(), "VINO", "KG", principale), principale,
+                    moltiplicatore, divisore),
               Esito::kNonTrovato);
     EXPECT_EQ(principale, 7);
     EXPECT_EQ(moltiplicatore, "");
@@ -258,14 +279,17 @@ TEST_F(Articoli, UnitsOfAnArticle) {
 }
 
 TEST_F(Articoli, DatabaseErrorsAreReported) {
-    EXPECT_EQ(Leggi_MG_ArtBase(contestoChiuso(), "VINO", 0).esito, Esito::kErroreDb);
+    const auto articolo = Leggi_MG_ArtBase(contestoChiuso(), "VINO", 0);
+    EXPECT_EQ(articolo.esito, Esito::kErroreDb);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    ValoriHost::riporta(contestoChiuso(), articolo.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_MG_ArtBase"));
     dialoghi.svuota();
     qint16 principale = 7;
     QString moltiplicatore, divisore;
-    EXPECT_EQ(
-        Leggi_MG_ARTBASEUM(contestoChiuso(), "VINO", "LT", principale, moltiplicatore, divisore),
-        Esito::kErroreDb);
+    EXPECT_EQ(unita(Leggi_MG_ARTBASEUM(contestoChiuso(), "VINO", "LT", principale), principale,
+                    moltiplicatore, divisore),
+              Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_MG_ARTBASEUM"));
     EXPECT_EQ(principale, 7);
 }

@@ -8,11 +8,29 @@
 #include "hostdb/ListiniIva.h"
 #include "hostdb/NazioniLocalita.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
 class Cache : public AmbienteHost {
 protected:
+    // The test stands for the run: it takes the value and shows the failure given back.
+    template <typename T> qint16 esito(const Lettura<T>& letto, T& valore) {
+        valore = letto.valore;
+        if (letto.errore())
+            letto.fallimento.riporta(dialoghi);
+        return letto.esito;
+    }
+    // The unit reader's values in the outs the test keeps.
+    qint16 unita(const Lettura<UnitaArticolo>& u, qint16& principale, QString& moltiplicatore,
+                 QString& divisore) {
+        principale = u.valore.principale;
+        moltiplicatore = u.valore.moltiplicatore;
+        divisore = u.valore.divisore;
+        if (u.errore())
+            u.fallimento.riporta(dialoghi);
+        return u.esito;
+    }
     void SetUp() override {
         AmbienteHost::SetUp();
         esegui(azienda, "CREATE TABLE XX_TAB_CATVINO (Cod_Cat varchar(15) NOT NULL PRIMARY KEY, "
@@ -78,10 +96,11 @@ TEST_F(Cache, GivesTheSameValuesAsTheReaders) {
             }
             for (const char* codice : {"001", "002", "NONE"}) {
                 for (qint16 s = 0; s <= 10; ++s) {
-                    QString attesa = "prima", letta = "prima";
-                    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(s, codice, letta),
-                              Leggi_MG_DEPOSITI(contesto(tipoLavoro), s, codice, attesa));
-                    EXPECT_EQ(letta, attesa) << codice << s;
+                    QString letta = "prima";
+                    const auto attesa = Leggi_MG_DEPOSITI(contesto(tipoLavoro), s, codice, "prima");
+                    EXPECT_EQ(esito(cache.Leggi_MG_DEPOSITI(s, codice, letta), letta),
+                              attesa.esito);
+                    EXPECT_EQ(letta, attesa.valore) << codice << s;
                 }
             }
             for (const char* codice :
@@ -106,11 +125,15 @@ TEST_F(Cache, GivesTheSameValuesAsTheReaders) {
                     EXPECT_EQ(letta.esito, attesa.esito) << codice << s;
                     EXPECT_EQ(letta.valore, attesa.valore) << codice << s;
                 }
-                QStringList attese(4, "prima"), lette(4, "prima");
-                EXPECT_EQ(cache.Leggi_CA_NAZIONI(codice, lette[0], lette[1], lette[2], lette[3]),
-                          Leggi_CA_NAZIONI(contesto(tipoLavoro), codice, attese[0], attese[1],
-                                           attese[2], attese[3]));
-                EXPECT_EQ(lette, attese) << codice;
+                const DatiNazione prima{"prima", "prima", "prima", "prima"};
+                const auto attesa = Leggi_CA_NAZIONI(contesto(tipoLavoro), codice, prima);
+                const DatiNazione& a = attesa.valore;
+                const auto letta = cache.Leggi_CA_NAZIONI(codice, prima);
+                const DatiNazione& l = letta.valore;
+                EXPECT_EQ(letta.esito, attesa.esito);
+                EXPECT_EQ(QStringList({l.iso, l.area, l.uic, l.nome}),
+                          QStringList({a.iso, a.area, a.uic, a.nome}))
+                    << codice;
             }
             for (const char* codice : {"V1", "NONE"}) {
                 for (qint16 s = 0; s <= 2; ++s) {
@@ -123,8 +146,9 @@ TEST_F(Cache, GivesTheSameValuesAsTheReaders) {
             for (const char* um : {"BT", "KG"}) {
                 qint16 p1 = 5, p2 = 5;
                 QString m1, d1, m2, d2;
-                EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("VINO", um, p1, m1, d1),
-                          Leggi_MG_ARTBASEUM(contesto(tipoLavoro), "VINO", um, p2, m2, d2));
+                EXPECT_EQ(
+                    unita(cache.Leggi_MG_ARTBASEUM("VINO", um, p1), p1, m1, d1),
+                    unita(Leggi_MG_ARTBASEUM(contesto(tipoLavoro), "VINO", um, p2), p2, m2, d2));
                 EXPECT_EQ(QStringList({QString::number(p1), m1, d1}),
                           QStringList({QString::number(p2), m2, d2}));
             }
@@ -138,7 +162,7 @@ TEST_F(Cache, AWriteEmptiesTheTableWrittenAndNoOther) {
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Trasporto");
     QString deposito;
-    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", deposito), Esito::kTrovato);
+    EXPECT_EQ(esito(cache.Leggi_MG_DEPOSITI(1, "001", deposito), deposito), Esito::kTrovato);
     const quint64 letti = azienda.istruzioniEseguite();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
     EXPECT_EQ(azienda.istruzioniEseguite(), letti); // kept
@@ -153,14 +177,14 @@ TEST_F(Cache, AWriteEmptiesTheTableWrittenAndNoOther) {
     const quint64 scritti = azienda.istruzioniEseguite();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Bianco");
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Trasporto");
-    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", deposito), Esito::kTrovato);
+    EXPECT_EQ(esito(cache.Leggi_MG_DEPOSITI(1, "001", deposito), deposito), Esito::kTrovato);
     EXPECT_EQ(azienda.istruzioniEseguite(), scritti + 1); // the article only
 
     // Each cached table, written under the name its writers use.
     esegui(azienda, "DELETE FROM mg_tipodoc");
     esegui(azienda, "UPDATE \"MG_DEPOSITI\" SET Des_Dep = 'Cantina nuova'");
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").esito, Esito::kNonTrovato);
-    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", deposito), Esito::kTrovato);
+    EXPECT_EQ(esito(cache.Leggi_MG_DEPOSITI(1, "001", deposito), deposito), Esito::kTrovato);
     EXPECT_EQ(deposito, "Cantina nuova");
     cache.svuota();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Bianco");
@@ -268,12 +292,13 @@ TEST_F(Cache, APartyCreatedInsideAPostingThatRollsBackIsGone) {
 TEST_F(Cache, RowsReadInsideATransactionOfTablesItDidNotWriteOutliveIt) {
     CacheLetture cache(contesto());
     QString descrizione;
-    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), Esito::kTrovato);
+    EXPECT_EQ(esito(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), descrizione), Esito::kTrovato);
     {
         Transazione t(azienda);
         // Read before the transaction: no query.
         const quint64 prima = azienda.istruzioniEseguite();
-        EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), Esito::kTrovato);
+        EXPECT_EQ(esito(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), descrizione),
+                  Esito::kTrovato);
         EXPECT_EQ(azienda.istruzioniEseguite(), prima);
         // Read inside: kept.
         EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
@@ -301,11 +326,11 @@ TEST_F(Cache, RowsOfATableTheTransactionWroteDoNotOutliveIt) {
             esegui(azienda, "INSERT INTO PZ_PREZZIBASE (cod_dep, cod_art, cod_listino, "
                             "prg_listino, Prz_Listino) VALUES ('000', 'VINO', 'L1', 1, 9)");
             EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Provvisorio");
-            EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO"), Esito::kTrovato);
+            EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO").esito, Esito::kTrovato);
             EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore, "9");
             // Kept while the transaction is open.
             const quint64 prima = azienda.istruzioniEseguite();
-            EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO"), Esito::kTrovato);
+            EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO").esito, Esito::kTrovato);
             EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore, "9");
             EXPECT_EQ(azienda.istruzioniEseguite(), prima);
             if (conferma) {
@@ -313,7 +338,7 @@ TEST_F(Cache, RowsOfATableTheTransactionWroteDoNotOutliveIt) {
             }
         }
         EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, conferma ? "Provvisorio" : "Rosso");
-        EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO"),
+        EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO").esito,
                   conferma ? Esito::kTrovato : Esito::kNonTrovato);
         EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).esito,
                   conferma ? Esito::kTrovato : Esito::kNonTrovato);
@@ -336,7 +361,8 @@ TEST_F(Cache, TheImportReadersGiveTheSameValuesAndAreReadOnce) {
     };
     for (int giro = 0; giro < 2; ++giro) {
         for (const char* art : {"VINO", "NONE"}) {
-            EXPECT_EQ(cache.Leggi_MG_ARTICOLI(art), LettureImport::Leggi_MG_ARTICOLI(c, art));
+            EXPECT_EQ(cache.Leggi_MG_ARTICOLI(art).esito,
+                      LettureImport::Leggi_MG_ARTICOLI(c, art).esito);
             for (const char* listino : {"L1", "L2"}) {
                 for (qint16 s = -1; s <= 4; ++s)
                     EXPECT_TRUE(uguali(cache.Leggi_PZ_PREZZIBASE(art, listino, "000", s),
@@ -345,7 +371,7 @@ TEST_F(Cache, TheImportReadersGiveTheSameValuesAndAreReadOnce) {
             }
         }
         for (const char* um : {"N.", "KG"})
-            EXPECT_EQ(cache.Leggi_CA_UM(um), LettureImport::Leggi_CA_UM(c, um));
+            EXPECT_EQ(cache.Leggi_CA_UM(um).esito, LettureImport::Leggi_CA_UM(c, um).esito);
         for (const char* listino : {"L1", "L2"}) {
             for (qint16 s = 0; s <= 3; ++s)
                 EXPECT_TRUE(uguali(cache.Leggi_ID_PZ_LISTINI(listino, s),
@@ -364,10 +390,10 @@ TEST_F(Cache, TheImportReadersGiveTheSameValuesAndAreReadOnce) {
     // What was found is not asked again.
     const quint64 azi = azienda.istruzioniEseguite();
     const quint64 com = comune.istruzioniEseguite();
-    EXPECT_EQ(cache.Leggi_MG_ARTICOLI("VINO"), Esito::kTrovato);
+    EXPECT_EQ(cache.Leggi_MG_ARTICOLI("VINO").esito, Esito::kTrovato);
     EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore,
               Leggi_PZ_PREZZIBASE(c, "VINO", "L1", "000", 0).valore);
-    EXPECT_EQ(cache.Leggi_CA_UM("N."), Esito::kTrovato);
+    EXPECT_EQ(cache.Leggi_CA_UM("N.").esito, Esito::kTrovato);
     EXPECT_EQ(cache.Leggi_CA_IVA(0, "22", 3).valore, "Ordinaria");
     EXPECT_EQ(cache.Leggi_ID_PZ_LISTINI("L1", 1).valore, "Base");
     EXPECT_EQ(azienda.istruzioniEseguite(), azi + 1); // the direct read of the price above
@@ -385,27 +411,32 @@ TEST_F(Cache, NotFoundIsNeverKept) {
     EXPECT_EQ(cache.Leggi_MG_ArtBase("NUOVO", 0).esito, Esito::kNonTrovato);
     qint16 principale = 9;
     QString m, d;
-    EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("VINO", "LT", principale, m, d), Esito::kNonTrovato);
+    EXPECT_EQ(unita(cache.Leggi_MG_ARTBASEUM("VINO", "LT", principale), principale, m, d),
+              Esito::kNonTrovato);
     EXPECT_EQ(principale, 9);
     // An import creates the article and its unit during the run.
     esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo) VALUES ('NUOVO', 'Nuovo')");
     esegui(azienda, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, Flg_Principale, mlt_unimis, "
                     "mlt_unimis_div) VALUES ('VINO', 'LT', 1, 1, 1)");
     EXPECT_EQ(cache.Leggi_MG_ArtBase("NUOVO", 0).valore, "Nuovo");
-    EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("VINO", "LT", principale, m, d), Esito::kTrovato);
+    EXPECT_EQ(unita(cache.Leggi_MG_ARTBASEUM("VINO", "LT", principale), principale, m, d),
+              Esito::kTrovato);
     EXPECT_EQ(principale, 1);
 }
 
 TEST_F(Cache, ErrorsAreReportedAtEveryCall) {
     CacheLetture cache(contestoChiuso());
-    EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").esito, Esito::kErroreDb);
-    EXPECT_TRUE(unErroreDi("Leggi_MG_TIPODOC"));
-    dialoghi.svuota();
-    EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").esito, Esito::kErroreDb);
-    EXPECT_TRUE(unErroreDi("Leggi_MG_TIPODOC"));
-    dialoghi.svuota();
+    // The failure comes back at every call, for the caller to report.
+    for (int volta = 0; volta < 2; ++volta) {
+        const auto tipoDoc = cache.Leggi_MG_TIPODOC(1, "DDT");
+        EXPECT_EQ(tipoDoc.esito, Esito::kErroreDb);
+        EXPECT_TRUE(dialoghi.voci().isEmpty());
+        ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
+        EXPECT_TRUE(unErroreDi("Leggi_MG_TIPODOC"));
+        dialoghi.svuota();
+    }
     QString valore = "prima";
-    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", valore), Esito::kErroreDb);
+    EXPECT_EQ(esito(cache.Leggi_MG_DEPOSITI(1, "001", valore), valore), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_MG_DEPOSITI"));
     EXPECT_EQ(valore, "prima");
 }

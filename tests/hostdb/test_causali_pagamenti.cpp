@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 
 #include "hostdb/CausaliPagamenti.h"
+#include "hostdb/ValoriHost.h"
 
 using namespace CausaliPagamenti;
 
@@ -44,13 +45,20 @@ TEST_F(CausaliEPagamenti, PaymentCodeOfTheCompany) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
-// A database error is no "not found": it is reported under the reader's or the caller's name.
+// A database error is no "not found": it is given back under the reader's or the caller's
+// name, for the caller to report.
 TEST_F(CausaliEPagamenti, ErrorsNameTheRoutine) {
     const ContestoHost chiuso = contestoChiuso();
-    EXPECT_EQ(Leggi_CA_CAUCON(chiuso, "FVE", "STD").esito, Esito::kErroreDb);
+    const auto causale = Leggi_CA_CAUCON(chiuso, "FVE", "STD");
+    EXPECT_EQ(causale.esito, Esito::kErroreDb);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    ValoriHost::riporta(chiuso, causale.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CA_CAUCON"));
     dialoghi.svuota();
-    EXPECT_EQ(leggiPagamento(chiuso, "RD", "Leggi_CO_PAGAMT").esito, Esito::kErroreDb);
+    const auto pagamento = leggiPagamento(chiuso, "RD", "Leggi_CO_PAGAMT");
+    EXPECT_EQ(pagamento.esito, Esito::kErroreDb);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    ValoriHost::riporta(chiuso, pagamento.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_PAGAMT"));
 }
 

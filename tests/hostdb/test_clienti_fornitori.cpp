@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -66,11 +67,18 @@ TEST_F(ClientiFornitori, AccountOfAParty) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+// The readers give their failure back, shown by the caller under the reader's name.
 TEST_F(ClientiFornitori, DatabaseErrorsAreReported) {
-    EXPECT_EQ(Leggi_CO_CLIFOR(contestoChiuso(), "C01", 1, kCliente).esito, Esito::kErroreDb);
+    const auto campo = Leggi_CO_CLIFOR(contestoChiuso(), "C01", 1, kCliente);
+    EXPECT_EQ(campo.esito, Esito::kErroreDb);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    ValoriHost::riporta(contestoChiuso(), campo.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_CLIFOR"));
     dialoghi.svuota();
-    EXPECT_EQ(Leggi_CO_CLIFOR_PIACONT(contestoChiuso(), "C01", kCliente).esito, Esito::kErroreDb);
+    const auto conto = Leggi_CO_CLIFOR_PIACONT(contestoChiuso(), "C01", kCliente);
+    EXPECT_EQ(conto.esito, Esito::kErroreDb);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    ValoriHost::riporta(contestoChiuso(), conto.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_CLIFOR_PIACONT"));
 }
 

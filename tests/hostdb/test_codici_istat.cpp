@@ -393,7 +393,7 @@ TEST(ScriviCampiLiberiSistema, OpensAndClosesTheSystemDatabase) {
     a.stato.parametri.Nome_Db_Comune = "QCOMUNE";
     const DidascaliaCampo d{"MG_TIPODOC", "des_campo_libero2", "AZI_001", "Codice Opz. MIPAAF",
                             "GIIN"};
-    EXPECT_EQ(Scrivi_TS_CAMPILIBERI(a.stato, d), 0);
+    EXPECT_EQ(Scrivi_TS_CAMPILIBERI(a.stato, d).esito, 0);
     EXPECT_FALSE(a.stato.connessioni.terzaAperta());
     Db sistema = a.database.apri("qSYS");
     EXPECT_EQ(AmbienteAnagrafiche::valore(sistema, "SELECT des_label FROM TS_CAMPILIBERI WHERE "

@@ -22,6 +22,16 @@ protected:
                "sig_fax) VALUES (?, ?, ?, ' Cantina ', ?)",
                {codice, tipo, proprieta, fax});
     }
+    // The test stands for the run: it takes the value and shows the failure given back.
+    template <typename T> qint16 esito(const Lettura<T>& letto) {
+        if (letto.errore())
+            letto.fallimento.riporta(dialoghi);
+        return letto.esito;
+    }
+    template <typename T> qint16 esito(const Lettura<T>& letto, T& valore) {
+        valore = letto.valore;
+        return esito(letto);
+    }
 };
 
 TEST_F(EserciziDepositiPrezzi, AccountingYearStateAndDates) {
@@ -58,16 +68,16 @@ TEST_F(EserciziDepositiPrezzi, AccountingYearStateAndDates) {
 
 TEST_F(EserciziDepositiPrezzi, LatestYearOfTheSelectedCompany) {
     qint16 anno = 1999;
-    EXPECT_EQ(Leggi_Ult_ANNO_ATT(contesto(), "01", anno), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_Ult_ANNO_ATT(contesto(), "01", anno), anno), Esito::kNonTrovato);
     EXPECT_EQ(anno, 1999);
     esercizio("001", 2022, "A");
     esercizio("001", 2024, "A");
     esercizio("001", 2023, "A");
     esercizio("002", 2030, "A");
-    EXPECT_EQ(Leggi_Ult_ANNO_ATT(contesto(), "01", anno), Esito::kTrovato);
+    EXPECT_EQ(esito(Leggi_Ult_ANNO_ATT(contesto(), "01", anno), anno), Esito::kTrovato);
     EXPECT_EQ(anno, 2024);
     anno = 1999;
-    EXPECT_EQ(Leggi_Ult_ANNO_ATT(contesto(), "02", anno), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_Ult_ANNO_ATT(contesto(), "02", anno), anno), Esito::kNonTrovato);
     EXPECT_EQ(anno, 1999);
 }
 
@@ -88,11 +98,12 @@ TEST_F(EserciziDepositiPrezzi, OnlyAdmittedDepotsAreRead) {
     for (const auto& c : casi) {
         deposito(c.codice, c.tipo, c.proprieta);
         QString valore = "prima";
-        EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), 1, c.codice, valore), c.esito) << c.codice;
+        EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), 1, c.codice, valore), valore), c.esito)
+            << c.codice;
         EXPECT_EQ(valore, c.esito == Esito::kTrovato ? "Cantina" : "prima") << c.codice;
     }
     QString valore = "prima";
-    EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), 1, "XX", valore), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), 1, "XX", valore), valore), Esito::kNonTrovato);
     EXPECT_EQ(valore, "prima");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
@@ -107,16 +118,18 @@ TEST_F(EserciziDepositiPrezzi, DepotSelectorsKeepTheCallersValueOnNull) {
     const char* attesi[] = {"Cantina", "B", "Via Roma 1", "10100", "Torino", "TO", "IT", "1"};
     for (qint16 selettore = 1; selettore <= 8; ++selettore) {
         QString valore = "prima";
-        EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), selettore, "001", valore), Esito::kTrovato);
+        EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), selettore, "001", valore), valore),
+                  Esito::kTrovato);
         EXPECT_EQ(valore, attesi[selettore - 1]) << selettore;
         if (selettore == 1)
             continue;
         valore = "prima"; // Null in depot 002
-        EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), selettore, "002", valore), Esito::kTrovato);
+        EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), selettore, "002", valore), valore),
+                  Esito::kTrovato);
         EXPECT_EQ(valore, "prima") << selettore;
     }
     QString valore = "prima";
-    EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), 10, "001", valore), Esito::kTrovato);
+    EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), 10, "001", valore), valore), Esito::kTrovato);
     EXPECT_EQ(valore, "prima");
 }
 
@@ -125,11 +138,11 @@ TEST_F(EserciziDepositiPrezzi, DepotTypeOwnershipAndFaxCode) {
     deposito("T0", 0, 0, "ABC ");
     deposito("TN", 0, QVariant());
     QString valore = "prima";
-    EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), 9, "T1", valore), Esito::kTrovato);
+    EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), 9, "T1", valore), valore), Esito::kTrovato);
     EXPECT_EQ(valore, "10");
-    EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), 9, "T0", valore), Esito::kTrovato);
+    EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), 9, "T0", valore), valore), Esito::kTrovato);
     EXPECT_EQ(valore, "00ABC ");
-    EXPECT_EQ(Leggi_MG_DEPOSITI(contesto(), 9, "TN", valore), Esito::kTrovato);
+    EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contesto(), 9, "TN", valore), valore), Esito::kTrovato);
     EXPECT_EQ(valore, "0");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
@@ -169,20 +182,21 @@ TEST_F(EserciziDepositiPrezzi, BasePrices) {
 TEST_F(EserciziDepositiPrezzi, DatabaseErrorsAreReportedUnderEachReadersName) {
     QString inizio = "prima", fine = "prima", valore = "prima";
     qint16 anno = 1999;
-    EXPECT_EQ(Leggi_CA_ATTIVITA_CONT(contestoChiuso(), 2, "01", 2024, inizio, fine).esito,
+    EXPECT_EQ(esito(Leggi_CA_ATTIVITA_CONT(contestoChiuso(), 2, "01", 2024, inizio, fine)),
               Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_CA_ATTIVITA_CONT"));
     EXPECT_EQ(inizio, "prima");
     dialoghi.svuota();
-    EXPECT_EQ(Leggi_Ult_ANNO_ATT(contestoChiuso(), "01", anno), Esito::kErroreDb);
+    EXPECT_EQ(esito(Leggi_Ult_ANNO_ATT(contestoChiuso(), "01", anno), anno), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_Ult_ANNO_ATT"));
     EXPECT_EQ(anno, 1999);
     dialoghi.svuota();
-    EXPECT_EQ(Leggi_MG_DEPOSITI(contestoChiuso(), 1, "001", valore), Esito::kErroreDb);
+    EXPECT_EQ(esito(Leggi_MG_DEPOSITI(contestoChiuso(), 1, "001", valore), valore),
+              Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_MG_DEPOSITI"));
     EXPECT_EQ(valore, "prima");
     dialoghi.svuota();
-    EXPECT_EQ(Leggi_PZ_PREZZIBASE(contestoChiuso(), "A", "L", "D", 0).esito, Esito::kErroreDb);
+    EXPECT_EQ(esito(Leggi_PZ_PREZZIBASE(contestoChiuso(), "A", "L", "D", 0)), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_PZ_PREZZIBASE"));
 }
 

@@ -8,23 +8,39 @@ using namespace LettureImport;
 
 namespace {
 
-struct LettureDegliImport : AmbienteHost {};
+struct LettureDegliImport : AmbienteHost {
+    // The test stands for the run: it takes the values a lookup gives and shows its failure.
+    template <typename T> qint16 esito(const Lettura<T>& letto) {
+        if (letto.errore())
+            letto.fallimento.riporta(dialoghi);
+        return letto.esito;
+    }
+    template <typename T> qint16 esito(const Lettura<T>& letto, T& valore) {
+        valore = letto.valore;
+        return esito(letto);
+    }
+    qint16 esito(const Lettura<IvaImportata>& letto, QString& iva, QString& omaggio) {
+        iva = letto.valore.codiceIva;
+        omaggio = letto.valore.tipoOmaggio;
+        return esito(letto);
+    }
+};
 
 TEST_F(LettureDegliImport, UnitIsFoundInBothLayouts) {
     esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('KG', 'KG')");
-    EXPECT_EQ(Leggi_CA_UM(contesto(), "KG"), 0);
-    EXPECT_EQ(Leggi_CA_UM(contesto(), "LT"), 1);
+    EXPECT_EQ(esito(Leggi_CA_UM(contesto(), "KG")), 0);
+    EXPECT_EQ(esito(Leggi_CA_UM(contesto(), "LT")), 1);
     {
         Transazione registrazione(azienda); // read through the company connection
-        EXPECT_EQ(Leggi_CA_UM(contesto(), "KG"), 0);
-        EXPECT_EQ(Leggi_CA_UM(contesto(), "LT"), 1);
+        EXPECT_EQ(esito(Leggi_CA_UM(contesto(), "KG")), 0);
+        EXPECT_EQ(esito(Leggi_CA_UM(contesto(), "LT")), 1);
     }
     copia("QAZICOM");
     Db unico = apri("QAZICOM");
     esegui(unico, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('NR', 'NR')");
     const ContestoHost uno{unico, unico, "QAZICOM", "QAZICOM", "001", "00", dialoghi};
-    EXPECT_EQ(Leggi_CA_UM(uno, "NR"), 0);
-    EXPECT_EQ(Leggi_CA_UM(uno, "KG"), 1);
+    EXPECT_EQ(esito(Leggi_CA_UM(uno, "NR")), 0);
+    EXPECT_EQ(esito(Leggi_CA_UM(uno, "KG")), 1);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
@@ -41,7 +57,8 @@ TEST_F(LettureDegliImport, ArchiveVatCodesAreTranslated) {
     for (const auto& c : casi) {
         QString iva = "x";
         QString omaggio = "??";
-        EXPECT_EQ(Controllo_C_IVA(contesto(), c.esterno, iva, omaggio), 0) << c.esterno;
+        EXPECT_EQ(esito(Controllo_C_IVA(contesto(), c.esterno, omaggio), iva, omaggio), 0)
+            << c.esterno;
         EXPECT_EQ(iva, c.iva) << c.esterno;
         EXPECT_EQ(omaggio, c.omaggio) << c.esterno;
     }
@@ -49,10 +66,10 @@ TEST_F(LettureDegliImport, ArchiveVatCodesAreTranslated) {
     esegui(azienda, "UPDATE MG_TIPOOMAG SET Cod_Iva = NULL");
     QString iva;
     QString omaggio;
-    Controllo_C_IVA(contesto(), "900", iva, omaggio);
+    esito(Controllo_C_IVA(contesto(), "900", omaggio), iva, omaggio);
     EXPECT_EQ(iva, "SM");
     esegui(azienda, "DELETE FROM MG_TIPOOMAG");
-    Controllo_C_IVA(contesto(), "900", iva, omaggio);
+    esito(Controllo_C_IVA(contesto(), "900", omaggio), iva, omaggio);
     EXPECT_EQ(iva, "");
     EXPECT_EQ(omaggio, "SM");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
@@ -87,7 +104,8 @@ TEST_F(LettureDegliImport, PartyCurrencyAndLanguageDefaultTo000) {
     };
     for (const auto& c : casi) {
         QString valore = "prima";
-        EXPECT_EQ(Leggi_CA_ANAGRAFICHE(contesto(), c.codice, c.selettore, valore), c.esito)
+        EXPECT_EQ(esito(Leggi_CA_ANAGRAFICHE(contesto(), c.codice, c.selettore, valore), valore),
+                  c.esito)
             << c.codice;
         EXPECT_EQ(valore, c.valore) << c.codice << " " << c.selettore;
     }
@@ -96,45 +114,42 @@ TEST_F(LettureDegliImport, PartyCurrencyAndLanguageDefaultTo000) {
 TEST_F(LettureDegliImport, ArticleValuesReplaceOnlyWhereNotNull) {
     esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_iva_ven, "
                     "cod_cpart_ric) VALUES ('A''1', 'Olio', 'LT', NULL, '0401001')");
-    QString descrizione = "d";
-    QString um = "u";
-    QString iva = "22";
-    QString conto = "c";
-    EXPECT_EQ(Leggi_MG_ARTBASE(contesto(), "A'1", descrizione, um, iva, conto), 0);
-    EXPECT_EQ(descrizione, "Olio");
-    EXPECT_EQ(um, "LT");
-    EXPECT_EQ(iva, "22");
-    EXPECT_EQ(conto, "0401001");
-    EXPECT_EQ(Leggi_MG_ARTBASE(contesto(), "B", descrizione, um, iva, conto), 1);
-    EXPECT_EQ(descrizione, "Olio");
+    ArticoloImportato articolo{"d", "u", "22", "c"};
+    EXPECT_EQ(esito(Leggi_MG_ARTBASE(contesto(), "A'1", articolo), articolo), 0);
+    EXPECT_EQ(articolo.descrizione, "Olio");
+    EXPECT_EQ(articolo.codiceUm, "LT");
+    EXPECT_EQ(articolo.ivaVendita, "22");
+    EXPECT_EQ(articolo.contoRicavo, "0401001");
+    EXPECT_EQ(esito(Leggi_MG_ARTBASE(contesto(), "B", articolo), articolo), 1);
+    EXPECT_EQ(articolo.descrizione, "Olio");
 }
 
 TEST_F(LettureDegliImport, AnArticleWithoutVariantRowIsMissing) {
     esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art) VALUES ('BASE'), ('L''OLIO')");
     esegui(azienda, "INSERT INTO MG_ARTICOLI (Cod_Art, prg_art) VALUES ('L''OLIO', 2)");
-    EXPECT_EQ(Leggi_MG_ARTICOLI(contesto(), "BASE"), 1);
-    EXPECT_EQ(Leggi_MG_ARTICOLI(contesto(), "L'OLIO"), 0);
+    EXPECT_EQ(esito(Leggi_MG_ARTICOLI(contesto(), "BASE")), 1);
+    EXPECT_EQ(esito(Leggi_MG_ARTICOLI(contesto(), "L'OLIO")), 0);
 }
 
 TEST_F(LettureDegliImport, AccountCountsOnlyInTheStandardChart) {
     esegui(comune, "INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont) VALUES "
                    "('STD', '0401001'), ('ALT', '0401002')");
-    EXPECT_EQ(Leggi_ID_CA_PIACON(contesto(), "0401001"), 0);
-    EXPECT_EQ(Leggi_ID_CA_PIACON(contesto(), "0401002"), 1);
+    EXPECT_EQ(esito(Leggi_ID_CA_PIACON(contesto(), "0401001")), 0);
+    EXPECT_EQ(esito(Leggi_ID_CA_PIACON(contesto(), "0401002")), 1);
 }
 
 TEST_F(LettureDegliImport, PartyCounterIsReadAndWritten) {
     esegui(comune,
            "INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) VALUES ('CA_ANAGRAFICHE', 120)");
     qint32 numero = 0;
-    EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 0, "CA_ANAGRAFICHE", numero), 0);
+    EXPECT_EQ(esito(Agg_CA_PROGNUM(contesto(), 0, "CA_ANAGRAFICHE", numero), numero), 0);
     EXPECT_EQ(numero, 120);
     {
         Transazione registrazione(azienda);
         numero = 150;
-        EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 1, "CA_ANAGRAFICHE", numero), 0);
+        EXPECT_EQ(esito(Agg_CA_PROGNUM(contesto(), 1, "CA_ANAGRAFICHE", numero), numero), 0);
         numero = 0;
-        EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 0, "CA_ANAGRAFICHE", numero), 0);
+        EXPECT_EQ(esito(Agg_CA_PROGNUM(contesto(), 0, "CA_ANAGRAFICHE", numero), numero), 0);
         EXPECT_EQ(numero, 150);
         ASSERT_TRUE(registrazione.conferma().ok());
     }
@@ -142,26 +157,26 @@ TEST_F(LettureDegliImport, PartyCounterIsReadAndWritten) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 
     numero = 7;
-    EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 0, "MANCANTE", numero), Esito::kErroreDb);
+    EXPECT_EQ(esito(Agg_CA_PROGNUM(contesto(), 0, "MANCANTE", numero), numero), Esito::kErroreDb);
     EXPECT_EQ(numero, 7);
     EXPECT_TRUE(unErroreDi("Agg_CA_PROGNUM"));
     dialoghi.svuota();
-    EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 1, "MANCANTE", numero), Esito::kErroreDb);
+    EXPECT_EQ(esito(Agg_CA_PROGNUM(contesto(), 1, "MANCANTE", numero), numero), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Agg_CA_PROGNUM"));
     EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_PROGNUM"), 1);
 }
 
 TEST_F(LettureDegliImport, DatabaseErrorsAreReportedNamingTheLookup) {
     const ContestoHost chiuso = contestoChiuso();
-    EXPECT_EQ(Leggi_CA_UM(chiuso, "KG"), Esito::kErroreDb);
+    EXPECT_EQ(esito(Leggi_CA_UM(chiuso, "KG")), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_CA_UM"));
     dialoghi.svuota();
-    EXPECT_EQ(Leggi_ID_CA_PIACON(chiuso, "1"), Esito::kErroreDb);
+    EXPECT_EQ(esito(Leggi_ID_CA_PIACON(chiuso, "1")), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_CA_PIACON"));
     dialoghi.svuota();
     QString iva;
     QString omaggio;
-    EXPECT_EQ(Controllo_C_IVA(chiuso, "900", iva, omaggio), Esito::kErroreDb);
+    EXPECT_EQ(esito(Controllo_C_IVA(chiuso, "900", omaggio), iva, omaggio), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_MG_TIPOOMAG"));
 }
 
@@ -183,18 +198,21 @@ TEST_F(LettureDegliImport, PaymentAndBankReaders) {
         const char* trovato; // value when the row is there
         bool svuotaSeManca;  // "" when missing, else the caller's value stays
     } casi[] = {
-        {"Leggi_CO_PAGAMT", [](auto& c, QString& v) { return Leggi_CO_PAGAMT(c, "RD", v); }, "RD",
-         true},
-        {"Leggi_CA_PAGAMT", [](auto& c, QString& v) { return Leggi_CA_PAGAMT(c, "RB", v); }, "RB",
-         true},
-        {"Leggi_CA_PAGAMR", [](auto& c, QString& v) { return Leggi_CA_PAGAMR(c, "RB", 2, v); },
-         "R2", true},
-        {"Leggi_CA_PAGAM_TIPO", [](auto& c, QString& v) { return Leggi_CA_PAGAM_TIPO(c, "R1", v); },
-         "B", false},
-        {"Leggi_CA_BANCHE", [](auto& c, QString& v) { return Leggi_CA_BANCHE(c, "03069", v); },
-         "B01", false},
+        {"Leggi_CO_PAGAMT",
+         [this](auto& c, QString& v) { return esito(Leggi_CO_PAGAMT(c, "RD"), v); }, "RD", true},
+        {"Leggi_CA_PAGAMT",
+         [this](auto& c, QString& v) { return esito(Leggi_CA_PAGAMT(c, "RB"), v); }, "RB", true},
+        {"Leggi_CA_PAGAMR",
+         [this](auto& c, QString& v) { return esito(Leggi_CA_PAGAMR(c, "RB", 2), v); }, "R2", true},
+        {"Leggi_CA_PAGAM_TIPO",
+         [this](auto& c, QString& v) { return esito(Leggi_CA_PAGAM_TIPO(c, "R1", v), v); }, "B",
+         false},
+        {"Leggi_CA_BANCHE",
+         [this](auto& c, QString& v) { return esito(Leggi_CA_BANCHE(c, "03069", v), v); }, "B01",
+         false},
         {"Leggi_CA_AGENZIE",
-         [](auto& c, QString& v) { return Leggi_CA_AGENZIE(c, "B01", "12345", v); }, "AG7", false},
+         [this](auto& c, QString& v) { return esito(Leggi_CA_AGENZIE(c, "B01", "12345", v), v); },
+         "AG7", false},
     };
     for (const auto& c : casi) {
         QString valore = "prima";
@@ -203,22 +221,23 @@ TEST_F(LettureDegliImport, PaymentAndBankReaders) {
     }
     // The same keys, other values: nothing there.
     QString valore = "prima";
-    EXPECT_EQ(Leggi_CO_PAGAMT(contesto(), "XX", valore), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_CO_PAGAMT(contesto(), "XX"), valore), Esito::kNonTrovato);
     EXPECT_EQ(valore, "");
     valore = "prima";
-    EXPECT_EQ(Leggi_CA_PAGAMT(contesto(), "XX", valore), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_CA_PAGAMT(contesto(), "XX"), valore), Esito::kNonTrovato);
     EXPECT_EQ(valore, "");
     valore = "prima";
-    EXPECT_EQ(Leggi_CA_PAGAMR(contesto(), "RB", 3, valore), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_CA_PAGAMR(contesto(), "RB", 3), valore), Esito::kNonTrovato);
     EXPECT_EQ(valore, "");
     valore = "prima";
-    EXPECT_EQ(Leggi_CA_PAGAM_TIPO(contesto(), "R9", valore), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_CA_PAGAM_TIPO(contesto(), "R9", valore), valore), Esito::kNonTrovato);
     EXPECT_EQ(valore, "prima");
     valore = "99999";
-    EXPECT_EQ(Leggi_CA_BANCHE(contesto(), "99999", valore), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_CA_BANCHE(contesto(), "99999", valore), valore), Esito::kNonTrovato);
     EXPECT_EQ(valore, "99999");
     valore = "prima";
-    EXPECT_EQ(Leggi_CA_AGENZIE(contesto(), "B01", "54321", valore), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_CA_AGENZIE(contesto(), "B01", "54321", valore), valore),
+              Esito::kNonTrovato);
     EXPECT_EQ(valore, "prima");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 
@@ -250,14 +269,16 @@ TEST_F(LettureDegliImport, PartyByVatNumberTaxCodeOrCode) {
     };
     for (const auto& c : casi) {
         QString valore = "prima";
-        EXPECT_EQ(Leggi_CA_ANAGRAFICHE_SU_Q(contesto(), c.chiave, c.tipo, c.selettore, valore),
-                  c.esito)
+        EXPECT_EQ(
+            esito(Leggi_CA_ANAGRAFICHE_SU_Q(contesto(), c.chiave, c.tipo, c.selettore, valore),
+                  valore),
+            c.esito)
             << c.chiave << c.tipo;
         EXPECT_EQ(valore, c.valore) << c.chiave << c.tipo;
     }
     EXPECT_TRUE(dialoghi.voci().isEmpty());
     QString valore;
-    EXPECT_EQ(Leggi_CA_ANAGRAFICHE_SU_Q(contestoChiuso(), "000123", "N", 0, valore),
+    EXPECT_EQ(esito(Leggi_CA_ANAGRAFICHE_SU_Q(contestoChiuso(), "000123", "N", 0, valore), valore),
               Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_CA_ANAGRAFICHE_SU_Q"));
 }

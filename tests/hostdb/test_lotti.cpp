@@ -13,6 +13,14 @@ protected:
                "Cod_Lotto, qta_lotto, val_lotto) VALUES (?, 'VINO', ?, 1, 'L24 ', ?, ?)",
                {QStringLiteral("{G%1}").arg(movimento), movimento, quantita, valore});
     }
+    // The test stands for the run: it takes the values and shows the failure given back.
+    qint16 esito(const Lettura<LottoDellaRiga>& letto, QString& lotto, QVariant& unitario) {
+        lotto = letto.valore.codiceLotto;
+        unitario = letto.valore.valoreUnitario;
+        if (letto.errore())
+            letto.fallimento.riporta(dialoghi);
+        return letto.esito;
+    }
 };
 
 TEST_F(Lotti, UnitValueOfALotRow) {
@@ -34,7 +42,8 @@ TEST_F(Lotti, UnitValueOfALotRow) {
         rigaLotto(c.movimento, c.quantita, c.valore);
         QString lotto = "prima";
         QVariant unitario = 99.0;
-        EXPECT_EQ(Leggi_MG_LOTTI_RIG(contesto(), "VINO", c.movimento, 1, lotto, unitario),
+        EXPECT_EQ(esito(Leggi_MG_LOTTI_RIG(contesto(), "VINO", c.movimento, 1, unitario), lotto,
+                        unitario),
                   Esito::kTrovato);
         EXPECT_EQ(lotto, "L24 ");
         EXPECT_EQ(unitario.isValid(), c.atteso.isValid()) << c.movimento;
@@ -49,10 +58,12 @@ TEST_F(Lotti, MovementRowWithoutALotRow) {
     rigaLotto(1, 3, 10);
     QString lotto = "prima";
     QVariant unitario = 99.0;
-    EXPECT_EQ(Leggi_MG_LOTTI_RIG(contesto(), "VINO", 1, 2, lotto, unitario), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_MG_LOTTI_RIG(contesto(), "VINO", 1, 2, unitario), lotto, unitario),
+              Esito::kNonTrovato);
     EXPECT_EQ(lotto, "");
     EXPECT_EQ(unitario, QVariant(99.0));
-    EXPECT_EQ(Leggi_MG_LOTTI_RIG(contesto(), "ALTRO", 1, 1, lotto, unitario), Esito::kNonTrovato);
+    EXPECT_EQ(esito(Leggi_MG_LOTTI_RIG(contesto(), "ALTRO", 1, 1, unitario), lotto, unitario),
+              Esito::kNonTrovato);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
@@ -109,12 +120,14 @@ TEST_F(Lotti, RefusedInsertIsReportedOnceAndAddsNoRow) {
 TEST_F(Lotti, DatabaseErrorsAreReported) {
     QString lotto = "prima";
     QVariant unitario = 5.0;
-    EXPECT_EQ(Leggi_MG_LOTTI_RIG(contestoChiuso(), "VINO", 1, 1, lotto, unitario),
+    EXPECT_EQ(esito(Leggi_MG_LOTTI_RIG(contestoChiuso(), "VINO", 1, 1, unitario), lotto, unitario),
               Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_MG_LOTTI_RIG"));
     EXPECT_EQ(unitario, QVariant(5.0));
     dialoghi.svuota();
-    EXPECT_EQ(Leggi_MG_LOTTI(contestoChiuso(), "VINO", "L1").esito, Esito::kErroreDb);
+    const auto descrizione = Leggi_MG_LOTTI(contestoChiuso(), "VINO", "L1");
+    EXPECT_EQ(descrizione.esito, Esito::kErroreDb);
+    descrizione.fallimento.riporta(dialoghi);
     EXPECT_TRUE(unErroreDi("Leggi_MG_LOTTI"));
 }
 

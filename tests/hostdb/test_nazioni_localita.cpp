@@ -20,6 +20,16 @@ protected:
                        "('L300', 'SENZA CODICE', NULL, 0, 'L146', NULL, NULL), "
                        "('L400', 'SANT''ANGELO LODIGIANO', '051', 0, NULL, 'LO', '26866')");
     }
+    // The four fields into the caller's texts, as a run takes them.
+    qint16 nazione(const QString& codice, QString& iso, QString& area, QString& uic,
+                   QString& nome) {
+        const auto letta = Leggi_CA_NAZIONI(contesto(), codice, {iso, area, uic, nome});
+        iso = letta.valore.iso;
+        area = letta.valore.area;
+        uic = letta.valore.uic;
+        nome = letta.valore.nome;
+        return letta.esito;
+    }
 };
 
 TEST_F(NazioniLocalita, OneFieldOfACountry) {
@@ -43,15 +53,15 @@ TEST_F(NazioniLocalita, OneFieldOfACountry) {
 
 TEST_F(NazioniLocalita, FourFieldsOfACountry) {
     QString iso = "i", area = "a", uic = "u", nome = "n";
-    EXPECT_EQ(Leggi_CA_NAZIONI(contesto(), "000", iso, area, uic, nome), Esito::kTrovato);
+    EXPECT_EQ(nazione("000", iso, area, uic, nome), Esito::kTrovato);
     EXPECT_EQ(QStringList({iso, area, uic, nome}), QStringList({"IT", "1", "086", "ITALIA"}));
 
     iso = "i", area = "a", uic = "u", nome = "n";
-    EXPECT_EQ(Leggi_CA_NAZIONI(contesto(), "099", iso, area, uic, nome), Esito::kNonTrovato);
+    EXPECT_EQ(nazione("099", iso, area, uic, nome), Esito::kNonTrovato);
     EXPECT_EQ(QStringList({iso, area, uic, nome}), QStringList({"i", "2", "u", "SENZA ISO"}));
 
     iso = "i", area = "a", uic = "u", nome = "n";
-    EXPECT_EQ(Leggi_CA_NAZIONI(contesto(), "XXX", iso, area, uic, nome), Esito::kNonTrovato);
+    EXPECT_EQ(nazione("XXX", iso, area, uic, nome), Esito::kNonTrovato);
     EXPECT_EQ(QStringList({iso, area, uic, nome}), QStringList({"i", "a", "u", "n"}));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
@@ -79,8 +89,9 @@ TEST_F(NazioniLocalita, LocalityModes) {
         {2, "ROMA", Esito::kNonTrovato, {"", "", "", ""}},
     };
     for (const auto& c : casi) {
-        const Localita l = Leggi_CA_LOCALITA(contesto(), c.modo, c.chiave);
-        EXPECT_EQ(l.esito, c.esito) << c.modo << " " << c.chiave;
+        const auto letta = Leggi_CA_LOCALITA(contesto(), c.modo, c.chiave);
+        const Localita& l = letta.valore;
+        EXPECT_EQ(letta.esito, c.esito) << c.modo << " " << c.chiave;
         EXPECT_EQ(QStringList({l.uscita1, l.uscita2, l.uscita3, l.uscita4}), c.uscite)
             << c.modo << " " << c.chiave;
     }
@@ -98,22 +109,29 @@ TEST_F(NazioniLocalita, NameKeyIsTurnedIntoCapitals) {
                    "Cod_Cap varchar(10))");
     esegui(comune, "INSERT INTO CA_LOCALITA SELECT cod_localita, des_localita, sig_istat_loc, "
                    "flg_provincia, cod_localita_prov, sig_prov, Cod_Cap FROM LOC_ESATTA");
-    EXPECT_EQ(Leggi_CA_LOCALITA(contesto(), 2, "Milano").uscita1, "L146");
+    EXPECT_EQ(Leggi_CA_LOCALITA(contesto(), 2, "Milano").valore.uscita1, "L146");
 }
 
 TEST_F(NazioniLocalita, CommandThatCannotRunIsReportedNotTakenAsNoRow) {
     esegui(comune, "DROP TABLE CA_LOCALITA");
-    const Localita l = Leggi_CA_LOCALITA(contesto(), 0, "L146");
+    const auto l = Leggi_CA_LOCALITA(contesto(), 0, "L146");
     EXPECT_EQ(l.esito, Esito::kErroreDb);
+    l.fallimento.riporta(dialoghi); // the test stands for the run
     EXPECT_TRUE(unErroreDi("Leggi_CA_LOCALITA"));
 }
 
 TEST_F(NazioniLocalita, DatabaseErrorsAreReported) {
-    EXPECT_EQ(Leggi_CA_NAZIONI_CAMPO(contestoChiuso(), "000", 1).esito, Esito::kErroreDb);
+    // The test stands for the run: it shows the failure given back.
+    const auto campo = Leggi_CA_NAZIONI_CAMPO(contestoChiuso(), "000", 1);
+    EXPECT_EQ(campo.esito, Esito::kErroreDb);
+    campo.fallimento.riporta(dialoghi);
     EXPECT_TRUE(unErroreDi("Leggi_CA_NAZIONI_CAMPO"));
     dialoghi.svuota();
     QString iso = "i", area = "a", uic = "u", nome = "n";
-    EXPECT_EQ(Leggi_CA_NAZIONI(contestoChiuso(), "000", iso, area, uic, nome), Esito::kErroreDb);
+    const auto nazione = Leggi_CA_NAZIONI(contestoChiuso(), "000", {iso, area, uic, nome});
+    EXPECT_EQ(nazione.esito, Esito::kErroreDb);
+    nazione.fallimento.riporta(dialoghi);
+    iso = nazione.valore.iso;
     EXPECT_TRUE(unErroreDi("Leggi_CA_NAZIONI"));
     EXPECT_EQ(iso, "i");
 }

@@ -2,6 +2,7 @@
 #include "support/SqlServerDiProva.h"
 
 #include "hostdb/Numerazione.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -99,6 +100,7 @@ TEST_F(Numerazione, FailedHeadIsReportedAndLeavesNothing) {
     };
     const auto n = numeraMovimento(contesto(), r);
     EXPECT_EQ(n.esito, Esito::kErroreDb);
+    ValoriHost::riporta(contesto(), n.fallimento);
     EXPECT_TRUE(unErroreDi("Registra_Movimento"));
     EXPECT_EQ(contatore(kContatoreMovimenti), 0);
     EXPECT_FALSE(azienda.inTransazione());
@@ -134,7 +136,9 @@ TEST_F(Numerazione, LotRowNumbers) {
     r.scriviRiga = [](qint32) {
         return DbError::di(DbError::Tipo::Altro, "1", "riga rifiutata");
     };
-    EXPECT_EQ(numeraRigaLotto(contesto(), r).esito, Esito::kErroreDb);
+    const auto rifiutata = numeraRigaLotto(contesto(), r);
+    EXPECT_EQ(rifiutata.esito, Esito::kErroreDb);
+    ValoriHost::riporta(contesto(), rifiutata.fallimento);
     EXPECT_TRUE(unErroreDi("Inserisci_Lotto"));
     EXPECT_EQ(contatore(kContatoreRigheLotto), 2);
 }
@@ -222,7 +226,7 @@ TEST_F(Numerazione, MillingRunNumbersByItsYearAndTheRegisterPathByTheDate) {
     EXPECT_EQ(proponiNumeroDocumento(contesto(), copia).valore, 16);
     DocumentoRegistrato registrata{"BLV", data, "001", "", 16};
     registrata.annoSerie = 2024;
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), registrata, {}), Esito::kTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), registrata, {}).esito, Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 1"),
               16);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2"),
@@ -236,7 +240,7 @@ TEST_F(Numerazione, MillingRunNumbersByItsYearAndTheRegisterPathByTheDate) {
     registro.serie = false;
     registro.registroIva = true;
     registro.tipoRegistro = "V";
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), {"FAV", data, "001", "", 8}, registro),
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), {"FAV", data, "001", "", 8}, registro).esito,
               Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_REG WHERE prg_prog_reg = 6"),
               8);
@@ -248,13 +252,13 @@ TEST_F(Numerazione, MillingRunNumbersByItsYearAndTheRegisterPathByTheDate) {
 TEST_F(Numerazione, PostedDocumentSetsItsCounterWhetherHigherOrLower) {
     serie(1, "BLV", "2024", "001", QVariant(), 15);
     DocumentoRegistrato ddt{"BLV", QDate(2024, 6, 3), "001", "", 9};
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, {}), Esito::kTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, {}).esito, Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 1"),
               9);
     EXPECT_EQ(azienda.scalare("SELECT dat_ult_doc FROM CO_PROGRESSIVI_DOC").valore->toString(),
               "2024-06-03");
     ddt.numero = 30;
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, {}), Esito::kTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, {}).esito, Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 1"),
               30);
 }
@@ -268,7 +272,7 @@ TEST_F(Numerazione, EmptySeriesCanSelectOnlyTheRowWithoutSeries) {
     const DocumentoRegistrato ddt{"BLV", QDate(2024, 3, 1), "001", "", 5};
     AggiornamentoContatori esatta;
     esatta.senzaSerieEsatta = true;
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, esatta), Esito::kTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, esatta).esito, Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 1"),
               8);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2 "
@@ -276,14 +280,16 @@ TEST_F(Numerazione, EmptySeriesCanSelectOnlyTheRowWithoutSeries) {
               5);
     // A second document finds that row.
     EXPECT_EQ(
-        aggiornaContatoriDocumento(contesto(), {"BLV", QDate(2024, 3, 2), "001", "", 3}, esatta),
+        aggiornaContatoriDocumento(contesto(), {"BLV", QDate(2024, 3, 2), "001", "", 3}, esatta)
+            .esito,
         Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC"), 2);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2"),
               3);
     // The other callers keep the first row of the group.
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), {"BLV", QDate(2024, 3, 3), "001", "", 9}, {}),
-              Esito::kTrovato);
+    EXPECT_EQ(
+        aggiornaContatoriDocumento(contesto(), {"BLV", QDate(2024, 3, 3), "001", "", 9}, {}).esito,
+        Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2"),
               9);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
@@ -294,12 +300,12 @@ TEST_F(Numerazione, MissingSeriesAfterPostingIsCreatedOrOnlyUpdated) {
     const DocumentoRegistrato ddt{"BLV", QDate(2024, 2, 1), "001", "B", 3};
     AggiornamentoContatori soloAggiorna;
     soloAggiorna.creaSerieMancante = false;
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, soloAggiorna), Esito::kNonTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, soloAggiorna).esito, Esito::kNonTrovato);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC"), 1);
 
     esegui(azienda,
            "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('CO_PROGRESSIVI_DOC', 4)");
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, {}), Esito::kTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, {}).esito, Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 5 "
                              "AND num_anno = '2024' AND sig_serie_doc = 'B' AND num_ult_doc = 3 "
                              "AND dat_ult_doc = '2024-02-01'"),
@@ -315,13 +321,13 @@ TEST_F(Numerazione, InvoiceImportCreatesAMissingRegisterWithItsNumber) {
     importazione.numeroRegistro = 2;
     importazione.tipoRegistro = "V";
     importazione.creaRegistroMancante = true;
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), fattura, importazione), Esito::kTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), fattura, importazione).esito, Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_REG WHERE prg_prog_reg = 1 "
                              "AND num_reg_iva = 2 AND num_ult_doc = 17"),
               1);
     EXPECT_EQ(contatore(kContatoreProgressiviReg), 1);
     const DocumentoRegistrato seconda{"FAV", QDate(2024, 3, 5), "001", "", 18};
-    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), seconda, importazione), Esito::kTrovato);
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), seconda, importazione).esito, Esito::kTrovato);
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_REG"), 18);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_REG"), 1);
 }
@@ -381,8 +387,9 @@ TEST_F(Numerazione, ReaderErrorOfAPostingIsShownAfterTheRollbackWhileAnotherPost
         Transazione registrazione(azienda);
         ASSERT_TRUE(registrazione.ok());
         ASSERT_EQ(numeraMovimento(contesto(), movimento()).valore, 1);
-        QString conto;
-        EXPECT_EQ(Legge_CO_DEFPIAC(contesto(), "1C30", conto), Esito::kErroreDb);
+        const auto conto = Legge_CO_DEFPIAC(contesto(), "1C30", "");
+        EXPECT_EQ(conto.esito, Esito::kErroreDb);
+        ValoriHost::riporta(contesto(), conto.fallimento);
         EXPECT_TRUE(dialoghi.voci().isEmpty());
         // The posting stops here: it is rolled back.
     }
@@ -398,8 +405,7 @@ TEST_F(Numerazione, PostingThatGoesOnAfterAReportedErrorCannotCommit) {
     esegui(azienda, "DROP TABLE CO_DEFPIAC");
     Transazione registrazione(azienda);
     ASSERT_EQ(numeraMovimento(contesto(), movimento()).valore, 1);
-    QString conto;
-    Legge_CO_DEFPIAC(contesto(), "1C30", conto);
+    ValoriHost::riporta(contesto(), Legge_CO_DEFPIAC(contesto(), "1C30", "").fallimento);
     EXPECT_FALSE(registrazione.conferma().ok());
     EXPECT_TRUE(unErroreDi("Legge_CO_DEFPIAC"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);

@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/DuplicatiDocumento.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
         c.numero = numero;
         c.serie = serie;
         c.latoParte = std::move(lato);
-        return DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto(), c);
+        return DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto(), c).esito;
     }
 };
 
@@ -65,14 +66,16 @@ TEST_F(DuplicatiDocumentoHost, TheDepotColumnTheKeyNames) {
         c.colonnaDeposito = caso.colonna;
         c.numero = QStringLiteral("9");
         c.serie = QStringLiteral("A");
-        EXPECT_EQ(DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto(), c), caso.esito)
+        EXPECT_EQ(DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto(), c).esito, caso.esito)
             << caso.deposito << (caso.colonna == ColonnaDeposito::Numerazione ? " num" : " mov");
     }
 }
 
 TEST_F(DuplicatiDocumentoHost, ADatabaseErrorIsReported) {
     DuplicatiDocumento::ChiaveDocumento c;
-    EXPECT_EQ(DuplicatiDocumento::Leggi_ID_MOVMAGT(contestoChiuso(), c), Esito::kErroreDb);
+    const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contestoChiuso(), c);
+    EXPECT_EQ(letto.esito, Esito::kErroreDb);
+    ValoriHost::riporta(contestoChiuso(), letto.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_ID_MOVMAGT"));
 }
 

@@ -138,7 +138,7 @@ TEST_F(OperazioniOlioTipiDoc,
         {"NOC", "QQQ", "SCA", "Inesistente"},
     };
     tipoDoc("NOC", "CAR");
-    ASSERT_TRUE(aggiornaOperazioniTipiDoc(contesto("01"), righe));
+    ASSERT_FALSE(aggiornaOperazioniTipiDoc(contesto("01"), righe).has_value());
     EXPECT_EQ(campoTipoDoc("A1"), cellaDi("A1"));
     EXPECT_EQ(campoTipoDoc("A16"), cellaDi("A16") + "SCI");
     EXPECT_EQ(campoTipoDoc("A2"), "campo di prima");
@@ -146,7 +146,7 @@ TEST_F(OperazioniOlioTipiDoc,
     EXPECT_EQ(campoTipoDoc("NOC"), QString(150, u' '));
 
     // Twice, the same fields.
-    ASSERT_TRUE(aggiornaOperazioniTipiDoc(contesto("01"), righe));
+    ASSERT_FALSE(aggiornaOperazioniTipiDoc(contesto("01"), righe).has_value());
     EXPECT_EQ(campoTipoDoc("A16"), cellaDi("A16") + "SCI");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
@@ -157,7 +158,9 @@ TEST_F(RegistrazioneInteressi, FailedDueDateLeavesNothingAndIsReportedAfterTheRo
 TEST_F(RegistrazioneInteressi, FailedHeadIsReportedOnceByItsWriter) {
     esegui(azienda, "CREATE TRIGGER rifiuta_testata BEFORE INSERT ON MG_MOVMAGT "
                     "WHEN NEW.prg_movimento = 41 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
-    EXPECT_EQ(registraDocumento(contesto(), fattura()).esito, Esito::kErroreDb);
+    const auto postato = registraDocumento(contesto(), fattura());
+    EXPECT_EQ(postato.esito, Esito::kErroreDb);
+    ValoriHost::riporta(contesto(), postato.fallimento); // the test stands for the run
     EXPECT_EQ(righe("MG_MOVMAGT"), 0);
     EXPECT_EQ(righe("MG_MOVMAGR"), 0);
     EXPECT_EQ(contatoreMovimenti(), 40);

@@ -178,21 +178,13 @@ TEST_F(ScritturaRigheConsorzio, ADocumentThatRollsBackLeavesNothingAndNothingInT
         nuovo.Num_Riga = 2;
         const EsitoScrittura esitoNuovo = scrivi(nuovo, "22", &cache);
         ASSERT_EQ(esitoNuovo.Salta, 0) << esitoNuovo.Msg.toStdString();
-        qint16 principale = 0;
-        QString moltiplicatore;
-        QString divisore;
-        EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "N.", principale, moltiplicatore, divisore),
-                  Esito::kTrovato);
+        EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "N.").esito, Esito::kTrovato);
     } // the rest of the document failed
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASEUM"), 0);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'B7'"), 0);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE Cod_Art = 'B7'"), 0);
-    qint16 principale = 0;
-    QString moltiplicatore;
-    QString divisore;
-    EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "N.", principale, moltiplicatore, divisore),
-              Esito::kNonTrovato);
+    EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "N.").esito, Esito::kNonTrovato);
 }
 
 TEST_F(ScritturaRigheConsorzio, AMissingUnitStopsTheRowOfAnExistingArticle) {

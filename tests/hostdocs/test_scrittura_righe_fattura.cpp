@@ -286,19 +286,11 @@ TEST_F(ScritturaRigheFattura, ADocumentThatRollsBackLeavesTheNewUnitRowUnfoundIn
     {
         Transazione registrazione(azienda);
         ASSERT_EQ(scrivi(1, r, 0, &cache), "");
-        qint16 principale = 0;
-        QString moltiplicatore;
-        QString divisore;
-        EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "LT", principale, moltiplicatore, divisore),
-                  Esito::kTrovato);
+        EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "LT").esito, Esito::kTrovato);
     } // the rest of the document failed
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASEUM WHERE cod_um = 'LT'"), 0);
-    qint16 principale = 0;
-    QString moltiplicatore;
-    QString divisore;
-    EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "LT", principale, moltiplicatore, divisore),
-              Esito::kNonTrovato);
+    EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "LT").esito, Esito::kNonTrovato);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "support/RigaAttesa.h"
 #include "support/SqlServerDiProva.h"
 
-#include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
-#include "hostdocs/ScritturaCO_CLIFOR.h"
+#include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
+#include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "platform/Cp1252.h"
 
 #include <QMap>

@@ -1,6 +1,8 @@
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
+#include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
+#include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "hostdocs/ControlloParametri.h"
 #include "hostdocs/ScritturaCA_IVA.h"
 #include "hostdocs/ScritturaCA_UM.h"
@@ -42,7 +44,7 @@ struct ScrittureArticoli : AmbienteHost {
             return base.Salta;
         if (riportato(ImportArchivio::INSERT_MG_ARTICOLI(contesto(), codice, descrizione)) != 0)
             return 1;
-        return riportato(ImportArchivio::INSERT_MG_ARTBASEUM(contesto(), codice, um));
+        return riportato(nuovaUnitaArticolo(contesto(), FormaRiporto::Import, codice, um));
     }
 };
 
@@ -91,7 +93,7 @@ TEST_F(ScrittureArticoli, ArchiveArticleCreatesItsMissingVatCodeAndUnit) {
 TEST_F(ScrittureArticoli, EveryCreatedMasterRowLeavesItsUserColumnsNull) {
     QString msg;
     ASSERT_EQ(articoloArchivio("A1", "KG", "olio", 20, msg), 0);
-    ASSERT_EQ(riportato(ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto(), 2, "A1", "001")), 0);
+    ASSERT_EQ(riportato(nuovoPrezzoBase(contesto(), 2, "A1", "001")), 0);
     const struct {
         Db* db;
         const char* tabella;
@@ -171,7 +173,7 @@ TEST_F(ScrittureArticoli, UnitThatCannotBeCreatedStopsTheArticle) {
     // The consortium import does not create units.
     esegui(comune, "DROP TRIGGER rifiuta_CA_UM");
     const EsitoScrittura consorzio =
-        ImportConsorzio::INSERT_MG_ARTBASE(contesto(), "22", "A3", "N.", "olio", "0401001");
+        nuovoArticoloSuUnitaEsistente(contesto(), "22", "A3", "N.", "olio", "0401001");
     EXPECT_EQ(consorzio.Salta, 1);
     EXPECT_EQ(consorzio.Msg, kUnitaNonCaricata.arg("N."));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
@@ -189,7 +191,7 @@ TEST_F(ScrittureArticoli, InvoiceArticleTakesTheLineAsItIs) {
                   .Msg,
               "");
     EXPECT_EQ(riportato(ImportFatture::INSERT_MG_ARTICOLI(contesto(), "F1", lunga)), 0);
-    EXPECT_EQ(riportato(ImportFatture::INSERT_MG_ARTBASEUM(contesto(), "F1", "N.")), 0);
+    EXPECT_EQ(riportato(nuovaUnitaArticolo(contesto(), FormaRiporto::Import, "F1", "N.")), 0);
     const QSqlRecord base = riga(azienda, "SELECT * FROM MG_ARTBASE");
     EXPECT_EQ(base.value("Des_Articolo").toString(), lunga.left(60));
     EXPECT_FALSE(base.value("cod_iva_ven").isNull());
@@ -209,14 +211,15 @@ TEST_F(ScrittureArticoli, InvoiceArticleTakesTheLineAsItIs) {
 
 TEST_F(ScrittureArticoli, ConsortiumArticleWithVatCodeAccountAndPrice) {
     esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'N.')");
-    const EsitoScrittura base = ImportConsorzio::INSERT_MG_ARTBASE(contesto(), "10", "C'1", "N.",
-                                                                   "Quota d'iscrizione", "0401");
+    const EsitoScrittura base =
+        nuovoArticoloSuUnitaEsistente(contesto(), "10", "C'1", "N.", "Quota d'iscrizione", "0401");
     EXPECT_EQ(base.Salta, 0);
     EXPECT_EQ(base.Msg, "");
-    EXPECT_EQ(
-        riportato(ImportConsorzio::INSERT_MG_ARTICOLI(contesto(), "C'1", "Quota d'iscrizione")), 0);
-    EXPECT_EQ(riportato(ImportConsorzio::INSERT_MG_ARTBASEUM(contesto(), "C'1", "N.")), 0);
-    EXPECT_EQ(riportato(ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto(), 1.5, "C'1", "001")), 0);
+    EXPECT_EQ(riportato(nuovaVarianteArticolo(contesto(), FormaRiporto::Sistema, "C'1",
+                                              "Quota d'iscrizione")),
+              0);
+    EXPECT_EQ(riportato(nuovaUnitaArticolo(contesto(), FormaRiporto::Sistema, "C'1", "N.")), 0);
+    EXPECT_EQ(riportato(nuovoPrezzoBase(contesto(), 1.5, "C'1", "001")), 0);
 
     const QSqlRecord articolo = riga(azienda, "SELECT * FROM MG_ARTBASE");
     EXPECT_EQ(articolo.value("Des_Articolo").toString(), "Quota d'iscrizione");
@@ -235,7 +238,7 @@ TEST_F(ScrittureArticoli, ConsortiumArticleWithVatCodeAccountAndPrice) {
     // A VAT code that cannot be created leaves its report, and the article is written.
     rifiutaInserimenti(comune, "CA_IVA");
     const EsitoScrittura senzaIva =
-        ImportConsorzio::INSERT_MG_ARTBASE(contesto(), "99", "C2", "N.", "x", "0401");
+        nuovoArticoloSuUnitaEsistente(contesto(), "99", "C2", "N.", "x", "0401");
     EXPECT_EQ(riportato(senzaIva), 0);
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(senzaIva.Msg, dialoghi.voci().first().testo);
@@ -246,10 +249,10 @@ TEST_F(ScrittureArticoli, ConsortiumArticleWithVatCodeAccountAndPrice) {
 
 TEST_F(ScrittureArticoli, VatWritersNeverRaiseTheirFlag) {
     esegui(comune, "INSERT INTO CA_IVA (Cod_Iva) VALUES ('22')");
-    const EsitoScrittura archivio = ImportArchivio::INSERT_CA_IVA(contesto(), "22");
+    const EsitoScrittura archivio = nuovaIvaDaDefinire(contesto(), FormaRiporto::Import, "22");
     EXPECT_EQ(archivio.Salta, 0);
     EXPECT_TRUE(archivio.Msg.startsWith("Errore nella Sub INSERT_CA_IVA :"));
-    const EsitoScrittura fatture = ImportFatture::INSERT_CA_IVA(contesto(), "22");
+    const EsitoScrittura fatture = nuovaIvaDaDefinire(contesto(), FormaRiporto::Import, "22");
     EXPECT_EQ(fatture.Salta, 0);
     EXPECT_FALSE(fatture.Msg.isEmpty());
     EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writers show nothing, their caller does
@@ -258,10 +261,10 @@ TEST_F(ScrittureArticoli, VatWritersNeverRaiseTheirFlag) {
     EXPECT_EQ(dialoghi.voci().size(), 2);
 
     esegui(comune, "INSERT INTO CA_UM (cod_um) VALUES ('KG')");
-    const EsitoScrittura unita = ImportArchivio::INSERT_CA_UM(contesto(), "KG");
+    const EsitoScrittura unita = nuovaUnitaMisura(contesto(), "KG");
     EXPECT_EQ(unita.Salta, 1);
     EXPECT_TRUE(unita.Msg.startsWith("Errore nella Sub INSERT_CA_UM :"));
-    EXPECT_TRUE(ImportFatture::INSERT_CA_UM(contesto(), "LT").Msg.isEmpty());
+    EXPECT_TRUE(nuovaUnitaMisura(contesto(), "LT").Msg.isEmpty());
     EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_UM"), 2);
 }
 

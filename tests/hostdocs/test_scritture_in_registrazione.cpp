@@ -1,11 +1,10 @@
 #include "support/AmbienteHost.h"
 
+#include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
+#include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "hostdb/LettureImport.h"
-#include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
-#include "hostdocs/ScritturaCO_CLIFOR.h"
-#include "hostdocs/ScritturaMG_ARTBASE.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
-#include "hostdocs/ScritturaMG_ARTICOLI.h"
 
 namespace {
 
@@ -36,21 +35,26 @@ struct ScrittureInRegistrazione : AmbienteHost {
         QString codice;
         if (!riportaEsito(c, ImportFatture::INSERT_CA_ANAGRAFICHE(c, cliente(), testata(), codice)))
             return false;
-        qint32 numero = codice.toInt();
-        if (LettureImport::Agg_CA_PROGNUM(c, 1, "CA_ANAGRAFICHE", numero) != 0)
+        const auto numero = LettureImport::Agg_CA_PROGNUM(c, 1, "CA_ANAGRAFICHE", codice.toInt());
+        if (numero.errore()) {
+            ValoriHost::riporta(c, numero.fallimento);
             return false;
+        }
         QString conto = "0501001";
         if (!riportaEsito(c, ImportFatture::INSERT_CO_CLIFOR(c, testata(), codice, conto, "")))
             return false;
         for (const QString articolo : {"R1", "R2"}) {
-            if (LettureImport::Leggi_MG_ARTICOLI(c, articolo) != Esito::kNonTrovato)
+            const auto presente = LettureImport::Leggi_MG_ARTICOLI(c, articolo);
+            if (presente.errore())
+                ValoriHost::riporta(c, presente.fallimento);
+            if (presente.esito != Esito::kNonTrovato)
                 return false;
             const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(
                 c, articolo, "KG", RigaArticoloArchivio{"olio", 20});
             if (!riportaEsito(c, base) || !base.Msg.isEmpty())
                 return false;
             if (!riportaEsito(c, ImportArchivio::INSERT_MG_ARTICOLI(c, articolo, "olio")) ||
-                !riportaEsito(c, ImportArchivio::INSERT_MG_ARTBASEUM(c, articolo, "KG")))
+                !riportaEsito(c, nuovaUnitaArticolo(c, FormaRiporto::Import, articolo, "KG")))
                 return false;
         }
         return true;

@@ -39,7 +39,7 @@ protected:
             const auto st = Controlla_Interessi_Precedenti(host(), modello.riga(i).prgDocumento,
                                                            modello.riga(i).numRiga);
             QString rifiuto;
-            ASSERT_EQ(Scorpora_Riga(campi, modello, i, 0, st.lettura.giorni, rifiuto), 0);
+            ASSERT_EQ(Scorpora_Riga(campi, modello, i, 0, st.valore.giorni, rifiuto), 0);
         }
         RichiestaProposta p{campi.Tipo_Doc_Interessi, QDate::fromString(campi.DT[1], "dd/MM/yyyy"),
                             "", "000"};
@@ -135,6 +135,37 @@ TEST_F(DocumentoInteressi, AFailedVatRowWritesNothing) {
     EXPECT_EQ(storico(9001), "");
     EXPECT_EQ(campo(9), "28/02/2024");
     EXPECT_EQ(modello.linea(0), lineaPrima);
+}
+
+TEST_F(DocumentoInteressi, AFailedHistoryOrDateWriteIsReportedOnceAndWritesNothing) {
+    const struct {
+        const char* trigger;
+        const char* routine;
+    } casi[] = {
+        {"CREATE TRIGGER rifiuta BEFORE UPDATE ON CO_SCADENZE "
+         "BEGIN SELECT RAISE(ABORT, 'storico rifiutato'); END",
+         "AGGIORNA_CO_SCADENZE"},
+        {"CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_PAR_REGLUTEM "
+         "BEGIN SELECT RAISE(ABORT, 'data rifiutata'); END",
+         "Scrive_su_XX_PAR_REGLUTEM"},
+    };
+    for (const auto& caso : casi) {
+        ASSERT_NO_FATAL_FAILURE(prepara());
+        a.dialoghi.svuota();
+        campi.Cal_Int[8] = QStringLiteral("7");
+        a.esegui(caso.trigger);
+        const auto esito = genera(false, false);
+        a.esegui("DROP TRIGGER rifiuta");
+        EXPECT_FALSE(esito.generato) << caso.routine;
+        ASSERT_TRUE(esito.messaggio) << caso.routine;
+        EXPECT_EQ(esito.messaggio->testo, "Il documento n. 7 non è stato generato");
+        ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+        EXPECT_TRUE(testi()[0].contains(caso.routine)) << testi()[0].toStdString();
+        EXPECT_EQ(movimenti(), 0) << caso.routine;
+        EXPECT_EQ(righe("MG_MOVMAGR"), 0) << caso.routine;
+        EXPECT_EQ(storico(9001), "") << caso.routine;
+        EXPECT_EQ(campo(9), "28/02/2024") << caso.routine;
+    }
 }
 
 TEST_F(DocumentoInteressi, AProposalPostedMeanwhileTakesTheNextNumber) {

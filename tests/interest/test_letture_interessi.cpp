@@ -29,13 +29,13 @@ TEST_F(LettureFrmCINT, DocumentAndExistenceChecks) {
     EXPECT_EQ(d.valore.data, "01/03/2024");
     EXPECT_EQ(d.valore.pagamento, "BB30");
     EXPECT_EQ(Leggi_CO_DOCUMENTI(host(), 999).esito, Esito::kNonTrovato);
-    EXPECT_EQ(Leggi_CA_CAUCON(host(), "FVE"), Esito::kTrovato);
-    EXPECT_EQ(Leggi_CA_CAUCON(host(), "XYZ"), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_CA_CAUCON(host(), "FVE").esito, Esito::kTrovato);
+    EXPECT_EQ(Leggi_CA_CAUCON(host(), "XYZ").esito, Esito::kNonTrovato);
     a.esegui(a.archivi(), "INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon) VALUES "
                           "('ALT', 'ALT')");
-    EXPECT_EQ(Leggi_CA_CAUCON(host(), "ALT"), Esito::kNonTrovato);
-    EXPECT_EQ(Leggi_CO_PAGAMENTI(host(), "RD"), Esito::kTrovato);
-    EXPECT_EQ(Leggi_CO_PAGAMENTI(host(), "ZZ"), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_CA_CAUCON(host(), "ALT").esito, Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_CO_PAGAMENTI(host(), "RD").esito, Esito::kTrovato);
+    EXPECT_EQ(Leggi_CO_PAGAMENTI(host(), "ZZ").esito, Esito::kNonTrovato);
 }
 
 TEST_F(LettureFrmCINT, HistoryWrittenToItsInstalmentOnly) {

@@ -36,10 +36,10 @@ class StoricoScadenze : public AmbienteInteressi {};
 TEST_F(StoricoScadenze, ReadByDocumentAndRow) {
     a.esegui("UPDATE CO_SCADENZE SET des_campo_libero1 = '  30   12A  15032023' "
              "WHERE prg_scadenza = 9001");
-    const StoricoScadenza s = Controlla_Interessi_Precedenti(host(), 501, 1);
-    EXPECT_EQ(s.lettura.giorni, 30);
-    EXPECT_TRUE(s.lettura.testo.startsWith(kTitoloStoricoInteressi));
-    EXPECT_EQ(Controlla_Interessi_Precedenti(host(), 501, 2).lettura.giorni, 0);
+    const auto s = Controlla_Interessi_Precedenti(host(), 501, 1);
+    EXPECT_EQ(s.valore.giorni, 30);
+    EXPECT_TRUE(s.valore.testo.startsWith(kTitoloStoricoInteressi));
+    EXPECT_EQ(Controlla_Interessi_Precedenti(host(), 501, 2).valore.giorni, 0);
 }
 
 } // namespace

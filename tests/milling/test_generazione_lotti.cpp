@@ -1,6 +1,7 @@
 #include "FrantoioDiProva.h"
 
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/generation/LottiMolitura.h"
 #include "milling/generation/TesteMovimento.h"
 
@@ -31,9 +32,13 @@ protected:
         l.Dt_Doc = QStringLiteral("05/11/2024");
         return l;
     }
+    // 0 done; 1 failed, the failure reported as the run reports it.
     qint16 inserisci(LottoMolitura& l) {
         CacheLetture cache(host());
-        return Inserisci_Lotto(host(), cache, QStringLiteral("000"), carico, l);
+        const auto fallimento = Inserisci_Lotto(host(), cache, QStringLiteral("000"), carico, l);
+        if (fallimento)
+            ValoriHost::riporta(host(), *fallimento);
+        return fallimento ? 1 : 0;
     }
     int righeLotto() { return valore("SELECT COUNT(*) FROM MG_LOTTI_RIG").toInt(); }
     QVariant contatore() {
@@ -162,6 +167,14 @@ TEST_F(LottiMolitura_, RefusedLotRowFailsAndRollsBackWithItsReport) {
     EXPECT_TRUE(testi().join(u'\n').contains("INSERT_MG_LOTTI_RIG"));
 }
 
+// The reader's Esito, what it read (or valore as passed) in valore.
+qint16 leggiTesta(const ContestoHost& host, qint32 movimento, const ChiaveDocumentoMolitura& chiave,
+                  QString& valore) {
+    const Lettura<QString> letta = Leggi_ID_MOVMAGT(host, movimento, chiave, valore);
+    valore = letta.valore;
+    return letta.esito;
+}
+
 class TesteMovimento_ : public FrantoioDiProva {
 protected:
     ChiaveDocumentoMolitura chiave() {
@@ -185,10 +198,10 @@ TEST_F(TesteMovimento_, ByNumberGivesDateYearFirstThenHour) {
     a.esegui("UPDATE MG_MOVMAGT SET dat_movimento = '2024-03-05', ora_movimento = '08:30' "
              "WHERE prg_movimento = 500");
     QString v;
-    EXPECT_EQ(Leggi_ID_MOVMAGT(host(), 500, {}, v), 0);
+    EXPECT_EQ(leggiTesta(host(), 500, {}, v), 0);
     EXPECT_EQ(v, "2024030508:30");
     QString invariato = QStringLiteral("prima");
-    EXPECT_EQ(Leggi_ID_MOVMAGT(host(), 999, {}, invariato), 1);
+    EXPECT_EQ(leggiTesta(host(), 999, {}, invariato), 1);
     EXPECT_EQ(invariato, "prima");
 }
 
@@ -203,13 +216,13 @@ TEST_F(TesteMovimento_, SeriesRuleOfTheDocumentKey) {
         ChiaveDocumentoMolitura k = chiave();
         k.serie = c.serie;
         QString v;
-        EXPECT_EQ(Leggi_ID_MOVMAGT(host(), 0, k, v), c.esito) << c.serie.toStdString();
+        EXPECT_EQ(leggiTesta(host(), 0, k, v), c.esito) << c.serie.toStdString();
     }
 }
 
 TEST_F(TesteMovimento_, DocumentOfAnyCustomerCounts) {
     fattura(600, QVariant(), QStringLiteral("000200"));
     QString v;
-    EXPECT_EQ(Leggi_ID_MOVMAGT(host(), 0, chiave(), v), 0);
+    EXPECT_EQ(leggiTesta(host(), 0, chiave(), v), 0);
     EXPECT_EQ(v, "1");
 }

@@ -127,7 +127,8 @@ protected:
         qint16 pagina = -1;
         QString data;
         const qint16 esito = Leggi_XX_PRO_REGLUTEM(s, Olio::kRegistroOlio, QStringLiteral("000"),
-                                                   2025, riga, pagina, data);
+                                                   2025, riga, pagina, data)
+                                 .esito;
         if (esito != 0)
             return QStringLiteral("assente");
         return QStringLiteral("%1 %2 %3").arg(riga).arg(pagina).arg(data);

@@ -250,10 +250,10 @@ protected:
     Olio::StatoRegistroOlio statoFinestra() {
         Olio::StatoRegistroOlio stato;
         const auto depositi = Olio::Leggi_Lista_MG_DEPOSITI(host(), QStringLiteral("000"));
-        EXPECT_TRUE(depositi.has_value());
-        if (depositi) {
-            stato.Deposito_Sel = depositi->voci;
-            stato.Deposito_Sel_Scelto = depositi->scelta;
+        EXPECT_TRUE(depositi.trovato());
+        if (depositi.trovato()) {
+            stato.Deposito_Sel = depositi.valore.voci;
+            stato.Deposito_Sel_Scelto = depositi.valore.scelta;
         }
         stato.Esercizio_Sel = 2025;
         stato.DataIni = QStringLiteral("20250301");
@@ -261,7 +261,7 @@ protected:
         stato.Stato_Es_Mag = QStringLiteral("A");
         stato.CodDepSel = QStringLiteral("000");
         stato.Deposito_Corrente = QStringLiteral("000");
-        EXPECT_TRUE(Olio::Leggi_Lista_CATEG_OLIO(host(), stato.DataIni, stato));
+        EXPECT_FALSE(Olio::Leggi_Lista_CATEG_OLIO(host(), stato.DataIni, stato));
         Olio::Prepara_Totali(stato);
         stato.Gruppi_Olio = {QStringLiteral("OLI"), QStringLiteral("SFU"), QStringLiteral("CON"),
                              QStringLiteral("OLV"), QStringLiteral("SAN")};

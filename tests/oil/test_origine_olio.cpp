@@ -9,6 +9,13 @@
 
 namespace {
 
+// The row over the record passed, in the record; the reader's Esito.
+qint16 leggiOrigine(ContestoSuite& contesto, const QString& codice, RecordOrigineOlio& record) {
+    const Lettura<RecordOrigineOlio> letta = Leggi_Leggi_XX_TAB_OLIO(contesto, codice, record);
+    record = letta.valore;
+    return letta.esito;
+}
+
 CampiOrigine campi(int categoria, int macroArea, int specifica) {
     CampiOrigine c;
     c.codice = QStringLiteral("ORI1");
@@ -95,7 +102,7 @@ TEST(RecordOrigine, PosizioniSenzaZeriNotaEDataVuoteNulle) {
     EXPECT_TRUE(r.isNull("Obs_Ori"));
 
     RecordOrigineOlio letto;
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "ORI1", letto), Esito::kTrovato);
+    EXPECT_EQ(leggiOrigine(a.contesto, "ORI1", letto), Esito::kTrovato);
     EXPECT_EQ(letto.Lib_Ori, "");
     EXPECT_EQ(letto.Obs_Ori, "");
     EXPECT_EQ(letto.Des_Ori, "Olio di prova");
@@ -115,7 +122,7 @@ TEST(RecordOrigine, AggiornaDataNotaELavorazioneMenoUno) {
     EXPECT_EQ(a.valore("SELECT Tp_Lav FROM XX_TAB_ORIGINE").toString(), "0");
 
     RecordOrigineOlio letto;
-    ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "ORI1", letto), Esito::kTrovato);
+    ASSERT_EQ(leggiOrigine(a.contesto, "ORI1", letto), Esito::kTrovato);
     EXPECT_EQ(letto.Des_Ori, "Nuova");
     EXPECT_EQ(letto.Lib_Ori, "una nota");
     EXPECT_EQ(letto.Obs_Ori, "31/01/2025");
@@ -127,13 +134,13 @@ TEST(RecordOrigine, ColonnaNullaLasciaIlValorePassato_CodiceAssenteEsitoUno) {
              "('N1', '0', '5', 'Solo descr')");
     RecordOrigineOlio r;
     r.Sp_Ori = r.Tp_Lav = r.Fl_Bio = QStringLiteral("passato");
-    ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "N1", r), Esito::kTrovato);
+    ASSERT_EQ(leggiOrigine(a.contesto, "N1", r), Esito::kTrovato);
     EXPECT_EQ(r.Sp_Ori + r.Tp_Lav + r.Fl_Bio, "passatopassatopassato");
     EXPECT_EQ(r.Ex_Ori, "5");
 
     RecordOrigineOlio nessuno;
     nessuno.Des_Ori = QStringLiteral("x");
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "ALTRO", nessuno), Esito::kNonTrovato);
+    EXPECT_EQ(leggiOrigine(a.contesto, "ALTRO", nessuno), Esito::kNonTrovato);
     EXPECT_EQ(nessuno.Des_Ori, "x");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
@@ -169,7 +176,7 @@ TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
     ASSERT_TRUE(allargaColonneOrigine(a.db).ok());
     ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, dop).ok());
     RecordOrigineOlio letto;
-    ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "DOP", letto), Esito::kTrovato);
+    ASSERT_EQ(leggiOrigine(a.contesto, "DOP", letto), Esito::kTrovato);
     EXPECT_EQ(letto.Tp_Ori, "12");
     EXPECT_EQ(a.valore("SELECT Des_Ori FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'OLD'").toString(),
               "Vecchia");

@@ -5,6 +5,21 @@
 
 namespace {
 
+// The reader's Esito, the record read over the one passed.
+qint16 leggiProvenienza(ContestoSuite& contesto, const QString& codice,
+                        RecordProvenienzaOlio& record) {
+    const Lettura<RecordProvenienzaOlio> letta = Leggi_XX_TAB_ORIGINES(contesto, codice, record);
+    record = letta.valore;
+    return letta.esito;
+}
+
+// The list in voci; true when it was read without failure.
+bool leggiLista(ContestoSuite& contesto, QStringList& voci) {
+    const Lettura<QStringList> lista = Leggi_Lista_Spec_Olio(contesto);
+    voci = lista.valore;
+    return !lista.errore();
+}
+
 TEST(OrigineSpecifica, CodiceDiTreCaratteri) {
     const std::pair<const char*, const char*> casi[] = {
         {"7", "007"}, {"24", "024"}, {"123", "123"}, {"", "00"}, {"1234", "234"}};
@@ -15,7 +30,7 @@ TEST(OrigineSpecifica, CodiceDiTreCaratteri) {
 TEST(OrigineSpecifica, PrimaAperturaCaricaLeVentitreIncorporate) {
     AmbienteOlio a;
     QStringList voci;
-    ASSERT_TRUE(Leggi_Lista_Spec_Olio(a.contesto, voci));
+    ASSERT_TRUE(leggiLista(a.contesto, voci));
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINES WHERE Fl1 = '0' AND Fl2 = '0' AND "
                        "Fl3 = '0'")
                   .toInt(),
@@ -37,7 +52,7 @@ TEST(OrigineSpecifica, TabellaConIlPrimoCodiceNonRicaricata) {
     a.esegui("INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES "
              "('001', 'Italia mia', '1', '0', '1'), ('030', 'Creta', NULL, NULL, NULL)");
     QStringList voci;
-    ASSERT_TRUE(Leggi_Lista_Spec_Olio(a.contesto, voci));
+    ASSERT_TRUE(leggiLista(a.contesto, voci));
     EXPECT_EQ(voci, QStringList({"", "001 Italia mia", "030 Creta"}));
 }
 
@@ -55,7 +70,7 @@ TEST(OrigineSpecifica, LetturaScritturaEFlagNulliAZero) {
              "('030', 'Creta', NULL, '1', NULL)");
     RecordProvenienzaOlio r;
     r.Fl1 = r.Fl3 = QStringLiteral("x");
-    ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "030", r), Esito::kTrovato);
+    ASSERT_EQ(leggiProvenienza(a.contesto, "030", r), Esito::kTrovato);
     EXPECT_EQ(r.Des_OriS + r.Fl1 + r.Fl2 + r.Fl3, "Creta010");
 
     r.Des_OriS = QStringLiteral("HR-Croazia");
@@ -64,11 +79,11 @@ TEST(OrigineSpecifica, LetturaScritturaEFlagNulliAZero) {
     r.Des_OriS = QStringLiteral("Creta nuova");
     ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.db, 1, "030", r).ok());
     RecordProvenienzaOlio letta;
-    ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "024", letta), Esito::kTrovato);
+    ASSERT_EQ(leggiProvenienza(a.contesto, "024", letta), Esito::kTrovato);
     EXPECT_EQ(letta.Des_OriS + letta.Fl1 + letta.Fl2 + letta.Fl3, "HR-Croazia110");
-    ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "030", letta), Esito::kTrovato);
+    ASSERT_EQ(leggiProvenienza(a.contesto, "030", letta), Esito::kTrovato);
     EXPECT_EQ(letta.Des_OriS, "Creta nuova");
-    EXPECT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "099", letta), Esito::kNonTrovato);
+    EXPECT_EQ(leggiProvenienza(a.contesto, "099", letta), Esito::kNonTrovato);
     const DbError doppia = Scrive_su_XX_TAB_ORIGINES(a.db, 0, "024", r);
     EXPECT_EQ(doppia.tipo, DbError::Tipo::ChiaveDuplicata);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does

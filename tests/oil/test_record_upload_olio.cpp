@@ -38,7 +38,7 @@ protected:
         if (scelte)
             scelte(stato);
         DatiUploadOlio dati;
-        EXPECT_TRUE(dati.carica(host(), stato.DataIni, stato.DataFin));
+        EXPECT_FALSE(dati.carica(host(), stato.DataIni, stato.DataFin));
         auto s = servizi();
         return Prepara_Riga_OPERREGI(stato, s, dati, m, valori);
     }

@@ -48,6 +48,13 @@ TEST_F(RegistrazioniOlioTest, OperationsAreNumberedWithinEachDay) {
     EXPECT_EQ(continuati, QList<qint32>({6, 7, 8}));
 }
 
+// The party's sent flag as the run reads it; nullopt when the party is missing or unread.
+std::optional<qint16> inviatoParte(const Olio::StatoRegistroOlio& stato,
+                                   Olio::ServiziRegistroOlio& servizi, const QString& parte) {
+    const Lettura<qint16> letto = Olio::statoInviatoParte(stato, servizi, parte);
+    return letto.trovato() ? std::optional<qint16>(letto.valore) : std::nullopt;
+}
+
 TEST_F(RegistrazioniOlioTest, FinalPrintRecordsTheMarkKeepingTheOtherFlags) {
     esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '120000003000009' "
                     "WHERE prg_movimento = 101");
@@ -59,8 +66,8 @@ TEST_F(RegistrazioniOlioTest, FinalPrintRecordsTheMarkKeepingTheOtherFlags) {
     EXPECT_TRUE(stato.cambiamenti.vuoto()) << "a trial print records nothing";
 
     stato.Tstampa = Olio::kElaborazioneDefinitiva;
-    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(101)));
-    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(102)));
+    ASSERT_FALSE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(101)));
+    ASSERT_FALSE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(102)));
     EXPECT_EQ(marca(stato, 101), "120000013000009");
     EXPECT_EQ(marca(stato, 102), "000000010000000");
     EXPECT_EQ(Olio::statoStampatoOlio(stato, movimento(102)), 1) << "the run sees its own mark";
@@ -73,9 +80,9 @@ TEST_F(RegistrazioniOlioTest, TheWriteSetsTheMarkOnTheFlagsAsTheyStandThen) {
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = Olio::kElaborazioneDefinitiva;
     auto s = servizi();
-    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(101)));
-    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(102)));
-    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(103)));
+    ASSERT_FALSE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(101)));
+    ASSERT_FALSE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(102)));
+    ASSERT_FALSE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(103)));
     // Another register marks its own positions while this run prints.
     esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '100000000000001' "
                     "WHERE prg_movimento = 101");
@@ -104,7 +111,7 @@ TEST_F(RegistrazioniOlioTest, CarriedUnloadRowsAreMarkedWithTheirLoad) {
     auto s = servizi();
     Olio::RigaDiScarico scarico;
     scarico.righe = {{210, 1}};
-    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(101), scarico));
+    ASSERT_FALSE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(101), scarico));
     EXPECT_EQ(marca(stato, 101), "000000010000000");
     EXPECT_EQ(marca(stato, 210), "100000010000000");
 }
@@ -135,14 +142,14 @@ TEST_F(RegistrazioniOlioTest, PartiesAreMarkedSentOnlyInFinalOrCheckingControlRu
         caso.scelte(stato);
         auto s = servizi();
         for (const QString& parte : {QStringLiteral("000100"), QStringLiteral("000200")}) {
-            const auto inviato = Olio::statoInviatoParte(stato, s, parte);
+            const auto inviato = inviatoParte(stato, s, parte);
             ASSERT_TRUE(inviato.has_value());
             Olio::Aggiorna_Stato_Esportato(stato, parte, *inviato);
         }
         EXPECT_EQ(stato.cambiamenti.statoInviato("000100"), caso.da0) << caso.nome;
         EXPECT_EQ(stato.cambiamenti.statoInviato("000200"), caso.da1) << caso.nome;
         if (caso.da0) {
-            EXPECT_EQ(Olio::statoInviatoParte(stato, s, "000100"), caso.da0)
+            EXPECT_EQ(inviatoParte(stato, s, "000100"), caso.da0)
                 << "a party marked earlier in the run counts as sent";
         }
     }
@@ -154,9 +161,9 @@ TEST_F(RegistrazioniOlioTest, ANullSentFlagIsAPartyNeverSent) {
     esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 3.0 WHERE cod_anagra = '000200'");
     Olio::StatoRegistroOlio stato = statoFinestra();
     auto s = servizi();
-    EXPECT_EQ(Olio::statoInviatoParte(stato, s, "000100"), 0);
-    EXPECT_EQ(Olio::statoInviatoParte(stato, s, "000200"), 3);
-    EXPECT_EQ(Olio::statoInviatoParte(stato, s, "999999"), std::nullopt);
+    EXPECT_EQ(inviatoParte(stato, s, "000100"), 0);
+    EXPECT_EQ(inviatoParte(stato, s, "000200"), 3);
+    EXPECT_EQ(inviatoParte(stato, s, "999999"), std::nullopt);
 }
 
 TEST_F(RegistrazioniOlioTest, PanelTextDescribesTheRowAndItsDocument) {

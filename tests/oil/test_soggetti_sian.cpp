@@ -60,7 +60,8 @@ protected:
     }
     int importa(const QString& file) {
         return importaSoggettiSian(host(), file, cartella.path(), kTitoloParametri,
-                                   [this](const QString& t) { pannello << t; });
+                                   [this](const QString& t) { pannello << t; })
+            .aggiornate;
     }
 };
 

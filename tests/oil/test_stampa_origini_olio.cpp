@@ -46,7 +46,9 @@ protected:
         stato.parametri.Righe_Orizzontale = 66;
         stato.parametri.Righe_Pagina = 80;
         stato.parametri.Orientamento_Stampa = QStringLiteral("1");
-        ASSERT_TRUE(Leggi_Lista_Spec_Olio(a.contesto, voci));
+        const Lettura<QStringList> lista = Leggi_Lista_Spec_Olio(a.contesto);
+        ASSERT_FALSE(lista.errore());
+        voci = lista.valore;
         a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori) VALUES "
                  "('ITA01', '1', '2', NULL, 'Extra vergine italiano')");
     }

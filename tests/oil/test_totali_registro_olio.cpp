@@ -189,10 +189,10 @@ TEST_F(TotaliRegistroOlio, ListaDepositiSoloTipoZeroEScelta) {
     esegui(azienda, "INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep) VALUES "
                     "('001', 1, 'Conto terzi'), ('005', 0, 'Frantoio')");
     const auto lista = Leggi_Lista_MG_DEPOSITI(host(), "005");
-    ASSERT_TRUE(lista);
-    EXPECT_EQ(lista->voci, QStringList({"000 - Deposito Centrale", "005 - Frantoio"}));
-    EXPECT_EQ(lista->scelta, 1);
-    EXPECT_EQ(Leggi_Lista_MG_DEPOSITI(host(), "001")->scelta, -1);
+    ASSERT_TRUE(lista.trovato());
+    EXPECT_EQ(lista.valore.voci, QStringList({"000 - Deposito Centrale", "005 - Frantoio"}));
+    EXPECT_EQ(lista.valore.scelta, 1);
+    EXPECT_EQ(Leggi_Lista_MG_DEPOSITI(host(), "001").valore.scelta, -1);
 }
 
 TEST_F(TotaliRegistroOlio, OriginiObsoleteAllaDataDiRiferimentoEScorporate) {
@@ -200,7 +200,7 @@ TEST_F(TotaliRegistroOlio, OriginiObsoleteAllaDataDiRiferimentoEScorporate) {
                     "VALUES ('OBS01', '1', '2', 'Scade il giorno', '2025-02-28'), "
                     "('OBS02', '1', '2', 'Scade il giorno dopo', '2025-03-01')");
     StatoRegistroOlio stato;
-    ASSERT_TRUE(Leggi_Lista_CATEG_OLIO(host(), "20250228", stato));
+    ASSERT_FALSE(Leggi_Lista_CATEG_OLIO(host(), "20250228", stato));
     EXPECT_EQ(stato.CatOlio, QStringList({"ITA01", "OBS02"}));
     ASSERT_NE(stato.origine("OBS01"), nullptr); // still known for its columns
     EXPECT_EQ(stato.origine("ITA01")->Des_Ori, "Extra vergine italiano");

@@ -399,7 +399,7 @@ TEST_F(VerificaRegistroOlioPassiTest, ColonneDiSfusoConfezionatoEOlive) {
     auto s = servizi();
     Olio::ProgressiviAnnoVerificaOlio memorizzati;
     ContestoSuite contesto = suite();
-    ASSERT_TRUE(memorizzati.leggi(contesto, QStringLiteral("000"), 2025));
+    ASSERT_FALSE(memorizzati.leggi(contesto, QStringLiteral("000"), 2025));
     const QString riga = verifica.Prepara_Riga_Controllo(stato, s, esito, 0, 1,
                                                          memorizzati.di(QStringLiteral("ITA01")));
     EXPECT_EQ(riga.toStdString(),

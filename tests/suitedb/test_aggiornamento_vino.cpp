@@ -365,13 +365,13 @@ TEST_F(AggiornamentoVino, DegreesRecordedOnlyWhenEveryWriteSucceeded) {
             "BEGIN SELECT RAISE(ABORT, 'articolo rifiutato'); END");
     ContestoSuite suite = contesto.suite();
     EXPECT_FALSE(Sposta_Gradi_Vino_Su_Categorie(contesto).eseguito);
-    EXPECT_EQ(esisteRecordGradi(suite), Esito::kNonTrovato);
+    EXPECT_EQ(esisteRecordGradi(suite).esito, Esito::kNonTrovato);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Sposta_Gradi_Vino_Su_Categorie"));
 
     azienda("DROP TRIGGER rifiuta");
     EXPECT_TRUE(Sposta_Gradi_Vino_Su_Categorie(contesto).eseguito);
-    EXPECT_EQ(esisteRecordGradi(suite), Esito::kTrovato);
+    EXPECT_EQ(esisteRecordGradi(suite).esito, Esito::kTrovato);
     EXPECT_EQ(valore("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = 'C1'").toString(),
               "12,50");
     EXPECT_EQ(valore("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = 'C2'").toString(),
@@ -383,7 +383,7 @@ TEST_F(AggiornamentoVino, DegreesRecordedOnlyWhenEveryWriteSucceeded) {
 TEST(EsisteRecordGradi, WithoutTheParameterTableTheDegreesAreNotMoved) {
     AmbienteAnagrafiche a;
     ContestoSuite suite{a.azienda, a.dialoghi};
-    EXPECT_EQ(esisteRecordGradi(suite), Esito::kNonTrovato);
+    EXPECT_EQ(esisteRecordGradi(suite).esito, Esito::kNonTrovato);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

@@ -21,8 +21,10 @@ struct PassiFinti final : PassiModuloVino {
     int esisteTipoDocumento(const QString& codice) override {
         return tipi.contains(codice) ? 0 : 1;
     }
-    QString mascheraAuco() override { return maschera; }
-    int esisteRecordGradi() override { return gradi ? 0 : 1; }
+    Lettura<QString> mascheraAuco() override { return {Esito::kTrovato, maschera}; }
+    Lettura<bool> esisteRecordGradi() override {
+        return {gradi ? Esito::kTrovato : Esito::kNonTrovato, gradi};
+    }
     qint16 Crea_Tabelle_Vino() override {
         chiamate << "Crea_Tabelle_Vino";
         if (creazioneFallita)

@@ -1,5 +1,6 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -35,7 +36,7 @@ TEST_F(CategorieVinoTest, AttributoDellaCategoriaDiUnArticolo) {
     };
     for (const auto& c : casi) {
         QString valore = "prima";
-        EXPECT_EQ(Leggi_XX_CAT_VINO(a.contesto, c.articolo, c.selettore, valore), c.esito)
+        EXPECT_EQ(Leggi_XX_CAT_VINO(a.contesto, c.articolo, c.selettore, valore).esito, c.esito)
             << c.articolo << " " << c.selettore;
         EXPECT_EQ(valore, c.valore) << c.articolo << " " << c.selettore;
     }
@@ -47,18 +48,19 @@ TEST_F(CategorieVinoTest, CodiceMipaaf) {
              "('001', 'IMBO', ' Imbottigliamento ', '  0010100  ', '+-'), "
              "('008', 'D''A', 'Nome', NULL, NULL)");
     QString d1 = "x", d2 = "y", segno = "z";
-    EXPECT_EQ(Leggi_XX_TAB_MIPAAF(a.contesto, "001", "IMBO", d1, d2, segno), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_MIPAAF(a.contesto, "001", "IMBO", d1, d2, segno).esito, Esito::kTrovato);
     EXPECT_EQ(d1, " Imbottigliamento ");
     EXPECT_EQ(d2, "0010100");
     EXPECT_EQ(segno, "+-");
 
-    EXPECT_EQ(Leggi_XX_TAB_MIPAAF(a.contesto, "008", "D'A", d1, d2, segno), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_MIPAAF(a.contesto, "008", "D'A", d1, d2, segno).esito, Esito::kTrovato);
     EXPECT_EQ(d1, "Nome");
     EXPECT_EQ(d2, "");
     EXPECT_EQ(segno, "");
 
     d1 = "x", d2 = "y", segno = "z";
-    EXPECT_EQ(Leggi_XX_TAB_MIPAAF(a.contesto, "001", "XXXX", d1, d2, segno), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_MIPAAF(a.contesto, "001", "XXXX", d1, d2, segno).esito,
+              Esito::kNonTrovato);
     EXPECT_EQ(d1 + d2 + segno, "");
 }
 
@@ -66,7 +68,7 @@ TEST_F(CategorieVinoTest, CategoriaConAttributiEDescrizioni) {
     QString des, obs, fl;
     VettoreCategoria v{};
     v.fill("vecchio");
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "CHIANTI", des, obs, fl, &v), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "CHIANTI", des, obs, fl, &v).esito, Esito::kTrovato);
     EXPECT_EQ(des, "Chianti DOCG");
     EXPECT_EQ(obs, "31/12/2009");
     EXPECT_EQ(fl, "1");
@@ -82,7 +84,8 @@ TEST_F(CategorieVinoTest, CategoriaConAttributiEDescrizioni) {
 TEST_F(CategorieVinoTest, SoloDescrizioniNonToccaIlVettore) {
     a.esegui("UPDATE XX_TAB_CATVINO SET Obs_Cat = NULL");
     QString des, obs = "", fl;
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "CHIANTI", des, obs, fl, nullptr), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "CHIANTI", des, obs, fl, nullptr).esito,
+              Esito::kTrovato);
     EXPECT_EQ(des, "Chianti DOCG");
     EXPECT_EQ(obs, "");
 }
@@ -91,20 +94,26 @@ TEST_F(CategorieVinoTest, CategoriaMancante) {
     QString des = "d", obs = "o", fl = "f";
     VettoreCategoria v{};
     v[2] = "resta";
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "NESSUNA", des, obs, fl, &v), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "NESSUNA", des, obs, fl, &v).esito,
+              Esito::kNonTrovato);
     EXPECT_EQ(des + obs + fl + v[2], "dofresta");
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO_DES(a.contesto, "NESSUNA", des, obs, fl), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_CATVINO_DES(a.contesto, "NESSUNA", des, obs, fl).esito,
+              Esito::kNonTrovato);
     EXPECT_EQ(des, "");
     EXPECT_EQ(obs + fl, "of");
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO_DES(a.contesto, "CHIANTI", des, obs, fl), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_CATVINO_DES(a.contesto, "CHIANTI", des, obs, fl).esito, Esito::kTrovato);
     EXPECT_EQ(des + obs + fl, "Chianti DOCG31/12/20091");
 }
 
 TEST(CategorieVinoSenzaTabelle, ErroreDiDatabaseNonEUnRisultato) {
     AmbienteSuite a;
     QString des = "d", obs, fl, d2, s;
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO_DES(a.contesto, "X", des, obs, fl), Esito::kErroreDb);
-    EXPECT_EQ(Leggi_XX_TAB_MIPAAF(a.contesto, "001", "X", des, d2, s), Esito::kErroreDb);
+    const auto categoria = Leggi_XX_TAB_CATVINO_DES(a.contesto, "X", des, obs, fl);
+    EXPECT_EQ(categoria.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, categoria.fallimento);
+    const auto mipaaf = Leggi_XX_TAB_MIPAAF(a.contesto, "001", "X", des, d2, s);
+    EXPECT_EQ(mipaaf.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, mipaaf.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_TRUE(a.dialoghi.voci()[1].testo.contains("Leggi_XX_TAB_MIPAAF"));
 }
@@ -118,12 +127,14 @@ TEST(CategorieVinoTabellaVecchia, ColonneMancantiSaltateNelleDescrizioniErroreNe
     a.esegui("CREATE TABLE XX_TAB_CATVINO (Cod_Cat varchar(15), Des_Cat varchar(60))");
     a.esegui("INSERT INTO XX_TAB_CATVINO VALUES ('C', 'Vecchia')");
     QString des, obs = "o", fl = "f";
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "C", des, obs, fl, nullptr), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "C", des, obs, fl, nullptr).esito, Esito::kTrovato);
     EXPECT_EQ(des + obs + fl, "Vecchiaof");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 
     VettoreCategoria v{};
-    EXPECT_EQ(Leggi_XX_TAB_CATVINO(a.contesto, "C", des, obs, fl, &v), Esito::kErroreDb);
+    const auto letta = Leggi_XX_TAB_CATVINO(a.contesto, "C", des, obs, fl, &v);
+    EXPECT_EQ(letta.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, letta.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Sposta_Campi_Su_Vettore"));
 }

@@ -169,17 +169,17 @@ TEST(ParametriAccise, RecordMancanteETabellaMancante) {
 TEST(ProgressivoAccise, RigaPredefinitaPoiAggiornata) {
     AmbienteSuite a;
     ProgressivoAccise p;
-    EXPECT_EQ(leggiProgressivoAccise(a.contesto, p), 1);
+    EXPECT_EQ(leggiProgressivoAccise(a.contesto, p).esito, 1);
     ASSERT_TRUE(inserisciProgressivoAccise(a.contesto.azienda).ok());
     p.valCauIniz = 99;
-    ASSERT_EQ(leggiProgressivoAccise(a.contesto, p), 0);
+    ASSERT_EQ(leggiProgressivoAccise(a.contesto, p).esito, 0);
     EXPECT_EQ(p, ProgressivoAccise{});
     EXPECT_TRUE(a.valore("SELECT val_cau_1 FROM XX_PRO_ACCISE").isNull());
 
     const ProgressivoAccise nuovo{1500.25, 800.5, 120, 7, QDate(2026, 3, 31)};
     ASSERT_TRUE(scriviProgressivoAccise(a.contesto.azienda, nuovo).ok());
     ProgressivoAccise letto;
-    ASSERT_EQ(leggiProgressivoAccise(a.contesto, letto), 0);
+    ASSERT_EQ(leggiProgressivoAccise(a.contesto, letto).esito, 0);
     EXPECT_EQ(letto, nuovo);
     EXPECT_EQ(a.conta("XX_PRO_ACCISE"), 1);
     EXPECT_EQ(a.valore("SELECT cod_registro || cod_dep FROM XX_PRO_ACCISE").toString(),

@@ -1,6 +1,7 @@
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -64,11 +65,13 @@ TEST(ParametriExportVino, BothRecordsOrNeither) {
     ParametriExportVino p;
     p.telematici.cuaa = "01234567890";
     p.articoli.gruppiMerce[0] = "VIN";
-    EXPECT_FALSE(salvaParametriExportVino(a.contesto, p));
+    const auto fallimento = salvaParametriExportVino(a.contesto, p);
+    ASSERT_TRUE(fallimento.has_value());
+    TestiSuite::riporta(a.contesto, *fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_EXPORT WHERE cod_rec = '030'").toString(), "");
     a.esegui("DROP TRIGGER rifiuta_031");
-    ASSERT_TRUE(salvaParametriExportVino(a.contesto, p));
+    ASSERT_FALSE(salvaParametriExportVino(a.contesto, p).has_value());
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_EXPORT WHERE cod_rec = '030'").toString(),
               "01234567890" + QString(13, u' ') + ";");
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_EXPORT WHERE cod_rec = '031'").toString(),

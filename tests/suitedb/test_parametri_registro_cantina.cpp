@@ -32,8 +32,8 @@ TEST(ParametriRegistroCantina, RecordIsReadCreatedAndSaved) {
     AmbienteSuite a;
     ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
     EXPECT_EQ(leggiParametriRegistroCantina(a.contesto).esito, Esito::kNonTrovato);
-    ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto));
-    ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto)); // already there
+    ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto).trovato());
+    ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto).trovato()); // already there
     auto l = leggiParametriRegistroCantina(a.contesto);
     ASSERT_EQ(l.esito, Esito::kTrovato);
     EXPECT_TRUE(l.parametri.flag.isEmpty());

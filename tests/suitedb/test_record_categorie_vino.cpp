@@ -128,7 +128,7 @@ TEST_F(RecordCategorieVino, OverwritingAMipaafDescriptionKeepsTheExportColumns) 
 
 TEST_F(RecordCategorieVino, SampleLine) {
     QString riga = "prima";
-    EXPECT_EQ(Leggi_Riga_Campione(a.contesto, riga), 1);
+    EXPECT_EQ(Leggi_Riga_Campione(a.contesto, riga).esito, 1);
     EXPECT_EQ(riga, "prima");
     VettoreCategoria attributi;
     attributi[1] = "2020";
@@ -136,7 +136,7 @@ TEST_F(RecordCategorieVino, SampleLine) {
     attributi[12] = "VIGNA";
     attributi[25] = "12,50";
     ASSERT_TRUE(scrivi(0, "AB", attributi, kMascheraDataVuota, "1"));
-    ASSERT_EQ(Leggi_Riga_Campione(a.contesto, riga), 0);
+    ASSERT_EQ(Leggi_Riga_Campione(a.contesto, riga).esito, 0);
     ASSERT_EQ(riga.size(), 255);
     EXPECT_EQ(riga.left(15), "AB" + QString(13, ' '));
     EXPECT_EQ(riga.mid(15, 10), "05        ");

@@ -40,7 +40,7 @@ TEST_F(ProgressiviTest, DateVuoteSalvanoNullELeDateTornanoGiornoMeseAnno) {
                     .isNull())
                 << caso.scritta;
         }
-        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", anno, riga, pagina, data),
+        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", anno, riga, pagina, data).esito,
                   Esito::kTrovato);
         EXPECT_EQ(data, caso.letta) << caso.scritta;
         EXPECT_EQ(riga, 120);
@@ -59,7 +59,7 @@ TEST_F(ProgressiviTest, DataNonValidaVieneSegnalataENonScriveNulla) {
 }
 
 TEST_F(ProgressiviTest, RigaMancanteLasciaLeUscite) {
-    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data),
+    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data).esito,
               Esito::kNonTrovato);
     EXPECT_EQ(riga, -5);
     EXPECT_EQ(pagina, -6);
@@ -84,7 +84,7 @@ TEST_F(ProgressiviTest, AggiornareUnaChiaveSenzaRigaLaInserisce) {
     EXPECT_TRUE(
         Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 1, "RIMB", "002", 2011, 33, 2, "01/02/2011")
             .ok());
-    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RIMB", "002", 2011, riga, pagina, data),
+    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RIMB", "002", 2011, riga, pagina, data).esito,
               Esito::kTrovato);
     EXPECT_EQ(riga, 33);
     EXPECT_EQ(data, "01/02/2011");
@@ -110,17 +110,17 @@ TEST_F(ProgressiviTest, LetturaAccise) {
                     .ok());
     double iniziale = -1;
     double ultima = -1;
-    EXPECT_EQ(
-        Leggi_XX_PRO_ACCISE(a.contesto, "ALCOAV", "000", riga, pagina, data, iniziale, ultima),
-        Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_PRO_ACCISE(a.contesto, "ALCOAV", "000", riga, pagina, data, iniziale, ultima)
+                  .esito,
+              Esito::kTrovato);
     EXPECT_EQ(riga, 9);
     EXPECT_EQ(pagina, 1);
     EXPECT_EQ(data, "04/03/2012");
     EXPECT_DOUBLE_EQ(iniziale, 1234.5);
     EXPECT_DOUBLE_EQ(ultima, 250.25);
-    EXPECT_EQ(
-        Leggi_XX_PRO_ACCISE(a.contesto, "ALCOAV", "001", riga, pagina, data, iniziale, ultima),
-        Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_XX_PRO_ACCISE(a.contesto, "ALCOAV", "001", riga, pagina, data, iniziale, ultima)
+                  .esito,
+              Esito::kNonTrovato);
     EXPECT_EQ(riga, 9);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ProgressiviTest, InserireUnaChiaveEsistenteVieneSegnalato) {
 
 TEST_F(ProgressiviTest, UltimoEsercizioEIlMassimo) {
     qint16 anno = 1999;
-    EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", anno),
+    EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", anno).esito,
               Esito::kNonTrovato);
     EXPECT_EQ(anno, 1999);
 
@@ -147,10 +147,11 @@ TEST_F(ProgressiviTest, UltimoEsercizioEIlMassimo) {
     ASSERT_TRUE(
         Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RIMB", "001", 2020, 0, 0, "").ok());
 
-    EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", anno),
+    EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", anno).esito,
               Esito::kTrovato);
     EXPECT_EQ(anno, 2009);
-    EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "", anno), Esito::kTrovato);
+    EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "", anno).esito,
+              Esito::kTrovato);
     EXPECT_EQ(anno, 2011);
 }
 
@@ -159,13 +160,13 @@ TEST(ProgressiviSenzaTabelle, LaPrimaLetturaCreaLeTabelleDiBase) {
     qint32 riga = 4;
     qint16 pagina = 4;
     QString data = "x";
-    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data),
+    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data).esito,
               Esito::kNonTrovato);
     EXPECT_TRUE(a.tabellaEsiste("XX_PAR_REGLUTEM"));
     EXPECT_TRUE(a.chiaveEsiste("XX_PRO_REGLUTEM"));
     double v1 = 0;
     double v2 = 0;
-    EXPECT_EQ(Leggi_XX_PRO_ACCISE(a.contesto, "ALCOAV", "000", riga, pagina, data, v1, v2),
+    EXPECT_EQ(Leggi_XX_PRO_ACCISE(a.contesto, "ALCOAV", "000", riga, pagina, data, v1, v2).esito,
               Esito::kNonTrovato);
     EXPECT_TRUE(a.tabellaEsiste("XX_TAB_ACCISE_2"));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
@@ -257,7 +258,7 @@ TEST(ProgressiviSenzaTabelle, CreazioneFallitaDa2) {
     qint32 riga = 4;
     qint16 pagina = 4;
     QString data = "x";
-    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data), 2);
+    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data).esito, 2);
     EXPECT_EQ(a.dialoghi.voci().size(), 1); // the creator's report
     EXPECT_EQ(riga, 4);
 }
@@ -265,7 +266,9 @@ TEST(ProgressiviSenzaTabelle, CreazioneFallitaDa2) {
 TEST(ProgressiviSenzaTabelle, UltimoEsercizioSenzaTabellaEUnErrore) {
     AmbienteSuite a;
     qint16 anno = 1;
-    EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "", anno), Esito::kErroreDb);
+    const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "", anno);
+    EXPECT_EQ(ultimo.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, ultimo.fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_FALSE(a.tabellaEsiste("XX_PRO_REGLUTEM"));
 }

@@ -192,7 +192,7 @@ TEST_F(SegnoStretto, WriterNeverAltersTheTableAndReportsOnce) {
 
 TEST_F(SegnoStretto, UpgradeWidensOnceKeepingRowsAndKey) {
     SALTA_SU_SQLSERVER_DI_PROVA("SQLite cannot change a column's declared width (ALTER COLUMN)");
-    EXPECT_EQ(Allarga_Segno_Opz(a.contesto), kColonnaAllargata);
+    EXPECT_EQ(Allarga_Segno_Opz(a.contesto).valore, kColonnaAllargata);
     EXPECT_EQ(larghezza(), 5);
     EXPECT_EQ(a.conta("XX_TAB_MIPAAF"), 2);
     EXPECT_EQ(a.valore("SELECT Des_Tab2 || '/' || Des_Tab3 || '/' || Segno_Opz || '/' || Fl1 "
@@ -211,14 +211,14 @@ TEST_F(SegnoStretto, UpgradeWidensOnceKeepingRowsAndKey) {
     EXPECT_FALSE(
         a.db.esegui("UPDATE XX_TAB_MIPAAF SET Segno_Opz = '+-+-+-' WHERE Codice = 'V1'").ok());
 
-    EXPECT_EQ(Allarga_Segno_Opz(a.contesto), kColonnaGiaLarga);
+    EXPECT_EQ(Allarga_Segno_Opz(a.contesto).valore, kColonnaGiaLarga);
     EXPECT_EQ(a.conta("XX_TAB_MIPAAF"), 2);
 }
 
 TEST(AllargamentoColonne, SchemaWidthNeedsNothing) {
     AmbienteSuite a;
     ASSERT_NE(Crea_Tabelle_Vino(a.contesto), 1);
-    EXPECT_EQ(Allarga_Segno_Opz(a.contesto), kColonnaGiaLarga);
+    EXPECT_EQ(Allarga_Segno_Opz(a.contesto).valore, kColonnaGiaLarga);
     const auto l = larghezzaColonna(a.contesto, "XX_TAB_MIPAAF", "Segno_Opz", "prova");
     EXPECT_EQ(l.valore, 5);
     EXPECT_EQ(larghezzaColonna(a.contesto, "XX_TAB_MIPAAF", "Nessuna", "prova").esito,

@@ -126,11 +126,17 @@ TEST_F(ArchivioRecipienti, ScorrimentoNelSettore) {
     a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) "
              "VALUES ('A1', 'x', 1, 'A', '00'), ('B1', 'x', 1, '01', '01'), "
              "('C1', 'x', 1, 'A', '00')");
-    EXPECT_EQ(recipienteVicino(contesto, "00", "", Verso::Successivo), "A1");
-    EXPECT_EQ(recipienteVicino(contesto, "00", "A1", Verso::Successivo), "C1");
-    EXPECT_EQ(recipienteVicino(contesto, "00", "A1", Verso::Precedente), std::nullopt);
-    EXPECT_EQ(recipienteVicino(contesto, "00", "C1", Verso::Successivo), std::nullopt);
-    EXPECT_EQ(recipienteVicino(contesto, "01", "", Verso::Successivo), "B1");
+    const auto vicino = [this](const char* settore, const char* codice,
+                               Verso verso) -> std::optional<QString> {
+        const Lettura<QString> l = recipienteVicino(contesto, settore, codice, verso);
+        EXPECT_FALSE(l.errore());
+        return l.trovato() ? std::optional<QString>(l.valore) : std::nullopt;
+    };
+    EXPECT_EQ(vicino("00", "", Verso::Successivo), "A1");
+    EXPECT_EQ(vicino("00", "A1", Verso::Successivo), "C1");
+    EXPECT_EQ(vicino("00", "A1", Verso::Precedente), std::nullopt);
+    EXPECT_EQ(vicino("00", "C1", Verso::Successivo), std::nullopt);
+    EXPECT_EQ(vicino("01", "", Verso::Successivo), "B1");
 }
 
 } // namespace

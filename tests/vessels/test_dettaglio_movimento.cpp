@@ -34,6 +34,12 @@ protected:
                  "'Olio', 'KG', 12.5, 2, 25, ?, ?, ?)",
                  {prg, causale, vaso, partita});
     }
+    // The detail's text, as the window shows it: here no read fails.
+    QString dettaglio(const QString& riga, const OpzioniDettaglio& o) {
+        const DettaglioMostrato d = Visualizza_Movimento(contesto, riga, o);
+        EXPECT_TRUE(d.fallimenti.isEmpty());
+        return d.testo;
+    }
     static QString linea(int prg) {
         return QStringLiteral("|05/03/2025|08:30|ART1         |+|KG|   12,50|%1|  1|%1")
             .arg(prg, 8);
@@ -48,7 +54,7 @@ protected:
 
 TEST_F(DettaglioMovimento, RecipienteEPartitaSullUltimaRiga) {
     movimento(15, QStringLiteral("CAR"), QStringLiteral("CAR"), QStringLiteral("V1"), 7);
-    const QString d = Visualizza_Movimento(contesto, linea(15), {});
+    const QString d = dettaglio(linea(15), {});
     EXPECT_TRUE(d.startsWith("- Articolo      : ART1 - Olio\r\n")) << d.toStdString();
     EXPECT_TRUE(d.contains("- Fornitore   : 000202 - Rossi\r\n")) << d.toStdString();
     EXPECT_TRUE(d.endsWith("- Recipiente : V1- Partita  : 7")) << d.toStdString();
@@ -56,26 +62,25 @@ TEST_F(DettaglioMovimento, RecipienteEPartitaSullUltimaRiga) {
 }
 
 TEST_F(DettaglioMovimento, SaldoPrecedenteNienteEMovimentoCollegatoInOlio) {
-    EXPECT_EQ(Visualizza_Movimento(contesto,
-                                   QStringLiteral("|30/06/2025|00:00|Saldo Preced.|+|KG|  "
-                                                  "100,00|********"),
-                                   olio()),
+    EXPECT_EQ(dettaglio(QStringLiteral("|30/06/2025|00:00|Saldo Preced.|+|KG|  "
+                                       "100,00|********"),
+                        olio()),
               "");
     movimento(14, QStringLiteral("CAR"), QStringLiteral("SCA"), QStringLiteral("V0"), QVariant());
     movimento(15, QStringLiteral("TRA"), QStringLiteral("CAR"), QStringLiteral("V1"), QVariant());
     movimento(16, QStringLiteral("SCC"), QStringLiteral("SCA"), QStringLiteral("V2"), QVariant());
     movimento(17, QStringLiteral("CAR"), QStringLiteral("CAR"), QStringLiteral("V3"), QVariant());
 
-    const QString meno = Visualizza_Movimento(contesto, linea(15), olio());
+    const QString meno = dettaglio(linea(15), olio());
     const QStringList parti = meno.split("*********Movimento Collegato**********");
     ASSERT_EQ(parti.size(), 2) << meno.toStdString();
     EXPECT_TRUE(parti[1].contains("- Recipiente : V0")) << meno.toStdString();
 
-    const QString piu = Visualizza_Movimento(contesto, linea(16), olio());
+    const QString piu = dettaglio(linea(16), olio());
     EXPECT_TRUE(
         piu.split("*********Movimento Collegato**********").value(1).contains("- Recipiente : V3"))
         << piu.toStdString();
-    EXPECT_FALSE(Visualizza_Movimento(contesto, linea(15), {}).contains("Collegato"));
+    EXPECT_FALSE(dettaglio(linea(15), {}).contains("Collegato"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/IniFile.h"
 #include "platform/StampanteRegistrata.h"
 #include "support/DesktopRegistrato.h"
@@ -58,11 +59,19 @@ protected:
                      .arg(r.value("des_campo_libero4").toString());
         return t;
     }
+    // The carry-over as the list run calls it, its failure shown; whether it went through.
+    bool riprendi(const std::vector<SaldoDaRiprendere>& saldi,
+                  const AvanzamentoRipresa& avanzamento = {}) {
+        const auto fallimento = Riprendi_Saldi(a.ambiente().host, richiesta, saldi, avanzamento);
+        if (fallimento)
+            ValoriHost::riporta(a.ambiente().host, *fallimento);
+        return !fallimento;
+    }
 };
 
 TEST_F(RipresaSaldiTest, RigaDivisaERigaNuovaDelRecipiente) {
     apertura(1, 1, "ROSSO", 100, 2);
-    ASSERT_TRUE(Riprendi_Saldi(a.ambiente().host, richiesta, {{"V1", "ROSSO", 60}}));
+    ASSERT_TRUE(riprendi({{"V1", "ROSSO", 60}}));
     const QList<QSqlRecord> r = righe();
     ASSERT_EQ(r.size(), 2);
     EXPECT_DOUBLE_EQ(r[0].value("Qta_Merce").toDouble(), 40);
@@ -86,24 +95,24 @@ TEST_F(RipresaSaldiTest, RigaDivisaERigaNuovaDelRecipiente) {
 
 TEST_F(RipresaSaldiTest, SaldoUgualeDaLaRigaAlRecipiente) {
     apertura(1, 1, "ROSSO", 100, 2);
-    ASSERT_TRUE(Riprendi_Saldi(a.ambiente().host, richiesta, {{"V1", "ROSSO", 100}}));
+    ASSERT_TRUE(riprendi({{"V1", "ROSSO", 100}}));
     EXPECT_EQ(riassunto(), QStringList{"1 100 200 V1"});
 }
 
 TEST_F(RipresaSaldiTest, DueRecipientiSullaStessaRigaESecondaEsecuzione) {
     apertura(1, 1, "ROSSO", 100, 2);
     const std::vector<SaldoDaRiprendere> saldi{{"V1", "ROSSO", 60}, {"V2", "ROSSO", 40}};
-    ASSERT_TRUE(Riprendi_Saldi(a.ambiente().host, richiesta, saldi));
+    ASSERT_TRUE(riprendi(saldi));
     const QStringList attese{"1 40 80 V2", "2 60 120 V1"};
     EXPECT_EQ(riassunto(), attese);
-    ASSERT_TRUE(Riprendi_Saldi(a.ambiente().host, richiesta, saldi));
+    ASSERT_TRUE(riprendi(saldi));
     EXPECT_EQ(riassunto(), attese);
 }
 
 TEST_F(RipresaSaldiTest, RigheNonInOrdineNessunaCollisione) {
     apertura(4, 1, "BIANCO", 10, 1);
     apertura(3, 2, "ROSSO", 100, 2);
-    ASSERT_TRUE(Riprendi_Saldi(a.ambiente().host, richiesta, {{"V1", "ROSSO", 60}}));
+    ASSERT_TRUE(riprendi({{"V1", "ROSSO", 60}}));
     const QList<QSqlRecord> r = righe();
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[2].value("prg_movimento_riga").toInt(), 5);
@@ -115,8 +124,7 @@ TEST_F(RipresaSaldiTest, InserimentoFallitoLasciaTutto) {
     a.esegui("CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR WHEN NEW.des_campo_libero4 = "
              "'V2' BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
     const QStringList prima = riassunto();
-    EXPECT_FALSE(
-        Riprendi_Saldi(a.ambiente().host, richiesta, {{"V1", "ROSSO", 60}, {"V2", "ROSSO", 30}}));
+    EXPECT_FALSE(riprendi({{"V1", "ROSSO", 60}, {"V2", "ROSSO", 30}}));
     EXPECT_EQ(riassunto(), prima);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 }
@@ -126,9 +134,8 @@ TEST_F(RipresaSaldiTest, AvanzamentoPerOgniSaldoNonNullo) {
     apertura(1, 1, "ROSSO", 100, 2);
     apertura(2, 2, "BIANCO", 50, 1);
     QStringList testi;
-    ASSERT_TRUE(Riprendi_Saldi(a.ambiente().host, richiesta,
-                               {{"V1", "ROSSO", 60}, {"V2", "ROSSO", 0}, {"V3", "BIANCO", 5}},
-                               [&](const QString& testo) { testi << testo; }));
+    ASSERT_TRUE(riprendi({{"V1", "ROSSO", 60}, {"V2", "ROSSO", 0}, {"V3", "BIANCO", 5}},
+                         [&](const QString& testo) { testi << testo; }));
     EXPECT_EQ(testi, (QStringList{"Esame movimenti Art.<ROSSO> su Cont.<V1>",
                                   "Esame movimenti Art.<BIANCO> su Cont.<V3>"}));
 }

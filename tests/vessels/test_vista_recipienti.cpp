@@ -1,5 +1,6 @@
 #include "support/AmbienteTools.h"
 
+#include "hostdb/ValoriHost.h"
 #include "vessels/VistaRecipienti.h"
 
 #include <QSqlRecord>
@@ -166,7 +167,8 @@ TEST_F(ScansioneVistaDb, SettoreObsoletiEVuoti) {
 
 TEST_F(ScansioneVistaDb, SaldiSalvatiDiTuttoIlSettoreEPoiSommati) {
     ASSERT_TRUE(salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
-                                      QStringLiteral("30/06/2025")));
+                                      QStringLiteral("30/06/2025"))
+                    .valore);
     EXPECT_EQ(saldo("S1"), 100);
     EXPECT_EQ(saldo("S2"), 200);
     EXPECT_EQ(saldo("S3"), 300);
@@ -183,8 +185,11 @@ TEST_F(ScansioneVistaDb, SaldiSalvatiDiTuttoIlSettoreEPoiSommati) {
 TEST_F(ScansioneVistaDb, DataNonScrittaNessunSaldo) {
     a.esegui("CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_PAR_REGLUTEM BEGIN "
              "SELECT RAISE(ABORT, 'rifiutato'); END");
-    EXPECT_FALSE(salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
-                                       QStringLiteral("30/06/2025")));
+    const Lettura<bool> salvati = salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
+                                                        QStringLiteral("30/06/2025"));
+    EXPECT_FALSE(salvati.valore);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // shown by the window, after the rollback
+    ValoriHost::riporta(contesto, salvati.fallimento);
     EXPECT_EQ(saldo("S1"), -1);
     EXPECT_EQ(saldo("S2"), -1);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);

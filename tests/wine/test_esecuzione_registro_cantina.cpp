@@ -128,7 +128,7 @@ protected:
         auto esportazione = apriParametriExportVino(s);
         ASSERT_TRUE(esportazione.has_value());
         esportazione->telematici.depositi[0] = QStringLiteral("001");
-        ASSERT_TRUE(salvaParametriExportVino(s, *esportazione));
+        ASSERT_FALSE(salvaParametriExportVino(s, *esportazione).has_value());
     }
 
     void testa(int prg, const char* data, const char* tipo, const char* causale,

@@ -145,7 +145,7 @@ protected:
         p->telematici.depositi[0] = QStringLiteral("001");
         p->telematici.stabilimenti[0] = QStringLiteral("IT001");
         p->articoli.gruppiMerce = {"VIN", "SFU", "CON", "BOT", "DER"};
-        ASSERT_TRUE(salvaParametriExportVino(s, *p));
+        ASSERT_FALSE(salvaParametriExportVino(s, *p).has_value());
     }
 
     template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
@@ -570,7 +570,7 @@ TEST_F(EsportazioneMipaafTest, EntriesAnotherWorkstationSentMeanwhileAreTakenOut
     ASSERT_TRUE(p.has_value());
     p->telematici.depositi[1] = QStringLiteral("002");
     p->telematici.stabilimenti[1] = QStringLiteral("IT002");
-    ASSERT_TRUE(salvaParametriExportVino(s, *p));
+    ASSERT_FALSE(salvaParametriExportVino(s, *p).has_value());
     Db altra = a.database.apri(AmbienteTools::kAzienda);
     a.dialoghi.allaVoce([&] {
         if (!a.dialoghi.voci().constLast().testo.startsWith(u"Non Ci Sono Movimenti"))
@@ -663,7 +663,7 @@ TEST_F(EsportazioneMipaafTest, TwoDepotSlotsWriteTheListsOnceForEachEstablishmen
     p->telematici.stabilimenti[0] = QStringLiteral("A");
     p->telematici.depositi[1] = QStringLiteral("002");
     p->telematici.stabilimenti[1] = QStringLiteral("B");
-    ASSERT_TRUE(salvaParametriExportVino(s, *p));
+    ASSERT_FALSE(salvaParametriExportVino(s, *p).has_value());
     esegui("Tstampa_0");
 
     QList<QByteArray> vasi = contenuto("VASI_VINARI.CSV").split('\n');

@@ -122,9 +122,8 @@ protected:
         VettoreCategoria v;
         const auto riga = CacheLetture(contesto()).rigaXX_TAB_CATVINO(codice);
         EXPECT_TRUE(riga.ok() && riga.valore);
-        ContestoSuite s = suite();
         if (riga.valore) {
-            EXPECT_TRUE(Sposta_Campi_Su_Vettore(s, *riga.valore, v));
+            EXPECT_FALSE(Sposta_Campi_Su_Vettore(*riga.valore, v).has_value());
         }
         return v;
     }

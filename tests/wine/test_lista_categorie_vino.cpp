@@ -29,8 +29,8 @@ protected:
     }
     QStringList leggi() {
         ListaCategorieVino lista;
-        EXPECT_EQ(Leggi_Lista_XX_TAB_CATVINO(s, p, riferimento, lista), 0);
-        EXPECT_EQ(Leggi_CATEGORIE_DA_MG_ARTBASE(s, p, riferimento, lista), 0);
+        EXPECT_EQ(Leggi_Lista_XX_TAB_CATVINO(s, p, riferimento, lista), std::nullopt);
+        EXPECT_EQ(Leggi_CATEGORIE_DA_MG_ARTBASE(s, p, riferimento, lista), std::nullopt);
         return lista.Lista_Categorie();
     }
 };
@@ -54,8 +54,8 @@ TEST_F(ListaCategorie, ArticleCodesCutToFifteenAndNotTwice) {
     articolo("ROSSO", QVariant(), QVariant());
     articolo("ARTICOLOLUNGO1234", QVariant(), QVariant());
     ListaCategorieVino lista;
-    ASSERT_EQ(Leggi_Lista_XX_TAB_CATVINO(s, p, riferimento, lista), 0);
-    ASSERT_EQ(Leggi_CATEGORIE_DA_MG_ARTBASE(s, p, riferimento, lista), 0);
+    ASSERT_EQ(Leggi_Lista_XX_TAB_CATVINO(s, p, riferimento, lista), std::nullopt);
+    ASSERT_EQ(Leggi_CATEGORIE_DA_MG_ARTBASE(s, p, riferimento, lista), std::nullopt);
     EXPECT_EQ(lista.Lista_Categorie(), (QStringList{"ROSSO", "ARTICOLOLUNGO12"}));
     EXPECT_EQ(lista.Cerca_CatVino("ROSSO"), 1);
     EXPECT_EQ(lista.Cerca_CatVino("ARTICOLOLUNGO12"), 2);

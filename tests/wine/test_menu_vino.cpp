@@ -96,7 +96,7 @@ TEST_F(VinoDalMenu, RegisterItemsOpenOneWindowWithTheVariantOfTheFirst) {
     {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
         ContestoSuite suite{azienda, a.dialoghi};
-        ASSERT_TRUE(creaParametriRegistroCantinaSeManca(suite));
+        ASSERT_TRUE(creaParametriRegistroCantinaSeManca(suite).trovato());
     }
     QWidget* registro = apri("M_Reg_Intr", "FrmRegcom");
     ASSERT_NE(registro, nullptr);
@@ -276,7 +276,7 @@ TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {
     qint32 riga = -1;
     qint16 pagina = -1;
     QString data = "?";
-    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(suite, "RCOM", "999", 2026, riga, pagina, data),
+    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(suite, "RCOM", "999", 2026, riga, pagina, data).esito,
               Esito::kTrovato);
     EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(riga).arg(pagina).arg(data), "0 0 ");
 

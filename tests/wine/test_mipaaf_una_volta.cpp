@@ -115,7 +115,7 @@ protected:
         e->telematici.depositi[0] = QStringLiteral("001");
         e->telematici.stabilimenti[0] = QStringLiteral("IT001");
         e->articoli.gruppiMerce = {"VIN", "SFU", "CON", "BOT", "DER"};
-        ASSERT_TRUE(salvaParametriExportVino(s, *e));
+        ASSERT_FALSE(salvaParametriExportVino(s, *e).has_value());
     }
 
     void acquisto(int prg, const QDate& giorno, const QString& fornitore, const QString& articolo) {

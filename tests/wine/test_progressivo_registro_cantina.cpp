@@ -54,10 +54,11 @@ protected:
 TEST_F(ProgressivoCantina, MissingRowReadsZeroAndIsCreatedOnlyWhenAsked) {
     ContestoSuite s = suite();
     ProgressivoRegistro p{.Ult_Riga_Def = 7, .Ult_Pag_Def = 3, .Dt_Ult_St = "01/01/2024"};
-    EXPECT_EQ(Leggi_Progr_Registro(s, 0, kRegistroCantina, "001", 2024, p), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_Progr_Registro(s, 0, kRegistroCantina, "001", 2024, p).esito,
+              Esito::kNonTrovato);
     EXPECT_EQ(p, ProgressivoRegistro{});
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PRO_REGLUTEM").toInt(), 0);
-    EXPECT_EQ(Leggi_Progr_Registro(s, 1, kRegistroCantina, "001", 2024, p), Esito::kTrovato);
+    EXPECT_EQ(Leggi_Progr_Registro(s, 1, kRegistroCantina, "001", 2024, p).esito, Esito::kTrovato);
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PRO_REGLUTEM WHERE cod_registro = 'RCOM' AND "
                      "cod_dep = '001' AND num_esercizio = 2024")
                   .toInt(),
@@ -66,7 +67,7 @@ TEST_F(ProgressivoCantina, MissingRowReadsZeroAndIsCreatedOnlyWhenAsked) {
     ASSERT_TRUE(
         Scrive_su_XX_PRO_REGLUTEM(s.azienda, 1, kRegistroCantina, "001", 2024, 120, 4, "15/03/2024")
             .ok());
-    EXPECT_EQ(Leggi_Progr_Registro(s, 0, kRegistroCantina, "001", 2024, p), Esito::kTrovato);
+    EXPECT_EQ(Leggi_Progr_Registro(s, 0, kRegistroCantina, "001", 2024, p).esito, Esito::kTrovato);
     EXPECT_EQ(p, (ProgressivoRegistro{120, 4, "15/03/2024"}));
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 }

@@ -25,12 +25,12 @@ protected:
 
 TEST_F(ProgressivoImbottigliamento, MissingRowGivesZerosNotTheValuesPassedIn) {
     I::Progressivo p{5, 12, "31/12/2023"};
-    EXPECT_EQ(I::Leggi_Progr_Registro(suite, 0, "001", 2024, p), Esito::kNonTrovato);
+    EXPECT_EQ(I::Leggi_Progr_Registro(suite, 0, "001", 2024, p).esito, Esito::kNonTrovato);
     EXPECT_EQ(p, I::Progressivo{});
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PRO_REGLUTEM").toInt(), 0);
 
     p = {5, 12, "31/12/2023"};
-    EXPECT_EQ(I::Leggi_Progr_Registro(suite, 1, "001", 2024, p), Esito::kTrovato);
+    EXPECT_EQ(I::Leggi_Progr_Registro(suite, 1, "001", 2024, p).esito, Esito::kTrovato);
     EXPECT_EQ(p, I::Progressivo{});
     EXPECT_EQ(valore("SELECT prg_riga || '/' || prg_pag || '/' || COALESCE(dat_ult_st, 'Null') "
                      "FROM XX_PRO_REGLUTEM WHERE cod_registro = 'RIMB' AND cod_dep = '001' "
@@ -45,7 +45,7 @@ TEST_F(ProgressivoImbottigliamento, ExistingRowIsReadForItsRegisterDepotAndYear)
     ASSERT_TRUE(
         Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, "RCOM", "999", 2024, 10, 1, "01/01/2024").ok());
     I::Progressivo p;
-    EXPECT_EQ(I::Leggi_Progr_Registro(suite, 0, I::kTuttiDepositi, 2024, p), Esito::kTrovato);
+    EXPECT_EQ(I::Leggi_Progr_Registro(suite, 0, I::kTuttiDepositi, 2024, p).esito, Esito::kTrovato);
     EXPECT_EQ(p, (I::Progressivo{80, 4, "30/06/2024"}));
 }
 

@@ -176,11 +176,15 @@ protected:
         };
     }
 
+    // One pass as the run makes it: the scan's own failure shown once it has returned.
     bool esamina(bool conEsportazione = false) {
         ScansioneRegistroCantina scansione(cache, {a.azienda, a.dialoghi}, stato, passata, passi,
                                            ricerca(), articoli(),
                                            conEsportazione ? &esportazione : nullptr, stati);
-        return scansione.Esamina_MG_MOVMAGT(esecuzione);
+        const bool riuscita = scansione.Esamina_MG_MOVMAGT(esecuzione);
+        if (scansione.fallimento())
+            scansione.fallimento()->riporta(a.dialoghi);
+        return riuscita;
     }
 
     QStringList eventi(const QString& inizio) const {

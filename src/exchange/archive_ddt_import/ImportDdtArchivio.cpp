@@ -1,6 +1,7 @@
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
 
 #include "core/RiprovaDisco.h"
+#include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
@@ -13,8 +14,6 @@
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
-#include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
-#include "hostdocs/ScritturaCO_CLIFOR.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
@@ -56,18 +55,21 @@ std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto, C
                                                  const DdtInEsame& ddt) {
     const QString listino = ArchivioTalzo::listinoTestata(ddt.testata);
     const auto letto = cache.Leggi_ID_PZ_LISTINI(listino, 1);
-    if (letto.errore())
+    if (letto.errore()) {
+        ValoriHost::riporta(contesto, letto.fallimento);
         return std::nullopt;
+    }
     if (!letto.trovato())
         return QStringLiteral("Il Listino <") + listino +
                QStringLiteral("> non esiste in PZ_LISTINI");
 
     const QString pagamento = ArchivioTalzo::pagamentoTestata(ddt.testata);
-    QString valore;
-    const qint16 pag = LettureImport::Leggi_CO_PAGAMT(contesto, pagamento, valore);
-    if (pag == Esito::kErroreDb)
+    const auto pag = LettureImport::Leggi_CO_PAGAMT(contesto, pagamento);
+    if (pag.errore()) {
+        ValoriHost::riporta(contesto, pag.fallimento);
         return std::nullopt;
-    if (pag != Esito::kTrovato)
+    }
+    if (!pag.trovato())
         return QStringLiteral("Il Codice pagamento <") + pagamento +
                QStringLiteral("> non esiste in CO_PAGAMT");
 
@@ -92,20 +94,28 @@ std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto, C
         if (!riportaEsito(contesto, scritta))
             return QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
                    QStringLiteral("> non è importabile in CA_ANAGRAFICHE");
-        qint32 contatore = 0;
-        if (LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"),
-                                          contatore) != Esito::kTrovato)
+        const auto contatore =
+            LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"));
+        if (contatore.errore()) {
+            ValoriHost::riporta(contesto, contatore.fallimento);
             return std::nullopt;
-        qint32 codice = ddt.testata.codCliente;
-        if (codice > contatore &&
-            LettureImport::Agg_CA_PROGNUM(contesto, 1, QStringLiteral("CA_ANAGRAFICHE"), codice) !=
-                Esito::kTrovato)
-            return std::nullopt;
+        }
+        const qint32 codice = ddt.testata.codCliente;
+        if (codice > contatore.valore) {
+            const auto scritto = LettureImport::Agg_CA_PROGNUM(
+                contesto, 1, QStringLiteral("CA_ANAGRAFICHE"), codice);
+            if (scritto.errore()) {
+                ValoriHost::riporta(contesto, scritto.fallimento);
+                return std::nullopt;
+            }
+        }
     }
 
     const auto cliente = Leggi_CO_CLIFOR(contesto, ddt.cliente, 1, kCliente);
-    if (cliente.errore())
+    if (cliente.errore()) {
+        ValoriHost::riporta(contesto, cliente.fallimento);
         return std::nullopt;
+    }
     if (!cliente.trovato()) {
         if (!riportaEsito(contesto, ImportArchivio::INSERT_CO_CLIFOR(contesto, dati, ddt.cliente)))
             return QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
@@ -113,16 +123,20 @@ std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto, C
     }
 
     const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, ddt.cliente, kCliente);
-    if (conto.errore())
+    if (conto.errore()) {
+        ValoriHost::riporta(contesto, conto.fallimento);
         return std::nullopt;
+    }
     if (!conto.trovato())
         return QStringLiteral("Il Cliente <") + ddt.cliente +
                QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
 
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
     const auto tipoDoc = cache.Leggi_MG_TIPODOC(6, tipo);
-    if (tipoDoc.errore())
+    if (tipoDoc.errore()) {
+        ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
         return std::nullopt;
+    }
     if (!tipoDoc.trovato())
         return QStringLiteral("Il Tipo Documento <") + tipo +
                QStringLiteral("> non esiste in MG_TIPODOC");
@@ -182,7 +196,10 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     }
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
     const QString deposito = stato.Tx_Par_Tra[7].trimmed();
-    const QString gruppo = cache.Leggi_MG_TIPODOC(6, tipo).valore;
+    const auto tipoDoc2 = cache.Leggi_MG_TIPODOC(6, tipo);
+    if (tipoDoc2.errore())
+        ValoriHost::riporta(cache.contesto(), tipoDoc2.fallimento);
+    const QString gruppo = tipoDoc2.valore;
 
     DuplicatiDocumento::ChiaveDocumento chiave;
     chiave.anno = qint16(ddt.data.year());
@@ -190,7 +207,10 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     chiave.deposito = deposito;
     chiave.serie = ddt.serie;
     chiave.numero = ddt.numero;
-    const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+    const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb)
         return scartatoDdt();
     if (doppio == Esito::kTrovato) {
@@ -277,6 +297,8 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
+    if (postato.fallimento.errore)
+        ValoriHost::riporta(contesto, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
             ValoriHost::riporta(contesto, kRoutineEsameDatbol, errore);

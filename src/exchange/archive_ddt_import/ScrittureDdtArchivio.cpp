@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
+#include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
@@ -11,7 +12,6 @@
 #include "hostdocs/ScritturaCA_UM.h"
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
-#include "hostdocs/ScritturaMG_ARTICOLI.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/TestataMovimentoBase.h"
 
@@ -26,6 +26,14 @@ using RigheImportate::unitaDellArticolo;
 using ValoriHost::nulloSeVuoto;
 
 namespace {
+
+// Rejected after a reader's failure: its report goes before those the row's writers left.
+EsitoScrittura rifiutataDopo(const Fallimento& fallimento, const EsitoScrittura& finora,
+                             QString msg) {
+    EsitoScrittura esito = rifiutata(finora, std::move(msg));
+    esito.Riporti.prepend(riportoDi(fallimento));
+    return esito;
+}
 
 // The kind of an archive row from its article code, case counting.
 QString tipoRigaArchivio(const QString& codice) {
@@ -43,13 +51,13 @@ QString tipoRigaArchivio(const QString& codice) {
 // The master rows of an archive article row. False when the row must not be written.
 bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const QString& codice,
                         const QString& um, const RigaArchivio& riga, EsitoScrittura& esito) {
-    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
-                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
-    if (presente == Esito::kErroreDb) {
-        esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
+    const auto presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
+                                : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    if (presente.errore()) {
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI")), riportoDi(presente.fallimento)};
         return false;
     }
-    if (presente != Esito::kTrovato) {
+    if (!presente.trovato()) {
         const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(
             contesto, codice, um, RigaArticoloArchivio{riga.descrizione, riga.codiceIva});
         esito.Msg = base.Msg;
@@ -64,27 +72,24 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
                 rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI")));
             return false;
         }
-        if (!tieniRiporti(esito, ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um))) {
+        if (!tieniRiporti(esito, nuovaUnitaArticolo(contesto, FormaRiporto::Import, codice, um))) {
             esito =
                 rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM")));
             return false;
         }
         return true;
     }
-    const qint16 unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
-    if (unita == Esito::kErroreDb) {
-        esito = rifiutata(esito, letturaFallita(QStringLiteral("CA_UM")));
+    const auto unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
+    if (unita.errore()) {
+        esito = rifiutataDopo(unita.fallimento, esito, letturaFallita(QStringLiteral("CA_UM")));
         return false;
     }
-    if (unita != Esito::kTrovato &&
-        !tieniRiporti(esito, ImportArchivio::INSERT_CA_UM(contesto, um))) {
-        esito = rifiutata(
-            esito, QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
-                       um + u'>');
+    if (!unita.trovato() && !tieniRiporti(esito, nuovaUnitaMisura(contesto, um))) {
+        esito = rifiutata(esito, unitaNonCaricata(um));
         return false;
     }
-    if (const QString manca = unitaDellArticolo(contesto, cache, codice, um,
-                                                &ImportArchivio::INSERT_MG_ARTBASEUM, esito);
+    if (const QString manca =
+            unitaDellArticolo(contesto, cache, codice, um, FormaRiporto::Import, esito);
         !manca.isEmpty()) {
         esito = rifiutata(esito, manca);
         return false;
@@ -119,17 +124,23 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         riga.quantita * riga.prezzo * (1 - riga.sconto1 / 100) * (1 - riga.sconto2 / 100));
     QString iva = QString::number(riga.codiceIva);
     QString omaggio;
-    if (iva.size() == 3 && LettureImport::Controllo_C_IVA(contesto, QString::number(riga.codiceIva),
-                                                          iva, omaggio) == Esito::kErroreDb)
-        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPOOMAG")));
+    if (iva.size() == 3) {
+        const auto tradotta = LettureImport::Controllo_C_IVA(contesto, iva);
+        if (tradotta.errore())
+            return rifiutataDopo(tradotta.fallimento, esito,
+                                 letturaFallita(QStringLiteral("MG_TIPOOMAG")));
+        iva = tradotta.valore.codiceIva;
+        omaggio = tradotta.valore.tipoOmaggio;
+    }
     if (iva == QLatin1String("0"))
         iva.clear();
     if (!iva.isEmpty()) {
         const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
-        if (!creato)
-            return rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
-        aggiungi(esito.Msg, creato->Msg);
-        if (!tieniRiporti(esito, *creato))
+        if (creato.errore())
+            return rifiutataDopo(creato.fallimento, esito,
+                                 letturaFallita(QStringLiteral("CA_IVA")));
+        aggiungi(esito.Msg, creato.valore.Msg);
+        if (!tieniRiporti(esito, creato.valore))
             return rifiutata(esito, esito.Msg);
     }
     const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
@@ -174,8 +185,12 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
     const QString conto = contoDellaParte(contesto, testata.cliente, kCliente);
     const QString gruppo = colonnaTipoDoc(contesto, cache, 6, tipo);
     const QString causale = colonnaTipoDoc(contesto, cache, 2, tipo);
-    const QString valuta = valutaCliente(contesto, cache, testata.cliente);
+    const auto valuta = valutaCliente(contesto, cache, testata.cliente);
+    if (valuta.errore())
+        ValoriHost::riporta(contesto, valuta.fallimento);
     const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, testata.cliente, kCliente);
+    if (cliente.errore())
+        ValoriHost::riporta(contesto, cliente.fallimento());
     QString listino = campoCliente(cliente, 1);
     if (listino.isEmpty())
         listino = testata.listinoRiserva;
@@ -194,7 +209,7 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .tipoDoc = tipo,
         .causale = causale,
         .deposito = deposito,
-        .valuta = valuta,
+        .valuta = valuta.valore,
     };
     RigaHost riga = testataImportata(profiloTestataRidotta(), base, testata.cliente, testata.data);
     riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))

@@ -51,12 +51,12 @@ public:
         const QString k = tipo + u'|' + chiave;
         if (const auto trovata = parti_.constFind(k); trovata != parti_.constEnd())
             return *trovata;
-        QString valore;
-        const qint16 esito =
-            LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(contesto_, chiave, tipo, 0, valore);
-        if (esito == Esito::kErroreDb)
+        const auto letta = LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(contesto_, chiave, tipo, 0);
+        if (letta.errore()) {
+            ValoriHost::riporta(contesto_, letta.fallimento);
             return std::nullopt;
-        const QString codice = esito == Esito::kTrovato ? valore : QString();
+        }
+        const QString codice = letta.trovato() ? letta.valore : QString();
         parti_.insert(k, codice);
         return codice;
     }
@@ -66,8 +66,10 @@ public:
         if (const auto trovato = campi_.constFind(k); trovato != campi_.constEnd())
             return *trovato;
         const auto letto = Leggi_CO_CLIFOR(contesto_, cliente, selettore, kCliente);
-        if (letto.errore())
+        if (letto.errore()) {
+            ValoriHost::riporta(contesto_, letto.fallimento);
             return std::nullopt;
+        }
         const QString valore = letto.trovato() ? letto.valore : QString();
         campi_.insert(k, valore);
         return valore;
@@ -256,8 +258,10 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     }
     const QString tipoDoc = parametro(6);
     const auto gruppo = cache_.Leggi_MG_TIPODOC(6, tipoDoc);
-    if (gruppo.errore())
+    if (gruppo.errore()) {
+        ValoriHost::riporta(cache_.contesto(), gruppo.fallimento);
         return scartato();
+    }
 
     DuplicatiDocumento::ChiaveDocumento chiave;
     chiave.anno = anno;
@@ -265,7 +269,10 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     chiave.deposito = kDepositoConsorzio;
     chiave.serie = serie;
     chiave.numero = numero6;
-    const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto_, chiave);
+    const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto_, chiave);
+    if (letto.errore())
+        ValoriHost::riporta(contesto_, letto.fallimento);
+    const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb)
         return scartato();
     if (doppio == Esito::kTrovato) {
@@ -320,6 +327,8 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto_, r);
+    if (postato.fallimento.errore)
+        ValoriHost::riporta(contesto_, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
             ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
@@ -336,16 +345,14 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     return scartato(righeRifiutate ? esito.messaggio : QString());
 }
 
-// The lines of the file after the heading; nullopt after the reported error.
-std::optional<QStringList> lineeFileConsorzio(const ContestoHost& contesto,
-                                              const QString& percorso) {
+// The lines of the file, its heading first; or the failure to read it.
+Lettura<QStringList> lineeFileConsorzio(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
-    if (file.errore) {
-        ValoriHost::riporta(contesto, kRoutineEsameFileConsorzio,
-                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
-                                        file.errore->riporto()));
-        return std::nullopt;
-    }
+    if (file.errore)
+        return Lettura<QStringList>::fallita(kRoutineEsameFileConsorzio,
+                                             DbError::di(DbError::Tipo::Altro,
+                                                         QString::number(file.errore->numero),
+                                                         file.errore->riporto()));
     QStringList linee = Cp1252::decode(file.contenuto).split(u'\n');
     if (!linee.isEmpty() && linee.last().isEmpty())
         linee.removeLast();
@@ -353,7 +360,7 @@ std::optional<QStringList> lineeFileConsorzio(const ContestoHost& contesto,
         if (l.endsWith(u'\r'))
             l.chop(1);
     }
-    return linee;
+    return {Esito::kTrovato, linee};
 }
 
 } // namespace
@@ -402,9 +409,12 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
                     const std::function<void(const QString&)>& pannello) {
     qint16 esitoFiltro = 0;
     stato.Num_DDT_Acquisiti = 0;
-    const auto linee = lineeFileConsorzio(contesto, percorsoFileConsorzio(stato));
-    if (!linee)
+    const auto letto = lineeFileConsorzio(percorsoFileConsorzio(stato));
+    if (letto.errore()) {
+        letto.fallimento.riporta(contesto.dialoghi); // before any posting
         return esitoFiltro;
+    }
+    const QStringList& linee = letto.valore;
     const auto mostra = [&pannello](const QString& testo) {
         if (pannello)
             pannello(testo);
@@ -415,9 +425,9 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
     // Splits and checks every line, logging and counting its errors; in the import passes the
     // lines with a number are kept for posting.
     const auto esaminaLinee = [&](std::vector<RigaFileConsorzio>* tenute) {
-        for (qsizetype i = 1; i < linee->size(); ++i) {
+        for (qsizetype i = 1; i < linee.size(); ++i) {
             const int numero = int(i + 1);
-            QString testo = (*linee)[i];
+            QString testo = linee[i];
             Elimina_Car_Speciali(testo);
             RigaFileConsorzio riga{numero, Consorzio::divideRiga(testo.trimmed())};
             Campi_Riga& c = riga.campi;

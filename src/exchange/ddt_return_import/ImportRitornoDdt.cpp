@@ -59,14 +59,6 @@ struct RigaOrdineInCorso {
     std::optional<Esito> esito;
 };
 
-// One DDT row applied to an order row, in the order of the postings.
-struct Applicazione {
-    qsizetype rigaOrdine = 0;
-    qsizetype rigaDdt = 0;
-    QSqlRecord prima; // the order row as the movement row reads it
-    double quantita = 0;
-};
-
 double numeroRitorno(const QSqlRecord& r, const char* nome) {
     return r.value(QString::fromLatin1(nome)).toDouble();
 }
@@ -115,12 +107,6 @@ DbError aggiornaRigaOrdine(Db& db, qint32 idOrdine, const QSqlRecord& r) {
         .errore;
 }
 
-// The order head found by its data, with all its columns.
-struct OrdineIntero {
-    OrdineCercato cercato;
-    QSqlRecord testata;
-};
-
 QString sqlCercaOrdine(const QString& colonne, bool conSerie) {
     QString sql = QStringLiteral("SELECT ") + colonne +
                   QStringLiteral(" FROM OR_ORDINIT WHERE cod_dep_mov = ? AND Num_Doc = ? AND "
@@ -145,7 +131,7 @@ Lettura<OrdineIntero> cercaOrdineIntero(const ContestoHost& contesto, const QStr
         contesto.azienda.primaRiga(sqlCercaOrdine(QStringLiteral("*"), !serie.isEmpty()),
                                    parametriCercaOrdine(deposito, numero, serie, data, tipoOrdine));
     if (!riga.ok())
-        return ValoriHost::erroreLettura<OrdineIntero>(contesto, kRoutineCercaOrdine, riga.errore);
+        return Lettura<OrdineIntero>::fallita(kRoutineCercaOrdine, riga.errore);
     if (!riga.valore)
         return {Esito::kNonTrovato, {}};
     OrdineIntero ordine;
@@ -206,7 +192,7 @@ Lettura<OrdineCercato> Cerca_OR_ORDINIT(const ContestoHost& contesto, const QStr
         sqlCercaOrdine(QStringLiteral("prg_ordine, ind_stato_evas, Cod_Pag"), !serie.isEmpty()),
         parametriCercaOrdine(deposito, numero, serie, data, tipoOrdine));
     if (!riga.ok())
-        return ValoriHost::erroreLettura<OrdineCercato>(contesto, kRoutineCercaOrdine, riga.errore);
+        return Lettura<OrdineCercato>::fallita(kRoutineCercaOrdine, riga.errore);
     if (!riga.valore)
         return {Esito::kNonTrovato, {}};
     OrdineCercato ordine;
@@ -220,15 +206,15 @@ Lettura<QSqlRecord> Apre_OR_ORDINIT(const ContestoHost& contesto, qint32 idOrdin
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM OR_ORDINIT WHERE prg_ordine = ?"), {idOrdine});
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QSqlRecord>(contesto, kRoutineApreOrdine, riga.errore);
+        return Lettura<QSqlRecord>::fallita(kRoutineApreOrdine, riga.errore);
     if (!riga.valore)
         return {Esito::kNonTrovato, {}};
     return {Esito::kTrovato, *riga.valore};
 }
 
-qint16 Cerca_MG_MOVMAGT(const ContestoHost& contesto, const QString& deposito,
-                        const QString& numero, const QDate& data, const QString& tipoDoc,
-                        const QString& serie) {
+Lettura<qint32> Cerca_MG_MOVMAGT(const ContestoHost& contesto, const QString& deposito,
+                                 const QString& numero, const QDate& data, const QString& tipoDoc,
+                                 const QString& serie) {
     QString sql = QStringLiteral("SELECT prg_movimento FROM MG_MOVMAGT WHERE cod_dep_mov = ? "
                                  "AND des_num_doc = ? AND dat_doc = ? AND cod_tipodoc = ?");
     QVariantList parametri{deposito, numero, data, tipoDoc};
@@ -238,134 +224,100 @@ qint16 Cerca_MG_MOVMAGT(const ContestoHost& contesto, const QString& deposito,
     }
     const auto riga = contesto.azienda.primaRiga(sql, parametri);
     if (!riga.ok())
-        return ValoriHost::riporta(contesto, kRoutineCercaMovimento, riga.errore);
-    return riga.valore ? Esito::kTrovato : Esito::kNonTrovato;
+        return Lettura<qint32>::fallita(kRoutineCercaMovimento, riga.errore);
+    if (!riga.valore)
+        return {Esito::kNonTrovato, 0};
+    return {Esito::kTrovato, riga.valore->value(0).toInt()};
 }
 
-bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& parametri,
-                 const QString& nomeFile, const QString& rigaLista, const QString& titolo,
-                 const std::function<void()>& segnaElaborata) {
-    Dialoghi& dialoghi = contesto.dialoghi;
-    const auto avvisa = [&](const QString& testo) {
-        dialoghi.informazione(testo, titolo);
-    };
-    if (rigaLista.isEmpty() || rigaDdtGiaElaborata(rigaLista))
-        return false;
-    const DdtDellaLista letto = leggiRigaDdt(rigaLista);
-    const QDate dataDdt = dataGma(letto.data);
-    const QDate dataOrdine = dataGma(letto.dataOrdine);
-    if (!dataDdt.isValid() || !dataOrdine.isValid()) {
-        avvisa(
-            QStringLiteral("Attenzione, la data del DDT o dell'Impegno selezionato non è valida"));
-        return false;
-    }
-    const OrdineDelDdt numeroOrdine = divideOrdine(letto.ordine);
-    const QString deposito = parametri.campo(8);
-    const QString tipoDoc = parametri.campo(5);
-    const QString serieDdt = parametri.campo(7);
+namespace {
 
-    // The order head whole, in the one read that finds it.
-    const auto ordine = cercaOrdineIntero(contesto, deposito, numeroOrdine.numero,
-                                          numeroOrdine.serie, dataOrdine, parametri.campo(9));
-    if (ordine.errore())
-        return false;
-    if (!ordine.trovato()) {
-        avvisa(QStringLiteral("Attenzione, L'impegno Selezionato non è presente in archivio"));
-        return false;
-    }
-    if (ordine.valore.cercato.statoEvasione == QLatin1String("E")) {
-        avvisa(QStringLiteral("Attenzione, L'impegno Selezionato risulta completamente Evaso"));
-        return false;
-    }
-    if (ordine.valore.cercato.pagamento.isEmpty()) {
-        avvisa(QStringLiteral("Attenzione, L'impegno Selezionato Non ha il Codice di Pagamento; "
-                              "Campo obbligatorio per Generare il DDT."));
-        return false;
-    }
-    const QString kGiaPresente = QStringLiteral(
-        "Attenzione, Il DDT associato all'Impegno Selezionato è già presente in archivio");
-    const qint16 doppio =
-        Cerca_MG_MOVMAGT(contesto, deposito, letto.numero, dataDdt, tipoDoc, serieDdt);
-    if (doppio == Esito::kErroreDb)
-        return false;
-    if (doppio == Esito::kTrovato) {
-        avvisa(kGiaPresente);
-        return false;
-    }
+using Avviso = AvvisoDdt;
 
-    // The DDT's rows.
+Avviso informa(QString testo) {
+    return {std::move(testo), false};
+}
+
+const QString kGiaPresente = QStringLiteral(
+    "Attenzione, Il DDT associato all'Impegno Selezionato è già presente in archivio");
+
+// What the checks of an order the DDT answers refuse.
+std::optional<QString> rifiutoOrdine(const Lettura<OrdineIntero>& ordine) {
+    if (!ordine.trovato())
+        return QStringLiteral("Attenzione, L'impegno Selezionato non è presente in archivio");
+    if (ordine.valore.cercato.statoEvasione == QLatin1String("E"))
+        return QStringLiteral("Attenzione, L'impegno Selezionato risulta completamente Evaso");
+    if (ordine.valore.cercato.pagamento.isEmpty())
+        return QStringLiteral("Attenzione, L'impegno Selezionato Non ha il Codice di Pagamento; "
+                              "Campo obbligatorio per Generare il DDT.");
+    return std::nullopt;
+}
+
+// The DDT's rows from its row file, or what refuses them.
+struct RigheDdtLette {
+    QList<RigaDdtCaricata> righe;
+    std::optional<Avviso> rifiuto;
+};
+
+RigheDdtLette leggiRigheDdt(const ParametriImportDdt& parametri, const QString& nomeFile,
+                            const QString& numeroDdt, const QDate& dataDdt) {
     const QString fileRighe = unisciPercorso(
         parametri.campo(4), nomeFileRighe(nomeFile, parametri.campo(2), parametri.campo(3)));
-    if (!QFileInfo(fileRighe).isFile()) {
-        dialoghi.critico(QStringLiteral("Il file delle Righe Non esiste. Impossibile proseguire"),
-                         titolo);
-        return false;
-    }
+    if (!QFileInfo(fileRighe).isFile())
+        return {
+            {},
+            Avviso{QStringLiteral("Il file delle Righe Non esiste. Impossibile proseguire"), true}};
     const FileIntero file = FileIntero::leggi(fileRighe);
-    if (file.errore) {
-        dialoghi.critico(file.errore->riporto(), titolo);
-        return false;
-    }
-    QList<RigaDdtCaricata> righeDdt;
+    if (file.errore)
+        return {{}, Avviso{file.errore->riporto(), true}};
+    RigheDdtLette lette;
     if (tracciatoTovak(parametri))
-        righeDdt =
+        lette.righe =
             Carica_Righe_DDT(righeFileRitorno(file.contenuto),
-                             chiaveDdt(letto.numero, dataDdt.toString(QStringLiteral("yyyyMMdd"))));
-    if (righeDdt.isEmpty()) {
-        avvisa(QStringLiteral("Attenzione, Il DDT selezionato non contiene Righe"));
-        return false;
-    }
+                             chiaveDdt(numeroDdt, dataDdt.toString(QStringLiteral("yyyyMMdd"))));
+    if (lette.righe.isEmpty())
+        lette.rifiuto =
+            informa(QStringLiteral("Attenzione, Il DDT selezionato non contiene Righe"));
+    return lette;
+}
 
-    // The order's rows and the plan of the matching: nothing is written yet.
-    const auto lette = contesto.azienda.righe(
-        QStringLiteral("SELECT * FROM OR_ORDINIR WHERE prg_ordine = ? ORDER BY num_riga"),
-        {ordine.valore.cercato.id});
-    if (!lette.ok()) {
-        ValoriHost::riporta(contesto, kRoutineElaboraDdt, lette.errore);
-        return false;
+// The order row matched with every DDT row of its ordinal and article while it stays partly
+// delivered.
+void applicaRigheDdt(RigaOrdineInCorso& riga, qsizetype indice, int ordinale,
+                     QList<RigaDdtCaricata>& righeDdt, QList<Applicazione>& applicazioni,
+                     QList<Avviso>& avvisi) {
+    const QVariant articolo = riga.record.value(QStringLiteral("Cod_Art"));
+    const QString codice = articolo.isNull() ? QString() : articolo.toString();
+    auto trovata = Cerca_Riga_Imp_Su_Txt(righeDdt, ordinale, codice);
+    if (!trovata) {
+        avvisi.append(informa(QStringLiteral("ATTENZIONE!!!!, L'ARTICOLO <") + codice +
+                              QStringLiteral("> dell'impegno selezionato non è stato evaso in "
+                                             "quanto non presente sul DDT corrispondente. "
+                                             "<Controllare>")));
+        riga.esito = RigaOrdineInCorso::Esito::NonSulDdt;
+        return;
     }
-    QList<RigaOrdineInCorso> righeOrdine;
-    for (const QSqlRecord& r : lette.valore)
-        righeOrdine.append({r, std::nullopt});
-    QList<Applicazione> piano;
-    int ordinale = 0;
-    for (qsizetype i = 0; i < righeOrdine.size(); ++i) {
-        RigaOrdineInCorso& riga = righeOrdine[i];
-        if (testoRitorno(riga.record, "ind_tiporiga") != QLatin1String("A"))
-            continue;
-        ++ordinale;
-        const QVariant articolo = riga.record.value(QStringLiteral("Cod_Art"));
-        const QString codice = articolo.isNull() ? QString() : articolo.toString();
-        auto trovata = Cerca_Riga_Imp_Su_Txt(righeDdt, ordinale, codice);
-        if (!trovata) {
-            avvisa(QStringLiteral("ATTENZIONE!!!!, L'ARTICOLO <") + codice +
-                   QStringLiteral("> dell'impegno selezionato non è stato evaso in quanto non "
-                                  "presente sul DDT corrispondente. <Controllare>"));
-            riga.esito = RigaOrdineInCorso::Esito::NonSulDdt;
-            continue;
-        }
-        while (trovata) {
-            RigaDdtCaricata& ddtRiga = righeDdt[*trovata];
-            ddtRiga.usata = true;
-            Applicazione a;
-            a.rigaOrdine = i;
-            a.rigaDdt = *trovata;
-            a.prima = riga.record;
-            a.quantita = ddtRiga.quantita();
-            piano.append(a);
-            applicaQuantita(riga.record, a.quantita);
-            if (testoRitorno(riga.record, "ind_stato_riga") != QLatin1String("P"))
-                break;
-            trovata = Cerca_Riga_Imp_Su_Txt(righeDdt, ordinale, codice);
-        }
-        riga.esito = testoRitorno(riga.record, "ind_stato_riga") == QLatin1String("P")
-                         ? RigaOrdineInCorso::Esito::Parziale
-                         : RigaOrdineInCorso::Esito::Evasa;
+    while (trovata) {
+        RigaDdtCaricata& ddtRiga = righeDdt[*trovata];
+        ddtRiga.usata = true;
+        Applicazione a;
+        a.rigaOrdine = indice;
+        a.rigaDdt = *trovata;
+        a.prima = riga.record;
+        a.quantita = ddtRiga.quantita();
+        applicazioni.append(a);
+        applicaQuantita(riga.record, a.quantita);
+        if (testoRitorno(riga.record, "ind_stato_riga") != QLatin1String("P"))
+            break;
+        trovata = Cerca_Riga_Imp_Su_Txt(righeDdt, ordinale, codice);
     }
-    if (piano.isEmpty()) {
-        avvisa(QStringLiteral("Attenzione!!! Non è stato generato il DDT"));
-        return false;
-    }
+    riga.esito = testoRitorno(riga.record, "ind_stato_riga") == QLatin1String("P")
+                     ? RigaOrdineInCorso::Esito::Parziale
+                     : RigaOrdineInCorso::Esito::Evasa;
+}
+
+// "P" with a row partly delivered, "E" with every row delivered, else "".
+QString statoTestataOrdine(const QList<RigaOrdineInCorso>& righeOrdine) {
     bool parziali = false;
     bool mancanti = false;
     bool evase = false;
@@ -376,192 +328,367 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
         mancanti = mancanti || *r.esito == RigaOrdineInCorso::Esito::NonSulDdt;
         evase = evase || *r.esito == RigaOrdineInCorso::Esito::Evasa;
     }
-    QString statoTestata;
     if (parziali)
-        statoTestata = QStringLiteral("P");
-    else if (!mancanti && evase)
-        statoTestata = QStringLiteral("E");
+        return QStringLiteral("P");
+    if (!mancanti && evase)
+        return QStringLiteral("E");
+    return QString();
+}
 
-    const QSqlRecord& ordineTestata = ordine.valore.testata;
-    CacheLetture tipi(contesto); // the document type's row, read once for both values
-    const auto causale = tipi.Leggi_MG_TIPODOC(2, tipoDoc);
-    const auto gruppo = tipi.Leggi_MG_TIPODOC(6, tipoDoc);
-    if (causale.errore() || gruppo.errore())
-        return false;
+PianoDdt pianifica(const QList<QSqlRecord>& lette, QList<RigaDdtCaricata>& righeDdt,
+                   QList<Avviso>& avvisi) {
+    QList<RigaOrdineInCorso> righeOrdine;
+    for (const QSqlRecord& r : lette)
+        righeOrdine.append({r, std::nullopt});
+    PianoDdt piano;
+    int ordinale = 0;
+    for (qsizetype i = 0; i < righeOrdine.size(); ++i) {
+        if (testoRitorno(righeOrdine[i].record, "ind_tiporiga") != QLatin1String("A"))
+            continue;
+        ++ordinale;
+        applicaRigheDdt(righeOrdine[i], i, ordinale, righeDdt, piano.applicazioni, avvisi);
+    }
+    piano.statoTestata = statoTestataOrdine(righeOrdine);
+    return piano;
+}
+
+// The DDT's number, date, document type with its warehouse cause and group, and series.
+Lettura<DdtRitorno> leggiDdtRitorno(const ContestoHost& contesto, const ParametriImportDdt& p,
+                                    const QString& numero, const QDate& data) {
     DdtRitorno ddt;
-    ddt.numero = letto.numero;
-    ddt.data = dataDdt;
-    ddt.tipoDoc = tipoDoc;
+    ddt.numero = numero;
+    ddt.data = data;
+    ddt.tipoDoc = p.campo(5);
+    ddt.serie = p.campo(7);
+    CacheLetture tipi(contesto); // the document type's row, read once for both values
+    const auto causale = tipi.Leggi_MG_TIPODOC(2, ddt.tipoDoc);
+    if (causale.errore())
+        return causale.fallitaCome<DdtRitorno>();
+    const auto gruppo = tipi.Leggi_MG_TIPODOC(6, ddt.tipoDoc);
+    if (gruppo.errore())
+        return gruppo.fallitaCome<DdtRitorno>();
     ddt.causale = causale.trovato() ? causale.valore : QString();
     ddt.gruppo = gruppo.trovato() ? gruppo.valore : QString();
-    ddt.serie = serieDdt;
-    const QString cliente = testoRitorno(ordineTestata, "cod_clifor_c");
-    const QString depositoOrdine = testoRitorno(ordineTestata, "cod_dep_mov");
+    return {Esito::kTrovato, ddt};
+}
 
-    // The posting: one transaction, the duplicate checked again under the lock.
-    bool doppioInTransazione = false;
-    bool scritto = false;
+// The order's rows matched with the DDT's; nullopt when no row matched or a read failed.
+std::optional<PianoDdt> pianoDelDdt(const ContestoHost& contesto, qint32 idOrdine,
+                                    QList<RigaDdtCaricata>& righeDdt, PreparazioneDdt& esito) {
+    const auto lette = contesto.azienda.righe(
+        QStringLiteral("SELECT * FROM OR_ORDINIR WHERE prg_ordine = ? ORDER BY num_riga"),
+        {idOrdine});
+    if (!lette.ok()) {
+        esito.fallimento = Fallimento{kRoutineElaboraDdt, lette.errore};
+        return std::nullopt;
+    }
+    PianoDdt piano = pianifica(lette.valore, righeDdt, esito.avvisi);
+    if (piano.applicazioni.isEmpty()) {
+        esito.avvisi.append(informa(QStringLiteral("Attenzione!!! Non è stato generato il DDT")));
+        return std::nullopt;
+    }
+    return piano;
+}
+
+// The order of the DDT found and fit to be fulfilled, the DDT not yet in the host.
+std::optional<OrdineIntero> ordineDaEvadere(const ContestoHost& contesto,
+                                            const ParametriImportDdt& parametri,
+                                            const DdtDellaLista& letto, const QDate& dataDdt,
+                                            PreparazioneDdt& esito) {
+    const OrdineDelDdt numeroOrdine = divideOrdine(letto.ordine);
+    const auto ordine =
+        cercaOrdineIntero(contesto, parametri.campo(8), numeroOrdine.numero, numeroOrdine.serie,
+                          dataGma(letto.dataOrdine), parametri.campo(9));
+    if (ordine.errore()) {
+        esito.fallimento = ordine.fallimento;
+        return std::nullopt;
+    }
+    if (const auto rifiuto = rifiutoOrdine(ordine)) {
+        esito.avvisi.append(informa(*rifiuto));
+        return std::nullopt;
+    }
+    const auto doppio = Cerca_MG_MOVMAGT(contesto, parametri.campo(8), letto.numero, dataDdt,
+                                         parametri.campo(5), parametri.campo(7));
+    if (doppio.errore()) {
+        esito.fallimento = doppio.fallimento;
+        return std::nullopt;
+    }
+    if (doppio.trovato()) {
+        esito.avvisi.append(informa(kGiaPresente));
+        return std::nullopt;
+    }
+    return ordine.valore;
+}
+
+// Reads and matches the DDT of the list line; nullopt when it stops there, esito saying why.
+std::optional<DdtDaRegistrare> preparaDdt(const ContestoHost& contesto,
+                                          const ParametriImportDdt& parametri,
+                                          const QString& nomeFile, const QString& rigaLista,
+                                          PreparazioneDdt& esito) {
+    DdtDaRegistrare d;
+    d.letto = leggiRigaDdt(rigaLista);
+    const QDate dataDdt = dataGma(d.letto.data);
+    if (!dataDdt.isValid() || !dataGma(d.letto.dataOrdine).isValid()) {
+        esito.avvisi.append(informa(
+            QStringLiteral("Attenzione, la data del DDT o dell'Impegno selezionato non è valida")));
+        return std::nullopt;
+    }
+    auto ordine = ordineDaEvadere(contesto, parametri, d.letto, dataDdt, esito);
+    if (!ordine)
+        return std::nullopt;
+    d.ordine = std::move(*ordine);
+    RigheDdtLette righe = leggiRigheDdt(parametri, nomeFile, d.letto.numero, dataDdt);
+    if (righe.rifiuto) {
+        esito.avvisi.append(*righe.rifiuto);
+        return std::nullopt;
+    }
+    d.righeDdt = std::move(righe.righe);
+    auto piano = pianoDelDdt(contesto, d.ordine.cercato.id, d.righeDdt, esito);
+    if (!piano)
+        return std::nullopt;
+    d.piano = std::move(*piano);
+    const auto ddt = leggiDdtRitorno(contesto, parametri, d.letto.numero, dataDdt);
+    if (ddt.errore()) {
+        esito.fallimento = ddt.fallimento;
+        return std::nullopt;
+    }
+    d.ddt = ddt.valore;
+    d.deposito = parametri.campo(8);
+    return d;
+}
+
+// The lot row of a movement row, a new lot written first with "Da DDT n. ...".
+std::optional<Fallimento> scriviLotto(const ContestoHost& contesto, const DdtDaRegistrare& d,
+                                      const LottoRigaDdt& lotto, const QSqlRecord& o,
+                                      qint32 movimento, qint16 numeroRiga, const QString& valore) {
+    const QSqlRecord& testata = d.ordine.testata;
+    const QString articolo = testoRitorno(o, "Cod_Art");
+    // The lot read once: a new one holds the description it is written with.
+    const auto esiste = Leggi_MG_LOTTI(contesto, articolo, lotto.codice);
+    if (esiste.errore())
+        return esiste.fallimento;
+    QString descrizioneLotto = esiste.valore;
+    if (!esiste.trovato()) {
+        descrizioneLotto = QStringLiteral("Da DDT n. ") + d.ddt.numero;
+        if (const DbError e =
+                Scrive_su_MG_LOTTI(contesto, 0, lotto.codice, descrizioneLotto, articolo);
+            !e.ok())
+            return Fallimento{kRoutineScriveLotti, e};
+    }
+    RigaLottoMovimento rl;
+    rl.codiceArticolo = articolo;
+    rl.codiceLotto = lotto.codice;
+    rl.prgMovimento = movimento;
+    rl.prgMovimentoRiga = numeroRiga;
+    rl.codiceUm = testoRitorno(o, "Cod_Um_Doc");
+    rl.quantita = testoQuantitaRitorno(quantitaRitorno(lotto.quantita));
+    rl.tipoDocumento = d.ddt.tipoDoc;
+    rl.causale = d.ddt.causale;
+    rl.tipoControparte = testoRitorno(testata, "ind_clifor_c");
+    rl.codiceControparte = testoRitorno(testata, "cod_clifor_c");
+    rl.valore = valore;
+    rl.descrizioneLotto = descrizioneLotto;
+    rl.dataMovimento = d.letto.data;
+    rl.dataDocumento = d.letto.data;
+    rl.numeroDocumento = d.ddt.numero;
+    rl.serieDocumento = d.ddt.serie;
+    rl.deposito = testoRitorno(o, "cod_dep_mov");
+    RichiestaRigaLotto richiesta;
+    richiesta.routine = kRoutineElaboraDdt;
+    richiesta.routineRiga = QStringLiteral("INSERT_MG_LOTTI_RIG");
+    richiesta.scriviRiga = [&](qint32 numero) {
+        rl.numeroRigaLotto = numero;
+        return INSERT_MG_LOTTI_RIG(contesto, rl);
+    };
+    const auto numerata = numeraRigaLotto(contesto, richiesta);
+    if (numerata.errore())
+        return numerata.fallimento;
+    return std::nullopt;
+}
+
+// The fulfilment of the order row by the movement row, and the order row as it is after it.
+std::optional<Fallimento> evadiRigaOrdine(const ContestoHost& contesto, const DdtDaRegistrare& d,
+                                          const Applicazione& a, qint32 movimento,
+                                          qint16 numeroRiga) {
+    const QSqlRecord& o = a.prima;
+    EvasioneOrdine ev;
+    ev.prgOrdine = d.ordine.cercato.id;
+    ev.prgOrdineRiga = qint16(o.value(QStringLiteral("prg_ordine_riga")).toInt());
+    ev.quantita = testoQuantitaRitorno(a.quantita);
+    ev.prgMovimento = movimento;
+    ev.prgMovimentoRiga = numeroRiga;
+    ev.dataEvasione = dataSqlRitorno(o.value(QStringLiteral("dat_evas_riga")));
+    ev.utenteCreazione = utenteRitorno(o.value(QStringLiteral("cod_utente_cre")));
+    ev.dataCreazione = dataSqlRitorno(o.value(QStringLiteral("dat_utente_cre")));
+    ev.utenteModifica = utenteRitorno(o.value(QStringLiteral("cod_utente_mod")));
+    ev.dataModifica = dataSqlRitorno(o.value(QStringLiteral("dat_utente_mod")));
+    if (const DbError e = INSERT_OR_EVASIONI(contesto, ev); !e.ok())
+        return Fallimento{QStringLiteral("INSERT_OR_EVASIONI"), e};
+    QSqlRecord dopo = o;
+    applicaQuantita(dopo, a.quantita);
+    if (const DbError e = aggiornaRigaOrdine(contesto.azienda, d.ordine.cercato.id, dopo); !e.ok())
+        return Fallimento{kRoutineElaboraDdt, e};
+    return std::nullopt;
+}
+
+// One applied DDT row: its movement row, its lots, the fulfilment of its order row.
+std::optional<Fallimento> scriviApplicazione(const ContestoHost& contesto, const DdtDaRegistrare& d,
+                                             const Applicazione& a, qint32 movimento,
+                                             qint16 numeroRiga) {
+    const QSqlRecord& o = a.prima;
+    const auto movimentata = RitornoDdt::INSERT_MG_MOVMAGR(
+        contesto, testoRitorno(o, "ind_tiporiga"), movimento, numeroRiga, d.ddt.data, d.ddt.causale,
+        a.quantita, d.ordine.testata, o);
+    if (!movimentata.ok())
+        return Fallimento{QStringLiteral("INSERT_MG_MOVMAGR"), movimentata.errore};
+    const QString valore = testoQuantitaRitorno(movimentata.valore);
+    for (const LottoRigaDdt& lotto : d.righeDdt.at(a.rigaDdt).lotti()) {
+        if (lotto.codice.isEmpty())
+            continue;
+        if (auto fallito = scriviLotto(contesto, d, lotto, o, movimento, numeroRiga, valore))
+            return fallito;
+    }
+    return evadiRigaOrdine(contesto, d, a, movimento, numeroRiga);
+}
+
+// The movement's rows after its head: the description row, then the applied rows; the order
+// head's state and the sales document.
+std::optional<Fallimento> scriviRigheDdt(const ContestoHost& contesto, const DdtDaRegistrare& d,
+                                         qint32 movimento) {
+    const QSqlRecord& testata = d.ordine.testata;
+    const auto descrizione = RitornoDdt::INSERT_MG_MOVMAGR(contesto, QStringLiteral("D"), movimento,
+                                                           1, d.ddt.data, d.ddt.causale, 0, testata,
+                                                           d.piano.applicazioni.first().prima);
+    if (!descrizione.ok())
+        return Fallimento{QStringLiteral("INSERT_MG_MOVMAGR"), descrizione.errore};
+    qint16 numeroRiga = 1;
+    for (const Applicazione& a : d.piano.applicazioni) {
+        if (auto fallito = scriviApplicazione(contesto, d, a, movimento, ++numeroRiga))
+            return fallito;
+    }
+    if (!d.piano.statoTestata.isEmpty()) {
+        const DbError e = contesto.azienda
+                              .esegui(QStringLiteral("UPDATE OR_ORDINIT SET ind_stato_evas = ? "
+                                                     "WHERE prg_ordine = ?"),
+                                      {d.piano.statoTestata, d.ordine.cercato.id})
+                              .errore;
+        if (!e.ok())
+            return Fallimento{kRoutineElaboraDdt, e};
+    }
+    if (const DbError e = RitornoDdt::INSERT_VN_DOCUMENTO(
+            contesto, movimento, testoRitorno(testata, "cod_clifor_c"), d.ddt.data, testata);
+        !e.ok())
+        return Fallimento{QStringLiteral("INSERT_VN_DOCUMENTO"), e};
+    return std::nullopt;
+}
+
+// The movement head, its rows and the document counters, inside the caller's transaction.
+std::optional<Fallimento> registraMovimento(const ContestoHost& contesto,
+                                            const DdtDaRegistrare& d) {
+    const QSqlRecord& testata = d.ordine.testata;
+    std::optional<Fallimento> righeFallite;
+    RichiestaRegistrazione r;
+    r.routine = kRoutineElaboraDdt;
+    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return RitornoDdt::INSERT_MG_MOVMAGT(contesto, movimento, testata, d.ddt);
+    };
+    r.scriviRighe = [&](qint32 movimento, qint32) {
+        righeFallite = scriviRigheDdt(contesto, d, movimento);
+        return !righeFallite;
+    };
+    r.numeroDocumento = qint32(d.letto.numero.toLongLong());
+    r.creaContatoreMovimentiMancante = false;
+    r.documento.gruppo = d.ddt.gruppo;
+    r.documento.data = d.ddt.data;
+    r.documento.deposito = testoRitorno(testata, "cod_dep_mov");
+    r.documento.serie = d.ddt.serie;
+    r.documento.attivita = QStringLiteral("01");
+    r.documento.annoSerie = testata.value(QStringLiteral("num_anno")).toInt();
+    r.aggiornamento.creaSerieMancante = false;
+    const auto registrato = registraDocumento(contesto, r);
+    if (righeFallite)
+        return righeFallite;
+    if (registrato.errore())
+        return registrato.fallimento;
+    return std::nullopt;
+}
+
+void mostra(Dialoghi& dialoghi, const QString& titolo, const AvvisoDdt& a) {
+    if (a.critico)
+        dialoghi.critico(a.testo, titolo);
+    else
+        dialoghi.informazione(a.testo, titolo);
+}
+
+} // namespace
+
+void PreparazioneDdt::riporta(Dialoghi& dialoghi, const QString& titolo) const {
+    for (const AvvisoDdt& a : avvisi)
+        mostra(dialoghi, titolo, a);
+    if (fallimento)
+        fallimento->riporta(dialoghi);
+}
+
+PreparazioneDdt Prepara_DDT(const ContestoHost& contesto, const ParametriImportDdt& parametri,
+                            const QString& nomeFile, const QString& rigaLista) {
+    PreparazioneDdt esito;
+    if (!rigaLista.isEmpty() && !rigaDdtGiaElaborata(rigaLista))
+        esito.ddt = preparaDdt(contesto, parametri, nomeFile, rigaLista, esito);
+    return esito;
+}
+
+ElaborazioneDdt Registra_DDT(const ContestoHost& contesto, const DdtDaRegistrare& d) {
+    ElaborazioneDdt esito;
+    bool doppio = false;
     {
         Transazione transazione(contesto.azienda);
-        if (!transazione.ok()) {
-            ValoriHost::riporta(contesto, kRoutineElaboraDdt, transazione.errore());
-        } else if (const DbError blocco =
-                       contesto.azienda.bloccaRisorsa(QStringLiteral("Q_ImpDDT"));
-                   !blocco.ok()) {
-            ValoriHost::riporta(contesto, kRoutineElaboraDdt, blocco);
-        } else {
-            const qint16 ancora =
-                Cerca_MG_MOVMAGT(contesto, deposito, letto.numero, dataDdt, tipoDoc, serieDdt);
-            if (ancora == Esito::kTrovato) {
-                doppioInTransazione = true;
-            } else if (ancora == Esito::kNonTrovato) {
-                RichiestaRegistrazione r;
-                r.routine = kRoutineElaboraDdt;
-                r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-                r.scriviTestata = [&](qint32 movimento, qint32) {
-                    return RitornoDdt::INSERT_MG_MOVMAGT(contesto, movimento, ordineTestata, ddt);
-                };
-                r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
-                    const auto riporta = [&](const QString& routine, const DbError& e) {
-                        ValoriHost::riporta(contesto, routine, e);
-                        return false;
-                    };
-                    const QSqlRecord& primaRiga = piano.first().prima;
-                    const auto descrizione = RitornoDdt::INSERT_MG_MOVMAGR(
-                        contesto, QStringLiteral("D"), movimento, 1, dataDdt, ddt.causale, 0,
-                        ordineTestata, primaRiga);
-                    if (!descrizione.ok())
-                        return riporta(QStringLiteral("INSERT_MG_MOVMAGR"), descrizione.errore);
-                    qint16 numeroRiga = 1;
-                    for (const Applicazione& a : piano) {
-                        const QSqlRecord& o = a.prima;
-                        ++numeroRiga;
-                        const auto movimentata = RitornoDdt::INSERT_MG_MOVMAGR(
-                            contesto, testoRitorno(o, "ind_tiporiga"), movimento, numeroRiga,
-                            dataDdt, ddt.causale, a.quantita, ordineTestata, o);
-                        if (!movimentata.ok())
-                            return riporta(QStringLiteral("INSERT_MG_MOVMAGR"), movimentata.errore);
-                        const QString articolo = testoRitorno(o, "Cod_Art");
-                        const QString valore = testoQuantitaRitorno(movimentata.valore);
-                        for (const LottoRigaDdt& lotto : righeDdt.at(a.rigaDdt).lotti()) {
-                            if (lotto.codice.isEmpty())
-                                continue;
-                            // The lot read once: a new one holds the description it is
-                            // written with.
-                            const auto esiste = Leggi_MG_LOTTI(contesto, articolo, lotto.codice);
-                            if (esiste.errore())
-                                return false;
-                            QString descrizioneLotto = esiste.valore;
-                            if (!esiste.trovato()) {
-                                descrizioneLotto = QStringLiteral("Da DDT n. ") + ddt.numero;
-                                if (const DbError e = Scrive_su_MG_LOTTI(
-                                        contesto, 0, lotto.codice, descrizioneLotto, articolo);
-                                    !e.ok())
-                                    return riporta(kRoutineScriveLotti, e);
-                            }
-                            RigaLottoMovimento rl;
-                            rl.codiceArticolo = articolo;
-                            rl.codiceLotto = lotto.codice;
-                            rl.prgMovimento = movimento;
-                            rl.prgMovimentoRiga = numeroRiga;
-                            rl.codiceUm = testoRitorno(o, "Cod_Um_Doc");
-                            rl.quantita = testoQuantitaRitorno(quantitaRitorno(lotto.quantita));
-                            rl.tipoDocumento = tipoDoc;
-                            rl.causale = ddt.causale;
-                            rl.tipoControparte = testoRitorno(ordineTestata, "ind_clifor_c");
-                            rl.codiceControparte = cliente;
-                            rl.valore = valore;
-                            rl.descrizioneLotto = descrizioneLotto;
-                            rl.dataMovimento = letto.data;
-                            rl.dataDocumento = letto.data;
-                            rl.numeroDocumento = ddt.numero;
-                            rl.serieDocumento = serieDdt;
-                            rl.deposito = testoRitorno(o, "cod_dep_mov");
-                            RichiestaRigaLotto richiesta;
-                            richiesta.routine = kRoutineElaboraDdt;
-                            richiesta.routineRiga = QStringLiteral("INSERT_MG_LOTTI_RIG");
-                            richiesta.scriviRiga = [&](qint32 numero) {
-                                rl.numeroRigaLotto = numero;
-                                return INSERT_MG_LOTTI_RIG(contesto, rl);
-                            };
-                            if (!numeraRigaLotto(contesto, richiesta).trovato())
-                                return false;
-                        }
-                        EvasioneOrdine ev;
-                        ev.prgOrdine = ordine.valore.cercato.id;
-                        ev.prgOrdineRiga =
-                            qint16(o.value(QStringLiteral("prg_ordine_riga")).toInt());
-                        ev.quantita = testoQuantitaRitorno(a.quantita);
-                        ev.prgMovimento = movimento;
-                        ev.prgMovimentoRiga = numeroRiga;
-                        ev.dataEvasione = dataSqlRitorno(o.value(QStringLiteral("dat_evas_riga")));
-                        ev.utenteCreazione =
-                            utenteRitorno(o.value(QStringLiteral("cod_utente_cre")));
-                        ev.dataCreazione =
-                            dataSqlRitorno(o.value(QStringLiteral("dat_utente_cre")));
-                        ev.utenteModifica =
-                            utenteRitorno(o.value(QStringLiteral("cod_utente_mod")));
-                        ev.dataModifica = dataSqlRitorno(o.value(QStringLiteral("dat_utente_mod")));
-                        if (const DbError e = INSERT_OR_EVASIONI(contesto, ev); !e.ok())
-                            return riporta(QStringLiteral("INSERT_OR_EVASIONI"), e);
-                        QSqlRecord dopo = o;
-                        applicaQuantita(dopo, a.quantita);
-                        if (const DbError e = aggiornaRigaOrdine(contesto.azienda,
-                                                                 ordine.valore.cercato.id, dopo);
-                            !e.ok())
-                            return riporta(kRoutineElaboraDdt, e);
-                    }
-                    if (!statoTestata.isEmpty()) {
-                        const DbError e =
-                            contesto.azienda
-                                .esegui(QStringLiteral("UPDATE OR_ORDINIT SET ind_stato_evas = ? "
-                                                       "WHERE prg_ordine = ?"),
-                                        {statoTestata, ordine.valore.cercato.id})
-                                .errore;
-                        if (!e.ok())
-                            return riporta(kRoutineElaboraDdt, e);
-                    }
-                    if (const DbError e = RitornoDdt::INSERT_VN_DOCUMENTO(
-                            contesto, movimento, cliente, dataDdt, ordineTestata);
-                        !e.ok())
-                        return riporta(QStringLiteral("INSERT_VN_DOCUMENTO"), e);
-                    return true;
-                };
-                r.numeroDocumento = qint32(letto.numero.toLongLong());
-                r.creaContatoreMovimentiMancante = false;
-                r.documento.gruppo = ddt.gruppo;
-                r.documento.data = dataDdt;
-                r.documento.deposito = depositoOrdine;
-                r.documento.serie = serieDdt;
-                r.documento.attivita = QStringLiteral("01");
-                r.documento.annoSerie = ordineTestata.value(QStringLiteral("num_anno")).toInt();
-                r.aggiornamento.creaSerieMancante = false;
-                if (registraDocumento(contesto, r).trovato()) {
-                    if (const DbError e = transazione.conferma(); !e.ok())
-                        ValoriHost::riporta(contesto, kRoutineElaboraDdt, e);
-                    else
-                        scritto = true;
-                }
-            }
+        if (!Fallimento::primo(esito.fallimento, kRoutineElaboraDdt, transazione.errore()))
+            Fallimento::primo(esito.fallimento, kRoutineElaboraDdt,
+                              contesto.azienda.bloccaRisorsa(QStringLiteral("Q_ImpDDT")));
+        if (!esito.fallimento) {
+            const auto ancora = Cerca_MG_MOVMAGT(contesto, d.deposito, d.letto.numero, d.ddt.data,
+                                                 d.ddt.tipoDoc, d.ddt.serie);
+            if (ancora.errore())
+                esito.fallimento = ancora.fallimento;
+            else
+                doppio = ancora.trovato();
         }
+        if (!esito.fallimento && !doppio)
+            esito.fallimento = registraMovimento(contesto, d);
+        if (!esito.fallimento && !doppio)
+            Fallimento::primo(esito.fallimento, kRoutineElaboraDdt, transazione.conferma());
     }
-    if (doppioInTransazione) {
-        avvisa(kGiaPresente);
-        return false;
+    if (doppio) {
+        esito.avvisi.append(informa(kGiaPresente));
+        return esito;
     }
-    if (!scritto) {
-        avvisa(kMessaggioNonInserito);
-        return false;
+    if (esito.fallimento) {
+        esito.avvisi.append(informa(kMessaggioNonInserito));
+        return esito;
     }
-    for (const RigaDdtCaricata& r : righeDdt) {
+    esito.elaborato = true;
+    for (const RigaDdtCaricata& r : d.righeDdt) {
         if (!r.usata)
-            avvisa(QStringLiteral("ATTENZIONE!!!!, IL DDT in esame contiene l'ARTICOLO <") +
-                   r.articolo() +
-                   QStringLiteral("> non presente sull'impegno corrispondente e pertanto non è "
-                                  "stato incluso sul DDT di q/. <Controllare>"));
+            esito.avvisi.append(
+                informa(QStringLiteral("ATTENZIONE!!!!, IL DDT in esame contiene l'ARTICOLO <") +
+                        r.articolo() +
+                        QStringLiteral("> non presente sull'impegno corrispondente e pertanto non "
+                                       "è stato incluso sul DDT di q/. <Controllare>")));
     }
+    return esito;
+}
+
+void ElaborazioneDdt::riporta(Dialoghi& dialoghi, const QString& titolo,
+                              const std::function<void()>& segnaElaborata) const {
+    if (fallimento)
+        fallimento->riporta(dialoghi);
+    for (const AvvisoDdt& a : avvisi)
+        mostra(dialoghi, titolo, a);
+    if (!elaborato)
+        return;
     if (segnaElaborata)
         segnaElaborata();
-    avvisa(QStringLiteral("Il documento scelto è stato regolarmente elaborato"));
-    return true;
+    dialoghi.informazione(QStringLiteral("Il documento scelto è stato regolarmente elaborato"),
+                          titolo);
 }

@@ -211,9 +211,14 @@ void Q_ImpDDT::Elabora_DDT(int riga) {
     if (riga < 0 || riga >= modelloDdt_->rowCount() || modelloDdt_->riga(riga).elaborata)
         return;
     const auto guardia = regole_.guardia();
-    ::Elabora_DDT(contestoHost(contesto_), parametriDelleCaselle(), fileScelto_,
-                  modelloDdt_->linea(riga), windowTitle(), [this, riga] {
-                      modelloDdt_->modifica(riga, [](RigaListaDdt& r) { r.elaborata = true; });
-                  });
+    const ContestoHost contesto = contestoHost(contesto_);
+    const PreparazioneDdt pronto =
+        Prepara_DDT(contesto, parametriDelleCaselle(), fileScelto_, modelloDdt_->linea(riga));
+    pronto.riporta(suite_.dialoghi, windowTitle());
+    if (pronto.ddt) {
+        Registra_DDT(contesto, *pronto.ddt).riporta(suite_.dialoghi, windowTitle(), [this, riga] {
+            modelloDdt_->modifica(riga, [](RigaListaDdt& r) { r.elaborata = true; });
+        });
+    }
     listaDdt_->setFocus();
 }

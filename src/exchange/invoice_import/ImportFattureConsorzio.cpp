@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
@@ -13,7 +14,6 @@
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
 #include "hostdocs/RiepilogoContropartite.h"
-#include "hostdocs/ScritturaCO_CLIFOR.h"
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
@@ -386,6 +386,7 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     }
     const auto gruppo = cache.Leggi_MG_TIPODOC(6, d.Tp_Doc);
     if (gruppo.errore()) {
+        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
         esito.domanda = domandaQ1(QString(), d);
         return;
     }
@@ -396,7 +397,10 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     chiave.serie = d.serie;
     chiave.numero = d.testata.des_num_doc;
     chiave.latoParte = kCliente;
-    const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+    const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb) {
         esito.domanda = domandaQ1(QString(), d);
         return;
@@ -454,6 +458,8 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     r.aggiornamento.tipoRegistro = QStringLiteral("V");
     r.aggiornamento.creaRegistroMancante = true;
     const auto postato = registraDocumento(contesto, r);
+    if (postato.fallimento.errore)
+        ValoriHost::riporta(contesto, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
             ValoriHost::riporta(contesto, kRoutineEsameFatture, errore);
@@ -596,16 +602,21 @@ std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
         return QStringLiteral("Sulla Testata della Fattura non è indicato se si tratta di "
                               "Partita Iva o Codice Fiscale ");
     const QString chiave = t.Tipo_Chiave == QStringLiteral("P") ? t.cod_piva : t.cod_cfisc;
-    const qint16 parte =
+    const auto parte =
         LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(contesto, chiave, t.Tipo_Chiave, 0, Cod_Cli);
-    if (parte == Esito::kErroreDb)
+    Cod_Cli = parte.valore;
+    if (parte.errore()) {
+        ValoriHost::riporta(contesto, parte.fallimento);
         return std::nullopt;
-    if (parte != Esito::kTrovato)
+    }
+    if (!parte.trovato())
         return QStringLiteral("Non esiste su q/ il cliente con CF o PI <") + chiave +
                QStringLiteral(">");
     const auto tipo = collegamenti.cache().Leggi_MG_TIPODOC(6, Tp_Doc);
-    if (tipo.errore())
+    if (tipo.errore()) {
+        ValoriHost::riporta(collegamenti.cache().contesto(), tipo.fallimento);
         return std::nullopt;
+    }
     if (!tipo.trovato())
         return QStringLiteral("Il Tipo Documento <") + Tp_Doc +
                QStringLiteral("> non esiste in MG_TIPODOC");
@@ -641,8 +652,10 @@ std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
             return r;
     } else {
         const auto agenzia = Leggi_CO_CLIFOR(contesto, Cod_Cli, 7, kCliente);
-        if (agenzia.errore())
+        if (agenzia.errore()) {
+            ValoriHost::riporta(contesto, agenzia.fallimento);
             return std::nullopt;
+        }
         t.cod_agenzia_azi = agenzia.valore;
     }
     if (vuotoFatture(t.cod_listino))
@@ -650,8 +663,10 @@ std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
     if (const auto r = traduci(QStringLiteral("L"), t.cod_listino); passo(r))
         return r;
     const auto listino = Leggi_ID_PZ_LISTINI(contesto, t.cod_listino, 1);
-    if (listino.errore())
+    if (listino.errore()) {
+        ValoriHost::riporta(contesto, listino.fallimento);
         return std::nullopt;
+    }
     if (!listino.trovato())
         return QStringLiteral("Il Listino <") + t.cod_listino +
                QStringLiteral("> non esiste in PZ_LISTINI");
@@ -659,11 +674,12 @@ std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
         return QStringLiteral("non esiste il Codice Pagamento su TFATTU.TXT");
     if (const auto r = traduci(QStringLiteral("P"), t.cod_pag); passo(r))
         return r;
-    QString pagamento;
-    const qint16 pag = LettureImport::Leggi_CA_PAGAMT(contesto, t.cod_pag, pagamento);
-    if (pag == Esito::kErroreDb)
+    const auto pag = LettureImport::Leggi_CA_PAGAMT(contesto, t.cod_pag);
+    if (pag.errore()) {
+        ValoriHost::riporta(contesto, pag.fallimento);
         return std::nullopt;
-    if (pag != Esito::kTrovato)
+    }
+    if (!pag.trovato())
         return QStringLiteral("Il Codice pagamento <") + t.cod_pag.trimmed() +
                QStringLiteral("> non esiste in CO_PAGAMT");
     if (vuotoFatture(t.cod_dep_mov))
@@ -739,13 +755,21 @@ bool CollegamentiFatture::tipoPagamento(const QString& pagamento, QString& tipo,
                                         QString& tipoScadenza) {
     auto trovato = pagamenti_.constFind(pagamento);
     if (trovato == pagamenti_.constEnd()) {
-        QString letto;
-        if (LettureImport::Leggi_CA_PAGAMR(contesto_, pagamento, 1, letto) == Esito::kErroreDb)
+        const auto riga = LettureImport::Leggi_CA_PAGAMR(contesto_, pagamento, 1);
+        if (riga.errore()) {
+            ValoriHost::riporta(contesto_, riga.fallimento);
             return false;
+        }
+        const QString& letto = riga.valore;
         QString kind;
-        if (!letto.isEmpty() &&
-            LettureImport::Leggi_CA_PAGAM_TIPO(contesto_, letto, kind) == Esito::kErroreDb)
-            return false;
+        if (!letto.isEmpty()) {
+            const auto tipoLetto = LettureImport::Leggi_CA_PAGAM_TIPO(contesto_, letto);
+            if (tipoLetto.errore()) {
+                ValoriHost::riporta(contesto_, tipoLetto.fallimento);
+                return false;
+            }
+            kind = tipoLetto.valore;
+        }
         trovato = pagamenti_.insert(pagamento, {letto, kind});
     }
     tipo = trovato->first;
@@ -768,8 +792,10 @@ std::optional<QString> INSERISCE_CLIENTE(const ContestoHost& contesto,
                                          const StatoImportFatture& stato,
                                          FileFatture::Testata_Fattura& t, const QString& Cod_Cli) {
     const auto lato = Leggi_CO_CLIFOR(contesto, Cod_Cli, 1, kCliente);
-    if (lato.errore())
+    if (lato.errore()) {
+        ValoriHost::riporta(contesto, lato.fallimento);
         return std::nullopt;
+    }
     if (!lato.trovato()) {
         TestataFattura testa;
         testa.tipoCliFor = kCliente;
@@ -789,20 +815,26 @@ std::optional<QString> INSERISCE_CLIENTE(const ContestoHost& contesto,
                    QStringLiteral("> non è importabile in CO_CLIFOR");
     } else if (t.cod_banca.isEmpty()) {
         const auto banca = Leggi_CO_CLIFOR(contesto, Cod_Cli, 4, kCliente);
-        if (banca.errore())
+        if (banca.errore()) {
+            ValoriHost::riporta(contesto, banca.fallimento);
             return std::nullopt;
+        }
         t.cod_banca = banca.valore;
         t.cod_agenzia.clear();
         if (!t.cod_banca.isEmpty()) {
             const auto agenzia = Leggi_CO_CLIFOR(contesto, Cod_Cli, 5, kCliente);
-            if (agenzia.errore())
+            if (agenzia.errore()) {
+                ValoriHost::riporta(contesto, agenzia.fallimento);
                 return std::nullopt;
+            }
             t.cod_agenzia = agenzia.valore;
         }
     }
     const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, Cod_Cli, kCliente);
-    if (conto.errore())
+    if (conto.errore()) {
+        ValoriHost::riporta(contesto, conto.fallimento);
         return std::nullopt;
+    }
     if (!conto.trovato())
         return QStringLiteral("Il Cliente <") + Cod_Cli +
                QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
@@ -858,6 +890,8 @@ bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
             continue;
         }
         const auto promo = cache.Leggi_MG_TIPODOC(11, d.Tp_Doc);
+        if (promo.errore())
+            ValoriHost::riporta(cache.contesto(), promo.fallimento);
         d.Promo = promo.trovato() && promo.valore == QStringLiteral("3") ? -1 : 0;
         if (pannello)
             pannello((fattura ? QStringLiteral(" Esame Fattura n.<")

@@ -8,6 +8,7 @@
 #include "exchange/invoice_import/MotoreImportFatture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/LettureImport.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
@@ -239,10 +240,12 @@ void Q_ImpFFe::Cmd_Salva_Click() {
             return ferma(conto, QStringLiteral("Il campo <") +
                                     QString::number(conto).prepend(u' ') +
                                     QStringLiteral("> non può essere nullo"));
-        const qint16 esito = LettureImport::Leggi_ID_CA_PIACON(host, codice);
-        if (esito == Esito::kErroreDb)
+        const auto esito = LettureImport::Leggi_ID_CA_PIACON(host, codice);
+        if (esito.errore()) {
+            ValoriHost::riporta(host, esito.fallimento);
             return;
-        if (esito != Esito::kTrovato)
+        }
+        if (!esito.trovato())
             return ferma(conto,
                          QStringLiteral("Il conto <") + codice + QStringLiteral("> non esiste"));
     }

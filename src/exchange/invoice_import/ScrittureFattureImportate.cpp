@@ -1,6 +1,7 @@
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
 
 #include "core/Formattazione.h"
+#include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
@@ -10,7 +11,6 @@
 #include "hostdocs/ScritturaCA_UM.h"
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
-#include "hostdocs/ScritturaMG_ARTICOLI.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "hostdocs/TestataMovimentoBase.h"
@@ -62,13 +62,14 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
     QString& msg = esito.Msg;
     const QString& codice = riga.codiceArticolo;
     const QString& um = riga.um;
-    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
-                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
-    if (presente == Esito::kErroreDb) {
+    const auto presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
+                                : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    if (presente.errore()) {
         msg = letturaFallita(QStringLiteral("MG_ARTICOLI"));
+        esito.Riporti.prepend(riportoDi(presente.fallimento));
         return false;
     }
-    if (presente != Esito::kTrovato) {
+    if (!presente.trovato()) {
         const EsitoScrittura base = ImportFatture::INSERT_MG_ARTBASE(
             contesto,
             RigaArticoloFattura{codice, riga.tipoRiga, um, riga.descrizione, riga.codiceIva});
@@ -81,28 +82,26 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
             msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI"));
             return false;
         }
-        if (!tieniRiporti(esito, ImportFatture::INSERT_MG_ARTBASEUM(contesto, codice, um))) {
+        if (!tieniRiporti(esito, nuovaUnitaArticolo(contesto, FormaRiporto::Import, codice, um))) {
             msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM"));
             return false;
         }
         return true;
     }
-    const qint16 unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
-    if (unita == Esito::kErroreDb) {
+    const auto unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
+    if (unita.errore()) {
         msg = letturaFallita(QStringLiteral("CA_UM"));
+        esito.Riporti.prepend(riportoDi(unita.fallimento));
         return false;
     }
-    if (unita != Esito::kTrovato) {
-        const EsitoScrittura creata = ImportFatture::INSERT_CA_UM(contesto, um);
+    if (!unita.trovato()) {
+        const EsitoScrittura creata = nuovaUnitaMisura(contesto, um);
         if (!tieniRiporti(esito, creata)) {
-            msg = creata.Msg +
-                  QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
-                  um + u'>';
+            msg = creata.Msg + unitaNonCaricata(um);
             return false;
         }
     }
-    msg =
-        unitaDellArticolo(contesto, cache, codice, um, &ImportFatture::INSERT_MG_ARTBASEUM, esito);
+    msg = unitaDellArticolo(contesto, cache, codice, um, FormaRiporto::Import, esito);
     if (!msg.isEmpty())
         return false;
     const auto contoArticolo = attributoArticolo(contesto, cache, codice, 15);
@@ -165,10 +164,13 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
     const QString iva = riga.codiceIva.trimmed();
     if (!iva.isEmpty()) {
         const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
-        if (!creato)
-            return rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
-        aggiungi(esito.Msg, creato->Msg);
-        if (!tieniRiporti(esito, *creato))
+        if (creato.errore()) {
+            EsitoScrittura rifiuto = rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
+            rifiuto.Riporti.prepend(riportoDi(creato.fallimento));
+            return rifiuto;
+        }
+        aggiungi(esito.Msg, creato.valore.Msg);
+        if (!tieniRiporti(esito, creato.valore))
             return rifiutata(esito, esito.Msg);
     }
     if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga)) {
@@ -213,6 +215,8 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataMovimentoFattura& testata, CacheLetture* cache) {
     const QString causale = colonnaTipoDoc(contesto, cache, 2, testata.tipoDoc);
     const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, testata.cliente, kCliente);
+    if (cliente.errore())
+        ValoriHost::riporta(contesto, cliente.fallimento());
     const QString zona = campoCliente(cliente, 2);
     const QString sottozona = campoCliente(cliente, 3);
     const bool conCausale = !testata.causaleContabile.isEmpty();
@@ -250,6 +254,8 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede) {
     const RigaCO_CLIFOR parte = RigaCO_CLIFOR::leggi(contesto, piede.cliente, piede.tipoCliFor);
+    if (parte.errore())
+        ValoriHost::riporta(contesto, parte.fallimento());
     const QString conto = parte.campo(6).valore;
     const qint32 riepilogo = piede.promo != 0 ? 0 : numeroInizialeIntero(parte.campo(9).valore);
     if (piede.banca.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "exchange/kwelo/DifferenzeKwelo.h"
 #include "exchange/kwelo/ParametriKwelo.h"

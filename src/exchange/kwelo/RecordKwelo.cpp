@@ -4,6 +4,7 @@
 #include "core/RecordTelematico.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/DateInCifre.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -229,14 +230,13 @@ QString LettureKwelo::Leggi_Codice_Iso(const QString& codice) {
     const auto nazione = Leggi_CA_ANAGRAFICHE(codice, 11);
     if (!nazione.trovato())
         return QString();
-    QString iso;
-    QString area;
-    QString uic;
-    QString nome;
     // Esito 1 for a Null area still fills the ISO code.
-    if (cache_.Leggi_CA_NAZIONI(nazione.valore, iso, area, uic, nome) == Esito::kErroreDb)
+    const auto dati = cache_.Leggi_CA_NAZIONI(nazione.valore);
+    if (dati.errore()) {
+        ValoriHost::riporta(cache_.contesto(), dati.fallimento);
         return QString();
-    return iso.trimmed();
+    }
+    return dati.valore.iso.trimmed();
 }
 
 qint16 LettureKwelo::tipoFattura(const QString& tipoDoc) {
@@ -244,6 +244,8 @@ qint16 LettureKwelo::tipoFattura(const QString& tipoDoc) {
     if (it != tipiFattura_.constEnd())
         return *it;
     const auto l = cache_.Leggi_MG_TIPODOC(11, tipoDoc);
+    if (l.errore())
+        ValoriHost::riporta(cache_.contesto(), l.fallimento);
     const qint16 tipo = l.trovato() ? static_cast<qint16>(l.valore.trimmed().toInt()) : 0;
     tipiFattura_.insert(tipoDoc, tipo);
     return tipo;
@@ -254,6 +256,8 @@ QString LettureKwelo::contoCliente(const QString& cliente) {
     if (it != conti_.constEnd())
         return *it;
     const auto l = Leggi_CO_CLIFOR_PIACONT(host_, cliente, kCliente);
+    if (l.errore())
+        ValoriHost::riporta(host_, l.fallimento);
     const QString conto = l.trovato() ? l.valore : QString();
     conti_.insert(cliente, conto);
     return conto;
@@ -265,6 +269,8 @@ std::optional<double> LettureKwelo::aliquotaIva(const QString& codice) {
         return *it;
     std::optional<double> aliquota;
     const auto l = Leggi_CA_IVA(host_, 0, codice, 0);
+    if (l.errore())
+        ValoriHost::riporta(host_, l.fallimento);
     if (l.trovato()) {
         const auto valore = Importo::daTesto(l.valore);
         aliquota = valore ? valore->numero() : 0.0;

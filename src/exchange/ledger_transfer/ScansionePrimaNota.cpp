@@ -164,7 +164,8 @@ struct ScansionePrimaNota::Dati {
     }
 
     DbError leggiTestate(const Parametri& periodo);
-    bool carica(const Parametri& periodo);
+    // The run's master data and the period's rows, or the failure under its routine.
+    std::optional<Fallimento> carica(const Parametri& periodo);
     AnagraficaTrasferimento anagrafica(const QString& codice);
     qint16 Filtra_Testate_Documenti(const TestataPrimaNota& testata) const;
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
@@ -199,15 +200,13 @@ DbError ScansionePrimaNota::Dati::leggiTestate(const Parametri& periodo) {
         });
 }
 
-bool ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
+std::optional<Fallimento> ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
     // Master data of the run, each read once.
     if (!lavoroPrimaNota()) {
         for (const QChar tipo : TabExport::kTipi) {
             auto letti = collegamentiExport(host.azienda, QString(tipo));
-            if (!letti.ok()) {
-                riporta(QStringLiteral("Verifica_Rec_Su_TAB_EXPORT"), letti.errore);
-                return false;
-            }
+            if (!letti.ok())
+                return Fallimento{QStringLiteral("Verifica_Rec_Su_TAB_EXPORT"), letti.errore};
             collegamenti.insert(tipo, std::move(letti.valore));
         }
         ditta = anagrafica(host.aziendaSel);
@@ -223,10 +222,8 @@ bool ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
                 causali.insert(codice, {ValoriHost::comeMemorizzato(r.value(1)), r.testo(2)});
             return true;
         });
-    if (errore) {
-        riporta(QStringLiteral("Leggi_CA_CAUCON"), errore);
-        return false;
-    }
+    if (errore)
+        return Fallimento{QStringLiteral("Leggi_CA_CAUCON"), errore};
     // The rows of the period's entries, grouped by entry in row order.
     const auto righe = [&](const QString& tabella, const QStringList& colonne,
                            const auto& aggiungi) {
@@ -248,11 +245,9 @@ bool ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
         errore =
             righe(QStringLiteral("CG_PRINOTAR_CONT"), RigaContoPrimaNota::colonne(),
                   [&](const RigaCorrente& r) { righeConto.aggiungi(rigaContoPrimaNota(r, 0)); });
-    if (errore) {
-        riporta(kRoutineEsamina, errore);
-        return false;
-    }
-    return true;
+    if (errore)
+        return Fallimento{kRoutineEsamina, errore};
+    return std::nullopt;
 }
 
 AnagraficaTrasferimento ScansionePrimaNota::Dati::anagrafica(const QString& codice) {
@@ -627,8 +622,12 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
         d.riporta(kRoutineEsamina, errore);
         return 0;
     }
-    if (d.testate.empty() || !d.carica(periodo))
+    if (d.testate.empty())
         return 0;
+    if (const auto fallimento = d.carica(periodo)) {
+        d.riporta(fallimento->routine, fallimento->errore);
+        return 0;
+    }
     if (d.lavoroPrimaNota())
         d.lunghezzaGiornale = d.file.dimensione(d.percorso(ParametriTrasferimento::kFileMovimenti));
     d.marca.emplace(d.host.azienda, marcaTrasferimentoCoge());

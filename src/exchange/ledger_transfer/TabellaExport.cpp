@@ -123,25 +123,23 @@ QString chiaveMappa(const QString& codiceHost) {
 
 } // namespace TabExport
 
-qint16 Leggi_XX_TAB_EXPORT(const ContestoHost& contesto, const QString& tipo, const QString& keyRec,
-                           QString& valCod, QString& valDes) {
+Lettura<qint16> Leggi_XX_TAB_EXPORT(const ContestoHost& contesto, const QString& tipo,
+                                    const QString& keyRec, QString& valCod, QString& valDes) {
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT cod_Tab_D, Des_Tab_Q FROM XX_TAB_EXPORT WHERE Tipo_Tab = ? AND "
                        "Cod_Tab_Q = ?"),
         {tipo, TabExport::chiave(keyRec)});
-    if (!riga.ok()) {
-        ValoriHost::riporta(contesto, kRoutineLeggiTabExport, riga.errore);
-        return 1;
-    }
+    if (!riga.ok())
+        return Lettura<qint16>::fallita(kRoutineLeggiTabExport, riga.errore, 1);
     if (!riga.valore)
-        return 0;
+        return {Esito::kNonTrovato, 0};
     const QVariant cod = riga.valore->value(0);
     const QVariant des = riga.valore->value(1);
     if (!ValoriHost::nullo(cod))
         valCod = Db::testo(cod).trimmed();
     if (!ValoriHost::nullo(des))
         valDes = Db::testo(des).trimmed();
-    return 1;
+    return {Esito::kTrovato, 1};
 }
 
 DbError Scrive_su_XX_TAB_EXPORT(const ContestoHost& contesto, qint16 uA, const QString& tipo,

@@ -4,11 +4,12 @@
 // of the same record in the outside accounting program and the host description.
 //
 //   QString cod, des;
-//   if (Leggi_XX_TAB_EXPORT(host, QStringLiteral("I"), QStringLiteral("20"), cod, des) == 1) ...
+//   if (Leggi_XX_TAB_EXPORT(host, QStringLiteral("I"), QStringLiteral("20"), cod, des).valore == 1)
 //   auto collegati = collegamentiExport(host.azienda, QStringLiteral("P"));   // one query
 //   ListaExport lista = Leggi_TABELLE_su_Q_Export(host, u'C');   // listing and sync
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 
 #include <QChar>
@@ -30,11 +31,11 @@ QString chiave(const QString& codiceHost);
 QString chiaveMappa(const QString& codiceHost);
 } // namespace TabExport
 
-// Leggi_XX_TAB_EXPORT: 1 when the row exists (valCod and valDes then take its trimmed
+// Leggi_XX_TAB_EXPORT: valore 1 when the row exists (valCod and valDes then take its trimmed
 // destination code and description), 0 when it does not (both left as passed). A database
-// error is reported under its name and gives 1 with the values read so far.
-qint16 Leggi_XX_TAB_EXPORT(const ContestoHost& contesto, const QString& tipo, const QString& keyRec,
-                           QString& valCod, QString& valDes);
+// error comes back under its name with valore 1 and the values read so far.
+Lettura<qint16> Leggi_XX_TAB_EXPORT(const ContestoHost& contesto, const QString& tipo,
+                                    const QString& keyRec, QString& valCod, QString& valDes);
 
 // Scrive_su_XX_TAB_EXPORT: uA 0 inserts the row, any other value rewrites the destination code
 // and description of the row of the key. The destination code is stored trimmed, the

@@ -9,6 +9,7 @@
 #include "core/TestoData.h"
 #include "exchange/open_items/ScansioneRaccolta.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Percorsi.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -330,6 +331,8 @@ EsitoRegola Ex_Vaspe::uscitaCasella(int n) {
         }
         const Lettura<QString> causale =
             LettureEx_Vaspe::Leggi_CA_CAUCON(contestoHost(contesto_), testo);
+        if (causale.errore())
+            ValoriHost::riporta(contestoHost(contesto_), causale.fallimento);
         if (causale.esito == Esito::kNonTrovato)
             return rifiutaCampo(nome, QStringLiteral("La causale digitata non esiste"));
         if (causale.trovato())

@@ -306,7 +306,7 @@ Lettura<QList<LineaOrdine>> Leggi_MOV_ORDINI(const ContestoHost& contesto,
             return true;
         });
     if (!errore.ok())
-        return ValoriHost::erroreLettura<QList<LineaOrdine>>(contesto, kRoutineLeggiOrdini, errore);
+        return Lettura<QList<LineaOrdine>>::fallita(kRoutineLeggiOrdini, errore);
     QList<LineaOrdine> linee;
     for (const TestataLetta& l : std::as_const(lette)) {
         if (!Filtra_Testate_Documenti(l.testata, parametri.campo(5), ricerca.deposito,

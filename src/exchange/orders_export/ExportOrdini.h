@@ -77,7 +77,7 @@ struct DepositoOrdini {
 Risultato<QList<DepositoOrdini>> depositiOrdini(const ContestoHost& contesto);
 
 // The orders of the period that the filter keeps, in the order of the search type; the panel
-// is told each order examined. kErroreDb after a reported failure.
+// is told each order examined. kErroreDb with the failure.
 Lettura<QList<LineaOrdine>>
 Leggi_MOV_ORDINI(const ContestoHost& contesto, const ParametriExportOrdini& parametri,
                  const RicercaOrdini& ricerca,

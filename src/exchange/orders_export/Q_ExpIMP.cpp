@@ -228,12 +228,15 @@ void Q_ExpIMP::Ricerca_DDT_Click() {
     ricerca.fine = dataFine_;
     ricerca.deposito = deposito_->currentText().left(3);
     ricerca.ancheEsportati = giaEsportati_->isChecked();
+    const ContestoHost host = contestoHost(contesto_);
     Lettura<QList<LineaOrdine>> trovati;
     {
         const CursoreAttesa attesa;
-        trovati = Leggi_MOV_ORDINI(contestoHost(contesto_), parametriDelleCaselle(), ricerca,
+        trovati = Leggi_MOV_ORDINI(host, parametriDelleCaselle(), ricerca,
                                    [this](const QString& testo) { pannello_->setText(testo); });
     }
+    if (trovati.errore())
+        ValoriHost::riporta(host, trovati.fallimento);
     pannello_->clear();
     if (trovati.valore.isEmpty()) {
         informa(QStringLiteral("Non Ci Sono Impegni da trattare per il periodo selezionato"));

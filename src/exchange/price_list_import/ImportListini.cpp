@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/price_list_import/AnagraficheListini.h"
 #include "exchange/price_list_import/PresentiListino.h"
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/Articoli.h"
@@ -9,10 +10,7 @@
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/ScritturaMG_ARTBASE.h"
-#include "hostdocs/ScritturaMG_ARTBASEUM.h"
 #include "hostdocs/ScritturaMG_ARTICOLI.h"
-#include "hostdocs/ScritturaMG_ARTICOLIALIAS.h"
 #include "hostdocs/ScritturaPZ_PREZZIBASE.h"
 #include "platform/Cp1252.h"
 #include "platform/Db.h"
@@ -33,23 +31,22 @@ QString nonImportabileListino(const QString& codice, const QString& tabella) {
            QStringLiteral("> non è importabile in ") + tabella;
 }
 
-// The lines of the file, a lone CR also ending one.
-std::optional<QStringList> righeListino(const ContestoHost& contesto, const QString& percorso) {
+// The lines of the file, a lone CR also ending one; or the failure to read it.
+Lettura<QStringList> righeListino(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
-    if (file.errore) {
-        ValoriHost::riporta(contesto, kRoutineEsameListini,
-                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
-                                        file.errore->riporto()));
-        return std::nullopt;
-    }
+    if (file.errore)
+        return Lettura<QStringList>::fallita(kRoutineEsameListini,
+                                             DbError::di(DbError::Tipo::Altro,
+                                                         QString::number(file.errore->numero),
+                                                         file.errore->riporto()));
     QString testo = Cp1252::decode(file.contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
     if (testo.endsWith(u'\n'))
         testo.chop(1);
     if (testo.isEmpty())
-        return QStringList();
-    return testo.split(u'\n');
+        return {Esito::kTrovato, QStringList()};
+    return {Esito::kTrovato, testo.split(u'\n')};
 }
 
 } // namespace
@@ -98,10 +95,12 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
     if (articolo == Presenza::DaLeggere) {
         const auto letto =
             cache ? cache->Leggi_MG_ArtBase(a.codice, 0) : Leggi_MG_ArtBase(contesto, a.codice, 0);
-        if (letto.errore())
+        if (letto.errore()) {
+            ValoriHost::riporta(contesto, letto.fallimento);
             return fallito(testoRiporto(
                 FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
                 QStringLiteral("0"), QStringLiteral("lettura non riuscita in MG_ARTBASE")));
+        }
         esiste = letto.trovato();
     }
     if (stato.Ins_Articoli && !esiste) {
@@ -112,7 +111,7 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
             return fallito(base.Msg + QStringLiteral("- ") +
                            nonImportabileListino(a.codice, QStringLiteral("MG_ARTBASE")));
         const EsitoScrittura variante =
-            ImportListini::INSERT_MG_ARTICOLI(contesto, a.codice, a.descrizione);
+            nuovaVarianteArticolo(contesto, FormaRiporto::Sistema, a.codice, a.descrizione);
         esito.conRiporti(variante);
         if (variante.Salta != 0)
             return fallito(nonImportabileListino(a.codice, QStringLiteral("MG_ARTICOLI")));
@@ -132,9 +131,11 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
     if (!a.prezzo.isEmpty()) {
         const auto listino = cache ? cache->Leggi_ID_PZ_LISTINI(a.listino, 1)
                                    : Leggi_ID_PZ_LISTINI(contesto, a.listino, 1);
-        if (listino.errore())
+        if (listino.errore()) {
+            ValoriHost::riporta(contesto, listino.fallimento);
             return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
                            QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
+        }
         if (listino.trovato()) {
             const double prezzo = a.prezzo.toDouble();
             const Presenza presente = presenti ? presenti->prezzo(a.codice) : Presenza::DaLeggere;
@@ -144,9 +145,11 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                                                                      QStringLiteral("000"), 0)
                                         : Leggi_PZ_PREZZIBASE(contesto, a.codice, a.listino,
                                                               QStringLiteral("000"), 0);
-                if (base.errore())
+                if (base.errore()) {
+                    ValoriHost::riporta(contesto, base.fallimento);
                     return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
                                    QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
+                }
                 trovato = base.trovato();
             }
             if (trovato) {
@@ -157,7 +160,7 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                     return fallito(aggiornato.Msg);
             } else {
                 const EsitoScrittura inserito =
-                    ImportListini::INSERT_PZ_PREZZIBASE(contesto, prezzo, a.codice, a.listino);
+                    nuovoPrezzoBase(contesto, prezzo, a.codice, a.listino);
                 esito.conRiporti(inserito);
                 if (inserito.Salta != 0)
                     return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
@@ -174,8 +177,12 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                                   QStringLiteral("> non è importabile in MG_ARTICOLIALIAS");
         const Presenza presente = presenti ? presenti->barcode(a.barcode) : Presenza::DaLeggere;
         qint16 alias = presente == Presenza::Si ? Esito::kTrovato : Esito::kNonTrovato;
-        if (presente == Presenza::DaLeggere)
-            alias = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto, a.barcode);
+        if (presente == Presenza::DaLeggere) {
+            const auto letto = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto, a.barcode);
+            if (letto.errore())
+                ValoriHost::riporta(contesto, letto.fallimento);
+            alias = letto.esito;
+        }
         if (alias == Esito::kErroreDb)
             return fallito(noBarcode);
         if (alias == Esito::kNonTrovato) {
@@ -197,9 +204,11 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
     const int numero = stato.Struttura_Sel;
     if (numero < 0 || numero >= StruttureListino::kNumeroStrutture)
         return true;
-    const auto righe = righeListino(contesto, percorsoListino(stato));
-    if (!righe)
+    const auto righe = righeListino(percorsoListino(stato));
+    if (righe.errore()) {
+        righe.fallimento.riporta(contesto.dialoghi); // before any posting
         return false;
+    }
     const auto& struttura = StruttureListino::struttura(numero);
     Dialoghi& dialoghi = contesto.dialoghi;
     CacheLetture cache(contesto);
@@ -209,7 +218,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
         PresentiListino::leggi(contesto.azienda, stato.Tx_Par_Tra[0].trimmed(), stato.Imp_BarCode);
     PresentiListino* presenti = letti.ok() ? &letti.valore : nullptr;
     int contatore = 0;
-    for (QString riga : *righe) {
+    for (QString riga : righe.valore) {
         Elimina_Car_Speciali(riga);
         riga = riga.trimmed();
         ++contatore;

@@ -9,6 +9,7 @@
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/ListaFileImport.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
@@ -284,8 +285,10 @@ void q_ImpLis::Leggi_Lista_File() {
 qint16 q_ImpLis::Controlla_Es_Listino(int indice) {
     const QString codice = testo(indice).trimmed();
     const auto listino = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), codice, 1);
-    if (listino.errore())
+    if (listino.errore()) {
+        ValoriHost::riporta(contestoHost(contesto_), listino.fallimento);
         return 1;
+    }
     if (!listino.trovato()) {
         suite_.dialoghi.critico(QStringLiteral("Il Listino <") + codice +
                                 QStringLiteral("> non esiste in PZ_LISTINI"));

@@ -10,11 +10,13 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/CollegamentiExport.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "suitedb/RecordParametri.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,12 +82,18 @@ public:
             return *it;
         SedeRif s;
         if (!anagra.isEmpty() && !cdn.isEmpty()) {
-            const auto d = Leggi_CA_SEDI(host_, 1, anagra, ind, cdn);
+            const auto campo = [&](qint16 selettore) {
+                const auto letto = Leggi_CA_SEDI(host_, selettore, anagra, ind, cdn);
+                if (letto.errore())
+                    ValoriHost::riporta(host_, letto.fallimento);
+                return letto;
+            };
+            const auto d = campo(1);
             s.trovata = d.trovato();
             if (s.trovata) {
                 s.descrizione = d.valore.trimmed();
-                s.tel = Leggi_CA_SEDI(host_, 6, anagra, ind, cdn).valore.trimmed();
-                s.tel1 = Leggi_CA_SEDI(host_, 7, anagra, ind, cdn).valore.trimmed();
+                s.tel = campo(6).valore.trimmed();
+                s.tel1 = campo(7).valore.trimmed();
             }
         }
         return *sedi_.insert(chiave, s);
@@ -97,8 +105,14 @@ public:
             return *it;
         ClienteRif c;
         if (!codice.isEmpty()) {
-            c.esterno = Leggi_CO_CLIFOR(host_, codice, 11, kCliente).valore.trimmed();
-            c.gruppo = Leggi_CO_CLIFOR(host_, codice, 15, kCliente).valore.trimmed();
+            const auto campo = [&](qint16 selettore) {
+                const auto letto = Leggi_CO_CLIFOR(host_, codice, selettore, kCliente);
+                if (letto.errore())
+                    ValoriHost::riporta(host_, letto.fallimento);
+                return letto.valore.trimmed();
+            };
+            c.esterno = campo(11);
+            c.gruppo = campo(15);
         }
         return *clienti_.insert(codice, c);
     }
@@ -112,6 +126,8 @@ public:
             auto it = iva_.find(codice);
             if (it == iva_.end()) {
                 const auto r = Leggi_CA_IVA(host_, 0, codice, 1);
+                if (r.errore())
+                    ValoriHost::riporta(host_, r.fallimento);
                 it = iva_.insert(codice, r.trovato() ? r.valore.trimmed() : QString());
             }
             return *it;
@@ -121,6 +137,8 @@ public:
             auto it = prezzi_.find(chiave);
             if (it == prezzi_.end()) {
                 const auto r = Leggi_PZ_PREZZIBASE(host_, articolo, listino, deposito_, 0);
+                if (r.errore())
+                    ValoriHost::riporta(host_, r.fallimento);
                 it = prezzi_.insert(
                     chiave,
                     r.trovato() ? Importo::daTesto(r.valore).value_or(Importo()).numero() : 0.0);

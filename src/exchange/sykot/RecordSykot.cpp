@@ -1,6 +1,7 @@
 #include "exchange/sykot/RecordSykot.h"
 
 #include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
@@ -298,6 +299,8 @@ const ClienteSykot& LettureSykot::cliente(const QString& codice) {
 
 std::optional<QString> LettureSykot::gruppoArticolo(const QString& articolo) {
     const auto l = cache_.Leggi_MG_ArtBase(articolo, 7);
+    if (l.errore())
+        ValoriHost::riporta(cache_.contesto(), l.fallimento);
     if (!l.trovato())
         return std::nullopt;
     return Db::testo(l.valore).trimmed();
@@ -309,6 +312,8 @@ std::optional<qint64> LettureSykot::aliquotaIva(const QString& codice) {
         return *it;
     std::optional<qint64> aliquota;
     const auto l = Leggi_CA_IVA(host_, 0, codice, 0);
+    if (l.errore())
+        ValoriHost::riporta(host_, l.fallimento);
     if (l.trovato())
         aliquota = milionesimiDaTesto(l.valore).value_or(0);
     aliquote_.insert(codice, aliquota);

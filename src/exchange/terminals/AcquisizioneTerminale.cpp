@@ -176,7 +176,10 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
         return scartatoTerminale();
     }
     // Again under the lock: another workstation may have posted it meanwhile.
-    const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
+    const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb)
         return scartatoTerminale();
     if (doppio == Esito::kTrovato) {
@@ -216,6 +219,8 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
             riga.causale = ddt.causale;
             riga.data = d.data;
             const auto conto = cache.Leggi_MG_ArtBase(rigaFile.articolo, 15);
+            if (conto.errore())
+                ValoriHost::riporta(cache.contesto(), conto.fallimento);
             if (conto.trovato())
                 riga.conto = conto.valore.toString().trimmed();
             EsitoScrittura scritta = AcquisizioneTerminale::INSERT_MG_MOVMAGR(contesto, riga);
@@ -257,6 +262,8 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
+    if (postato.fallimento.errore)
+        ValoriHost::riporta(contesto, postato.fallimento);
     if (!postato.trovato()) {
         if (rifiutato)
             return esito;
@@ -273,11 +280,16 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
 }
 
 ClienteTerminale clienteTerminale(const ContestoHost& contesto, const QString& codice) {
+    const auto valore = [&](const Lettura<QString>& letto) {
+        if (letto.errore())
+            ValoriHost::riporta(contesto, letto.fallimento);
+        return letto.valore;
+    };
     ClienteTerminale c;
-    c.conto = Leggi_CO_CLIFOR_PIACONT(contesto, codice, kCliente).valore;
-    c.zona = Leggi_CO_CLIFOR(contesto, codice, 2, kCliente).valore;
-    c.sottozona = Leggi_CO_CLIFOR(contesto, codice, 3, kCliente).valore;
-    c.speseIncasso = Leggi_CO_CLIFOR(contesto, codice, 20, kCliente).valore;
+    c.conto = valore(Leggi_CO_CLIFOR_PIACONT(contesto, codice, kCliente));
+    c.zona = valore(Leggi_CO_CLIFOR(contesto, codice, 2, kCliente));
+    c.sottozona = valore(Leggi_CO_CLIFOR(contesto, codice, 3, kCliente));
+    c.speseIncasso = valore(Leggi_CO_CLIFOR(contesto, codice, 20, kCliente));
     return c;
 }
 
@@ -345,7 +357,10 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
         Lettura<QString> gruppo{Esito::kNonTrovato, QString()};
         if (indice >= 0) {
             ddt.tipoDoc = stato.tipiDocumento[std::size_t(indice)].trimmed();
-            gruppo = cache.Leggi_MG_TIPODOC(6, ddt.tipoDoc);
+            const auto tipoDoc2 = cache.Leggi_MG_TIPODOC(6, ddt.tipoDoc);
+            if (tipoDoc2.errore())
+                ValoriHost::riporta(cache.contesto(), tipoDoc2.fallimento);
+            gruppo = tipoDoc2;
         }
         if (gruppo.errore())
             continue;
@@ -359,7 +374,10 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
             continue;
         }
         ddt.gruppo = gruppo.valore;
-        ddt.causale = cache.Leggi_MG_TIPODOC(2, ddt.tipoDoc).valore;
+        const auto tipoDoc3 = cache.Leggi_MG_TIPODOC(2, ddt.tipoDoc);
+        if (tipoDoc3.errore())
+            ValoriHost::riporta(cache.contesto(), tipoDoc3.fallimento);
+        ddt.causale = tipoDoc3.valore;
         ddt.serie =
             indice == 2 ? QString() : stato.Dati_Terminale[std::size_t(6 + indice)].trimmed();
 
@@ -386,8 +404,10 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
             clienti.insert(d.cliente, clienteTerminale(contesto, d.cliente));
         ddt.cliente = clienti.value(d.cliente);
 
-        const qint16 presente =
-            DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
+        const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
+        if (letto.errore())
+            ValoriHost::riporta(contesto, letto.fallimento);
+        const qint16 presente = letto.esito;
         if (presente == Esito::kErroreDb)
             continue;
         if (presente == Esito::kTrovato) {

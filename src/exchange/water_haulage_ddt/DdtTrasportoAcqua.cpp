@@ -50,10 +50,13 @@ QString testoNumeroAcqua(const QVariant& valore) {
     return ok ? RigheAcqua::testoNumero(n) : Db::testo(valore).trimmed();
 }
 
-// An attribute of the article as text; "" when missing (a read error is reported by the reader).
-QString attributoArticolo(const ContestoHost& contesto, const QString& articolo, qint16 selettore) {
+// An attribute of the article as text; "" when missing.
+Lettura<QString> attributoArticolo(const ContestoHost& contesto, const QString& articolo,
+                                   qint16 selettore) {
     const Lettura<QVariant> letto = Leggi_MG_ArtBase(contesto, articolo, selettore);
-    return letto.trovato() ? letto.valore.toString() : QString();
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    return {Esito::kTrovato, letto.trovato() ? letto.valore.toString() : QString()};
 }
 
 double numeroOZero(const QString& testo) {
@@ -61,30 +64,43 @@ double numeroOZero(const QString& testo) {
 }
 
 // The values of a row that do not depend on its kind.
-RigaTrasportoAcqua rigaBaseAcqua(const ContestoHost& contesto, const ContestoRigaAcqua& c,
-                                 const QString& articolo) {
+Lettura<RigaTrasportoAcqua> rigaBaseAcqua(const ContestoHost& contesto, const ContestoRigaAcqua& c,
+                                          const QString& articolo) {
     RigaTrasportoAcqua r;
     r.Prg_Movimento = c.testata.Prg_Movimento;
     r.Cod_Art = articolo;
     r.Deposito = kDepositoDdtAcqua;
-    r.Um = attributoArticolo(contesto, articolo, 12).trimmed();
-    r.Iva = attributoArticolo(contesto, articolo, 14).left(3).trimmed();
-    r.Conto = attributoArticolo(contesto, articolo, 15).trimmed();
+    const auto um = attributoArticolo(contesto, articolo, 12);
+    if (um.errore())
+        return um.fallitaCome<RigaTrasportoAcqua>();
+    const auto iva = attributoArticolo(contesto, articolo, 14);
+    if (iva.errore())
+        return iva.fallitaCome<RigaTrasportoAcqua>();
+    const auto conto = attributoArticolo(contesto, articolo, 15);
+    if (conto.errore())
+        return conto.fallitaCome<RigaTrasportoAcqua>();
+    r.Um = um.valore.trimmed();
+    r.Iva = iva.valore.left(3).trimmed();
+    r.Conto = conto.valore.trimmed();
     r.Cod_Caumag = c.testata.Cod_Caumag;
     r.Dat_Doc = c.testata.Dat_Doc;
     r.Dat_Movimento = c.testata.dat_movimento;
     r.Attivita = c.testata.cod_attivita_cont;
     r.Esercizio = c.testata.Num_Esercizio;
-    return r;
+    return {Esito::kTrovato, r};
 }
 
-RigaTrasportoAcqua rigaDiTrasporto(const ContestoHost& contesto, const ContestoRigaAcqua& c,
-                                   const CampiRigaAcqua& campi) {
+Lettura<RigaTrasportoAcqua> rigaDiTrasporto(const ContestoHost& contesto,
+                                            const ContestoRigaAcqua& c,
+                                            const CampiRigaAcqua& campi) {
     using namespace CampoAcqua;
     const auto campo = [&campi](int i) {
         return campi[static_cast<std::size_t>(i)];
     };
-    RigaTrasportoAcqua r = rigaBaseAcqua(contesto, c, campo(Articolo));
+    auto base = rigaBaseAcqua(contesto, c, campo(Articolo));
+    if (base.errore())
+        return base;
+    RigaTrasportoAcqua& r = base.valore;
     r.Descrizione = RigheAcqua::descrizioneTrasporto(campo(DataOperazione), campo(Ordine));
     r.Quantita = numeroOZero(campo(Ore));
     r.Prezzo = numeroOZero(campo(PrezzoOrario));
@@ -96,78 +112,100 @@ RigaTrasportoAcqua rigaDiTrasporto(const ContestoHost& contesto, const ContestoR
     r.Km = numeroOZero(campo(Km));
     r.OreMezzo = numeroOZero(campo(OreMezzo));
     r.Carburante = numeroOZero(campo(Carburante));
-    return r;
+    return base;
 }
 
-RigaTrasportoAcqua rigaDiChiamata(const ContestoHost& contesto, const ContestoRigaAcqua& c) {
-    RigaTrasportoAcqua r = rigaBaseAcqua(contesto, c, c.articoloChiamata);
-    r.Descrizione = attributoArticolo(contesto, c.articoloChiamata, 0);
+Lettura<RigaTrasportoAcqua> rigaDiChiamata(const ContestoHost& contesto,
+                                           const ContestoRigaAcqua& c) {
+    auto base = rigaBaseAcqua(contesto, c, c.articoloChiamata);
+    if (base.errore())
+        return base;
+    const auto descrizione = attributoArticolo(contesto, c.articoloChiamata, 0);
+    if (descrizione.errore())
+        return descrizione.fallitaCome<RigaTrasportoAcqua>();
+    RigaTrasportoAcqua& r = base.valore;
+    r.Descrizione = descrizione.valore;
     r.Quantita = 1;
     const Lettura<QString> prezzo =
         Leggi_PZ_PREZZIBASE(contesto, c.articoloChiamata, c.listino, kDepositoDdtAcqua, 0);
+    if (prezzo.errore())
+        return prezzo.fallitaCome<RigaTrasportoAcqua>();
     r.Prezzo = ConversioniNumeriche::numeroItaliano(prezzo.valore).value_or(0);
-    return r;
+    return base;
 }
 
-// Writes the rows in one transaction, the old row first deleted on a rewrite (vecchia > 0),
-// new rows numbered after the movement's greatest in the host. The rows read back after the
-// commit; nullopt when nothing was written.
-std::optional<RigheScritte> scriviRigheAcqua(const ContestoHost& contesto,
-                                             QList<RigaTrasportoAcqua> righe, qint16 vecchia) {
+// The new rows numbered after the movement's greatest in the host.
+DbError numeraRigheNuove(Db& db, qint32 movimento, QList<RigaTrasportoAcqua>& righe) {
+    const auto massimi =
+        db.primaRiga(QStringLiteral("SELECT MAX(prg_movimento_riga), MAX(num_riga) FROM ") +
+                         db.dialetto().bloccoNumerazione(QStringLiteral("MG_MOVMAGR")) +
+                         QStringLiteral(" WHERE prg_movimento = ?"),
+                     {movimento});
+    if (!massimi.ok())
+        return massimi.errore;
+    qint16 prg = massimi.valore ? static_cast<qint16>(massimi.valore->value(0).toInt()) : 0;
+    qint16 num = massimi.valore ? static_cast<qint16>(massimi.valore->value(1).toInt()) : 0;
+    for (RigaTrasportoAcqua& r : righe) {
+        r.Prg_Movimento_Riga = ++prg;
+        r.Num_Riga = ++num;
+    }
+    return {};
+}
+
+// Inside the caller's transaction: the old row deleted on a rewrite (vecchia > 0), else the
+// new rows numbered; then the rows inserted. The failure under the routine that reports it.
+std::optional<Fallimento> scriviNellaTransazione(const ContestoHost& contesto,
+                                                 QList<RigaTrasportoAcqua>& righe, qint16 vecchia) {
     Db& db = contesto.azienda;
     const qint32 movimento = righe.first().Prg_Movimento;
+    std::optional<Fallimento> fallimento;
+    if (Fallimento::primo(
+            fallimento, kRoutineRigaAcqua,
+            db.bloccaRisorsa(QStringLiteral("MG_MOVMAGR:") + QString::number(movimento))))
+        return fallimento;
+    const DbError preparate =
+        vecchia > 0 ? db.esegui(QStringLiteral("DELETE FROM MG_MOVMAGR WHERE prg_movimento = ? "
+                                               "AND prg_movimento_riga = ?"),
+                                {movimento, vecchia})
+                          .errore
+                    : numeraRigheNuove(db, movimento, righe);
+    if (Fallimento::primo(fallimento, kRoutineRigaAcqua, preparate))
+        return fallimento;
+    for (const RigaTrasportoAcqua& r : righe)
+        if (Fallimento::primo(fallimento, kRoutineRigaAcqua,
+                              TrasportoAcqua::INSERT_MG_MOVMAGR(contesto, r)))
+            return fallimento;
+    return std::nullopt;
+}
+
+// Writes the rows in one transaction; the rows read back after the commit (a row that cannot
+// be read back is left out, the reading stopped with its failure in rilettura).
+Lettura<RigheScritte> scriviRigheAcqua(const ContestoHost& contesto,
+                                       QList<RigaTrasportoAcqua> righe, qint16 vecchia) {
+    const qint32 movimento = righe.first().Prg_Movimento;
+    std::optional<Fallimento> fallimento;
     {
-        Transazione transazione(db);
-        if (!transazione.ok()) {
-            ValoriHost::riporta(contesto, kRoutineRigaAcqua, transazione.errore());
-            return std::nullopt;
-        }
-        if (const DbError e =
-                db.bloccaRisorsa(QStringLiteral("MG_MOVMAGR:") + QString::number(movimento))) {
-            ValoriHost::riporta(contesto, kRoutineRigaAcqua, e);
-            return std::nullopt;
-        }
-        if (vecchia > 0) {
-            const auto cancellata = db.esegui(
-                QStringLiteral(
-                    "DELETE FROM MG_MOVMAGR WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
-                {movimento, vecchia});
-            if (!cancellata.ok()) {
-                ValoriHost::riporta(contesto, kRoutineRigaAcqua, cancellata.errore);
-                return std::nullopt;
-            }
-        } else {
-            const auto massimi =
-                db.primaRiga(QStringLiteral("SELECT MAX(prg_movimento_riga), MAX(num_riga) FROM ") +
-                                 db.dialetto().bloccoNumerazione(QStringLiteral("MG_MOVMAGR")) +
-                                 QStringLiteral(" WHERE prg_movimento = ?"),
-                             {movimento});
-            if (!massimi.ok()) {
-                ValoriHost::riporta(contesto, kRoutineRigaAcqua, massimi.errore);
-                return std::nullopt;
-            }
-            qint16 prg = massimi.valore ? static_cast<qint16>(massimi.valore->value(0).toInt()) : 0;
-            qint16 num = massimi.valore ? static_cast<qint16>(massimi.valore->value(1).toInt()) : 0;
-            for (RigaTrasportoAcqua& r : righe) {
-                r.Prg_Movimento_Riga = ++prg;
-                r.Num_Riga = ++num;
-            }
-        }
-        for (const RigaTrasportoAcqua& r : righe)
-            if (!riportaEsito(contesto, TrasportoAcqua::INSERT_MG_MOVMAGR(contesto, r)))
-                return std::nullopt;
-        if (const DbError e = transazione.conferma()) {
-            ValoriHost::riporta(contesto, kRoutineRigaAcqua, e);
-            return std::nullopt;
-        }
+        Transazione transazione(contesto.azienda);
+        if (!Fallimento::primo(fallimento, kRoutineRigaAcqua, transazione.errore()))
+            fallimento = scriviNellaTransazione(contesto, righe, vecchia);
+        if (!fallimento)
+            Fallimento::primo(fallimento, kRoutineRigaAcqua, transazione.conferma());
     }
+    if (fallimento)
+        return Lettura<RigheScritte>::fallita(*fallimento);
     RigheScritte scritte;
     scritte.prgRiga = righe.last().Prg_Movimento_Riga;
     scritte.numRiga = righe.last().Num_Riga;
-    for (const RigaTrasportoAcqua& r : righe)
-        if (const auto letta = leggiRigaElenco(contesto, movimento, r.Prg_Movimento_Riga))
-            scritte.righe << *letta;
-    return scritte;
+    for (const RigaTrasportoAcqua& r : righe) {
+        const auto letta = leggiRigaElenco(contesto, movimento, r.Prg_Movimento_Riga);
+        if (letta.errore()) {
+            scritte.rilettura = letta.fallimento;
+            break;
+        }
+        if (letta.trovato())
+            scritte.righe << letta.valore;
+    }
+    return {Esito::kTrovato, scritte};
 }
 
 } // namespace
@@ -181,16 +219,21 @@ ParametriDdtAcqua parametriDa(const VettoreParametri& vettore) {
     return {vettore[0].trimmed(), vettore[1].trimmed(), vettore[2].trimmed()};
 }
 
-std::optional<VettoreParametri> apriRecord(ContestoSuite& contesto) {
+Lettura<VettoreParametri> apriRecord(ContestoSuite& contesto) {
     VettoreParametri vettore{};
-    qint16 esito = leggiRecord(contesto, vettore);
-    if (esito == Esito::kNonTrovato &&
-        TestiSuite::riuscito(contesto, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordDdtAcqua)))
-        esito = leggiRecord(contesto, vettore);
-    if (esito != Esito::kTrovato)
-        return std::nullopt;
-    return vettore;
+    const auto leggi = [&]() -> Lettura<VettoreParametri> {
+        const auto letto =
+            Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordDdtAcqua, vettore);
+        if (!letto.ok())
+            return Lettura<VettoreParametri>::fallita(kRoutineLeggiRegLutem, letto.errore);
+        return {letto.valore, vettore};
+    };
+    const auto letto = leggi();
+    if (letto.esito != Esito::kNonTrovato)
+        return letto;
+    if (const DbError e = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordDdtAcqua))
+        return Lettura<VettoreParametri>::fallita(kRoutineCreaRecVuoto, e);
+    return leggi();
 }
 
 RifiutoParametri controllaParametri(const std::array<QString, 3>& campi) {
@@ -227,6 +270,8 @@ QString codiceCliente(const QString& testo) {
 ControlloCliente controllaCliente(const ContestoHost& contesto, const QString& codice) {
     ControlloCliente c;
     const Lettura<QVariant> nome = Leggi_CA_ANAGRAFICHE(contesto, codice, 1);
+    if (nome.errore())
+        c.fallimento = nome.fallimento;
     c.nome = nome.trovato() ? nome.valore.toString().trimmed() : QString();
     if (c.nome.isEmpty()) {
         c.messaggio = QStringLiteral("L'anagrafica indicato non esiste.");
@@ -234,6 +279,8 @@ ControlloCliente controllaCliente(const ContestoHost& contesto, const QString& c
     }
     c.mostraNome = true;
     const Lettura<QString> listino = Leggi_CO_CLIFOR(contesto, codice, 1, QStringLiteral("C"));
+    if (listino.errore())
+        c.fallimento = listino.fallimento;
     c.listino = listino.valore.trimmed();
     if (c.listino.isEmpty())
         c.messaggio = QStringLiteral(
@@ -259,9 +306,9 @@ DocumentoScelto documentoDaLinea(const QString& linea) {
     return {parte(0), parte(1), parte(2), parte(3).toInt()};
 }
 
-std::optional<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& anno,
-                                                const QString& numero, const QString& serie,
-                                                const QString& cliente) {
+Lettura<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& anno,
+                                          const QString& numero, const QString& serie,
+                                          const QString& cliente) {
     bool annoNumerico = false;
     const int annoIntero = anno.toInt(&annoNumerico);
     QString sql = QStringLiteral(
@@ -275,12 +322,10 @@ std::optional<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, co
         parametri << serie;
     }
     const auto riga = contesto.azienda.primaRiga(sql, parametri);
-    if (!riga.ok()) {
-        ValoriHost::riporta(contesto, kRoutineTestataAcqua, riga.errore);
-        return std::nullopt;
-    }
+    if (!riga.ok())
+        return Lettura<TestataDdtAcqua>::fallita(kRoutineTestataAcqua, riga.errore);
     if (!riga.valore)
-        return std::nullopt;
+        return {Esito::kNonTrovato};
     const QSqlRecord& r = *riga.valore;
     TestataDdtAcqua t;
     t.Prg_Movimento = r.value(0).toInt();
@@ -291,7 +336,7 @@ std::optional<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, co
     t.dat_movimento = Db::data(r.value(5));
     t.Num_Esercizio = r.value(6);
     t.cod_dep_mov = Db::testo(r.value(7));
-    return t;
+    return {Esito::kTrovato, t};
 }
 
 RifiutoDdt controllaDdt(const ContestoHost& contesto, const TestataDdtAcqua& testata,
@@ -299,8 +344,10 @@ RifiutoDdt controllaDdt(const ContestoHost& contesto, const TestataDdtAcqua& tes
     if (testata.cod_tipodoc.compare(tipoDocumento, Qt::CaseSensitive) != 0)
         return RifiutoDdt::TipoDiverso;
     const Lettura<QString> fatturato = Leggi_VN_DOCUMENTO(contesto, 19, testata.Prg_Movimento);
-    if (fatturato.errore())
+    if (fatturato.errore()) {
+        ValoriHost::riporta(contesto, fatturato.fallimento);
         return RifiutoDdt::ErroreLettura;
+    }
     return fatturato.trovato() ? RifiutoDdt::Fatturato : RifiutoDdt::Nessuno;
 }
 
@@ -309,35 +356,29 @@ QString messaggioTipoDiverso(const QString& tipoDocumento) {
            QStringLiteral(">. Impossibile proseguire");
 }
 
-std::optional<QList<RigaDdtAcqua>> Leggi_MOV_MAGAZZINO(const ContestoHost& contesto,
-                                                       qint32 movimento) {
+Lettura<QList<RigaDdtAcqua>> Leggi_MOV_MAGAZZINO(const ContestoHost& contesto, qint32 movimento) {
     const auto righe = contesto.azienda.righe(
         kColonneElencoAcqua + QStringLiteral(" ORDER BY num_riga"), {movimento});
-    if (!righe.ok()) {
-        ValoriHost::riporta(contesto, kRoutineRigheAcqua, righe.errore);
-        return std::nullopt;
-    }
+    if (!righe.ok())
+        return Lettura<QList<RigaDdtAcqua>>::fallita(kRoutineRigheAcqua, righe.errore);
     QList<RigaDdtAcqua> elenco;
     for (const QSqlRecord& r : righe.valore)
         elenco << rigaElencoDa(r, contesto.dialoghi);
-    return elenco;
+    return {Esito::kTrovato, elenco};
 }
 
-std::optional<RigaDdtAcqua> leggiRigaElenco(const ContestoHost& contesto, qint32 movimento,
-                                            qint16 prgRiga) {
+Lettura<RigaDdtAcqua> leggiRigaElenco(const ContestoHost& contesto, qint32 movimento,
+                                      qint16 prgRiga) {
     const auto riga = contesto.azienda.primaRiga(
         kColonneElencoAcqua + QStringLiteral(" AND prg_movimento_riga = ?"), {movimento, prgRiga});
-    if (!riga.ok()) {
-        ValoriHost::riporta(contesto, kRoutineRigheAcqua, riga.errore);
-        return std::nullopt;
-    }
+    if (!riga.ok())
+        return Lettura<RigaDdtAcqua>::fallita(kRoutineRigheAcqua, riga.errore);
     if (!riga.valore)
-        return std::nullopt;
-    return rigaElencoDa(*riga.valore, contesto.dialoghi);
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, rigaElencoDa(*riga.valore, contesto.dialoghi)};
 }
 
-std::optional<RigaCaricata> caricaRiga(const ContestoHost& contesto, qint32 movimento,
-                                       qint16 prgRiga) {
+Lettura<RigaCaricata> caricaRiga(const ContestoHost& contesto, qint32 movimento, qint16 prgRiga) {
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT num_riga, Cod_Art, Des_articolo_riga, Qta_Merce, Prz_Merce, "
                        "des_campo_libero1, des_campo_libero3, des_campo_libero4, "
@@ -345,12 +386,10 @@ std::optional<RigaCaricata> caricaRiga(const ContestoHost& contesto, qint32 movi
                        "qta_campo_libero15, qta_campo_libero16 FROM MG_MOVMAGR WHERE "
                        "prg_movimento = ? AND prg_movimento_riga = ?"),
         {movimento, prgRiga});
-    if (!riga.ok()) {
-        ValoriHost::riporta(contesto, kRoutineRigheAcqua, riga.errore);
-        return std::nullopt;
-    }
+    if (!riga.ok())
+        return Lettura<RigaCaricata>::fallita(kRoutineRigheAcqua, riga.errore);
     if (!riga.valore)
-        return std::nullopt;
+        return {Esito::kNonTrovato};
     using namespace CampoAcqua;
     const QSqlRecord& r = *riga.valore;
     RigaCaricata caricata;
@@ -373,37 +412,51 @@ std::optional<RigaCaricata> caricaRiga(const ContestoHost& contesto, qint32 movi
     c[Km] = testoNumeroAcqua(r.value(10));
     c[OreMezzo] = testoNumeroAcqua(r.value(11));
     c[Carburante] = testoNumeroAcqua(r.value(12));
-    return caricata;
+    return {Esito::kTrovato, caricata};
 }
 
-int gruppoArticolo(const ContestoHost& contesto, const QString& articolo) {
+Lettura<int> gruppoArticolo(const ContestoHost& contesto, const QString& articolo) {
     const Lettura<QVariant> gruppo = Leggi_MG_ArtBase(contesto, articolo, 16);
+    if (gruppo.errore())
+        return gruppo.fallitaCome<int>();
     if (!gruppo.trovato())
-        return 0;
+        return {Esito::kTrovato, 0};
     const auto numero = ConversioniNumeriche::numeroDecimale(gruppo.valore.toString().trimmed());
-    return numero ? static_cast<int>(std::lround(*numero)) : 0;
+    return {Esito::kTrovato, numero ? static_cast<int>(std::lround(*numero)) : 0};
 }
 
 ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString& articolo,
                                     const QString& listino, const QString& articoloChiamata) {
     ControlloArticolo c;
-    if (!Leggi_MG_ArtBase(contesto, articolo, 0).trovato()) {
+    const auto descrizione = Leggi_MG_ArtBase(contesto, articolo, 0);
+    if (descrizione.errore())
+        c.fallimenti << descrizione.fallimento;
+    if (!descrizione.trovato()) {
         c.messaggio = QStringLiteral("L'Articolo Digitato non esiste.");
         return c;
     }
     c.esiste = true;
-    c.prezzoListino = Leggi_PZ_PREZZIBASE(contesto, articolo, listino, kDepositoDdtAcqua, 0).valore;
+    const auto prezzo = Leggi_PZ_PREZZIBASE(contesto, articolo, listino, kDepositoDdtAcqua, 0);
+    if (prezzo.errore())
+        c.fallimenti << prezzo.fallimento;
+    c.prezzoListino = prezzo.valore;
     if (articolo == articoloChiamata) {
         c.messaggio = QStringLiteral("La riga si riferisce al diritto di chimata. Si può "
                                      "modificare solo da gestione DDT.");
         return c;
     }
-    if (attributoArticolo(contesto, articolo, 15).trimmed().isEmpty()) {
+    const auto conto = attributoArticolo(contesto, articolo, 15);
+    if (conto.errore())
+        c.fallimenti << conto.fallimento;
+    if (conto.valore.trimmed().isEmpty()) {
         c.messaggio = QStringLiteral(
             "L'Articolo Digitato non ha la contropartita del ricavo.Impossibile proseguire.");
         return c;
     }
-    c.gruppo = gruppoArticolo(contesto, articolo);
+    const auto gruppo = gruppoArticolo(contesto, articolo);
+    if (gruppo.errore())
+        c.fallimenti << gruppo.fallimento;
+    c.gruppo = gruppo.valore;
     c.gruppoLetto = true;
     if (c.gruppo == 0)
         c.messaggio = QStringLiteral(
@@ -415,21 +468,28 @@ ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString&
     return c;
 }
 
-std::optional<RigheScritte> riscriviRiga(const ContestoHost& contesto,
-                                         const ContestoRigaAcqua& riga, const CampiRigaAcqua& campi,
-                                         qint16 prgRiga, qint16 numRiga) {
-    RigaTrasportoAcqua r = rigaDiTrasporto(contesto, riga, campi);
-    r.Prg_Movimento_Riga = prgRiga;
-    r.Num_Riga = numRiga;
-    return scriviRigheAcqua(contesto, {r}, prgRiga);
+Lettura<RigheScritte> riscriviRiga(const ContestoHost& contesto, const ContestoRigaAcqua& riga,
+                                   const CampiRigaAcqua& campi, qint16 prgRiga, qint16 numRiga) {
+    auto r = rigaDiTrasporto(contesto, riga, campi);
+    if (r.errore())
+        return r.fallitaCome<RigheScritte>();
+    r.valore.Prg_Movimento_Riga = prgRiga;
+    r.valore.Num_Riga = numRiga;
+    return scriviRigheAcqua(contesto, {r.valore}, prgRiga);
 }
 
-std::optional<RigheScritte> aggiungiRighe(const ContestoHost& contesto,
-                                          const ContestoRigaAcqua& riga,
-                                          const CampiRigaAcqua& campi, bool conChiamata) {
-    QList<RigaTrasportoAcqua> righe{rigaDiTrasporto(contesto, riga, campi)};
-    if (conChiamata)
-        righe << rigaDiChiamata(contesto, riga);
+Lettura<RigheScritte> aggiungiRighe(const ContestoHost& contesto, const ContestoRigaAcqua& riga,
+                                    const CampiRigaAcqua& campi, bool conChiamata) {
+    const auto trasporto = rigaDiTrasporto(contesto, riga, campi);
+    if (trasporto.errore())
+        return trasporto.fallitaCome<RigheScritte>();
+    QList<RigaTrasportoAcqua> righe{trasporto.valore};
+    if (conChiamata) {
+        const auto chiamata = rigaDiChiamata(contesto, riga);
+        if (chiamata.errore())
+            return chiamata.fallitaCome<RigheScritte>();
+        righe << chiamata.valore;
+    }
     return scriviRigheAcqua(contesto, righe, 0);
 }
 

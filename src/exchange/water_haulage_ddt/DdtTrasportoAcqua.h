@@ -5,6 +5,7 @@
 
 #include "exchange/water_haulage_ddt/RigheTrasportoAcqua.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "lookup/RichiestaLista.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -33,9 +34,9 @@ namespace DdtAcqua {
 qint16 leggiRecord(ContestoSuite& contesto, VettoreParametri& vettore);
 ParametriDdtAcqua parametriDa(const VettoreParametri& vettore);
 
-// The dialog's opening: the record read, or inserted empty once and read again; nullopt when
-// it still cannot be read (the failure reported).
-std::optional<VettoreParametri> apriRecord(ContestoSuite& contesto);
+// The dialog's opening: the record read, or inserted empty once and read again; not found when
+// it is still missing, or the failure.
+Lettura<VettoreParametri> apriRecord(ContestoSuite& contesto);
 // The refusal of "&Ok" on the three fields (type, article, amount): the message and the field
 // that takes the focus, or an empty message.
 struct RifiutoParametri {
@@ -52,12 +53,14 @@ DbError salvaRecord(Db& azienda, const VettoreParametri& letto,
 // "000012").
 QString codiceCliente(const QString& testo);
 // The customer chosen: its name for Lb_Cli and its price list; messaggio "" when accepted.
-// mostraNome: the name found, shown even when the customer is then refused.
+// mostraNome: the name found, shown even when the customer is then refused. A read that failed
+// counts as empty, its failure told before the message.
 struct ControlloCliente {
     QString nome;
     QString listino;
     QString messaggio;
     bool mostraNome = false;
+    std::optional<Fallimento> fallimento;
 };
 ControlloCliente controllaCliente(const ContestoHost& contesto, const QString& codice);
 
@@ -85,10 +88,10 @@ struct TestataDdtAcqua {
     QString cod_dep_mov;
 };
 // The head of activity "01", year, number, customer and (when not empty) series; the first
-// row found. nullopt when there is none; a database error is reported and found nothing.
-std::optional<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& anno,
-                                                const QString& numero, const QString& serie,
-                                                const QString& cliente);
+// row found; Esito 1 when there is none, kErroreDb with the failure.
+Lettura<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& anno,
+                                          const QString& numero, const QString& serie,
+                                          const QString& cliente);
 
 // Why a head found is not listed: "" when its rows can be listed.
 enum class RifiutoDdt { Nessuno, TipoDiverso, Fatturato, ErroreLettura };
@@ -104,33 +107,34 @@ struct RigaDdtAcqua {
     QString articolo;
     QString linea;
 };
-// The rows of the movement in num_riga order; nullopt after a database error (reported).
-std::optional<QList<RigaDdtAcqua>> Leggi_MOV_MAGAZZINO(const ContestoHost& contesto,
-                                                       qint32 movimento);
-// One row of the movement with its line; nullopt when it cannot be read.
-std::optional<RigaDdtAcqua> leggiRigaElenco(const ContestoHost& contesto, qint32 movimento,
-                                            qint16 prgRiga);
+// The rows of the movement in num_riga order, or the failure.
+Lettura<QList<RigaDdtAcqua>> Leggi_MOV_MAGAZZINO(const ContestoHost& contesto, qint32 movimento);
+// One row of the movement with its line; Esito 1 when it is gone, kErroreDb with the failure.
+Lettura<RigaDdtAcqua> leggiRigaElenco(const ContestoHost& contesto, qint32 movimento,
+                                      qint16 prgRiga);
 
-// The fields of a row loaded from the host, with its Num_Riga; nullopt when the row is gone or
-// cannot be read (a database error is reported).
+// The fields of a row loaded from the host, with its Num_Riga; Esito 1 when the row is gone,
+// kErroreDb with the failure.
 struct RigaCaricata {
     qint16 numRiga = 0;
     CampiRigaAcqua campi;
 };
-std::optional<RigaCaricata> caricaRiga(const ContestoHost& contesto, qint32 movimento,
-                                       qint16 prgRiga);
+Lettura<RigaCaricata> caricaRiga(const ContestoHost& contesto, qint32 movimento, qint16 prgRiga);
 
-// The statistical group of an article as a whole number, 0 when missing or not a number.
-int gruppoArticolo(const ContestoHost& contesto, const QString& articolo);
+// The statistical group of an article as a whole number, 0 when missing or not a number; or
+// the failure.
+Lettura<int> gruppoArticolo(const ContestoHost& contesto, const QString& articolo);
 
 // The article field left: the list price written into the hourly price and held, the group,
-// and the refusal.
+// and the refusal. A read that failed counts as missing; the failures, in the order of the reads,
+// are told before the message.
 struct ControlloArticolo {
     bool esiste = false;
     QString prezzoListino;
     int gruppo = 0;
     bool gruppoLetto = false; // the group was reached: the window holds it, also when refused
     QString messaggio;        // "" accepted
+    QList<Fallimento> fallimenti;
 };
 ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString& articolo,
                                     const QString& listino, const QString& articoloChiamata);
@@ -142,21 +146,21 @@ struct ContestoRigaAcqua {
     QString articoloChiamata;
 };
 // The rows written by one command, read back with their lines (a row that cannot be read back
-// is left out); nullopt when nothing was written (the failure reported after the rollback).
+// is left out, with the failure that stopped the reading); the failure when nothing was
+// written (the transaction rolled back, or a value of the article could not be read first).
 struct RigheScritte {
     qint16 prgRiga = 0; // the last row written
     qint16 numRiga = 0;
     QList<RigaDdtAcqua> righe;
+    std::optional<Fallimento> rilettura;
 };
 // Rewrites the row (prgRiga, numRiga) from the fields: the old row deleted and the new one
 // inserted in one transaction.
-std::optional<RigheScritte> riscriviRiga(const ContestoHost& contesto,
-                                         const ContestoRigaAcqua& riga, const CampiRigaAcqua& campi,
-                                         qint16 prgRiga, qint16 numRiga);
+Lettura<RigheScritte> riscriviRiga(const ContestoHost& contesto, const ContestoRigaAcqua& riga,
+                                   const CampiRigaAcqua& campi, qint16 prgRiga, qint16 numRiga);
 // Adds the transport row, and the call-out row after it when conChiamata, in one transaction,
 // each with the next numbers of the movement in the host.
-std::optional<RigheScritte> aggiungiRighe(const ContestoHost& contesto,
-                                          const ContestoRigaAcqua& riga,
-                                          const CampiRigaAcqua& campi, bool conChiamata);
+Lettura<RigheScritte> aggiungiRighe(const ContestoHost& contesto, const ContestoRigaAcqua& riga,
+                                    const CampiRigaAcqua& campi, bool conChiamata);
 
 } // namespace DdtAcqua

@@ -443,6 +443,8 @@ EsitoRegola FrmVARDDT::uscitaCliente() {
 EsitoRegola FrmVARDDT::accettaCliente(const QString& codice) {
     const DdtAcqua::ControlloCliente c =
         DdtAcqua::controllaCliente(contestoHost(contesto_), codice);
+    if (c.fallimento)
+        c.fallimento->riporta(suite_.dialoghi);
     if (c.mostraNome)
         Lb_Cli_->setText(c.nome);
     if (!c.messaggio.isEmpty())
@@ -503,8 +505,13 @@ EsitoRegola FrmVARDDT::uscitaNumero() {
     svuotaLista();
     const ContestoHost host = contestoHost(contesto_);
     movimento_ = 0;
-    testata_ = DdtAcqua::Leggi_MG_MOVMAGT(host, Esercizio_->text().trimmed(), numero,
-                                          Alf_Doc_->text(), Cod_Cli_->text().trimmed());
+    const auto testata = DdtAcqua::Leggi_MG_MOVMAGT(host, Esercizio_->text().trimmed(), numero,
+                                                    Alf_Doc_->text(), Cod_Cli_->text().trimmed());
+    if (testata.errore())
+        testata.fallimento.riporta(suite_.dialoghi);
+    testata_.reset();
+    if (testata.trovato())
+        testata_ = testata.valore;
     occupato_ = false;
     e.fuoco = Num_Doc_->objectName();
     if (!testata_) {
@@ -524,14 +531,18 @@ EsitoRegola FrmVARDDT::uscitaNumero() {
     case DdtAcqua::RifiutoDdt::Nessuno:
         break;
     }
-    std::optional<QList<DdtAcqua::RigaDdtAcqua>> righe;
+    Lettura<QList<DdtAcqua::RigaDdtAcqua>> lette;
     {
         CursoreAttesa attesa;
-        righe = DdtAcqua::Leggi_MOV_MAGAZZINO(host, movimento_);
+        lette = DdtAcqua::Leggi_MOV_MAGAZZINO(host, movimento_);
     }
-    if (!righe || righe->isEmpty()) {
-        if (righe)
-            e.messaggio = QStringLiteral("Non Ci Sono righe da trattare sul doc. selezionato");
+    if (lette.errore()) {
+        lette.fallimento.riporta(suite_.dialoghi);
+        return e;
+    }
+    const QList<DdtAcqua::RigaDdtAcqua>* righe = &lette.valore;
+    if (righe->isEmpty()) {
+        e.messaggio = QStringLiteral("Non Ci Sono righe da trattare sul doc. selezionato");
         return e;
     }
     for (const DdtAcqua::RigaDdtAcqua& r : *righe) {
@@ -568,20 +579,29 @@ void FrmVARDDT::ListaRighe_Click() {
         return;
     const DdtAcqua::RigaDdtAcqua& riga = modello_->riga(indice.row());
     const ContestoHost host = contestoHost(contesto_);
-    const int gruppo = riga.articolo.isEmpty() ? 0 : DdtAcqua::gruppoArticolo(host, riga.articolo);
+    int gruppo = 0;
+    if (!riga.articolo.isEmpty()) {
+        const auto letto = DdtAcqua::gruppoArticolo(host, riga.articolo);
+        if (letto.errore())
+            letto.fallimento.riporta(suite_.dialoghi);
+        gruppo = letto.valore;
+    }
     if (gruppo < 1 || gruppo > 4) {
         informa(QStringLiteral("Riga Non Editabile"));
         Nuovo_->setEnabled(true);
         return;
     }
     const auto caricata = DdtAcqua::caricaRiga(host, movimento_, riga.prgRiga);
-    if (!caricata)
+    if (caricata.errore())
+        caricata.fallimento.riporta(suite_.dialoghi);
+    if (!caricata.trovato())
         return;
     rigaCorrente_ = riga.prgRiga;
-    numRigaCorrente_ = caricata->numRiga;
+    numRigaCorrente_ = caricata.valore.numRiga;
     const auto guardia = regole_.guardia();
     for (int i = 0; i < kCampiRigaAcqua; ++i)
-        R_DDT_[static_cast<std::size_t>(i)]->setText(caricata->campi[static_cast<std::size_t>(i)]);
+        R_DDT_[static_cast<std::size_t>(i)]->setText(
+            caricata.valore.campi[static_cast<std::size_t>(i)]);
     R_DDT_[CampoAcqua::Articolo]->setFocus();
 }
 
@@ -631,6 +651,8 @@ EsitoRegola FrmVARDDT::uscitaRiga(int indice) {
             return e;
         const DdtAcqua::ControlloArticolo a = DdtAcqua::controllaArticolo(
             contestoHost(contesto_), c->text(), listino_, parametri_.articoloChiamata);
+        for (const Fallimento& f : a.fallimenti)
+            f.riporta(suite_.dialoghi);
         if (!a.esiste)
             return rifiutaCampo(c->objectName(), a.messaggio);
         prezzoListino_ = a.prezzoListino;
@@ -687,7 +709,7 @@ FrmVARDDT::EsitoRiga FrmVARDDT::Registra_Riga(qint16 modo) {
         return EsitoRiga::Fermata;
     const ContestoHost host = contestoHost(contesto_);
     const DdtAcqua::ContestoRigaAcqua contesto{*testata_, listino_, parametri_.articoloChiamata};
-    std::optional<DdtAcqua::RigheScritte> scritte;
+    Lettura<DdtAcqua::RigheScritte> scritte;
     {
         const auto guardia = regole_.guardia();
         if (modo == 1)
@@ -699,12 +721,16 @@ FrmVARDDT::EsitoRiga FrmVARDDT::Registra_Riga(qint16 modo) {
                                         !parametri_.articoloChiamata.isEmpty() &&
                                             campi[CampoAcqua::Chiamata] == QStringLiteral("SI"));
     }
-    if (!scritte)
+    if (scritte.errore()) {
+        scritte.fallimento.riporta(suite_.dialoghi);
         return EsitoRiga::Fallita;
-    rigaCorrente_ = scritte->prgRiga;
-    numRigaCorrente_ = scritte->numRiga;
+    }
+    if (scritte.valore.rilettura)
+        scritte.valore.rilettura->riporta(suite_.dialoghi);
+    rigaCorrente_ = scritte.valore.prgRiga;
+    numRigaCorrente_ = scritte.valore.numRiga;
     if (modo == 1) {
-        for (const DdtAcqua::RigaDdtAcqua& r : scritte->righe) {
+        for (const DdtAcqua::RigaDdtAcqua& r : scritte.valore.righe) {
             const int posizione = modello_->rigaDi(r.codice);
             if (posizione >= 0)
                 modello_->modifica(posizione,
@@ -715,7 +741,7 @@ FrmVARDDT::EsitoRiga FrmVARDDT::Registra_Riga(qint16 modo) {
     QList<DdtAcqua::RigaDdtAcqua> righe;
     for (int i = 0; i < modello_->rowCount(); ++i)
         righe << modello_->riga(i);
-    for (const DdtAcqua::RigaDdtAcqua& r : scritte->righe) {
+    for (const DdtAcqua::RigaDdtAcqua& r : scritte.valore.righe) {
         righe << r;
         maxNumRiga_ = qMax(maxNumRiga_, r.numRiga);
         maxPrgRiga_ = qMax(maxPrgRiga_, r.prgRiga);

@@ -66,12 +66,14 @@ void Par_RDDT::costruisci() {
 void Par_RDDT::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = DdtAcqua::apriRecord(suite);
-    if (!letto) {
+    if (letto.errore())
+        letto.fallimento.riporta(suite_.dialoghi);
+    if (!letto.trovato()) {
         caricata_ = false;
         return;
     }
     recordPresente_ = true;
-    letto_ = *letto;
+    letto_ = letto.valore;
     for (std::size_t i = 0; i < codDoc_.size(); ++i)
         codDoc_[i]->setText(letto_[i].trimmed());
 }

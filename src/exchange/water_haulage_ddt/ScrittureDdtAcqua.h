@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/EsitoScrittura.h"
+#include "platform/DbError.h"
 
 #include <QDate>
 #include <QString>
@@ -40,7 +40,8 @@ struct RigaTrasportoAcqua {
     QVariant Esercizio;
 };
 
-// Inserts the row; the amount is quantity times price to the cent (0 when the price is 0).
+// Inserts the row; the amount is quantity times price to the cent (0 when the price is 0). The
+// failure comes back, to report under kRoutineMovMagR.
 namespace TrasportoAcqua {
-EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati);
+DbError INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati);
 } // namespace TrasportoAcqua

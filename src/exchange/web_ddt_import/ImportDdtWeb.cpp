@@ -48,15 +48,14 @@ struct EsitoDdtWeb {
 };
 
 // The lines of the file, cleaned and trimmed, blank ones left out, grouped by DDT number.
-std::optional<QList<GruppoWeb>> leggiGruppiWeb(const ContestoHost& contesto,
-                                               const QString& percorso) {
+// Or the failure to read it.
+Lettura<QList<GruppoWeb>> leggiGruppiWeb(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
-    if (file.errore) {
-        ValoriHost::riporta(contesto, kRoutineEsameWeb,
-                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
-                                        file.errore->riporto()));
-        return std::nullopt;
-    }
+    if (file.errore)
+        return Lettura<QList<GruppoWeb>>::fallita(kRoutineEsameWeb,
+                                                  DbError::di(DbError::Tipo::Altro,
+                                                              QString::number(file.errore->numero),
+                                                              file.errore->riporto()));
     QString testo = Cp1252::decode(file.contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
@@ -76,7 +75,7 @@ std::optional<QList<GruppoWeb>> leggiGruppiWeb(const ContestoHost& contesto,
             gruppi.append(GruppoWeb{valore, {}});
         gruppi.last().linee.append(l);
     }
-    return gruppi;
+    return {Esito::kTrovato, gruppi};
 }
 
 // The VAT codes of the rows: box 8, the customer's own, the code of the line's rate.
@@ -90,8 +89,10 @@ public:
         auto cli = clienti_.constFind(cliente);
         if (cli == clienti_.constEnd()) {
             const auto letto = Leggi_CO_CLIFOR(contesto_, cliente, 19, kCliente);
-            if (letto.errore())
+            if (letto.errore()) {
+                ValoriHost::riporta(contesto_, letto.fallimento);
                 return std::nullopt;
+            }
             cli = clienti_.insert(cliente, letto.valore.trimmed());
         }
         QString iva = cli->isEmpty() ? predefinita_ : *cli;
@@ -100,8 +101,10 @@ public:
         auto perAliquota = aliquote_.constFind(aliquota);
         if (perAliquota == aliquote_.constEnd()) {
             const auto letto = Leggi_CA_IVA(contesto_, 1, aliquota, 1);
-            if (letto.errore())
+            if (letto.errore()) {
+                ValoriHost::riporta(contesto_, letto.fallimento);
                 return std::nullopt;
+            }
             perAliquota =
                 aliquote_.insert(aliquota, letto.trovato() ? letto.valore.trimmed() : QString());
         }
@@ -210,6 +213,8 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
+    if (postato.fallimento.errore)
+        ValoriHost::riporta(contesto, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
             ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
@@ -255,37 +260,41 @@ QString nomeLogImportWeb(const QString& dataFinale) {
     return QStringLiteral("Imp_DTT_al_") + dataFinale + QStringLiteral(".log");
 }
 
-std::optional<QString> CONTROLLA_ES_CLIENTE(const ContestoHost& contesto, const QString& partitaIva,
-                                            QString& cliente) {
+Lettura<QString> CONTROLLA_ES_CLIENTE(const ContestoHost& contesto, const QString& partitaIva,
+                                      QString& cliente) {
+    const auto difetto = [](QString testo) {
+        return Lettura<QString>{Esito::kTrovato, std::move(testo)};
+    };
     cliente.clear();
     if (partitaIva.trimmed().isEmpty())
-        return QStringLiteral("Il DDT in esame non ha la partita iva del Cliente");
+        return difetto(QStringLiteral("Il DDT in esame non ha la partita iva del Cliente"));
     const auto parte = Leggi_CA_ANAGRAFICHE(contesto, partitaIva, kPerPartitaIva);
     if (parte.errore())
-        return std::nullopt;
+        return parte.fallitaCome<QString>();
     if (!parte.trovato())
-        return QStringLiteral("Il Cliente con partita iva <") + partitaIva +
-               QStringLiteral("> non esiste in CA_ANAGRAFICHE");
+        return difetto(QStringLiteral("Il Cliente con partita iva <") + partitaIva +
+                       QStringLiteral("> non esiste in CA_ANAGRAFICHE"));
     cliente = parte.valore.toString().trimmed();
     const auto anagrafica = Leggi_CO_CLIFOR(contesto, cliente, 1, kCliente);
     if (anagrafica.errore())
-        return std::nullopt;
+        return anagrafica.fallitaCome<QString>();
     if (!anagrafica.trovato())
-        return QStringLiteral("Il Cliente con codice <") + cliente +
-               QStringLiteral("> non esiste in CO_CLIFOR");
+        return difetto(QStringLiteral("Il Cliente con codice <") + cliente +
+                       QStringLiteral("> non esiste in CO_CLIFOR"));
     const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, cliente, kCliente);
     if (conto.errore())
-        return std::nullopt;
+        return conto.fallitaCome<QString>();
     if (!conto.trovato())
-        return QStringLiteral("Il Cliente <") + cliente +
-               QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
+        return difetto(
+            QStringLiteral("Il Cliente <") + cliente +
+            QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT"));
     const auto pagamento = Leggi_CO_CLIFOR(contesto, cliente, 10, kCliente);
     if (pagamento.errore())
-        return std::nullopt;
+        return pagamento.fallitaCome<QString>();
     if (pagamento.valore.isEmpty())
-        return QStringLiteral("Il Cliente <") + cliente +
-               QStringLiteral("> non ha il Codice Pagamento");
-    return QStringLiteral("");
+        return difetto(QStringLiteral("Il Cliente <") + cliente +
+                       QStringLiteral("> non ha il Codice Pagamento"));
+    return difetto(QStringLiteral(""));
 }
 
 bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, QString& numero) {
@@ -303,9 +312,12 @@ bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, 
 bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
                   const std::function<void(const QString&)>& pannello) {
     stato.Num_DDT_Acquisiti = 0;
-    const auto gruppi = leggiGruppiWeb(contesto, percorsoFileWeb(stato));
-    if (!gruppi)
+    const auto letti = leggiGruppiWeb(percorsoFileWeb(stato));
+    if (letti.errore()) {
+        letti.fallimento.riporta(contesto.dialoghi); // before any posting
         return false;
+    }
+    const QList<GruppoWeb>& gruppi = letti.valore;
     const QString serie = stato.Tx_Par_Tra[10].trimmed();
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
     CacheLetture cache(contesto);
@@ -322,7 +334,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
                                          QStringLiteral("Conferma"));
     };
 
-    for (const auto& gruppo : *gruppi) {
+    for (const auto& gruppo : gruppi) {
         const auto& prima = gruppo.linee.first().linea;
         if (pannello)
             pannello(QStringLiteral(" Esame DDT n.<") + prima.numero + QStringLiteral("> del <") +
@@ -339,9 +351,11 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
         auto controllato = controllati.constFind(prima.partitaIva);
         if (controllato == controllati.constEnd()) {
             const auto difetto = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
-            if (!difetto)
+            if (difetto.errore()) {
+                ValoriHost::riporta(contesto, difetto.fallimento);
                 continue;
-            controllato = controllati.insert(prima.partitaIva, {*difetto, ddt.cliente});
+            }
+            controllato = controllati.insert(prima.partitaIva, {difetto.valore, ddt.cliente});
         }
         ddt.cliente = controllato->cliente;
         if (const QString& difetto = controllato->difetto; !difetto.isEmpty()) {
@@ -368,8 +382,10 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
         ddt.data = *FileDdtWeb::dataCalendario(ddt.dataLetta);
 
         const auto gruppoTipo = cache.Leggi_MG_TIPODOC(6, tipo);
-        if (gruppoTipo.errore())
+        if (gruppoTipo.errore()) {
+            ValoriHost::riporta(cache.contesto(), gruppoTipo.fallimento);
             continue;
+        }
         ddt.gruppo = gruppoTipo.valore;
         DuplicatiDocumento::ChiaveDocumento chiave;
         chiave.anno = qint16(ddt.data.year());
@@ -377,7 +393,10 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
         chiave.deposito = QStringLiteral("000");
         chiave.serie = serie;
         chiave.numero = ddt.numero;
-        const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+        const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+        if (letto.errore())
+            ValoriHost::riporta(contesto, letto.fallimento);
+        const qint16 doppio = letto.esito;
         if (doppio == Esito::kErroreDb)
             continue;
         if (doppio == Esito::kTrovato) {

@@ -10,6 +10,7 @@
 //   }
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileLog.h"
 
@@ -46,9 +47,9 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportWeb& stato, Dialoghi& dia
 QString nomeLogImportWeb(const QString& dataFinale);
 
 // The customer of a DDT by its VAT number: "" when it may be imported, else why not. cliente
-// takes the party's code as soon as it is found. nullopt after a database error (reported).
-std::optional<QString> CONTROLLA_ES_CLIENTE(const ContestoHost& contesto, const QString& partitaIva,
-                                            QString& cliente);
+// takes the party's code as soon as it is found. kErroreDb with the failure of a read.
+Lettura<QString> CONTROLLA_ES_CLIENTE(const ContestoHost& contesto, const QString& partitaIva,
+                                      QString& cliente);
 
 // Whether a DDT of this date ("dd/mm/yyyy") and number is outside the selection; numero comes
 // back left-filled to six digits.

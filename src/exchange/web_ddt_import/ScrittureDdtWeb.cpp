@@ -19,13 +19,12 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Importa
                                  const QString& lotto, CacheLetture* cache) {
     EsitoScrittura esito;
     QString um = kUnitaPredefinita;
-    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(dati.Cod_Art)
-                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
-    if (presente == Esito::kErroreDb)
-        return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
-    const bool fatto = presente == Esito::kTrovato
-                           ? completaArticolo(contesto, cache, dati, um, esito)
-                           : creaArticolo(contesto, dati, dati.Cod_Iva, true, esito);
+    const auto presente = cache ? cache->Leggi_MG_ARTICOLI(dati.Cod_Art)
+                                : LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+    if (presente.errore())
+        return {1, letturaFallita(QStringLiteral("MG_ARTICOLI")), riportoDi(presente.fallimento)};
+    const bool fatto = presente.trovato() ? completaArticolo(contesto, cache, dati, um, esito)
+                                          : creaArticolo(contesto, dati, dati.Cod_Iva, true, esito);
     if (!fatto || !codiceIva(contesto, cache, dati, esito))
         return esito;
     return scriviRigaImportata(contesto, cache, dati, QStringLiteral("A"), dati.Cod_Art,

@@ -1,6 +1,7 @@
 #include "excise/daa/FiltroDocumentiAccise.h"
 
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -8,18 +9,23 @@ bool nullo(const QVariant& valore) {
     return !valore.isValid() || valore.isNull();
 }
 
-// The article of the row counts: a wine category, or the goods group asked for.
-bool articoloConta(CacheLetture& cache, const ParametriRientroDaa& parametri,
-                   const QString& articolo) {
+// The article of the row counts: a wine category, or the goods group asked for. A failed read
+// does not count.
+Lettura<bool> articoloConta(CacheLetture& cache, const ParametriRientroDaa& parametri,
+                            const QString& articolo) {
     const auto categoria = cache.Leggi_MG_ArtBase(articolo, 1);
+    if (categoria.errore())
+        return categoria.fallitaCome<bool>(false);
     if (categoria.trovato())
-        return true;
-    if (categoria.errore() || !parametri.Cat_Art)
-        return false;
+        return {Esito::kTrovato, true};
+    if (!parametri.Cat_Art)
+        return {Esito::kTrovato, false};
     if (parametri.Grp_Mer.isEmpty())
-        return true;
+        return {Esito::kTrovato, true};
     const auto gruppo = cache.Leggi_MG_ArtBase(articolo, 7);
-    return gruppo.trovato() && gruppo.valore.toString() == parametri.Grp_Mer;
+    if (gruppo.errore())
+        return gruppo.fallitaCome<bool>(false);
+    return {Esito::kTrovato, gruppo.trovato() && gruppo.valore.toString() == parametri.Grp_Mer};
 }
 
 } // namespace
@@ -44,7 +50,10 @@ EsitoRigaDocumento Filtra_Righe_Documenti(CacheLetture& cache, const ParametriRi
         return esito;
     if (parametri.Fl_No_Acc_Omaggi && !nullo(riga.tipoOmaggio))
         return esito;
-    if (!articoloConta(cache, parametri, riga.articolo))
+    const auto conta = articoloConta(cache, parametri, riga.articolo);
+    if (conta.errore())
+        esito.fallimento = conta.fallimento;
+    if (!conta.valore)
         return esito;
     ++contatore;
     esito.verdetto = 0;
@@ -57,16 +66,16 @@ NazioneParte Leggi_Codice_Nazione(CacheLetture& cache, const QString& codicePart
     if (parte.isEmpty())
         return nazione;
     const auto codice = cache.Leggi_CA_ANAGRAFICHE(parte, 3);
+    if (codice.errore())
+        ValoriHost::riporta(cache.contesto(), codice.fallimento);
     nazione.codice = codice.trovato() ? codice.valore.toString().trimmed() : QString();
-    QString iso;
-    QString area;
-    QString uic;
-    QString nome;
-    // Missing nation or Null columns: those outputs stay empty.
-    cache.Leggi_CA_NAZIONI(nazione.codice, iso, area, uic, nome);
-    nazione.iso = iso.trimmed();
-    if (!area.trimmed().isEmpty())
-        nazione.area = area.trimmed();
+    // Missing nation or Null columns: those fields stay empty.
+    const auto dati = cache.Leggi_CA_NAZIONI(nazione.codice);
+    if (dati.errore())
+        ValoriHost::riporta(cache.contesto(), dati.fallimento);
+    nazione.iso = dati.valore.iso.trimmed();
+    if (!dati.valore.area.trimmed().isEmpty())
+        nazione.area = dati.valore.area.trimmed();
     return nazione;
 }
 

@@ -5,10 +5,13 @@
 // window, not the register's routine of that name).
 
 #include "excise/daa/ParametriRientroDaa.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+
+#include <optional>
 
 class CacheLetture;
 
@@ -26,6 +29,8 @@ struct EsitoRigaDocumento {
     qint16 verdetto = 1; // 0 the row counts, 1 it does not
     // The row's printed flags are Null: the test stores fifteen "0" in it.
     bool statoDaAzzerare = false;
+    // The read of the article failed: the row does not count.
+    std::optional<Fallimento> fallimento;
 };
 
 // Printed flags of fifteen "0".

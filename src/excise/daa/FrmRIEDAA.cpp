@@ -480,7 +480,8 @@ void FrmRIEDAA::Form_Load() {
     Data_Fin_ = aaaammggDelTesto(ultimaTDataF_);
 
     ContestoSuite suite{stato_.connessioni.azienda(), stato_.dialoghi};
-    leggiParametriCantinaDaa(suite, parametri_);
+    if (const auto letti = leggiParametriCantinaDaa(suite, parametri_); letti.errore())
+        letti.fallimento.riporta(stato_.dialoghi);
     Assegna_Valori_a_Form_da_Rie_DAA();
     PMovMag_ = 0;
     pannello_->clear();
@@ -603,6 +604,8 @@ void FrmRIEDAA::ListaDAA_Click() {
     CacheLetture cache(contestoHost(contesto_));
     const auto parte = [&cache, &d](qint16 selettore) {
         const auto letto = cache.Leggi_CA_ANAGRAFICHE(d.codiceParte.trimmed(), selettore);
+        if (letto.errore())
+            ValoriHost::riporta(cache.contesto(), letto.fallimento);
         return letto.trovato() ? letto.valore.toString() : QString();
     };
     destinatario_->setText(parte(1));

@@ -15,13 +15,16 @@ qint16 leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& par
     return lettura.esito;
 }
 
-bool leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
-    if (!creaParametriRegistroCantinaSeManca(contesto))
-        return false;
+Lettura<bool> leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
+    if (const auto creato = creaParametriRegistroCantinaSeManca(contesto); !creato.trovato()) {
+        if (creato.errore())
+            return creato.fallitaCome<bool>(false);
+        return {Esito::kNonTrovato, false};
+    }
     const LetturaParametriRegistroCantina lettura = leggiParametriRegistroCantina(contesto);
-    if (lettura.esito != Esito::kTrovato)
-        return false;
+    if (lettura.esito != Esito::kTrovato) // a failed read was told by its reader
+        return {Esito::kNonTrovato, false};
     parametri.Cat_Art = lettura.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt);
     parametri.Grp_Mer = lettura.parametri.gruppoMerce();
-    return true;
+    return {Esito::kTrovato, true};
 }

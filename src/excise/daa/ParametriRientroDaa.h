@@ -8,6 +8,7 @@
 //   leggiParametriCantinaDaa(suite, p);   // record "002", created empty when missing
 //   if (leggiParametriExportDaa(suite, p) == Esito::kNonTrovato) ... open Par_Exp1
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -27,5 +28,6 @@ struct ParametriRientroDaa {
 // Record "004": Esito 0 with the four values set, 1 when missing (the four values emptied),
 // kErroreDb or 2 after the reader's report.
 qint16 leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);
-// Record "002", inserted empty when missing. false after a reported failure.
-bool leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);
+// Record "002", inserted empty when missing: valore true when read. kErroreDb with the failure
+// of the insert (one of the read is reported by its reader).
+Lettura<bool> leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);

@@ -90,6 +90,8 @@ RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLettur
             const RigaDocumentoAccise riga = rigaDaFiltrare(r);
             const EsitoRigaDocumento esito =
                 DocumentiDaa::Filtra_Righe_Documenti(cache, parametri, 0, riga, numero);
+            if (esito.fallimento) // shown after the rollback; the commit then fails
+                ValoriHost::riporta(contesto, *esito.fallimento);
             if (esito.verdetto != 0) {
                 if (esito.statoDaAzzerare) {
                     if (const DbError e = impostaStato(db, riga, kStatoAzzerato)) {
@@ -114,6 +116,8 @@ RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLettur
     };
 
     const auto postato = registraDocumento(contesto, registrazione);
+    if (postato.fallimento.errore)
+        ValoriHost::riporta(contesto, postato.fallimento);
     if (postato.trovato())
         return {EsitoRientroDaa::Registrato, postato.valore.movimento, righe};
     return {nessunaRiga ? EsitoRientroDaa::NessunaRiga : EsitoRientroDaa::Errore, 0, 0};

@@ -99,6 +99,8 @@ qint16 RicercaDocumentiAccise::Filtra_Testate_Documenti(const SelezioneRicercaDa
         return 1;
     if (!s.rientri && p.Cau_DAA.isEmpty()) {
         const auto causale = cache_.Leggi_CA_CAUMAG(t.causale, 1);
+        if (causale.errore())
+            ValoriHost::riporta(cache_.contesto(), causale.fallimento);
         if (!causale.trovato())
             return 1;
     }
@@ -146,6 +148,8 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
         d.codiceParte = testata->codiceParte;
         d.isoNazione = nazione.iso;
         const auto nome = cache_.Leggi_CA_ANAGRAFICHE(testata->codiceParte.trimmed(), 1);
+        if (nome.errore())
+            ValoriHost::riporta(cache_.contesto(), nome.fallimento);
         d.ragioneSociale = nome.trovato() ? nome.valore.toString() : QString();
         d.causale = testata->causale;
         d.campo1 = testata->campo1;
@@ -176,6 +180,8 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
             const RigaDocumentoAccise riga = rigaDi(q);
             const EsitoRigaDocumento esito = DocumentiDaa::Filtra_Righe_Documenti(
                 cache_, parametri_, s.variante, riga, contatore);
+            if (esito.fallimento)
+                ValoriHost::riporta(contesto, *esito.fallimento);
             if (esito.statoDaAzzerare)
                 statiNulli.append(riga);
             return true;

@@ -115,12 +115,11 @@ EsitoRegola uscitaCasellaParExp1(int casella, const QString& testo,
     return e;
 }
 
-qint16 Leggi_Id_MG_DEPOSITI(const ContestoHost& host, const QString& codice) {
+Lettura<bool> Leggi_Id_MG_DEPOSITI(const ContestoHost& host, const QString& codice) {
     const auto r = host.azienda.scalare(
         QStringLiteral("SELECT COUNT(*) FROM MG_DEPOSITI WHERE cod_dep = ?"), {codice});
-    if (!r.ok()) {
-        ValoriHost::riporta(host, QStringLiteral("Leggi_Id_MG_DEPOSITI"), r.errore);
-        return Esito::kTrovato;
-    }
-    return r.valore && r.valore->toInt() > 0 ? Esito::kTrovato : Esito::kNonTrovato;
+    if (!r.ok())
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_Id_MG_DEPOSITI"), r.errore);
+    const bool esiste = r.valore && r.valore->toInt() > 0;
+    return {esiste ? Esito::kTrovato : Esito::kNonTrovato, esiste};
 }

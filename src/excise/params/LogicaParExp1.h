@@ -49,8 +49,8 @@ EsitoRegola uscitaCasellaParExp1(int casella, const QString& testo,
                                  const QString& depositoSopra = QString());
 
 // The window's depot reader: Esito 0 when MG_DEPOSITI holds the code (any kind of depot),
-// 1 when not; a database error is reported and gives 0.
-qint16 Leggi_Id_MG_DEPOSITI(const ContestoHost& host, const QString& codice);
+// 1 when not, kErroreDb with the failure.
+Lettura<bool> Leggi_Id_MG_DEPOSITI(const ContestoHost& host, const QString& codice);
 
 inline const QString kMessaggioCartellaMancante =
     QStringLiteral("Occorre impostare il percorso di destinazione dei file generati");

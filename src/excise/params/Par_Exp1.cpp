@@ -148,7 +148,12 @@ void Par_Exp1::creaCaselle() {
             EsitoRegola e = uscitaCasellaParExp1(
                 n, casella(n)->text(),
                 [this](const QString& codice) {
-                    return Leggi_Id_MG_DEPOSITI(contestoHost(contesto_), codice) == Esito::kTrovato;
+                    // A depot that cannot be read is told and let through.
+                    const ContestoHost host = contestoHost(contesto_);
+                    const auto deposito = Leggi_Id_MG_DEPOSITI(host, codice);
+                    if (deposito.errore())
+                        ValoriHost::riporta(host, deposito.fallimento);
+                    return deposito.esito != Esito::kNonTrovato;
                 },
                 sopra);
             if (n == C::kCartella)

@@ -114,12 +114,18 @@ void Pro_Acc::Form_Load() {
     caricata_ = false;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     ProgressivoAccise p;
-    qint16 esito = leggiProgressivoAccise(suite, p);
+    const auto leggi = [&suite, &p] {
+        const auto letto = leggiProgressivoAccise(suite, p);
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
+        return letto.esito;
+    };
+    qint16 esito = leggi();
     if (esito == Esito::kNonTrovato) {
         if (!TestiSuite::riuscito(suite, kRoutineScriveProAccise,
                                   inserisciProgressivoAccise(suite.azienda)))
             return;
-        esito = leggiProgressivoAccise(suite, p);
+        esito = leggi();
         if (esito == Esito::kNonTrovato) {
             TestiSuite::riporta(suite, QStringLiteral("Form_Load_su Pro_Acc"),
                                 TestiSuite::nessunRecord(QStringLiteral("XX_PRO_ACCISE"),

@@ -109,31 +109,31 @@ TestiAccisa testiAccisa(const RigaAccisa& r) {
             r.note};
 }
 
-qint16 leggiTabellaAccise(ContestoSuite& contesto, QList<RigaAccisa>& righe) {
-    righe.clear();
+Lettura<QList<RigaAccisa>> leggiTabellaAccise(ContestoSuite& contesto) {
     const auto r = contesto.azienda.righe(
         QStringLiteral("SELECT %1 FROM XX_TAB_ACCISE_2 ORDER BY Cod_Naz, Tp_Vino, dat_dec")
             .arg(kColonne));
     if (!r.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_Tabella_Accise"), r.errore);
+        return Lettura<QList<RigaAccisa>>::fallita(QStringLiteral("Leggi_Tabella_Accise"),
+                                                   r.errore);
+    QList<RigaAccisa> righe;
     for (const QSqlRecord& record : r.valore)
         righe.append(daRecord(record));
-    return righe.isEmpty() ? Esito::kNonTrovato : Esito::kTrovato;
+    return {righe.isEmpty() ? Esito::kNonTrovato : Esito::kTrovato, righe};
 }
 
-qint16 leggiRigaAccisa(ContestoSuite& contesto, const QString& codNaz, const QString& tpVino,
-                       const QDate& datDec, RigaAccisa& riga) {
+Lettura<RigaAccisa> leggiRigaAccisa(ContestoSuite& contesto, const QString& codNaz,
+                                    const QString& tpVino, const QDate& datDec) {
     const auto r = contesto.azienda.primaRiga(
         QStringLiteral("SELECT %1 FROM XX_TAB_ACCISE_2 "
                        "WHERE Cod_Naz = ? AND Tp_Vino = ? AND dat_dec = ?")
             .arg(kColonne),
         {codNaz, tpVino, datDec});
     if (!r.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_ID_XX_TAB_ACCISE"), r.errore);
+        return Lettura<RigaAccisa>::fallita(QStringLiteral("Leggi_ID_XX_TAB_ACCISE"), r.errore);
     if (!r.valore)
-        return Esito::kNonTrovato;
-    riga = daRecord(*r.valore);
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, {}};
+    return {Esito::kTrovato, daRecord(*r.valore)};
 }
 
 DbError Scrive_su_XX_TAB_ACCISE(Db& azienda, qint16& modo, const TestiAccisa& testi) {
@@ -242,13 +242,11 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
     return esito;
 }
 
-qint16 Leggi_ID_CA_NAZIONI(const ContestoHost& host, const QString& codNaz, QString& descrizione) {
-    descrizione.clear();
+Lettura<QString> Leggi_ID_CA_NAZIONI(const ContestoHost& host, const QString& codNaz) {
     const auto r = rigaCA_NAZIONI(host, codNaz);
     if (!r.ok())
-        return ValoriHost::riporta(host, QStringLiteral("Leggi_ID_CA_NAZIONI"), r.errore);
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_ID_CA_NAZIONI"), r.errore);
     if (!r.valore)
-        return Esito::kNonTrovato;
-    descrizione = Db::testo(r.valore->value(QStringLiteral("des_naz"))).trimmed();
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, QString()};
+    return {Esito::kTrovato, Db::testo(r.valore->value(QStringLiteral("des_naz"))).trimmed()};
 }

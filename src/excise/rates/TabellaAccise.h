@@ -10,6 +10,7 @@
 // The rate in force at a date is another reader: Leggi_ID_XX_TAB_ACCISE of suitedb.
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
@@ -55,11 +56,11 @@ QString chiaveLineaAccisa(const QString& linea);
 TestiAccisa testiAccisa(const RigaAccisa& riga);
 
 // Every rate ordered by Cod_Naz, Tp_Vino, dat_dec, with one query. Esito 0, 1 when there is
-// none, kErroreDb after the report (the list left empty).
-qint16 leggiTabellaAccise(ContestoSuite& contesto, QList<RigaAccisa>& righe);
-// The rate of the whole key: Esito 0 found, 1 not found, kErroreDb after the report.
-qint16 leggiRigaAccisa(ContestoSuite& contesto, const QString& codNaz, const QString& tpVino,
-                       const QDate& datDec, RigaAccisa& riga);
+// none, kErroreDb with the failure (the list empty).
+Lettura<QList<RigaAccisa>> leggiTabellaAccise(ContestoSuite& contesto);
+// The rate of the whole key: Esito 0 found, 1 not found, kErroreDb with the failure.
+Lettura<RigaAccisa> leggiRigaAccisa(ContestoSuite& contesto, const QString& codNaz,
+                                    const QString& tpVino, const QDate& datDec);
 
 // Mode 0 inserts the rate, any other mode updates description, duty, VAT and note of its key.
 // The failure unreported, nothing written: texts that are no values (a duty of "+", a date not
@@ -91,5 +92,5 @@ struct EsitoMigrazioneAccise {
 // and the old table stays.
 EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto);
 
-// des_naz of a nation, read on the common archives; Esito 1 when missing (descrizione "").
-qint16 Leggi_ID_CA_NAZIONI(const ContestoHost& host, const QString& codNaz, QString& descrizione);
+// des_naz of a nation, read on the common archives; Esito 1 when missing ("").
+Lettura<QString> Leggi_ID_CA_NAZIONI(const ContestoHost& host, const QString& codNaz);

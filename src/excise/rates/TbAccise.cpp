@@ -14,6 +14,7 @@
 #include "excise/rates/StampaListaAccise.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
@@ -248,9 +249,10 @@ void TbAccise::Form_Load() {
 
 void TbAccise::Leggi_Tabella_Accise() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    QList<RigaAccisa> lette;
-    leggiTabellaAccise(suite, lette);
-    righe_ = lette;
+    const auto lette = leggiTabellaAccise(suite);
+    if (lette.errore())
+        TestiSuite::riporta(suite, lette.fallimento);
+    righe_ = lette.valore;
     {
         const QSignalBlocker blocco(codOri_);
         codOri_->clear();
@@ -274,10 +276,11 @@ void TbAccise::selezione(int riga) {
         return;
     const RigaAccisa scelta = righe_.at(riga);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    RigaAccisa letta;
-    if (leggiRigaAccisa(suite, scelta.codNaz, scelta.tpVino, scelta.datDec, letta) ==
-        Esito::kTrovato)
-        mostraAccisa(letta);
+    const auto letta = leggiRigaAccisa(suite, scelta.codNaz, scelta.tpVino, scelta.datDec);
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    else if (letta.trovato())
+        mostraAccisa(letta.valore);
     Modo_Scrittura_ = kAccisaScelta;
     bloccaChiave(true);
     cmdCancella_->setEnabled(true);
@@ -346,17 +349,21 @@ EsitoRegola TbAccise::uscitaNazione() {
     const QString codice = txAcc_[kCasellaNazione]->text().trimmed();
     if (codice.isEmpty())
         return e;
-    QString descrizione;
-    const qint16 esito = Leggi_ID_CA_NAZIONI(contestoHost(contesto_), codice, descrizione);
-    if (esito == Esito::kNonTrovato) {
+    const ContestoHost host = contestoHost(contesto_);
+    const auto nazione = Leggi_ID_CA_NAZIONI(host, codice);
+    if (nazione.errore()) {
+        ValoriHost::riporta(host, nazione.fallimento);
+        return e;
+    }
+    if (!nazione.trovato()) {
         e.messaggio =
             QStringLiteral("La nazione indicata non esiste nella lista dei nazioni di q/");
         e.valori.insert(txAcc_[kCasellaNazione]->objectName(), QString());
         e.fuoco = txAcc_[kCasellaNazione]->objectName();
         return e;
     }
-    if (esito == Esito::kTrovato && txAcc_[kCasellaDescrizione]->text().isEmpty()) {
-        e.valori.insert(txAcc_[kCasellaDescrizione]->objectName(), descrizione);
+    if (txAcc_[kCasellaDescrizione]->text().isEmpty()) {
+        e.valori.insert(txAcc_[kCasellaDescrizione]->objectName(), nazione.valore);
         Modo_Scrittura_ = kNuovaAccisa;
     }
     return e;

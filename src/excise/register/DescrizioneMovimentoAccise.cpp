@@ -19,9 +19,9 @@ QString campoNumerato(const char* etichetta, int blanchi, const QString& valore)
 
 } // namespace
 
-QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
-                               const TestaMovimentoAccise& testa, const RigaMovimentoAccise& riga,
-                               int tp) {
+Lettura<QString> Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
+                                        const TestaMovimentoAccise& testa,
+                                        const RigaMovimentoAccise& riga, int tp) {
     const auto dallaTesta = [&](qint16 selettore) {
         return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
     };
@@ -42,13 +42,13 @@ QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& s
                  ValoriHost::testoNumero(riga.Qta_Merce);
         if (rientro)
             testo += kACapo + QStringLiteral("Tipo Movimento: Rientro DAA.");
-        return testo;
+        return {Esito::kTrovato, testo};
     case 2:
-        return QStringLiteral("Documento n.") + dallaTesta(9);
+        return {Esito::kTrovato, QStringLiteral("Documento n.") + dallaTesta(9)};
     case 3:
         break;
     default:
-        return testo;
+        return {Esito::kTrovato, testo};
     }
 
     QString campo10 = QStringLiteral("10 - Record non stampato sul registro");
@@ -61,15 +61,20 @@ QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& s
     QString dataArc = dallaTesta(15);
     if (dataArc.isEmpty())
         dataArc = dallaTesta(7);
-    const QString nomenclatura = cache.Leggi_MG_ArtBase(riga.articolo(), 8).valore.toString();
-    return QStringLiteral("***********MOVIMENTO IN ESAME***********: ") + kACapo + campo10 +
-           kACapo + QStringLiteral("03 - Data della Movimentaz.ne: ") +
-           riga.dat_movimento.toString(QStringLiteral("dd/MM/yyyy")) + kACapo +
-           campoNumerato("11 - Codice del prodotto", 10,
-                         nomenclatura + QStringLiteral(" - ") + riga.articolo()) +
-           campoNumerato("22 - Tipo Documento", 16,
-                         rientro ? QStringLiteral("ROR") : QStringLiteral("EAD")) +
-           campoNumerato("23 - Numero documento", 11, dallaTesta(12)) +
-           campoNumerato("24 - Data emissione/convalida", 1, dataArc) +
-           campoNumerato("34 - Numero Ident. del DRAFT", 2, dallaTesta(13));
+    const auto articolo2 = cache.Leggi_MG_ArtBase(riga.articolo(), 8);
+    const QString nomenclatura = articolo2.valore.toString();
+    const QString esame = QStringLiteral("***********MOVIMENTO IN ESAME***********: ") + kACapo +
+                          campo10 + kACapo + QStringLiteral("03 - Data della Movimentaz.ne: ") +
+                          riga.dat_movimento.toString(QStringLiteral("dd/MM/yyyy")) + kACapo +
+                          campoNumerato("11 - Codice del prodotto", 10,
+                                        nomenclatura + QStringLiteral(" - ") + riga.articolo()) +
+                          campoNumerato("22 - Tipo Documento", 16,
+                                        rientro ? QStringLiteral("ROR") : QStringLiteral("EAD")) +
+                          campoNumerato("23 - Numero documento", 11, dallaTesta(12)) +
+                          campoNumerato("24 - Data emissione/convalida", 1, dataArc) +
+                          campoNumerato("34 - Numero Ident. del DRAFT", 2, dallaTesta(13));
+    // A failed read of the article leaves its nomenclature empty.
+    if (articolo2.errore())
+        return articolo2.fallitaCome<QString>(esame);
+    return {Esito::kTrovato, esame};
 }

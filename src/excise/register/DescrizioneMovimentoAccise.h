@@ -6,12 +6,15 @@
 
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
+#include "hostdb/Esito.h"
 
 #include <QSqlRecord>
 #include <QString>
 
 class CacheLetture;
 
-QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
-                               const TestaMovimentoAccise& testa, const RigaMovimentoAccise& riga,
-                               int tp);
+// The text, with the failure of the article's read (3 only: the text then without the
+// nomenclature).
+Lettura<QString> Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
+                                        const TestaMovimentoAccise& testa,
+                                        const RigaMovimentoAccise& riga, int tp);

@@ -26,6 +26,7 @@
 #include "suitedb/ProgressivoAccise.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 
@@ -99,8 +100,10 @@ private:
     }
     bool definitiva() const { return scelta_.definitiva(); }
     bool controlli(EsitoRegistroAccise& esito);
-    bool parametriRegistri();
-    bool registro(EsitoScansioneAccise& scansione, StampaPagineRegistroAccise& stampa);
+    Lettura<bool> parametriRegistri();
+    std::optional<Fallimento> leggiCategorie(ListaCategorieAccise& categorie);
+    bool registro(const ListaCategorieAccise& categorie, EsitoScansioneAccise& scansione,
+                  StampaPagineRegistroAccise& stampa);
     bool memorizza(const EsitoScansioneAccise& scansione, qint16 pagine,
                    EsitoRegistroAccise& esito);
     RichiestaAccisaRientro richiestaRientro() const;
@@ -210,27 +213,29 @@ bool CorsaRegistroAccise::controlli(EsitoRegistroAccise& esito) {
     return true;
 }
 
-// The run state of records "004", "009" and "002"; false after a reported failure.
-bool CorsaRegistroAccise::parametriRegistri() {
+// The run state of records "004", "009" and "002": valore false when it stops, with the failure
+// of the insert of "002" (one of the reads is told by its reader).
+Lettura<bool> CorsaRegistroAccise::parametriRegistri() {
+    const Lettura<bool> fermata{Esito::kNonTrovato, false};
     applicaParametriAccise(r_.parametri, stato_);
     VettoreParametri olio{};
     QString densita;
     const qint16 esitoOlio = Leggi_XX_PAR_REGLUTEM(suite_, kRecordOlio, olio, densita);
     if (esitoOlio == Esito::kErroreDb)
-        return false;
+        return fermata;
     condivisi_.Densita_Olio = densita;
     if (esitoOlio == Esito::kTrovato)
         stato_.Grp_Mer_Olio = ParametriOlio::decodifica(olio).gruppoOlio.trimmed();
-    if (!creaParametriRegistroCantinaSeManca(suite_))
-        return false;
+    if (const auto creato = creaParametriRegistroCantinaSeManca(suite_); !creato.trovato())
+        return creato.errore() ? creato.fallitaCome<bool>(false) : fermata;
     const LetturaParametriRegistroCantina cantina = leggiParametriRegistroCantina(suite_);
     if (cantina.esito != Esito::kTrovato)
-        return false;
+        return fermata;
     stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
                          ? QStringLiteral("1")
                          : QString();
     stato_.Grp_Mer = cantina.parametri.gruppoMerce();
-    return true;
+    return {Esito::kTrovato, true};
 }
 
 // Without Rie_Acc the computed duty of a return is kept.
@@ -242,16 +247,20 @@ RichiestaAccisaRientro CorsaRegistroAccise::richiestaRientro() const {
     };
 }
 
-// Categories, scan and closing lines; false after a failure (reported).
-bool CorsaRegistroAccise::registro(EsitoScansioneAccise& scansione,
+// The wine categories and, by the parameters, the articles taken as categories.
+std::optional<Fallimento> CorsaRegistroAccise::leggiCategorie(ListaCategorieAccise& categorie) {
+    std::optional<Fallimento> lettura =
+        Leggi_Lista_XX_TAB_CATVINO(suite_, scelta_.riferimentoCategorie, titolo(), categorie);
+    if (!lettura && stato_.Cat_Art == QStringLiteral("1"))
+        lettura = Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, scelta_.riferimentoCategorie,
+                                                stato_.Grp_Mer, titolo(), categorie);
+    return lettura;
+}
+
+// Scan and closing lines; false after a failure (reported).
+bool CorsaRegistroAccise::registro(const ListaCategorieAccise& categorie,
+                                   EsitoScansioneAccise& scansione,
                                    StampaPagineRegistroAccise& stampa) {
-    ListaCategorieAccise categorie;
-    if (Leggi_Lista_XX_TAB_CATVINO(suite_, scelta_.riferimentoCategorie, titolo(), categorie) != 0)
-        return false;
-    if (stato_.Cat_Art == QStringLiteral("1") &&
-        Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, scelta_.riferimentoCategorie, stato_.Grp_Mer,
-                                      titolo(), categorie) != 0)
-        return false;
 
     CacheLetture cache(host_);
     AliquoteAccise aliquote(suite_);
@@ -363,7 +372,10 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
     EsitoRegistroAccise esito;
     if (!controlli(esito))
         return esito;
-    if (!parametriRegistri())
+    const auto parametri = parametriRegistri();
+    if (parametri.errore())
+        TestiSuite::riporta(suite_, parametri.fallimento);
+    if (!parametri.valore)
         return esito;
 
     const QString dataFinale = scelta_.al.toString(QStringLiteral("yyyyMMdd"));
@@ -412,7 +424,15 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
     const CursoreAttesa attesa;
     VideoDifferito video(stampa_);
     EsitoScansioneAccise scansione;
-    const bool scorso = societa.esito != Esito::kErroreDb && registro(scansione, stampa);
+    ListaCategorieAccise categorie;
+    bool scorso = societa.esito != Esito::kErroreDb;
+    if (scorso) {
+        if (const auto lettura = leggiCategorie(categorie)) {
+            TestiSuite::riporta(suite_, *lettura);
+            scorso = false;
+        }
+    }
+    scorso = scorso && registro(categorie, scansione, stampa);
 
     if (const auto e = log_->chiudi())
         d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));

@@ -25,6 +25,7 @@
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -286,8 +287,13 @@ void FrmTrCom::leggiParametriRegistro() {
         stato_.Grp_Mer_Olio = ParametriOlio::decodifica(olio).gruppoOlio;
 
     auto cantina = leggiParametriRegistroCantina(suite);
-    if (cantina.esito == Esito::kNonTrovato && creaParametriRegistroCantinaSeManca(suite))
-        cantina = leggiParametriRegistroCantina(suite);
+    if (cantina.esito == Esito::kNonTrovato) {
+        const auto creato = creaParametriRegistroCantinaSeManca(suite);
+        if (creato.errore())
+            TestiSuite::riporta(suite, creato.fallimento);
+        if (creato.trovato())
+            cantina = leggiParametriRegistroCantina(suite);
+    }
     stato_.Cat_Art =
         cantina.parametri.flag.mid(ParametriRegistroCantina::kCategUgualeCodArt - 1, 1);
     stato_.Grp_Mer = cantina.parametri.gruppoMerce();
@@ -320,7 +326,10 @@ void FrmTrCom::leggiRecordAccise(bool apriParametriSeManca) {
 
 void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (leggiProgressivoAccise(suite, progressivo_) == Esito::kTrovato) {
+    const auto letto = leggiProgressivoAccise(suite, progressivo_);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (letto.trovato()) {
         progressivoLetto_ = true;
         mostraProgressivo();
     }
@@ -370,8 +379,11 @@ void FrmTrCom::Intesta_Campi_Liberi() {
     for (const DidascaliaCampo& d : didascalie) {
         const auto letta = Leggi_TS_CAMPILIBERI(
             suite_, d.codTabella, DidascalieCampiLiberi::kDidascalia, d.codCampo, d.desDatabase);
-        if (letta.esito == DidascalieCampiLiberi::kMancante)
-            Scrivi_TS_CAMPILIBERI(suite_, d);
+        if (letta.esito != DidascalieCampiLiberi::kMancante)
+            continue;
+        const auto scritta = Scrivi_TS_CAMPILIBERI(suite_, d);
+        if (scritta.errore())
+            scritta.fallimento.riporta(suite_.dialoghi);
     }
 }
 

@@ -87,13 +87,14 @@ QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise
     fattori.reset();
     QuantitaRigaAccise q;
     const QString articolo = riga.articolo();
-    qint16 principale = 0;
-    QString moltiplicatore;
-    QString divisore;
     std::optional<double> m;
     std::optional<double> d;
-    const qint16 esito =
-        cache.Leggi_MG_ARTBASEUM(articolo, riga.Cod_Um_Doc, principale, moltiplicatore, divisore);
+    const auto unita = cache.Leggi_MG_ARTBASEUM(articolo, riga.Cod_Um_Doc);
+    if (unita.errore())
+        ValoriHost::riporta(cache.contesto(), unita.fallimento);
+    const QString& moltiplicatore = unita.valore.moltiplicatore;
+    const QString& divisore = unita.valore.divisore;
+    const qint16 esito = unita.esito;
     if (esito == Esito::kTrovato) {
         m = fattore(moltiplicatore);
         d = fattore(divisore);
@@ -113,6 +114,8 @@ QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise
                                  .arg(articolo, riga.Cod_Um_Doc)));
     }
     const auto formato = cache.Leggi_MG_ArtBase(articolo, 2);
+    if (formato.errore())
+        ValoriHost::riporta(cache.contesto(), formato.fallimento);
     if (formato.trovato())
         q.formato = ConversioniNumeriche::numeroDecimale(ValoriHost::testoItaliano(formato.valore))
                         .value_or(0);
@@ -170,12 +173,12 @@ NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAcc
         return n;
     const auto codice = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, parte, 3, nCampoCodAccisa);
     n.codice = codice.valore.toString();
-    QString iso;
-    QString area;
-    QString uic;
-    QString nome;
-    const qint16 esitoNazione = cache.Leggi_CA_NAZIONI(n.codice, iso, area, uic, nome);
-    lette = codice.trovato() && esitoNazione == Esito::kTrovato;
+    const auto nazione = cache.Leggi_CA_NAZIONI(n.codice);
+    if (nazione.errore())
+        ValoriHost::riporta(cache.contesto(), nazione.fallimento);
+    const QString& iso = nazione.valore.iso;
+    const QString& area = nazione.valore.area;
+    lette = codice.trovato() && nazione.esito == Esito::kTrovato;
     if (!iso.isNull())
         n.iso = iso.trimmed();
     if (!area.isNull())
@@ -374,11 +377,15 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
         case 6:
             v1 = stato_.Iso_Naz_Cliente;
             break;
-        case 7:
-            v1 = cache_.Leggi_MG_ArtBase(riga.articolo(), 8).valore.toString();
+        case 7: {
+            const auto descrizione = cache_.Leggi_MG_ArtBase(riga.articolo(), 8);
+            if (descrizione.errore())
+                ValoriHost::riporta(cache_.contesto(), descrizione.fallimento);
+            v1 = descrizione.valore.toString();
             if (riga2)
                 v2 = riga.articolo().leftJustified(12, u' ', true);
             break;
+        }
         case 8:
             numero = r.quantita.litri;
             tipo = 2;

@@ -91,7 +91,8 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
             }
             ++accettate;
             if (stampa_.mostraMovimentoInEsame())
-                stampa_.movimentoInEsame(Prepara_Riga_Movimento(cache_, stato_, m.testa, riga, 0));
+                stampa_.movimentoInEsame(
+                    Prepara_Riga_Movimento(cache_, stato_, m.testa, riga, 0).valore);
             if (accettate == 1 && esporta.primaRigaMovimento(m.testa) == 1) {
                 esito.fermata = true;
                 esporta.interrompiMovimento();

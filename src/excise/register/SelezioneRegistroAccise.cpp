@@ -63,8 +63,10 @@ bool aggiungiCategoria(ContestoSuite& contesto, const QString& titolo, const QSt
 
 } // namespace
 
-qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const QDate& riferimento,
-                                  const QString& titolo, ListaCategorieAccise& lista) {
+std::optional<Fallimento> Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto,
+                                                     const QDate& riferimento,
+                                                     const QString& titolo,
+                                                     ListaCategorieAccise& lista) {
     lista.svuota();
     const DbError errore = contesto.azienda.scorri(
         QStringLiteral("SELECT Cod_Cat, Obs_Cat FROM XX_TAB_CATVINO ORDER BY Cod_Cat"), {},
@@ -75,13 +77,15 @@ qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const QDate& riferime
             return aggiungiCategoria(contesto, titolo, r.value(0).toString(), lista);
         });
     if (!errore.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_XX_TAB_CATVINO"), errore);
-    return Esito::kTrovato;
+        return Fallimento{QStringLiteral("Leggi_Lista_XX_TAB_CATVINO"), errore};
+    return std::nullopt;
 }
 
-qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& riferimento,
-                                     const QString& grpMer, const QString& titolo,
-                                     ListaCategorieAccise& lista) {
+std::optional<Fallimento> Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto,
+                                                        const QDate& riferimento,
+                                                        const QString& grpMer,
+                                                        const QString& titolo,
+                                                        ListaCategorieAccise& lista) {
     const DbError errore = contesto.azienda.scorri(
         QStringLiteral("SELECT Cod_Art, des_campo_libero3, dat_obsoleto, cod_grumerc FROM "
                        "MG_ARTBASE ORDER BY cod_art"),
@@ -96,9 +100,8 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& rifer
             return aggiungiCategoria(contesto, titolo, r.value(0).toString().left(15), lista);
         });
     if (!errore.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_CATEGORIE_DA_MG_ARTBASE"),
-                                   errore);
-    return Esito::kTrovato;
+        return Fallimento{QStringLiteral("Leggi_CATEGORIE_DA_MG_ARTBASE"), errore};
+    return std::nullopt;
 }
 
 QString Prepara_Estremi_Documento(const TestaMovimentoAccise& testa) {
@@ -189,8 +192,10 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
     } else {
         const QString causale = TestaAccise::testo(testa, TestaAccise::Cod_Caumag);
         const auto letta = cache_.Leggi_CA_CAUMAG(causale, 1);
-        if (letta.errore())
+        if (letta.errore()) {
+            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
             return Esito::kErroreDb;
+        }
         if (!letta.trovato() && !uguale(causale, stato_.Causale_Rientro_DAA))
             return kScarta;
     }
@@ -248,8 +253,10 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
         if (stato_.N_Campo_Causale > 0) {
             const auto letta =
                 cache_.Leggi_MG_TIPODOC(static_cast<qint16>(stato_.N_Campo_Causale + 2), tipoDoc);
-            if (letta.errore())
+            if (letta.errore()) {
+                ValoriHost::riporta(cache_.contesto(), letta.fallimento);
                 return Esito::kErroreDb;
+            }
             causale = letta.trovato() ? letta.valore : QString();
         }
         if (!causaleScaricoAmmessa(causale)) {
@@ -302,8 +309,10 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     // Oil.
     if (riga.Cod_Art) {
         const auto gruppo = cache_.Leggi_MG_ArtBase(articolo, 7);
-        if (gruppo.errore())
+        if (gruppo.errore()) {
+            ValoriHost::riporta(cache_.contesto(), gruppo.fallimento);
             return Esito::kErroreDb;
+        }
         const QString g = gruppo.valore.toString();
         if (!g.isEmpty() && !stato_.Grp_Mer_Olio.isEmpty() && g == stato_.Grp_Mer_Olio)
             return kScarta;
@@ -314,8 +323,10 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     QString nomenclatura;
     if (riga.Cod_Art) {
         const auto letta = cache_.Leggi_MG_ArtBase(articolo, 8);
-        if (letta.errore())
+        if (letta.errore()) {
+            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
             return Esito::kErroreDb;
+        }
         nomenclatura = letta.valore.toString();
         if (!nomenclatura.isEmpty()) {
             const auto codici = codiciNomenclatura(nomenclatura);
@@ -357,8 +368,10 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     const bool rientro = riga.Cod_Caumag && uguale(causale, stato_.Causale_Rientro_DAA);
     {
         const auto letta = cache_.Leggi_CA_CAUMAG(causale, 1);
-        if (letta.errore())
+        if (letta.errore()) {
+            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
             return Esito::kErroreDb;
+        }
         if (!letta.trovato() && !rientro &&
             !(riga.Cod_Caumag && uguale(causale, stato_.Causale_Uscita_DAA)))
             return kScarta;
@@ -384,8 +397,10 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     // Wine category.
     {
         const auto categoria = cache_.Leggi_MG_ArtBase(articolo, 1);
-        if (categoria.errore())
+        if (categoria.errore()) {
+            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
             return Esito::kErroreDb;
+        }
         if (categoria.trovato()) {
             if (categorie_.Cerca_CatVino(categoria.valore.toString()) == 0)
                 return kScarta;
@@ -398,8 +413,10 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     // Format.
     {
         const auto formato = cache_.Leggi_MG_ArtBase(articolo, 2);
-        if (formato.errore())
+        if (formato.errore()) {
+            ValoriHost::riporta(cache_.contesto(), formato.fallimento);
             return Esito::kErroreDb;
+        }
         if (!formato.trovato()) {
             segnalaUnaVolta(stato_, articolo.trimmed(),
                             QStringLiteral("Attenzione!!,l'articolo <") + articolo +
@@ -411,7 +428,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     }
 
     if (stato_.Rettifica == 1) {
-        const QString descrizione = Prepara_Riga_Movimento(cache_, stato_, testa, riga, 1);
+        const QString descrizione = Prepara_Riga_Movimento(cache_, stato_, testa, riga, 1).valore;
         if (riga.des_campo_libero3.value_or(QString()).trimmed().isEmpty()) {
             informa(QStringLiteral("Il ") + descrizione +
                     QStringLiteral(" non ha i riferimenti di stampa sul registro e pertanto verrà "
@@ -468,9 +485,11 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     }
 
     if (scelta_.aScelta && stato_.Rettifica == 0) {
+        const auto movimento = Prepara_Riga_Movimento(cache_, stato_, testa, riga, 3);
+        if (movimento.errore())
+            ValoriHost::riporta(cache_.contesto(), movimento.fallimento);
         switch (dialoghi_.domandaSiNoAnnulla(
-            Prepara_Riga_Movimento(cache_, stato_, testa, riga, 3) +
-                QStringLiteral(" Vuoi includerlo nella Elaborazione? "),
+            movimento.valore + QStringLiteral(" Vuoi includerlo nella Elaborazione? "),
             QStringLiteral("Selezione movimenti da trattare"), Dialoghi::Icona::Nessuna)) {
         case Dialoghi::Risposta::Annulla:
             return kFerma;

@@ -16,6 +16,7 @@
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/SceltaRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class AliquoteAccise;
 class CacheLetture;
@@ -52,15 +54,18 @@ private:
 
 // Categories of XX_TAB_CATVINO not obsolete at the reference date, in Cod_Cat order (the list
 // emptied first). On a full list "Raggiunto il numero massimo delle Categorie Vino Gestibili"
-// (titled with the window's caption) and the reading stops. Esito 0, kErroreDb after the
-// report.
-qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const QDate& riferimento,
-                                  const QString& titolo, ListaCategorieAccise& lista);
+// (titled with the window's caption) and the reading stops. The failure of the read, if any.
+std::optional<Fallimento> Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto,
+                                                     const QDate& riferimento,
+                                                     const QString& titolo,
+                                                     ListaCategorieAccise& lista);
 // Articles without a wine category, of goods group grpMer ("" any), not obsolete before the
 // reference date, as their own category: the first 15 characters of the code, appended.
-qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& riferimento,
-                                     const QString& grpMer, const QString& titolo,
-                                     ListaCategorieAccise& lista);
+std::optional<Fallimento> Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto,
+                                                        const QDate& riferimento,
+                                                        const QString& grpMer,
+                                                        const QString& titolo,
+                                                        ListaCategorieAccise& lista);
 
 // The head's document designation: "125/B del 12/03/2010" ("" without number).
 QString Prepara_Estremi_Documento(const TestaMovimentoAccise& testa);

@@ -105,7 +105,11 @@ const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice) {
     bool completa = true;
     if (!nazione.isEmpty()) {
         const auto nome = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione);
+        if (nome.errore())
+            ValoriHost::riporta(cache_.contesto(), nome.fallimento);
         const auto iso = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione);
+        if (iso.errore())
+            ValoriHost::riporta(cache_.contesto(), iso.fallimento);
         p.desNazione = nome.valore;
         p.isoNazione = iso.valore;
         completa = nome.trovato() && iso.trovato();
@@ -185,10 +189,14 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& t
         movimento_.aggiungiTestata(righeWdaa_.Prepara_Riga_WDAA_TESTATA(t));
         const std::optional<QString> isoVettore =
             p.vettore.isEmpty() ? std::nullopt : std::optional<QString>(t.vettore->isoNazione);
-        movimento_.aggiungi(righeWdaa_.Prepara_Riga_WDAA_TRASPORTO(
-            p.vettore.isEmpty() ? QString()
-                                : cache_.Leggi_CO_VETTORI(p.vettore, kTargaVettore).valore,
-            isoVettore));
+        QString targa;
+        if (!p.vettore.isEmpty()) {
+            const Lettura<QString> letta = cache_.Leggi_CO_VETTORI(p.vettore, kTargaVettore);
+            if (letta.errore())
+                ValoriHost::riporta(cache_.contesto(), letta.fallimento);
+            targa = letta.valore;
+        }
+        movimento_.aggiungi(righeWdaa_.Prepara_Riga_WDAA_TRASPORTO(targa, isoVettore));
     }
     PartiMovimento parti;
     parti.cliente = cliente;
@@ -266,12 +274,13 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
     r.accisaDestinatario = soggetto.codiceAccisa;
     r.pivaDestinatario = soggetto.partitaIva;
     r.cfiscDestinatario = soggetto.codiceFiscale;
-    if (stato_.N_Campo_Causale > 0)
-        r.causaleTipoDocumento =
-            cache_
-                .Leggi_MG_TIPODOC(static_cast<qint16>(stato_.N_Campo_Causale + 2),
-                                  campo(TestaAccise::cod_tipodoc))
-                .valore;
+    if (stato_.N_Campo_Causale > 0) {
+        const auto causale = cache_.Leggi_MG_TIPODOC(
+            static_cast<qint16>(stato_.N_Campo_Causale + 2), campo(TestaAccise::cod_tipodoc));
+        if (causale.errore())
+            ValoriHost::riporta(cache_.contesto(), causale.fallimento);
+        r.causaleTipoDocumento = causale.valore;
+    }
     r.litri = riga.litri;
     r.pezzi = riga.pezzi;
     r.formato = riga.formato;

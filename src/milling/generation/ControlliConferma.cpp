@@ -6,6 +6,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/generation/PassiGenerazione.h"
 #include "milling/generation/TesteMovimento.h"
 #include "milling/workbench/CalcoliLavorazione.h"
@@ -81,10 +82,15 @@ private:
     double numero(int i) const { return numeroCampo(testo(i)); }
 
     QString tipoDoc(const QString& tipo, qint16 selettore) const {
-        return Leggi_MG_TIPODOC(host_, selettore, tipo.trimmed()).valore.trimmed();
+        const auto tipoDoc2 = Leggi_MG_TIPODOC(host_, selettore, tipo.trimmed());
+        if (tipoDoc2.errore())
+            ValoriHost::riporta(host_, tipoDoc2.fallimento);
+        return tipoDoc2.valore.trimmed();
     }
     QString articolo(const QString& codice, qint16 selettore) const {
         const auto a = Leggi_MG_ArtBase(host_, codice, selettore);
+        if (a.errore())
+            ValoriHost::riporta(host_, a.fallimento);
         return a.trovato() ? a.valore.toString().trimmed() : QString();
     }
     QString origineVaso(const QString& vaso) const {
@@ -112,8 +118,10 @@ private:
             chiave.deposito = f_.deposito;
             chiave.serie = testo(33).trimmed();
             chiave.numero = testo(32).trimmed();
-            QString trovato;
-            if (Leggi_ID_MOVMAGT(host_, 0, chiave, trovato) == Esito::kTrovato)
+            const Lettura<QString> trovato = Leggi_ID_MOVMAGT(host_, 0, chiave);
+            if (trovato.errore())
+                ValoriHost::riporta(host_, trovato.fallimento);
+            if (trovato.trovato())
                 return ferma(QStringLiteral("Il Documento n.<") + testo(32) + u'/' + testo(33) +
                                  QStringLiteral("> del <") + dt4 +
                                  QStringLiteral("> è già presente su q/. Impossibile "
@@ -122,7 +130,10 @@ private:
         }
         if (!p_.Genera_Mov[PannelloMolitura::kAddebitoMolitura].spuntata)
             return {};
-        if (Leggi_CO_CLIFOR(host_, s_.Cliente_Sel, 10, kCliente).valore.trimmed().isEmpty())
+        const Lettura<QString> pagamento = Leggi_CO_CLIFOR(host_, s_.Cliente_Sel, 10, kCliente);
+        if (pagamento.errore())
+            ValoriHost::riporta(host_, pagamento.fallimento);
+        if (pagamento.valore.trimmed().isEmpty())
             return ferma(QStringLiteral("Attenzione il Cliente <") + s_.Cliente_Sel +
                              QStringLiteral("> non ha il codice di pagamento. ") + kSenzaAddebito,
                          nomeMolitura(0));
@@ -245,8 +256,10 @@ private:
     EsitoControlli ore() const {
         QString giorno = p_.DT[5].testo;
         const QString molitura = RovesciaData(giorno) + testo(39);
-        QString carico;
-        Leggi_ID_MOVMAGT(host_, s_.Movimento_Sel, {}, carico);
+        const Lettura<QString> letto = Leggi_ID_MOVMAGT(host_, s_.Movimento_Sel, {});
+        if (letto.errore())
+            ValoriHost::riporta(host_, letto.fallimento);
+        const QString& carico = letto.valore;
         if (!(molitura < carico) || molitura.left(8) > carico.left(8))
             return {};
         const QString domanda =

@@ -45,8 +45,7 @@ Lettura<TestataOrigineMolitura> testataOrigine(const ContestoHost& contesto, qin
                        "prg_movimento = ?"),
         {movimento});
     if (!letta.ok())
-        return ValoriHost::erroreLettura<TestataOrigineMolitura>(contesto, kRoutineGeneraMovimenti,
-                                                                 letta.errore);
+        return Lettura<TestataOrigineMolitura>::fallita(kRoutineGeneraMovimenti, letta.errore);
     if (!letta.valore)
         return {Esito::kNonTrovato, {}};
     const QSqlRecord& r = *letta.valore;
@@ -112,8 +111,10 @@ private:
     bool piede() {
         const Lettura<QString> iva =
             Leggi_CO_CLIFOR(contesto_, banco_.stato.Cliente_Sel, 19, kCliente);
-        if (iva.errore())
+        if (iva.errore()) {
+            ValoriHost::riporta(contesto_, iva.fallimento);
             return false;
+        }
         ivaCliente_ = iva.trovato() ? taglia(iva.valore) : QString();
         Dati_Documento_Vendita d = datiVendita();
         const ValoriMolitura valori{campo(0),   campo(9),  panel().Kg_Olive,
@@ -161,8 +162,10 @@ private:
     std::optional<QString> prezzoFascia(const QString& listino) {
         const Lettura<QString> prezzo = Leggi_PZ_PREZZIBASE(contesto_, documento_.Cod_Art, listino,
                                                             banco_.finestra.deposito, 0);
-        if (prezzo.errore())
+        if (prezzo.errore()) {
+            ValoriHost::riporta(contesto_, prezzo.fallimento);
             return std::nullopt;
+        }
         return ValoriHost::testoNumero(prezzo.trovato() ? Molitura::numeroPannello(prezzo.valore)
                                                         : 0.0);
     }
@@ -219,8 +222,10 @@ private:
     // The processing kind of the oil's origin and its organic flag; nullopt after an error.
     std::optional<std::pair<int, int>> lavorazioneOlio() {
         const Lettura<QVariant> origine = cache_.Leggi_MG_ArtBase(campo(10), 9);
-        if (origine.errore())
+        if (origine.errore()) {
+            ValoriHost::riporta(cache_.contesto(), origine.fallimento);
             return std::nullopt;
+        }
         if (!origine.trovato())
             return std::pair<int, int>{0, 0};
         ContestoSuite suite = contestoSuite(contesto_);
@@ -401,9 +406,13 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         return esito;
     };
     const Lettura<QString> gruppo = cache.Leggi_MG_TIPODOC(6, documento.Cod_Doc);
-    if (gruppo.errore())
+    if (gruppo.errore()) {
+        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
         return fallito(nonElaborato);
+    }
     const Lettura<TestataOrigineMolitura> origine = testataOrigine(contesto, carico.Prg_Movimento);
+    if (origine.errore())
+        ValoriHost::riporta(contesto, origine.fallimento); // at the rollback, before the run's own
     if (!origine.trovato())
         return fallito(nonElaborato);
 
@@ -440,6 +449,8 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         return righe.scrivi(movimento);
     };
     const Lettura<DocumentoPostato> postato = registraDocumento(contesto, r);
+    if (postato.fallimento.errore)
+        ValoriHost::riporta(contesto, postato.fallimento);
     if (!postato.trovato())
         return fallito(oltreMassimo ? kMessaggioMovimentoMassimo : nonElaborato);
     esito.N_mov = postato.valore.movimento;
@@ -476,8 +487,7 @@ Lettura<QList<CaricoMolitura>> Leggi_Carichi_Molitura(const ContestoHost& contes
             condizioni.join(QStringLiteral(" OR "));
         const auto righe = contesto.azienda.righe(sql, parametri);
         if (!righe.ok())
-            return ValoriHost::erroreLettura<QList<CaricoMolitura>>(
-                contesto, kRoutineGeneraMovimenti, righe.errore);
+            return Lettura<QList<CaricoMolitura>>::fallita(kRoutineGeneraMovimenti, righe.errore);
         for (const QSqlRecord& r : righe.valore) {
             CaricoMolitura c;
             c.Prg_Movimento = r.value(0).toInt();

@@ -67,7 +67,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
                                 DocumentoMolitura& documento, QString& Movimenti_Generati);
 
 // The selected loads (movement, row) with their head's type and their lot, in one query, in
-// the order asked. A load row no longer there is missing from the list. Esito kErroreDb after
-// the reported error.
+// the order asked. A load row no longer there is missing from the list. Esito kErroreDb with
+// the failure, unreported.
 Lettura<QList<CaricoMolitura>> Leggi_Carichi_Molitura(const ContestoHost& contesto,
                                                       const QList<QPair<qint32, qint16>>& chiavi);

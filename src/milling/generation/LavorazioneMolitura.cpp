@@ -69,10 +69,8 @@ leggiRigheSelezionate(const ContestoHost& host, const QList<ChiaveCarico>& chiav
                                     r);
                 return true;
             });
-        if (errore) {
-            letta.esito = ValoriHost::riporta(host, kRoutineConferma, errore);
-            return letta;
-        }
+        if (errore)
+            return Lettura<QHash<ChiaveCarico, RigaCaricoLetta>>::fallita(kRoutineConferma, errore);
     }
     return letta;
 }
@@ -136,8 +134,10 @@ private:
     bool leggiCarichi(QHash<ChiaveCarico, CaricoMolitura>& carichi) {
         const QList<ChiaveCarico> chiavi = chiaviCarichi(marcature_.carichi);
         const auto letti = Leggi_Carichi_Molitura(host_, chiavi);
-        if (letti.errore())
+        if (letti.errore()) {
+            ValoriHost::riporta(host_, letti.fallimento); // shown after the rollback
             return false;
+        }
         for (const CaricoMolitura& c : letti.valore)
             carichi.insert({c.Prg_Movimento, c.Prg_Riga}, c);
         for (const ChiaveCarico& k : chiavi)
@@ -228,20 +228,24 @@ void aggiornaRighe(BancoMolitura& banco, const QList<MarcaturaCarico>& carichi) 
     }
 }
 
-std::optional<QString> chiaveStampa(const ContestoHost& host, const BancoMolitura& banco,
-                                    DocRun& docRun) {
+// The key of the document to print; Esito 1 when none is printed.
+Lettura<QString> chiaveStampa(const ContestoHost& host, const BancoMolitura& banco,
+                              DocRun& docRun) {
     const StatoMolitura& s = banco.stato;
     const PannelloMolitura& p = banco.pannello;
     if (s.Flg_Stampa_Doc != 1)
-        return std::nullopt;
+        return {Esito::kNonTrovato};
     docRun[6] = {s.Tipo_Doc_Pesata, QString::number(s.Movimento_Sel), p.Numero_Documento,
                  p.Alfa_Documento};
     const auto voce = Documento_Da_Stampare(docRun, s.Num_Doc_Stampa);
     if (!voce)
-        return std::nullopt;
-    if (Leggi_MG_TIPODOC(host, 4, voce->tipo).valore.trimmed().isEmpty())
-        return std::nullopt;
-    return Chiave_Documento_Stampa(*voce);
+        return {Esito::kNonTrovato};
+    const auto tipoDoc = Leggi_MG_TIPODOC(host, 4, voce->tipo);
+    if (tipoDoc.errore())
+        return tipoDoc.fallitaCome<QString>();
+    if (tipoDoc.valore.trimmed().isEmpty())
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, Chiave_Documento_Stampa(*voce)};
 }
 
 } // namespace
@@ -276,8 +280,10 @@ EsitoLavorazione Conferma_Click(const ContestoHost& host, BancoMolitura& banco, 
     }
 
     const auto righe = leggiRigheSelezionate(host, chiaviSelezionate(banco));
-    if (righe.errore())
+    if (righe.errore()) {
+        ValoriHost::riporta(host, righe.fallimento);
         return esito;
+    }
     Marcature marcature = Componi_Marcature(banco, righe.valore);
     if (marcature.rifiuto) {
         host.dialoghi.informazione(marcature.rifiuto->messaggio, titolo);
@@ -308,7 +314,11 @@ EsitoLavorazione Conferma_Click(const ContestoHost& host, BancoMolitura& banco, 
 
     aggiornaRighe(banco, marcature.carichi);
     host.dialoghi.informazione(Testo_Riepilogo(banco.pannello, banco.finestra.variante), titolo);
-    esito.chiaveStampa = chiaveStampa(host, banco, esito.docRun);
+    const Lettura<QString> chiave = chiaveStampa(host, banco, esito.docRun);
+    if (chiave.errore())
+        ValoriHost::riporta(host, chiave.fallimento);
+    if (chiave.trovato())
+        esito.chiaveStampa = chiave.valore;
     Azzera_Pannello(banco);
     esito.fuoco = QStringLiteral("ListaDoc");
     return esito;

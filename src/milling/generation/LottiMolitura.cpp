@@ -51,22 +51,23 @@ QString valoreLotto(double unitario, const QString& quantita) {
 
 } // namespace
 
-qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const QString& deposito,
-                       const CaricoMolitura& carico, LottoMolitura& lotto) {
+std::optional<Fallimento> Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache,
+                                          const QString& deposito, const CaricoMolitura& carico,
+                                          LottoMolitura& lotto) {
     const Lettura<QVariant> gestione = cache.Leggi_MG_ArtBase(lotto.Cod_Art, 4);
     if (gestione.errore())
-        return 1;
+        return gestione.fallimento;
     if (!gestione.trovato() || ValoriHost::numeroIniziale(gestione.valore.toString()) == 0)
-        return 0;
+        return std::nullopt;
     const std::optional<LottoScelto> scelto = lottoScelto(lotto, carico);
     if (!scelto)
-        return 0;
+        return std::nullopt;
     lotto.Cod_Lotto = scelto->codice;
 
     // The lot's description, after the lot has been created when missing.
     const Lettura<QString> esistente = Leggi_MG_LOTTI(contesto, lotto.Cod_Art, scelto->codice);
     if (esistente.errore())
-        return 1;
+        return esistente.fallimento;
     QString descrizioneLotto = esistente.trovato() ? esistente.valore : QString();
     double unitario = 0;
     if (scelto->descrizioneNuovo.isEmpty()) {
@@ -75,19 +76,18 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
         if (!esistente.trovato()) {
             if (const DbError errore = Scrive_su_MG_LOTTI(
                     contesto, 0, scelto->codice, scelto->descrizioneNuovo, lotto.Cod_Art)) {
-                ValoriHost::riporta(contesto, kRoutineScriveLotti, errore);
-                return 1;
+                return Fallimento{kRoutineScriveLotti, errore};
             }
             descrizioneLotto = scelto->descrizioneNuovo;
         }
         const Lettura<QVariant> costo = cache.Leggi_MG_ArtBase(lotto.Cod_Art, 13);
         if (costo.errore())
-            return 1;
+            return costo.fallimento;
         unitario = costo.trovato() ? costo.valore.toDouble() : 0;
     }
     const Lettura<QString> causale = cache.Leggi_MG_TIPODOC(2, lotto.Cod_Doc);
     if (causale.errore())
-        return 1;
+        return causale.fallimento;
 
     RigaLottoMovimento riga;
     riga.codiceArticolo = lotto.Cod_Art;
@@ -117,5 +117,8 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
         riga.numeroRigaLotto = numero;
         return INSERT_MG_LOTTI_RIG(contesto, riga);
     };
-    return numeraRigaLotto(contesto, richiesta).trovato() ? 0 : 1;
+    const auto numerata = numeraRigaLotto(contesto, richiesta);
+    if (numerata.errore())
+        return numerata.fallimento;
+    return std::nullopt;
 }

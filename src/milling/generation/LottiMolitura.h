@@ -3,7 +3,8 @@
 // The lot of a goods row of a milling run (MG_LOTTI) and its lot row (MG_LOTTI_RIG).
 //
 //   LottoMolitura l;  l.Op = 0;  l.Cod_Art = "OLIOSF";  l.N_mov = 501; ...
-//   if (Inserisci_Lotto(host, cache, deposito, carico, l) != 0) ... the run fails
+//   if (const auto fallimento = Inserisci_Lotto(host, cache, deposito, carico, l)) ... the run
+//   fails
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
@@ -34,7 +35,8 @@ struct LottoMolitura {
 
 // Writes the lot when it is missing and the lot row, advancing the counter "MG_LOTTI_RIG" (its
 // row created with 0 when missing). An article that keeps no lots, a load without lot (Op 2)
-// or another Op write nothing. 0 done; 1 after the reported error: the run must not go on.
+// or another Op write nothing. The failure unreported: the run must not go on.
 // carico is the load the olives come from (Op 2: its lot and price).
-qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const QString& deposito,
-                       const CaricoMolitura& carico, LottoMolitura& lotto);
+std::optional<Fallimento> Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache,
+                                          const QString& deposito, const CaricoMolitura& carico,
+                                          LottoMolitura& lotto);

@@ -52,6 +52,10 @@ CaricoMolitura& GenerazioneRun::caricoInLavorazione() {
     return c != carichi_.end() ? *c : *carichi_.begin();
 }
 
+void GenerazioneRun::segnala(const Fallimento& fallimento) const {
+    ValoriHost::riporta(host_, fallimento);
+}
+
 // The processing document's number is taken before the movements of the run: they carry the
 // load's number and leave it on the same series counter.
 bool GenerazioneRun::riservaNumeroLavorazione() {
@@ -63,6 +67,7 @@ bool GenerazioneRun::riservaNumeroLavorazione() {
     const auto proposta = proponiNumeroDocumento(
         host_, richiestaNumeroLavorazione(p, banco_.finestra, testo(documento.serie).trimmed()));
     if (proposta.errore()) {
+        segnala(proposta.fallimento);
         fallimento_ = documentoNonElaborato(testo(documento.articolo).trimmed());
         return false;
     }
@@ -118,7 +123,10 @@ bool GenerazioneRun::passo(int n) {
 
     switch (n) {
     case kPassoOlioScaricato: {
-        const QString operazione = cache_.Leggi_MG_TIPODOC(3, testo(14).trimmed()).valore;
+        const auto tipoDoc = cache_.Leggi_MG_TIPODOC(3, testo(14).trimmed());
+        if (tipoDoc.errore())
+            segnala(tipoDoc.fallimento);
+        const QString operazione = tipoDoc.valore;
         if (operazione.mid(3, 2) != QStringLiteral("+-"))
             return true;
         const double quantita = numero(0) - numero(9);
@@ -128,7 +136,10 @@ bool GenerazioneRun::passo(int n) {
         }
         d.Cod_Doc = !s.Tipo_Doc_Scarico_Cont.trimmed().isEmpty() ? s.Tipo_Doc_Scarico_Cont.trimmed()
                                                                  : operazione.mid(66, 3).trimmed();
-        if (!cache_.Leggi_MG_TIPODOC(8, d.Cod_Doc).valore.trimmed().isEmpty())
+        const auto tipoDoc2 = cache_.Leggi_MG_TIPODOC(8, d.Cod_Doc);
+        if (tipoDoc2.errore())
+            segnala(tipoDoc2.fallimento);
+        if (!tipoDoc2.valore.trimmed().isEmpty())
             d.Id_Cli = s.Cliente_Sel;
         d.Qta_R = testoCampo(quantita);
         return scrivi(n, d, kLottoConvenzionale);
@@ -251,8 +262,10 @@ bool GenerazioneRun::lotto(qint16 op, const DocumentoMolitura& d, const CaricoMo
     l.Dt_Mov = p.DT[olive ? 1 : 0].testo;
     l.Dt_Doc = l.Dt_Mov;
     l.Rif_Doc = riferimento;
-    if (Inserisci_Lotto(host_, cache_, banco_.finestra.deposito, carico, l) == 0)
+    const auto fallito = Inserisci_Lotto(host_, cache_, banco_.finestra.deposito, carico, l);
+    if (!fallito)
         return true;
+    segnala(*fallito);
     fallimento_ = documentoNonElaborato(d.Cod_Art);
     return false;
 }

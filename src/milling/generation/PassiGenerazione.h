@@ -49,7 +49,8 @@ public:
                    QHash<ChiaveCarico, CaricoMolitura>& carichi,
                    const QHash<ChiaveCarico, RigaCaricoLetta>& righe, QString& Movimenti_Generati);
 
-    // false at the first failure; nothing is shown.
+    // false at the first failure. A reader's or writer's failure is the run's report, shown
+    // after the rollback (before fallimento()); the transaction no longer commits.
     bool esegui();
 
     const DocRun& docRun() const { return docRun_; }
@@ -73,6 +74,8 @@ private:
     double numero(int i) const;
     void spegni(int scelta);
     CaricoMolitura& caricoInLavorazione();
+    // The run's report of a failure a reader or writer gave back: it waits for the rollback.
+    void segnala(const Fallimento& fallimento) const;
 
     const ContestoHost& host_;
     CacheLetture& cache_;

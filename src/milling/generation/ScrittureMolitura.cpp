@@ -162,6 +162,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
     const std::optional<QString> causaleRiga = causaleTipoDoc(contesto, cache, riga.tipoDoc);
     const Lettura<QString> proposta = cache ? cache->Leggi_MG_TIPODOC(16, riga.tipoDoc)
                                             : Leggi_MG_TIPODOC(contesto, 16, riga.tipoDoc);
+    if (proposta.errore())
+        ValoriHost::riporta(contesto, proposta.fallimento);
     if (!causaleRiga || proposta.errore())
         return {1};
     const bool descrittiva = rigaDescrittiva(riga.tipo);
@@ -196,8 +198,10 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
             prezzoUnitario = prezzoRiga;
             if (prezzoConIva == 1 && !iva.isEmpty()) {
                 const Lettura<QString> aliquota = Leggi_CA_IVA(contesto, 0, iva, 0);
-                if (aliquota.errore())
+                if (aliquota.errore()) {
+                    ValoriHost::riporta(contesto, aliquota.fallimento);
                     return {1};
+                }
                 const double percentuale = conPunto(aliquota.valore).toDouble();
                 if (percentuale > 0)
                     prezzoUnitario =

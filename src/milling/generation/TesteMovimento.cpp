@@ -18,19 +18,18 @@ QString dataOra(const QSqlRecord& testata) {
 
 } // namespace
 
-qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, qint32 movimento,
-                        const ChiaveDocumentoMolitura& chiave, QString& valore) {
+Lettura<QString> Leggi_ID_MOVMAGT(const ContestoHost& contesto, qint32 movimento,
+                                  const ChiaveDocumentoMolitura& chiave, QString valore) {
     if (movimento != 0) {
         const auto letta =
             contesto.azienda.primaRiga(QStringLiteral("SELECT dat_movimento, ora_movimento FROM "
                                                       "MG_MOVMAGT WHERE prg_movimento = ?"),
                                        {movimento});
         if (!letta.ok())
-            return ValoriHost::riporta(contesto, kRoutineTestaMovimento, letta.errore);
+            return Lettura<QString>::fallita(kRoutineTestaMovimento, letta.errore, valore);
         if (!letta.valore)
-            return Esito::kNonTrovato;
-        valore = dataOra(*letta.valore);
-        return Esito::kTrovato;
+            return {Esito::kNonTrovato, valore};
+        return {Esito::kTrovato, dataOra(*letta.valore)};
     }
     // Without series the first head of the key must have none.
     QString sql = QStringLiteral(
@@ -46,11 +45,10 @@ qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, qint32 movimento,
     sql += QStringLiteral(" ORDER BY prg_movimento");
     const auto letta = contesto.azienda.primaRiga(sql, parametri);
     if (!letta.ok())
-        return ValoriHost::riporta(contesto, kRoutineTestaMovimento, letta.errore);
+        return Lettura<QString>::fallita(kRoutineTestaMovimento, letta.errore, valore);
     if (!letta.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, valore};
     if (chiave.serie.isEmpty() && !ValoriHost::nullo(letta.valore->value(1)))
-        return Esito::kNonTrovato;
-    valore = letta.valore->value(0).toString();
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, valore};
+    return {Esito::kTrovato, letta.valore->value(0).toString()};
 }

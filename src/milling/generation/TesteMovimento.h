@@ -3,11 +3,11 @@
 // The movement heads the milling run looks up: a document already posted under a number, and
 // the date and hour of a movement.
 //
-//   QString valore;
-//   Leggi_ID_MOVMAGT(host, 0, chiave, valore);    // 0: the number exists, valore its number
-//   Leggi_ID_MOVMAGT(host, 505, {}, valore);      // valore "2024030508:30"
+//   Leggi_ID_MOVMAGT(host, 0, chiave).trovato();  // the number exists, .valore its number
+//   Leggi_ID_MOVMAGT(host, 505, {}).valore;        // "2024030508:30"
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 
@@ -22,8 +22,8 @@ struct ChiaveDocumentoMolitura {
     QString numero; // des_num_doc
 };
 
-// movimento not 0: the head of that movement, valore its date "yyyymmdd" followed by its hour
-// "hh:mm"; else the first head of the key, valore its des_num_doc. Esito 0 found, 1 not found
-// (valore unchanged), kErroreDb after the reported error.
-qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, qint32 movimento,
-                        const ChiaveDocumentoMolitura& chiave, QString& valore);
+// movimento not 0: the head of that movement, its date "yyyymmdd" followed by its hour
+// "hh:mm"; else the first head of the key, its des_num_doc. Esito 0 found, 1 not found (valore
+// as passed), kErroreDb with the failure, unreported.
+Lettura<QString> Leggi_ID_MOVMAGT(const ContestoHost& contesto, qint32 movimento,
+                                  const ChiaveDocumentoMolitura& chiave, QString valore = {});

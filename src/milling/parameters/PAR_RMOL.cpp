@@ -12,9 +12,11 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/Par_ScaM.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -406,12 +408,14 @@ void PAR_RMOL::Form_Load() {
     leggiGruppiOlio();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto aperti = apriParametriAttivitaMolitura(suite);
-    // Reported once by the routines; nothing to show and nothing to write.
-    caricata_ = aperti.has_value();
+    if (aperti.errore())
+        TestiSuite::riporta(suite, aperti.fallimento);
+    // Nothing to show and nothing to write.
+    caricata_ = aperti.trovato();
     if (!caricata_)
         return;
-    Carica_Cod_Doc_12(aperti->parametri.documenti);
-    Carica_Cod_Doc_13(aperti->parametri.molitura);
+    Carica_Cod_Doc_12(aperti.valore.parametri.documenti);
+    Carica_Cod_Doc_13(aperti.valore.parametri.molitura);
     Attiva_Stampa();
 }
 
@@ -434,6 +438,8 @@ void PAR_RMOL::mostraDescrizioneTipo(int indiceCampo, int indiceEtichetta) {
     if (testo(indiceCampo).isEmpty())
         return;
     const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, testo(indiceCampo));
+    if (tipo.errore())
+        ValoriHost::riporta(contestoHost(contesto_), tipo.fallimento);
     descrizione(indiceEtichetta)->setText(tipo.trovato() ? tipo.valore.trimmed() : QString());
 }
 
@@ -491,6 +497,8 @@ void PAR_RMOL::Carica_Cod_Doc_13(const ParametriMolitura& p) {
     }
     if (!testo(kListino).isEmpty()) {
         const auto listino = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), testo(kListino), 1);
+        if (listino.errore())
+            ValoriHost::riporta(contestoHost(contesto_), listino.fallimento);
         descrizione(kDesListino)->setText(listino.trovato() ? listino.valore.trimmed() : QString());
     }
     for (int s = 0; s < ParametriMolitura::kRigheSemi; ++s)
@@ -525,8 +533,10 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
             break;
         }
         const auto tipo = Leggi_MG_TIPODOC(host, 1, valore);
-        if (tipo.errore())
+        if (tipo.errore()) {
+            ValoriHost::riporta(host, tipo.fallimento);
             break;
+        }
         if (!tipo.trovato()) {
             esito.messaggio = QStringLiteral("Il Tipo Documento di Magazzino indicato non esiste.");
             esito.valori[nomeCampo] = QString();
@@ -539,6 +549,8 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
         if (valore.isEmpty())
             break;
         const auto articolo = Leggi_MG_ArtBase(host, valore, 0);
+        if (articolo.errore())
+            ValoriHost::riporta(host, articolo.fallimento);
         if (articolo.esito == Esito::kNonTrovato) {
             esito.messaggio = QStringLiteral("L'Articolo di Magazzino indicato non esiste.");
             esito.valori[nomeCampo] = QString();
@@ -552,8 +564,10 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
             break;
         }
         const auto listino = Leggi_ID_PZ_LISTINI(host, valore, 1);
-        if (listino.errore())
+        if (listino.errore()) {
+            ValoriHost::riporta(host, listino.fallimento);
             break;
+        }
         if (!listino.trovato()) {
             esito.messaggio = QStringLiteral("Il Listino indicato non esiste.");
             esito.valori[nomeCampo] = QString();
@@ -691,6 +705,7 @@ ParametriAttivitaMolitura PAR_RMOL::parametriDellaFinestra() const {
 
 bool PAR_RMOL::salvaAllaChiusura() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    salvaParametriAttivitaMolitura(suite, parametriDellaFinestra());
+    if (const auto fallimento = salvaParametriAttivitaMolitura(suite, parametriDellaFinestra()))
+        TestiSuite::riporta(suite, *fallimento);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/DatiFrangitura.h"
 #include "hostdb/MovimentiDocumenti.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/registers/RigheMolitura.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -772,7 +773,10 @@ EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
     cornice_.Car_Separatore = r_.separatore;
     cornice_.Ult_Pag_Def = stato_.progressivo.pagina;
     cornice_.selezione.tuttiDepositi = false;
-    cornice_.Societa = Ragione_Sociale_Azienda(host_).valore;
+    const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    if (societa.errore())
+        ValoriHost::riporta(host_, societa.fallimento);
+    cornice_.Societa = societa.valore;
     cornice_.iniziaScansione();
     cornice_.iniziaSezione(kIntestazioneRegistro);
     rigaSelezione_ = cornice_.Righe_Intestazione[4];

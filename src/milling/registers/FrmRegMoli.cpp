@@ -12,6 +12,7 @@
 #include "core/TestoData.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/TastoF6.h"
 #include "milling/parameters/PAR_RMOL.h"
 #include "milling/registers/EsecuzioneRegistriMolitura.h"
@@ -598,6 +599,8 @@ void FrmRegMoli::nomeCliFor() {
         return;
     }
     const auto letto = Leggi_CA_ANAGRAFICHE(contestoHost(contesto_), codice, 1);
+    if (letto.errore())
+        ValoriHost::riporta(contestoHost(contesto_), letto.fallimento);
     if (letto.trovato()) {
         desCliFor_->setText(letto.valore.toString().trimmed());
     } else {

@@ -1,6 +1,7 @@
 #include "milling/registers/MovimentiMolitura.h"
 
 #include "core/Formattazione.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QSqlRecord>
 
@@ -58,6 +59,8 @@ QString LettureMolitura::ragioneSociale(const QString& codice) {
     if (trovato != nomi_.constEnd())
         return *trovato;
     const auto letto = cache_.Leggi_CA_ANAGRAFICHE(codice, 1);
+    if (letto.errore())
+        ValoriHost::riporta(cache_.contesto(), letto.fallimento);
     const QString nome = letto.trovato() ? letto.valore.toString().trimmed() : QString();
     nomi_.insert(codice, nome);
     return nome;
@@ -68,6 +71,8 @@ QString LettureMolitura::valoreArticolo(const QString& codArt, qint16 selettore,
     std::optional<QString>& valore = articoli_[codArt].*campo;
     if (!valore) {
         const auto l = cache_.Leggi_MG_ArtBase(codArt, selettore);
+        if (l.errore())
+            ValoriHost::riporta(cache_.contesto(), l.fallimento);
         if (!l.trovato())
             return QString();
         valore = l.valore.toString().trimmed();
@@ -93,6 +98,8 @@ QString LettureMolitura::segnoCausale(const QString& causale, bool& trovata) {
     if (trovata)
         return *tenuto;
     const auto l = cache_.Leggi_CA_CAUMAG(causale, 1);
+    if (l.errore())
+        ValoriHost::riporta(cache_.contesto(), l.fallimento);
     trovata = l.trovato();
     if (!trovata)
         return QString();
@@ -104,6 +111,8 @@ QString LettureMolitura::descrizioneTipoDoc(const QString& tipo) {
     if (tenuta != descrizioniTipi_.constEnd())
         return *tenuta;
     const auto l = cache_.Leggi_MG_TIPODOC(1, tipo);
+    if (l.errore())
+        ValoriHost::riporta(cache_.contesto(), l.fallimento);
     if (!l.trovato())
         return QString();
     return *descrizioniTipi_.insert(tipo, l.valore);
@@ -111,6 +120,8 @@ QString LettureMolitura::descrizioneTipoDoc(const QString& tipo) {
 
 QString LettureMolitura::operazioneTipoDoc(const QString& tipo) {
     const auto l = cache_.Leggi_MG_TIPODOC(3, tipo);
+    if (l.errore())
+        ValoriHost::riporta(cache_.contesto(), l.fallimento);
     return l.trovato() ? senzaBlanchi(parte(l.valore, 1, 3)) : QString();
 }
 

@@ -598,6 +598,8 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
         case 6:
             if (quantita && classe == Classe::Sfuso) {
                 const auto kg = Calcola_QTA(letture_.cache(), 1, movimento, a_.Densita_Olio);
+                if (kg.errore())
+                    ValoriHost::riporta(letture_.cache().contesto(), kg.fallimento);
                 if (!kg.trovato())
                     break;
                 const double valore = secondo ? -std::abs(kg.valore) : segno * kg.valore;
@@ -609,6 +611,8 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
         case 8:
             if (quantita && classe == Classe::Confezionato) {
                 const auto litri = Calcola_QTA(letture_.cache(), 2, movimento, a_.Densita_Olio);
+                if (litri.errore())
+                    ValoriHost::riporta(letture_.cache().contesto(), litri.fallimento);
                 if (!litri.trovato())
                     break;
                 double valore = segno * litri.valore;

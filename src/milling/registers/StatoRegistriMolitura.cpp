@@ -26,9 +26,12 @@ ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuit
                                       bool verifica, const QString& TData, const QDate& oggi) {
     ProgressivoLetto esito;
     ProgressivoRegistro letto;
-    const qint16 lettura =
+    const auto lettoPro =
         Leggi_XX_PRO_REGLUTEM(suite, stato.Codice_Registro, stato.Deposito_Corrente,
                               stato.Anno_Esercizio, letto.riga, letto.pagina, letto.data);
+    if (lettoPro.errore())
+        TestiSuite::riporta(suite, lettoPro.fallimento);
+    const qint16 lettura = lettoPro.esito;
     if (lettura == Esito::kNonTrovato) {
         letto = {};
         if (!TestiSuite::riuscito(suite, kRoutineScriveProRegLutem,
@@ -72,8 +75,12 @@ AperturaRegistri apriRegistriMolitura(ContestoSuite& suite, QString& Densita_Oli
     a.TDataF = oggi.toString(QStringLiteral("dd/MM/yyyy"));
     s.Data_Fine_Sel = oggi.toString(QStringLiteral("yyyyMMdd"));
     qint16 anno = 0;
-    if (stampa != kRiepilogoSoci)
-        Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, s.Codice_Registro, s.Deposito_Corrente, anno);
+    if (stampa != kRiepilogoSoci) {
+        const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, s.Codice_Registro,
+                                                                s.Deposito_Corrente, anno);
+        if (ultimo.errore())
+            TestiSuite::riporta(suite, ultimo.fallimento);
+    }
     s.Anno_Esercizio = anno != 0 ? anno : static_cast<qint16>(oggi.year());
     if (stampa != kRiepilogoSoci) {
         const ProgressivoLetto letto = Leggi_Progr_Registro(s, suite, false, QString(), oggi);

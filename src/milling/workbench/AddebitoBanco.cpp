@@ -7,6 +7,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/AddebitoMolitura.h"
 #include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/ConversioniNumeriche.h"
@@ -35,29 +36,45 @@ constexpr size_t kQtaCisterna2 = 28;
 constexpr size_t kQtaCisterna1 = 37;
 constexpr size_t kIvaCompresa = 38;
 
-// The price of the charge article in a list for the depot; "0" when there is none, with the
-// message when asked.
-QString prezzoListino(const ContestoHost& host, const PannelloMolitura& pannello,
-                      const QString& listino, const FinestraAddebito& finestra, bool conMessaggio) {
+// The price of the charge article in a list for the depot; "0" when there is none (Esito 1)
+// or with the failure.
+Lettura<QString> prezzoListino(const ContestoHost& host, const PannelloMolitura& pannello,
+                               const QString& listino, const FinestraAddebito& finestra) {
     const auto prezzo = Leggi_PZ_PREZZIBASE(
         host, pannello.Molitura[kArticoloAddebito].testo.trimmed(), listino, finestra.deposito, 0);
+    if (prezzo.errore())
+        return prezzo.fallitaCome<QString>(QStringLiteral("0"));
     if (prezzo.trovato())
-        return prezzo.valore.trimmed();
-    if (prezzo.esito == Esito::kNonTrovato && conMessaggio)
+        return {Esito::kTrovato, prezzo.valore.trimmed()};
+    return {prezzo.esito, QStringLiteral("0")};
+}
+
+// What the price read tells the user: its failure, or the missing price when asked.
+void segnalaPrezzo(const ContestoHost& host, const FinestraAddebito& finestra,
+                   const Lettura<QString>& prezzo, bool conMessaggio) {
+    if (prezzo.errore())
+        ValoriHost::riporta(host, prezzo.fallimento);
+    else if (prezzo.esito == Esito::kNonTrovato && conMessaggio)
         host.dialoghi.messaggio(kPrezzoMancante, finestra.titolo, Dialoghi::Icona::Informazione);
-    return QStringLiteral("0");
 }
 
 // The member's VAT code, else the charge article's; its rate into Al_Iva ("" when unknown).
 Numero aliquotaAddebito(const ContestoHost& host, const StatoMolitura& stato,
                         PannelloMolitura& pannello) {
-    QString codice = Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 19, kCliente).valore.trimmed();
+    const Lettura<QString> ivaCliente = Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 19, kCliente);
+    if (ivaCliente.errore())
+        ValoriHost::riporta(host, ivaCliente.fallimento);
+    QString codice = ivaCliente.valore.trimmed();
     if (codice.isEmpty()) {
         const auto articolo =
             Leggi_MG_ArtBase(host, pannello.Molitura[kArticoloAddebito].testo.trimmed(), 14);
+        if (articolo.errore())
+            ValoriHost::riporta(host, articolo.fallimento);
         codice = articolo.valore.toString().left(3).trimmed();
     }
     const auto iva = Leggi_CA_IVA(host, 0, codice, 0);
+    if (iva.errore())
+        ValoriHost::riporta(host, iva.fallimento);
     pannello.Al_Iva = iva.trovato() ? iva.valore.trimmed() : QString();
     return Numero::daTestoItaliano(pannello.Al_Iva).value_or(Numero{});
 }
@@ -93,8 +110,10 @@ ScaglioniMolitura scaglioniDelloStato(const StatoMolitura& stato) {
 // First K1 kilograms at band 1's price, the rest at band 2's: both parts of the charge added.
 void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, PannelloMolitura& pannello,
                         const FinestraAddebito& finestra) {
-    const QString p1 =
-        prezzoListino(host, pannello, stato.Scaglioni_Listino[0].trimmed(), finestra, false);
+    const Lettura<QString> prezzo1 =
+        prezzoListino(host, pannello, stato.Scaglioni_Listino[0].trimmed(), finestra);
+    segnalaPrezzo(host, finestra, prezzo1, false);
+    const QString& p1 = prezzo1.valore;
     pannello.Molitura[kPrezzo].testo = p1;
     const auto kg = Numero::daTestoItaliano(pannello.Kg_Olive);
     const auto kg1 = Numero::daTestoItaliano(stato.Scaglioni_Kg[0]);
@@ -106,8 +125,10 @@ void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, Pannello
         Calcola_Totale_Documento(host, stato, pannello);
         return;
     }
-    const QString p2 =
-        prezzoListino(host, pannello, stato.Scaglioni_Listino[1].trimmed(), finestra, true);
+    const Lettura<QString> prezzo2 =
+        prezzoListino(host, pannello, stato.Scaglioni_Listino[1].trimmed(), finestra);
+    segnalaPrezzo(host, finestra, prezzo2, true);
+    const QString& p2 = prezzo2.valore;
     // Both parts of the charge added; the price is set only while the charge is ticked.
     const Numero aliquota = aliquotaAddebito(host, stato, pannello);
     const bool compresa = ivaCompresa(pannello);
@@ -128,14 +149,22 @@ void prezzoAddebito(const ContestoHost& host, StatoMolitura& stato, PannelloMoli
     const bool conScaglioni = stato.Flg_Applica_Scaglioni == 1;
     const ScaglioniMolitura scaglioni = scaglioniDelloStato(stato);
     const double kg = ConversioniNumeriche::numeroItaliano(pannello.Kg_Olive).value_or(0.0);
-    const QString listinoCliente =
-        conScaglioni ? QString()
-                     : Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 1, kCliente).valore.trimmed();
+    QString listinoCliente;
+    if (!conScaglioni) {
+        const Lettura<QString> letto = Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 1, kCliente);
+        if (letto.errore())
+            ValoriHost::riporta(host, letto.fallimento);
+        listinoCliente = letto.valore.trimmed();
+    }
     const QString listino = AddebitoMolitura::listinoAddebito(
         conScaglioni, scaglioni, kg, listinoCliente, stato.Listino_Molitura);
     const auto flag = Leggi_ID_PZ_LISTINI(host, listino, 2);
+    if (flag.errore())
+        ValoriHost::riporta(host, flag.fallimento);
     pannello.Molitura[kIvaCompresa].testo = flag.trovato() ? flag.valore.trimmed() : QString();
-    const QString prezzo = prezzoListino(host, pannello, listino, finestra, true);
+    const Lettura<QString> letto = prezzoListino(host, pannello, listino, finestra);
+    segnalaPrezzo(host, finestra, letto, true);
+    const QString& prezzo = letto.valore;
 
     switch (AddebitoMolitura::regolaPrezzo(conScaglioni, scaglioni, listino)) {
     case AddebitoMolitura::Regola::PerKg:
@@ -160,12 +189,16 @@ void prezzoAddebito(const ContestoHost& host, StatoMolitura& stato, PannelloMoli
     }
 }
 
-// The fifth character of the oil operation of the oil row's document type is blank.
-bool operazioneSenzaCisterna(const ContestoHost& host, const PannelloMolitura& pannello) {
+// The fifth character of the oil operation of the oil row's document type is blank (also when
+// it could not be read: the failure comes with it).
+Lettura<bool> operazioneSenzaCisterna(const ContestoHost& host, const PannelloMolitura& pannello) {
     const auto operazione =
         Leggi_MG_TIPODOC(host, 3, pannello.Molitura[kTipoDocOlio].testo.trimmed());
     const QString testo = operazione.valore.trimmed();
-    return testo.size() < 5 || testo.at(4) == u' ';
+    const bool senza = testo.size() < 5 || testo.at(4) == u' ';
+    if (operazione.errore())
+        return operazione.fallitaCome<bool>(senza);
+    return {Esito::kTrovato, senza};
 }
 
 } // namespace
@@ -188,7 +221,13 @@ void Emissione_DDT_SN(const ContestoHost& host, StatoMolitura& stato, PannelloMo
                                  ? std::optional<double>(0.0)
                                  : ConversioniNumeriche::numeroItaliano(presaInCarico);
         // A quantity that is no number counts as oil for the tanks.
-        if (!kgPresi || *kgPresi != 0.0 || operazioneSenzaCisterna(host, pannello))
+        const auto senzaCisterna = [&] {
+            const Lettura<bool> senza = operazioneSenzaCisterna(host, pannello);
+            if (senza.errore())
+                ValoriHost::riporta(host, senza.fallimento);
+            return senza.valore;
+        };
+        if (!kgPresi || *kgPresi != 0.0 || senzaCisterna())
             stato.Flg_Olio_In_Cisterna = 1;
         if (!m[kArticoloAddebito].testo.trimmed().isEmpty())
             pannello.Genera_Mov[4].aperta = true;

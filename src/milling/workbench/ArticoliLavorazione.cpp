@@ -4,6 +4,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/MovimentiDocumenti.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -12,9 +13,12 @@ namespace Molitura {
 
 namespace {
 
-QString attributo(const ContestoHost& host, const QString& articolo, qint16 selettore) {
+// A column of the article, trimmed; "" when there is none (also with the failure).
+Lettura<QString> attributo(const ContestoHost& host, const QString& articolo, qint16 selettore) {
     const auto a = Leggi_MG_ArtBase(host, articolo, selettore);
-    return a.trovato() ? a.valore.toString().trimmed() : QString();
+    if (a.errore())
+        return a.fallitaCome<QString>();
+    return {a.esito, a.trovato() ? a.valore.toString().trimmed() : QString()};
 }
 
 QString datoOrigine(ContestoSuite& suite, const QString& origine, qint16 selettore) {
@@ -29,8 +33,14 @@ void Assegna_Articoli_A_Lavorazione(const ContestoHost& host, StatoMolitura& s, 
                                     const FinestraBanco& f, const QString& cliente,
                                     QString& articoloOlive, QString& origine, qint16& tipo) {
     ContestoSuite suite = contestoSuite(host);
-    origine = attributo(host, articoloOlive, 9);
-    const int lotti = attributo(host, articoloOlive, 4).toInt();
+    const auto attributoOlive = [&](qint16 selettore) {
+        const Lettura<QString> letto = attributo(host, articoloOlive, selettore);
+        if (letto.errore())
+            ValoriHost::riporta(host, letto.fallimento);
+        return letto.valore;
+    };
+    origine = attributoOlive(9);
+    const int lotti = attributoOlive(4).toInt();
     if (lotti == 1 || s.Riga_Elaborata == 1)
         p.Molitura[11].aperto = false;
     else if (s.Totale_Righe == 0)
@@ -38,11 +48,15 @@ void Assegna_Articoli_A_Lavorazione(const ContestoHost& host, StatoMolitura& s, 
 
     if (!cliente.isEmpty() && s.Riga_Elaborata == 0 && lotti == 0) {
         const auto categoria = Leggi_CA_ANAGRAFICHE(host, cliente, 23);
+        if (categoria.errore())
+            ValoriHost::riporta(host, categoria.fallimento);
         const QString abilitata =
             categoria.trovato() ? categoria.valore.toString().left(15).trimmed() : QString();
         if (!abilitata.isEmpty() && abilitata != origine) {
             const auto altro = Leggi_ARTBASE_X_ORIGINE(host, 1, abilitata, s.Gruppi_Merc_Olio[0],
                                                        s.Gruppi_Merc_Olio[3]);
+            if (altro.errore())
+                ValoriHost::riporta(host, altro.fallimento);
             if (altro.trovato()) {
                 const QString nuovo = altro.valore.toString();
                 const QString domanda =
@@ -79,15 +93,22 @@ void Assegna_Articoli_A_Lavorazione(const ContestoHost& host, StatoMolitura& s, 
     p.Molitura[1].testo = rese[2];
     s.Resa_Acqua = rese[3];
 
-    if (attributo(host, p.Molitura[10].testo, 9) == origine)
+    const Lettura<QString> origineOlio = attributo(host, p.Molitura[10].testo, 9);
+    if (origineOlio.errore())
+        ValoriHost::riporta(host, origineOlio.fallimento);
+    if (origineOlio.valore == origine)
         return;
     const auto olio =
         Leggi_ARTBASE_X_ORIGINE(host, 0, origine, s.Gruppi_Merc_Olio[0], s.Gruppi_Merc_Olio[1]);
+    if (olio.errore())
+        ValoriHost::riporta(host, olio.fallimento);
     if (olio.trovato()) {
         p.Molitura[10].testo = olio.valore.toString();
         return;
     }
     const auto testata = Leggi_MG_MOVMAGT(host, QString::number(s.Movimento_Sel), 10);
+    if (testata.errore())
+        ValoriHost::riporta(host, testata.fallimento);
     if (testata.valore.trimmed().isEmpty())
         host.dialoghi.informazione(QStringLiteral("Attenzione il codice articolo Olive <") +
                                        articoloOlive +

@@ -171,9 +171,11 @@ EsitoUscita BancoMolitura::esciDataMolitura(const ContestoHost& host) {
         return esito;
     }
     finestra.Anno_Lavoro = static_cast<qint16>(dt5.right(4).toInt());
-    pannello.Molitura[32].testo =
-        Molitura::Prepara_Num_Doc(host, pannello, finestra, pannello.Molitura[33].testo.trimmed())
-            .trimmed();
+    const Lettura<QString> numero =
+        Molitura::Prepara_Num_Doc(host, pannello, finestra, pannello.Molitura[33].testo.trimmed());
+    if (numero.errore())
+        ValoriHost::riporta(host, numero.fallimento);
+    pannello.Molitura[32].testo = numero.valore.trimmed();
     return esito;
 }
 

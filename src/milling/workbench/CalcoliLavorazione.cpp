@@ -87,9 +87,12 @@ QString numeroStandard(double valore) {
     return valore < 0 ? t : u' ' + t;
 }
 
-QString origine(const ContestoHost& host, const QString& articolo) {
+// The origin of the article, trimmed; "" when it has none (also with the failure).
+Lettura<QString> origine(const ContestoHost& host, const QString& articolo) {
     const auto o = Leggi_MG_ArtBase(host, articolo, 9);
-    return o.trovato() ? o.valore.toString().trimmed() : QString();
+    if (o.errore())
+        return o.fallitaCome<QString>();
+    return {o.esito, o.trovato() ? o.valore.toString().trimmed() : QString()};
 }
 
 void chiudiSecondaCisterna(PannelloMolitura& p) {
@@ -101,6 +104,8 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
     EsitoUscita esito;
     const QString codice = testoMolituraDa(p, indice);
     const auto descrizione = Leggi_MG_ArtBase(host, codice, 0);
+    if (descrizione.errore())
+        ValoriHost::riporta(host, descrizione.fallimento);
     if (descrizione.esito == Esito::kNonTrovato) {
         host.dialoghi.informazione(kArticoloInesistente, f.titolo);
         testoMolituraDa(p, indice).clear();
@@ -136,8 +141,14 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
         s.Articolo_Olive = codice;
     }
     if (indice == 10 && !testoMolituraDa(p, 11).isEmpty()) {
-        const QString olive = origine(host, testoMolituraDa(p, 11));
-        const QString olio = origine(host, codice);
+        const auto origineDi = [&host](const QString& articoloOrigine) {
+            const Lettura<QString> letta = origine(host, articoloOrigine);
+            if (letta.errore())
+                ValoriHost::riporta(host, letta.fallimento);
+            return letta.valore;
+        };
+        const QString olive = origineDi(testoMolituraDa(p, 11));
+        const QString olio = origineDi(codice);
         if (p.Genera_Mov[0].spuntata && !olio.isEmpty() && olio != olive)
             host.dialoghi.informazione(QStringLiteral("Attenzione il codice Origine <") + olio +
                                            QStringLiteral("> sull'Articolo <") + codice +
@@ -148,6 +159,8 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
     }
     if (indice == 10 && p.Molitura[26].aperto) {
         const auto vaso = Leggi_MG_ArtBase(host, codice, 10);
+        if (vaso.errore())
+            ValoriHost::riporta(host, vaso.fallimento);
         if (vaso.trovato() && !vaso.valore.toString().trimmed().isEmpty())
             testoMolituraDa(p, 26) = vaso.valore.toString().trimmed();
     }
@@ -159,6 +172,8 @@ EsitoUscita tipoDocumento(const ContestoHost& host, StatoMolitura& s, PannelloMo
     EsitoUscita esito;
     const QString codice = testoMolituraDa(p, indice);
     const auto descrizione = Leggi_MG_TIPODOC(host, 1, codice);
+    if (descrizione.errore())
+        ValoriHost::riporta(host, descrizione.fallimento);
     if (descrizione.esito == Esito::kNonTrovato) {
         host.dialoghi.informazione(kTipoInesistente, f.titolo);
         testoMolituraDa(p, indice).clear();
@@ -276,6 +291,8 @@ EsitoUscita parte(const ContestoHost& host, PannelloMolitura& p, const FinestraB
         codice = codiceDaLinea(linea);
     }
     const auto nome = Leggi_CA_ANAGRAFICHE(host, codice, 1);
+    if (nome.errore())
+        ValoriHost::riporta(host, nome.fallimento);
     if (nome.trovato()) {
         p.Ra_Soc = nome.valore.toString();
     } else {
@@ -336,11 +353,13 @@ RichiestaProposta richiestaNumeroLavorazione(const PannelloMolitura& pannello,
     return richiesta;
 }
 
-QString Prepara_Num_Doc(const ContestoHost& host, const PannelloMolitura& pannello,
-                        const FinestraBanco& finestra, const QString& serie) {
+Lettura<QString> Prepara_Num_Doc(const ContestoHost& host, const PannelloMolitura& pannello,
+                                 const FinestraBanco& finestra, const QString& serie) {
     const auto numero =
         proponiNumeroDocumento(host, richiestaNumeroLavorazione(pannello, finestra, serie));
-    return numero.trovato() ? QString::number(numero.valore) : QString();
+    if (numero.errore())
+        return numero.fallitaCome<QString>();
+    return {numero.esito, numero.trovato() ? QString::number(numero.valore) : QString()};
 }
 
 void Calcoli_di_Lavorazione(const ContestoHost& host, StatoMolitura& s, PannelloMolitura& p,
@@ -374,7 +393,10 @@ void Calcoli_di_Lavorazione(const ContestoHost& host, StatoMolitura& s, Pannello
     if (!documento)
         return;
     proponiSerie(host, p);
-    testoMolituraDa(p, 32) = Prepara_Num_Doc(host, p, f, testoMolituraDa(p, 33)).remove(u' ');
+    const Lettura<QString> numero = Prepara_Num_Doc(host, p, f, testoMolituraDa(p, 33));
+    if (numero.errore())
+        ValoriHost::riporta(host, numero.fallimento);
+    testoMolituraDa(p, 32) = QString(numero.valore).remove(u' ');
     if (campo(p, 0) != campo(p, 9)) {
         testoMolituraDa(p, 40) = QStringLiteral("1");
         testoMolituraDa(p, 41) = QStringLiteral("Fusti");
@@ -394,6 +416,8 @@ void Controlla_Olio_In_Carico(const ContestoHost& host, StatoMolitura& s, Pannel
 
 void proponiSerie(const ContestoHost& host, PannelloMolitura& p) {
     const auto serie = Leggi_MG_TIPODOC(host, 7, testoMolituraDa(p, 31).trimmed());
+    if (serie.errore())
+        ValoriHost::riporta(host, serie.fallimento);
     testoMolituraDa(p, 33) = serie.trovato() ? serie.valore.trimmed() : QString();
 }
 
@@ -466,8 +490,12 @@ EsitoUscita Molitura_LostFocus(const ContestoHost& host, StatoMolitura& s, Panne
     case 28:
         return secondaCisterna(host, p, f);
     case 33:
-        if (s.Riga_Elaborata == 0 || f.variante == 1)
-            testoMolituraDa(p, 32) = Prepara_Num_Doc(host, p, f, t).remove(u' ');
+        if (s.Riga_Elaborata == 0 || f.variante == 1) {
+            const Lettura<QString> numero = Prepara_Num_Doc(host, p, f, t);
+            if (numero.errore())
+                ValoriHost::riporta(host, numero.fallimento);
+            testoMolituraDa(p, 32) = QString(numero.valore).remove(u' ');
+        }
         return {};
     case 35:
         return parte(host, p, f);

@@ -53,9 +53,10 @@ RichiestaProposta richiestaNumeroLavorazione(const PannelloMolitura& pannello,
                                              const FinestraBanco& finestra, const QString& serie);
 
 // The next number of the processing document for the series: a proposal, taken again by the
-// run under its lock. "" when the document type does not exist.
-QString Prepara_Num_Doc(const ContestoHost& host, const PannelloMolitura& pannello,
-                        const FinestraBanco& finestra, const QString& serie);
+// run under its lock. "" when the document type does not exist; kErroreDb and "" with the
+// failure, unreported.
+Lettura<QString> Prepara_Num_Doc(const ContestoHost& host, const PannelloMolitura& pannello,
+                                 const FinestraBanco& finestra, const QString& serie);
 
 // The text of a number field as it is left: "0" for an empty one or one worth 0, "" or "0"
 // for more than one comma, "0" before a leading comma. Temperatures (5-8) may stay empty.

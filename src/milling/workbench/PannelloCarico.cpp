@@ -79,6 +79,8 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     p.Kg_Olive = linea.mid(61, 8).trimmed();
 
     const auto letta = Leggi_MG_MOVMAGR(host, s.Movimento_Sel, s.Riga_Movimento_Sel);
+    if (letta.errore())
+        ValoriHost::riporta(host, letta.fallimento);
     const RigaCaricoOlive r = letta.trovato() ? letta.valore : RigaCaricoOlive{};
     const QString d1 = r.libero1.value_or(QString());
     const QString d2 = r.libero2.value_or(QString());
@@ -103,7 +105,10 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
             host.dialoghi.informazione(kCaricoNonTrovato, f.titolo);
         }
     }
-    s.Tipo_Doc_Pesata = Leggi_MG_MOVMAGT(host, QString::number(s.Movimento_Sel), 6).valore;
+    const auto pesata = Leggi_MG_MOVMAGT(host, QString::number(s.Movimento_Sel), 6);
+    if (pesata.errore())
+        ValoriHost::riporta(host, pesata.fallimento);
+    s.Tipo_Doc_Pesata = pesata.valore;
 
     if (!p.Data_Documento.trimmed().isEmpty() && s.Flg_Dt_Giorno == 0 && f.variante == 0) {
         p.DT[5].testo = p.Data_Documento;
@@ -115,6 +120,8 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         }
     }
     const auto unita = Leggi_MG_ArtBase(host, articolo, 12);
+    if (unita.errore())
+        ValoriHost::riporta(host, unita.fallimento);
     if (unita.trovato())
         p.Lb_Um[1] = unita.valore.toString().trimmed();
 
@@ -198,9 +205,10 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         if (s.Gruppo_No_Addebito.isEmpty()) {
             addebito.spuntata = true;
         } else {
-            const auto gruppo =
-                Leggi_CO_CLIFOR(host, s.Cliente_Sel, 15, QStringLiteral("C")).valore.trimmed();
-            addebito.spuntata = gruppo != s.Gruppo_No_Addebito;
+            const auto gruppo = Leggi_CO_CLIFOR(host, s.Cliente_Sel, 15, QStringLiteral("C"));
+            if (gruppo.errore())
+                ValoriHost::riporta(host, gruppo.fallimento);
+            addebito.spuntata = gruppo.valore.trimmed() != s.Gruppo_No_Addebito;
         }
         Emissione_DDT_SN(host, s, p, f.addebito());
     } else {
@@ -252,6 +260,8 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     }
     if (!m[10].testo.trimmed().isEmpty() && p.Genera_Mov[0].spuntata && m[26].aperto) {
         const auto vaso = Leggi_MG_ArtBase(host, m[10].testo.trimmed(), 10);
+        if (vaso.errore())
+            ValoriHost::riporta(host, vaso.fallimento);
         if (vaso.trovato() && !vaso.valore.toString().trimmed().isEmpty())
             m[26].testo = vaso.valore.toString().trimmed();
     }

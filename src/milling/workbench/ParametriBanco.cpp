@@ -7,6 +7,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
@@ -61,23 +62,41 @@ template <class Parametri> Parametri leggiOVuoto(ContestoSuite& suite, const QSt
     return lettura.esito == Esito::kTrovato ? lettura.parametri : Parametri{};
 }
 
-// Reads a record, making it empty once when missing and then running dopoCreazione; a record
-// still missing reads as empty. The raw array is kept for the readers that take it.
-bool leggiOCrea(ContestoSuite& suite, const QString& codRec, VettoreParametri& vettore,
-                QString& densita, const std::function<void()>& dopoCreazione) {
+// Record codRec into the array; for "009" its density too, the default when there is none.
+Risultato<qint16> leggiRecord(Db& azienda, const QString& codRec, VettoreParametri& vettore,
+                              QString& densita) {
     vettore = {};
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, densita);
-    if (esito == Esito::kNonTrovato &&
-        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec))) {
-        if (dopoCreazione)
-            dopoCreazione();
-        vettore = {};
-        esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, densita);
+    const Risultato<qint16> letto = Leggi_XX_PAR_REGLUTEM_InTransazione(azienda, codRec, vettore);
+    if (letto.ok() && codRec == kRecordOlio)
+        densita = letto.valore == Esito::kTrovato ? ParametriOlio::decodifica(vettore).densita
+                                                  : kDensitaOlioPredefinita;
+    return letto;
+}
+
+// Reads a record, making it empty once when missing and then running dopoCreazione; a record
+// still missing reads as empty. The raw array is kept for the readers that take it. The
+// failure of the read or of the creation, unreported (the array then empty).
+std::optional<Fallimento> leggiOCrea(ContestoSuite& suite, const QString& codRec,
+                                     VettoreParametri& vettore, QString& densita,
+                                     const std::function<void()>& dopoCreazione) {
+    Risultato<qint16> letto = leggiRecord(suite.azienda, codRec, vettore, densita);
+    std::optional<Fallimento> fallimento;
+    if (!letto.ok()) {
+        fallimento = Fallimento{kRoutineLeggiRegLutem, letto.errore};
+    } else if (letto.valore == Esito::kNonTrovato) {
+        if (const DbError errore = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec)) {
+            fallimento = Fallimento{kRoutineCreaRecVuoto, errore};
+        } else {
+            if (dopoCreazione)
+                dopoCreazione();
+            letto = leggiRecord(suite.azienda, codRec, vettore, densita);
+            if (!letto.ok())
+                fallimento = Fallimento{kRoutineLeggiRegLutem, letto.errore};
+        }
     }
-    if (esito != Esito::kTrovato)
+    if (!letto.ok() || letto.valore != Esito::kTrovato)
         vettore = {};
-    return esito == Esito::kTrovato;
+    return fallimento;
 }
 
 void chiudiRiga(PannelloMolitura& pannello, int r) {
@@ -164,6 +183,8 @@ void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitu
         if (articolo.isEmpty())
             continue;
         const auto unita = Leggi_MG_ArtBase(host, articolo, 12);
+        if (unita.errore())
+            ValoriHost::riporta(host, unita.fallimento);
         if (unita.trovato())
             pannello.Lb_Um[static_cast<size_t>(r)] = unita.valore.toString().remove(u' ');
     }
@@ -195,7 +216,11 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
     VettoreParametri vettore{};
     QString densita;
 
-    leggiOCrea(suite, kRecordOlio, vettore, densita, {});
+    const auto segnala = [&host](const std::optional<Fallimento>& fallimento) {
+        if (fallimento)
+            ValoriHost::riporta(host, *fallimento);
+    };
+    segnala(leggiOCrea(suite, kRecordOlio, vettore, densita, {}));
     condivisi.Densita_Olio = densita.isEmpty() ? kDensitaOlioPredefinita : densita;
     const ParametriOlio olio = ParametriOlio::decodifica(vettore);
     stato.Gruppi_Merc_Olio = {olio.gruppoOlio.trimmed(), olio.sottogruppoSfusi.trimmed(),
@@ -203,7 +228,7 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
                               olio.sottogruppoOlive.trimmed(), olio.sottogruppoSansa.trimmed()};
 
     ListaTipiDoc lista;
-    leggiOCrea(suite, kRecordDocumentiMolitura, vettore, densita, mostraParametri);
+    segnala(leggiOCrea(suite, kRecordDocumentiMolitura, vettore, densita, mostraParametri));
     const auto documenti = ParametriDocumentiMolitura::decodifica(vettore);
     lista.voci << QString();
     stato.Tipi_Doc_Carico_Olive[1] = slotRiga(documenti, 0);
@@ -213,7 +238,7 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
                            ? inizio
                            : oggi.toString(kFormatoDataGgMmAaaa);
 
-    leggiOCrea(suite, kRecordMolitura, vettore, densita, mostraParametri);
+    segnala(leggiOCrea(suite, kRecordMolitura, vettore, densita, mostraParametri));
     const auto molitura = ParametriMolitura::decodifica(vettore);
     stato.Tipi_Doc_Carico_Olive[1] += slotSemi(molitura.tipiDocSemi[0]);
     stato.Tipi_Doc_Carico_Olive[2] += slotSemi(molitura.tipiDocSemi[3]);
@@ -226,6 +251,8 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
             if (codice.isEmpty())
                 continue;
             const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);
+            if (tipo.errore())
+                ValoriHost::riporta(host, tipo.fallimento);
             lista.voci << codice + QStringLiteral(" - ") +
                               (tipo.trovato() ? tipo.valore.trimmed() : QString());
         }

@@ -79,8 +79,9 @@ public:
     EsitoRicerca esegui(const std::function<void(const QString&)>& avanzamento);
 
 private:
-    bool testataPassa(const RigaCorrente& q);
-    bool rigaPassa(const RigaCorrente& q);
+    // Whether the head or the row is taken; false with the failure of a read.
+    Lettura<bool> testataPassa(const RigaCorrente& q);
+    Lettura<bool> rigaPassa(const RigaCorrente& q);
     DbError leggiGruppi();
     DbError azzeraStati();
 
@@ -92,59 +93,67 @@ private:
     QList<RigaDaAzzerare> daAzzerare_;
 };
 
-bool Scansione::testataPassa(const RigaCorrente& q) {
+Lettura<bool> Scansione::testataPassa(const RigaCorrente& q) {
     const QString tipo = Db::testo(q.value(cTipoDoc));
     if (s_.Cod_Tipodoc_Sel.isEmpty() ? !s_.tipiSelettore.contains(tipo)
                                      : tipo != s_.Cod_Tipodoc_Sel)
-        return false;
+        return {Esito::kTrovato, false};
     if (Db::testo(q.value(cDeposito)) != s_.deposito.trimmed())
-        return false;
+        return {Esito::kTrovato, false};
     const QVariant parte = colonna(q, cParte);
     if (s_.variante == 1 &&
         (ValoriHost::nullo(parte) ||
          gruppi_.value(Db::testo(parte).trimmed()) != stato_.Gruppo_No_Addebito))
-        return false;
+        return {Esito::kTrovato, false};
     if (!s_.parte.isEmpty() && (ValoriHost::nullo(parte) || Db::testo(parte) != s_.parte))
-        return false;
+        return {Esito::kTrovato, false};
     const QVariant serie = colonna(q, cSerie);
     if (!s_.serie.isEmpty() && (ValoriHost::nullo(serie) || Db::testo(serie) != s_.serie))
-        return false;
-    if (!cache_.Leggi_CA_CAUMAG(Db::testo(q.value(cCausale)), 1).trovato())
-        return false;
+        return {Esito::kTrovato, false};
+    const auto segno = cache_.Leggi_CA_CAUMAG(Db::testo(q.value(cCausale)), 1);
+    if (segno.errore())
+        return segno.fallitaCome<bool>(false);
+    if (!segno.trovato())
+        return {Esito::kTrovato, false};
     const QVariant bis = colonna(q, cDocBis);
-    return ValoriHost::nullo(bis) || bis.toInt() != 1;
+    return {Esito::kTrovato, ValoriHost::nullo(bis) || bis.toInt() != 1};
 }
 
-bool Scansione::rigaPassa(const RigaCorrente& q) {
+Lettura<bool> Scansione::rigaPassa(const RigaCorrente& q) {
     if (Db::testo(q.value(cTipoRiga)) != QStringLiteral("A"))
-        return false;
+        return {Esito::kTrovato, false};
     const QVariant libero1 = colonna(q, cLibero1);
     const QVariant libero6 = colonna(q, cLibero6);
     if (s_.variante == 0) {
         if (!ValoriHost::nullo(libero6) && carattere(libero6, 15) == u'1')
-            return false;
+            return {Esito::kTrovato, false};
         if (s_.soloNonElaborati && pieno(libero1))
-            return false;
+            return {Esito::kTrovato, false};
     } else {
         if (!pieno(libero1))
-            return false;
+            return {Esito::kTrovato, false};
         const QVariant libero3 = colonna(q, cLibero3);
         if (!ValoriHost::nullo(libero3) && carattere(libero3, 30) == u'1')
-            return false;
+            return {Esito::kTrovato, false};
     }
     if (ValoriHost::nullo(libero6))
         daAzzerare_.append(
             {q.value(cMovimento).toInt(), static_cast<qint16>(q.value(cRiga).toInt())});
     const StatoStampatoRegistri stampato = StatoStampatoRegistri::daCampo(libero6);
     if (s_.variante == 0 && stampato.carattere(s_.PosInd) != u'0')
-        return false;
+        return {Esito::kTrovato, false};
     const QString articolo = Db::testo(q.value(cArticolo));
     const auto gruppo = cache_.Leggi_MG_ArtBase(articolo, 7);
+    if (gruppo.errore())
+        return gruppo.fallitaCome<bool>(false);
     if (!gruppo.trovato() || gruppo.valore.toString() != stato_.Gruppi_Merc_Olio[0])
-        return false;
+        return {Esito::kTrovato, false};
     const auto sottogruppo = cache_.Leggi_MG_ArtBase(articolo, 11);
+    if (sottogruppo.errore())
+        return sottogruppo.fallitaCome<bool>(false);
     const QString sg = sottogruppo.trovato() ? sottogruppo.valore.toString() : QString();
-    return !sg.isEmpty() && (sg == stato_.Gruppi_Merc_Olio[3] || sg == stato_.Gruppi_Merc_Olio[4]);
+    return {Esito::kTrovato, !sg.isEmpty() && (sg == stato_.Gruppi_Merc_Olio[3] ||
+                                               sg == stato_.Gruppi_Merc_Olio[4])};
 }
 
 DbError Scansione::leggiGruppi() {
@@ -189,12 +198,20 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
             const qint32 movimento = q.value(cMovimento).toInt();
             if (movimento != testata) {
                 testata = movimento;
-                testataValida = testataPassa(q);
+                const Lettura<bool> passa = testataPassa(q);
+                if (passa.errore())
+                    ValoriHost::riporta(host_, passa.fallimento);
+                testataValida = passa.valore;
                 if (testataValida && avanzamento)
                     avanzamento(Prepara_Riga_Pannello(colonna(q, cNumero), colonna(q, cSerie),
                                                       colonna(q, cDataDoc)));
             }
-            if (!testataValida || !rigaPassa(q))
+            if (!testataValida)
+                return true;
+            const Lettura<bool> rigaPresa = rigaPassa(q);
+            if (rigaPresa.errore())
+                ValoriHost::riporta(host_, rigaPresa.fallimento);
+            if (!rigaPresa.valore)
                 return true;
             CaricoOlive c;
             c.dataMovimento = Db::data(q.value(cData));
@@ -204,6 +221,8 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
             c.codiceParte = Db::testo(q.value(cParte));
             c.tipoDocumento = Db::testo(q.value(cTipoDoc));
             const auto nome = cache_.Leggi_CA_ANAGRAFICHE(c.codiceParte, 1);
+            if (nome.errore())
+                ValoriHost::riporta(cache_.contesto(), nome.fallimento);
             c.ragioneSociale = nome.trovato() ? nome.valore.toString() : QString();
             c.qtaMerce = colonna(q, cQta);
             c.datiFrangitura = colonna(q, cLibero1);
@@ -260,12 +279,13 @@ EsitoRicerca Ricerca_Pesate(const ContestoHost& host, StatoMolitura& stato,
         return rifiuta(kGruppoSociMancante, QStringLiteral("Cmd_Par"));
 
     const QString deposito = s.deposito.trimmed();
-    QString lotti;
-    Leggi_MG_DEPOSITI(host, 8, deposito, lotti);
+    const auto lotti = Leggi_MG_DEPOSITI(host, 8, deposito);
+    if (lotti.errore())
+        ValoriHost::riporta(host, lotti.fallimento);
 
     EsitoRicerca esito = ESAMINA_DOCUMENTI(host, stato, s, avanzamento);
     esito.CodDepSel = deposito;
-    esito.Flg_Lotti_Deposito = lotti;
+    esito.Flg_Lotti_Deposito = lotti.valore;
     if (esito.righe.isEmpty()) {
         host.dialoghi.informazione(kNessunDocumento, titolo);
         esito.rifiuto = RifiutoRicerca{kNessunDocumento, QStringLiteral("TDataF")};

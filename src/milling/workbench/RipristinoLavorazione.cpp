@@ -139,8 +139,10 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
     for (const qint32 n : *numeri) {
         MovimentoGenerato m{n, QString(), false};
         const auto riga = Leggi_MG_MOVMAGR(host, n, 1);
-        if (riga.errore())
+        if (riga.errore()) {
+            ValoriHost::riporta(host, riga.fallimento);
             return esito;
+        }
         if (riga.trovato()) {
             if (stampatoSulRegistroOlio(riga.valore.libero6, tipoCarico)) {
                 host.dialoghi.informazione(kRipristinoRifiutato, titolo);
@@ -150,8 +152,10 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         }
         if (!m.articolo.isEmpty()) {
             const auto lotti = Leggi_MG_ArtBase(host, m.articolo, 4);
-            if (lotti.errore())
+            if (lotti.errore()) {
+                ValoriHost::riporta(host, lotti.fallimento);
                 return esito;
+            }
             m.lotti = lotti.trovato() &&
                       ConversioniNumeriche::numeroIniziale(lotti.valore.toString()) == 1;
         }

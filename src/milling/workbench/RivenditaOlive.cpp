@@ -54,8 +54,10 @@ EsitoRivendita Cmd_Vendita_Click(const ContestoHost& host, const StatoMolitura& 
             if (!riga.selezionata())
                 continue;
             const auto letta = Leggi_MG_MOVMAGR(host, riga.movimento, riga.riga);
-            if (letta.errore())
+            if (letta.errore()) {
+                ValoriHost::riporta(host, letta.fallimento);
                 return esito;
+            }
             if (!letta.trovato()) {
                 const QString descrizione = QStringLiteral("Riga ") + QString::number(riga.riga) +
                                             QStringLiteral(" del movimento ") +

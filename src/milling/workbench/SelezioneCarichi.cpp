@@ -1,6 +1,7 @@
 #include "milling/workbench/SelezioneCarichi.h"
 
 #include "hostdb/RigaCaricoOlive.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/workbench/PulisciCampi.h"
 #include "platform/Dialoghi.h"
 
@@ -81,6 +82,8 @@ EsitoSelezione Controlla_Righe_Selezionate(const ContestoHost& host, StatoMolitu
         return esito;
     RigaListaDoc& cliccata = righe[indice];
     const auto letta = Leggi_MG_MOVMAGR(host, cliccata.movimento, cliccata.riga);
+    if (letta.errore())
+        ValoriHost::riporta(host, letta.fallimento);
     const bool elaborata =
         letta.trovato() && letta.valore.libero1 && !letta.valore.libero1->trimmed().isEmpty();
     const bool fatturata = letta.trovato() && letta.valore.libero3 &&

@@ -16,12 +16,16 @@ QString numeroDocumento(const MovimentoOlio& riga) {
 QString lottoDi(ServiziRegistroOlio& servizi, const MovimentoOlio& riga) {
     const QString articolo = riga.codArt();
     const auto gestito = servizi.cache.Leggi_MG_ArtBase(articolo, 4);
+    if (gestito.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), gestito.fallimento);
     if (Db::testo(gestito.valore).trimmed() == u'1')
         return riga.lottoRiga().value_or(QString());
     const QString libero5 = riga.testoRiga(QStringLiteral("des_campo_libero5"));
     if (!libero5.trimmed().isEmpty())
         return libero5;
     const auto articoloLotto = servizi.cache.Leggi_MG_ArtBase(articolo, 3);
+    if (articoloLotto.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), articoloLotto.fallimento);
     if (articoloLotto.trovato())
         return Db::testo(articoloLotto.valore);
     return {};
@@ -47,6 +51,8 @@ RigaDiScarico Salva_Riga_di_Scarico(const StatoRegistroOlio& stato, ServiziRegis
     if (!recipiente.trimmed().isEmpty())
         scarico.recipiente = recipiente;
     const auto codiceOrigine = servizi.cache.Leggi_MG_ArtBase(articolo, 9);
+    if (codiceOrigine.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), codiceOrigine.fallimento);
     if (const OrigineRegistro* origine = stato.origine(Db::testo(codiceOrigine.valore))) {
         scarico.exOri = origine->Ex_Ori;
         scarico.tpOri = origine->Tp_Ori;

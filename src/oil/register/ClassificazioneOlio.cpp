@@ -1,6 +1,7 @@
 #include "oil/register/ClassificazioneOlio.h"
 
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 
 namespace Olio {
 
@@ -24,13 +25,17 @@ ClassificazioneOlio Controlla_Appartenenza_Gruppo_Olio(CacheLetture& cache,
                                                        const std::array<QString, 5>& gruppiOlio,
                                                        const QString& codArticolo) {
     const auto gruppo = cache.Leggi_MG_ArtBase(codArticolo, kSelettoreGruppo);
-    if (gruppo.errore())
+    if (gruppo.errore()) {
+        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
         return nonOlio(true);
+    }
     if (!gruppo.trovato() || gruppo.valore.toString() != gruppiOlio[0])
         return nonOlio();
     const auto sottogruppo = cache.Leggi_MG_ArtBase(codArticolo, kSelettoreSottogruppo);
-    if (sottogruppo.errore())
+    if (sottogruppo.errore()) {
+        ValoriHost::riporta(cache.contesto(), sottogruppo.fallimento);
         return nonOlio(true);
+    }
     const QString codice = sottogruppo.trovato() ? sottogruppo.valore.toString() : QString();
     for (size_t k = 1; k < gruppiOlio.size(); ++k) {
         if (gruppiOlio[k] == codice) {

@@ -7,6 +7,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ValoriHost.h"
 #include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
@@ -217,8 +218,10 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
     QString fineEsercizio;
     const Lettura<QString> esercizio = Leggi_CA_ATTIVITA_CONT(
         host_, 2, QStringLiteral("01"), s.Esercizio_Sel, inizioEsercizio, fineEsercizio);
-    if (esercizio.errore())
+    if (esercizio.errore()) {
+        esercizio.fallimento.riporta(d_);
         return false;
+    }
     if (!esercizio.trovato())
         return ferma(esito,
                      QStringLiteral("L'esercizio <") + QString::number(s.Esercizio_Sel) +
@@ -318,8 +321,10 @@ bool CorsaRegistroOlio::stampaRegistro() {
     const QString riferimento = r_.progressivo.Dt_Ult_St.trimmed().isEmpty()
                                     ? s.DataIni
                                     : PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St);
-    if (!Leggi_Lista_CATEG_OLIO(host_, riferimento, s))
+    if (const auto fallimento = Leggi_Lista_CATEG_OLIO(host_, riferimento, s)) {
+        fallimento->riporta(d_);
         return false;
+    }
     Prepara_Totali(s);
 
     CacheLetture cache(host_);
@@ -447,9 +452,12 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         return false;
     }
 
-    ProgressivoOlio letto;
-    if (Leggi_Progr_Registro(suite, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel, letto) ==
-        0) {
+    const Lettura<ProgressivoOlio> progressivo =
+        Leggi_Progr_Registro(suite, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel);
+    if (progressivo.errore())
+        progressivo.fallimento.riporta(d_); // the recording's transaction has ended
+    if (progressivo.trovato()) {
+        const ProgressivoOlio& letto = progressivo.valore;
         esito.progressivo = letto;
         s.UltRiga = letto.UltRiga;
         s.UltPag = letto.UltPag;
@@ -479,6 +487,8 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     // This run prints the register, trial or final, with its telematic files when they are on.
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    if (societa.errore())
+        ValoriHost::riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, r_.voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     stampa_registro_ = std::make_unique<StampaRegistroOlio>(stampa_, regole, s, societa.valore, d_);

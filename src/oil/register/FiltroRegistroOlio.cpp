@@ -96,7 +96,10 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
     if (!stato.TuttiIDepositi && riga.codDepMov() != stato.CodDepSel)
         return kSalta;
     const QString causale = riga.testoRiga(QStringLiteral("Cod_Caumag"));
-    if (cache.Leggi_CA_CAUMAG(causale, kFunzioneCausale).valore.toString() == kFunzioneEsclusa)
+    const auto funzione = cache.Leggi_CA_CAUMAG(causale, kFunzioneCausale);
+    if (funzione.errore())
+        ValoriHost::riporta(cache.contesto(), funzione.fallimento);
+    if (funzione.valore.toString() == kFunzioneEsclusa)
         return kSalta;
     const bool articolo = riga.rigaArticolo();
     if (!stato.registro() && !articolo)
@@ -111,6 +114,8 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         valori.St = static_cast<qint16>(classe.St_Olio);
         lettera = classe.Tipo_Su_L;
         const auto letto = cache.Leggi_CA_CAUMAG(causale, kSegnoCausale);
+        if (letto.errore())
+            ValoriHost::riporta(cache.contesto(), letto.fallimento);
         if (!letto.trovato())
             return kSalta;
         segno = letto.valore.toString();
@@ -140,10 +145,13 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
                 return kSalta;
             if (stato.verifica() && stato.Ok_Verifica_Sian == 1) {
                 const QString parte = riga.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
-                const auto inviato =
-                    parte.isEmpty() ? std::nullopt : statoInviatoParte(stato, servizi, parte);
-                if (inviato && (*inviato == 0 || *inviato == 1)) {
-                    Aggiorna_Stato_Esportato(stato, parte, *inviato);
+                const Lettura<qint16> inviato = parte.isEmpty()
+                                                    ? Lettura<qint16>{Esito::kNonTrovato}
+                                                    : statoInviatoParte(stato, servizi, parte);
+                if (inviato.errore())
+                    ValoriHost::riporta(servizi.host, inviato.fallimento);
+                if (inviato.trovato() && (inviato.valore == 0 || inviato.valore == 1)) {
+                    Aggiorna_Stato_Esportato(stato, parte, inviato.valore);
                     servizi.log.scrivi(QStringLiteral("Attenzione!!,l'Anagrafica con codice <") +
                                        parte + QStringLiteral(">, collegata all'") +
                                        Prepara_Riga_Pannello(riga) +
@@ -160,8 +168,10 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         valori.Tp_Doc = riga.valoreTestata(kTipoDocumento).valore;
     } else {
         const QString causaleTestata = riga.testoTestata(QStringLiteral("Cod_Caumag"));
-        const QString tipoCausale =
-            cache.Leggi_CA_CAUMAG(causaleTestata, kTipoCausale).valore.toString();
+        const auto tipo = cache.Leggi_CA_CAUMAG(causaleTestata, kTipoCausale);
+        if (tipo.errore())
+            ValoriHost::riporta(cache.contesto(), tipo.fallimento);
+        const QString tipoCausale = tipo.valore.toString();
         valori.Tp_Doc = interoIniziale(tipoCausale) == 2 && !segno.isEmpty()
                             ? QStringLiteral("C5")
                             : riga.testoTestata(QStringLiteral("cod_tipodoc")).trimmed();
@@ -185,7 +195,10 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
             return kSalta;
         }
     }
-    valori.Lib_Doc = cache.Leggi_MG_TIPODOC(kOperazioneOlio, valori.Tp_Doc).valore;
+    const auto tipoDoc = cache.Leggi_MG_TIPODOC(kOperazioneOlio, valori.Tp_Doc);
+    if (tipoDoc.errore())
+        ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
+    valori.Lib_Doc = tipoDoc.valore;
     if (!articolo)
         return kSalta;
 
@@ -201,6 +214,8 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         stato.Art_Segnalati += codArt + u'|';
     };
     const auto origine = cache.Leggi_MG_ArtBase(riga.codArt(), kOrigineArticolo);
+    if (origine.errore())
+        ValoriHost::riporta(cache.contesto(), origine.fallimento);
     if (!origine.trovato()) {
         segnala(QStringLiteral("L'Origine"));
         return kSalta;
@@ -221,7 +236,10 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         return kSalta;
     if (stato.Solo_Conv && interoIniziale(datiOrigine->Fl_Bio) != 2)
         return kSalta;
-    if (!cache.Leggi_MG_ArtBase(riga.codArt(), kFormatoArticolo).trovato()) {
+    const auto formato = cache.Leggi_MG_ArtBase(riga.codArt(), kFormatoArticolo);
+    if (formato.errore())
+        ValoriHost::riporta(cache.contesto(), formato.fallimento);
+    if (!formato.trovato()) {
         segnala(QStringLiteral("l'origine"));
         return kSalta;
     }

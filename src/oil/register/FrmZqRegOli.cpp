@@ -13,6 +13,7 @@
 #include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "hostdb/ValoriHost.h"
 #include "oil/Par_ROli.h"
 #include "oil/register/EsecuzioneRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
@@ -25,6 +26,7 @@
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -323,7 +325,9 @@ void FrmZqRegOli::Form_Load() {
     stato_.Deposito_Corrente = depositoScelto();
 
     const QDate oggi = QDate::currentDate();
-    Olio::Leggi_Lista_CATEG_OLIO(host, oggi.toString(QStringLiteral("yyyyMMdd")), stato_);
+    if (const auto fallimento =
+            Olio::Leggi_Lista_CATEG_OLIO(host, oggi.toString(QStringLiteral("yyyyMMdd")), stato_))
+        ValoriHost::riporta(host, *fallimento);
 
     ListaDescOlio descrizioni{};
     Leggi_Lista_Desc_Origine_Olio(descrizioni);
@@ -341,9 +345,11 @@ void FrmZqRegOli::Form_Load() {
 
     ContestoSuite suite = contestoSuite(host);
     qint16 anno = 0;
-    if (Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, Olio::kRegistroOlio, stato_.Deposito_Corrente,
-                                            anno) != Esito::kTrovato ||
-        anno == 0)
+    const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, Olio::kRegistroOlio,
+                                                            stato_.Deposito_Corrente, anno);
+    if (ultimo.errore())
+        TestiSuite::riporta(suite, ultimo.fallimento);
+    if (!ultimo.trovato() || anno == 0)
         anno = static_cast<qint16>(stato_.DataFin.left(4).toInt());
     stato_.Esercizio_Sel = anno;
     annoSel_->setText(QString::number(anno));
@@ -360,9 +366,11 @@ void FrmZqRegOli::Form_Load() {
     if (!leggiRecordOlio(true))
         return;
     const auto scarico = Olio::leggiTipoDocScarico(suite);
-    if (!scarico)
+    if (scarico.errore()) {
+        TestiSuite::riporta(suite, scarico.fallimento);
         return;
-    stato_.Tp_Doc_Scarico = *scarico;
+    }
+    stato_.Tp_Doc_Scarico = scarico.valore;
 
     Olio::impostaTracciatiStampa(stato_);
     QChar separatore;
@@ -406,12 +414,14 @@ bool FrmZqRegOli::leggiRecordOlio(bool apriParametriSeManca) {
         const auto guardia = regole_.guardia();
         contesto_.finestre().apriModale(kFinestraPar_ROli, Apertura{}, this);
     });
-    if (!record)
+    if (record.errore()) {
+        TestiSuite::riporta(suite, record.fallimento);
         return false;
+    }
     condivisi.Densita_Olio = densita;
     stato_.Densita_Olio = densita;
-    parametriOlio_ = ParametriOlio::decodifica(*record);
-    if (const auto opzioni = Olio::Assegna_Valori_a_Form(*record, stato_))
+    parametriOlio_ = ParametriOlio::decodifica(record.valore);
+    if (const auto opzioni = Olio::Assegna_Valori_a_Form(record.valore, stato_))
         applicaOpzioni(*opzioni);
     return true;
 }
@@ -424,13 +434,16 @@ void FrmZqRegOli::applicaOpzioni(const Olio::OpzioniRecordOlio& opzioni) {
 
 void FrmZqRegOli::riempiDepositi(const QString& primoDepositoExport) {
     depositoSel_->clear();
-    const auto lista = Olio::Leggi_Lista_MG_DEPOSITI(contestoHost(contesto_), primoDepositoExport);
-    if (!lista)
+    const ContestoHost host = contestoHost(contesto_);
+    const auto lista = Olio::Leggi_Lista_MG_DEPOSITI(host, primoDepositoExport);
+    if (lista.errore()) {
+        ValoriHost::riporta(host, lista.fallimento);
         return;
-    depositoSel_->addItems(lista->voci);
-    depositoSel_->setCurrentIndex(lista->scelta);
-    stato_.Deposito_Sel = lista->voci;
-    stato_.Deposito_Sel_Scelto = lista->scelta;
+    }
+    depositoSel_->addItems(lista.valore.voci);
+    depositoSel_->setCurrentIndex(lista.valore.scelta);
+    stato_.Deposito_Sel = lista.valore.voci;
+    stato_.Deposito_Sel_Scelto = lista.valore.scelta;
 }
 
 int FrmZqRegOli::sceltaStampa() const {
@@ -466,9 +479,13 @@ bool FrmZqRegOli::Leggi_Progr_Registro() {
     Olio::ProgressivoOlio letto;
     {
         const auto guardia = regole_.guardia();
-        if (Olio::Leggi_Progr_Registro(suite, Olio::kRegistroOlio, stato_.Deposito_Corrente,
-                                       stato_.Esercizio_Sel, letto) != 0)
+        const auto progressivo = Olio::Leggi_Progr_Registro(
+            suite, Olio::kRegistroOlio, stato_.Deposito_Corrente, stato_.Esercizio_Sel);
+        if (progressivo.errore())
+            TestiSuite::riporta(suite, progressivo.fallimento);
+        if (!progressivo.trovato())
             return false;
+        letto = progressivo.valore;
     }
     stato_.UltRiga = letto.UltRiga;
     stato_.UltPag = letto.UltPag;

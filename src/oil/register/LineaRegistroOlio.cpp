@@ -215,7 +215,10 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     c.caricoScarico = cl1Doc.mid(3, 2) == kCaricoScarico;
     if (c.articolo) {
         ++stato.PMovMag;
-        c.codOriArt = cache.Leggi_MG_ArtBase(riga.codArt(), kOrigineArticolo).valore.toString();
+        const auto articolo2 = cache.Leggi_MG_ArtBase(riga.codArt(), kOrigineArticolo);
+        if (articolo2.errore())
+            ValoriHost::riporta(cache.contesto(), articolo2.fallimento);
+        c.codOriArt = articolo2.valore.toString();
         if (const OrigineRegistro* o = stato.origine(c.codOriArt))
             c.desOriArt = o->Des_Ori;
         stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
@@ -230,8 +233,11 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             c.prgMovCollegato = QString::number(static_cast<qint64>(
                 ValoriHost::numeroIniziale(ValoriHost::parte(c.liberoTestata, 1, 7).trimmed())));
         c.nonStampata = statoStampatoOlio(stato, riga) == 0;
-        c.segno = cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale)
-                      .valore.toString();
+        const auto segno =
+            cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale);
+        if (segno.errore())
+            ValoriHost::riporta(cache.contesto(), segno.fallimento);
+        c.segno = segno.valore.toString();
     }
     const OrigineRegistro* origine = stato.origine(c.codOriArt);
 
@@ -335,13 +341,22 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             }
             if (const QString parte = riga.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
                 !parte.isEmpty()) {
+                const auto valore = [&](const auto& letto) {
+                    if (letto.errore())
+                        ValoriHost::riporta(cache.contesto(), letto.fallimento);
+                    return letto.valore;
+                };
                 col.riga1 =
-                    cache.Leggi_CA_ANAGRAFICHE(parte, kRagioneSocialeParte).valore.toString();
-                col.riga2 =
-                    cache.Leggi_CA_ANAGRAFICHE(parte, kCodiceFiscaleParte).valore.toString() +
-                    u'-' + cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
+                    valore(cache.Leggi_CA_ANAGRAFICHE(parte, kRagioneSocialeParte)).toString();
+                const QString codiceFiscale =
+                    valore(cache.Leggi_CA_ANAGRAFICHE(parte, kCodiceFiscaleParte)).toString();
+                col.riga2 = codiceFiscale + u'-' +
+                            valore(cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov));
             } else {
-                col.riga1 = cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
+                const auto tipoDoc2 = cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov);
+                if (tipoDoc2.errore())
+                    ValoriHost::riporta(cache.contesto(), tipoDoc2.fallimento);
+                col.riga1 = tipoDoc2.valore;
                 if (c.caricoScarico && scarico) {
                     col.riga2 = QStringLiteral("Scaricato - ") + scarico->articolo.trimmed();
                 } else {
@@ -375,11 +390,17 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                     col.riga1 = Db::testo(recipiente);
                 if (col.riga1.isEmpty() && scarico)
                     col.riga1 = scarico->recipiente.trimmed();
-                if (col.riga1.isEmpty())
-                    col.riga1 = cache.Leggi_MG_ArtBase(riga.codArt(), kRecipienteArticolo)
-                                    .valore.toString();
+                if (col.riga1.isEmpty()) {
+                    const auto recipienteArticolo =
+                        cache.Leggi_MG_ArtBase(riga.codArt(), kRecipienteArticolo);
+                    if (recipienteArticolo.errore())
+                        ValoriHost::riporta(cache.contesto(), recipienteArticolo.fallimento);
+                    col.riga1 = recipienteArticolo.valore.toString();
+                }
                 if (st == 2) {
                     const auto gestito = cache.Leggi_MG_ArtBase(riga.codArt(), kGestioneLotti);
+                    if (gestito.errore())
+                        ValoriHost::riporta(cache.contesto(), gestito.fallimento);
                     const QVariant liberoLotto =
                         riga.valoreRiga(QStringLiteral("des_campo_libero5"));
                     const auto lottoRiga = riga.lottoRiga();
@@ -387,10 +408,13 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                         col.riga2 = *lottoRiga;
                     } else if (!ValoriHost::nullo(liberoLotto)) {
                         col.riga2 = Db::testo(liberoLotto).trimmed();
-                    } else if (const auto lottoArticolo =
-                                   cache.Leggi_MG_ArtBase(riga.codArt(), kLottoArticolo);
-                               lottoArticolo.trovato()) {
-                        col.riga2 = lottoArticolo.valore.toString();
+                    } else {
+                        const auto lottoArticolo =
+                            cache.Leggi_MG_ArtBase(riga.codArt(), kLottoArticolo);
+                        if (lottoArticolo.errore())
+                            ValoriHost::riporta(cache.contesto(), lottoArticolo.fallimento);
+                        if (lottoArticolo.trovato())
+                            col.riga2 = lottoArticolo.valore.toString();
                     }
                     if (!col.riga2.isEmpty())
                         righe.Ok_R2 = 1;

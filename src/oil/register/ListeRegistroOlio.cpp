@@ -6,8 +6,8 @@
 
 namespace Olio {
 
-std::optional<ListaDepositiOlio> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto,
-                                                         const QString& primoDepositoExport) {
+Lettura<ListaDepositiOlio> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto,
+                                                   const QString& primoDepositoExport) {
     ListaDepositiOlio lista;
     const DbError errore = contesto.azienda.scorri(
         QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI WHERE ind_tipodep = 0 "
@@ -19,15 +19,15 @@ std::optional<ListaDepositiOlio> Leggi_Lista_MG_DEPOSITI(const ContestoHost& con
             lista.voci << codice + QStringLiteral(" - ") + Db::testo(r.value(1));
             return true;
         });
-    if (!errore.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
-        return std::nullopt;
-    }
-    return lista;
+    if (!errore.ok())
+        return Lettura<ListaDepositiOlio>::fallita(QStringLiteral("Leggi_Lista_MG_DEPOSITI"),
+                                                   errore);
+    return {Esito::kTrovato, lista};
 }
 
-bool Leggi_Lista_CATEG_OLIO(const ContestoHost& contesto, const QString& dataRiferimento,
-                            StatoRegistroOlio& stato) {
+std::optional<Fallimento> Leggi_Lista_CATEG_OLIO(const ContestoHost& contesto,
+                                                 const QString& dataRiferimento,
+                                                 StatoRegistroOlio& stato) {
     stato.CatOlio.clear();
     stato.Origini.clear();
     const DbError errore = contesto.azienda.scorri(
@@ -46,11 +46,9 @@ bool Leggi_Lista_CATEG_OLIO(const ContestoHost& contesto, const QString& dataRif
             stato.Origini.emplace(origine.Cod_Ori, std::move(origine));
             return true;
         });
-    if (!errore.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Leggi_Lista_CATEG_OLIO"), errore);
-        return false;
-    }
-    return true;
+    if (!errore.ok())
+        return Fallimento{QStringLiteral("Leggi_Lista_CATEG_OLIO"), errore};
+    return std::nullopt;
 }
 
 } // namespace Olio

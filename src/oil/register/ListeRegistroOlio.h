@@ -4,6 +4,7 @@
 // of the totals, and the origin table, whose positions are their rows. Neither has a limit.
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "oil/register/StatoRegistroOlio.h"
 
 #include <QString>
@@ -17,13 +18,14 @@ struct ListaDepositiOlio {
 };
 
 // The depots of type 0; the chosen one is the first depot of export record "012" ("000" when
-// it is empty). nullopt after a database error, reported.
-std::optional<ListaDepositiOlio> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto,
-                                                         const QString& primoDepositoExport);
+// it is empty). kErroreDb with the failure, unreported.
+Lettura<ListaDepositiOlio> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto,
+                                                   const QString& primoDepositoExport);
 
 // Fills CatOlio with the origins valid at the reference date (yyyymmdd: the last final print,
-// else the start date) and Origini with every origin. false after a database error, reported.
-bool Leggi_Lista_CATEG_OLIO(const ContestoHost& contesto, const QString& dataRiferimento,
-                            StatoRegistroOlio& stato);
+// else the start date) and Origini with every origin. The failure of the read, unreported.
+std::optional<Fallimento> Leggi_Lista_CATEG_OLIO(const ContestoHost& contesto,
+                                                 const QString& dataRiferimento,
+                                                 StatoRegistroOlio& stato);
 
 } // namespace Olio

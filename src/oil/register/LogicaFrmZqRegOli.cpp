@@ -2,6 +2,7 @@
 
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/Esito.h"
+#include "oil/RecordOlio.h"
 #include "platform/DbError.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/IntestazioniAggiuntive.h"
@@ -24,11 +25,14 @@ QString flagCampo(const QString& campo, int posizione) {
                                                              : QStringLiteral("0");
 }
 
+Fallimento mancante(const QString& tabella, const QString& codice) {
+    return {kSubCaricamento,
+            DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                        QStringLiteral("il record <%1> di %2 non esiste").arg(codice, tabella))};
+}
+
 void riportaMancante(ContestoSuite& contesto, const QString& tabella, const QString& codice) {
-    contesto.dialoghi.erroreSub(
-        kSubCaricamento,
-        DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                    QStringLiteral("il record <%1> di %2 non esiste").arg(codice, tabella)));
+    mancante(tabella, codice).riporta(contesto.dialoghi);
 }
 
 } // namespace
@@ -74,42 +78,41 @@ void Assegna_Valori_x_UpLoad(const ParametriExportOlio& parametri, StatoRegistro
     }
 }
 
-std::optional<VettoreParametri>
-leggiRecordRegistroOlio(ContestoSuite& contesto, QString& densitaOlio,
-                        const std::function<void()>& apriParametri) {
+Lettura<VettoreParametri> leggiRecordRegistroOlio(ContestoSuite& contesto, QString& densitaOlio,
+                                                  const std::function<void()>& apriParametri) {
     VettoreParametri vettore{};
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densitaOlio);
-    if (esito == Esito::kNonTrovato) {
-        if (!TestiSuite::riuscito(contesto, kRoutineCreaRecVuoto,
-                                  Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordOlio)))
-            return std::nullopt;
+    Risultato<qint16> letto = letturaRecordOlio(contesto.azienda, vettore, densitaOlio);
+    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+        if (const DbError errore = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordOlio))
+            return Lettura<VettoreParametri>::fallita(kRoutineCreaRecVuoto, errore);
         apriParametri();
         vettore = VettoreParametri{};
-        esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densitaOlio);
+        letto = letturaRecordOlio(contesto.azienda, vettore, densitaOlio);
     }
-    if (esito == Esito::kTrovato)
-        return vettore;
-    if (esito == Esito::kNonTrovato)
-        riportaMancante(contesto, QStringLiteral("XX_PAR_REGLUTEM"), kRecordOlio);
-    return std::nullopt;
+    if (!letto.ok())
+        return Lettura<VettoreParametri>::fallita(kRoutineLeggiRegLutem, letto.errore);
+    if (letto.valore == Esito::kNonTrovato)
+        return Lettura<VettoreParametri>::fallita(
+            mancante(QStringLiteral("XX_PAR_REGLUTEM"), kRecordOlio));
+    return {Esito::kTrovato, vettore};
 }
 
-std::optional<QString> leggiTipoDocScarico(ContestoSuite& contesto) {
+Lettura<QString> leggiTipoDocScarico(ContestoSuite& contesto) {
     VettoreParametri vettore{};
-    QString densita;
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordMolitura, vettore, densita);
-    if (esito == Esito::kNonTrovato) {
-        if (!TestiSuite::riuscito(
-                contesto, kRoutineCreaRecVuoto,
-                Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordMolitura)))
-            return std::nullopt;
-        esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordMolitura, vettore, densita);
+    Risultato<qint16> letto =
+        Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordMolitura, vettore);
+    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+        if (const DbError errore =
+                Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordMolitura))
+            return Lettura<QString>::fallita(kRoutineCreaRecVuoto, errore);
+        letto = Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordMolitura, vettore);
     }
-    if (esito == Esito::kTrovato)
-        return vettore[0].trimmed();
-    if (esito == Esito::kNonTrovato)
-        riportaMancante(contesto, QStringLiteral("XX_PAR_REGLUTEM"), kRecordMolitura);
-    return std::nullopt;
+    if (!letto.ok())
+        return Lettura<QString>::fallita(kRoutineLeggiRegLutem, letto.errore);
+    if (letto.valore == Esito::kNonTrovato)
+        return Lettura<QString>::fallita(
+            mancante(QStringLiteral("XX_PAR_REGLUTEM"), kRecordMolitura));
+    return {Esito::kTrovato, vettore[0].trimmed()};
 }
 
 std::optional<ParametriExportOlio>

@@ -9,6 +9,7 @@
 //   const auto opzioni = Olio::Assegna_Valori_a_Form(*r009, stato);
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -46,15 +47,15 @@ std::optional<OpzioniRecordOlio> Assegna_Valori_a_Form(const VettoreParametri& r
 void Assegna_Valori_x_UpLoad(const ParametriExportOlio& parametri, StatoRegistroOlio& stato);
 
 // Record "009", read once: a missing one is created empty and its parameters window shown
-// (apriParametri), then read once more. Sets densitaOlio like the reader. nullopt when it is
-// still missing or cannot be read, reported under the load's name.
-std::optional<VettoreParametri> leggiRecordRegistroOlio(ContestoSuite& contesto,
-                                                        QString& densitaOlio,
-                                                        const std::function<void()>& apriParametri);
+// (apriParametri), then read once more. Sets densitaOlio like the reader. kErroreDb with the
+// failure, unreported: of the read, of the creation, or the record still missing (under the
+// load's name).
+Lettura<VettoreParametri> leggiRecordRegistroOlio(ContestoSuite& contesto, QString& densitaOlio,
+                                                  const std::function<void()>& apriParametri);
 
 // Record "013", read once: a missing one is created empty and read once more. Its campo_01
-// trimmed (Tp_Doc_Scarico); nullopt as above.
-std::optional<QString> leggiTipoDocScarico(ContestoSuite& contesto);
+// trimmed (Tp_Doc_Scarico); the failure as above.
+Lettura<QString> leggiTipoDocScarico(ContestoSuite& contesto);
 
 // Export record "012", read once: a missing record or table opens its parameters window
 // (apriParametri), which creates them, then it is read once more. nullopt as above.

@@ -1,5 +1,6 @@
 #include "oil/register/MovimentoOlio.h"
 
+#include "hostdb/ValoriHost.h"
 #include "oil/TestoOpzionaleOlio.h"
 #include "platform/Db.h"
 
@@ -185,6 +186,8 @@ double MovimentoOlio::quantita(CacheLetture& cache, qint16 tipo, const QString& 
     if (quantita_ && quantita_->tipo == tipo && quantita_->densita == densitaOlio)
         return quantita_->valore;
     const auto q = Calcola_QTA(cache, tipo, rigaMovimento(), densitaOlio);
+    if (q.errore())
+        ValoriHost::riporta(cache.contesto(), q.fallimento);
     if (!q.trovato())
         return 0.0;
     quantita_ = QuantitaConvertita{tipo, densitaOlio, q.valore};

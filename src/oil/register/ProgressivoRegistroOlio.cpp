@@ -2,27 +2,24 @@
 
 #include "hostdb/Esito.h"
 #include "suitedb/RecordProgressivi.h"
-#include "suitedb/TestiSuite.h"
 
 namespace Olio {
 
-qint16 Leggi_Progr_Registro(ContestoSuite& contesto, const QString& reg, const QString& dep,
-                            qint16 es, ProgressivoOlio& progressivo) {
-    ProgressivoOlio letto = progressivo;
-    const qint16 esito =
+Lettura<ProgressivoOlio> Leggi_Progr_Registro(ContestoSuite& contesto, const QString& reg,
+                                              const QString& dep, qint16 es) {
+    ProgressivoOlio letto;
+    const Lettura<bool> esito =
         Leggi_XX_PRO_REGLUTEM(contesto, reg, dep, es, letto.UltRiga, letto.UltPag, letto.Dt_Ult_St);
-    if (esito == Esito::kTrovato) {
-        progressivo = letto;
-        return 0;
-    }
-    if (esito != Esito::kNonTrovato)
-        return 1;
-    if (!TestiSuite::riuscito(
-            contesto, kRoutineScriveProRegLutem,
-            Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, reg, dep, es, 0, 0, QString())))
-        return 1;
-    progressivo = ProgressivoOlio{};
-    return 0;
+    if (esito.errore())
+        return esito.fallitaCome<ProgressivoOlio>();
+    if (esito.trovato())
+        return {Esito::kTrovato, letto};
+    if (esito.esito != Esito::kNonTrovato)
+        return {esito.esito};
+    if (const DbError errore =
+            Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, reg, dep, es, 0, 0, QString()))
+        return Lettura<ProgressivoOlio>::fallita(kRoutineScriveProRegLutem, errore);
+    return {Esito::kTrovato, ProgressivoOlio{}};
 }
 
 QString inizioProposto(const ProgressivoOlio& progressivo, const QString& dataIni,

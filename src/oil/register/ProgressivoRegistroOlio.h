@@ -3,6 +3,7 @@
 // The oil register's progress row (XX_PRO_REGLUTEM, register "RCSO") as the register window
 // shows it, and the start of the period it proposes.
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
@@ -23,9 +24,10 @@ struct ProgressivoOlio {
 };
 
 // Reads the progress row of the register, depot and year; a missing row is created with 0, 0
-// and no date. 0 done; 1 after a database error (reported), progressivo unchanged.
-qint16 Leggi_Progr_Registro(ContestoSuite& contesto, const QString& reg, const QString& dep,
-                            qint16 es, ProgressivoOlio& progressivo);
+// and no date. Found when done; kErroreDb with the failure, unreported; 2 when the missing
+// table could not be made (reported by its creator).
+Lettura<ProgressivoOlio> Leggi_Progr_Registro(ContestoSuite& contesto, const QString& reg,
+                                              const QString& dep, qint16 es);
 
 // The start of the period after a progress read: the day after the last final print; else
 // 1 January of the year of dataIni (yyyymmdd) when there is one; else 1 January of oggi's year.

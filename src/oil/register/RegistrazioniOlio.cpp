@@ -20,16 +20,17 @@ int statoStampatoOlio(const StatoRegistroOlio& stato, const MovimentoOlio& riga)
     return c.isDigit() ? c.digitValue() : 0;
 }
 
-bool Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                             const MovimentoOlio& riga,
-                             const std::optional<RigaDiScarico>& scarico) {
+std::optional<Fallimento> Aggiorna_Stato_Stampato(StatoRegistroOlio& stato,
+                                                  ServiziRegistroOlio& servizi,
+                                                  const MovimentoOlio& riga,
+                                                  const std::optional<RigaDiScarico>& scarico) {
     if (!stato.definitiva())
-        return true;
+        return std::nullopt;
     StatoStampatoRegistri flags = stato.statoStampato(riga);
     flags.imposta(stato.PosInd, u'1');
     stato.cambiamenti.segnaStampato(riga.chiave(), flags, stato.PosInd);
     if (!scarico)
-        return true;
+        return std::nullopt;
     for (const ChiaveRigaMovimento& chiave : scarico->righe) {
         StatoStampatoRegistri flagsScarico;
         if (const auto marcato = stato.cambiamenti.statoStampato(chiave)) {
@@ -37,14 +38,14 @@ bool Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& serv
         } else {
             const auto letta = Leggi_MG_MOVMAGR(servizi.host, chiave.first, chiave.second);
             if (letta.errore())
-                return false;
+                return letta.fallimento;
             if (letta.trovato())
                 flagsScarico = StatoStampatoRegistri(letta.valore.libero6.value_or(QString()));
         }
         flagsScarico.imposta(stato.PosInd, u'1');
         stato.cambiamenti.segnaStampato(chiave, flagsScarico, stato.PosInd);
     }
-    return true;
+    return std::nullopt;
 }
 
 void Aggiorna_Num_Operazione(StatoRegistroOlio& stato, const MovimentoOlio& riga) {
@@ -59,18 +60,19 @@ void Aggiorna_Num_Operazione(StatoRegistroOlio& stato, const MovimentoOlio& riga
     }
 }
 
-std::optional<qint16> statoInviatoParte(const StatoRegistroOlio& stato,
-                                        ServiziRegistroOlio& servizi, const QString& codAnagra) {
+Lettura<qint16> statoInviatoParte(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                  const QString& codAnagra) {
     if (const auto inviato = stato.cambiamenti.statoInviato(codAnagra))
-        return inviato;
+        return {Esito::kTrovato, *inviato};
     const auto riga = servizi.cache.rigaCA_ANAGRAFICHE(codAnagra);
     if (!riga.ok())
-        ValoriHost::riporta(servizi.host, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
-    if (!riga.ok() || !riga.valore)
-        return std::nullopt;
+        return Lettura<qint16>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
+    if (!riga.valore)
+        return {Esito::kNonTrovato};
     // A Null flag is a party never sent.
     const auto letto = valoreCA_ANAGRAFICHE(riga.valore, kSelettoreInviato);
-    return static_cast<qint16>(ValoriHost::numeroIniziale(letto.valore.toString()));
+    return {Esito::kTrovato,
+            static_cast<qint16>(ValoriHost::numeroIniziale(letto.valore.toString()))};
 }
 
 void Aggiorna_Stato_Esportato(StatoRegistroOlio& stato, const QString& codAna, qint16 vl) {

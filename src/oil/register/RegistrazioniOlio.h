@@ -24,19 +24,21 @@ int statoStampatoOlio(const StatoRegistroOlio& stato, const MovimentoOlio& riga)
 
 // In a final print: "1" at PosInd of the row's flags, the other fourteen kept, into the
 // change set; with it the unload rows the row carries (their flags read now). Any other
-// print records nothing. false after a database error, reported.
-bool Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                             const MovimentoOlio& riga,
-                             const std::optional<RigaDiScarico>& scarico = std::nullopt);
+// print records nothing. The failure of a read, unreported.
+std::optional<Fallimento>
+Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                        const MovimentoOlio& riga,
+                        const std::optional<RigaDiScarico>& scarico = std::nullopt);
 
 // An article row's operation number within its movement date: the first of a date takes
 // Ult_Riga + 1, each further one the previous number + 1. Other rows leave it.
 void Aggiorna_Num_Operazione(StatoRegistroOlio& stato, const MovimentoOlio& riga);
 
 // A party's sent flag as the run sees it: its state in the change set, else val_campo_libero9
-// read as a number, a Null flag 0 (nullopt when the party is missing).
-std::optional<qint16> statoInviatoParte(const StatoRegistroOlio& stato,
-                                        ServiziRegistroOlio& servizi, const QString& codAnagra);
+// read as a number, a Null flag 0 (Esito 1 when the party is missing); kErroreDb with the
+// failure, unreported.
+Lettura<qint16> statoInviatoParte(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                  const QString& codAnagra);
 
 // In a final print, or a control print that checks the parties: the party's flag becomes 2
 // from 0 and 3 from 1, in the change set. Otherwise nothing.

@@ -39,10 +39,14 @@ Parametri periodo(const StatoRegistroOlio& stato) {
     return {stato.inizioPeriodo(), stato.finePeriodoEsclusa()};
 }
 
-// A cause's function (ind_funz_caumag) "3": movements the register never takes.
-bool causaleEsclusa(ServiziRegistroOlio& servizi, const QString& causale) {
+// A cause's function (ind_funz_caumag) "3": movements the register never takes. Not excluded
+// when the cause could not be read (with the failure).
+Lettura<bool> causaleEsclusa(ServiziRegistroOlio& servizi, const QString& causale) {
     const auto funzione = servizi.cache.Leggi_CA_CAUMAG(causale, 4);
-    return Db::testo(funzione.valore).trimmed() == u'3';
+    const bool esclusa = Db::testo(funzione.valore).trimmed() == u'3';
+    if (funzione.errore())
+        return funzione.fallitaCome<bool>(esclusa);
+    return {Esito::kTrovato, esclusa};
 }
 
 void scartaInSospeso(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
@@ -141,10 +145,17 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
         } else if (riga.prgMovimento() != testataCorrente) {
             testataCorrente = riga.prgMovimento();
             valori.Nota_su_Testata = riga.testoTestata(QStringLiteral("des_campo_libero1"));
+            const auto esclusa = [&] {
+                const Lettura<bool> letta =
+                    causaleEsclusa(servizi, riga.testoTestata(QStringLiteral("Cod_Caumag")));
+                if (letta.errore())
+                    ValoriHost::riporta(servizi.host, letta.fallimento);
+                return letta.valore;
+            };
             testataSaltata =
                 (!stato.TuttiIDepositi &&
                  riga.testoTestata(QStringLiteral("cod_dep_mov")) != stato.CodDepSel) ||
-                causaleEsclusa(servizi, riga.testoTestata(QStringLiteral("Cod_Caumag")));
+                esclusa();
         }
         if (testataSaltata)
             return true;
@@ -196,21 +207,30 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
     return esito;
 }
 
-// Head filter of the per-party scan: 1 skips the head.
-qint16 Filtra_Testate_Documenti(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                                const MovimentoOlio& testata) {
+// Head filter of the per-party scan: 1 skips the head. A party that could not be read is not
+// skipped for it (the failure comes with the answer).
+Lettura<qint16> Filtra_Testate_Documenti(const StatoRegistroOlio& stato,
+                                         ServiziRegistroOlio& servizi,
+                                         const MovimentoOlio& testata) {
     const QVariant parte = testata.valoreTestata(QStringLiteral("cod_clifor_c"));
     if (parte.isNull())
-        return 1;
+        return {Esito::kTrovato, 1};
+    std::optional<Fallimento> fallimento;
     if (testata.testoTestata(QStringLiteral("ind_clifor_c")) == u'C') {
         const auto diciva = servizi.cache.Leggi_CA_ANAGRAFICHE(parte.toString(), 6);
-        if (Db::testo(diciva.valore) == u'C')
-            return 1;
+        if (diciva.errore())
+            fallimento = diciva.fallimento;
+        else if (Db::testo(diciva.valore) == u'C')
+            return {Esito::kTrovato, 1};
     }
-    if (!stato.TuttiIDepositi &&
-        testata.testoTestata(QStringLiteral("cod_dep_mov")) != stato.CodDepSel)
-        return 1;
-    return 0;
+    const qint16 salta =
+        !stato.TuttiIDepositi &&
+                testata.testoTestata(QStringLiteral("cod_dep_mov")) != stato.CodDepSel
+            ? 1
+            : 0;
+    if (fallimento)
+        return Lettura<qint16>::fallita(*fallimento, salta);
+    return {Esito::kTrovato, salta};
 }
 
 } // namespace
@@ -261,7 +281,10 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
                     consumatore.Azzera_Dati_Elaborazione(stato);
                     parteRicordata.clear();
                 }
-                esito.Salta = Filtra_Testate_Documenti(stato, servizi, riga);
+                const Lettura<qint16> testa = Filtra_Testate_Documenti(stato, servizi, riga);
+                if (testa.errore())
+                    ValoriHost::riporta(servizi.host, testa.fallimento);
+                esito.Salta = testa.valore;
                 testataSaltata = esito.Salta == 1;
             }
             if (testataSaltata)
@@ -272,6 +295,8 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
             if (esito.Salta == 1)
                 return true;
             const auto origine = servizi.cache.Leggi_MG_ArtBase(riga.codArt(), 9);
+            if (origine.errore())
+                ValoriHost::riporta(servizi.cache.contesto(), origine.fallimento);
             ++stato.PMovMag;
             stato.pannello = Prepara_Riga_Pannello(riga);
             const OrigineRegistro* dati = stato.origine(Db::testo(origine.valore));

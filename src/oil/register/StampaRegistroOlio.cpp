@@ -325,7 +325,8 @@ void StampaRegistroOlio::Stampa_Riga_Registro(StatoRegistroOlio& stato,
     // A row whose lines were lost is not marked.
     if (interrotta_)
         return;
-    Aggiorna_Stato_Stampato(stato, servizi, riga, valori.Riga_Scar);
+    if (const auto fallimento = Aggiorna_Stato_Stampato(stato, servizi, riga, valori.Riga_Scar))
+        ValoriHost::riporta(servizi.host, *fallimento);
 }
 
 } // namespace Olio

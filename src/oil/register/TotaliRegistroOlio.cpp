@@ -59,7 +59,7 @@ std::optional<Fallimento> Colonne_Olive_XX_PRO_CATOLIO(Db& db) {
     return std::nullopt;
 }
 
-bool SaldiAnnoOlio::leggi(ContestoSuite& contesto, qint16 esercizio) {
+std::optional<Fallimento> SaldiAnnoOlio::leggi(ContestoSuite& contesto, qint16 esercizio) {
     righe_.clear();
     const DbError errore = contesto.azienda.scorriQuery(
         QStringLiteral("SELECT * FROM XX_PRO_CATOLIO WHERE num_esercizio = ? OR "
@@ -73,12 +73,9 @@ bool SaldiAnnoOlio::leggi(ContestoSuite& contesto, qint16 esercizio) {
                 quantita(r));
             return true;
         });
-    if (!errore.ok()) {
-        ValoriHost::riporta(contesto.azienda, contesto.dialoghi,
-                            QStringLiteral("Leggi_XX_PRO_CATOLIO"), errore);
-        return false;
-    }
-    return true;
+    if (!errore.ok())
+        return Fallimento{QStringLiteral("Leggi_XX_PRO_CATOLIO"), errore};
+    return std::nullopt;
 }
 
 double SaldiAnnoOlio::saldo(qint16 tipo, const QString& origine, const QString& deposito,
@@ -201,8 +198,10 @@ QString TotaliRegistroOlio::rigaRiepilogo(bool totale, int d, int p,
 bool TotaliRegistroOlio::Stampa_Totali_Oli_e_Olive() {
     ContestoSuite suite = contestoSuite(servizi_.host);
     SaldiAnnoOlio saldi;
-    if (!saldi.leggi(suite, stato_.Esercizio_Sel))
+    if (const auto fallimento = saldi.leggi(suite, stato_.Esercizio_Sel)) {
+        fallimento->riporta(servizi_.dialoghi()); // printed before the run's transaction
         return false;
+    }
     saldi_ = std::move(saldi);
     Stampa_Totali_Categorie_Olio();
     if (stato_.Ok_Olive == 1)

@@ -32,8 +32,8 @@ std::optional<Fallimento> Colonne_Olive_XX_PRO_CATOLIO(Db& db);
 // The stored year totals of the origins per depot, read once.
 class SaldiAnnoOlio {
 public:
-    // The rows of the year and of the year before. false after a database error, reported.
-    bool leggi(ContestoSuite& contesto, qint16 esercizio);
+    // The rows of the year and of the year before. The failure of the read, unreported.
+    std::optional<Fallimento> leggi(ContestoSuite& contesto, qint16 esercizio);
     // The stored balances (loads less unloads less waste, rounded to 2 decimals), 0 for a row
     // that is not stored: 1 bulk, 2 packaged, 3 olives.
     double saldo(qint16 tipo, const QString& origine, const QString& deposito,

@@ -9,7 +9,10 @@ namespace Olio {
 
 bool ConsumatoreUploadOlio::datiPronti(const StatoRegistroOlio& stato,
                                        ServiziRegistroOlio& servizi) {
-    if (!dati_.caricati() && !dati_.carica(servizi.host, stato.DataIni, stato.DataFin)) {
+    if (dati_.caricati())
+        return !interrotta_;
+    if (const auto fallimento = dati_.carica(servizi.host, stato.DataIni, stato.DataFin)) {
+        fallimento->riporta(servizi.dialoghi()); // the scan holds no transaction
         interrotta_ = true;
         file_.Elimina_File_UpLoad(stato);
     }
@@ -37,7 +40,10 @@ bool ConsumatoreUploadOlio::completaFile(const StatoRegistroOlio& stato,
 
 void ConsumatoreUploadOlio::soggetto(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                      const QString& codice, ValoriScansioneOlio& valori) {
-    const qint16 inviato = statoInviatoParte(stato, servizi, codice).value_or(0);
+    const Lettura<qint16> letto = statoInviatoParte(stato, servizi, codice);
+    if (letto.errore())
+        ValoriHost::riporta(servizi.host, letto.fallimento);
+    const qint16 inviato = letto.trovato() ? letto.valore : 0;
     if (inviato != 0 && inviato != 1)
         return;
     qint16 trovato = 0;

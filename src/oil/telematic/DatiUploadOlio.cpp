@@ -18,8 +18,8 @@ QString flagRecord(const QSqlRecord& r, int i) {
 
 } // namespace
 
-bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
-                            const QString& dataFin) {
+std::optional<Fallimento> DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
+                                                 const QString& dataFin) {
     origini_.clear();
     originiSpecifiche_.clear();
     contenitori_.clear();
@@ -71,12 +71,10 @@ bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
                 return true;
             });
     }
-    if (!errore.ok()) {
-        ValoriHost::riporta(host, kRoutineRigaOperazioni, errore);
-        return false;
-    }
+    if (!errore.ok())
+        return Fallimento{kRoutineRigaOperazioni, errore};
     caricati_ = true;
-    return true;
+    return std::nullopt;
 }
 
 const OrigineUploadOlio* DatiUploadOlio::origine(const QString& codice) const {
@@ -104,18 +102,16 @@ std::optional<QString> DatiUploadOlio::lotto(const QString& articolo, qint32 mov
     return trovato->second;
 }
 
-std::optional<RigaCollegataOlio> DatiUploadOlio::rigaCollegata(const ContestoHost& host,
-                                                               qint32 movimento) {
+Lettura<RigaCollegataOlio> DatiUploadOlio::rigaCollegata(const ContestoHost& host,
+                                                         qint32 movimento) {
     if (const auto letta = righeCollegate_.find(movimento); letta != righeCollegate_.end())
-        return letta->second;
+        return {Esito::kTrovato, letta->second};
     const auto r =
         host.azienda.primaRiga(QStringLiteral("SELECT des_campo_libero4, Qta_Merce FROM MG_MOVMAGR "
                                               "WHERE prg_movimento = ? AND prg_movimento_riga = 1"),
                                {movimento});
-    if (!r.ok()) {
-        ValoriHost::riporta(host, QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return Lettura<RigaCollegataOlio>::fallita(QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
     RigaCollegataOlio riga;
     if (r.valore) {
         riga.esiste = true;
@@ -123,7 +119,7 @@ std::optional<RigaCollegataOlio> DatiUploadOlio::rigaCollegata(const ContestoHos
         riga.quantita = r.valore->value(1);
     }
     righeCollegate_.emplace(movimento, riga);
-    return riga;
+    return {Esito::kTrovato, riga};
 }
 
 const ArticoloUploadOlio* DatiUploadOlio::articolo(const QString& codice) const {
@@ -175,10 +171,12 @@ Localita DatiUploadOlio::localita(const ContestoHost& host, qint16 modo, const Q
     const auto k = std::make_pair(modo, chiave);
     if (const auto letta = localita_.find(k); letta != localita_.end())
         return letta->second;
-    Localita l = Leggi_CA_LOCALITA(host, modo, chiave);
-    if (l.esito != Esito::kErroreDb)
-        localita_.emplace(k, l);
-    return l;
+    const auto l = Leggi_CA_LOCALITA(host, modo, chiave);
+    if (l.errore())
+        ValoriHost::riporta(host, l.fallimento);
+    else
+        localita_.emplace(k, l.valore);
+    return l.valore;
 }
 
 } // namespace Olio

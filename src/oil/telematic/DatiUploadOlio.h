@@ -6,10 +6,11 @@
 // localities of the subjects are kept once read.
 //
 //   DatiUploadOlio dati;
-//   if (!dati.carica(host, stato.DataIni, stato.DataFin)) return;   // reported
+//   if (const auto fallimento = dati.carica(host, stato.DataIni, stato.DataFin)) ...report it
 //   if (const OrigineUploadOlio* o = dati.origine("ITA01")) ...
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "hostdb/NazioniLocalita.h"
 #include "oil/telematic/ListaCampiOperazione.h"
 
@@ -63,8 +64,9 @@ struct CampiOperazioneOlio {
 
 class DatiUploadOlio {
 public:
-    // Reads the tables of the period (yyyymmdd bounds). false after a database error, reported.
-    bool carica(const ContestoHost& host, const QString& dataIni, const QString& dataFin);
+    // Reads the tables of the period (yyyymmdd bounds). The failure of a read, unreported.
+    std::optional<Fallimento> carica(const ContestoHost& host, const QString& dataIni,
+                                     const QString& dataFin);
     bool caricati() const { return caricati_; }
 
     // By trimmed code; nullptr when missing.
@@ -74,8 +76,9 @@ public:
     std::optional<QString> contenitore(const QString& codice) const;
     // Cod_Lotto of the lot row of a movement row; nullopt when it has none.
     std::optional<QString> lotto(const QString& articolo, qint32 movimento, qint16 riga) const;
-    // Row 1 of the movement (read once per movement); nullopt after a database error, reported.
-    std::optional<RigaCollegataOlio> rigaCollegata(const ContestoHost& host, qint32 movimento);
+    // Row 1 of the movement (read once per movement, found also when it has none:
+    // RigaCollegataOlio::esiste); kErroreDb with the failure, unreported.
+    Lettura<RigaCollegataOlio> rigaCollegata(const ContestoHost& host, qint32 movimento);
     // An article as the operations record took it earlier in the run; nullptr the first time.
     const ArticoloUploadOlio* articolo(const QString& codice) const;
     void ricordaArticolo(const QString& codice, const ArticoloUploadOlio& articolo);

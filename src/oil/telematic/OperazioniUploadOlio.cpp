@@ -201,7 +201,12 @@ std::optional<QString> CostruttoreOperazione::decimale(const QString& valore, in
 std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
     if (!collegataLetta_) {
         collegataLetta_ = true;
-        collegata_ = dati_.rigaCollegata(servizi_.host, movimentoCollegato_);
+        const Lettura<RigaCollegataOlio> letta =
+            dati_.rigaCollegata(servizi_.host, movimentoCollegato_);
+        if (letta.errore())
+            letta.fallimento.riporta(servizi_.dialoghi()); // shown as the fields' own, at once
+        else
+            collegata_ = letta.valore;
     }
     return collegata_;
 }
@@ -305,6 +310,8 @@ QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
         sian = *ricordato;
     } else {
         const auto letto = servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte);
+        if (letto.errore())
+            ValoriHost::riporta(servizi_.cache.contesto(), letto.fallimento);
         sian = letto.valore.toString().trimmed();
         if (!letto.errore())
             dati_.ricordaCodiceSianParte(codice, sian);

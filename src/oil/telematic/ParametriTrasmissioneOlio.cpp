@@ -24,14 +24,14 @@ std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto)
     return ParametriExportOlio::decodifica(*letto);
 }
 
-qint16 Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice) {
+Lettura<QString> Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice) {
     const auto r = contesto.azienda.scalare(
         QStringLiteral("SELECT cod_dep FROM MG_DEPOSITI WHERE cod_dep = ?"), {codice});
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Leggi_d_MG_DEPOSITI"), r.errore);
-        return 1;
-    }
-    return r.valore ? 0 : 1;
+    if (!r.ok())
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_d_MG_DEPOSITI"), r.errore);
+    if (!r.valore)
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, Db::testo(*r.valore)};
 }
 
 EsitoRegola verificaTrasmissioneOlio(const CampiTrasmissioneOlio& campi) {

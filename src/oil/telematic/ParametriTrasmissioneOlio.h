@@ -6,6 +6,7 @@
 //   const EsitoRegola e = verificaTrasmissioneOlio(campi); // e.messaggio empty: store it
 
 #include "core/RegoleUscita.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
 
@@ -21,9 +22,9 @@ const QStringList& tipiOperatoreOlio();
 // nullopt when it still cannot be read (reported).
 std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto);
 
-// 0 when MG_DEPOSITI has the depot, 1 when not (also after a reported database error, under
-// the name "Leggi_d_MG_DEPOSITI").
-qint16 Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice);
+// Found when MG_DEPOSITI has the depot (its code), Esito 1 when not; kErroreDb with the failure
+// named "Leggi_d_MG_DEPOSITI", unreported.
+Lettura<QString> Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice);
 
 // The boxes that "&Ok" checks.
 struct CampiTrasmissioneOlio {

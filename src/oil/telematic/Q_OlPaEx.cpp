@@ -221,7 +221,10 @@ EsitoRegola Q_OlPaEx::uscitaCasella(int indice) {
         return e;
     if (indice % 10 == 0) {
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        if (Leggi_Id_MG_DEPOSITI(suite, testo) != 0) {
+        const Lettura<QString> deposito = Leggi_Id_MG_DEPOSITI(suite, testo);
+        if (deposito.errore())
+            TestiSuite::riporta(suite, deposito.fallimento);
+        if (!deposito.trovato()) {
             e.valori.insert(c->objectName(), QString());
             e.messaggio =
                 QStringLiteral("Il deposito digitato non esiste nella lista dei depositi di q/");

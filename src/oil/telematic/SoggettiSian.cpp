@@ -108,13 +108,14 @@ DbError Aggiorna_CA_ANAGRAFICHE_STO(const ContestoHost& contesto, const QString&
 
 } // namespace SoggettiSian
 
-int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggetti,
-                        const QString& cartellaLog, const QString& titolo,
-                        const std::function<void(const QString&)>& pannello) {
+EsitoImportSoggettiSian importaSoggettiSian(const ContestoHost& contesto,
+                                            const QString& fileSoggetti, const QString& cartellaLog,
+                                            const QString& titolo,
+                                            const std::function<void(const QString&)>& pannello) {
     FileLog log(cartellaLog, kLogSoggettiSian);
     if (const auto& errore = log.erroreCreazione()) {
         contesto.dialoghi.critico(errore->riporto(), titolo);
-        return 0;
+        return {};
     }
     int aggiornate = 0;
     const FileIntero file = FileIntero::leggi(fileSoggetti);
@@ -140,8 +141,10 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
                     cercato = (kPartitaIvaSegnaposto + cfPi).right(kPartitaIvaSegnaposto.size());
                 const auto trovata = Leggi_CA_ANAGRAFICHE(
                     contesto, cercato, partitaIva ? kPerPartitaIva : kPerCodiceFiscale);
-                if (trovata.errore())
+                if (trovata.errore()) {
+                    ValoriHost::riporta(contesto, trovata.fallimento);
                     break;
+                }
                 if (trovata.trovato())
                     codAnagra = trovata.valore.toString();
             }
@@ -183,7 +186,7 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
                 log.percorso() + QStringLiteral("> delle anagrafiche non trovate"),
             titolo);
     pannello(QString());
-    return aggiornate;
+    return {aggiornate};
 }
 
 ConteggioSoggettiSian marcaSoggettiSian(const ContestoHost& contesto) {

@@ -41,10 +41,15 @@ inline const QString kLogSoggettiSian = QStringLiteral("Export.Log");
 // anew in cartellaLog (a link or another user's file under its name is refused); each party
 // found gets its code with SoggettiSian::Aggiorna_CA_LOCALITA; the closing message (titled
 // titolo) names the log. A database failure rolls that party back and stops the import.
-// pannello shows the progress ("" clears it). The number of parties updated.
-int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggetti,
-                        const QString& cartellaLog, const QString& titolo,
-                        const std::function<void(const QString&)>& pannello);
+// pannello shows the progress ("" clears it). The import shows its failures itself, in their
+// place among its messages.
+struct EsitoImportSoggettiSian {
+    int aggiornate = 0; // parties updated
+};
+EsitoImportSoggettiSian importaSoggettiSian(const ContestoHost& contesto,
+                                            const QString& fileSoggetti, const QString& cartellaLog,
+                                            const QString& titolo,
+                                            const std::function<void(const QString&)>& pannello);
 
 // The number of parties a pass changed, and the failure that stopped it, unreported, for the
 // caller to report.

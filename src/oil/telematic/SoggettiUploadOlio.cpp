@@ -14,7 +14,10 @@ constexpr qint16 kNazione = 3;
 constexpr qint16 kLocalitaResidenza = 13;
 
 QString campoParte(CacheLetture& cache, const QString& codice, qint16 selettore) {
-    return cache.Leggi_CA_ANAGRAFICHE(codice, selettore).valore.toString().trimmed();
+    const auto anagrafica = cache.Leggi_CA_ANAGRAFICHE(codice, selettore);
+    if (anagrafica.errore())
+        ValoriHost::riporta(cache.contesto(), anagrafica.fallimento);
+    return anagrafica.valore.toString().trimmed();
 }
 
 } // namespace
@@ -35,9 +38,17 @@ NazioneSoggettoOlio Leggi_Codice_Nazione(CacheLetture& cache, const QString& Cod
     if (Cod_Cli.isEmpty())
         return n;
     const auto nazione = cache.Leggi_CA_ANAGRAFICHE(Cod_Cli, kNazione);
+    if (nazione.errore())
+        ValoriHost::riporta(cache.contesto(), nazione.fallimento);
     n.Cd_Naz = nazione.valore.toString().trimmed();
-    const qint16 esito = cache.Leggi_CA_NAZIONI(n.Cd_Naz, n.Cd_Iso, n.area, n.Cod_UIC, n.Ds_Naz);
-    n.errore = nazione.errore() || esito == Esito::kErroreDb;
+    const auto dati = cache.Leggi_CA_NAZIONI(n.Cd_Naz, {n.Cd_Iso, n.area, n.Cod_UIC, n.Ds_Naz});
+    if (dati.errore())
+        ValoriHost::riporta(cache.contesto(), dati.fallimento);
+    n.Cd_Iso = dati.valore.iso;
+    n.area = dati.valore.area;
+    n.Cod_UIC = dati.valore.uic;
+    n.Ds_Naz = dati.valore.nome;
+    n.errore = nazione.errore() || dati.errore();
     return n;
 }
 

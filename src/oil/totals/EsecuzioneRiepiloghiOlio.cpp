@@ -5,6 +5,7 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
@@ -33,8 +34,10 @@ bool EsecuzioneRiepiloghiOlio::stampaRiepilogo(StampaRegistroOlio& stampa, LogEs
     const QString ultimaStampa = richiesta_.progressivo.Dt_Ult_St.trimmed();
     const QString riferimento =
         ultimaStampa.isEmpty() ? s.DataIni : PeriodoRegistro::aaaammgg(ultimaStampa);
-    if (!Leggi_Lista_CATEG_OLIO(host_, riferimento, s))
+    if (const auto fallimento = Leggi_Lista_CATEG_OLIO(host_, riferimento, s)) {
+        fallimento->riporta(host_.dialoghi);
         return false;
+    }
     Prepara_Totali(s);
 
     CacheLetture cache(host_);
@@ -75,6 +78,8 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
 
     Imposta_Dispositivo_Olio(stampa_, r.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    if (societa.errore())
+        ValoriHost::riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r.TData, r.TDataF, r.voceDeposito(), r.Origine_Sel_Testo, r.Categ_Sel_Testo});
     StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d);

@@ -5,6 +5,7 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
@@ -87,6 +88,8 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
 
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    if (societa.errore())
+        ValoriHost::riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, r_.voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d_);
@@ -103,11 +106,16 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
                                                               QStringLiteral(".log"));
     bool stampato = false;
     bool anagrafiche = true;
+    const auto origini = [&] {
+        const auto fallimento =
+            Leggi_Lista_CATEG_OLIO(host_, PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St), s);
+        if (fallimento)
+            fallimento->riporta(d_);
+        return !fallimento;
+    };
     if (const auto& e = log.erroreCreazione()) {
         d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
-    } else if (!societa.errore() &&
-               Leggi_Lista_CATEG_OLIO(host_, PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St),
-                                      s)) {
+    } else if (!societa.errore() && origini()) {
         Prepara_Totali(s);
         CacheLetture cache(host_);
         LogFileOlio logOlio(log);

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/MovimentiDocumenti.h"
+#include "hostdb/ValoriHost.h"
 #include "oil/SelettoriLettureOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
@@ -30,10 +31,12 @@ constexpr std::array<T, 8> kTabelleMovimentiRiepilogo{
 constexpr std::array<T, 6> kColonneMovimenti{T::Tot_Car_Sfuso, T::Tot_Car_Conf,  T::Tot_Sca_Sfuso,
                                              T::Tot_Sca_Conf,  T::Tot_Sfr_Sfuso, T::Tot_Sfr_Conf};
 
-QString segnoCausale(ServiziRegistroOlio& servizi, const MovimentoOlio& riga) {
+Lettura<QString> segnoCausale(ServiziRegistroOlio& servizi, const MovimentoOlio& riga) {
     const auto segno =
         servizi.cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale);
-    return segno.trovato() ? Db::testo(segno.valore).trimmed() : QString();
+    if (segno.errore())
+        return segno.fallitaCome<QString>();
+    return {segno.esito, segno.trovato() ? Db::testo(segno.valore).trimmed() : QString()};
 }
 
 // The depot columns a summary prints: all with "Stampa Unica per tutti i Depositi", else the
@@ -111,11 +114,16 @@ void Elabora_X_Riep_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOlio&
                                   const MovimentoOlio& riga, qint16 St, const QString& Tp_Do) {
     ++stato.PMovMag;
     stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
-    const QString segno = segnoCausale(servizi, riga);
+    const Lettura<QString> causale = segnoCausale(servizi, riga);
+    if (causale.errore())
+        ValoriHost::riporta(servizi.host, causale.fallimento);
+    const QString& segno = causale.valore;
     const double q = riga.quantita(servizi.cache, St, stato.Densita_Olio);
     Accumula_Totali_Categoria(stato, QStringLiteral("s"), St, stato.Ind_Dep, stato.Ind_Cat,
                               segno == u'+' ? q : -q, Tp_Do);
     const auto parte = servizi.cache.Leggi_MG_TIPODOC(kTipoParteDocumento, Tp_Do);
+    if (parte.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), parte.fallimento);
     if (parte.trovato() && !parte.valore.trimmed().isEmpty())
         Accumula_Totali_Categoria(stato, segno, St, stato.Ind_Dep, stato.Ind_Cat, q, Tp_Do);
 }
@@ -195,7 +203,10 @@ void Stampa_Riepilogo_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOli
 void Elabora_X_Riep_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                       const MovimentoOlio& riga, qint16 Ex) {
     stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
-    const QString segno = segnoCausale(servizi, riga);
+    const Lettura<QString> causale = segnoCausale(servizi, riga);
+    if (causale.errore())
+        ValoriHost::riporta(servizi.host, causale.fallimento);
+    const QString& segno = causale.valore;
     double q = riga.quantita(servizi.cache, kChiloIndipendenteDalTipo, stato.Densita_Olio);
     if (segno == u'-')
         q = -q;
@@ -212,7 +223,10 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
     CacheLetture& cache = servizi.cache;
     Dialoghi& dialoghi = servizi.dialoghi();
     const auto campo = [&](qint16 selettore) {
-        return Db::testo(cache.Leggi_CA_ANAGRAFICHE(Cod_Ana, selettore).valore);
+        const auto anagrafica = cache.Leggi_CA_ANAGRAFICHE(Cod_Ana, selettore);
+        if (anagrafica.errore())
+            ValoriHost::riporta(cache.contesto(), anagrafica.fallimento);
+        return Db::testo(anagrafica.valore);
     };
     const auto quantita = [&](T tabella, int larghezza) {
         const double q = std::abs(stato.totali.valore(tabella, colonna, origine));
@@ -240,7 +254,12 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
             break;
         case 4: {
             const QString nazione = campo(3);
-            prima = nazione.isEmpty() ? QString() : cache.Leggi_CA_NAZIONI_CAMPO(nazione, 3).valore;
+            if (!nazione.isEmpty()) {
+                const auto nome = cache.Leggi_CA_NAZIONI_CAMPO(nazione, 3);
+                if (nome.errore())
+                    ValoriHost::riporta(cache.contesto(), nome.fallimento);
+                prima = nome.valore;
+            }
             break;
         }
         case 5:

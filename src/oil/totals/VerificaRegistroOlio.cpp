@@ -76,8 +76,9 @@ ProgressiviVerificaOlio& ProgressiviVerificaOlio::operator+=(const ProgressiviVe
     return *this;
 }
 
-bool ProgressiviAnnoVerificaOlio::leggi(ContestoSuite& contesto, const QString& deposito,
-                                        qint16 esercizio) {
+std::optional<Fallimento> ProgressiviAnnoVerificaOlio::leggi(ContestoSuite& contesto,
+                                                             const QString& deposito,
+                                                             qint16 esercizio) {
     righe_.clear();
     const auto& colonne = tabellaTotali(8)->colonne;
     const DbError errore = contesto.azienda.scorriQuery(
@@ -93,12 +94,9 @@ bool ProgressiviAnnoVerificaOlio::leggi(ContestoSuite& contesto, const QString& 
             righe_.insert(Db::testo(r.value(QStringLiteral("cod_cat"))), quantita);
             return true;
         });
-    if (!errore.ok()) {
-        ValoriHost::riporta(contesto.azienda, contesto.dialoghi,
-                            QStringLiteral("Leggi_XX_PRO_CATOLIO"), errore);
-        return false;
-    }
-    return true;
+    if (!errore.ok())
+        return Fallimento{QStringLiteral("Leggi_XX_PRO_CATOLIO"), errore};
+    return std::nullopt;
 }
 
 ProgressiviVerificaOlio ProgressiviAnnoVerificaOlio::di(const QString& origine) const {
@@ -125,9 +123,11 @@ void VerificaRegistroOlio::Elabora_X_Stampa_Controllo(StatoRegistroOlio& stato,
         pannello_(stato.pannello);
     stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
     const QString tipoDoc = riga.testoTestata(QStringLiteral("cod_tipodoc")).trimmed();
-    QString segno =
-        servizi.cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale)
-            .valore.toString();
+    const auto segnoCausale =
+        servizi.cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale);
+    if (segnoCausale.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), segnoCausale.fallimento);
+    QString segno = segnoCausale.valore.toString();
     const double quantita = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
     if (tipoPerdita(stato, tipoDoc))
         segno = QStringLiteral("s");
@@ -148,8 +148,10 @@ VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
     const QString deposito = stato.CodDepSel;
     ContestoSuite suite = contestoSuite(servizi.host);
     ProgressiviAnnoVerificaOlio memorizzati;
-    if (!memorizzati.leggi(suite, deposito, stato.Esercizio_Sel))
+    if (const auto fallimento = memorizzati.leggi(suite, deposito, stato.Esercizio_Sel)) {
+        fallimento->riporta(servizi.dialoghi()); // the check run holds no transaction
         return std::nullopt;
+    }
 
     stato.Tipo_Intest = kIntestazioneControlloOlio;
     stampa_.iniziaSezione(kIntestazioneControlloOlio);

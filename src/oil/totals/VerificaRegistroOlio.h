@@ -46,8 +46,9 @@ struct ProgressiviVerificaOlio {
 // The stored year totals of one depot and year, by origin code, read in one query.
 class ProgressiviAnnoVerificaOlio {
 public:
-    // false after a database error, reported.
-    bool leggi(ContestoSuite& contesto, const QString& deposito, qint16 esercizio);
+    // The failure of the read, unreported.
+    std::optional<Fallimento> leggi(ContestoSuite& contesto, const QString& deposito,
+                                    qint16 esercizio);
     // A missing row, or a Null or missing column, reads 0.
     ProgressiviVerificaOlio di(const QString& origine) const;
 

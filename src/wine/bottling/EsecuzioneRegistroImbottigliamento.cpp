@@ -14,6 +14,7 @@
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/bottling/RiepilogoFormati.h"
 #include "wine/bottling/ScansioneImbottigliamento.h"
 #include "wine/bottling/SelezioneImbottigliamento.h"
@@ -59,6 +60,16 @@ private:
         d_.critico(
             testoErroreSub(kRoutineRegistroImbottigliamento, errore.numero, errore.descrizione));
     }
+    // A step stops on the failure it got back; esegui shows it as soon as the step returns.
+    bool ferma(const DbError& errore) {
+        fallimento_ = Fallimento{kRoutineRegistroImbottigliamento, errore};
+        return false;
+    }
+    void mostraFallimento() {
+        if (fallimento_)
+            fallimento_->riporta(d_);
+        fallimento_.reset();
+    }
     bool controllo() const { return r_.Tstampa == kStampaVerifica; }
     bool definitiva() const { return r_.Tstampa == kStampaDefinitiva; }
     QString voceScelta() const { return stato_.depositi.value(r_.Deposito_Sel); }
@@ -102,6 +113,7 @@ private:
     QString UltimaData_;
     qint16 esitoControllo_ = kControlloConcordeImb;
     bool memorizzare_ = false;
+    std::optional<Fallimento> fallimento_;
 };
 
 bool CorsaRegistroImbottigliamento::controlli(EsitoRegistroImb& esito) {
@@ -186,18 +198,21 @@ bool CorsaRegistroImbottigliamento::stampa(const QString& riga) {
 }
 
 bool CorsaRegistroImbottigliamento::chiudiPagina() {
-    if (const auto errore = cornice_.Chiudi_Pagina()) {
-        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(errore->numero),
-                                  errore->descrizione));
-        return false;
-    }
+    if (const auto errore = cornice_.Chiudi_Pagina())
+        return ferma(DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
+                                 errore->descrizione));
     return true;
 }
 
 // The scan and what closes it; false after a failure (reported).
 bool CorsaRegistroImbottigliamento::registro() {
-    const qint16 esitoProgressivo =
+    const Lettura<bool> progressivo =
         I::Leggi_Progr_Registro(suite_, 0, stato_.Deposito_Corrente, stato_.Anno_Reg, letto_);
+    if (progressivo.errore()) {
+        fallimento_ = progressivo.fallimento;
+        return false;
+    }
+    const qint16 esitoProgressivo = progressivo.esito;
     if (esitoProgressivo != Esito::kTrovato && esitoProgressivo != Esito::kNonTrovato)
         return false;
     progressivoTrovato_ = esitoProgressivo == Esito::kTrovato;
@@ -247,11 +262,8 @@ bool CorsaRegistroImbottigliamento::registro() {
     ScansioneImbottigliamento scansione(
         cache_, host_.azienda, d_, parametri, selezione,
         [this](const QString& l) { return stampa(l); }, pannello_);
-    if (!scansione.Esamina_MG_MOVMAGR(stato_.corsa, stato_.totali)) {
-        if (!scansione.errore().ok())
-            riporta(scansione.errore());
-        return false;
-    }
+    if (!scansione.Esamina_MG_MOVMAGR(stato_.corsa, stato_.totali))
+        return scansione.errore().ok() ? false : ferma(scansione.errore());
     marche_ = scansione.marche();
     azzerate_ = selezione.azzerate();
     UltimaData_ = selezione.UltimaData();
@@ -264,11 +276,8 @@ bool CorsaRegistroImbottigliamento::registro() {
         const auto esito = Stampa_Totali_Da_Controllo(
             host_.azienda, d_, stato_.totali, opzioni(3), cornice_.Righe_Intestazione[5],
             [this](const QString& l) { return stampa(l); }, errore);
-        if (!esito) {
-            if (!errore.ok())
-                riporta(errore);
-            return false;
-        }
+        if (!esito)
+            return errore.ok() ? false : ferma(errore);
         esitoControllo_ = *esito;
         return chiudiPagina();
     }
@@ -291,11 +300,8 @@ bool CorsaRegistroImbottigliamento::registro() {
         cornice_.iniziaSezione(kIntestazioneRiepilogo);
         if (!Stampa_Totali_Formati(
                 host_.azienda, d_, stato_.totali, opzioni(2), cornice_.Righe_Intestazione[5],
-                [this](const QString& l) { return stampa(l); }, errore)) {
-            if (!errore.ok())
-                riporta(errore);
-            return false;
-        }
+                [this](const QString& l) { return stampa(l); }, errore))
+            return errore.ok() ? false : ferma(errore);
         if (!chiudiPagina())
             return false;
     }
@@ -351,10 +357,7 @@ bool CorsaRegistroImbottigliamento::scriviAzzerate() {
         if (errore.ok())
             errore = transazione.conferma();
     }
-    if (errore.ok())
-        return true;
-    riporta(errore);
-    return false;
+    return errore.ok() || ferma(errore);
 }
 
 bool CorsaRegistroImbottigliamento::memorizza() {
@@ -436,8 +439,11 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
     const CursoreAttesa attesa;
     VideoDifferito video(stampa_);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    if (societa.errore())
+        ValoriHost::riporta(host_, societa.fallimento);
     cornice_.Societa = societa.valore;
     bool ok = !societa.errore() && registro();
+    mostraFallimento();
     confrontoLitri();
 
     if (const auto e = log_->chiudi())
@@ -445,6 +451,7 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
                                   e->riporto()));
     const bool completa = chiudiUscitaRegistro(stampa_, !ok);
     ok = ok && completa && (memorizzare_ ? memorizza() : scriviAzzerate());
+    mostraFallimento();
 
     if (scrittoLog_) {
         informa(QStringLiteral("Controllare il file <") + log_->percorso() +
@@ -486,8 +493,10 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
         }
     }
     if (ok && memorizzare_) {
-        I::Leggi_Progr_Registro(suite_, 0, stato_.Deposito_Corrente, stato_.Anno_Reg,
-                                stato_.progressivo);
+        const Lettura<bool> letto = I::Leggi_Progr_Registro(suite_, 0, stato_.Deposito_Corrente,
+                                                            stato_.Anno_Reg, stato_.progressivo);
+        if (letto.errore())
+            TestiSuite::riporta(suite_, letto.fallimento);
         esito.progressivo = stato_.progressivo;
         esito.TData = I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel,
                                          QDate::currentDate());

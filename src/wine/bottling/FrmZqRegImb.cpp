@@ -12,6 +12,7 @@
 #include "registers/ControlliRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/bottling/LogicaParRImb.h"
 #include "wine/bottling/Par_RImb.h"
@@ -129,13 +130,15 @@ void FrmZqRegImb::Form_Load() {
     stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     qint16 anno = 0;
-    stato_.Anno_Reg = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, I::kRegistro, depositoScelto(),
-                                                          anno) == Esito::kTrovato
-                          ? anno
-                          : static_cast<qint16>(oggi.year());
+    const auto ultimo =
+        Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, I::kRegistro, depositoScelto(), anno);
+    if (ultimo.errore())
+        TestiSuite::riporta(suite, ultimo.fallimento);
+    stato_.Anno_Reg = ultimo.trovato() ? anno : static_cast<qint16>(oggi.year());
     annoSel_->setText(QString::number(stato_.Anno_Reg));
 
-    creaParametriRegistroCantinaSeManca(suite);
+    if (const auto creato = creaParametriRegistroCantinaSeManca(suite); creato.errore())
+        TestiSuite::riporta(suite, creato.fallimento);
     const auto cantina = leggiParametriRegistroCantina(suite);
     stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
                          ? QStringLiteral("1")
@@ -194,8 +197,11 @@ void FrmZqRegImb::applicaOpzioni() {
 
 qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const qint16 esito = I::Leggi_Progr_Registro(suite, crea, stato_.Deposito_Corrente,
-                                                 stato_.Anno_Reg, stato_.progressivo);
+    const Lettura<bool> letto = I::Leggi_Progr_Registro(suite, crea, stato_.Deposito_Corrente,
+                                                        stato_.Anno_Reg, stato_.progressivo);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    const qint16 esito = letto.esito;
     stato_.cornice.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def;
     pagUlt_->setText(QString::number(stato_.progressivo.Ult_Pag_Def));
     dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);

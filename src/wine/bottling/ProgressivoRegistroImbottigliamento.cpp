@@ -29,22 +29,24 @@ DepositiImbottigliamento Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto) {
     return lista;
 }
 
-qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& deposito,
-                            qint16 anno, Progressivo& progressivo) {
+Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& deposito,
+                                   qint16 anno, Progressivo& progressivo) {
     Progressivo letto;
-    qint16 esito = Leggi_XX_PRO_REGLUTEM(contesto, kRegistro, deposito, anno, letto.Ult_Riga_Def,
-                                         letto.Ult_Pag_Def, letto.Dt_Ult_St);
-    if (esito == Esito::kErroreDb || esito == 2)
-        return esito;
-    if (esito != Esito::kTrovato)
+    Lettura<bool> lettura =
+        Leggi_XX_PRO_REGLUTEM(contesto, kRegistro, deposito, anno, letto.Ult_Riga_Def,
+                              letto.Ult_Pag_Def, letto.Dt_Ult_St);
+    if (lettura.errore() || lettura.esito == 2)
+        return lettura;
+    if (!lettura.trovato())
         letto = Progressivo{};
     progressivo = letto;
-    if (esito == Esito::kNonTrovato && crea == 1 &&
-        TestiSuite::riuscito(contesto, kRoutineScriveProRegLutem,
-                             Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, kRegistro, deposito,
-                                                       anno, 0, 0, QString())))
-        esito = Esito::kTrovato;
-    return esito;
+    if (lettura.esito == Esito::kNonTrovato && crea == 1) {
+        if (const DbError errore = Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, kRegistro,
+                                                             deposito, anno, 0, 0, QString()))
+            return Lettura<bool>::fallita(kRoutineScriveProRegLutem, errore);
+        lettura.esito = Esito::kTrovato;
+    }
+    return lettura;
 }
 
 QString Inizio_Proposto(const QString& dtUltSt, const QString& dataIniSel, const QDate& oggi) {

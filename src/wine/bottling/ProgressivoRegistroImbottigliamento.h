@@ -8,6 +8,7 @@
 //   TData->setText(Imbottigliamento::Inizio_Proposto(p.Dt_Ult_St, DataIniSel, oggi));
 //   if (!Imbottigliamento::stampato(riga.value("des_campo_libero6"))) ...
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QChar>
@@ -43,10 +44,10 @@ DepositiImbottigliamento Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto);
 
 // Reads the progress row of the register, depot and year. A missing row gives 0, 0 and ""
 // and, with crea 1, is inserted with them (Esito 0). Esito 0 found or created, 1 missing, 2
-// the table is missing and could not be created, kErroreDb a database error (reported;
-// progressivo left as it was).
-qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& deposito,
-                            qint16 anno, Progressivo& progressivo);
+// the table is missing and could not be created, kErroreDb with the failure of the read
+// (progressivo left as it was) or of the insert, unreported.
+Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& deposito,
+                                   qint16 anno, Progressivo& progressivo);
 
 // The start proposed after reading the progress ("dd/mm/yyyy"): the day after the last final
 // print, else 1 January of the year of dataIniSel (yyyymmdd), else of oggi.

@@ -195,16 +195,20 @@ bool Elabora_X_Stampa_Controllo(CacheLetture& cache, Dialoghi& dialoghi,
         return true;
     ++pMovMag;
     const auto letto = cache.Leggi_MG_ArtBase(riga.Cod_Art, 2);
-    if (letto.errore())
+    if (letto.errore()) {
+        ValoriHost::riporta(cache.contesto(), letto.fallimento);
         return false;
+    }
     QString testoFormato = letto.trovato() ? ValoriHost::testoItaliano(letto.valore) : QString();
     const QString formato = Formatta_Codice_Formato(testoFormato);
     if (totali.Cerca_Formato(formato) == 0)
         return true;
     const QString deposito = ValoriHost::testoItaliano(riga.cod_dep_mov);
     const auto causale = cache.Leggi_CA_CAUMAG(ValoriHost::testoItaliano(riga.Cod_Caumag), 1);
-    if (causale.errore())
+    if (causale.errore()) {
+        ValoriHost::riporta(cache.contesto(), causale.fallimento);
         return false;
+    }
     const QString segno =
         causale.trovato() ? ValoriHost::taglia(ValoriHost::testoItaliano(causale.valore)) : "";
     if (tipiSfridi.contains(testa.cod_tipodoc)) {

@@ -31,13 +31,14 @@ void fallita(Dialoghi& dialoghi, const QString& descrizione) {
 // The row's quantity in the article's base unit (Calcola_QTA_I, modo 1).
 std::optional<double> pezziRigaImb(CacheLetture& cache, Dialoghi& dialoghi,
                                    const RigaImbottigliamento& riga) {
-    qint16 principale = 0;
-    QString mlt;
-    QString mltDiv;
-    const qint16 esito =
-        cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
-    if (esito == Esito::kErroreDb)
+    const auto unita = cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc);
+    if (unita.errore()) {
+        ValoriHost::riporta(cache.contesto(), unita.fallimento);
         return std::nullopt;
+    }
+    const qint16 esito = unita.esito;
+    const QString& mlt = unita.valore.moltiplicatore;
+    const QString& mltDiv = unita.valore.divisore;
     if (esito != Esito::kTrovato) {
         fallita(dialoghi, QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
                               .arg(riga.Cod_Art, riga.Cod_Um_Doc));
@@ -150,6 +151,8 @@ private:
     void inizioArticolo(ApportoRigaImb& apporto) {
         ++c_.corsa.PMovMag;
         const auto formato = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 2);
+        if (formato.errore())
+            ValoriHost::riporta(c_.cache.contesto(), formato.fallimento);
         QString testoFormato = formato.errore() ? QString() : testoItaliano(formato.valore);
         const QString codice = Formatta_Codice_Formato(testoFormato);
         c_.totali.Aggiuge_Formato_Alla_Lista(codice);
@@ -173,6 +176,8 @@ private:
         if (ValoriHost::nullo(riga_.Cod_Caumag))
             return QString();
         const auto s = c_.cache.Leggi_CA_CAUMAG(testoItaliano(riga_.Cod_Caumag), 1);
+        if (s.errore())
+            ValoriHost::riporta(c_.cache.contesto(), s.fallimento);
         if (!s.trovato())
             return QString();
         segno_ = taglia(testoItaliano(s.valore));
@@ -231,8 +236,12 @@ private:
                 t.testo = testoItaliano(riga_.cod_dep_mov);
             break;
         case 9:
-            if (riga_.articolo())
-                t.testo = c_.cache.Leggi_MG_TIPODOC(1, testa_.cod_tipodoc).valore;
+            if (riga_.articolo()) {
+                const auto tipoDoc = c_.cache.Leggi_MG_TIPODOC(1, testa_.cod_tipodoc);
+                if (tipoDoc.errore())
+                    ValoriHost::riporta(c_.cache.contesto(), tipoDoc.fallimento);
+                t.testo = tipoDoc.valore;
+            }
             break;
         default:
             break;
@@ -298,6 +307,8 @@ private:
 
     QString testoLotto() {
         const auto gestito = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 4);
+        if (gestito.errore())
+            ValoriHost::riporta(c_.cache.contesto(), gestito.fallimento);
         if (gestito.trovato() && testoItaliano(gestito.valore) == u"1") {
             if (riga_.lotto) {
                 if (ValoriHost::nullo(riga_.lotto->Cod_Lotto))
@@ -308,19 +319,25 @@ private:
                     testo += u'-' + descrizione;
                 return testo;
             }
-            QString lotto;
-            QVariant valore;
-            if (Leggi_MG_LOTTI_RIG(c_.cache.contesto(), riga_.Cod_Art, riga_.prg_movimento,
-                                   riga_.prg_movimento_riga, lotto, valore) != Esito::kTrovato)
+            const auto letto = Leggi_MG_LOTTI_RIG(c_.cache.contesto(), riga_.Cod_Art,
+                                                  riga_.prg_movimento, riga_.prg_movimento_riga);
+            if (letto.errore())
+                ValoriHost::riporta(c_.cache.contesto(), letto.fallimento);
+            if (!letto.trovato())
                 return QString();
+            const QString lotto = letto.valore.codiceLotto;
             QString testo = QStringLiteral("Lotto ") + lotto;
             const auto descrizione = Leggi_MG_LOTTI(c_.cache.contesto(), riga_.Cod_Art, lotto);
+            if (descrizione.errore())
+                ValoriHost::riporta(c_.cache.contesto(), descrizione.fallimento);
             if (descrizione.trovato() && !descrizione.valore.isEmpty())
                 testo += u'-' + descrizione.valore;
             return testo;
         }
         if (imp_.Opz_Stampa_Lotto == u"1") {
             const auto libero5 = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 3);
+            if (libero5.errore())
+                ValoriHost::riporta(c_.cache.contesto(), libero5.fallimento);
             const QString lotto = libero5.trovato() ? testoItaliano(libero5.valore) : QString();
             return lotto.isEmpty() ? QString() : QStringLiteral("Lotto ") + lotto;
         }

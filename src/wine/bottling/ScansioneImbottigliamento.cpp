@@ -49,8 +49,10 @@ bool ScansioneImbottigliamento::movimento(MovimentoImbottigliamento& m, CorsaReg
         const Chiave chiave{riga.prg_movimento, riga.prg_movimento_riga};
         if (scarico) {
             const auto segno = cache_.Leggi_CA_CAUMAG(testoItaliano(riga.Cod_Caumag), 1);
-            if (segno.errore())
+            if (segno.errore()) {
+                ValoriHost::riporta(cache_.contesto(), segno.fallimento);
                 return false;
+            }
             if (segno.trovato() && ValoriHost::taglia(testoItaliano(segno.valore)) == u"-")
                 if (const auto litri = Calcola_QTA_I(cache_, dialoghi_, riga, 0))
                     totali.Tot_Litri[0] += *litri;

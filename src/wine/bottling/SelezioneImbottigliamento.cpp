@@ -71,20 +71,26 @@ EsitoFiltroImb SelezioneImbottigliamento::formato(const TestataImbottigliamento&
                                                   const RigaImbottigliamento& riga,
                                                   qint32 numEsercizio) {
     const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
-    if (categoria.errore())
+    if (categoria.errore()) {
+        ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
         return {Esito::kErroreDb, {}};
+    }
     if (!categoria.trovato() || taglia(testoItaliano(categoria.valore)).isEmpty()) {
         if (regole_.Cat_Art != u"1")
             return {1, {}};
         if (!regole_.Grp_Mer.isEmpty()) {
             const auto gruppo = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 7);
+            if (gruppo.errore())
+                ValoriHost::riporta(cache_.contesto(), gruppo.fallimento);
             if (!gruppo.trovato() || taglia(testoItaliano(gruppo.valore)) != regole_.Grp_Mer)
                 return {1, {}};
         }
     }
     const auto letto = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 2);
-    if (letto.errore())
+    if (letto.errore()) {
+        ValoriHost::riporta(cache_.contesto(), letto.fallimento);
         return {Esito::kErroreDb, {}};
+    }
     if (!letto.trovato())
         return {1, {}};
     if (regole_.scaricoBotte(testa.cod_tipodoc))

@@ -280,9 +280,11 @@ void FrmZqQXPROD::collegaRegole() {
             ricerca_.sGruppo()->clear();
             return e;
         }
-        QString descrizione;
-        const qint16 esito = Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione);
-        if (esito == Esito::kNonTrovato)
+        const Lettura<QString> letto = Leggi_MG_GRUMERC(host(), codice, kConDescrizione);
+        if (letto.errore())
+            ValoriHost::riporta(host(), letto.fallimento);
+        const QString descrizione = letto.valore;
+        if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(QStringLiteral("Gruppo"),
                                 QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         ricerca_.dGruppo()->setText(descrizione);
@@ -330,7 +332,10 @@ EsitoRegola FrmZqQXPROD::uscitaCategoria(QLineEdit* campo, QLabel* descrizione,
     QString des;
     QString obsoleto;
     QString campione;
-    const qint16 esito = Leggi_XX_TAB_CATVINO_DES(suite, codice, des, obsoleto, campione);
+    const auto categoria = Leggi_XX_TAB_CATVINO_DES(suite, codice, des, obsoleto, campione);
+    if (categoria.errore())
+        TestiSuite::riporta(suite, categoria.fallimento);
+    const qint16 esito = categoria.esito;
     if (esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), messaggio);
     if (esito == Esito::kTrovato)
@@ -438,7 +443,9 @@ void FrmZqQXPROD::articoloScelto(int riga) {
         return;
     const QString codice = modello_->riga(riga).codice.trimmed();
     ArticoloVino articolo;
-    RW_MG_ARTBASE(host(), kLeggiAttributi, codice, articolo);
+    const auto letto = RW_MG_ARTBASE(host(), kLeggiAttributi, codice, articolo);
+    if (!letto.ok())
+        ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, letto.errore);
     const AttributiVinoArticolo& a = articolo.attributi;
     catVino_->setText(a.categoria);
     formato_->setText(a.formato);
@@ -464,8 +471,11 @@ void FrmZqQXPROD::articoloScelto(int riga) {
         QString des;
         QString obsoleto;
         QString campione;
-        if (Leggi_XX_TAB_CATVINO_DES(suite, catVino_->text(), des, obsoleto, campione) ==
-            Esito::kTrovato)
+        const auto categoria =
+            Leggi_XX_TAB_CATVINO_DES(suite, catVino_->text(), des, obsoleto, campione);
+        if (categoria.errore())
+            TestiSuite::riporta(suite, categoria.fallimento);
+        if (categoria.trovato())
             dCatVino_->setText(des);
     }
     for (QLineEdit* t : taglCon_)
@@ -541,13 +551,18 @@ void FrmZqQXPROD::pulisciInput() {
 void FrmZqQXPROD::categoriaVicina(QLineEdit* campo, QLabel* descrizione, bool successiva) {
     ContestoSuite suite = contestoSuite(host());
     const auto vicina = categoriaAccanto(suite, campo->text().trimmed(), successiva);
+    if (vicina.errore())
+        TestiSuite::riporta(suite, vicina.fallimento);
     if (!vicina.trovato())
         return;
     campo->setText(vicina.valore);
     QString des;
     QString obsoleto;
     QString campione;
-    Leggi_XX_TAB_CATVINO_DES(suite, vicina.valore, des, obsoleto, campione);
+    if (const auto categoria =
+            Leggi_XX_TAB_CATVINO_DES(suite, vicina.valore, des, obsoleto, campione);
+        categoria.errore())
+        TestiSuite::riporta(suite, categoria.fallimento);
     descrizione->setText(des);
 }
 

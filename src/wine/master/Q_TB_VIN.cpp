@@ -220,7 +220,8 @@ void Q_TB_VIN::Form_Load() {
         chiudiAllaComparsa_ = true;
         return;
     }
-    Leggi_Riga_Campione(s, Riga_Campione_);
+    if (const auto campione = Leggi_Riga_Campione(s, Riga_Campione_); campione.errore())
+        TestiSuite::riporta(s, campione.fallimento);
     cmdDefault_->setEnabled(!Riga_Campione_.isEmpty());
 
     const QString richiesta = contesto_.apertura().Filtro_Lista;
@@ -276,9 +277,10 @@ qint16 Q_TB_VIN::Visualizza_Cod_Rec(const QString& codice) {
     QString obsoleto;
     QString campione;
     VettoreCategoria attributi;
-    const qint16 esito =
-        Leggi_XX_TAB_CATVINO(s, codice, descrizione, obsoleto, campione, &attributi);
-    if (esito != Esito::kTrovato)
+    const auto letta = Leggi_XX_TAB_CATVINO(s, codice, descrizione, obsoleto, campione, &attributi);
+    if (letta.errore())
+        TestiSuite::riporta(s, letta.fallimento);
+    if (!letta.trovato())
         return 1;
     dataObs_->setText(obsoleto);
     desTab_->setText(descrizione);
@@ -298,8 +300,11 @@ qint16 Q_TB_VIN::Visualizza_Tabella_mipaaf(int indice, const QString& codice) {
     QString descrizione;
     QString maschera;
     QString segno;
-    const qint16 esito = Leggi_XX_TAB_MIPAAF(s, CampiCategoriaVino::tabella(indice), codice,
-                                             descrizione, maschera, segno);
+    const auto letta = Leggi_XX_TAB_MIPAAF(s, CampiCategoriaVino::tabella(indice), codice,
+                                           descrizione, maschera, segno);
+    if (letta.errore())
+        TestiSuite::riporta(s, letta.fallimento);
+    const qint16 esito = letta.esito;
     if (esito == Esito::kTrovato) {
         Dc(indice)->setText(descrizione);
         return 0;
@@ -383,6 +388,8 @@ bool Q_TB_VIN::eventFilter(QObject* oggetto, QEvent* evento) {
 void Q_TB_VIN::scorri(bool successiva) {
     ContestoSuite s = suite();
     const auto vicina = categoriaAccanto(s, codRec_->text().trimmed(), successiva);
+    if (vicina.errore())
+        TestiSuite::riporta(s, vicina.fallimento);
     if (!vicina.trovato())
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
@@ -447,8 +454,11 @@ void Q_TB_VIN::Ok_OS_Click() {
     QString presente;
     QString maschera;
     QString segno;
-    const qint16 letto =
+    const auto lettura =
         Leggi_XX_TAB_MIPAAF(s, CampiCategoriaVino::tabella(n), codice, presente, maschera, segno);
+    if (lettura.errore())
+        TestiSuite::riporta(s, lettura.fallimento);
+    const qint16 letto = lettura.esito;
     if (letto == Esito::kErroreDb)
         return;
     qint16 modo = 0;

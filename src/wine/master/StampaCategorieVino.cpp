@@ -69,8 +69,10 @@ EsitoStampaTabella StampaCategorieVino::esegui(ContestoSuite& contesto,
     QString precedente;
     const auto riga = [&](const QSqlRecord& r) -> std::optional<QString> {
         VettoreCategoria attributi;
-        if (!Sposta_Campi_Su_Vettore(contesto, r, attributi))
+        if (const auto fallimento = Sposta_Campi_Su_Vettore(r, attributi)) {
+            TestiSuite::riporta(contesto, *fallimento);
             return std::nullopt;
+        }
         precedente = segnaDoppia(rigaCategoria(Db::testo(r.value(QStringLiteral("Cod_Cat"))),
                                                Db::testo(r.value(QStringLiteral("Des_Cat"))),
                                                attributi, o.separatore),

@@ -10,11 +10,13 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/GruppiMerceologici.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/master/ListaArticoliVino.h"
 
 #include <QCheckBox>
@@ -155,7 +157,11 @@ void Stm_Art::costruisciGruppi(QGridLayout& g) {
             return e;
         }
         QString descrizione;
-        if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato)
+        const Lettura<QString> letto = Leggi_MG_GRUMERC(host(), codice, kConDescrizione);
+        if (letto.errore())
+            ValoriHost::riporta(host(), letto.fallimento);
+        descrizione = letto.valore;
+        if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(QStringLiteral("Gruppo"),
                                 QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         dGruppo_->setText(descrizione);
@@ -169,8 +175,12 @@ void Stm_Art::costruisciGruppi(QGridLayout& g) {
             return e;
         }
         QString descrizione;
-        if (Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione,
-                              descrizione) == Esito::kNonTrovato)
+        const Lettura<QString> letto =
+            Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione);
+        if (letto.errore())
+            ValoriHost::riporta(host(), letto.fallimento);
+        descrizione = letto.valore;
+        if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(
                 QStringLiteral("S_Gruppo"),
                 QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
@@ -241,12 +251,17 @@ bool Stm_Art::eventFilter(QObject* oggetto, QEvent* evento) {
             ContestoSuite suite = contestoSuite(host());
             const auto vicina =
                 categoriaAccanto(suite, recSel_[2]->text().trimmed(), tasto == Qt::Key_Down);
+            if (vicina.errore())
+                TestiSuite::riporta(suite, vicina.fallimento);
             if (vicina.trovato()) {
                 recSel_[2]->setText(vicina.valore);
                 QString des;
                 QString obsoleto;
                 QString campione;
-                Leggi_XX_TAB_CATVINO_DES(suite, vicina.valore, des, obsoleto, campione);
+                if (const auto categoria =
+                        Leggi_XX_TAB_CATVINO_DES(suite, vicina.valore, des, obsoleto, campione);
+                    categoria.errore())
+                    TestiSuite::riporta(suite, categoria.fallimento);
                 dCatProduz_->setText(des);
             }
             return true;

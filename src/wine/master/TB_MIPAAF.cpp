@@ -241,9 +241,11 @@ qint16 TB_MIPAAF::Visualizza_Cod_Rec(const QString& codice) {
     QString desTab1;
     QString desTab2;
     QString segno;
-    const qint16 esito =
+    const auto letta =
         Leggi_XX_TAB_MIPAAF(suite, Tabella_Corrente_, codice, desTab1, desTab2, segno);
-    if (esito != Esito::kTrovato)
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    if (!letta.trovato())
         return Esito::kNonTrovato;
     desTab_->setText(desTab1);
     if (Tabella_Corrente_ != kTabellaOperazioni) {
@@ -352,8 +354,11 @@ void TB_MIPAAF::Salva_Click() {
     QString letta2;
     QString segnoLetto;
     qint16 modo = 1;
-    if (Leggi_XX_TAB_MIPAAF(suite, Tabella_Corrente_, codice, letta1, letta2, segnoLetto) ==
-        Esito::kNonTrovato) {
+    const auto presente =
+        Leggi_XX_TAB_MIPAAF(suite, Tabella_Corrente_, codice, letta1, letta2, segnoLetto);
+    if (presente.errore())
+        TestiSuite::riporta(suite, presente.fallimento);
+    if (presente.esito == Esito::kNonTrovato) {
         if (!dialoghi.domandaSiNo(QStringLiteral("Confermi il caricamento del nuovo codice <") +
                                       codice + QStringLiteral("> nella tabella MIPAAF 6.") +
                                       numeroTabella() + QStringLiteral(" ?"),

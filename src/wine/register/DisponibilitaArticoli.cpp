@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "wine/register/ProgressiviCategorie.h"
 
@@ -66,6 +67,7 @@ Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
                 replay = {articolo, 0};
             const Lettura<QVariant> segno = cache.Leggi_CA_CAUMAG(Db::testo(r.value(1)), 1);
             if (segno.errore()) {
+                ValoriHost::riporta(cache.contesto(), segno.fallimento);
                 fallita = true;
                 return false;
             }

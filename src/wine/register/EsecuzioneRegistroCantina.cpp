@@ -6,6 +6,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "registers/ChiusuraRegistro.h"
@@ -14,6 +15,7 @@
 #include "registers/PeriodoRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/register/CorniceRegistroCantina.h"
 #include "wine/register/DisponibilitaArticoli.h"
 #include "wine/register/ListaCategorieVino.h"
@@ -72,6 +74,16 @@ private:
     void riporta(const QString& numero, const QString& descrizione) {
         d_.critico(testoErroreSub(kRoutineRegistroCantina, numero, descrizione));
     }
+    // A step stops on the failure it got back; esegui shows it as soon as the step returns.
+    bool ferma(Fallimento fallimento) {
+        fallimento_ = std::move(fallimento);
+        return false;
+    }
+    void mostraFallimento() {
+        if (fallimento_)
+            fallimento_->riporta(d_);
+        fallimento_.reset();
+    }
     bool controlli(EsitoRegistroCantina& esito);
     std::vector<Passata> passate();
     int depositiDaTrattare() const;
@@ -115,6 +127,7 @@ private:
     qint16 esitoControllo_ = kControlloConcorde;
     std::vector<ScritturaProgressivo> progressi_;
     std::optional<int> ultimoDepositoPassata_;
+    std::optional<Fallimento> fallimento_;
 };
 
 } // namespace
@@ -164,7 +177,7 @@ bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
     const Lettura<QString> anno = Leggi_CA_ATTIVITA_CONT(host_, 2, QStringLiteral("01"),
                                                          stato_.Anno_Reg, dataInizio, dataFine);
     if (anno.errore())
-        return false;
+        return ferma(anno.fallimento);
     if (dataInizio == assente && dataFine == assente) {
         informa(QStringLiteral("L'esercizio <") + *esito.Anno_Sel +
                 QStringLiteral("> non esiste su q/. Impossibile proseguire"));
@@ -251,10 +264,10 @@ bool CorsaRegistroCantina::elenchiTelematici() {
 }
 
 bool CorsaRegistroCantina::chiudiPagina() {
-    if (const auto errore = cornice_.Chiudi_Pagina()) {
-        riporta(QString::number(errore->numero), errore->descrizione);
-        return false;
-    }
+    if (const auto errore = cornice_.Chiudi_Pagina())
+        return ferma({kRoutineRegistroCantina,
+                      DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
+                                  errore->descrizione)});
     return true;
 }
 
@@ -285,9 +298,12 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
     // Each telematic depot of a run by depots keeps its own progress row.
     const QString depositoProgressivo = piuPassate ? p.codice : stato_.Deposito_Corrente;
     ProgressivoRegistro letto;
-    const qint16 esito = Leggi_Progr_Registro(suite_, 0, kRegistroCantina, depositoProgressivo,
-                                              stato_.Anno_Reg, letto);
-    if (esito == Esito::kErroreDb || esito == 2)
+    const Lettura<bool> lettura = Leggi_Progr_Registro(suite_, 0, kRegistroCantina,
+                                                       depositoProgressivo, stato_.Anno_Reg, letto);
+    if (lettura.errore())
+        return ferma(lettura.fallimento);
+    const qint16 esito = lettura.esito;
+    if (esito == 2)
         return false;
     if (esito != Esito::kTrovato)
         letto.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def; // the page typed in Pag_Ult
@@ -324,7 +340,7 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
         cache_, suite_, stato_, passata, passi, ricercaMovimentiCollegati(cache_, stato_),
         articoliTelematici(cache_, stato_), passata.Genera_Files ? esportazione_ : nullptr, stati_);
     if (!scansione.Esamina_MG_MOVMAGT(esecuzione_))
-        return false;
+        return scansione.fallimento() ? ferma(*scansione.fallimento()) : false;
 
     const SceltePerRiepilogo sceltePassata = scelte(p);
     if (controllo()) {
@@ -453,8 +469,10 @@ bool CorsaRegistroCantina::memorizza() {
 
 EsitoRegistroCantina CorsaRegistroCantina::esegui() {
     EsitoRegistroCantina esito;
-    if (!controlli(esito))
+    if (!controlli(esito)) {
+        mostraFallimento();
         return esito;
+    }
 
     stampa_.dispositivo.Nome_File_Stampa =
         QStringLiteral("RCom_") + stato_.DataFinSel + QStringLiteral(".txt");
@@ -478,6 +496,8 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
 
     bool ok = true;
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    if (societa.errore())
+        ValoriHost::riporta(host_, societa.fallimento);
     ok = !societa.errore();
     cornice_.Societa = societa.valore;
     cornice_.Campi_Stampa = stato_.Campi_Stampa;
@@ -486,9 +506,14 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
 
     if (ok) {
         const QDate riferimento = riferimentoObsolescenza(r_.Dt_Ult_St, r_.TData);
-        ok = Leggi_Lista_XX_TAB_CATVINO(suite_, stato_.parametri, riferimento, lista_) == 0 &&
-             (stato_.Cat_Art != u"1" ||
-              Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, stato_.parametri, riferimento, lista_) == 0);
+        std::optional<Fallimento> fallimento =
+            Leggi_Lista_XX_TAB_CATVINO(suite_, stato_.parametri, riferimento, lista_);
+        if (!fallimento && stato_.Cat_Art == u"1")
+            fallimento =
+                Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, stato_.parametri, riferimento, lista_);
+        if (fallimento)
+            TestiSuite::riporta(suite_, *fallimento);
+        ok = !fallimento;
     }
     ok = ok && elenchiTelematici();
     if (ok) {
@@ -501,6 +526,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             }
         }
     }
+    mostraFallimento();
 
     if (esporta())
         esportazione_->completaFile();
@@ -550,8 +576,11 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
              memorizza();
     }
     if (definitiva()) {
-        Leggi_Progr_Registro(suite_, 1, kRegistroCantina, stato_.Deposito_Corrente, stato_.Anno_Reg,
-                             stato_.progressivo);
+        const Lettura<bool> letto =
+            Leggi_Progr_Registro(suite_, 1, kRegistroCantina, stato_.Deposito_Corrente,
+                                 stato_.Anno_Reg, stato_.progressivo);
+        if (letto.errore())
+            TestiSuite::riporta(suite_, letto.fallimento);
     }
     esito.progressivo = stato_.progressivo;
     esito.completata = ok;

@@ -1,5 +1,6 @@
 #include "wine/register/FiltroRigaRegistro.h"
 
+#include "hostdb/ValoriHost.h"
 #include "wine/register/PannelloMovimentoCantina.h"
 #include "wine/register/RigaPannelloRegistro.h"
 
@@ -52,19 +53,25 @@ bool controllaArticolo(CacheLetture& cache, const StatoRegistroCantina& stato,
     esito.Art_Senza_Cat = false;
 
     const auto funzione = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 4);
-    if (funzione.errore())
+    if (funzione.errore()) {
+        ValoriHost::riporta(cache.contesto(), funzione.fallimento);
         return errore(esito);
+    }
     if (funzione.valore.toString() == QLatin1String("3"))
         return scarta(esito);
     const auto segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-    if (segno.errore())
+    if (segno.errore()) {
+        ValoriHost::riporta(cache.contesto(), segno.fallimento);
         return errore(esito);
+    }
     if (!segno.trovato())
         return scarta(esito);
 
     const auto categoria = cache.Leggi_MG_ArtBase(riga.Cod_Art, 1);
-    if (categoria.errore())
+    if (categoria.errore()) {
+        ValoriHost::riporta(cache.contesto(), categoria.fallimento);
         return errore(esito);
+    }
     if (!categoria.trovato()) {
         if (stato.Cat_Art != QLatin1String("1"))
             return scarta(esito);
@@ -97,8 +104,10 @@ bool controllaArticolo(CacheLetture& cache, const StatoRegistroCantina& stato,
     }
 
     const auto formato = cache.Leggi_MG_ArtBase(riga.Cod_Art, 2);
-    if (formato.errore())
+    if (formato.errore()) {
+        ValoriHost::riporta(cache.contesto(), formato.fallimento);
         return errore(esito);
+    }
     if (!formato.trovato()) {
         const QString segnalato = riga.Cod_Art.trimmed();
         if (!Art_Segnalati.contains(segnalato)) {
@@ -123,8 +132,10 @@ bool controllaArticolo(CacheLetture& cache, const StatoRegistroCantina& stato,
 bool rettificaSaldo(CacheLetture& cache, const RigaMovimentoRegistro& riga,
                     EsitoFiltroRiga& esito) {
     const auto segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-    if (segno.errore())
+    if (segno.errore()) {
+        ValoriHost::riporta(cache.contesto(), segno.fallimento);
         return false;
+    }
     const QString s = segno.trovato() ? segno.valore.toString() : QString();
     if (s != QLatin1String("+") && s != QLatin1String("-"))
         return true;
@@ -145,8 +156,10 @@ bool controllaCommento(CacheLetture& cache, const PassataRegistro& passata,
     if (!passata.Stampa_Tutti_Dep && riga.cod_dep_mov != passata.CodDepSel)
         return scarta(esito);
     const auto controparte = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 3);
-    if (controparte.errore())
+    if (controparte.errore()) {
+        ValoriHost::riporta(cache.contesto(), controparte.fallimento);
         return errore(esito);
+    }
     if (controparte.valore.toString() == QLatin1String("1"))
         return scarta(esito);
     return true;
@@ -216,8 +229,10 @@ qint16 Controlla_Appartenenza_Gruppo_Vino(CacheLetture& cache,
                                           const std::array<QString, 6>& Gruppi_Merc,
                                           const QString& codiceArticolo) {
     const auto gruppo = cache.Leggi_MG_ArtBase(codiceArticolo, 7);
-    if (gruppo.errore())
+    if (gruppo.errore()) {
+        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
         return Esito::kErroreDb;
+    }
     if (!gruppo.trovato() || gruppo.valore.toString() != Gruppi_Merc[0].trimmed())
         return 1;
     return 0;
@@ -227,8 +242,10 @@ Lettura<QString> Leggi_Tipo_Confezione_Articolo(CacheLetture& cache,
                                                 const std::array<QString, 6>& Gruppi_Merc,
                                                 const QString& codiceArticolo) {
     const auto sottogruppo = cache.Leggi_MG_ArtBase(codiceArticolo, 11);
-    if (sottogruppo.errore())
+    if (sottogruppo.errore()) {
+        ValoriHost::riporta(cache.contesto(), sottogruppo.fallimento);
         return {Esito::kErroreDb, QStringLiteral("0")};
+    }
     const QString codice = sottogruppo.valore.toString();
     for (int tipo = 1; tipo <= 3; ++tipo)
         if (codice == Gruppi_Merc[static_cast<size_t>(tipo)].trimmed())

@@ -32,9 +32,17 @@ Lettura<QString> FiltroSaldoIniziale::chiave(const RigaMovimentoRegistro& riga,
                                              const QString& categoria, const QString& tipo,
                                              QString& cliente) {
     const auto invecchiamento = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 30);
+    if (invecchiamento.errore())
+        ValoriHost::riporta(cache_.contesto(), invecchiamento.fallimento);
     const auto indicatore = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 29);
+    if (indicatore.errore())
+        ValoriHost::riporta(cache_.contesto(), indicatore.fallimento);
     const auto numero = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 27);
+    if (numero.errore())
+        ValoriHost::riporta(cache_.contesto(), numero.fallimento);
     const auto data = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 28);
+    if (data.errore())
+        ValoriHost::riporta(cache_.contesto(), data.fallimento);
     if (invecchiamento.errore() || indicatore.errore() || numero.errore() || data.errore())
         return {Esito::kErroreDb, {}};
 
@@ -97,8 +105,10 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
             continue;
         }
         const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
-        if (categoria.errore())
+        if (categoria.errore()) {
+            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
             return false;
+        }
         if (!categoria.trovato())
             continue;
 

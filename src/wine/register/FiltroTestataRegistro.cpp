@@ -2,7 +2,9 @@
 
 #include "core/TestoData.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "suitedb/CategorieVino.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/register/RigaRegistroCantina.h"
 
 namespace {
@@ -42,20 +44,22 @@ CodiceOperazioneTipoDoc FiltroTestataRegistro::Leggi_Codice_Mipaaf_Tipodoc(const
     CodiceOperazioneTipoDoc c;
     const auto codice = cache_.Leggi_MG_TIPODOC(20, tipoDoc);
     if (codice.errore()) {
+        ValoriHost::riporta(cache_.contesto(), codice.fallimento);
         c.esito = Esito::kErroreDb;
         return c;
     }
     c.codice = codice.valore.trimmed().toUpper();
     if (!c.codice.isEmpty()) {
         QString des1, des2, segno;
-        const qint16 esito =
+        const auto letta =
             Leggi_XX_TAB_MIPAAF(suite_, QStringLiteral("001"), c.codice, des1, des2, segno);
-        if (esito == Esito::kErroreDb) {
+        if (letta.errore()) {
+            TestiSuite::riporta(suite_, letta.fallimento);
             c.esito = Esito::kErroreDb;
             return c;
         }
         c.segno = segno.trimmed();
-        c.esito = esito == Esito::kTrovato ? Esito::kTrovato : Esito::kNonTrovato;
+        c.esito = letta.trovato() ? Esito::kTrovato : Esito::kNonTrovato;
     }
     codici_.insert(tipoDoc, c);
     return c;
@@ -88,13 +92,17 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
         return salta();
 
     const auto segnoCausale = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 1);
-    if (segnoCausale.errore())
+    if (segnoCausale.errore()) {
+        ValoriHost::riporta(cache_.contesto(), segnoCausale.fallimento);
         return fallita();
+    }
     if (!segnoCausale.trovato())
         return salta();
     const auto funzione = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 4);
-    if (funzione.errore())
+    if (funzione.errore()) {
+        ValoriHost::riporta(cache_.contesto(), funzione.fallimento);
         return fallita();
+    }
     if (funzione.valore.toString().trimmed() == u"3")
         return salta();
 
@@ -138,7 +146,11 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
     }
 
     const auto segnoCausale = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 1);
+    if (segnoCausale.errore())
+        ValoriHost::riporta(cache_.contesto(), segnoCausale.fallimento);
     const auto tipoCausale = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 5);
+    if (tipoCausale.errore())
+        ValoriHost::riporta(cache_.contesto(), tipoCausale.fallimento);
     if (segnoCausale.errore() || tipoCausale.errore())
         return Esito::kErroreDb;
     const QString segnoEsistenza = segnoCausale.valore.toString().trimmed();

@@ -14,6 +14,7 @@
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/register/EsecuzioneRegistroCantina.h"
 #include "wine/register/Par_RCom.h"
 #include "wine/telematic/EsportazioneMipaaf.h"
@@ -341,7 +342,10 @@ void FrmRegcom::Form_Load() {
 
     auto lettura = leggiParametriRegistroCantina(suite);
     if (lettura.esito == Esito::kNonTrovato) {
-        if (creaParametriRegistroCantinaSeManca(suite))
+        const auto creato = creaParametriRegistroCantinaSeManca(suite);
+        if (creato.errore())
+            TestiSuite::riporta(suite, creato.fallimento);
+        if (creato.trovato())
             apriModale(kFinestraPar_RCom);
         lettura = leggiParametriRegistroCantina(suite);
     }
@@ -361,8 +365,11 @@ void FrmRegcom::Form_Load() {
     stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     qint16 anno = 0;
-    if (Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, kRegistroCantina, stato_.Deposito_Corrente,
-                                            anno) == Esito::kTrovato) {
+    const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, kRegistroCantina,
+                                                            stato_.Deposito_Corrente, anno);
+    if (ultimo.errore())
+        TestiSuite::riporta(suite, ultimo.fallimento);
+    if (ultimo.trovato()) {
         stato_.Anno_Reg = anno;
         leggiProgressivo(1);
         Periodo_in_Stampa_();
@@ -454,8 +461,11 @@ void FrmRegcom::Assegna_Valori_a_Form_da_Par_RCom() {
 void FrmRegcom::leggiProgressivo(qint16 crea) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     // No row is made for a depot not chosen yet.
-    Leggi_Progr_Registro(suite, stato_.Deposito_Corrente.isEmpty() ? 0 : crea, kRegistroCantina,
-                         stato_.Deposito_Corrente, stato_.Anno_Reg, stato_.progressivo);
+    const Lettura<bool> letto =
+        Leggi_Progr_Registro(suite, stato_.Deposito_Corrente.isEmpty() ? 0 : crea, kRegistroCantina,
+                             stato_.Deposito_Corrente, stato_.Anno_Reg, stato_.progressivo);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
     mostraProgressivo();
 }
 
@@ -587,8 +597,11 @@ EsitoRegola FrmRegcom::uscitaDeposito() {
     if (!stampaTuttiDep_->isChecked())
         stato_.Deposito_Corrente = depositoSceltoOCorrente();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const qint16 esito = Leggi_Progr_Registro(suite, 0, kRegistroCantina, stato_.Deposito_Corrente,
-                                              stato_.Anno_Reg, stato_.progressivo);
+    const Lettura<bool> letto = Leggi_Progr_Registro(
+        suite, 0, kRegistroCantina, stato_.Deposito_Corrente, stato_.Anno_Reg, stato_.progressivo);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    const qint16 esito = letto.esito;
     mostraProgressivo();
     Periodo_in_Stampa_();
     if (!soloIntra_->isChecked() && esito == Esito::kTrovato)

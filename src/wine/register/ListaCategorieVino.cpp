@@ -1,7 +1,5 @@
 #include "wine/register/ListaCategorieVino.h"
 
-#include "suitedb/TestiSuite.h"
-
 #include <QSqlRecord>
 
 namespace {
@@ -32,8 +30,10 @@ QDate riferimentoObsolescenza(const QString& dtUltSt, const QString& tData) {
     return ultima.isValid() ? ultima : comeData(tData);
 }
 
-qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const ParametriRegistroCantina& p,
-                                  const QDate& riferimento, ListaCategorieVino& lista) {
+std::optional<Fallimento> Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto,
+                                                     const ParametriRegistroCantina& p,
+                                                     const QDate& riferimento,
+                                                     ListaCategorieVino& lista) {
     lista.svuota();
     const bool ancheObsolete = p.opzione(ParametriRegistroCantina::kStampaArtObs);
     const DbError errore = contesto.azienda.scorri(
@@ -46,12 +46,14 @@ qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const ParametriRegist
             return true;
         });
     if (errore.ok())
-        return 0;
-    return TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_XX_TAB_CATVINO"), errore);
+        return std::nullopt;
+    return Fallimento{QStringLiteral("Leggi_Lista_XX_TAB_CATVINO"), errore};
 }
 
-qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const ParametriRegistroCantina& p,
-                                     const QDate& riferimento, ListaCategorieVino& lista) {
+std::optional<Fallimento> Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto,
+                                                        const ParametriRegistroCantina& p,
+                                                        const QDate& riferimento,
+                                                        ListaCategorieVino& lista) {
     const bool ancheObsoleti = p.opzione(ParametriRegistroCantina::kStampaArtObs);
     const QString gruppo = p.gruppoMerce().trimmed();
     const DbError errore = contesto.azienda.scorri(
@@ -69,6 +71,6 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const ParametriReg
             return true;
         });
     if (errore.ok())
-        return 0;
-    return TestiSuite::riporta(contesto, QStringLiteral("Leggi_CATEGORIE_DA_MG_ARTBASE"), errore);
+        return std::nullopt;
+    return Fallimento{QStringLiteral("Leggi_CATEGORIE_DA_MG_ARTBASE"), errore};
 }

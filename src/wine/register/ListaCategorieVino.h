@@ -4,18 +4,22 @@
 // the categories by code, then (record "002" position 8) the codes of articles without one.
 //
 //   ListaCategorieVino lista;
-//   Leggi_Lista_XX_TAB_CATVINO(suite, parametri, riferimento, lista);
-//   if (parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt))
-//       Leggi_CATEGORIE_DA_MG_ARTBASE(suite, parametri, riferimento, lista);
+//   auto fallimento = Leggi_Lista_XX_TAB_CATVINO(suite, parametri, riferimento, lista);
+//   if (!fallimento && parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt))
+//       fallimento = Leggi_CATEGORIE_DA_MG_ARTBASE(suite, parametri, riferimento, lista);
 //   const int ind = lista.Cerca_CatVino(codice); // 1-based, 0 when absent
 
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriRegistroCantina.h"
 
+#include "platform/Fallimento.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class ListaCategorieVino {
 public:
@@ -39,12 +43,17 @@ QDate riferimentoObsolescenza(const QString& dtUltSt, const QString& tData);
 
 // Empties the list and fills it with the categories of XX_TAB_CATVINO in code order, leaving
 // out those obsolete on or before the reference date unless position 13 of "002" is set.
-// 0, or the error code (reported).
-qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const ParametriRegistroCantina& p,
-                                  const QDate& riferimento, ListaCategorieVino& lista);
+// The failure of the read, unreported.
+std::optional<Fallimento> Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto,
+                                                     const ParametriRegistroCantina& p,
+                                                     const QDate& riferimento,
+                                                     ListaCategorieVino& lista);
 
 // Appends the first 15 characters of the code of each article without a wine category (Null),
 // in code order: of the goods group of "002" when it has one, not obsolete before the
-// reference date unless position 13 is set, and not yet listed.
-qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const ParametriRegistroCantina& p,
-                                     const QDate& riferimento, ListaCategorieVino& lista);
+// reference date unless position 13 is set, and not yet listed. The failure of the read,
+// unreported.
+std::optional<Fallimento> Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto,
+                                                        const ParametriRegistroCantina& p,
+                                                        const QDate& riferimento,
+                                                        ListaCategorieVino& lista);

@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordParametri.h"
@@ -89,13 +90,18 @@ ListaDepositi Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto,
 
 namespace {
 
-// The stock sign of the warehouse cause of a document type, "" when unknown.
-QString segnoTipoDoc(const ContestoHost& host, const QString& tipo) {
+// The stock sign of the warehouse cause of a document type, "" when unknown or with the
+// failure of a read.
+Lettura<QString> segnoTipoDoc(const ContestoHost& host, const QString& tipo) {
     const auto causale = Leggi_MG_TIPODOC(host, 2, tipo);
+    if (causale.errore())
+        return causale.fallitaCome<QString>();
     if (!causale.trovato())
-        return QString();
+        return {};
     const auto segno = Leggi_CA_CAUMAG(host, causale.valore.trimmed(), 1);
-    return segno.trovato() ? segno.valore.toString().trimmed() : QString();
+    if (segno.errore())
+        return segno.fallitaCome<QString>();
+    return {segno.esito, segno.trovato() ? segno.valore.toString().trimmed() : QString()};
 }
 
 } // namespace
@@ -107,15 +113,21 @@ std::array<QString, 5> leggiTipiDocImbottigliamento(const ContestoHost& host) {
     if (lettura.esito != Esito::kTrovato)
         return tipi;
     const ParametriRegistroImbottigliamento& p = lettura.parametri;
+    const auto segno = [&host](const QString& tipo) {
+        const Lettura<QString> letto = segnoTipoDoc(host, tipo);
+        if (letto.errore())
+            ValoriHost::riporta(host, letto.fallimento);
+        return letto.valore;
+    };
     for (int i = 0; i < 3; ++i) {
         const QString& tipo = p.tipoDoc(i);
-        if (!tipo.isEmpty() && segnoTipoDoc(host, tipo) == QStringLiteral("+"))
+        if (!tipo.isEmpty() && segno(tipo) == QStringLiteral("+"))
             tipi[static_cast<size_t>(i)] = tipo;
     }
     const auto scarichi = p.Tipi_Doc_Scarico_Botte();
     for (int i = 0; i < 2; ++i) {
         const QString& tipo = scarichi.at(static_cast<size_t>(i));
-        if (!tipo.isEmpty() && segnoTipoDoc(host, tipo) == QStringLiteral("-"))
+        if (!tipo.isEmpty() && segno(tipo) == QStringLiteral("-"))
             tipi[static_cast<size_t>(3 + i)] = tipo;
     }
     return tipi;

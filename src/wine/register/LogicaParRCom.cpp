@@ -2,6 +2,7 @@
 
 #include "core/ControlliFinestra.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 
 EsitoRegola
 verificaOkParRCom(bool stampaTuttiDepositi, bool sommaPerCategoria,
@@ -39,6 +40,8 @@ EsitoRegola uscitaTipoDocParRCom(const ContestoHost& host, int indice, const QSt
         return e;
     }
     const auto lettura = Leggi_MG_TIPODOC(host, 1, codice);
+    if (lettura.errore())
+        ValoriHost::riporta(host, lettura.fallimento);
     if (lettura.trovato()) {
         e.valori.insert(descrizione, lettura.valore);
         return e;

@@ -115,8 +115,10 @@ Lettura<QString> Prepara_Partita_Confezionamento(CacheLetture& cache,
                                                  const StatoRegistroCantina& stato,
                                                  const RigaMovimentoRegistro& riga) {
     const auto formato = cache.Leggi_MG_ArtBase(riga.Cod_Art, 2);
-    if (formato.errore())
+    if (formato.errore()) {
+        ValoriHost::riporta(cache.contesto(), formato.fallimento);
         return {Esito::kErroreDb, QString()};
+    }
     QString testo =
         u'[' + formato.valore.toString() + u'|' + ValoriHost::testoNumero(riga.Qta_Merce) + u'|';
     if (!riga.des_campo_libero3) {

@@ -4,26 +4,25 @@
 #include "hostdb/Esito.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
-#include "suitedb/TestiSuite.h"
 
-qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
-                            const QString& deposito, qint16 anno,
-                            ProgressivoRegistro& progressivo) {
+Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
+                                   const QString& deposito, qint16 anno,
+                                   ProgressivoRegistro& progressivo) {
     ProgressivoRegistro letto;
-    qint16 esito = Leggi_XX_PRO_REGLUTEM(contesto, registro, deposito, anno, letto.Ult_Riga_Def,
-                                         letto.Ult_Pag_Def, letto.Dt_Ult_St);
-    if (esito == Esito::kErroreDb || esito == 2)
-        return esito;
-    if (esito != Esito::kTrovato)
+    Lettura<bool> lettura = Leggi_XX_PRO_REGLUTEM(
+        contesto, registro, deposito, anno, letto.Ult_Riga_Def, letto.Ult_Pag_Def, letto.Dt_Ult_St);
+    if (lettura.errore() || lettura.esito == 2)
+        return lettura;
+    if (!lettura.trovato())
         letto = ProgressivoRegistro{};
     progressivo = letto;
-    if (esito == Esito::kNonTrovato && crea == 1) {
-        TestiSuite::riuscito(contesto, kRoutineScriveProRegLutem,
-                             Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, registro, deposito,
-                                                       anno, 0, 0, QString()));
-        esito = Esito::kTrovato;
+    if (lettura.esito == Esito::kNonTrovato && crea == 1) {
+        if (const DbError errore = Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, registro,
+                                                             deposito, anno, 0, 0, QString()))
+            return Lettura<bool>::fallita(kRoutineScriveProRegLutem, errore);
+        lettura.esito = Esito::kTrovato;
     }
-    return esito;
+    return lettura;
 }
 
 QString Periodo_in_Stampa(const QString& dtUltSt, const QString& dataIniSel, const QDate& oggi) {

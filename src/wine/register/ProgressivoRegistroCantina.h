@@ -9,6 +9,7 @@
 //   if (auto nuovo = Aggiorna_Stato_Stampato(definitiva, riga.value("des_campo_libero6"), 1))
 //       ...store *nuovo in the row...
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
@@ -35,9 +36,11 @@ struct ProgressivoRegistro {
 
 // Reads the progress row. A missing row gives 0, 0 and "" and, with crea 1, is inserted
 // (Esito 0). Esito 0 found or created, 1 missing and not created, 2 the table is missing and
-// could not be created, kErroreDb a database error (reported; progressivo left as it was).
-qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
-                            const QString& deposito, qint16 anno, ProgressivoRegistro& progressivo);
+// could not be created, kErroreDb with the failure of the read (progressivo left as it was) or
+// of the insert, unreported.
+Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
+                                   const QString& deposito, qint16 anno,
+                                   ProgressivoRegistro& progressivo);
 
 // The proposed start date "dd/mm/yyyy": the day after the last final print, else 1 January of
 // the current start date's year (dataIniSel yyyymmdd), else of oggi. The caller proposes

@@ -90,18 +90,18 @@ Lettura<QString> testoCategoria(CacheLetture& cache, const RigaMovimentoRegistro
                                 const EsitoFiltroRiga& filtro) {
     if (filtro.Art_Senza_Cat) {
         const auto descrizione = cache.Leggi_MG_ArtBase(riga.Cod_Art, 0);
+        if (descrizione.errore())
+            return descrizione.fallitaCome<QString>(descrizione.valore.toString());
         return {descrizione.esito, descrizione.valore.toString()};
     }
     const auto categoria = cache.Leggi_MG_ArtBase(riga.Cod_Art, 1);
     if (categoria.errore())
-        return {Esito::kErroreDb, QString()};
+        return categoria.fallitaCome<QString>();
     if (!categoria.trovato())
         return {Esito::kNonTrovato, QString()};
     const auto letta = cache.rigaXX_TAB_CATVINO(categoria.valore.toString());
     if (!letta.ok())
-        return {ValoriHost::riporta(cache.contesto(), QStringLiteral("Leggi_XX_TAB_CATVINO_DES"),
-                                    letta.errore),
-                QString()};
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_XX_TAB_CATVINO_DES"), letta.errore);
     if (!letta.valore)
         return {Esito::kNonTrovato, QString()};
     // Des_Cat at the position it had in the last category row, found again when it moved.
@@ -166,8 +166,10 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
     if (articolo) {
         ++PMovMag;
         const auto categoria = testoCategoria(cache, riga, filtro);
-        if (categoria.errore())
+        if (categoria.errore()) {
+            ValoriHost::riporta(cache.contesto(), categoria.fallimento);
             return fallita();
+        }
         dati.categoria = categoria.valore;
         if (!Cerca_Deposito(stato.depositi.voci, riga.cod_dep_mov))
             esito.righeLog << QStringLiteral("-Attenzione!!, l' Articolo <") + riga.Cod_Art +
@@ -177,8 +179,10 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
                                                  "viene stampato e totalizzato sotto il suo "
                                                  "codice.");
         const auto segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-        if (segno.errore())
+        if (segno.errore()) {
+            ValoriHost::riporta(cache.contesto(), segno.fallimento);
             return fallita();
+        }
         dati.segno = segno.trovato() ? segno.valore.toString() : QString();
     }
 
@@ -259,8 +263,10 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         case kOperazione:
             if (articolo) {
                 const auto tipoDoc = cache.Leggi_MG_TIPODOC(1, testa.cod_tipodoc);
-                if (tipoDoc.errore())
+                if (tipoDoc.errore()) {
+                    ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
                     return fallita();
+                }
                 testo = tipoDoc.valore;
             }
             break;
@@ -269,8 +275,10 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
                 const QString codice = testa.cod_clifor_c.value_or(QString());
                 if (!codice.isEmpty()) {
                     const auto nome = cache.Leggi_CA_ANAGRAFICHE(codice, 1);
-                    if (nome.errore())
+                    if (nome.errore()) {
+                        ValoriHost::riporta(cache.contesto(), nome.fallimento);
                         return fallita();
+                    }
                     testo = nome.valore.toString();
                 }
                 if (passata.Tstampa == PassataRegistro::kProva)
@@ -341,8 +349,10 @@ StampaRigaRegistro Stampa_Riga_Registro_Comm(CacheLetture& cache, const StatoReg
 Lettura<QString> Ricerca_Lotto(CacheLetture& cache, const StatoRegistroCantina& stato, qint16 modo,
                                const RigaMovimentoRegistro& riga, const QString& lottoRiga) {
     const auto gestioneLotti = cache.Leggi_MG_ArtBase(riga.Cod_Art, 4);
-    if (gestioneLotti.errore())
+    if (gestioneLotti.errore()) {
+        ValoriHost::riporta(cache.contesto(), gestioneLotti.fallimento);
         return {Esito::kErroreDb, QString()};
+    }
     if (gestioneLotti.trovato() && gestioneLotti.valore.toString() == QLatin1String("1")) {
         if (!riga.Cod_Lotto)
             return {Esito::kNonTrovato, QString()};
@@ -352,8 +362,10 @@ Lettura<QString> Ricerca_Lotto(CacheLetture& cache, const StatoRegistroCantina& 
     }
     if (stato.Lotto_Da_Art == QLatin1String("1")) {
         const auto campoLibero = cache.Leggi_MG_ArtBase(riga.Cod_Art, 3);
-        if (campoLibero.errore())
+        if (campoLibero.errore()) {
+            ValoriHost::riporta(cache.contesto(), campoLibero.fallimento);
             return {Esito::kErroreDb, QString()};
+        }
         if (campoLibero.trovato() && !campoLibero.valore.toString().isEmpty())
             return {Esito::kTrovato, campoLibero.valore.toString()};
         return {Esito::kNonTrovato, QString()};
@@ -368,12 +380,21 @@ Lettura<NazioneParte> Leggi_Codice_Nazione(CacheLetture& cache, const QString& c
     if (codiceParte.isEmpty())
         return esito;
     const auto nazione = cache.Leggi_CA_ANAGRAFICHE(codiceParte, 3);
+    if (nazione.errore())
+        ValoriHost::riporta(cache.contesto(), nazione.fallimento);
     if (!nazione.trovato())
         return {nazione.esito, {}};
     NazioneParte& n = esito.valore;
     n.codice = nazione.valore.toString();
-    esito.esito = cache.Leggi_CA_NAZIONI(n.codice, n.iso, n.area, n.uic, n.nome);
-    if (esito.errore())
+    const auto dati = cache.Leggi_CA_NAZIONI(n.codice, {n.iso, n.area, n.uic, n.nome});
+    if (dati.errore()) {
+        ValoriHost::riporta(cache.contesto(), dati.fallimento);
         return {Esito::kErroreDb, {}};
+    }
+    n.iso = dati.valore.iso;
+    n.area = dati.valore.area;
+    n.uic = dati.valore.uic;
+    n.nome = dati.valore.nome;
+    esito.esito = dati.esito;
     return esito;
 }

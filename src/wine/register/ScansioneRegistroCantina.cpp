@@ -88,7 +88,7 @@ void ScansioneRegistroCantina::registra(const QString& riga, StatoEsecuzioneRegi
 }
 
 bool ScansioneRegistroCantina::fallita(const DbError& errore, const QString& routine) {
-    ValoriHost::riporta(cache_.contesto(), routine, errore);
+    fallimento_ = Fallimento{routine, errore};
     return false;
 }
 
@@ -249,8 +249,10 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     if (std::any_of(telematici.Cat_Escluse_Export.cbegin(), telematici.Cat_Escluse_Export.cend(),
                     [](const QString& s) { return !s.trimmed().isEmpty(); })) {
         const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
-        if (categoria.errore())
+        if (categoria.errore()) {
+            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
             return Telematico::Fallito;
+        }
         const QString cat = categoria.valore.toString().trimmed();
         if (categoria.trovato() && traSlot(cat, telematici.Cat_Escluse_Export)) {
             registra(escluso(pannello(), QStringLiteral("la Cat.Vino <")) + cat +

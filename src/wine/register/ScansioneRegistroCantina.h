@@ -8,7 +8,10 @@
 //   StatoEsecuzioneRegistro esecuzione;               // one per run, across its passes
 //   ScansioneRegistroCantina scansione(cache, suite, stato, passata, passi, ricerca,
 //                                      articoli, &esportazione, stati);
-//   if (!scansione.Esamina_MG_MOVMAGT(esecuzione)) return;  // reported
+//   if (!scansione.Esamina_MG_MOVMAGT(esecuzione)) {
+//       if (scansione.fallimento()) ... // the caller shows it
+//       return;
+//   }
 //   ... scansione.UltimaData() ...
 
 #include "hostdb/Esito.h"
@@ -159,8 +162,10 @@ public:
                              ArticoliTelematici articoli, EsportazioneRegistro* esportazione,
                              StatiStampatiRaccolti& stati);
 
-    // One pass. false after a failure, reported naming the routine.
+    // One pass. false after a failure: the scan's own read failure comes back in fallimento()
+    // (unreported), a step's has been shown by it.
     bool Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecuzione);
+    const std::optional<Fallimento>& fallimento() const { return fallimento_; }
     // The opening-stock lines of the period, written before the main loop.
     bool Esamina_MG_MOVMAGT_X_GIIN(qint16& Prg_Giorno, StatoEsecuzioneRegistro& esecuzione);
 
@@ -194,4 +199,5 @@ private:
     std::optional<qint32> ultimoMovimentoStampato_;
     // Whether earlier passes collected flags: a pass reads each row once, so only theirs apply.
     bool raccoltiPrima_ = false;
+    std::optional<Fallimento> fallimento_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "registers/TotaliCatVino.h"
 #include "wine/register/ColonneRiepilogoCategorie.h"
@@ -83,12 +84,16 @@ bool Elabora_X_Stampa_Controllo(CacheLetture& cache, const RigaControllo& riga,
     ++PMovMag;
     const int dep = progressivi.posizioneDeposito(riga.cod_dep_mov);
     const Lettura<QVariant> segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-    if (segno.errore())
+    if (segno.errore()) {
+        ValoriHost::riporta(cache.contesto(), segno.fallimento);
         return false;
+    }
     const QString verso = segno.valore.toString().trimmed();
     if (verso != u"+" && verso != u"-")
         return true;
     const Lettura<double> quantita = Calcola_QTA(cache, 0, riga.movimento, QString());
+    if (quantita.errore())
+        ValoriHost::riporta(cache.contesto(), quantita.fallimento);
     if (!quantita.trovato())
         return false;
     CellaCategoria& cella = progressivi.cella(dep, riga.Ind_Cat);

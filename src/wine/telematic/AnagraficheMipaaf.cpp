@@ -57,8 +57,10 @@ Lettura<QString> AnagraficheMipaaf::tipoDichiarazioneIva(const QString& codice) 
         return {Esito::kTrovato, *trovato};
     const Lettura<QString> letto =
         Leggi_CO_CLIFOR(cache_.contesto(), codice, kSelettoreTipoDichiarazione, kCliente);
-    if (letto.errore())
+    if (letto.errore()) {
+        ValoriHost::riporta(cache_.contesto(), letto.fallimento);
         return letto;
+    }
     tipiDichiarazione_.insert(codice, letto.valore);
     return letto;
 }
@@ -145,10 +147,13 @@ AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
     QString area;
     const QString nazione = colonnaAnagrafica(riga, "Cod_naz");
     if (!nazione.isEmpty()) {
-        QString uic;
-        QString nome;
-        if (cache_.Leggi_CA_NAZIONI(nazione, iso, area, uic, nome) == Esito::kErroreDb)
+        const auto dati = cache_.Leggi_CA_NAZIONI(nazione);
+        if (dati.errore()) {
+            ValoriHost::riporta(cache_.contesto(), dati.fallimento);
             return {Esito::kErroreDb, std::nullopt};
+        }
+        iso = dati.valore.iso;
+        area = dati.valore.area;
     }
     const double indicatore = ConversioniNumeriche::numeroIniziale(area);
     const QString classe = indicatore == 1   ? QStringLiteral("UE")
@@ -160,18 +165,22 @@ AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
     QString provincia;
     const QString localita = colonnaAnagrafica(riga, "cod_localita_res");
     if (!localita.isEmpty()) {
-        const Localita lettaLocalita = Leggi_CA_LOCALITA(cache_.contesto(), 0, localita);
-        if (lettaLocalita.esito == Esito::kErroreDb)
+        const auto lettaLocalita = Leggi_CA_LOCALITA(cache_.contesto(), 0, localita);
+        if (lettaLocalita.errore()) {
+            ValoriHost::riporta(cache_.contesto(), lettaLocalita.fallimento);
             return {Esito::kErroreDb, std::nullopt};
-        if (lettaLocalita.esito == Esito::kTrovato) {
-            comune = senzaBlanchi(parte(lettaLocalita.uscita1, 1, 3));
-            const QString capoluogo = senzaBlanchi(lettaLocalita.uscita2);
+        }
+        if (lettaLocalita.trovato()) {
+            comune = senzaBlanchi(parte(lettaLocalita.valore.uscita1, 1, 3));
+            const QString capoluogo = senzaBlanchi(lettaLocalita.valore.uscita2);
             if (!capoluogo.isEmpty()) {
-                const Localita lettaProvincia = Leggi_CA_LOCALITA(cache_.contesto(), 1, capoluogo);
-                if (lettaProvincia.esito == Esito::kErroreDb)
+                const auto lettaProvincia = Leggi_CA_LOCALITA(cache_.contesto(), 1, capoluogo);
+                if (lettaProvincia.errore()) {
+                    ValoriHost::riporta(cache_.contesto(), lettaProvincia.fallimento);
                     return {Esito::kErroreDb, std::nullopt};
-                if (lettaProvincia.esito == Esito::kTrovato)
-                    provincia = senzaBlanchi(lettaProvincia.uscita1);
+                }
+                if (lettaProvincia.trovato())
+                    provincia = senzaBlanchi(lettaProvincia.valore.uscita1);
             }
         }
     }

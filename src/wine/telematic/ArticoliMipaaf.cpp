@@ -6,6 +6,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -345,8 +346,10 @@ bool ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista) {
         if (!Db::testo(categoria.valore->value(QStringLiteral("Obs_Cat"))).trimmed().isEmpty())
             continue;
         VettoreCategoria attributi;
-        if (!Sposta_Campi_Su_Vettore(suite_, *categoria.valore, attributi))
+        if (const auto fallimento = Sposta_Campi_Su_Vettore(*categoria.valore, attributi)) {
+            TestiSuite::riporta(suite_, *fallimento);
             return false;
+        }
         if (lista.contains(codice))
             continue;
         lista.insert(codice);

@@ -1,10 +1,12 @@
 #include "wine/telematic/EsportazioneMipaaf.h"
 
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/FileUscita.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/register/FiltroRigaRegistro.h"
 #include "wine/telematic/AnagraficheMipaaf.h"
 #include "wine/telematic/ArticoliMipaaf.h"
@@ -30,16 +32,20 @@ public:
     Lettura<ArticoloMgMovMag> leggiArticolo(const QString& codArt) {
         Lettura<ArticoloMgMovMag> a;
         const auto categoria = cache_.Leggi_MG_ArtBase(codArt, 1);
-        if (categoria.errore())
+        if (categoria.errore()) {
+            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
             return {Esito::kErroreDb, {}};
+        }
         if (!cache_.rigaMG_ARTBASE(codArt).valore.has_value())
             return {Esito::kNonTrovato, {}};
         a.valore.categoria =
             categoria.trovato() ? categoria.valore.toString().trimmed() : QString();
         const auto testo = [&](qint16 selettore, std::optional<QString>& valore) {
             const auto v = cache_.Leggi_MG_ArtBase(codArt, selettore);
-            if (v.errore())
+            if (v.errore()) {
+                ValoriHost::riporta(cache_.contesto(), v.fallimento);
                 return false;
+            }
             valore = v.trovato() ? std::optional<QString>(v.valore.toString()) : std::nullopt;
             return true;
         };
@@ -48,8 +54,10 @@ public:
             !testo(32, tagli))
             return {Esito::kErroreDb, {}};
         const auto data = cache_.Leggi_MG_ArtBase(codArt, 28);
-        if (data.errore())
+        if (data.errore()) {
+            ValoriHost::riporta(cache_.contesto(), data.fallimento);
             return {Esito::kErroreDb, {}};
+        }
         if (data.trovato() && data.valore.toDate().isValid())
             a.valore.dataCertificato = data.valore.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         a.valore.numeroCertificato = numero.value_or(QString());
@@ -64,7 +72,11 @@ public:
         return ricordata(categorie_, codCat, [&] {
             Lettura<VettoreCategoria> letta;
             QString des, obs, def;
-            letta.esito = Leggi_XX_TAB_CATVINO(suite_, codCat, des, obs, def, &letta.valore);
+            const auto categoria =
+                Leggi_XX_TAB_CATVINO(suite_, codCat, des, obs, def, &letta.valore);
+            if (categoria.errore())
+                TestiSuite::riporta(suite_, categoria.fallimento);
+            letta.esito = categoria.esito;
             return letta;
         });
     }
@@ -72,8 +84,11 @@ public:
     Lettura<VoceMipaaf> voceMipaaf(const QString& codTab, const QString& codice) override {
         return ricordata(voci_, codTab + u'\x1f' + codice, [&] {
             Lettura<VoceMipaaf> letta;
-            letta.esito = Leggi_XX_TAB_MIPAAF(suite_, codTab, codice, letta.valore.desTab1,
-                                              letta.valore.desTab2, letta.valore.segnoOpz);
+            const auto voce = Leggi_XX_TAB_MIPAAF(suite_, codTab, codice, letta.valore.desTab1,
+                                                  letta.valore.desTab2, letta.valore.segnoOpz);
+            if (voce.errore())
+                TestiSuite::riporta(suite_, voce.fallimento);
+            letta.esito = voce.esito;
             return letta;
         });
     }
@@ -90,7 +105,10 @@ public:
 
     Lettura<QString> tipoDiciva(const QString& cliente) override {
         return ricordata(clienti_, cliente, [&] {
-            return Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
+            const auto letto = Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
+            if (letto.errore())
+                ValoriHost::riporta(cache_.contesto(), letto.fallimento);
+            return letto;
         });
     }
 

@@ -10,6 +10,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CategorieVino.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 
@@ -48,6 +49,8 @@ EsitoRegola uscitaClientePvMIPAAF(const ContestoHost& host, const QString& testo
     if (ConversioniNumeriche::numeroIniziale(codice) > 0)
         codice = codice.rightJustified(kLunghezzaCliente, u'0');
     const auto cliente = Leggi_CA_ANAGRAFICHE(host, codice, 1);
+    if (cliente.errore())
+        ValoriHost::riporta(host, cliente.fallimento);
     if (cliente.esito == Esito::kNonTrovato)
         return rifiutaCampo(nomeTxParTra(kCasellaCliente),
                             QStringLiteral("Il cliente digitato non esiste su q/"));
@@ -99,6 +102,8 @@ EsitoRegola uscitaCodDocPvMIPAAF(const ContestoHost& host, int indice, const QSt
         return e;
     if (indice < kTipiDocumento) {
         const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);
+        if (tipo.errore())
+            ValoriHost::riporta(host, tipo.fallimento);
         if (tipo.esito == Esito::kNonTrovato) {
             e.messaggio = QStringLiteral("Il Tipo documento Indicato non Esiste.");
             e.valori.insert(nomeCodDoc(indice), QString());
@@ -112,8 +117,11 @@ EsitoRegola uscitaCodDocPvMIPAAF(const ContestoHost& host, int indice, const QSt
     QString descrizione;
     QString obsoleta;
     QString predefinita;
-    if (Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita) ==
-        Esito::kNonTrovato) {
+    const auto categoria =
+        Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita);
+    if (categoria.errore())
+        TestiSuite::riporta(suite, categoria.fallimento);
+    if (categoria.esito == Esito::kNonTrovato) {
         e.messaggio = QStringLiteral("La categoria vino indicata non Esiste.");
         e.valori.insert(nomeCodDoc(indice), QString());
         e.fuoco = nomeCodDoc(indice);
@@ -130,9 +138,11 @@ EsitoRegola uscitaGruppoPvMIPAAF(const ContestoHost& host, int indice, const QSt
     e.valori.insert(nomeGruppoM(indice), codice);
     if (codice.isEmpty())
         return e;
-    QString descrizione;
     if (indice == 0) {
-        if (Leggi_MG_GRUMERC(host, codice, 0, descrizione) == Esito::kNonTrovato)
+        const Lettura<QString> letto = Leggi_MG_GRUMERC(host, codice, 0);
+        if (letto.errore())
+            ValoriHost::riporta(host, letto.fallimento);
+        if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(nomeGruppoM(0), QStringLiteral("Il gruppo indicato non esiste"),
                                 false);
         return e;
@@ -141,7 +151,10 @@ EsitoRegola uscitaGruppoPvMIPAAF(const ContestoHost& host, int indice, const QSt
         e.valori.insert(nomeGruppoM(indice), QString());
         return e;
     }
-    if (Leggi_MG_SGRUMERC(host, gruppo.trimmed(), codice, 0, descrizione) == Esito::kNonTrovato)
+    const Lettura<QString> letto = Leggi_MG_SGRUMERC(host, gruppo.trimmed(), codice, 0);
+    if (letto.errore())
+        ValoriHost::riporta(host, letto.fallimento);
+    if (letto.esito == Esito::kNonTrovato)
         return rifiutaCampo(nomeGruppoM(indice),
                             QStringLiteral("Il sottogruppo indicato non esiste"), false);
     return e;

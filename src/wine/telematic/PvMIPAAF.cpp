@@ -9,11 +9,13 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Percorsi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/IndiceArray.h"
 #include "wine/telematic/LogicaPvMIPAAF.h"
 
@@ -412,12 +414,18 @@ void PvMIPAAF::Leggi_Des_Tipi_Doc() {
         QString descrizione;
         if (k < kTipiDoc) {
             const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);
+            if (tipo.errore())
+                ValoriHost::riporta(host, tipo.fallimento);
             esito = tipo.esito;
             descrizione = tipo.valore;
         } else {
             QString obsoleta;
             QString predefinita;
-            esito = Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita);
+            const auto categoria =
+                Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita);
+            if (categoria.errore())
+                TestiSuite::riporta(suite, categoria.fallimento);
+            esito = categoria.esito;
         }
         if (esito == Esito::kTrovato) {
             desDoc_[indiceArray(k)]->setText(descrizione);
@@ -492,7 +500,10 @@ void PvMIPAAF::CmdOK_Click() {
     bool salvato = false;
     {
         const auto guardia = regole_.guardia();
-        salvato = salvaParametriExportVino(suite, parametriDellaFinestra());
+        const auto fallimento = salvaParametriExportVino(suite, parametriDellaFinestra());
+        if (fallimento)
+            TestiSuite::riporta(suite, *fallimento);
+        salvato = !fallimento;
     }
     if (salvato)
         close();

@@ -148,10 +148,17 @@ struct AmbienteRitornoDdt {
     }
 
     bool elabora(const QString& fileTestate, const QString& linea, bool* segnata = nullptr) {
-        return Elabora_DDT(a.contesto(), p, fileTestate, linea, titolo, [segnata] {
+        // As the window does: the preparation's messages, then the posting's.
+        const PreparazioneDdt pronto = Prepara_DDT(a.contesto(), p, fileTestate, linea);
+        pronto.riporta(a.dialoghi, titolo);
+        if (!pronto.ddt)
+            return false;
+        const ElaborazioneDdt esito = Registra_DDT(a.contesto(), *pronto.ddt);
+        esito.riporta(a.dialoghi, titolo, [segnata] {
             if (segnata)
                 *segnata = true;
         });
+        return esito.elaborato;
     }
     bool elaboraStandard(const QStringList& righe, const QString& ordineCol = "1234/B") {
         const QString file = scriviRitorno({testataStandard(ordineCol)}, righe);

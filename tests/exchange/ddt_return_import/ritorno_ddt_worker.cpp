@@ -28,9 +28,15 @@ int main(int argc, char* argv[]) {
                 "Attenzione, Il DDT associato all'Impegno Selezionato è già presente in archivio");
             for (int i = primo; i < primo + argomenti.volte && i < testate.size(); ++i) {
                 dialoghi.svuota();
-                if (Elabora_DDT(contesto, p, QStringLiteral("TESTATE_1.TXT"),
-                                Prepara_Riga(testate.at(i)), QString()))
-                    continue;
+                const PreparazioneDdt pronto = Prepara_DDT(
+                    contesto, p, QStringLiteral("TESTATE_1.TXT"), Prepara_Riga(testate.at(i)));
+                pronto.riporta(dialoghi, QString());
+                if (pronto.ddt) {
+                    const ElaborazioneDdt esito = Registra_DDT(contesto, *pronto.ddt);
+                    esito.riporta(dialoghi, QString());
+                    if (esito.elaborato)
+                        continue;
+                }
                 if (dialoghi.testi() != QStringList{doppio}) {
                     std::fprintf(stderr, "%d: %s\n", i,
                                  qPrintable(dialoghi.testi().join(QStringLiteral(" / "))));

@@ -131,4 +131,29 @@ TEST_F(ListaDdtOrdini, ArrowKeysMoveWithoutPostingAClickOrEnterPosts) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
+TEST_F(ListaDdtOrdini, TheMatchingNoticeIsShownBeforeThePostingAndTheClosingAfterIt) {
+    a.esegui("INSERT INTO OR_ORDINIR (prg_ordine, num_riga, prg_ordine_riga, ind_tiporiga, "
+             "Cod_Art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, "
+             "prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4, prc_provvi, prc_provvi_ca, "
+             "Cod_Iva, cod_cpartita, Val_Merce, val_merce_doc, val_importo_doc, val_imp_provv) "
+             "VALUES (50, 2, 2, 'A', 'MANCA', 'ARTICOLO', 'PZ', 3, 0, 2, 0, 0, 0, 0, 0, 0, "
+             "'22', '0801001', 6, 6, 6, 0)");
+    apri<Q_ImpDDT>();
+    auto* file = c<QListWidget>("Lista_File");
+    ASSERT_EQ(file->count(), 1);
+    file->setCurrentRow(0);
+    QApplication::processEvents();
+    auto* lista = c<QListView>("ListaDDT");
+    ASSERT_EQ(lista->model()->rowCount(), 2);
+    QList<int> movimentiAllaVoce; // the movements written while each message is shown
+    a.dialoghi.allaVoce([&] { movimentiAllaVoce.append(movimenti()); });
+    clicSullaRiga(lista, 0);
+    EXPECT_EQ(a.dialoghi.testi(),
+              (QStringList{"ATTENZIONE!!!!, L'ARTICOLO <MANCA> dell'impegno selezionato non è "
+                           "stato evaso in quanto non presente sul DDT corrispondente. "
+                           "<Controllare>",
+                           "Il documento scelto è stato regolarmente elaborato"}));
+    EXPECT_EQ(movimentiAllaVoce, (QList<int>{0, 1}));
+}
+
 } // namespace

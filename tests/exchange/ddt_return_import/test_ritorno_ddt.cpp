@@ -202,10 +202,12 @@ TEST_F(RitornoDdtTest, TheOrderIsLookedUpByNumberAndSeries) {
     esegui("INSERT INTO MG_MOVMAGT (prg_movimento, cod_dep_mov, Des_Num_Doc, Dat_Doc, "
            "cod_tipodoc, sig_serie_doc) VALUES (5, '001', '0001234', '2011-03-15', 'DDV', 'Z')");
     const QDate ddt(2011, 3, 15);
-    EXPECT_EQ(Cerca_MG_MOVMAGT(a.contesto(), "001", "0001234", ddt, "DDV", ""), Esito::kTrovato);
-    EXPECT_EQ(Cerca_MG_MOVMAGT(a.contesto(), "001", "0001234", ddt, "DDV", "Y"),
+    EXPECT_EQ(Cerca_MG_MOVMAGT(a.contesto(), "001", "0001234", ddt, "DDV", "").esito,
+              Esito::kTrovato);
+    EXPECT_EQ(Cerca_MG_MOVMAGT(a.contesto(), "001", "0001234", ddt, "DDV", "Y").esito,
               Esito::kNonTrovato);
-    EXPECT_EQ(Cerca_MG_MOVMAGT(a.contesto(), "001", "1234", ddt, "DDV", ""), Esito::kNonTrovato);
+    EXPECT_EQ(Cerca_MG_MOVMAGT(a.contesto(), "001", "1234", ddt, "DDV", "").esito,
+              Esito::kNonTrovato);
 }
 
 TEST_F(RitornoDdtTest, EachOrderColumnFormFindsItsOrder) {

@@ -434,14 +434,14 @@ TEST_F(ClienteFatture, TheCustomerIsFoundInEitherArrangement) {
         const std::pair<const char*, const char*> chiavi[] = {{"01234567890", "P"},
                                                               {"RSSMRA80A01H501U", "C"}};
         for (const auto& [chiave, tipo] : chiavi) {
-            QString codice;
-            EXPECT_EQ(LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, chiave, tipo, 0, codice), 0)
-                << chiave;
-            EXPECT_EQ(codice, "000007");
+            const auto codice = LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, chiave, tipo, 0);
+            EXPECT_EQ(codice.esito, 0) << chiave;
+            EXPECT_EQ(codice.valore, "000007");
         }
-        QString codice = "prima";
-        EXPECT_EQ(LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, "99999999999", "P", 0, codice), 1);
-        EXPECT_EQ(codice, "prima");
+        const auto codice =
+            LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, "99999999999", "P", 0, "prima");
+        EXPECT_EQ(codice.esito, 1);
+        EXPECT_EQ(codice.valore, "prima");
     }
 }
 

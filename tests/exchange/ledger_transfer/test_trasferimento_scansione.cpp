@@ -198,7 +198,8 @@ TEST_F(ScansioneTrasferimento, CodiceInMinuscoloTrovaIlSuoCollegamento) {
     // The table's reader finds the link whatever the case of the host code...
     QString codD, desQ;
     ASSERT_EQ(
-        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("C"), QStringLiteral("abc1"), codD, desQ),
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("C"), QStringLiteral("abc1"), codD, desQ)
+            .valore,
         1);
     EXPECT_EQ(codD, QStringLiteral("CABC"));
     // ...and so does the run, for a journal that writes the code in lower case.

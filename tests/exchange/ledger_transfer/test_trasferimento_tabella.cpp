@@ -11,17 +11,20 @@ TEST_F(TabellaExportTest, LetturaTrovataUnoMancanteZeroValoriIntatti) {
     collega("C", "000101", "   ", "Enoteca");
     QString cod = QStringLiteral("prima");
     QString des = QStringLiteral("prima");
-    EXPECT_EQ(Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("I"), QStringLiteral("20"), cod, des),
-              1);
+    EXPECT_EQ(
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("I"), QStringLiteral("20"), cod, des).valore,
+        1);
     EXPECT_EQ(cod, QStringLiteral("20-05000"));
     EXPECT_EQ(des, QStringLiteral("Iva 20"));
     EXPECT_EQ(
-        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("C"), QStringLiteral("000101"), cod, des),
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("C"), QStringLiteral("000101"), cod, des)
+            .valore,
         1);
     EXPECT_EQ(cod, QString());
     cod = des = QStringLiteral("prima");
     EXPECT_EQ(
-        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("F"), QStringLiteral("000101"), cod, des),
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("F"), QStringLiteral("000101"), cod, des)
+            .valore,
         0);
     EXPECT_EQ(cod, QStringLiteral("prima"));
     EXPECT_EQ(des, QStringLiteral("prima"));
@@ -35,7 +38,8 @@ TEST_F(TabellaExportTest, DescrizioneLungaTagliataA60) {
                                          lunga));
     QString cod, des;
     EXPECT_EQ(
-        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("P"), QStringLiteral("0148001"), cod, des),
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("P"), QStringLiteral("0148001"), cod, des)
+            .valore,
         1);
     EXPECT_EQ(cod, QStringLiteral("C148"));
     EXPECT_EQ(des, QString(60, u'x'));
@@ -66,7 +70,8 @@ TEST_F(TabellaExportTest, ElencoAllineaDescrizioniECodiciSenzaRigheObsolete) {
     EXPECT_EQ(grezzo.valore.value_or(QVariant()).toString(), QStringLiteral("C148"));
     cod.clear();
     EXPECT_EQ(
-        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("P"), QStringLiteral("0148002"), cod, des),
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("P"), QStringLiteral("0148002"), cod, des)
+            .valore,
         1);
     EXPECT_EQ(cod, QStringLiteral("OLD"));
     // Causals list with an empty destination.

@@ -11,8 +11,8 @@ protected:
     ContestoRigaAcqua contestoRiga(int movimento = 700, const QString& chiamata = QString()) {
         const auto t =
             Leggi_MG_MOVMAGT(host(), "2024", movimento == 705 ? "12" : "7", "", "000012");
-        EXPECT_TRUE(t.has_value());
-        return {t.value_or(TestataDdtAcqua{}), QStringLiteral("001"), chiamata};
+        EXPECT_TRUE(t.trovato());
+        return {t.valore, QStringLiteral("001"), chiamata};
     }
     // 12 cubic metres loaded at 08:00 and unloaded at 10:30, group 3, call-out, 2,5 hours at 65.
     static CampiRigaAcqua campiTrasporto() {
@@ -30,8 +30,8 @@ TEST_F(DdtTrasportoAcqua, RecordOpenedCreatesItEmptyOnce) {
     a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '014'");
     ContestoSuite suite{a.azienda, a.dialoghi};
     const auto letto = apriRecord(suite);
-    ASSERT_TRUE(letto.has_value());
-    EXPECT_EQ((*letto)[0], "");
+    ASSERT_TRUE(letto.trovato());
+    EXPECT_EQ(letto.valore[0], "");
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '014'").toInt(), 1);
     EXPECT_EQ(campo014(3), "");
     EXPECT_TRUE(testi().isEmpty());
@@ -42,7 +42,9 @@ TEST_F(DdtTrasportoAcqua, RecordThatCannotBeInsertedIsReportedOnce) {
     a.esegui("CREATE TRIGGER niente_record BEFORE INSERT ON XX_PAR_REGLUTEM BEGIN SELECT "
              "RAISE(ABORT, 'record rifiutato'); END");
     ContestoSuite suite{a.azienda, a.dialoghi};
-    EXPECT_FALSE(apriRecord(suite).has_value());
+    const auto letto = apriRecord(suite);
+    EXPECT_FALSE(letto.trovato());
+    letto.fallimento.riporta(a.dialoghi);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(testi()[0].contains("Crea_Rec_Vuoto_Su_XX_Par_RegLutem"))
         << testi().join("/").toStdString();
@@ -114,12 +116,12 @@ TEST_F(DdtTrasportoAcqua, InvoicedDocumentsAreTheOnesOfADeferredRun) {
                 {"10", RifiutoDdt::Fatturato}};
     for (const auto& c : casi) {
         const auto t = Leggi_MG_MOVMAGT(host(), "2024", c.numero, "", "000012");
-        ASSERT_TRUE(t.has_value()) << c.numero;
-        EXPECT_EQ(controllaDdt(host(), *t, "ACQ"), c.atteso) << c.numero;
+        ASSERT_TRUE(t.trovato()) << c.numero;
+        EXPECT_EQ(controllaDdt(host(), t.valore, "ACQ"), c.atteso) << c.numero;
     }
-    EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2025", "7", "", "000012").has_value());
-    EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2024", "7", "B", "000012").has_value());
-    EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2024", "7", "", "000013").has_value());
+    EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2025", "7", "", "000012").trovato());
+    EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2024", "7", "B", "000012").trovato());
+    EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2024", "7", "", "000013").trovato());
 }
 
 TEST_F(DdtTrasportoAcqua, ArticleChecks) {
@@ -157,34 +159,34 @@ TEST_F(DdtTrasportoAcqua, ArticleChecks) {
 
 TEST_F(DdtTrasportoAcqua, RowsListedAndLoaded) {
     const auto righe = Leggi_MOV_MAGAZZINO(host(), 700);
-    ASSERT_TRUE(righe.has_value());
-    ASSERT_EQ(righe->size(), 3);
-    EXPECT_EQ(righe->at(0).linea,
+    ASSERT_TRUE(righe.trovato());
+    ASSERT_EQ(righe.valore.size(), 3);
+    EXPECT_EQ(righe.valore.at(0).linea,
               "1  |TRASP        |15/03/2024-Rif.Vs.Ordine       A123|    2,50|65,000000|1  |");
-    EXPECT_EQ(righe->at(1).articolo, "VINO");
+    EXPECT_EQ(righe.valore.at(1).articolo, "VINO");
     const auto caricata = caricaRiga(host(), 700, 1);
-    ASSERT_TRUE(caricata.has_value());
+    ASSERT_TRUE(caricata.trovato());
     const char* attesi[kCampiRigaAcqua] = {
         "TRASP", "15/03/2024", "A123", "12",  "SI", "08:00",   "10:30", "2,5",
         "65",    "0",          "0",    "2,5", "0",  "AB123CD", "Mario", "Deposito Nord",
         "Bra",   "120",        "3",    "40"};
     for (int i = 0; i < kCampiRigaAcqua; ++i)
-        EXPECT_EQ(caricata->campi[std::size_t(i)], QString::fromLatin1(attesi[i])) << i;
+        EXPECT_EQ(caricata.valore.campi[std::size_t(i)], QString::fromLatin1(attesi[i])) << i;
     const auto senzaMezzo = caricaRiga(host(), 700, 3);
-    ASSERT_TRUE(senzaMezzo.has_value());
+    ASSERT_TRUE(senzaMezzo.trovato());
     for (const int i :
          {CampoAcqua::Targa, CampoAcqua::Autista, CampoAcqua::DepositoScarico, CampoAcqua::Comune})
-        EXPECT_EQ(senzaMezzo->campi[std::size_t(i)], "") << i;
-    EXPECT_FALSE(caricaRiga(host(), 700, 9).has_value());
+        EXPECT_EQ(senzaMezzo.valore.campi[std::size_t(i)], "") << i;
+    EXPECT_FALSE(caricaRiga(host(), 700, 9).trovato());
 }
 
 TEST_F(DdtTrasportoAcqua, NewTransportRowTakesTheFieldsArticleAndHead) {
     const auto scritte = aggiungiRighe(host(), contestoRiga(), campiTrasporto(), false);
-    ASSERT_TRUE(scritte.has_value()) << testi().join("/").toStdString();
-    EXPECT_EQ(scritte->prgRiga, 4);
-    EXPECT_EQ(scritte->numRiga, 4);
-    ASSERT_EQ(scritte->righe.size(), 1);
-    EXPECT_EQ(scritte->righe[0].linea.size(), 77);
+    ASSERT_TRUE(scritte.trovato()) << testi().join("/").toStdString();
+    EXPECT_EQ(scritte.valore.prgRiga, 4);
+    EXPECT_EQ(scritte.valore.numRiga, 4);
+    ASSERT_EQ(scritte.valore.righe.size(), 1);
+    EXPECT_EQ(scritte.valore.righe[0].linea.size(), 77);
     const QSqlRecord r = rigaMovimento(700, 4);
     EXPECT_EQ(r.value("des_campo_libero1").toString(), kDatiRiga1);
     EXPECT_EQ(r.value("Des_articolo_riga").toString(), "15/03/2024-Rif.Vs.Ordine       A123");
@@ -219,9 +221,9 @@ TEST_F(DdtTrasportoAcqua, CallOutRowFollowsTheTransportRow) {
     campi[CampoAcqua::Targa] = QStringLiteral("AB123CD");
     campi[CampoAcqua::Km] = QStringLiteral("120,5");
     const auto scritte = aggiungiRighe(host(), contestoRiga(700, "CHIAM"), campi, true);
-    ASSERT_TRUE(scritte.has_value());
-    EXPECT_EQ(scritte->prgRiga, 5);
-    EXPECT_EQ(scritte->righe.size(), 2);
+    ASSERT_TRUE(scritte.trovato());
+    EXPECT_EQ(scritte.valore.prgRiga, 5);
+    EXPECT_EQ(scritte.valore.righe.size(), 2);
     const QSqlRecord trasporto = rigaMovimento(700, 4);
     EXPECT_EQ(trasporto.value("des_campo_libero5").toString(), "AB123CD");
     EXPECT_DOUBLE_EQ(trasporto.value("qta_campo_libero14").toDouble(), 120.5);
@@ -251,7 +253,7 @@ TEST_F(DdtTrasportoAcqua, RewriteKeepsTheNumbersAndDropsWhatTheOldRowHeld) {
     campi[CampoAcqua::Ore] = QStringLiteral("3");
     campi[CampoAcqua::PrezzoOrario] = QStringLiteral("0,0");
     const auto scritte = riscriviRiga(host(), contestoRiga(), campi, 1, 8);
-    ASSERT_TRUE(scritte.has_value());
+    ASSERT_TRUE(scritte.trovato());
     EXPECT_EQ(righeMovimento(700), 3);
     const QSqlRecord r = rigaMovimento(700, 1);
     EXPECT_EQ(r.value("num_riga").toInt(), 8);
@@ -262,15 +264,17 @@ TEST_F(DdtTrasportoAcqua, RewriteKeepsTheNumbersAndDropsWhatTheOldRowHeld) {
     EXPECT_EQ(r.value("prc_sconto1").toDouble(), 0);
     EXPECT_EQ(r.value("val_merce").toDouble(), 0);
     EXPECT_EQ(r.value("des_campo_libero1").toString().mid(6, 5), "11:00");
-    ASSERT_EQ(scritte->righe.size(), 1);
-    EXPECT_EQ(scritte->righe[0].linea, "8  |TRASP        |15/03/2024-Rif.Vs.Ordine       "
-                                       "A123|    3,00|         |1  |");
+    ASSERT_EQ(scritte.valore.righe.size(), 1);
+    EXPECT_EQ(scritte.valore.righe[0].linea, "8  |TRASP        |15/03/2024-Rif.Vs.Ordine       "
+                                             "A123|    3,00|         |1  |");
 }
 
 TEST_F(DdtTrasportoAcqua, FailedRewriteLeavesTheOldRow) {
     insertRifiutato("TRASP");
     const auto prima = rigaMovimento(700, 1);
-    EXPECT_FALSE(riscriviRiga(host(), contestoRiga(), campiTrasporto(), 1, 1).has_value());
+    const auto scritte = riscriviRiga(host(), contestoRiga(), campiTrasporto(), 1, 1);
+    EXPECT_FALSE(scritte.trovato());
+    scritte.fallimento.riporta(a.dialoghi);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(
         testi()[0].startsWith("Si è verificato il seguente errore nella Sub INSERT_MG_MOVMAGR :"))
@@ -285,8 +289,9 @@ TEST_F(DdtTrasportoAcqua, FailedRewriteLeavesTheOldRow) {
 
 TEST_F(DdtTrasportoAcqua, FailedCallOutRowLeavesNeitherRow) {
     insertRifiutato("CHIAM");
-    EXPECT_FALSE(
-        aggiungiRighe(host(), contestoRiga(700, "CHIAM"), campiTrasporto(), true).has_value());
+    const auto scritte = aggiungiRighe(host(), contestoRiga(700, "CHIAM"), campiTrasporto(), true);
+    EXPECT_FALSE(scritte.trovato());
+    scritte.fallimento.riporta(a.dialoghi);
     EXPECT_EQ(righeMovimento(700), 3);
     EXPECT_EQ(testi().size(), 1);
 }
@@ -294,7 +299,7 @@ TEST_F(DdtTrasportoAcqua, FailedCallOutRowLeavesNeitherRow) {
 TEST_F(DdtTrasportoAcqua, NewRowsFollowRowsAddedByOthers) {
     riga(700, 9, 12, "VINO", "Aggiunta altrove", 1, 1, QVariant(), {}, {0, 0, 0});
     const auto scritte = aggiungiRighe(host(), contestoRiga(700, "CHIAM"), campiTrasporto(), true);
-    ASSERT_TRUE(scritte.has_value());
+    ASSERT_TRUE(scritte.trovato());
     EXPECT_EQ(rigaMovimento(700, 10).value("num_riga").toInt(), 13);
     EXPECT_EQ(rigaMovimento(700, 11).value("num_riga").toInt(), 14);
     EXPECT_EQ(rigaMovimento(700, 11).value("Cod_Art").toString(), "CHIAM");
@@ -302,7 +307,7 @@ TEST_F(DdtTrasportoAcqua, NewRowsFollowRowsAddedByOthers) {
 
 TEST_F(DdtTrasportoAcqua, RowsOfAHeadOfAnotherDepotAreWrittenAtDepot000) {
     const auto scritte = aggiungiRighe(host(), contestoRiga(705), campiTrasporto(), false);
-    ASSERT_TRUE(scritte.has_value());
+    ASSERT_TRUE(scritte.trovato());
     EXPECT_EQ(rigaMovimento(705, 2).value("cod_dep_mov").toString(), "000");
 }
 

@@ -420,8 +420,8 @@ TEST_F(ImportDdtWeb, TheCustomerCheck) {
     for (const auto& caso : casi) {
         QString codice = "x";
         const auto messaggio = CONTROLLA_ES_CLIENTE(contesto(), caso.piva, codice);
-        ASSERT_TRUE(messaggio);
-        EXPECT_EQ(*messaggio, caso.messaggio);
+        ASSERT_FALSE(messaggio.errore());
+        EXPECT_EQ(messaggio.valore, caso.messaggio);
         EXPECT_EQ(codice, caso.cliente);
     }
 }
@@ -429,10 +429,9 @@ TEST_F(ImportDdtWeb, TheCustomerCheck) {
 TEST_F(ImportDdtWeb, ThePartyCurrencyReadsThreeZerosWhenNullOrEmpty) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, Cod_Valuta) VALUES ('000170', '')");
     for (const char* codice : {"000150", "000170"}) {
-        QString valuta;
-        EXPECT_EQ(LettureImport::Leggi_CA_ANAGRAFICHE(contesto(), codice, 1, valuta),
-                  Esito::kTrovato);
-        EXPECT_EQ(valuta, "000");
+        const auto valuta = LettureImport::Leggi_CA_ANAGRAFICHE(contesto(), codice, 1);
+        EXPECT_EQ(valuta.esito, Esito::kTrovato);
+        EXPECT_EQ(valuta.valore, "000");
     }
 }
 

@@ -210,7 +210,7 @@ TEST_F(CampiFrmZqQXSTAR, PeriodNationGroupAndDocumentChecks) {
 
     a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('DDV', 'DDT')");
     finestra->findChild<QComboBox*>("Doc_Sel")->addItems(
-        StampeParametriche::Leggi_Lista_MG_TIPODOC(contestoHost(stato)));
+        StampeParametriche::Leggi_Lista_MG_TIPODOC(contestoHost(stato)).valore);
     spunta("Solo_Doc")->setChecked(true);
     auto* documenti = c<QComboBox>("Doc_Sel");
     ASSERT_TRUE(documenti->isEnabled());

@@ -99,4 +99,20 @@ TEST_F(CostoStandardTest, UnaScritturaFallitaLasciaEntrambiICosti) {
         << a.dialoghi.voci().first().testo.toStdString();
 }
 
+TEST_F(CostoStandardTest, UnUltimoCostoIlleggibileSegnalaENonScrive) {
+    // The list would give a price: a stock row that cannot be read writes nothing all the same.
+    a.esegui("INSERT INTO PZ_PREZZIBASE (Cod_Art, cod_listino, cod_dep, prg_listino, Prz_Listino) "
+             "VALUES ('ART1', 'L9', '001', 1, 9.9)");
+    prepara(0, 12.5);
+    a.esegui("ALTER TABLE MG_CONART RENAME TO MG_CONART_ALTRE");
+    stato.Lav_Scelta = 4;
+    stato.Lis_Ult_Costo = QStringLiteral("L9");
+    Funzioni_Speciali_Su_Articoli(c);
+    EXPECT_DOUBLE_EQ(costoArticolo().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(costoVariante().toDouble(), 0);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join("|").toStdString();
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Leggi_MG_CONART"))
+        << a.dialoghi.voci().first().testo.toStdString();
+}
+
 } // namespace

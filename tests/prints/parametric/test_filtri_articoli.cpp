@@ -1,5 +1,6 @@
 #include "AmbienteMotoreRiga.h"
 
+#include "hostdb/ValoriHost.h"
 #include "prints/parametric/engine/FiltriArticoli.h"
 
 #include <functional>
@@ -10,11 +11,15 @@ namespace {
 
 class FiltriArticoliTest : public AmbienteMotoreRiga {
 protected:
-    // The article alone in MG_ARTBASE, with its columns, through the filter.
+    // The article alone in MG_ARTBASE, with its columns, through the filter; its failure
+    // shown as the article scan shows it.
     qint16 filtra(const QString& codice, const QString& assegnazioni) {
         a.esegui("DELETE FROM MG_ARTBASE");
         articolo(codice, assegnazioni);
-        return Filtra_Articoli(c, *c.righe.articolo);
+        const Lettura<qint16> filtro = Filtra_Articoli(c, *c.righe.articolo);
+        if (filtro.errore())
+            ValoriHost::riporta(c.host, filtro.fallimento);
+        return filtro.valore;
     }
 };
 

@@ -33,9 +33,9 @@ TEST_F(LettureCausaliTest, CausaleDiMagazzino) {
         {"XXX", Esito::kNonTrovato, flagAtteso(93, {})},
     };
     for (const auto& caso : casi) {
-        QString flag = QStringLiteral("residuo");
-        EXPECT_EQ(Leggi_CA_CAUMAG(host, caso.causale, flag), caso.esito) << caso.causale;
-        EXPECT_EQ(flag, caso.flag) << caso.causale;
+        const Lettura<QString> flag = Leggi_CA_CAUMAG(host, caso.causale);
+        EXPECT_EQ(flag.esito, caso.esito) << caso.causale;
+        EXPECT_EQ(flag.valore, caso.flag) << caso.causale;
     }
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
 }
@@ -56,9 +56,9 @@ TEST_F(LettureCausaliTest, CausaleDiOrdine) {
         {"XXX", Esito::kNonTrovato, flagAtteso(92, {})},
     };
     for (const auto& caso : casi) {
-        QString flag;
-        EXPECT_EQ(Leggi_OR_CAUMAG(host, caso.causale, flag), caso.esito) << caso.causale;
-        EXPECT_EQ(flag, caso.flag) << caso.causale;
+        const Lettura<QString> flag = Leggi_OR_CAUMAG(host, caso.causale);
+        EXPECT_EQ(flag.esito, caso.esito) << caso.causale;
+        EXPECT_EQ(flag.valore, caso.flag) << caso.causale;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 
+#include "hostdb/ValoriHost.h"
 #include "prints/parametric/readers/LettureStampeParametriche.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(LettureStampeParametriche, GroupIsFoundOnlyUnderItsKind) {
         {"C", "G03", Esito::kNonTrovato},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(Leggi_CO_GRUCLIFOR(contesto(), c.tipo, c.gruppo), c.esito)
+        EXPECT_EQ(Leggi_CO_GRUCLIFOR(contesto(), c.tipo, c.gruppo).esito, c.esito)
             << c.tipo << "/" << c.gruppo;
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
@@ -33,17 +34,18 @@ TEST_F(LettureStampeParametriche, DocumentTypesUnderTheirHeadingsStockByCodeOrde
     esegui(azienda, "INSERT INTO OR_TIPODOC (cod_tipoord, des_tipoord) VALUES "
                     "('OCL', 'Ordine cliente'), ('IMP', 'Impegno')");
     EXPECT_EQ(
-        Leggi_Lista_MG_TIPODOC(contesto()),
+        Leggi_Lista_MG_TIPODOC(contesto()).valore,
         QStringList({"----Per Movimenti Magazzino----", "CAR | Carico", "NUL | ", "SCA | Scarico",
                      "----Per Mov.Impegni/Ordini----", "IMP | Impegno", "OCL | Ordine cliente"}));
 }
 
 TEST_F(LettureStampeParametriche, EmptyTablesOfTheLists) {
-    EXPECT_EQ(Leggi_Lista_MG_TIPODOC(contesto()), QStringList());
+    EXPECT_EQ(Leggi_Lista_MG_TIPODOC(contesto()).valore, QStringList());
     esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('CAR', 'Carico')");
-    EXPECT_EQ(Leggi_Lista_MG_TIPODOC(contesto()).last(), "----Per Mov.Impegni/Ordini----");
-    EXPECT_EQ(Leggi_Lista_Tipi_Omaggi(contesto()), QStringList{"TT - Tutti i tipi di Omaggio"});
-    EXPECT_EQ(Leggi_Lista_MG_DEPOSITI(contesto()), QStringList());
+    EXPECT_EQ(Leggi_Lista_MG_TIPODOC(contesto()).valore.last(), "----Per Mov.Impegni/Ordini----");
+    EXPECT_EQ(Leggi_Lista_Tipi_Omaggi(contesto()).valore,
+              QStringList{"TT - Tutti i tipi di Omaggio"});
+    EXPECT_EQ(Leggi_Lista_MG_DEPOSITI(contesto()).valore, QStringList());
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
@@ -52,18 +54,24 @@ TEST_F(LettureStampeParametriche, GiftTypesAndDepotsByCode) {
                     "('OM', 'Omaggio imponibile'), ('OI', 'Omaggio con IVA')");
     esegui(azienda, "INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep) VALUES ('002', 'Oleificio'), "
                     "('001', 'Deposito Centrale')");
-    EXPECT_EQ(Leggi_Lista_Tipi_Omaggi(contesto()),
+    EXPECT_EQ(Leggi_Lista_Tipi_Omaggi(contesto()).valore,
               QStringList({"TT - Tutti i tipi di Omaggio", "OI - Omaggio con IVA",
                            "OM - Omaggio imponibile"}));
-    EXPECT_EQ(Leggi_Lista_MG_DEPOSITI(contesto()),
+    EXPECT_EQ(Leggi_Lista_MG_DEPOSITI(contesto()).valore,
               QStringList({"001 - Deposito Centrale", "002 - Oleificio"}));
 }
 
 TEST_F(LettureStampeParametriche, DatabaseErrorsAreReportedUnderTheReadersName) {
-    EXPECT_EQ(Leggi_CO_GRUCLIFOR(contestoChiuso(), "C", "G01"), Esito::kErroreDb);
+    // The readers show nothing: the window reports what they give back.
+    const auto gruppo = Leggi_CO_GRUCLIFOR(contestoChiuso(), "C", "G01");
+    EXPECT_EQ(gruppo.esito, Esito::kErroreDb);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    ValoriHost::riporta(contesto(), gruppo.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_GRUCLIFOR"));
     dialoghi.svuota();
-    EXPECT_EQ(Leggi_Lista_Tipi_Omaggi(contestoChiuso()), QStringList{kTuttiGliOmaggi});
+    const auto omaggi = Leggi_Lista_Tipi_Omaggi(contestoChiuso());
+    EXPECT_EQ(omaggi.valore, QStringList{kTuttiGliOmaggi});
+    ValoriHost::riporta(contesto(), omaggi.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_Lista_Tipi_Omaggi"));
 }
 

@@ -41,17 +41,19 @@ TEST_F(LettureValoriTest, ValoreAlPrezzoDiContratto) {
     for (const auto& caso : casi) {
         a.esegui("DELETE FROM PZ_PREZZICONTR");
         prezzoContratto(caso.prezzo, caso.sconti);
-        Decimale valore = Decimale::intero(99);
-        EXPECT_EQ(Leggi_PZ_PREZZI_CONTRATTI(host, "K1", "ART1", "3", valore), Esito::kTrovato);
-        EXPECT_EQ(valore.testo(), caso.valore) << caso.prezzo.toString().toStdString();
+        const Lettura<Decimale> valore =
+            Leggi_PZ_PREZZI_CONTRATTI(host, "K1", "ART1", "3", Decimale::intero(99));
+        EXPECT_EQ(valore.esito, Esito::kTrovato);
+        EXPECT_EQ(valore.valore.testo(), caso.valore) << caso.prezzo.toString().toStdString();
     }
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("|").toStdString();
 }
 
 TEST_F(LettureValoriTest, SenzaPrezzoDiContrattoIlValoreDelChiamanteResta) {
-    Decimale valore = Decimale::intero(7);
-    EXPECT_EQ(Leggi_PZ_PREZZI_CONTRATTI(host, "K1", "ART1", "3", valore), Esito::kNonTrovato);
-    EXPECT_EQ(valore, Decimale::intero(7));
+    const Lettura<Decimale> valore =
+        Leggi_PZ_PREZZI_CONTRATTI(host, "K1", "ART1", "3", Decimale::intero(7));
+    EXPECT_EQ(valore.esito, Esito::kNonTrovato);
+    EXPECT_EQ(valore.valore, Decimale::intero(7));
 }
 
 TEST_F(LettureValoriTest, UltimoCostoEDataDiVenditaDallaRigaDiMagazzino) {
@@ -77,10 +79,9 @@ TEST_F(LettureValoriTest, UltimoCostoEDataDiVenditaDallaRigaDiMagazzino) {
         if (caso.stock[0])
             conart(caso.articolo, caso.stock);
         stato.Lis_Ult_Costo = caso.listino;
-        QString valore = QStringLiteral("x");
-        EXPECT_EQ(Leggi_MG_CONART(c, caso.selettore, caso.articolo, valore), caso.esito)
-            << caso.articolo;
-        EXPECT_EQ(valore, caso.valore) << caso.articolo;
+        const Lettura<QString> valore = Leggi_MG_CONART(c, caso.selettore, caso.articolo);
+        EXPECT_EQ(valore.esito, caso.esito) << caso.articolo;
+        EXPECT_EQ(valore.valore, caso.valore) << caso.articolo;
     }
 }
 

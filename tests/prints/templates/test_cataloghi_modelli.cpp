@@ -56,8 +56,10 @@ protected:
     // The head of movement 1 with its rows, read as a stock-document run does.
     ModCat::RisolutoreCampi& documento(ModCat::ParametriMvv mvv = {}) {
         auto& ris = risolutore(QStringLiteral("3"), std::move(mvv));
-        const auto t = LettureModelli::leggiTestata(*cache, QStringLiteral("1"));
+        QList<Fallimento> perse;
+        const auto t = LettureModelli::leggiTestata(*cache, QStringLiteral("1"), perse);
         EXPECT_TRUE(t.trovato());
+        EXPECT_TRUE(perse.isEmpty());
         ris.impostaTestata(t.valore);
         ris.impostaRigheTestata(LettureModelli::righeMovimento(*host, QStringLiteral("1")).valore);
         return ris;
@@ -547,8 +549,10 @@ using CataloghiModelliDemo = AziendaDemoDiProva;
 
 TEST_F(CataloghiModelliDemo, IlDdtDiVenditaHaVettoreEDatiDiTrasporto) {
     CacheLetture cache(contestoHost(QStringLiteral("3")));
-    const auto testata = LettureModelli::leggiTestata(cache, QStringLiteral("4"));
+    QList<Fallimento> perse;
+    const auto testata = LettureModelli::leggiTestata(cache, QStringLiteral("4"), perse);
     ASSERT_TRUE(testata.trovato());
+    EXPECT_TRUE(perse.isEmpty());
     ModCat::RisolutoreCampi ris(cache, QStringLiteral("3"), {});
     ris.impostaTestata(testata.valore);
     ris.impostaRigheTestata(

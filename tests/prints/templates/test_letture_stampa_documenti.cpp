@@ -95,8 +95,9 @@ TEST_P(LettureStampaDocumenti, DepotsOfKindZeroAndDocumentTypes) {
              "'Terzisti'), ('001', 0, 'Cantina'), ('003', NULL, 'Senza tipo')");
     a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('FAT', 'Fattura'), "
              "('DDT', 'Trasporto')");
-    EXPECT_EQ(StampeDocumenti::Leggi_Lista_MG_DEPOSITI(host()), QStringList{"001 - Cantina"});
-    EXPECT_EQ(StampeDocumenti::Leggi_Lista_MG_TIPODOC(host()),
+    EXPECT_EQ(StampeDocumenti::Leggi_Lista_MG_DEPOSITI(host()).valore,
+              QStringList{"001 - Cantina"});
+    EXPECT_EQ(StampeDocumenti::Leggi_Lista_MG_TIPODOC(host()).valore,
               (QStringList{"DDT | Trasporto", "FAT | Fattura"}));
 }
 

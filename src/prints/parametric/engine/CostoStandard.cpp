@@ -22,9 +22,12 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
         return;
 
     const QString codice = Db::testo(colonne.Cod_Art.valore(articolo));
-    QString testo;
-    if (Leggi_MG_CONART(c, 1, codice, testo) == Esito::kErroreDb)
+    const Lettura<QString> ultimo = Leggi_MG_CONART(c, 1, codice);
+    if (ultimo.errore()) {
+        ValoriHost::riporta(c.host, ultimo.fallimento);
         return;
+    }
+    const QString& testo = ultimo.valore;
     const auto costo = Decimale::daTesto(testo);
     // An empty text (a price row without price) counts as "0".
     if (!costo || testo == QStringLiteral("0"))

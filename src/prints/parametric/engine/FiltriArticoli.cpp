@@ -48,12 +48,19 @@ std::optional<Decimale> filtroMisura(const QString& testo) {
     return Decimale::daTesto(testo);
 }
 
-qint16 filtroErrore(ContestoStampa& c) {
-    c.dialoghi().erroreSub(QStringLiteral("Filtra_Articoli"),
-                           DbError::di(DbError::Tipo::Altro,
-                                       QString::number(kErroreTipoNonCorrispondente),
-                                       kDescrizioneTipoNonCorrispondente));
-    return kFiltroSalta;
+const QString kRoutineFiltro = QStringLiteral("Filtra_Articoli");
+
+Lettura<qint16> filtro(qint16 salta) {
+    return {Esito::kTrovato, salta};
+}
+
+// A size that is no number: the article is left out with the failure.
+Lettura<qint16> filtroErrore() {
+    return Lettura<qint16>::fallita(kRoutineFiltro,
+                                    DbError::di(DbError::Tipo::Altro,
+                                                QString::number(kErroreTipoNonCorrispondente),
+                                                kDescrizioneTipoNonCorrispondente),
+                                    kFiltroSalta);
 }
 
 // The empty format of the article stored as "0"; the failure unreported.
@@ -66,79 +73,77 @@ DbError scriviFormatoZeroArticolo(Db& azienda, const QString& codice) {
 
 } // namespace
 
-qint16 Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
+Lettura<qint16> Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
     const SelezioniRun& s = c.sel;
     const ColonneDellaStampa& colonne = c.colonne;
     const QString codice = Db::testo(colonne.Cod_Art.valore(articolo));
     if (codice.contains(u'\'')) {
         c.stato.Art_Scartati += u'|' + codice;
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
     }
     if (filtroMascheraRespinge(s.Sel_Su_Cod_Art, codice))
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
 
     const QVariant categoria = colonne.des_campo_libero3.valore(articolo);
     const QVariant origine = colonne.des_campo_libero19.valore(articolo);
     const QVariant formato = colonne.des_campo_libero4.valore(articolo);
     if (s.Solo_Art_Con_CatVino && Db::testo(categoria).isEmpty())
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
     if (s.Solo_Art_Con_Origine && Db::testo(origine).isEmpty())
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
     if (s.St_solo_Art_Con_Formato) {
         if (ValoriHost::nullo(formato))
-            return kFiltroSalta;
+            return filtro(kFiltroSalta);
         const auto v = filtroMisura(formato.toString());
         if (!v)
-            return filtroErrore(c);
+            return filtroErrore();
         if (v->zero())
-            return kFiltroSalta;
+            return filtro(kFiltroSalta);
     }
     if (!s.St_Art_Obso && !Db::testo(colonne.dat_obsoleto.valore(articolo)).isEmpty())
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
 
     if (!s.Gruppo.trimmed().isEmpty()) {
         const QVariant gruppo = colonne.cod_grumerc.valore(articolo);
         if (ValoriHost::nullo(gruppo))
-            return kFiltroSalta;
+            return filtro(kFiltroSalta);
         const QString g = gruppo.toString();
         if (!g.isEmpty() && (s.Gruppo_Escluso ? g == s.Gruppo : g != s.Gruppo))
-            return kFiltroSalta;
+            return filtro(kFiltroSalta);
         if (filtroCodiceRespinge(colonne.cod_sgrumerc.valore(articolo), s.S_Gruppo, false))
-            return kFiltroSalta;
+            return filtro(kFiltroSalta);
     }
     if (filtroCodiceRespinge(colonne.cod_cpart_ric.valore(articolo), s.N_Rec[2], false))
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
 
     if (!s.N_Rec[3].trimmed().isEmpty()) {
         const Lettura<QString> prezzo = c.prezzoListino(codice, s.N_Rec[3], 3);
         if (prezzo.errore())
-            return kFiltroSalta;
+            return prezzo.fallitaCome<qint16>(kFiltroSalta);
         if (prezzo.trovato() == s.Listino_Escluso)
-            return kFiltroSalta;
+            return filtro(kFiltroSalta);
     }
     if (filtroCodiceRespinge(categoria, s.Cat_Vino, false))
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
     if (filtroCodiceRespinge(origine, s.Cat_Olio, true))
-        return kFiltroSalta;
+        return filtro(kFiltroSalta);
 
     if (ValoriHost::nullo(formato))
-        return s.Dim_Pezzatura.isEmpty() ? kFiltroPassa : kFiltroSalta;
+        return s.Dim_Pezzatura.isEmpty() ? filtro(kFiltroPassa) : filtro(kFiltroSalta);
     if (s.Dim_Pezzatura.isEmpty())
-        return kFiltroPassa;
+        return filtro(kFiltroPassa);
     if (formato.toString().isEmpty()) {
-        if (const DbError errore = scriviFormatoZeroArticolo(c.host.azienda, codice)) {
-            ValoriHost::riporta(c.host, QStringLiteral("Filtra_Articoli"), errore);
-            return kFiltroSalta;
-        }
+        if (const DbError errore = scriviFormatoZeroArticolo(c.host.azienda, codice))
+            return Lettura<qint16>::fallita(kRoutineFiltro, errore, kFiltroSalta);
         articolo.setValue(colonne.des_campo_libero4.indice(articolo), QStringLiteral("0"));
     }
     const auto v = filtroMisura(colonne.des_campo_libero4.valore(articolo).toString());
     const auto d = filtroMisura(s.Dim_Pezzatura);
     if (!v || !d)
-        return filtroErrore(c);
+        return filtroErrore();
     if (!v->zero() && (s.Formato_Escluso ? *v == *d : *v != *d))
-        return kFiltroSalta;
-    return kFiltroPassa;
+        return filtro(kFiltroSalta);
+    return filtro(kFiltroPassa);
 }
 
 qint16 Filtra_ConArt(const ContestoStampa& c, const std::optional<QSqlRecord>& conart) {

@@ -81,16 +81,16 @@ Risultato<std::optional<QSqlRecord>> primaRigaOrConart(ContestoStampa& c, const 
         {codice, c.stato.CodDepSel});
 }
 
-// Year mode of one pass: one line per stock row of the year and depot. false when the scan
-// is to end (the line builder's stop request, main scan only).
-bool passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QString& anno, bool perFornitore,
-                      const QString& routine) {
+// Year mode of one pass: one line per stock row of the year and depot; FineScansione when
+// the scan is to end (the line builder's stop request, main scan only).
+EsitoArticolo passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QString& anno,
+                               bool perFornitore, const QString& routine) {
     StatoFrmZqQXSTAR& s = c.stato;
     const QString codice = Db::testo(c.articolo(c.colonne.Cod_Art));
     const auto conart = righeConart(c, codice, anno);
     if (!conart.ok()) {
         ValoriHost::riporta(c.host, routine, conart.errore);
-        return true;
+        return EsitoArticolo::Avanti;
     }
     if (conart.valore.isEmpty())
         p.nienteDati = 1;
@@ -113,21 +113,24 @@ bool passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QString& anno
             p.Segnalato = 0;
             c.righe.conart.reset();
             c.righe.orConart.reset();
-            return false;
+            return EsitoArticolo::FineScansione;
         }
     }
     c.righe.conart.reset();
     c.righe.orConart.reset();
     if (!c.sel.Escludi_Art_Es_0 && p.nienteDati == 1)
         Prepara_Stampa_Riga(c, p.Segnalato, p.nienteDati, anno);
-    return true;
+    return EsitoArticolo::Avanti;
 }
 
 EsitoArticolo trattaArticolo(ContestoStampa& c, ScansioniPeriodo& periodo, qint16& salta,
                              bool perFornitore, const QString& routine) {
     StatoFrmZqQXSTAR& s = c.stato;
     QSqlRecord& articolo = *c.righe.articolo;
-    salta = Filtra_Articoli(c, articolo);
+    const Lettura<qint16> filtro = Filtra_Articoli(c, articolo);
+    if (filtro.errore())
+        ValoriHost::riporta(c.host, filtro.fallimento);
+    salta = filtro.valore;
     if (salta == 1)
         return EsitoArticolo::Avanti;
     const QString codice = Db::testo(c.colonne.Cod_Art.valore(articolo));
@@ -151,7 +154,8 @@ EsitoArticolo trattaArticolo(ContestoStampa& c, ScansioniPeriodo& periodo, qint1
                 s.Riga_Stampata = 0;
                 return EsitoArticolo::Avanti;
             }
-        } else if (!passataEsercizio(c, p, anno, perFornitore, routine)) {
+        } else if (passataEsercizio(c, p, anno, perFornitore, routine) ==
+                   EsitoArticolo::FineScansione) {
             return EsitoArticolo::FineScansione;
         }
         if (c.sel.Ok_Es_Pre && anno == c.sel.Anno_Sel) {

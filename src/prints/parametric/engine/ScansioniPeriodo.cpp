@@ -32,6 +32,12 @@ void applicaSegnoPeriodo(ValoriCodici& valori, const QString& flag, int codice,
         valori[codice] -= importo;
 }
 
+// The failures a step of the scan got, shown in order as it goes on.
+void riportaPerse(const ContestoHost& host, const QList<Fallimento>& perse) {
+    for (const Fallimento& f : perse)
+        ValoriHost::riporta(host, f);
+}
+
 // A column against the code typed: the head's value, Null failing.
 bool agenteEscludePeriodo(const SelezioniRun& s, const RigaPeriodo& riga) {
     if (!s.Solo_Agente)
@@ -73,34 +79,24 @@ void ScansioniPeriodo::fineArticoli() {
     righeLette_.clear();
 }
 
-qint16 ScansioniPeriodo::flagCausaleMagazzino(const QString& causale, QString& flag) {
-    auto trovata = causaliMagazzino_.constFind(causale);
-    if (trovata == causaliMagazzino_.constEnd()) {
-        QString letto;
-        const qint16 esito = Leggi_CA_CAUMAG(c_.host, causale, letto);
-        if (esito == Esito::kErroreDb) {
-            flag = letto;
-            return esito;
-        }
-        trovata = causaliMagazzino_.insert(causale, {esito, letto});
-    }
-    flag = trovata->second;
-    return trovata->first;
+Lettura<QString> ScansioniPeriodo::flagCausaleMagazzino(const QString& causale) {
+    const auto trovata = causaliMagazzino_.constFind(causale);
+    if (trovata != causaliMagazzino_.constEnd())
+        return *trovata;
+    auto letta = Leggi_CA_CAUMAG(c_.host, causale);
+    if (!letta.errore())
+        causaliMagazzino_.insert(causale, letta);
+    return letta;
 }
 
-qint16 ScansioniPeriodo::flagCausaleOrdine(const QString& causale, QString& flag) {
-    auto trovata = causaliOrdine_.constFind(causale);
-    if (trovata == causaliOrdine_.constEnd()) {
-        QString letto;
-        const qint16 esito = Leggi_OR_CAUMAG(c_.host, causale, letto);
-        if (esito == Esito::kErroreDb) {
-            flag = letto;
-            return esito;
-        }
-        trovata = causaliOrdine_.insert(causale, {esito, letto});
-    }
-    flag = trovata->second;
-    return trovata->first;
+Lettura<QString> ScansioniPeriodo::flagCausaleOrdine(const QString& causale) {
+    const auto trovata = causaliOrdine_.constFind(causale);
+    if (trovata != causaliOrdine_.constEnd())
+        return *trovata;
+    auto letta = Leggi_OR_CAUMAG(c_.host, causale);
+    if (!letta.errore())
+        causaliOrdine_.insert(causale, letta);
+    return letta;
 }
 
 Lettura<QVariant> ScansioniPeriodo::fornitoreArticolo() {
@@ -164,16 +160,17 @@ RigheArticolo* ScansioniPeriodo::righeArticolo(OrigineRighe origine, const QDate
     return &*trovate;
 }
 
-QString ScansioniPeriodo::gruppoParte(const QString& tipo, const QString& codice) {
+Lettura<QString> ScansioniPeriodo::gruppoParte(const QString& tipo, const QString& codice) {
     const QString chiave = tipo + u'\x1f' + codice;
     const auto trovato = gruppi_.constFind(chiave);
     if (trovato != gruppi_.constEnd())
-        return *trovato;
+        return {Esito::kTrovato, *trovato};
     const Lettura<QString> r = Leggi_CO_CLIFOR(c_.host, codice, 15, tipo);
+    if (r.errore())
+        return r.fallitaCome<QString>();
     const QString gruppo = r.trovato() ? r.valore : QString();
-    if (!r.errore())
-        gruppi_.insert(chiave, gruppo);
-    return gruppo;
+    gruppi_.insert(chiave, gruppo);
+    return {Esito::kTrovato, gruppo};
 }
 
 Lettura<QString> ScansioniPeriodo::contrattoParte(const QString& tipo, const QString& codice) {
@@ -188,8 +185,10 @@ Lettura<QString> ScansioniPeriodo::contrattoParte(const QString& tipo, const QSt
 }
 
 // The party's nation and group tests; true drops the row. With no kind chosen the group is
-// looked up under the head's kind.
-bool ScansioniPeriodo::testataEsclusa(const RigaPeriodo& riga, bool ordini) {
+// looked up under the head's kind. A value that cannot be read counts as "", its failure added
+// to perse.
+bool ScansioniPeriodo::testataEsclusa(const RigaPeriodo& riga, bool ordini,
+                                      QList<Fallimento>& perse) {
     const SelezioniRun& s = c_.sel;
     const QString parte = riga.cod_clifor_c.value_or(QString());
     if (s.Solo_Cli_For) {
@@ -229,9 +228,15 @@ bool ScansioniPeriodo::testataEsclusa(const RigaPeriodo& riga, bool ordini) {
         QString valore;
         if (i == 0) {
             const Lettura<QVariant> n = c_.cache.Leggi_CA_ANAGRAFICHE(parte, 3);
+            if (n.errore())
+                perse.append(n.fallimento);
             valore = n.trovato() ? n.valore.toString() : QString();
         } else {
-            valore = gruppoParte(s.Tp_CF.isEmpty() ? riga.ind_clifor_c : s.Tp_CF, parte);
+            const Lettura<QString> g =
+                gruppoParte(s.Tp_CF.isEmpty() ? riga.ind_clifor_c : s.Tp_CF, parte);
+            if (g.errore())
+                perse.append(g.fallimento);
+            valore = g.valore;
         }
         if (s.Na_Gr_Esclusa[i] ? valore == s.Codice_Na_Gr[i] : valore != s.Codice_Na_Gr[i])
             return true;
@@ -239,23 +244,25 @@ bool ScansioniPeriodo::testataEsclusa(const RigaPeriodo& riga, bool ordini) {
     return false;
 }
 
-QString ScansioniPeriodo::ultimoCosto(const QString& articolo) {
+Lettura<QString> ScansioniPeriodo::ultimoCosto(const QString& articolo) {
     const auto trovato = ultimiCosti_.constFind(articolo);
     if (trovato != ultimiCosti_.constEnd())
-        return *trovato;
-    QString costo;
-    if (Leggi_MG_CONART(c_, 1, articolo, costo) != Esito::kErroreDb)
-        ultimiCosti_.insert(articolo, costo);
+        return {Esito::kTrovato, *trovato};
+    const Lettura<QString> costo = Leggi_MG_CONART(c_, 1, articolo);
+    if (!costo.errore())
+        ultimiCosti_.insert(articolo, costo.valore);
     return costo;
 }
 
-Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga) {
+Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga, QList<Fallimento>& perse) {
     const QString& articolo = riga.Cod_Art;
     const QString quantita = numeroPeriodo(riga.Qta_Merce).testo();
     Decimale v;
     bool trovato = false;
     const Lettura<QString> contratto =
         contrattoParte(riga.ind_clifor_c, riga.cod_clifor_c.value_or(QString()));
+    if (contratto.errore())
+        perse.append(contratto.fallimento);
     const std::optional<QHash<QString, PrezzoContratto>>* delContratto =
         contratto.trovato() && righeDelCodice_ ? &prezziDelContratto(contratto.valore) : nullptr;
     if (delContratto && *delContratto) {
@@ -269,10 +276,11 @@ Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga) {
         const QString chiave = contratto.valore + u'\x1f' + articolo + u'\x1f' + quantita;
         auto prezzo = prezziContratto_.constFind(chiave);
         if (prezzo == prezziContratto_.constEnd()) {
-            Decimale valore;
-            const qint16 esito =
-                Leggi_PZ_PREZZI_CONTRATTI(c_.host, contratto.valore, articolo, quantita, valore);
-            prezzo = prezziContratto_.insert(chiave, {esito, valore});
+            const Lettura<Decimale> letto =
+                Leggi_PZ_PREZZI_CONTRATTI(c_.host, contratto.valore, articolo, quantita);
+            if (letto.errore())
+                perse.append(letto.fallimento);
+            prezzo = prezziContratto_.insert(chiave, {letto.esito, letto.valore});
         }
         trovato = prezzo->first == Esito::kTrovato;
         if (trovato)
@@ -280,6 +288,8 @@ Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga) {
     }
     if (!trovato && riga.cod_listino) {
         const Lettura<QString> p = c_.prezzoListino(articolo, *riga.cod_listino, 0);
+        if (p.errore())
+            perse.append(p.fallimento);
         const double prezzo = Decimale::daTesto(p.valore).value_or(Decimale{}).numero();
         v = Decimale::daNumero(Arrotonda_Due_Decimali(riga.Qta_Merce.value_or(0) * prezzo));
     }
@@ -319,22 +329,29 @@ ScansioniPeriodo::prezziDelContratto(const QString& contratto) {
                                     errore.ok() ? std::optional(std::move(prezzi)) : std::nullopt);
 }
 
-Decimale ScansioniPeriodo::costoVenduto(const RigaPeriodo& riga) {
+Decimale ScansioniPeriodo::costoVenduto(const RigaPeriodo& riga, QList<Fallimento>& perse) {
     Decimale costo;
     switch (c_.stato.Base_Costo_Venduto) {
-    case kCostoUltimoAcquisto:
-        costo = Decimale::daTesto(ultimoCosto(riga.Cod_Art)).value_or(Decimale{});
+    case kCostoUltimoAcquisto: {
+        const Lettura<QString> ultimo = ultimoCosto(riga.Cod_Art);
+        if (ultimo.errore())
+            perse.append(ultimo.fallimento);
+        costo = Decimale::daTesto(ultimo.valore).value_or(Decimale{});
         break;
+    }
     case kCostoStandard: {
         const QVariant standard = c_.articolo(c_.colonne.val_costo_std);
         costo = ValoriHost::nullo(standard) ? Decimale{} : Decimale::daNumero(standard.toDouble());
         break;
     }
-    case kCostoListino:
-        costo = Decimale::daTesto(
-                    c_.prezzoListino(codiceArticolo(), c_.stato.Listini_Stampa[0], 0).valore)
-                    .value_or(Decimale{});
+    case kCostoListino: {
+        const Lettura<QString> listino =
+            c_.prezzoListino(codiceArticolo(), c_.stato.Listini_Stampa[0], 0);
+        if (listino.errore())
+            perse.append(listino.fallimento);
+        costo = Decimale::daTesto(listino.valore).value_or(Decimale{});
         break;
+    }
     default:
         break; // no basis: the row's own value
     }
@@ -401,7 +418,10 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
         if (operazione == 2) {
             if (c_.stato.Lis_Ult_Costo.isEmpty())
                 return;
-            p = c_.prezzoListino(articolo, c_.stato.Lis_Ult_Costo, 0).valore;
+            const Lettura<QString> listino = c_.prezzoListino(articolo, c_.stato.Lis_Ult_Costo, 0);
+            if (listino.errore())
+                ValoriHost::riporta(c_.host, listino.fallimento);
+            p = listino.valore;
         } else {
             const QVariant standard = c_.articolo(c_.colonne.val_costo_std);
             if (ValoriHost::nullo(standard)) {
@@ -427,6 +447,8 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
         if (causale != u"010")
             return;
         const Lettura<QVariant> fornitore = c_.cache.Leggi_MG_ArtBase(articolo, 21);
+        if (fornitore.errore())
+            ValoriHost::riporta(c_.cache.contesto(), fornitore.fallimento);
         if (fornitore.esito != Esito::kNonTrovato)
             return;
         fornitoriScritti_ = true;
@@ -440,7 +462,10 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
     case 7: {
         if (causale != u"001" || !(prezzo > Decimale{}))
             return;
-        if (ultimoCosto(articolo) != u"0")
+        const Lettura<QString> ultimo = ultimoCosto(articolo);
+        if (ultimo.errore())
+            ValoriHost::riporta(c_.host, ultimo.fallimento);
+        if (ultimo.valore != u"0")
             return;
         const auto r = c_.host.azienda.esegui(
             QStringLiteral("UPDATE MG_CONART SET val_uca_acquis = ? WHERE cod_art = ? AND "
@@ -502,11 +527,18 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
     // Out of a detail print the lines read the last row counted, once the rows are done.
     const RigaPeriodo* ultima = nullptr;
     for (RigaPeriodo& riga : *righe) {
-        if (!riga.conTestata || testataEsclusa(riga, false))
+        if (!riga.conTestata)
+            continue;
+        QList<Fallimento> perse;
+        const bool esclusa = testataEsclusa(riga, false, perse);
+        riportaPerse(c_.host, perse);
+        if (esclusa)
             continue;
         operazioneSpeciale(riga);
-        QString flag;
-        flagCausaleMagazzino(riga.causale, flag);
+        const Lettura<QString> causale = flagCausaleMagazzino(riga.causale);
+        if (causale.errore())
+            ValoriHost::riporta(c_.host, causale.fallimento);
+        const QString& flag = causale.valore;
         if (flag == QString(kLunghezzaFlagMagazzino, u'0') ||
             flag.at(kPosizioneFunzioneCausale - 1) == u'3')
             continue;
@@ -520,12 +552,18 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
         const Decimale prezzo = numeroPeriodo(riga.Prz_Merce);
         const Decimale valore = numeroPeriodo(riga.Val_Merce);
         if (!qta.zero() || !numeroPeriodo(riga.val_merce_doc).zero()) {
-            if (s.Con_Val_Contratto == 1)
-                applicaSegnoPeriodo(s.Valori, flag, 41, valoreContratto(riga),
-                                    kPosizioneScarichiClienti);
-            if (s.Con_Costo_Venduto == 1)
-                applicaSegnoPeriodo(s.Valori, flag, 42, costoVenduto(riga),
-                                    kPosizioneScarichiClienti);
+            if (s.Con_Val_Contratto == 1) {
+                perse.clear();
+                const Decimale contratto = valoreContratto(riga, perse);
+                riportaPerse(c_.host, perse);
+                applicaSegnoPeriodo(s.Valori, flag, 41, contratto, kPosizioneScarichiClienti);
+            }
+            if (s.Con_Costo_Venduto == 1) {
+                perse.clear();
+                const Decimale costo = costoVenduto(riga, perse);
+                riportaPerse(c_.host, perse);
+                applicaSegnoPeriodo(s.Valori, flag, 42, costo, kPosizioneScarichiClienti);
+            }
             const Decimale q = quantitaArticolo(riga);
             const Decimale quantita = q > Decimale{} && prezzo < Decimale{} ? Decimale{} - q : q;
             const Decimale importo = c_.sel.Solo_Omaggi && valore.zero() ? prezzo * qta : valore;
@@ -562,10 +600,17 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
     const bool dettaglio = c_.sel.Stampa_Mov_Mag;
     const RigaPeriodo* ultima = nullptr;
     for (const RigaPeriodo& riga : *righe) {
-        if (!riga.conTestata || testataEsclusa(riga, true))
+        if (!riga.conTestata)
             continue;
-        QString flag;
-        flagCausaleOrdine(riga.causale, flag);
+        QList<Fallimento> perse;
+        const bool esclusa = testataEsclusa(riga, true, perse);
+        riportaPerse(c_.host, perse);
+        if (esclusa)
+            continue;
+        const Lettura<QString> causale = flagCausaleOrdine(riga.causale);
+        if (causale.errore())
+            ValoriHost::riporta(c_.host, causale.fallimento);
+        const QString& flag = causale.valore;
         if (flag == QString(kLunghezzaFlagOrdini, u'0'))
             continue;
         if (dettaglio) {
@@ -590,9 +635,13 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
             for (int codice = 44; codice <= 49; ++codice) {
                 if (flag.at(codice - 1) != u'+')
                     continue;
-                if (codice == 48 && residuo > Decimale{})
+                if (codice == 48 && residuo > Decimale{}) {
+                    const Lettura<QVariant> fornitore = fornitoreArticolo();
+                    if (fornitore.errore())
+                        ValoriHost::riporta(c_.host, fornitore.fallimento);
                     Aggiungi_Residuo_Ordine(c_, codiceArticolo, residuo.testo().replace(u',', u'.'),
-                                            fornitoreArticolo());
+                                            fornitore);
+                }
                 s.Valori[codice] += importi[codice - 44];
             }
         }

@@ -46,9 +46,9 @@ public:
     void Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnalato, qint16& Ok_Ord,
                             const QString& Anno);
 
-    // Read once a run.
-    qint16 flagCausaleMagazzino(const QString& causale, QString& flag);
-    qint16 flagCausaleOrdine(const QString& causale, QString& flag);
+    // Read once a run; a failed read is read again next time, its failure unreported.
+    Lettura<QString> flagCausaleMagazzino(const QString& causale);
+    Lettura<QString> flagCausaleOrdine(const QString& causale);
 
 private:
     // What a walk read of one period: the rows by article code and, once an article of kind
@@ -63,16 +63,18 @@ private:
     // failed read (reported).
     RigheArticolo* righeArticolo(OrigineRighe origine, const QDate& inizio, const QDate& dopoFine);
     // The head tests of the movement selections; true drops the row.
-    bool testataEsclusa(const RigaPeriodo& riga, bool ordini);
-    QString gruppoParte(const QString& tipo, const QString& codice);
+    bool testataEsclusa(const RigaPeriodo& riga, bool ordini, QList<Fallimento>& perse);
+    Lettura<QString> gruppoParte(const QString& tipo, const QString& codice);
     Lettura<QString> contrattoParte(const QString& tipo, const QString& codice);
-    Decimale valoreContratto(const RigaPeriodo& riga);
+    // The failures of the reads it takes the value from go to perse, in order.
+    Decimale valoreContratto(const RigaPeriodo& riga, QList<Fallimento>& perse);
     // The walk's price rows of a contract by article, the first of each; nullopt after a
     // failed read.
     const std::optional<QHash<QString, PrezzoContratto>>&
     prezziDelContratto(const QString& contratto);
-    Decimale costoVenduto(const RigaPeriodo& riga);
-    QString ultimoCosto(const QString& articolo);
+    Decimale costoVenduto(const RigaPeriodo& riga, QList<Fallimento>& perse);
+    // Read once an article; a failed read is read again next time.
+    Lettura<QString> ultimoCosto(const QString& articolo);
     void operazioneSpeciale(RigaPeriodo& riga);
     // Writes the columns on the movement row and on riga; the error is left for the caller.
     DbError salvaRigaMovimento(RigaPeriodo& riga, const QVariantMap& valori);
@@ -89,8 +91,8 @@ private:
     Lettura<QVariant> fornitoreArticolo();
 
     ContestoStampa& c_;
-    QHash<QString, std::pair<qint16, QString>> causaliMagazzino_;
-    QHash<QString, std::pair<qint16, QString>> causaliOrdine_;
+    QHash<QString, Lettura<QString>> causaliMagazzino_;
+    QHash<QString, Lettura<QString>> causaliOrdine_;
     QHash<QString, QString> gruppi_;
     QHash<QString, Lettura<QString>> contratti_;
     QHash<QString, std::pair<qint16, Decimale>> prezziContratto_;

@@ -318,14 +318,26 @@ Decimale decimaleColonna(const LetturaColonna& l) {
     return numeroCampo(ValoriHost::testoItaliano(l.valore)).value_or(Decimale{});
 }
 
-// A reader that fails for a reason of its own is tried once more; then the field is "0".
-template <typename Leggi> Lettura<QString> conUnaRipetizione(Leggi leggi) {
+// A reader that fails for a reason of its own is tried once more; then the field is "0". The
+// failure of each try goes to perse, in order.
+template <typename Leggi>
+Lettura<QString> conUnaRipetizione(Leggi leggi, QList<Fallimento>& perse) {
     Lettura<QString> r = leggi();
-    if (r.errore())
+    if (r.errore()) {
+        perse.append(r.fallimento);
         r = leggi();
-    if (r.errore())
+    }
+    if (r.errore()) {
+        perse.append(r.fallimento);
         r.valore = QStringLiteral("0");
+    }
     return r;
+}
+
+// The failures a field got, shown in order before the line goes on.
+void riportaPerse(const ContestoStampa& c, const QList<Fallimento>& perse) {
+    for (const Fallimento& f : perse)
+        ValoriHost::riporta(c.host, f);
 }
 
 QString codiceArticoloCampo(const ContestoStampa& c) {
@@ -419,7 +431,10 @@ RisultatoCampo prezzoListinoCampo(ContestoStampa& c, int codice, ValoreCampo& v)
         return {EsitoCampo::RigaAssente, {}, {}};
     const QString articolo = codiceArticoloCampo(c);
     const QString listino = c.stato.Listini_Stampa.at(static_cast<size_t>(codice - 30));
-    v.testo = conUnaRipetizione([&] { return c.prezzoListino(articolo, listino, 0); }).valore;
+    QList<Fallimento> perse;
+    v.testo =
+        conUnaRipetizione([&] { return c.prezzoListino(articolo, listino, 0); }, perse).valore;
+    riportaPerse(c, perse);
     return {};
 }
 
@@ -458,10 +473,13 @@ RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
             return esitoDi(u);
         if (!u.nullo())
             costo = testoColonna(u);
-        if (numeroCampo(costo).value_or(Decimale{}).zero() && !c.stato.Lis_Ult_Costo.isEmpty())
-            costo = conUnaRipetizione([&] {
-                        return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0);
-                    }).valore;
+        if (numeroCampo(costo).value_or(Decimale{}).zero() && !c.stato.Lis_Ult_Costo.isEmpty()) {
+            QList<Fallimento> perse;
+            costo = conUnaRipetizione(
+                        [&] { return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0); }, perse)
+                        .valore;
+            riportaPerse(c, perse);
+        }
         break;
     }
     case kCostoStandard: {
@@ -472,13 +490,17 @@ RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
             costo = testoColonna(s);
         break;
     }
-    case kCostoListino:
-        costo = conUnaRipetizione([&] {
-                    return c.prezzoListino(articolo, c.stato.Listini_Stampa.at(0), 0);
-                }).valore;
+    case kCostoListino: {
+        QList<Fallimento> perse;
+        costo =
+            conUnaRipetizione(
+                [&] { return c.prezzoListino(articolo, c.stato.Listini_Stampa.at(0), 0); }, perse)
+                .valore;
+        riportaPerse(c, perse);
         if (costo.isEmpty())
             costo = QStringLiteral("0");
         break;
+    }
     default:
         break;
     }
@@ -502,8 +524,10 @@ RisultatoCampo tipoDocumentoCampo52(ContestoStampa& c, ValoreCampo& v) {
     if (t.nullo())
         return {};
     const QString codice = ValoriHost::taglia(testoColonna(t));
+    QList<Fallimento> perse;
     const Lettura<QString> descrizione =
-        conUnaRipetizione([&] { return c.cache.Leggi_MG_TIPODOC(1, codice); });
+        conUnaRipetizione([&] { return c.cache.Leggi_MG_TIPODOC(1, codice); }, perse);
+    riportaPerse(c, perse);
     v.testo =
         codice + u'-' + ValoriHost::taglia(descrizione.errore() ? QString() : descrizione.valore);
     return {};
@@ -596,9 +620,11 @@ RisultatoCampo ultimoCostoCampo93(ContestoStampa& c, ValoreCampo& v) {
     v.testo = testoColonna(l);
     if (numeroCampo(v.testo).value_or(Decimale{}).zero() && !c.stato.Lis_Ult_Costo.isEmpty()) {
         const QString articolo = codiceArticoloCampo(c);
-        v.testo = conUnaRipetizione([&] {
-                      return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0);
-                  }).valore;
+        QList<Fallimento> perse;
+        v.testo = conUnaRipetizione(
+                      [&] { return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0); }, perse)
+                      .valore;
+        riportaPerse(c, perse);
     }
     return {};
 }
@@ -654,8 +680,14 @@ RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCa
         if (!o.ok())
             return esitoDi(o);
         obsoleto = !o.nullo();
-        if (Leggi_MG_CONART(c, 2, articolo, ultimaVendita) == Esito::kErroreDb)
-            Leggi_MG_CONART(c, 2, articolo, ultimaVendita);
+        // Tried once more; a date that cannot be read is "".
+        Lettura<QString> vendita = Leggi_MG_CONART(c, 2, articolo);
+        for (int prova = 0; prova < 2 && vendita.errore(); ++prova) {
+            ValoriHost::riporta(c.host, vendita.fallimento);
+            if (prova == 0)
+                vendita = Leggi_MG_CONART(c, 2, articolo);
+        }
+        ultimaVendita = vendita.valore;
     }
     if (!sceltoPerObsolescenza(criterio, *esistenza, ultimaVendita, obsoleto))
         return scartata;

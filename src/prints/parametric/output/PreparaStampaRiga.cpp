@@ -98,7 +98,8 @@ private:
     void colonneContratto(int larghezza);
     void colonneCostoVenduto(int larghezza, const Decimale& costo);
     void colonneListino(int codice);
-    Decimale ricaricoOProvvigione(const QString& listino);
+    // The failures of the reads it takes the values from go to perse, in order.
+    Decimale ricaricoOProvvigione(const QString& listino, QList<Fallimento>& perse);
 
     ContestoStampa& c_;
     StatoFrmZqQXSTAR& s_;
@@ -209,20 +210,32 @@ void CostruttoreRiga::colonneCostoVenduto(int larghezza, const Decimale& costo) 
     colonna(percentuale, 2, larghezza - 1, 2);
 }
 
-Decimale CostruttoreRiga::ricaricoOProvvigione(const QString& listino) {
+Decimale CostruttoreRiga::ricaricoOProvvigione(const QString& listino, QList<Fallimento>& perse) {
     const QString art = articolo();
     QString costo = QStringLiteral("0");
-    if (!c_.sel.Saldi_Da_Mov && Leggi_MG_CONART(c_, 1, art, costo) == Esito::kErroreDb &&
-        Leggi_MG_CONART(c_, 1, art, costo) == Esito::kErroreDb)
-        costo = QStringLiteral("0");
-    Decimale nCosto = numeroCampo(costo).value_or(Decimale{});
-    if (nCosto.zero() && !s_.Lis_Ult_Costo.isEmpty()) {
-        const Lettura<QString> p = c_.prezzoListino(art, s_.Lis_Ult_Costo, 0);
-        nCosto = numeroCampo(p.errore() ? QString() : p.valore).value_or(Decimale{});
+    if (!c_.sel.Saldi_Da_Mov) {
+        // Tried once more; then "0".
+        Lettura<QString> ultimo = Leggi_MG_CONART(c_, 1, art);
+        if (ultimo.errore()) {
+            perse.append(ultimo.fallimento);
+            ultimo = Leggi_MG_CONART(c_, 1, art);
+        }
+        if (ultimo.errore())
+            perse.append(ultimo.fallimento);
+        else
+            costo = ultimo.valore;
     }
-    auto prezzo = [&] {
-        const Lettura<QString> p = c_.prezzoListino(art, listino, 0);
+    const auto numeroListino = [&](const QString& listinoLetto) {
+        const Lettura<QString> p = c_.prezzoListino(art, listinoLetto, 0);
+        if (p.errore())
+            perse.append(p.fallimento);
         return numeroCampo(p.errore() ? QString() : p.valore).value_or(Decimale{});
+    };
+    Decimale nCosto = numeroCampo(costo).value_or(Decimale{});
+    if (nCosto.zero() && !s_.Lis_Ult_Costo.isEmpty())
+        nCosto = numeroListino(s_.Lis_Ult_Costo);
+    auto prezzo = [&] {
+        return numeroListino(listino);
     };
     const QVariant ricarico = c_.articolo(c_.colonne.prc_ricar_ven);
     const Decimale percentuale =
@@ -271,6 +284,8 @@ void CostruttoreRiga::colonneListino(int codice) {
             QString sconto;
             if (!totali()) {
                 const Lettura<QString> p = c_.prezzoListino(articolo(), listino, selettore);
+                if (p.errore())
+                    ValoriHost::riporta(c_.host, p.fallimento);
                 sconto = p.errore() ? QStringLiteral("0") : p.valore;
             }
             colonna(sconto, 2, s_.Lun_Sconti, 2);
@@ -278,8 +293,12 @@ void CostruttoreRiga::colonneListino(int codice) {
     }
     if (s_.Lun_Ricarico >= 1) {
         QString importo;
-        if (!totali())
-            importo = ricaricoOProvvigione(listino).testo().replace(u',', u'.');
+        if (!totali()) {
+            QList<Fallimento> perse;
+            importo = ricaricoOProvvigione(listino, perse).testo().replace(u',', u'.');
+            for (const Fallimento& f : perse)
+                ValoriHost::riporta(c_.host, f);
+        }
         colonna(importo, 2, s_.Lun_Ricarico, 2);
     }
 }

@@ -210,7 +210,10 @@ qint16 Verifica_Art_Movimentato(const StatoFrmZqQXSTAR& stato) {
 void Aggiungi_Residuo_Ordine(ContestoStampa& c, const QString& articolo, const QString& quantita) {
     if (!(Decimale::daTesto(quantita).value_or(Decimale{}) > Decimale{}))
         return;
-    Aggiungi_Residuo_Ordine(c, articolo, quantita, c.cache.Leggi_MG_ArtBase(articolo, 21));
+    const auto articolo2 = c.cache.Leggi_MG_ArtBase(articolo, 21);
+    if (articolo2.errore())
+        ValoriHost::riporta(c.cache.contesto(), articolo2.fallimento);
+    Aggiungi_Residuo_Ordine(c, articolo, quantita, articolo2);
 }
 
 void Aggiungi_Residuo_Ordine(ContestoStampa& c, const QString& articolo, const QString& quantita,
@@ -308,6 +311,8 @@ void Prepara_Intestazione(ContestoStampa& c) {
     const qsizetype trattino = nomeDb.indexOf(u'_');
     const Lettura<QVariant> societa =
         c.cache.Leggi_CA_ANAGRAFICHE(trattino < 0 ? nomeDb : nomeDb.mid(trattino + 1), 1);
+    if (societa.errore())
+        ValoriHost::riporta(c.cache.contesto(), societa.fallimento);
     const QString nome =
         societa.trovato() ? ValoriHost::taglia(societa.valore.toString()) : QString();
     QString titolo =

@@ -1,7 +1,6 @@
 #include "prints/parametric/readers/LettureCausali.h"
 
 #include "hostdb/Esito.h"
-#include "hostdb/ValoriHost.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -34,40 +33,41 @@ constexpr ColonnaFlagCausale kColonneCausaleOrdini[] = {
 };
 
 template <size_t N>
-qint16 leggiFlagCausale(const ContestoHost& host, const QString& routine, const QString& tabella,
-                        const QString& chiave, const QString& causale, int lunghezza,
-                        const ColonnaFlagCausale (&colonne)[N], QString& flag) {
-    flag = QString(lunghezza, u'0');
+Lettura<QString> leggiFlagCausale(const ContestoHost& host, const QString& routine,
+                                  const QString& tabella, const QString& chiave,
+                                  const QString& causale, int lunghezza,
+                                  const ColonnaFlagCausale (&colonne)[N]) {
+    Lettura<QString> flag{Esito::kTrovato, QString(lunghezza, u'0')};
     const auto r = host.archiviComuni().primaRiga(
         QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(host.tabellaComune(tabella), chiave),
         {causale});
     if (!r.ok())
-        return ValoriHost::riporta(host, routine, r.errore);
+        return Lettura<QString>::fallita(routine, r.errore, flag.valore);
     if (!r.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, flag.valore};
     for (const ColonnaFlagCausale& c : colonne) {
         const QString valore = Db::testo(r.valore->value(QString::fromLatin1(c.colonna)));
         if (!valore.isEmpty())
-            flag[c.posizione - 1] = valore.at(0);
+            flag.valore[c.posizione - 1] = valore.at(0);
     }
-    return Esito::kTrovato;
+    return flag;
 }
 
 } // namespace
 
-qint16 Leggi_CA_CAUMAG(const ContestoHost& host, const QString& causale, QString& flag) {
+Lettura<QString> Leggi_CA_CAUMAG(const ContestoHost& host, const QString& causale) {
     return leggiFlagCausale(host, QStringLiteral("Leggi_CA_CAUMAG"), QStringLiteral("CA_CAUMAG"),
                             QStringLiteral("cod_caumag"), causale, kLunghezzaFlagMagazzino,
-                            kColonneCausaleMagazzino, flag);
+                            kColonneCausaleMagazzino);
 }
 
-qint16 Leggi_OR_CAUMAG(const ContestoHost& host, const QString& causale, QString& flag) {
-    const qint16 esito = leggiFlagCausale(
-        host, QStringLiteral("Leggi_OR_CAUMAG"), QStringLiteral("CA_CAUORD"),
-        QStringLiteral("cod_cauord"), causale, kLunghezzaFlagOrdini, kColonneCausaleOrdini, flag);
-    if (esito == Esito::kTrovato)
-        flag.replace(43, 6, QStringLiteral("++++++"));
-    return esito;
+Lettura<QString> Leggi_OR_CAUMAG(const ContestoHost& host, const QString& causale) {
+    auto flag = leggiFlagCausale(host, QStringLiteral("Leggi_OR_CAUMAG"),
+                                 QStringLiteral("CA_CAUORD"), QStringLiteral("cod_cauord"), causale,
+                                 kLunghezzaFlagOrdini, kColonneCausaleOrdini);
+    if (flag.trovato())
+        flag.valore.replace(43, 6, QStringLiteral("++++++"));
+    return flag;
 }
 
 } // namespace StampeParametriche

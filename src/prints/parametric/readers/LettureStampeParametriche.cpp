@@ -2,7 +2,6 @@
 
 #include "core/DidascalieCampiLiberi.h"
 #include "hostdb/Esito.h"
-#include "hostdb/ValoriHost.h"
 
 #include <QSqlRecord>
 
@@ -10,45 +9,47 @@ namespace StampeParametriche {
 
 namespace {
 
-// The lines of a query, each the two columns joined by separatore as stored (Null as "").
-bool aggiungiRigheStampeParametriche(const ContestoHost& contesto, const QString& routine,
+// Appends the lines of a query to righe, each the two columns joined by separatore as stored
+// (Null as ""); a failed read appends none and keeps its failure in righe, unless one is kept.
+void aggiungiRigheStampeParametriche(const ContestoHost& contesto, const QString& routine,
                                      const QString& sql, const QString& separatore,
-                                     QStringList& righe) {
+                                     Lettura<QStringList>& righe) {
     const auto lette = contesto.azienda.righe(sql);
     if (!lette.ok()) {
-        ValoriHost::riporta(contesto, routine, lette.errore);
-        return false;
+        if (!righe.errore())
+            righe = Lettura<QStringList>::fallita(routine, lette.errore, righe.valore);
+        return;
     }
     for (const QSqlRecord& riga : lette.valore)
-        righe << Db::testo(riga.value(0)) + separatore + Db::testo(riga.value(1));
-    return !lette.valore.isEmpty();
+        righe.valore << Db::testo(riga.value(0)) + separatore + Db::testo(riga.value(1));
 }
 
 } // namespace
 
-qint16 Leggi_CO_GRUCLIFOR(const ContestoHost& contesto, const QString& tipo,
-                          const QString& gruppo) {
+Lettura<bool> Leggi_CO_GRUCLIFOR(const ContestoHost& contesto, const QString& tipo,
+                                 const QString& gruppo) {
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT ind_gruclifor FROM CO_GRUCLIFOR WHERE cod_gruclifor = ? "
                        "AND ind_gruclifor = ?"),
         {gruppo, tipo});
     if (!riga.ok())
-        return ValoriHost::riporta(contesto, QStringLiteral("Leggi_CO_GRUCLIFOR"), riga.errore);
-    return riga.valore ? Esito::kTrovato : Esito::kNonTrovato;
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_CO_GRUCLIFOR"), riga.errore);
+    return riga.valore ? Lettura<bool>{Esito::kTrovato, true}
+                       : Lettura<bool>{Esito::kNonTrovato, false};
 }
 
-QStringList Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto) {
+Lettura<QStringList> Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto) {
     const QString routine = QStringLiteral("Leggi_Lista_MG_TIPODOC");
-    QStringList righe{kTitoloTipiMagazzino};
+    Lettura<QStringList> righe{Esito::kTrovato, {kTitoloTipiMagazzino}};
     const auto tipi = contesto.azienda.righe(
         QStringLiteral("SELECT cod_tipodoc, Des_tipodoc FROM MG_TIPODOC ORDER BY cod_tipodoc"));
     if (!tipi.ok())
-        ValoriHost::riporta(contesto, routine, tipi.errore);
+        righe = Lettura<QStringList>::fallita(routine, tipi.errore, righe.valore);
     else if (tipi.valore.isEmpty())
         return {};
     for (const QSqlRecord& riga : tipi.valore)
-        righe << Db::testo(riga.value(0)) + QStringLiteral(" | ") + Db::testo(riga.value(1));
-    righe << kTitoloTipiOrdini;
+        righe.valore << Db::testo(riga.value(0)) + QStringLiteral(" | ") + Db::testo(riga.value(1));
+    righe.valore << kTitoloTipiOrdini;
     aggiungiRigheStampeParametriche(
         contesto, routine,
         QStringLiteral("SELECT cod_tipoord, des_tipoord FROM OR_TIPODOC ORDER BY des_tipoord"),
@@ -56,8 +57,8 @@ QStringList Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto) {
     return righe;
 }
 
-QStringList Leggi_Lista_Tipi_Omaggi(const ContestoHost& contesto) {
-    QStringList righe{kTuttiGliOmaggi};
+Lettura<QStringList> Leggi_Lista_Tipi_Omaggi(const ContestoHost& contesto) {
+    Lettura<QStringList> righe{Esito::kTrovato, {kTuttiGliOmaggi}};
     aggiungiRigheStampeParametriche(
         contesto, QStringLiteral("Leggi_Lista_Tipi_Omaggi"),
         QStringLiteral("SELECT cod_tipoomag, des_tipoomag FROM MG_TIPOOMAG ORDER BY cod_tipoomag"),
@@ -65,8 +66,8 @@ QStringList Leggi_Lista_Tipi_Omaggi(const ContestoHost& contesto) {
     return righe;
 }
 
-QStringList Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto) {
-    QStringList righe;
+Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto) {
+    Lettura<QStringList> righe;
     aggiungiRigheStampeParametriche(
         contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"),
         QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI ORDER BY cod_dep"),

@@ -16,29 +16,31 @@ Lettura<QString> Leggi_PZ_CONTRATTO(const ContestoHost& host, const QString& ind
                        "cod_clifor = ? ORDER BY cod_contratto"),
         {indClifor, codClifor});
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(host, QStringLiteral("Leggi_PZ_CONTRATTO"),
-                                                  r.errore);
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_PZ_CONTRATTO"), r.errore);
     if (!r.valore)
         return {Esito::kNonTrovato, QString()};
     return {Esito::kTrovato, Db::testo(*r.valore)};
 }
 
-qint16 Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contratto,
-                                 const QString& articolo, const QString& quantita,
-                                 Decimale& valore) {
+Lettura<Decimale> Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contratto,
+                                            const QString& articolo, const QString& quantita,
+                                            Decimale senzaPrezzo) {
     const auto r = host.azienda.primaRiga(
         QStringLiteral("SELECT Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4 "
                        "FROM PZ_PREZZICONTR WHERE cod_contratto = ? AND cod_art_base = ? "
                        "ORDER BY Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4"),
         {contratto, articolo});
     if (!r.ok())
-        return ValoriHost::riporta(host, QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI"), r.errore);
+        return Lettura<Decimale>::fallita(QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI"), r.errore,
+                                          senzaPrezzo);
     std::optional<PrezzoContratto> riga;
     if (r.valore)
         riga = PrezzoContratto{
             r.valore->value(0),
             {r.valore->value(1), r.valore->value(2), r.valore->value(3), r.valore->value(4)}};
-    return valorePZ_PREZZI_CONTRATTI(host, riga, quantita, valore);
+    Lettura<Decimale> letto{Esito::kTrovato, senzaPrezzo};
+    letto.esito = valorePZ_PREZZI_CONTRATTI(host, riga, quantita, letto.valore);
+    return letto;
 }
 
 qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
@@ -73,54 +75,49 @@ struct RigaMG_CONART {
     QVariant dat_upv_vendit;
 };
 
-// The values of Leggi_MG_CONART from the row read (nullopt: none, giving senzaRiga).
-qint16 valoreConartLetto(ContestoStampa& c, qint16 selettore, const QString& articolo,
-                         const std::optional<RigaMG_CONART>& riga, qint16 senzaRiga,
-                         QString& valore) {
-    qint16 esito = Esito::kTrovato;
-    if (selettore == 1)
-        valore = QStringLiteral("0");
-    else if (selettore == 2)
-        valore.clear();
-    if (!riga)
-        esito = senzaRiga;
-    else if (selettore == 1 && !ValoriHost::nullo(riga->val_uca_acquis))
-        valore = ValoriHost::testoItaliano(riga->val_uca_acquis);
-    else if (selettore == 2 && !ValoriHost::nullo(riga->dat_upv_vendit))
-        valore = ValoriHost::testoData(riga->dat_upv_vendit);
+// What Leggi_MG_CONART gives without a row.
+QString valoreSenzaConart(qint16 selettore) {
+    return selettore == 1 ? QStringLiteral("0") : QString();
+}
+
+// The values of Leggi_MG_CONART from the row read (nullopt: none).
+Lettura<QString> valoreConartLetto(ContestoStampa& c, qint16 selettore, const QString& articolo,
+                                   const std::optional<RigaMG_CONART>& riga) {
+    Lettura<QString> letto{riga ? Esito::kTrovato : Esito::kNonTrovato,
+                           valoreSenzaConart(selettore)};
+    if (riga && selettore == 1 && !ValoriHost::nullo(riga->val_uca_acquis))
+        letto.valore = ValoriHost::testoItaliano(riga->val_uca_acquis);
+    else if (riga && selettore == 2 && !ValoriHost::nullo(riga->dat_upv_vendit))
+        letto.valore = ValoriHost::testoData(riga->dat_upv_vendit);
     if (selettore == 1 && !c.stato.Lis_Ult_Costo.isEmpty() &&
-        Decimale::daTesto(valore).value_or(Decimale{}).zero()) {
-        const Lettura<QString> prezzo = c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0);
-        esito = prezzo.esito;
-        valore = prezzo.valore;
-    }
-    return esito;
+        Decimale::daTesto(letto.valore).value_or(Decimale{}).zero())
+        return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0);
+    return letto;
 }
 
 } // namespace
 
-qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
-                       QString& valore) {
+Lettura<QString> Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo) {
     // An article of a walk: its first row of those the walk read.
     if (const auto righe = c.saldi.conart(articolo, c.sel.Anno_Sel, c.stato.CodDepSel)) {
         std::optional<RigaMG_CONART> riga;
         if (!righe->isEmpty())
             riga = RigaMG_CONART{c.colonne.val_uca_acquis.valore(righe->first()),
                                  c.colonne.dat_upv_vendit.valore(righe->first())};
-        return valoreConartLetto(c, selettore, articolo, riga, Esito::kNonTrovato, valore);
+        return valoreConartLetto(c, selettore, articolo, riga);
     }
     const auto r = c.host.azienda.primaRiga(
         QStringLiteral("SELECT val_uca_acquis, dat_upv_vendit FROM MG_CONART WHERE cod_art = ? "
                        "AND num_esercizio = ? AND cod_dep = ? ORDER BY prg_conart"),
         {articolo, c.sel.Anno_Sel, c.stato.CodDepSel});
+    // A row that cannot be read takes no list price either.
     if (!r.ok())
-        return valoreConartLetto(
-            c, selettore, articolo, std::nullopt,
-            ValoriHost::riporta(c.host, QStringLiteral("Leggi_MG_CONART"), r.errore), valore);
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_CONART"), r.errore,
+                                         valoreSenzaConart(selettore));
     std::optional<RigaMG_CONART> riga;
     if (r.valore)
         riga = RigaMG_CONART{r.valore->value(0), r.valore->value(1)};
-    return valoreConartLetto(c, selettore, articolo, riga, Esito::kNonTrovato, valore);
+    return valoreConartLetto(c, selettore, articolo, riga);
 }
 
 Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo,
@@ -159,12 +156,13 @@ bool Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale& quantita) {
     if (selettore != 0 && selettore != 1)
         return true;
     const QSqlRecord& riga = *c.righe.riga;
-    qint16 principale = 0;
-    QString moltiplicatore;
-    QString divisore;
-    c.cache.Leggi_MG_ARTBASEUM(Db::testo(riga.value(QStringLiteral("Cod_Art"))),
-                               Db::testo(riga.value(QStringLiteral("Cod_Um_Doc"))), principale,
-                               moltiplicatore, divisore);
+    const auto unita =
+        c.cache.Leggi_MG_ARTBASEUM(Db::testo(riga.value(QStringLiteral("Cod_Art"))),
+                                   Db::testo(riga.value(QStringLiteral("Cod_Um_Doc"))));
+    if (unita.errore())
+        ValoriHost::riporta(c.cache.contesto(), unita.fallimento);
+    const QString& moltiplicatore = unita.valore.moltiplicatore;
+    const QString& divisore = unita.valore.divisore;
     const QVariant q =
         riga.value(selettore == 0 ? QStringLiteral("Qta_Merce") : QStringLiteral("Qta_evasa"));
     return quantitaNellUnita(c, ValoriHost::nullo(q) ? std::nullopt : std::optional(q.toDouble()),

@@ -2,7 +2,7 @@
 
 // The print window's own readers of single host values for the parametric line: contracts,
 // stock rows, the standard cost of a variant and a row's quantity in the article's unit.
-// Each reports its own database errors and gives Esito::kErroreDb after them.
+// A database error gives Esito::kErroreDb with the failure, which the run reports.
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -26,11 +26,11 @@ Lettura<QString> Leggi_PZ_CONTRATTO(const ContestoHost& host, const QString& ind
 
 // The value of a quantity at the contract's price and four discounts in cascade, rounded to two
 // decimals; 0 when the price is not above 0. A Null discount counts as 0. Of several price
-// rows the lowest price (then the lowest discounts) is used. Esito 1, valore unchanged, when
-// the contract has no price for the article.
-qint16 Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contratto,
-                                 const QString& articolo, const QString& quantita,
-                                 Decimale& valore);
+// rows the lowest price (then the lowest discounts) is used. Esito 1 and senzaPrezzo when the
+// contract has no price for the article.
+Lettura<Decimale> Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contratto,
+                                            const QString& articolo, const QString& quantita,
+                                            Decimale senzaPrezzo = {});
 // The same on the price row already read (nullopt: none): Prz_Merce and prc_sconto1 to 4.
 struct PrezzoContratto {
     QVariant Prz_Merce;
@@ -44,9 +44,9 @@ qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
 // walk, of the rows the walk read: ContestoStampa::saldi). Selector 1: the last purchase cost
 // ("0" when Null or no row), then, when that is 0 and Lis_Ult_Costo is set, the price of that
 // list with its result. Selector 2: the last sale date "dd/mm/yyyy" ("" when Null or no row).
-// Esito 1: no stock row (or, selector 1, no list price).
-qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo,
-                       QString& valore);
+// Esito 1: no stock row (or, selector 1, no list price). A stock row that cannot be read gives
+// its failure with "0" (selector 1) or "", and no list price is read.
+Lettura<QString> Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& articolo);
 
 // Writes the value (a comma-decimal text) as standard cost (selector 1) of the variant.
 // Esito 1 and nothing written when the variant is missing; a value that is no number writes

@@ -8,6 +8,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "prints/parametric/readers/LettureStampeParametriche.h"
 #include "prints/parametric/windows/CampiStampeParametriche.h"
@@ -549,7 +550,10 @@ void FrmZqQXSTAR::Form_Load() {
     direzione_.opzione(1)->setChecked(true);
     const ContestoHost h = host();
     stato_.CodDepSel = QStringLiteral("000");
-    const QStringList depositi = StampeParametriche::Leggi_Lista_MG_DEPOSITI(h);
+    const auto lettiDepositi = StampeParametriche::Leggi_Lista_MG_DEPOSITI(h);
+    if (lettiDepositi.errore())
+        ValoriHost::riporta(h, lettiDepositi.fallimento);
+    const QStringList& depositi = lettiDepositi.valore;
     depositoSel_->addItems(depositi);
     if (!depositi.isEmpty())
         depositoSel_->setCurrentIndex(0);
@@ -575,7 +579,10 @@ void FrmZqQXSTAR::Form_Load() {
         caricata_ = false;
         return;
     }
-    omaggiSel_->addItems(StampeParametriche::Leggi_Lista_Tipi_Omaggi(h));
+    const auto omaggi = StampeParametriche::Leggi_Lista_Tipi_Omaggi(h);
+    if (omaggi.errore())
+        ValoriHost::riporta(h, omaggi.fallimento);
+    omaggiSel_->addItems(omaggi.valore);
     omaggiSel_->setCurrentIndex(0);
     for (QWidget* w :
          std::initializer_list<QWidget*>{codiceCF_, codiceAg_, tpCF_, tpAg_, omaggiSel_, docSel_})
@@ -594,7 +601,10 @@ void FrmZqQXSTAR::Form_Load() {
         chiaveNumerica(Leggi_Chiave_Ini(QStringLiteral("Ricavo_da_Perc_Margine"), QString(),
                                         kSezioneAmbiente, suite_.fileImpostazioni))
             .value_or(0);
-    const QStringList documenti = StampeParametriche::Leggi_Lista_MG_TIPODOC(h);
+    const auto lettiDocumenti = StampeParametriche::Leggi_Lista_MG_TIPODOC(h);
+    if (lettiDocumenti.errore())
+        ValoriHost::riporta(h, lettiDocumenti.fallimento);
+    const QStringList& documenti = lettiDocumenti.valore;
     docSel_->addItems(documenti);
     if (!documenti.isEmpty())
         docSel_->setCurrentIndex(0);

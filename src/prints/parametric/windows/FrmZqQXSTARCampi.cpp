@@ -10,6 +10,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/NazioniLocalita.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
@@ -249,9 +250,14 @@ EsitoRegola FrmZqQXSTAR::uscitaFornitore() {
         e.fuoco = fornitore_->objectName();
         return e;
     };
-    if (Leggi_CO_CLIFOR(host(), codice, 15, kFornitore).esito == Esito::kNonTrovato)
+    const Lettura<QString> gruppo = Leggi_CO_CLIFOR(host(), codice, 15, kFornitore);
+    if (gruppo.errore())
+        ValoriHost::riporta(host(), gruppo.fallimento);
+    if (gruppo.esito == Esito::kNonTrovato)
         return rifiuta(QStringLiteral("Il Codice indicato non è un fornitore o non esiste ."));
     const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
+    if (nome.errore())
+        ValoriHost::riporta(host(), nome.fallimento);
     if (!nome.trovato())
         return rifiuta(QStringLiteral("Il Fornitore indicato non esiste."));
     dFornitore_->setText(nome.valore.toString());
@@ -304,7 +310,12 @@ EsitoRegola FrmZqQXSTAR::uscitaArticolo(int indice) {
     QLineEdit* campo = nRec_[static_cast<size_t>(indice)];
     const QString codice = campo->text().trimmed();
     campo->setText(codice);
-    if (codice.isEmpty() || Leggi_MG_ArtBase(host(), codice, 0).esito != Esito::kNonTrovato)
+    if (codice.isEmpty())
+        return {};
+    const auto articolo = Leggi_MG_ArtBase(host(), codice, 0);
+    if (articolo.errore())
+        ValoriHost::riporta(host(), articolo.fallimento);
+    if (articolo.esito != Esito::kNonTrovato)
         return {};
     return rifiutaCampo(campo->objectName(), QStringLiteral("L'Articolo Digitato non esiste."));
 }
@@ -426,6 +437,8 @@ EsitoRegola FrmZqQXSTAR::uscitaAnagrafica(QLineEdit* codice, QLineEdit* nome, bo
     }
     codice->setText(testo);
     const auto anagrafica = Leggi_CA_ANAGRAFICHE(host(), testo, 1);
+    if (anagrafica.errore())
+        ValoriHost::riporta(host(), anagrafica.fallimento);
     if (!anagrafica.trovato())
         return rifiutaCampo(codice->objectName(),
                             QStringLiteral("L'anagrafica indicato non esiste."));
@@ -467,9 +480,18 @@ EsitoRegola FrmZqQXSTAR::uscitaNazioneGruppo(int indice) {
         campo->clear();
         return {};
     }
-    const bool esiste = indice == 1 ? StampeParametriche::Leggi_CO_GRUCLIFOR(
-                                          host(), tpCF_->text(), codice) == Esito::kTrovato
-                                    : Leggi_CA_NAZIONI_CAMPO(host(), codice, 2).trovato();
+    bool esiste = false;
+    if (indice == 1) {
+        const auto gruppo = StampeParametriche::Leggi_CO_GRUCLIFOR(host(), tpCF_->text(), codice);
+        if (gruppo.errore())
+            ValoriHost::riporta(host(), gruppo.fallimento);
+        esiste = gruppo.trovato();
+    } else {
+        const auto nazione = Leggi_CA_NAZIONI_CAMPO(host(), codice, 2);
+        if (nazione.errore())
+            ValoriHost::riporta(host(), nazione.fallimento);
+        esiste = nazione.trovato();
+    }
     if (!esiste)
         return rifiutaCampo(campo->objectName(),
                             indice == 1 ? QStringLiteral("Il gruppo indicato non esiste.")

@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
 #include "prints/parametric/output/CatalogoCampi.h"
@@ -219,6 +220,8 @@ EsitoRegola Par_Stam::uscitaListino(int indice) {
     if (campo->text().isEmpty())
         return {};
     const auto letta = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), campo->text(), 0);
+    if (letta.errore())
+        ValoriHost::riporta(contestoHost(contesto_), letta.fallimento);
     if (letta.esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), QStringLiteral("Il listino impostato non eiste"));
     return {};

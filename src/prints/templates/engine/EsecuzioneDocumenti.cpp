@@ -4,6 +4,7 @@
 #include "core/Dispositivo.h"
 #include "core/Formattazione.h"
 #include "core/StatoSuite.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "prints/templates/engine/EsecuzioniModelli.h"
 #include "prints/templates/readers/LettureFrmZqQXSTDO.h"
@@ -42,6 +43,8 @@ QString controllaSelezioniCmdOK(ContestoEsecuzione& c) {
                                              stato.CodDepSel, codiceTipoDocumento(s.Doc_Sel),
                                              s.Num_Doc,       s.Alfa_Doc};
             const auto testata = Leggi_MG_MOVMAGT(c.host, 0, documento, 0);
+            if (testata.errore())
+                ValoriHost::riporta(c.host, testata.fallimento);
             if (testata.trovato())
                 stato.Prg_Movimento_Doc =
                     testata.valore.value(QStringLiteral("prg_movimento")).toInt();

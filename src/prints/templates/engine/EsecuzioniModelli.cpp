@@ -82,8 +82,8 @@ qint16 documentoArticoloRun(AmbienteModello& run, const QString& codice,
 }
 
 // The articles of the selections in code order, all read before the first question or
-// document; none when the read fails (reported).
-QList<Articolo> articoliRun(AmbienteModello& run, const SelezioniModello& s) {
+// document; none with the failure, unreported, when the read fails.
+Lettura<QList<Articolo>> articoliRun(AmbienteModello& run, const SelezioniModello& s) {
     QString dove;
     Parametri valori;
     if (!s.Fornitore.isEmpty()) {
@@ -111,10 +111,9 @@ QList<Articolo> articoliRun(AmbienteModello& run, const SelezioniModello& s) {
             articoli.append(std::move(articolo));
             return true;
         });
-    if (!errore)
-        return articoli;
-    ValoriHost::riporta(host, kRoutineArticoliRun, errore);
-    return {};
+    if (errore)
+        return Lettura<QList<Articolo>>::fallita(kRoutineArticoliRun, errore);
+    return {Esito::kTrovato, std::move(articoli)};
 }
 
 // The rows of a movement with their row kind, in row order.
@@ -123,7 +122,8 @@ struct RigaRun {
     QString tipoRiga;
 };
 
-std::optional<QList<RigaRun>> righeRun(AmbienteModello& run, const QString& prgMovimento) {
+// None with the failure, unreported, when the read fails.
+Lettura<QList<RigaRun>> righeRun(AmbienteModello& run, const QString& prgMovimento) {
     const ContestoHost& host = run.cache.contesto();
     QList<RigaRun> righe;
     const DbError errore = host.azienda.scorriQuery(
@@ -139,11 +139,9 @@ std::optional<QList<RigaRun>> righeRun(AmbienteModello& run, const QString& prgM
             righe.append(std::move(r));
             return true;
         });
-    if (errore) {
-        ValoriHost::riporta(host, kRoutineMovimentiRun, errore);
-        return std::nullopt;
-    }
-    return righe;
+    if (errore)
+        return Lettura<QList<RigaRun>>::fallita(kRoutineMovimentiRun, errore);
+    return {Esito::kTrovato, std::move(righe)};
 }
 
 QString codiceRigaRun(const RigaRun& r) {
@@ -307,7 +305,10 @@ qint16 Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& s) {
     }
 
     qint16 salta = 0;
-    for (const Articolo& articolo : articoliRun(run, s)) {
+    const auto articoli = articoliRun(run, s);
+    if (articoli.errore())
+        ValoriHost::riporta(run.cache.contesto(), articoli.fallimento);
+    for (const Articolo& articolo : articoli.valore) {
         if (Filtra_Articoli(articolo, c.Sel_Su_Cod_Art, s, a.dialoghi) != 0)
             continue;
         ++c.PrRiga;
@@ -338,6 +339,8 @@ qint16 Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& s) {
 
 qint16 Esamina_CA_ANAGRAFICHE(AmbienteModello& run, const SelezioniModello& s) {
     const auto letta = LettureModelli::leggiAnagrafica(run.cache, s.Codice);
+    if (letta.errore())
+        ValoriHost::riporta(run.cache.contesto(), letta.fallimento);
     if (!letta.trovato())
         return 0;
     namespace ColAnagraficaRun = ModelliDocumento::ColAnagrafica;
@@ -366,11 +369,21 @@ qint16 Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& s) {
     if (salta != 0)
         return 0;
 
-    const auto testata = LettureModelli::leggiTestata(run.cache, s.prgMovimento);
+    QList<Fallimento> perse;
+    const auto testata = LettureModelli::leggiTestata(run.cache, s.prgMovimento, perse);
+    if (testata.errore())
+        ValoriHost::riporta(run.cache.contesto(), testata.fallimento);
+    // The document goes on without what its head could not read.
+    for (const Fallimento& f : perse)
+        ValoriHost::riporta(run.cache.contesto(), f);
     if (!testata.trovato())
         return 1;
     run.risolutore.impostaTestata(testata.valore);
-    const auto righe = righeRun(run, testata.valore.prgMovimento());
+    const auto lette = righeRun(run, testata.valore.prgMovimento());
+    if (lette.errore())
+        ValoriHost::riporta(run.cache.contesto(), lette.fallimento);
+    const std::optional<QList<RigaRun>> righe =
+        lette.errore() ? std::nullopt : std::optional(lette.valore);
     if (righe) {
         QList<Riga> righeTestata;
         righeTestata.reserve(righe->size());

@@ -86,16 +86,8 @@ std::optional<ValoreCampo> RisolutoreCampi::campoDocumento(int codice) {
         return testata_ ? Select_da_MOVMAGT(*testata_, codice) : ValoreCampo{};
     if (codiceTra(codice, 119, 125))
         return sede(codice);
-    if (codice == 126) {
-        if (!testata_ || testata_->nullo(ColTestata::cod_clifor_c))
-            return ValoreCampo{};
-        if (!campoCliente_)
-            campoCliente_ =
-                Leggi_CO_CLIFOR(cache_.contesto(),
-                                testoColonna((*testata_)[ColTestata::cod_clifor_c]), 14, kCliente)
-                    .valore;
-        return ValoreCampo{*campoCliente_};
-    }
+    if (codice == 126)
+        return campoCliente();
     if (codiceTra(codice, 127, 136)) {
         if (!testata_ || testata_->nullo(ColTestata::cod_anagra_div))
             return ValoreCampo{};
@@ -125,6 +117,19 @@ ValoreCampo RisolutoreCampi::trasporto(int codice) const {
     return v;
 }
 
+ValoreCampo RisolutoreCampi::campoCliente() {
+    if (!testata_ || testata_->nullo(ColTestata::cod_clifor_c))
+        return ValoreCampo{};
+    if (!campoCliente_) {
+        const Lettura<QString> letto = Leggi_CO_CLIFOR(
+            cache_.contesto(), testoColonna((*testata_)[ColTestata::cod_clifor_c]), 14, kCliente);
+        if (letto.errore())
+            ValoriHost::riporta(cache_.contesto(), letto.fallimento);
+        campoCliente_ = letto.valore;
+    }
+    return ValoreCampo{*campoCliente_};
+}
+
 ValoreCampo RisolutoreCampi::articoloDellaRiga(int codice) {
     if (!riga_ || riga_->nullo(ColRiga::Cod_Art))
         return {};
@@ -135,8 +140,10 @@ ValoreCampo RisolutoreCampi::articoloDellaRiga(int codice) {
         std::optional<Articolo> articolo;
         if (letto.trovato())
             articolo = letto.valore;
-        if (letto.errore())
+        if (letto.errore()) {
+            ValoriHost::riporta(cache_.contesto(), letto.fallimento);
             return {};
+        }
         trovato = articoliRighe_.insert(codiceArticolo, std::move(articolo));
     }
     return *trovato ? Select_da_ARTBASE(**trovato, codice) : ValoreCampo{};
@@ -146,8 +153,10 @@ ValoreCampo RisolutoreCampi::anagraficaDi(const QString& codiceAnagrafica, int c
     auto trovata = anagrafiche_.constFind(codiceAnagrafica);
     if (trovata == anagrafiche_.cend()) {
         const auto letta = LettureModelli::leggiAnagrafica(cache_, codiceAnagrafica);
-        if (letta.errore())
+        if (letta.errore()) {
+            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
             return {};
+        }
         std::optional<Anagrafica> anagrafica;
         if (letta.trovato())
             anagrafica = letta.valore;
@@ -163,11 +172,13 @@ ValoreCampo RisolutoreCampi::sede(int codice) {
     if (trovata != sedi_.cend())
         return ValoreCampo{*trovata};
     const Testata& t = *testata_;
-    const QString valore = Leggi_CA_SEDI(cache_.contesto(), static_cast<qint16>(codice - 118),
-                                         testoColonna(t[ColTestata::cod_anagra_div]),
-                                         testoColonna(t[ColTestata::ind_sede_div]),
-                                         testoNumeroColonna(t[ColTestata::cdn_sede_div]))
-                               .valore;
+    const Lettura<QString> letta = Leggi_CA_SEDI(
+        cache_.contesto(), static_cast<qint16>(codice - 118),
+        testoColonna(t[ColTestata::cod_anagra_div]), testoColonna(t[ColTestata::ind_sede_div]),
+        testoNumeroColonna(t[ColTestata::cdn_sede_div]));
+    if (letta.errore())
+        ValoriHost::riporta(cache_.contesto(), letta.fallimento);
+    const QString valore = letta.valore;
     sedi_.insert(codice, valore);
     return ValoreCampo{valore};
 }
@@ -178,8 +189,12 @@ ValoreCampo RisolutoreCampi::vettore(int codice) {
     const QString codiceVettore = testata_->vendita->valore(1);
     if (codiceVettore.isEmpty())
         return {};
-    if (codice == 146)
-        return ValoreCampo{cache_.Leggi_CO_VETTORI(codiceVettore, 1).valore};
+    if (codice == 146) {
+        const Lettura<QString> targa = cache_.Leggi_CO_VETTORI(codiceVettore, 1);
+        if (targa.errore())
+            ValoriHost::riporta(cache_.contesto(), targa.fallimento);
+        return ValoreCampo{targa.valore};
+    }
     return anagraficaDi(codiceVettore, codice);
 }
 
@@ -191,7 +206,10 @@ ValoreCampo RisolutoreCampi::segnalato(const EsitoCatalogo& esito, int codice,
 }
 
 Lettura<QVariant> RisolutoreCampi::articolo(const QString& codiceArticolo, qint16 selettore) {
-    return cache_.Leggi_MG_ArtBase(codiceArticolo, selettore);
+    const auto articolo2 = cache_.Leggi_MG_ArtBase(codiceArticolo, selettore);
+    if (articolo2.errore())
+        ValoriHost::riporta(cache_.contesto(), articolo2.fallimento);
+    return articolo2;
 }
 
 QString RisolutoreCampi::origine(const QString& codiceOrigine, qint16 selettore) {

@@ -49,6 +49,8 @@ private:
 
     std::optional<ValoreCampo> campoDocumento(int codice);
     ValoreCampo trasporto(int codice) const;
+    // Field 126, the customer's column of CO_CLIFOR, read once a document.
+    ValoreCampo campoCliente();
     ValoreCampo articoloDellaRiga(int codice);
     ValoreCampo anagraficaDi(const QString& codiceAnagrafica, int codice);
     ValoreCampo sede(int codice);

@@ -6,16 +6,14 @@ namespace StampeDocumenti {
 
 namespace {
 
-QStringList righeListaFrmZqQXSTDO(const ContestoHost& contesto, const QString& routine,
-                                  const QString& sql, const QString& separatore) {
-    QStringList righe;
+Lettura<QStringList> righeListaFrmZqQXSTDO(const ContestoHost& contesto, const QString& routine,
+                                           const QString& sql, const QString& separatore) {
     const auto lette = contesto.azienda.righe(sql);
-    if (!lette.ok()) {
-        ValoriHost::riporta(contesto, routine, lette.errore);
-        return righe;
-    }
+    if (!lette.ok())
+        return Lettura<QStringList>::fallita(routine, lette.errore);
+    Lettura<QStringList> righe;
     for (const QSqlRecord& riga : lette.valore)
-        righe << Db::testo(riga.value(0)) + separatore + Db::testo(riga.value(1));
+        righe.valore << Db::testo(riga.value(0)) + separatore + Db::testo(riga.value(1));
     return righe;
 }
 
@@ -32,14 +30,14 @@ QString colonnaRicercaFrmZqQXSTDO(qint16 tipo) {
 
 } // namespace
 
-QStringList Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto) {
+Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto) {
     return righeListaFrmZqQXSTDO(contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"),
                                  QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI "
                                                 "WHERE ind_tipodep = 0 ORDER BY cod_dep"),
                                  QStringLiteral(" - "));
 }
 
-QStringList Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto) {
+Lettura<QStringList> Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto) {
     return righeListaFrmZqQXSTDO(
         contesto, QStringLiteral("Leggi_Lista_MG_TIPODOC"),
         QStringLiteral("SELECT cod_tipodoc, Des_tipodoc FROM MG_TIPODOC ORDER BY cod_tipodoc"),
@@ -59,7 +57,7 @@ Lettura<Anagrafica> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 ti
             colonnaRicercaFrmZqQXSTDO(tipo) + QStringLiteral(" = ? ORDER BY cod_anagra"),
         {valore});
     if (!riga.ok())
-        return ValoriHost::erroreLettura<Anagrafica>(contesto, routine, riga.errore);
+        return Lettura<Anagrafica>::fallita(routine, riga.errore);
     if (!riga.valore)
         return {Esito::kNonTrovato, {}};
     Anagrafica a;
@@ -96,7 +94,7 @@ Lettura<QSqlRecord> Leggi_MG_MOVMAGT(const ContestoHost& contesto, qint16 modo,
         riga = contesto.azienda.primaRiga(sql, parametri);
     }
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QSqlRecord>(contesto, routine, riga.errore);
+        return Lettura<QSqlRecord>::fallita(routine, riga.errore);
     if (!riga.valore)
         return {Esito::kNonTrovato, {}};
     return {Esito::kTrovato, *riga.valore};

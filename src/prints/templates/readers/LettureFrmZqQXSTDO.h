@@ -18,10 +18,10 @@
 
 namespace StampeDocumenti {
 
-// The depots of kind 0, "cod_dep - Des_Dep", in code order.
-QStringList Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto);
-// The document types, "cod_tipodoc | Des_tipodoc", in code order.
-QStringList Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto);
+// The depots of kind 0, "cod_dep - Des_Dep", in code order; none with the failure, unreported.
+Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto);
+// The document types, "cod_tipodoc | Des_tipodoc", in code order; the same on a failure.
+Lettura<QStringList> Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto);
 
 // The search kinds of the party reader, named after the lists of the same fields.
 namespace RicercaAnagrafica {

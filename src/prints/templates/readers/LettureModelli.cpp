@@ -1,7 +1,6 @@
 #include "prints/templates/readers/LettureModelli.h"
 
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 
 namespace LettureModelli {
 
@@ -28,8 +27,7 @@ Lettura<DocumentoVendita> Leggi_VN_DOCUMENTO(const ContestoHost& contesto,
             ColVendita::kNomi, QStringLiteral("FROM VN_DOCUMENTO WHERE prg_movimento = ?")),
         {chiaveMovimentoModelli(prgMovimento)});
     if (!r.ok())
-        return ValoriHost::erroreLettura<DocumentoVendita>(
-            contesto, QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
+        return Lettura<DocumentoVendita>::fallita(QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
     Lettura<DocumentoVendita> letto{Esito::kNonTrovato, {}};
     if (r.valore) {
         letto.esito = Esito::kTrovato;
@@ -45,8 +43,7 @@ Lettura<Articolo> Leggi_MG_ARTBASE_OPEN(const ContestoHost& contesto,
                                 QStringLiteral("FROM MG_ARTBASE WHERE cod_art = ?")),
         {codiceArticolo});
     if (!r.ok())
-        return ValoriHost::erroreLettura<Articolo>(
-            contesto, QStringLiteral("Leggi_MG_ARTBASE_OPEN"), r.errore);
+        return Lettura<Articolo>::fallita(QStringLiteral("Leggi_MG_ARTBASE_OPEN"), r.errore);
     Lettura<Articolo> letto{Esito::kNonTrovato, {}};
     if (r.valore) {
         letto.esito = Esito::kTrovato;
@@ -60,8 +57,8 @@ Lettura<QString> Leggi_MG_MOVMAGT_TESTI(const ContestoHost& contesto, const QStr
         QStringLiteral("SELECT txt_testo FROM MG_MOVMAGT_TESTI WHERE cod_testo = ?"),
         {codiceTesto});
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(
-            contesto, QStringLiteral("Leggi_MG_MOVMAGT_TESTI"), r.errore, QStringLiteral(""));
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_MOVMAGT_TESTI"), r.errore,
+                                         QStringLiteral(""));
     if (!r.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
     return {Esito::kTrovato, ModelliDocumento::testoColonna(r.valore->value(0))};
@@ -74,8 +71,7 @@ Lettura<QList<Riga>> righeMovimento(const ContestoHost& contesto, const QString&
                                            "ORDER BY prg_movimento_riga")),
         {chiaveMovimentoModelli(prgMovimento)});
     if (!r.ok())
-        return ValoriHost::erroreLettura<QList<Riga>>(contesto, QStringLiteral("Leggi_MG_MOVMAGR"),
-                                                      r.errore);
+        return Lettura<QList<Riga>>::fallita(QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
     Lettura<QList<Riga>> lette{Esito::kNonTrovato, {}};
     lette.valore.reserve(r.valore.size());
     for (const QSqlRecord& record : r.valore) {
@@ -88,15 +84,15 @@ Lettura<QList<Riga>> righeMovimento(const ContestoHost& contesto, const QString&
     return lette;
 }
 
-Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento) {
+Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento,
+                              QList<Fallimento>& perse) {
     const ContestoHost& contesto = cache.contesto();
     const auto r = contesto.azienda.primaRiga(
         selectModelli<Testata>(ColTestata::kNomi,
                                QStringLiteral("FROM MG_MOVMAGT WHERE prg_movimento = ?")),
         {chiaveMovimentoModelli(prgMovimento)});
     if (!r.ok())
-        return ValoriHost::erroreLettura<Testata>(contesto, QStringLiteral("Leggi_MG_MOVMAGT"),
-                                                  r.errore);
+        return Lettura<Testata>::fallita(QStringLiteral("Leggi_MG_MOVMAGT"), r.errore);
     Lettura<Testata> letta{Esito::kNonTrovato, {}};
     if (!r.valore)
         return letta;
@@ -106,16 +102,22 @@ Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento) 
     if (!t.nullo(ColTestata::Cod_Testo)) {
         const auto testo = Leggi_MG_MOVMAGT_TESTI(
             contesto, ModelliDocumento::testoColonna(t[ColTestata::Cod_Testo]));
+        if (testo.errore())
+            perse.append(testo.fallimento);
         if (testo.trovato())
             t.testoDocumento = testo.valore;
     }
     if (!t.nullo(ColTestata::cod_tipodoc)) {
         const auto tipo =
             cache.Leggi_MG_TIPODOC(1, ModelliDocumento::testoColonna(t[ColTestata::cod_tipodoc]));
+        if (tipo.errore())
+            perse.append(tipo.fallimento);
         if (tipo.trovato())
             t.descrizioneTipo = tipo.valore;
     }
     const auto vendita = Leggi_VN_DOCUMENTO(contesto, t.prgMovimento());
+    if (vendita.errore())
+        perse.append(vendita.fallimento);
     if (vendita.trovato())
         t.vendita = vendita.valore;
     return letta;
@@ -124,8 +126,7 @@ Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento) 
 Lettura<Anagrafica> leggiAnagrafica(CacheLetture& cache, const QString& codice) {
     const auto r = cache.rigaCA_ANAGRAFICHE(codice);
     if (!r.ok())
-        return ValoriHost::erroreLettura<Anagrafica>(
-            cache.contesto(), QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
+        return Lettura<Anagrafica>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
     Lettura<Anagrafica> letta{Esito::kNonTrovato, {}};
     if (r.valore) {
         letta.esito = Esito::kTrovato;

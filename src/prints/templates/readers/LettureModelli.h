@@ -33,7 +33,7 @@ namespace ColVendita = ModelliDocumento::ColVendita;
 Lettura<DocumentoVendita> Leggi_VN_DOCUMENTO(const ContestoHost& contesto,
                                              const QString& prgMovimento);
 
-// The article of a code, its catalogue columns.
+// The article of a code, its catalogue columns; kErroreDb with the failure, unreported.
 Lettura<Articolo> Leggi_MG_ARTBASE_OPEN(const ContestoHost& contesto,
                                         const QString& codiceArticolo);
 
@@ -47,10 +47,13 @@ QVariant chiaveMovimentoModelli(const QString& prgMovimento);
 Lettura<QList<Riga>> righeMovimento(const ContestoHost& contesto, const QString& prgMovimento);
 
 // The movement head with its document text, its type's description (through the run's
-// cache) and its sales footer: what a document's header fields read, once per document.
-Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento);
+// cache) and its sales footer: what a document's header fields read, once per document. A
+// head read anyway when one of the other three fails: their failures in perse, in order.
+// None of the failures is shown.
+Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento,
+                              QList<Fallimento>& perse);
 
-// A party through the run's cache; reported as Leggi_CA_ANAGRAFICHE.
+// A party through the run's cache; its failure under the name Leggi_CA_ANAGRAFICHE.
 Lettura<Anagrafica> leggiAnagrafica(CacheLetture& cache, const QString& codice);
 
 } // namespace LettureModelli

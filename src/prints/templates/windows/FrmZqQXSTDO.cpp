@@ -453,7 +453,10 @@ void FrmZqQXSTDO::caricaDocumenti() {
     annoSel_->setText(dtStampa_->testoData().right(4));
     {
         const QSignalBlocker blocco(depositoSel_);
-        depositoSel_->addItems(StampeDocumenti::Leggi_Lista_MG_DEPOSITI(h));
+        const auto depositi = StampeDocumenti::Leggi_Lista_MG_DEPOSITI(h);
+        if (depositi.errore())
+            ValoriHost::riporta(h, depositi.fallimento);
+        depositoSel_->addItems(depositi.valore);
         if (depositoSel_->count() > 0)
             depositoSel_->setCurrentIndex(0);
     }
@@ -481,11 +484,17 @@ void FrmZqQXSTDO::caricaDocumenti() {
 
 QString FrmZqQXSTDO::stampaAssociata(const QString& tipo) {
     const auto guardia = regole_.guardia();
-    return ::Leggi_MG_TIPODOC(host(), 4, tipo).valore;
+    const auto tipoDoc = Leggi_MG_TIPODOC(host(), 4, tipo);
+    if (tipoDoc.errore())
+        ValoriHost::riporta(host(), tipoDoc.fallimento);
+    return tipoDoc.valore;
 }
 
 void FrmZqQXSTDO::Leggi_Lista_MG_TIPODOC(const QString& tipo) {
-    const QStringList voci = StampeDocumenti::Leggi_Lista_MG_TIPODOC(host());
+    const auto lette = StampeDocumenti::Leggi_Lista_MG_TIPODOC(host());
+    if (lette.errore())
+        ValoriHost::riporta(host(), lette.fallimento);
+    const QStringList& voci = lette.valore;
     {
         const QSignalBlocker blocco(docSel_);
         docSel_->clear();
@@ -638,7 +647,10 @@ void FrmZqQXSTDO::Associa_Stampa_Click() {
             return;
         }
     }
-    const QString operazione = ::Leggi_MG_TIPODOC(host(), 20, tipo).valore;
+    const auto tipoDoc2 = Leggi_MG_TIPODOC(host(), 20, tipo);
+    if (tipoDoc2.errore())
+        ValoriHost::riporta(host(), tipoDoc2.fallimento);
+    const QString operazione = tipoDoc2.valore;
     if (const DbError errore = StampeDocumenti::Scrive_Clib2_su_MG_TIPIDOC(
             suite_.connessioni.azienda(), tipo,
             StampeDocumenti::valoreAssociazione(operazione, scelta)))

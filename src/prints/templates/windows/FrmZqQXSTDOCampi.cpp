@@ -10,6 +10,7 @@
 #include "core/TestoData.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
@@ -143,6 +144,8 @@ void FrmZqQXSTDO::f6Anagrafica(QLineEdit* campo, qint16 tipo) {
         Anagrafica a;
         const auto letta =
             StampeDocumenti::Leggi_CA_ANAGRAFICHE(host(), RicercaAnagrafica::Codice, codice);
+        if (letta.errore())
+            ValoriHost::riporta(host(), letta.fallimento);
         if (letta.trovato())
             a = letta.valore;
         a.Cod_Anagra = codice;
@@ -243,11 +246,16 @@ EsitoRegola FrmZqQXSTDO::uscitaFornitore() {
         dFornitore_->clear();
         return {};
     }
-    if (Leggi_CO_CLIFOR(host(), codice, 0, kFornitore).esito == Esito::kNonTrovato)
+    const Lettura<QString> fornitore = Leggi_CO_CLIFOR(host(), codice, 0, kFornitore);
+    if (fornitore.errore())
+        ValoriHost::riporta(host(), fornitore.fallimento);
+    if (fornitore.esito == Esito::kNonTrovato)
         return rifiutaCampo(fornitore_->objectName(),
                             QStringLiteral("Il nominativo indicato non è un fornitore."));
     const auto parte =
         StampeDocumenti::Leggi_CA_ANAGRAFICHE(host(), RicercaAnagrafica::Fornitore, codice);
+    if (parte.errore())
+        ValoriHost::riporta(host(), parte.fallimento);
     if (parte.esito == Esito::kNonTrovato) {
         dFornitore_->clear();
         return rifiutaCampo(fornitore_->objectName(),
@@ -272,6 +280,8 @@ EsitoRegola FrmZqQXSTDO::uscitaAnagrafica(QLineEdit* campo, qint16 tipo, const Q
     if (valore.isEmpty())
         return {};
     const auto trovata = StampeDocumenti::Leggi_CA_ANAGRAFICHE(host(), tipo, valore);
+    if (trovata.errore())
+        ValoriHost::riporta(host(), trovata.fallimento);
     if (trovata.esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), messaggio);
     if (trovata.trovato())
@@ -302,6 +312,8 @@ EsitoRegola FrmZqQXSTDO::uscitaAlfaDoc() {
         stato_.CodDepSel,  StampeDocumenti::codiceTipoDocumento(docSel_->currentText()),
         numDoc_->text(),   alfaDoc_->text()};
     const auto testata = StampeDocumenti::Leggi_MG_MOVMAGT(host(), 0, documento, 0);
+    if (testata.errore())
+        ValoriHost::riporta(host(), testata.fallimento);
     if (testata.esito == Esito::kNonTrovato)
         return rifiutaCampo(numDoc_->objectName(),
                             QStringLiteral("Il documento indicato non esiste."));

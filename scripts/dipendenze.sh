@@ -6,7 +6,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-s
           libqt6sql6-odbc unixodbc-dev tdsodbc libxlsxwriter-dev libsodium-dev libgtest-dev
           libbenchmark-dev ccache lld sqlite3 jq unzip clang-format universal-ctags
           fonts-liberation clang libclang-rt-dev libsqlite3-dev libsqliteodbc odbcinst
-          qt6-translations-l10n)
+          qt6-translations-l10n python3)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -31,7 +31,7 @@ BANDIERA = re.compile(r'(?:^|\s)(bool|qint16|int|short)$')
 RIPORTO_DB = re.compile(r'(?<![\w.>])(?:\w+::)*(riporta|erroreLettura|riuscito|'
                         r'riportaCancellazione)\s*[<(]')
 VALORE = re.compile(r'(?:^|\s|::)(bool|qint16|qint32|qint64|int|short|double|QString|QStringList|'
-                    r'QVariant|QSqlRecord|(?:std::)?optional\s*<.*>|Lettura\s*<.*>|'
+                    r'QVariant|QSqlRecord|DbError|EsitoScrittura|(?:std::)?optional\s*<.*>|Lettura\s*<.*>|'
                     r'Risultato\s*<.*>|QList\s*<.*>|QHash\s*<.*>|QMap\s*<.*>)\s*[&*]?$')
 BASI_FINESTRA = {'QWidget', 'QDialog', 'QMainWindow', 'QLineEdit', 'QLabel', 'FinestraCaricata'}
 

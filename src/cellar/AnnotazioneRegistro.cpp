@@ -222,9 +222,10 @@ Lettura<bool> Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOpera
     if (op.stato.Obbligo_Botte == 1 && nominaVasi) {
         ContestoSuite suite = contestoSuite(contesto);
         for (int i = 0; i < 2; ++i) {
-            if (Leggi_ID_XX_TAB_RECIPIENTI(suite, kEtichettaTipo, vasi.codici[i],
-                                           vasi.etichette[i]) == Esito::kErroreDb)
-                return {Esito::kNonTrovato, false}; // the labels' reader has shown its failure
+            const auto etichetta = Leggi_ID_XX_TAB_RECIPIENTI(suite, kEtichettaTipo, vasi.codici[i],
+                                                              vasi.etichette[i]);
+            if (etichetta.errore())
+                return etichetta.fallitaCome<bool>(false);
         }
     }
     if (!Annotazione_Cicli_Invecchiamento(op, vasi))

@@ -106,11 +106,12 @@ ImpresaOlio impresaOlio(const ParametriExportOlio& export012) {
 
 ImpresaOlio leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato) {
     VettoreParametri vettore{};
-    const qint16 esito = Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore);
+    const Lettura<bool> letto = Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
     stato.Export_Impresa = vettore;
-    const ImpresaOlio impresa =
-        impresaOlio(esito == Esito::kTrovato ? ParametriExportOlio::decodifica(vettore)
-                                             : ParametriExportOlio{});
+    const ImpresaOlio impresa = impresaOlio(
+        letto.trovato() ? ParametriExportOlio::decodifica(vettore) : ParametriExportOlio{});
     stato.Tipo_Impresa = impresa.Tipo_Impresa;
     return impresa;
 }
@@ -125,11 +126,12 @@ qint16 leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato) {
 
 void leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato) {
     VettoreParametri vettore{};
-    const qint16 esito = Leggi_XX_PAR_EXPORT(suite, kRecordArticoliVino, vettore);
+    const Lettura<bool> letto = Leggi_XX_PAR_EXPORT(suite, kRecordArticoliVino, vettore);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
     stato.Export_Gruppi_Vino = vettore;
-    stato.Gruppi_Merce = esito == Esito::kTrovato
-                             ? ParametriArticoliVino::decodifica(vettore).gruppiMerce
-                             : std::array<QString, 5>{};
+    stato.Gruppi_Merce = letto.trovato() ? ParametriArticoliVino::decodifica(vettore).gruppiMerce
+                                         : std::array<QString, 5>{};
 }
 
 QString didascaliaSalva(qint16 Attiva_Stampa_Doc) {

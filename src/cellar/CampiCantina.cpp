@@ -150,7 +150,10 @@ Lettura<bool> apreFrmDop(const ContestoHost& contesto, qint16 frame, const QStri
         return origine.fallitaCome<bool>(false);
     ContestoSuite suite = contestoSuite(contesto);
     QString tipo;
-    if (Leggi_XX_TAB_ORIGINE(suite, origine.valore, 3, tipo) != Esito::kTrovato)
+    const auto letta = Leggi_XX_TAB_ORIGINE(suite, origine.valore, 3, tipo);
+    if (letta.errore())
+        return letta.fallitaCome<bool>(false);
+    if (!letta.trovato())
         return {Esito::kTrovato, false};
     tipo = senzaBlanchi(tipo);
     return {Esito::kTrovato, tipo == QLatin1String("12") || tipo == QLatin1String("13") ||

@@ -107,6 +107,8 @@ QString codiciAmmessiRecord(const ParametriCantinaOlio& record) {
 // the failure of creating it.
 Lettura<QString> tipoDocScaricoContestuale(ContestoSuite& suite) {
     const auto molitura = leggiParametriMolitura(suite);
+    if (molitura.esito == Esito::kErroreDb)
+        return Lettura<QString>::fallita(molitura.fallimento);
     if (molitura.esito == Esito::kNonTrovato) {
         const DbError creato = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordMolitura);
         if (creato)

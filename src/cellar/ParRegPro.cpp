@@ -445,10 +445,14 @@ bool ParRegPro::leggiRecord() {
     const auto leggi = [&] {
         if (olio_) {
             const LetturaParametriCantinaOlio l = leggiParametriCantinaOlio(suite);
+            if (l.esito == Esito::kErroreDb)
+                TestiSuite::riporta(suite, l.fallimento);
             olioLetto_ = l.parametri;
             return l.esito;
         }
         const LetturaParametriCantinaVino l = leggiParametriCantinaVino(suite);
+        if (l.esito == Esito::kErroreDb)
+            TestiSuite::riporta(suite, l.fallimento);
         vino_ = l.parametri;
         return l.esito;
     };

@@ -397,8 +397,10 @@ public:
     bool aggiornaCollarini(const QString& ultimo) {
         ContestoSuite suite = contestoSuite(contesto_);
         const LetturaParametriOlio letto = leggiParametriOlio(suite);
-        if (letto.esito == Esito::kErroreDb)
+        if (letto.esito == Esito::kErroreDb) {
+            TestiSuite::riporta(suite, letto.fallimento);
             return false;
+        }
         const QString vecchio = letto.parametri.campo05;
         QString campo;
         if (op_.stato.Op_Olio_Corrente.mid(3, 1) == QStringLiteral("+")) {

@@ -150,17 +150,18 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata)
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede) {
     const Lettura<QString> pagamento =
         Leggi_CO_CLIFOR(contesto, piede.Cod_CliFor, 10, piede.Tipo_CliFor);
-    if (pagamento.errore()) {
-        ValoriHost::riporta(contesto, pagamento.fallimento);
-        return 1;
-    }
+    if (pagamento.errore())
+        return EsitoScrittura{1, QString(), riportoDi(pagamento.fallimento)};
     const ValoriFormaRidotta valori{pagamento.valore, Importo(), QString(), QStringLiteral("000"),
                                     piede.Tipo_CliFor};
-    bool letti = false;
+    std::vector<Fallimento> fallimenti;
     const RigaHost riga = rigaRidotta(contesto, piede.Prg_Movimento, piede.Cod_CliFor,
-                                      piede.Data_Doc, valori, &letti);
-    if (!letti)
-        return 1;
+                                      piede.Data_Doc, valori, fallimenti);
+    if (!fallimenti.empty()) {
+        EsitoScrittura rifiuto{1};
+        rifiuto.Riporti = riportiDi(fallimenti);
+        return rifiuto;
+    }
     return scriviDocumentoVendita(contesto, riga, FormaRiporto::Sistema);
 }
 

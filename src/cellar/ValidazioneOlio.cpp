@@ -89,8 +89,11 @@ private:
     }
     std::optional<QString> origine(const QString& codice, qint16 selettore) {
         QString valore;
-        if (Leggi_XX_TAB_ORIGINE(suite_, codice, selettore, valore) == Esito::kErroreDb)
+        const auto letta = Leggi_XX_TAB_ORIGINE(suite_, codice, selettore, valore);
+        if (letta.errore()) {
+            ValoriHost::riporta(contesto_, letta.fallimento);
             return std::nullopt;
+        }
         return valore;
     }
 
@@ -302,9 +305,12 @@ private:
             if (!slot.Lista_Rec_Abilitata)
                 continue;
             QString origineVaso;
-            if (Leggi_ID_XX_TAB_RECIPIENTI(suite_, kRecipienteOrigine, slot.Lista_Rec.codice,
-                                           origineVaso) == Esito::kErroreDb)
+            const auto letta = Leggi_ID_XX_TAB_RECIPIENTI(suite_, kRecipienteOrigine,
+                                                          slot.Lista_Rec.codice, origineVaso);
+            if (letta.errore()) {
+                ValoriHost::riporta(contesto_, letta.fallimento);
                 return erroreLettura();
+            }
             origineVaso = origineVaso.trimmed();
             if (origineVaso.isEmpty() || origineVaso == origini_[i])
                 continue;

@@ -4,9 +4,9 @@
 
 #include <QtGlobal>
 
-// Results of the readers of the host and suite tables. kErroreDb is a real database error,
-// already reported (inside a transaction the report is shown once it has rolled back):
-// callers treat it as failure, never as "found" or "not found".
+// Results of the readers of the host and suite tables. kErroreDb is a real database error, its
+// failure handed back with the result: callers treat it as failure, never as "found" or "not
+// found", and hand it on to the run or the window that shows it.
 namespace Esito {
 inline constexpr qint16 kTrovato = 0;
 inline constexpr qint16 kNonTrovato = 1;

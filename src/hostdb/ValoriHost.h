@@ -41,21 +41,15 @@ inline QString inColonnaFissa(const QString& testo, qsizetype larghezza) {
     return testo.left(larghezza).leftJustified(larghezza, u' ');
 }
 
-// The error report of the routine; gives the error result. Outside a transaction it is shown
-// at once; inside one of the connection it is shown after the rollback, and the transaction
-// can no longer commit (Db::segnalaFuoriTransazione): no message waits on the user while the
-// posting holds its locks.
+// The error report of the routine, for a run or a window (a reader or a writer gives its failure
+// back instead); gives the error result. Outside a transaction it is shown at once; inside one
+// of the connection it is shown after the rollback, and the transaction can no longer commit
+// (Db::segnalaFuoriTransazione): no message waits on the user while the posting holds its locks.
 qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError& errore);
-// The same for a reader or writer of the host tables: the transaction is the company
-// connection's, or the common archives' when only they have one.
+// The same for the host tables: the transaction is the company connection's, or the common
+// archives' when only they have one.
 qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbError& errore);
 // A failure a reader or a writer gave back, shown by the run or the window that called it.
 qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento);
-
-template <typename T>
-Lettura<T> erroreLettura(const ContestoHost& contesto, const QString& routine,
-                         const DbError& errore, T valore = T{}) {
-    return Lettura<T>{riporta(contesto, routine, errore), std::move(valore)};
-}
 
 } // namespace ValoriHost

@@ -76,9 +76,12 @@ bool CorniceParametriOrdini::leggi(const VettoreParametri& predefinito, const QS
         contesto_.impostaTipoLavoro(QStringLiteral("00"));
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = apriRecordParametriExport(suite, d_.record, predefinito, routine);
-    if (!letto)
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         return false;
-    letto_ = *letto;
+    }
+    letto_ = letto.valore;
     for (int n = 1; n <= ultimo(); ++n)
         casella(n)->setText(letto_[std::size_t(n)]);
     Varia_Par_Click(false);

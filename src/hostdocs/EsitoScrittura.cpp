@@ -16,6 +16,19 @@ QString riportoDi(const Fallimento& fallimento) {
                         fallimento.errore.descrizione);
 }
 
+QStringList riportiDi(const std::vector<Fallimento>& fallimenti) {
+    QStringList riporti;
+    for (const Fallimento& fallimento : fallimenti)
+        riporti.append(riportoDi(fallimento));
+    return riporti;
+}
+
+QString valoreTenuto(const Lettura<QString>& letto, std::vector<Fallimento>& fallimenti) {
+    if (letto.errore())
+        fallimenti.push_back(letto.fallimento);
+    return letto.valore;
+}
+
 EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
                                     const DbError& errore) {
     const QString testo = testoRiporto(forma, routine, errore.numero, errore.descrizione);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "platform/DbError.h"
 #include "platform/Fallimento.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class RigaHost;
 
@@ -39,6 +42,12 @@ QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& 
                      const QString& descrizione);
 // A reader's failure as a report in the suite's own form, for the writer that stops on it.
 QString riportoDi(const Fallimento& fallimento);
+// The reports of the failures, in order, as a writer leaves them in its Riporti.
+QStringList riportiDi(const std::vector<Fallimento>& fallimenti);
+
+// The value of a read, its failure (when it failed) kept after those in fallimenti: for a
+// writer that goes on without the value.
+QString valoreTenuto(const Lettura<QString>& letto, std::vector<Fallimento>& fallimenti);
 
 // A write that failed, not shown: the row is skipped, the report's text is both the message
 // and the report the caller shows.

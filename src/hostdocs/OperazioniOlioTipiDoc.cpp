@@ -6,6 +6,7 @@
 #include "suitedb/ParametriMolitura.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto) {
         return t;
     t.tipi[0].clear();
     const LetturaParametriOlio olio = leggiParametriOlio(contesto);
+    if (olio.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, olio.fallimento);
     if (olio.esito == Esito::kTrovato) {
         t.tipi[0] = olio.parametri.tipiScaricoDistinta[0];
         t.tipi[1] = olio.parametri.tipiScaricoDistinta[1];
@@ -75,6 +78,8 @@ TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto) {
     if (t.tipi[0].isEmpty())
         t.tipi[0] = kPrimoScaricoPredefinito;
     const LetturaParametriMolitura molitura = leggiParametriMolitura(contesto);
+    if (molitura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, molitura.fallimento);
     if (molitura.esito == Esito::kTrovato)
         t.tipi[2] = molitura.parametri.tipoDocScaricoOlio;
     return t;

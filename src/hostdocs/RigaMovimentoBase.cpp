@@ -90,26 +90,22 @@ EsitoScrittura scriviRigaMovimento(const ContestoHost& contesto, const RigaHost&
     return {};
 }
 
-std::optional<QString> attributoArticolo(const ContestoHost& contesto, CacheLetture* cache,
-                                         const QString& codice, qint16 selettore) {
+Lettura<QString> attributoArticolo(const ContestoHost& contesto, CacheLetture* cache,
+                                   const QString& codice, qint16 selettore) {
     const Lettura<QVariant> letto = cache ? cache->Leggi_MG_ArtBase(codice, selettore)
                                           : Leggi_MG_ArtBase(contesto, codice, selettore);
-    if (letto.errore()) {
-        ValoriHost::riporta(contesto, letto.fallimento);
-        return std::nullopt;
-    }
-    return letto.trovato() ? letto.valore.toString() : QString();
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    return {Esito::kTrovato, letto.trovato() ? letto.valore.toString() : QString()};
 }
 
-std::optional<QString> causaleTipoDoc(const ContestoHost& contesto, CacheLetture* cache,
-                                      const QString& tipoDoc) {
+Lettura<QString> causaleTipoDoc(const ContestoHost& contesto, CacheLetture* cache,
+                                const QString& tipoDoc) {
     const Lettura<QString> letto =
         cache ? cache->Leggi_MG_TIPODOC(2, tipoDoc) : Leggi_MG_TIPODOC(contesto, 2, tipoDoc);
-    if (letto.errore()) {
-        ValoriHost::riporta(contesto, letto.fallimento);
-        return std::nullopt;
-    }
-    return letto.trovato() ? letto.valore : QString();
+    if (letto.errore())
+        return letto;
+    return {Esito::kTrovato, letto.trovato() ? letto.valore : QString()};
 }
 
 double importoQuantitaPrezzo(const QString& quantita, const QString& prezzo) {

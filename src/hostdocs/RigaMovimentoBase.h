@@ -16,7 +16,7 @@
 // (scriviRigaMovimento). Each writer gives back the skip flag (Salta 0 the row was written, 1 it
 // was not) and shows nothing: the report of a refused insert comes back in Riporti, under
 // INSERT_MG_MOVMAGR, for its caller to show once (riportaEsito), after the transaction. A
-// reader that fails has shown its own report.
+// reader that fails gives back its failure, for the writer to put in its Riporti.
 
 inline const QString kRoutineMovMagR = QStringLiteral("INSERT_MG_MOVMAGR");
 
@@ -56,13 +56,13 @@ EsitoScrittura scriviRigaMovimento(const ContestoHost& contesto, const RigaHost&
                                    FormaRiporto forma);
 
 // An attribute of the article (a selector of Leggi_MG_ArtBase), through the cache when there is
-// one: "" when missing, nullopt after a read error (reported by the reader).
-std::optional<QString> attributoArticolo(const ContestoHost& contesto, CacheLetture* cache,
-                                         const QString& codice, qint16 selettore);
+// one: "" when missing (found all the same), errore() with the read's failure, unshown.
+Lettura<QString> attributoArticolo(const ContestoHost& contesto, CacheLetture* cache,
+                                   const QString& codice, qint16 selettore);
 
 // The warehouse cause of a document type, as attributoArticolo reads.
-std::optional<QString> causaleTipoDoc(const ContestoHost& contesto, CacheLetture* cache,
-                                      const QString& tipoDoc);
+Lettura<QString> causaleTipoDoc(const ContestoHost& contesto, CacheLetture* cache,
+                                const QString& tipoDoc);
 
 // Quantity times price (number texts with "." as decimal mark) to the cent; 0 when the price is
 // 0.

@@ -19,13 +19,10 @@ namespace RigheImportate {
 
 namespace {
 
-qint16 unitaArticolo(const ContestoHost& contesto, CacheLetture* cache, const QString& articolo,
-                     const QString& um) {
-    const auto unita = cache ? cache->Leggi_MG_ARTBASEUM(articolo, um)
-                             : Leggi_MG_ARTBASEUM(contesto, articolo, um);
-    if (unita.errore())
-        ValoriHost::riporta(contesto, unita.fallimento);
-    return unita.esito;
+auto unitaArticolo(const ContestoHost& contesto, CacheLetture* cache, const QString& articolo,
+                   const QString& um) {
+    return cache ? cache->Leggi_MG_ARTBASEUM(articolo, um)
+                 : Leggi_MG_ARTBASEUM(contesto, articolo, um);
 }
 
 // The article's description, unit, sales VAT code and revenue account replace the row's, each
@@ -72,7 +69,7 @@ QString prezzoNonImportabile(const QString& articolo) {
            QStringLiteral("> non è importabile in PZ_PREZZIBASE");
 }
 
-// The message of a reader that failed (it has shown its own report).
+// The message of a reader that failed (its report goes to the writer's Riporti).
 QString letturaFallita(const QString& lettura) {
     return testoRiporto(FormaRiporto::Import, kRoutineMovMagR, QStringLiteral("0"),
                         QStringLiteral("lettura non riuscita in ") + lettura);
@@ -140,10 +137,13 @@ bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Importata& d, co
 QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
                           const QString& articolo, const QString& um, FormaRiporto forma,
                           EsitoScrittura& esito) {
-    const qint16 rigaUm = unitaArticolo(contesto, cache, articolo, um);
-    if (rigaUm == Esito::kErroreDb)
+    const auto rigaUm = unitaArticolo(contesto, cache, articolo, um);
+    if (rigaUm.errore()) {
+        // The read's report goes first, before those the row's writers left so far.
+        esito.Riporti.prepend(riportoDi(rigaUm.fallimento));
         return letturaFallita(QStringLiteral("MG_ARTBASEUM"));
-    if (rigaUm != Esito::kTrovato &&
+    }
+    if (!rigaUm.trovato() &&
         !tieniRiporti(esito, nuovaUnitaArticolo(contesto, forma, articolo, um)))
         return QStringLiteral("La Unità di misura <") + um + QStringLiteral("> dell'articolo <") +
                articolo + QStringLiteral("> non è importabile in MG_ARTBASEUM");
@@ -240,8 +240,12 @@ EsitoScrittura scriviRigaImportata(const ContestoHost& contesto, CacheLetture* c
                                    const QString& aggiunta, const EsitoScrittura& esito) {
     Converte_Virgola_in_Punto(dati.Prezzo);
     const auto causaleTipo = causaleTipoDoc(contesto, cache, dati.Cod_Tipodoc);
-    if (!causaleTipo)
-        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+    if (causaleTipo.errore()) {
+        // The read's report goes first, before those the row's writers left so far.
+        EsitoScrittura rifiuto = rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+        rifiuto.Riporti.prepend(riportoDi(causaleTipo.fallimento));
+        return rifiuto;
+    }
     dati.Descrizione += aggiunta;
     const BaseRigaMovimento base{
         .movimento = dati.Prg_Movimento,
@@ -256,7 +260,7 @@ EsitoScrittura scriviRigaImportata(const ContestoHost& contesto, CacheLetture* c
         .valore = importoQuantitaPrezzo(dati.Quantita, dati.Prezzo),
         .iva = nulloSeVuoto(dati.Cod_Iva),
         .contropartita = nulloSeVuoto(dati.Conto),
-        .causale = *causaleTipo,
+        .causale = causaleTipo.valore,
         .esercizio = dati.Anno,
     };
     const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));

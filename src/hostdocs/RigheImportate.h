@@ -22,7 +22,7 @@ inline const QString kUnitaPredefinita = QStringLiteral("N.");
 QString anagraficaNonImportabile(const QString& articolo, const QString& tabella);
 QString prezzoNonImportabile(const QString& articolo);
 
-// The message of a reader that failed (it has shown its own report).
+// The message of a reader that failed (its report goes to the writer's Riporti).
 QString letturaFallita(const QString& lettura);
 
 // The row refused with msg, keeping the reports left so far.

@@ -183,25 +183,21 @@ void azzeraImportiDellaTestata(RigaHost& riga) {
         riga.imposta(nome, 0);
 }
 
-QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 selettore) {
-    const Lettura<QString> letto = Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente);
-    if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
-    return letto.valore;
+QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 selettore,
+                   std::vector<Fallimento>& fallimenti) {
+    return valoreTenuto(Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente), fallimenti);
 }
 
 // The party's values that every form writes, its row read once; an empty own branch takes the
-// default one. False when the read failed (reported here; the values stay empty).
-bool impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga,
+// default one. When the read fails the values stay empty and its failure goes to fallimenti.
+void impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga,
+                    std::vector<Fallimento>& fallimenti,
                     const QString& agenziaPredefinita = QString(), const QString& tipo = kCliente) {
     const RigaCO_CLIFOR parte = RigaCO_CLIFOR::leggi(contesto, cliente, tipo);
     if (parte.errore())
-        ValoriHost::riporta(contesto, parte.fallimento());
-    bool letti = true;
+        fallimenti.push_back(parte.fallimento());
     const auto leggi = [&](qint16 selettore) {
-        const Lettura<QString> letto = parte.campo(selettore);
-        letti = letti && !letto.errore();
-        return letto.valore;
+        return parte.campo(selettore).valore;
     };
     QString agenzia = leggi(7);
     if (agenzia.isEmpty())
@@ -211,7 +207,6 @@ bool impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHo
         .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(leggi(6)))
         .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(agenzia))
         .imposta(QStringLiteral("flg_riep_bolle"), numeroInizialeIntero(leggi(9)));
-    return letti;
 }
 
 void impostaImporti(RigaHost& riga, Importo imponibile, Importo totale) {
@@ -226,17 +221,16 @@ void impostaImporti(RigaHost& riga, Importo imponibile, Importo totale) {
         .imposta(QStringLiteral("val_tot_doc_azi"), totale.numero());
 }
 
-RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita& dati) {
+RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita& dati,
+                      std::vector<Fallimento>& fallimenti) {
     RigaHost riga(colonneVN_DOCUMENTO());
     QString pagamento = dati.Cod_Pagamento;
     if (pagamento.isEmpty())
-        pagamento = delCliente(contesto, dati.Cod_Cliente, 10);
-    const auto causaleContabile = Leggi_MG_TIPODOC(contesto, 14, dati.Cod_Tipo_Documento);
-    if (causaleContabile.errore())
-        ValoriHost::riporta(contesto, causaleContabile.fallimento);
-    const QString causale = senzaBlanchi(causaleContabile.valore);
+        pagamento = delCliente(contesto, dati.Cod_Cliente, 10, fallimenti);
+    const QString causale = senzaBlanchi(
+        valoreTenuto(Leggi_MG_TIPODOC(contesto, 14, dati.Cod_Tipo_Documento), fallimenti));
     riga.imposta(QStringLiteral("cod_pag"), pagamento);
-    impostaCliente(contesto, dati.Cod_Cliente, riga);
+    impostaCliente(contesto, dati.Cod_Cliente, riga, fallimenti);
     riga.imposta(QStringLiteral("cod_caucon"), nulloSeVuoto(causale))
         .imposta(QStringLiteral("dat_comp_iva"),
                  causale.isEmpty() ? QVariant() : QVariant(dati.Dat_Documento))
@@ -262,25 +256,20 @@ const QList<Colonna>& colonneFormaRidotta() {
     return colonne;
 }
 
-QString linguaCliente(const ContestoHost& contesto, const QString& cliente) {
-    const auto lingua = LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 2);
-    if (lingua.errore())
-        ValoriHost::riporta(contesto, lingua.fallimento);
-    return lingua.valore;
+Lettura<QString> linguaCliente(const ContestoHost& contesto, const QString& cliente) {
+    return LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 2);
 }
 
 RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
-                     const QDate& data, const ValoriFormaRidotta& valori, bool* partiLette,
-                     const QList<Colonna>& colonne) {
+                     const QDate& data, const ValoriFormaRidotta& valori,
+                     std::vector<Fallimento>& fallimenti, const QList<Colonna>& colonne) {
     RigaHost riga(colonne);
     riga.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("cod_anagra_amm"), cliente)
         .imposta(QStringLiteral("cod_lingua"), valori.lingua)
         .imposta(QStringLiteral("cod_pag"), valori.pagamento);
-    const bool letti =
-        impostaCliente(contesto, cliente, riga, valori.agenziaPredefinita, valori.tipoParte);
-    if (partiLette)
-        *partiLette = letti;
+    impostaCliente(contesto, cliente, riga, fallimenti, valori.agenziaPredefinita,
+                   valori.tipoParte);
     riga.imposta(QStringLiteral("cod_caucon"), QVariant())
         .imposta(QStringLiteral("dat_comp_iva"), QVariant())
         .imposta(QStringLiteral("cod_iva"), QVariant())
@@ -309,15 +298,23 @@ qint32 numeroInizialeIntero(const QString& testo) {
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati) {
-    if (dati.Forma_Ridotta)
-        return scriviDocumentoVendita(
-            contesto,
-            rigaRidotta(contesto, dati.Prg_Mov_Doc, dati.Cod_Cliente, dati.Dat_Documento,
-                        ValoriFormaRidotta{delCliente(contesto, dati.Cod_Cliente, 10), Importo(),
-                                           QString(), linguaCliente(contesto, dati.Cod_Cliente)}),
-            FormaRiporto::Sistema);
-    RigaHost riga = rigaCompleta(contesto, dati);
+    // The reads that fail leave their failures, in order, before the row's own report: the row
+    // is written all the same.
+    std::vector<Fallimento> fallimenti;
+    const auto scritta = [&](const RigaHost& riga) {
+        EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Sistema);
+        esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+        return esito;
+    };
+    if (dati.Forma_Ridotta) {
+        const ValoriFormaRidotta valori{
+            delCliente(contesto, dati.Cod_Cliente, 10, fallimenti), Importo(), QString(),
+            valoreTenuto(linguaCliente(contesto, dati.Cod_Cliente), fallimenti)};
+        return scritta(rigaRidotta(contesto, dati.Prg_Mov_Doc, dati.Cod_Cliente, dati.Dat_Documento,
+                                   valori, fallimenti));
+    }
+    RigaHost riga = rigaCompleta(contesto, dati, fallimenti);
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Mov_Doc)
         .imposta(QStringLiteral("cod_anagra_amm"), dati.Cod_Cliente);
-    return scriviDocumentoVendita(contesto, riga, FormaRiporto::Sistema);
+    return scritta(riga);
 }

@@ -35,7 +35,8 @@ struct Dati_Documento_Vendita {
 // Writes the document's VN_DOCUMENTO row on the company connection, inside the caller's
 // posting; the full form, or the short form with the customer's payment and language when
 // Forma_Ridotta is on. A failed statement gives Salta 1 and the error report named
-// "INSERT_VN_DOCUMENTO" in Msg and in Riporti, for the caller to show (riportaEsito).
+// "INSERT_VN_DOCUMENTO" in Msg and in Riporti, for the caller to show (riportaEsito); a value
+// that could not be read is left empty, its failure in Riporti before the row's own.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati);
 
@@ -52,14 +53,15 @@ struct ValoriFormaRidotta {
 };
 
 // The short form of the party: its bank, agencies and DDT-summary flag read from its row, every
-// amount 0. partiLette, when given, tells whether the party's values were all read.
+// amount 0. When the party's row cannot be read its values stay empty and the read's failure
+// goes to fallimenti, for the caller to carry up.
 RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
                      const QDate& data, const ValoriFormaRidotta& valori,
-                     bool* partiLette = nullptr,
+                     std::vector<Fallimento>& fallimenti,
                      const QList<Colonna>& colonne = colonneFormaRidotta());
 
 // The language of the customer's common master record, as the imports write it.
-QString linguaCliente(const ContestoHost& contesto, const QString& cliente);
+Lettura<QString> linguaCliente(const ContestoHost& contesto, const QString& cliente);
 
 // The number a text begins with (0 when it begins with no digit).
 qint32 numeroInizialeIntero(const QString& testo);

@@ -82,7 +82,7 @@ Lettura<QString> contoRicavo(const ContestoHost& contesto, const QString& artico
     if (!articolo.isEmpty()) {
         const auto conto = Leggi_MG_ArtBase(contesto, articolo, 15);
         if (conto.errore())
-            ValoriHost::riporta(contesto, conto.fallimento);
+            return conto.fallitaCome<QString>();
         return {Esito::kTrovato,
                 conto.trovato() ? senzaBlanchi(conto.valore.toString()) : QString()};
     }
@@ -151,16 +151,20 @@ EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
                                               const Dati_Documento_Vendita& dati,
                                               const QString& articolo) {
     QString codiceIva = dati.Cod_Iva_Documento;
+    std::optional<Fallimento> ivaNonLetta;
     if (codiceIva.isEmpty()) {
         const auto ivaArticolo = Leggi_MG_ArtBase(contesto, articolo, 14);
         if (ivaArticolo.errore())
-            ValoriHost::riporta(contesto, ivaArticolo.fallimento);
+            ivaNonLetta = ivaArticolo.fallimento;
         codiceIva = senzaBlanchi(ivaArticolo.valore.toString().left(3));
     }
     const qint32 movimento = dati.Prg_Mov_Doc;
     const Importo imposta = dati.Totale_Documento - dati.Imponibile_Documento;
     EsitoScrittura esito = INSERT_VN_DOCUMENTO_CONTR(contesto, 1, articolo, codiceIva,
                                                      dati.Imponibile_Documento, movimento);
+    // The VAT code's failure goes first: the rows are still written, with no code.
+    if (ivaNonLetta)
+        esito.Riporti.prepend(riportoDi(*ivaNonLetta));
     // A written row may leave a reader's report: the next row's result keeps it first.
     const auto poi = [&esito](const EsitoScrittura& seguente) {
         EsitoScrittura unito = seguente;

@@ -112,20 +112,26 @@ bool gruppoIva(const QString& gruppo) {
            gruppo == QLatin1String("FAV");
 }
 
-QString colonnaTipoDoc(const ContestoHost& contesto, CacheLetture* cache, qint16 selettore,
-                       const QString& codice) {
-    const Lettura<QString> letto = cache ? cache->Leggi_MG_TIPODOC(selettore, codice)
-                                         : Leggi_MG_TIPODOC(contesto, selettore, codice);
+namespace {
+
+// The value read, "" when missing or unreadable; the failure, when unreadable.
+Lettura<QString> vuotoSeManca(const Lettura<QString>& letto) {
     if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
-    return letto.trovato() ? letto.valore : QString();
+        return letto.fallitaCome<QString>();
+    return {Esito::kTrovato, letto.trovato() ? letto.valore : QString()};
 }
 
-QString contoDellaParte(const ContestoHost& contesto, const QString& parte, const QString& tipo) {
-    const Lettura<QString> letto = Leggi_CO_CLIFOR_PIACONT(contesto, parte, tipo);
-    if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
-    return letto.trovato() ? letto.valore : QString();
+} // namespace
+
+Lettura<QString> colonnaTipoDoc(const ContestoHost& contesto, CacheLetture* cache, qint16 selettore,
+                                const QString& codice) {
+    return vuotoSeManca(cache ? cache->Leggi_MG_TIPODOC(selettore, codice)
+                              : Leggi_MG_TIPODOC(contesto, selettore, codice));
+}
+
+Lettura<QString> contoDellaParte(const ContestoHost& contesto, const QString& parte,
+                                 const QString& tipo) {
+    return vuotoSeManca(Leggi_CO_CLIFOR_PIACONT(contesto, parte, tipo));
 }
 
 QString campoCliente(const RigaCO_CLIFOR& cliente, qint16 selettore) {
@@ -161,16 +167,20 @@ EsitoScrittura scriviTestataMovimento(const ContestoHost& contesto, const RigaHo
 }
 
 RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          CacheLetture* cache) {
+                          CacheLetture* cache, std::vector<Fallimento>& fallimenti) {
+    const auto colonna = [&](qint16 selettore) {
+        return valoreTenuto(colonnaTipoDoc(contesto, cache, selettore, dati.Cod_Tipodoc),
+                            fallimenti);
+    };
     QString codRegIva;
     QString numRegIva;
     QString caucon;
     if (gruppoIva(dati.Gruppo)) {
-        codRegIva = colonnaTipoDoc(contesto, cache, 12, dati.Cod_Tipodoc);
-        numRegIva = colonnaTipoDoc(contesto, cache, 13, dati.Cod_Tipodoc);
-        caucon = colonnaTipoDoc(contesto, cache, 14, dati.Cod_Tipodoc);
+        codRegIva = colonna(12);
+        numRegIva = colonna(13);
+        caucon = colonna(14);
     }
-    const QString causale = colonnaTipoDoc(contesto, cache, 2, dati.Cod_Tipodoc);
+    const QString causale = colonna(2);
     Converte_Virgola_in_Punto(dati.Totale_Doc);
     Converte_Virgola_in_Punto(dati.Totale_Imp);
     dati.Num_Doc = numeroTagliato(dati.Num_Doc, dati.Cod_CliFor);
@@ -194,7 +204,9 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
         .tipoParte = seParte(kCliente),
         .parte = seParte(dati.Cod_CliFor),
         .contoParte =
-            conParte ? QVariant(contoDellaParte(contesto, dati.Cod_CliFor, kCliente)) : QVariant(),
+            conParte ? QVariant(valoreTenuto(contoDellaParte(contesto, dati.Cod_CliFor, kCliente),
+                                             fallimenti))
+                     : QVariant(),
         .destinatario = seParte(dati.Cod_CliFor),
         .testata = conParte ? QStringLiteral("1") : QStringLiteral("0"),
         .tipoDoc = dati.Cod_Tipodoc,
@@ -217,15 +229,18 @@ EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QStri
                                        const QString& Serie, const QString& Cod_Tipodoc,
                                        QString& Listino, qint32 Prg_Movimento,
                                        CacheLetture* cache) {
-    const QString conto = contoDellaParte(contesto, Cod_Cliente, kCliente);
-    const QString gruppo = colonnaTipoDoc(contesto, cache, 6, Cod_Tipodoc);
-    const QString causale = colonnaTipoDoc(contesto, cache, 2, Cod_Tipodoc);
-    const auto valuta = valutaCliente(contesto, cache, Cod_Cliente);
-    if (valuta.errore())
-        ValoriHost::riporta(contesto, valuta.fallimento);
+    // The reads that fail leave their failures, in order; the head is written all the same.
+    std::vector<Fallimento> fallimenti;
+    const QString conto =
+        valoreTenuto(contoDellaParte(contesto, Cod_Cliente, kCliente), fallimenti);
+    const QString gruppo =
+        valoreTenuto(colonnaTipoDoc(contesto, cache, 6, Cod_Tipodoc), fallimenti);
+    const QString causale =
+        valoreTenuto(colonnaTipoDoc(contesto, cache, 2, Cod_Tipodoc), fallimenti);
+    const QString valuta = valoreTenuto(valutaCliente(contesto, cache, Cod_Cliente), fallimenti);
     const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, Cod_Cliente, kCliente);
     if (cliente.errore())
-        ValoriHost::riporta(contesto, cliente.fallimento());
+        fallimenti.push_back(cliente.fallimento());
     if (Listino.isEmpty())
         Listino = campoCliente(cliente, 1);
     const QString zona = campoCliente(cliente, 2);
@@ -242,11 +257,14 @@ EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QStri
         .tipoDoc = Cod_Tipodoc,
         .causale = causale,
         .deposito = QStringLiteral("000"),
-        .valuta = valuta.valore,
+        .valuta = valuta,
     };
     RigaHost riga = testataImportata(profiloTestataRidotta(), base, Cod_Cliente, Data);
     riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), Listino)
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
-    return scriviTestataMovimento(contesto, riga);
+    EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
+    // The insert's failure stays in Msg only: the posting reports it.
+    esito.Riporti = riportiDi(fallimenti);
+    return esito;
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 // What the writers of the movement heads (MG_MOVMAGT) share. A writer builds the head from its
 // base columns on a profile (testataMovimento), sets the columns of its own on it and inserts
 // it. Some give the insert's error unreported, for the posting to report under
@@ -65,12 +67,13 @@ EsitoScrittura scriviTestataMovimento(const ContestoHost& contesto, const RigaHo
 bool gruppoIva(const QString& gruppo);
 
 // A column of the document type, through the cache when there is one; "" when missing or
-// unreadable (the reader has reported it).
-QString colonnaTipoDoc(const ContestoHost& contesto, CacheLetture* cache, qint16 selettore,
-                       const QString& codice);
+// unreadable, with the read's failure (errore()) when unreadable.
+Lettura<QString> colonnaTipoDoc(const ContestoHost& contesto, CacheLetture* cache, qint16 selettore,
+                                const QString& codice);
 
-// The account of the party; "" when missing.
-QString contoDellaParte(const ContestoHost& contesto, const QString& parte, const QString& tipo);
+// The account of the party; "" when missing or unreadable, as colonnaTipoDoc.
+Lettura<QString> contoDellaParte(const ContestoHost& contesto, const QString& parte,
+                                 const QString& tipo);
 
 // A field of the customer's row, read once for the head's fields: "" when missing.
 QString campoCliente(const RigaCO_CLIFOR& cliente, qint16 selettore);
@@ -102,12 +105,17 @@ struct Dati_Testata_Movimento {
 };
 
 // The head of the full form, a customer document (of its type's VAT register for the groups
-// of gruppoIva); the document type's data is read through the cache when one is given.
+// of gruppoIva); the document type's data is read through the cache when one is given. A value
+// that cannot be read is left empty and its failure goes to fallimenti, in order, for the
+// caller to carry up.
 RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          CacheLetture* cache);
+                          CacheLetture* cache, std::vector<Fallimento>& fallimenti);
 
 // The head of a customer's DDT, the first 90 columns, depots "000": the customer's account,
-// currency, zones and, when Listino is empty, price list, which it hands back.
+// currency, zones and, when Listino is empty, price list, which it hands back. A value that
+// cannot be read is left empty; Riporti holds the reads' failures, in order, for the caller to
+// show whether the head was written or not. A failed insert gives Salta 1 and its report in Msg
+// only, for the posting to report under INSERT_MG_MOVMAGT.
 EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QString& Num_Ddt,
                                        const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
                                        const QString& Serie, const QString& Cod_Tipodoc,

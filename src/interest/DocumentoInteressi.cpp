@@ -352,11 +352,12 @@ bool scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerar
 // proposal taken anew when another workstation posted it, a typed number kept), its duplicate
 // check, then the document. numero is the number posted, or tried; false with rifiuto set, or
 // after an error: its failure in fallimento, unreported (empty when a shared writer showed it).
+// The head's reads that failed are kept in letture, the document written on all the same.
 bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
                        const CampiInteressi& campi, ModelloScadenze& modello,
                        const QList<int>& righe, const RichiestaDocumentoInteressi& richiesta,
                        qint32& numero, std::optional<MessaggioInteressi>& rifiuto,
-                       std::optional<Fallimento>& fallimento) {
+                       std::optional<Fallimento>& fallimento, std::vector<Fallimento>& letture) {
     const QDate dataDocumento = CampoData::dataDelTesto(d.data);
     RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
     proposta.registroIvaPerFavScv = true;
@@ -411,7 +412,7 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
         t.Ora = richiesta.oraDocumento;
         t.Totale_Doc = d.totale.Totale_Documento.testo();
         t.Totale_Imp = d.totale.Imponibile_Documento.testo();
-        return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
+        return InteressiMora::INSERT_MG_MOVMAGT(contesto, t, letture);
     };
     // The rows' failures stay in fallimento or rifiuto; the posting's own come back with it.
     bool righeFallite = false;
@@ -495,18 +496,26 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
     qint32 numero =
         static_cast<qint32>(ConversioniNumeriche::numeroIniziale(senzaBlanchi(campi.Cal_Int[8])));
     std::optional<MessaggioInteressi> rifiutoPosting;
+    std::vector<Fallimento> letture;
     bool registrato = false;
     {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
             Fallimento::primo(fallimento, kRoutineConfermaInteressi, transazione.errore());
         } else if (registraInteressi(contesto, d, campi, modello, righe, richiesta, numero,
-                                     rifiutoPosting, fallimento)) {
-            Fallimento::primo(fallimento, kRoutineConfermaInteressi, transazione.conferma());
+                                     rifiutoPosting, fallimento, letture)) {
+            // A failed read of the head leaves nothing: the document rolls back as a refused
+            // commit.
+            Fallimento::primo(fallimento, kRoutineConfermaInteressi,
+                              letture.empty() ? transazione.conferma()
+                                              : DbError::proprio(QStringLiteral(
+                                                    "La transazione è stata annullata.")));
             registrato = !fallimento;
         }
     }
     // After the rollback, before the window's message.
+    for (const Fallimento& lettura : letture)
+        ValoriHost::riporta(contesto, lettura);
     if (fallimento)
         ValoriHost::riporta(contesto, *fallimento);
     if (!registrato) {

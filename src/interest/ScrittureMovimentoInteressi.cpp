@@ -1,6 +1,7 @@
 #include "interest/ScrittureMovimentoInteressi.h"
 
 #include "core/Formattazione.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RigaMovimentoBase.h"
 
 #include <QDate>
@@ -16,21 +17,30 @@ struct DatiArticolo {
     QString conto;
 };
 
+// The article's values; nullopt when a read failed, the report of each failed read in riporti,
+// in order.
 std::optional<DatiArticolo> datiArticolo(const ContestoHost& contesto, CacheLetture* cache,
-                                         const QString& codice, const QString& ivaData) {
-    const auto estesa = attributoArticolo(contesto, cache, codice, 23);
-    const auto breve = attributoArticolo(contesto, cache, codice, 0);
-    const auto um = attributoArticolo(contesto, cache, codice, 12);
-    const auto iva = attributoArticolo(contesto, cache, codice, 14);
-    const auto conto = attributoArticolo(contesto, cache, codice, 15);
-    if (!estesa || !breve || !um || !iva || !conto)
+                                         const QString& codice, const QString& ivaData,
+                                         QStringList& riporti) {
+    const auto leggi = [&](qint16 selettore) {
+        const auto letto = attributoArticolo(contesto, cache, codice, selettore);
+        if (letto.errore())
+            riporti.append(riportoDi(letto.fallimento));
+        return letto.valore;
+    };
+    const QString estesa = leggi(23);
+    const QString breve = leggi(0);
+    const QString um = leggi(12);
+    const QString iva = leggi(14);
+    const QString conto = leggi(15);
+    if (!riporti.isEmpty())
         return std::nullopt;
     DatiArticolo dati;
-    dati.descrizione = estesa->isEmpty() ? *breve : *estesa;
+    dati.descrizione = estesa.isEmpty() ? breve : estesa;
     Elimina_Car_Speciali(dati.descrizione);
-    dati.um = um->trimmed();
-    dati.iva = ivaData.isEmpty() ? iva->left(3).trimmed() : ivaData;
-    dati.conto = conto->trimmed();
+    dati.um = um.trimmed();
+    dati.iva = ivaData.isEmpty() ? iva.left(3).trimmed() : ivaData;
+    dati.conto = conto.trimmed();
     return dati;
 }
 
@@ -41,15 +51,19 @@ namespace InteressiMora {
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
                                  CacheLetture* cache) {
     const auto causaleTipo = causaleTipoDoc(contesto, cache, dati.Cod_Tipodoc);
-    if (!causaleTipo)
-        return {1};
+    if (causaleTipo.errore())
+        return {1, QString(), riportoDi(causaleTipo.fallimento)};
     const bool rigaArticolo = dati.Tipo_Riga == 1;
     QString prezzo;
     DatiArticolo valori;
     if (rigaArticolo) {
-        const auto letti = datiArticolo(contesto, cache, dati.Cod_Art, dati.Cod_Iva);
-        if (!letti)
-            return {1};
+        QStringList riporti;
+        const auto letti = datiArticolo(contesto, cache, dati.Cod_Art, dati.Cod_Iva, riporti);
+        if (!letti) {
+            EsitoScrittura rifiuto{1};
+            rifiuto.Riporti = riporti;
+            return rifiuto;
+        }
         valori = *letti;
         prezzo = dati.Prezzo.isEmpty() ? QStringLiteral("0") : dati.Prezzo;
     } else {
@@ -77,7 +91,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimen
         .valore = importoQuantitaPrezzo(dati.Quantita, prezzo),
         .iva = seArticolo(valori.iva),
         .contropartita = seArticolo(valori.conto),
-        .causale = *causaleTipo,
+        .causale = causaleTipo.valore,
         .dataDocumento = data,
         .dataMovimento = data,
         .attivita = dati.Attivita,
@@ -87,10 +101,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimen
 }
 
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          CacheLetture* cache) {
-    return testataDocumento(contesto, dati, cache)
-        .inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT"))
-        .errore;
+                          std::vector<Fallimento>& fallimenti, CacheLetture* cache) {
+    const RigaHost riga = testataDocumento(contesto, dati, cache, fallimenti);
+    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
 }
 
 } // namespace InteressiMora

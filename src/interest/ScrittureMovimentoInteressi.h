@@ -28,10 +28,11 @@ struct Dati_Riga_Movimento {
 // The row and the head of an interest charge: the reference form. An article row takes
 // description, unit, VAT code and revenue account from the article, the head the data of its
 // document type (through the cache when one is given). The head's error comes back unreported,
-// for the posting to report under INSERT_MG_MOVMAGT.
+// for the posting to report under INSERT_MG_MOVMAGT; the reads that fail are kept after those
+// in fallimenti, the head written all the same.
 namespace InteressiMora {
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
                                  CacheLetture* cache = nullptr);
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          CacheLetture* cache = nullptr);
+                          std::vector<Fallimento>& fallimenti, CacheLetture* cache = nullptr);
 } // namespace InteressiMora

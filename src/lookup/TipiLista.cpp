@@ -345,8 +345,9 @@ QStringList caricaTipiProduzione(const RichiestaLista& r, AmbienteLista& a) {
         if (saltati.contains(n) || codice.isEmpty() || codice == QString(10, u'*'))
             continue;
         const auto tipoDoc = Leggi_MG_TIPODOC(a.host, 5, codice);
+        // Shown at once, as the list's loading shows its query's error (scorri).
         if (tipoDoc.errore())
-            ValoriHost::riporta(a.host, tipoDoc.fallimento);
+            tipoDoc.fallimento.riporta(a.host.dialoghi);
         righe.append(tipoDoc.valore);
     }
     return righe;

@@ -13,6 +13,7 @@
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -208,7 +209,8 @@ void FrmZqOLANAG::Visualizza_Desc_Origine(int indice, const QString& codice) {
     QString descrizione;
     if (!codice.isEmpty()) {
         ContestoSuite suite = contestoSuite(host());
-        Leggi_XX_TAB_ORIGINE(suite, codice, 1, descrizione);
+        if (const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, descrizione); letta.errore())
+            TestiSuite::riporta(suite, letta.fallimento);
     }
     dOrigine_[static_cast<size_t>(indice)]->setText(descrizione);
 }
@@ -224,7 +226,10 @@ EsitoRegola FrmZqOLANAG::uscitaTipo(int indice) {
     }
     ContestoSuite suite = contestoSuite(host());
     QString des;
-    const qint16 esito = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
+    const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    const qint16 esito = letta.esito;
     if (esito == Esito::kNonTrovato) {
         descrizione->clear();
         e.messaggio = QStringLiteral("Il Codice Indicato non esiste.");

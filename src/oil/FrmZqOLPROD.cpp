@@ -317,7 +317,10 @@ EsitoRegola FrmZqOLPROD::uscitaOrigine(QLineEdit* campo, QLabel* descrizione,
     }
     ContestoSuite suite = contestoSuite(host());
     QString des;
-    const qint16 esito = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
+    const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    const qint16 esito = letta.esito;
     if (esito == Esito::kNonTrovato) {
         EsitoRegola e = rifiutaCampo(campo->objectName(), messaggio, fuocoIndietro);
         if (campo == origineSel_)
@@ -342,7 +345,10 @@ EsitoRegola FrmZqOLPROD::uscitaRecipiente(QLineEdit* campo, QLabel* descrizione,
     }
     ContestoSuite suite = contestoSuite(host());
     RecordRecipiente recipiente;
-    const qint16 esito = Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, recipiente);
+    const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, recipiente);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    const qint16 esito = letto.esito;
     if (esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), messaggio, fuocoIndietro);
     if (esito == Esito::kTrovato)
@@ -447,7 +453,8 @@ void FrmZqOLPROD::apriArticolo(int riga) {
     if (!a.origine.isEmpty()) {
         ContestoSuite suite = contestoSuite(host());
         QString des;
-        Leggi_XX_TAB_ORIGINE(suite, a.origine, 1, des);
+        if (const auto letta = Leggi_XX_TAB_ORIGINE(suite, a.origine, 1, des); letta.errore())
+            TestiSuite::riporta(suite, letta.fallimento);
         dOrigine_->setText(des);
     }
     recipiente_->setText(a.recipiente);
@@ -495,7 +502,8 @@ void FrmZqOLPROD::Abilita_Certificato() {
         return;
     ContestoSuite suite = contestoSuite(host());
     QString specifica;
-    Leggi_XX_TAB_ORIGINE(suite, origine, 5, specifica);
+    if (const auto letta = Leggi_XX_TAB_ORIGINE(suite, origine, 5, specifica); letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
     const bool olio =
         aperto_.sottogruppo == Codici_Olio_[2] || aperto_.sottogruppo == Codici_Olio_[1];
     if (olio && ValoriHost::numeroIniziale(specifica) > 11) {
@@ -508,7 +516,10 @@ qint16 FrmZqOLPROD::controllaOrigineDop(const QString& messaggio, const QString&
                                         bool spunta) {
     ContestoSuite suite = contestoSuite(host());
     QString macroArea;
-    const qint16 esito = Leggi_XX_TAB_ORIGINE(suite, origine_->text().trimmed(), 3, macroArea);
+    const auto letta = Leggi_XX_TAB_ORIGINE(suite, origine_->text().trimmed(), 3, macroArea);
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    const qint16 esito = letta.esito;
     const int valore = static_cast<int>(ValoriHost::numeroIniziale(macroArea));
     const bool dop = esito == Esito::kTrovato && (valore == 12 || valore == 14);
     if (esito == Esito::kTrovato && !dop)

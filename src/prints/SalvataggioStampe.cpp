@@ -2,6 +2,7 @@
 
 #include "platform/Dialoghi.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 
@@ -10,8 +11,10 @@ namespace SalvataggioStampe {
 Salvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
                              const DefinizioneStampa& definizione) {
     const auto esistente = leggiDefinizioneStampa(suite, famiglia, definizione.des_sta);
-    if (esistente.esito == Esito::kErroreDb)
+    if (esistente.errore()) {
+        TestiSuite::riporta(suite, esistente.fallimento);
         return Salvataggio::NonSalvata;
+    }
     const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
     if (esistente.esito == Esito::kNonTrovato) {
         if (const DbError errore =

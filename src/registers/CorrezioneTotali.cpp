@@ -178,7 +178,10 @@ ChiaveTotali cercaChiaveTotali(ContestoSuite& contesto, int opzione, const QStri
         if (categoria.errore())
             TestiSuite::riporta(contesto, categoria.fallimento);
     } else if (opzione == 8) {
-        if (Leggi_XX_TAB_ORIGINE(contesto, chiave, 1, esito.descrizione) != Esito::kTrovato) {
+        const auto origine = Leggi_XX_TAB_ORIGINE(contesto, chiave, 1, esito.descrizione);
+        if (origine.errore())
+            TestiSuite::riporta(contesto, origine.fallimento);
+        if (!origine.trovato()) {
             esito.descrizione.clear();
             return esito;
         }

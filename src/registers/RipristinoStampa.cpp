@@ -6,6 +6,7 @@
 #include "platform/Dialoghi.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -173,8 +174,10 @@ void RipristinoStampa::segnalaErrore(const QString& routine, const DbError& erro
 bool RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
     ContestoSuite contesto = contestoSuite(host_);
     const LetturaParametriOlio lettura = leggiParametriOlio(contesto);
-    if (lettura.esito == ::Esito::kErroreDb)
-        return false; // reported by the reader
+    if (lettura.esito == ::Esito::kErroreDb) {
+        TestiSuite::riporta(contesto, lettura.fallimento);
+        return false;
+    }
     olio_ = lettura.parametri;
     if (lettura.esito == ::Esito::kTrovato && !olio_.gruppoOlio.isEmpty() &&
         (!servonoSfusi || !olio_.sottogruppoSfusi.isEmpty()))
@@ -190,7 +193,7 @@ QString RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 s
         return *trovato;
     const Lettura<QVariant> lettura = Leggi_MG_ArtBase(host_, codiceArticolo, selettore);
     if (lettura.errore()) {
-        ValoriHost::riporta(host_, lettura.fallimento);
+        segnalaErrore(lettura.fallimento.routine, lettura.fallimento.errore);
         errore_ = true;
     }
     const QString valore = lettura.trovato() ? lettura.valore.toString() : QString();

@@ -114,33 +114,42 @@ void Leggi_TS_AZIENDE(StatoSuite& stato, const QString& codiceAzienda) {
         stato.Testo_Azienda = r.value(2).toString().trimmed();
 }
 
-int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
-    int creati = 0;
+void TipiDocumentoCreati::riporta(Dialoghi& dialoghi) const {
+    for (const QString& errore : errori)
+        dialoghi.critico(errore);
+}
+
+TipiDocumentoCreati Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
+    TipiDocumentoCreati carico;
     const auto perRiga = [&](const QString& istruzione, qint64 numeroRiga) {
         const QString codice = codiceTipoDocumentoScript(istruzione);
         if (codice.isEmpty()) {
-            erroreScript(stato.dialoghi, QStringLiteral("5"),
-                         QStringLiteral("Chiamata di routine o argomento non validi"),
-                         rigaScript(fileScript, numeroRiga));
+            carico.errori.append(testoErroreScript(
+                QStringLiteral("5"), QStringLiteral("Chiamata di routine o argomento non validi"),
+                rigaScript(fileScript, numeroRiga)));
             return;
         }
         const auto tipoDoc = Leggi_MG_TIPODOC(contestoHost(stato), 1, codice);
-        if (tipoDoc.errore())
-            ValoriHost::riporta(contestoHost(stato), tipoDoc.fallimento);
+        if (tipoDoc.errore()) {
+            const DbError& errore = tipoDoc.fallimento.errore;
+            carico.errori.append(
+                testoErroreSub(tipoDoc.fallimento.routine, errore.numero, errore.descrizione));
+        }
         if (tipoDoc.esito != 1)
-            return; // present, or not checked (the reader reported its error)
+            return; // present, or not checked (its failure is kept)
         const auto esito = stato.connessioni.azienda().esegui(istruzione);
         if (!esito.ok()) {
-            erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
-                         rigaScript(fileScript, numeroRiga) + QStringLiteral(" (tipo documento ") +
-                             codice + u')');
+            carico.errori.append(testoErroreScript(esito.errore.numero, esito.errore.descrizione,
+                                                   rigaScript(fileScript, numeroRiga) +
+                                                       QStringLiteral(" (tipo documento ") +
+                                                       codice + u')'));
             return;
         }
-        ++creati;
+        ++carico.creati;
     };
     if (const auto errore = scorriScript(fileScript, QStringLiteral("*"), perRiga))
-        stato.dialoghi.critico(*errore);
-    return creati;
+        carico.errori.append(*errore);
+    return carico;
 }
 
 void Inserisci_Righe_Su_AZ_COM(StatoSuite& stato, const QString& fileScript) {
@@ -182,7 +191,10 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                 ValoriHost::riporta(host, marcatore.fallimento);
             if (marcatore.esito == 1)
                 Inserisci_Righe_Su_AZ_COM(stato, ProgramFolder::ownFile(kScriptCausali));
-            creati = Crea_Causali_Su_MG_TIPODOC(stato, ProgramFolder::ownFile(kScriptTipi));
+            const TipiDocumentoCreati carico =
+                Crea_Causali_Su_MG_TIPODOC(stato, ProgramFolder::ownFile(kScriptTipi));
+            carico.riporta(stato.dialoghi);
+            creati = carico.creati;
         }
         if (creati > 0)
             stato.dialoghi.informazione(

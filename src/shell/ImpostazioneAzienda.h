@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class Dialoghi;
 struct StatoSuite;
 
 // The company set-up run when the company choice closes: database names from the host's
@@ -13,9 +15,19 @@ struct StatoSuite;
 // leaves them as they are.
 void Leggi_TS_AZIENDE(StatoSuite& stato, const QString& codiceAzienda);
 
+// What the load of the document types script gives: the number of types written and the
+// messages of what failed (a line refused, a type that could not be read, the file that could
+// not be read), in the order they happened, for the caller to show.
+struct TipiDocumentoCreati {
+    int creati = 0;
+    QStringList errori;
+
+    // Each message, critical icon.
+    void riporta(Dialoghi& dialoghi) const;
+};
+
 // Loads the document types script into MG_TIPODOC: only the types that are missing.
-// Returns the number of types written.
-int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript);
+TipiDocumentoCreati Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript);
 
 // Loads the warehouse causes script into the common archives; rows already there are skipped.
 void Inserisci_Righe_Su_AZ_COM(StatoSuite& stato, const QString& fileScript);

@@ -2,6 +2,7 @@
 
 #include "core/DateVuote.h"
 #include "hostdb/RiportoEsecuzione.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIntero.h"
@@ -114,17 +115,19 @@ void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript&
         if (causale.isNull() || !tipo.value(2).isNull())
             continue;
         const auto segno = segnoCausaleMagazzino(contesto.host, causale.toString());
-        if (!segno) {
+        if (segno.errore()) {
+            ValoriHost::riporta(contesto.host, segno.fallimento);
             esito.esito = 1;
             continue;
         }
-        if (segno->isEmpty())
+        if (segno.valore.isEmpty())
             continue;
         const QString codTipoDoc = tipo.value(0).toString();
-        const auto scritto = db.esegui(QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero2 = ? "
-                                                      "WHERE cod_tipodoc = ? AND "
-                                                      "des_campo_libero2 IS NULL"),
-                                       {codiceOperazionePerTipo(codTipoDoc, *segno), codTipoDoc});
+        const auto scritto =
+            db.esegui(QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero2 = ? "
+                                     "WHERE cod_tipodoc = ? AND "
+                                     "des_campo_libero2 IS NULL"),
+                      {codiceOperazionePerTipo(codTipoDoc, segno.valore), codTipoDoc});
         if (!scritto.ok()) {
             erroreEsecuzione(contesto.host.dialoghi, scritto.errore, kFaseRicodifica,
                              contesto.titolo);

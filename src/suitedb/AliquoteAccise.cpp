@@ -1,8 +1,5 @@
 #include "suitedb/AliquoteAccise.h"
 
-#include "suitedb/RecipientiOriginiTerminali.h"
-#include "suitedb/TestiSuite.h"
-
 #include <cmath>
 
 namespace {
@@ -21,9 +18,9 @@ QString AliquotaAccisa::testo() const {
     return valore_.testo().replace(u',', u'.');
 }
 
-qint16 AliquoteAccise::Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino,
-                                              const QString& data, AliquotaAccisa& valore) {
-    valore = {};
+Lettura<AliquotaAccisa> AliquoteAccise::Leggi_ID_XX_TAB_ACCISE(const QString& codNaz,
+                                                               const QString& tpVino,
+                                                               const QString& data) {
     const QString chiave = codNaz + u'|' + tpVino;
     auto trovati = decreti_.find(chiave);
     if (trovati == decreti_.end()) {
@@ -39,21 +36,16 @@ qint16 AliquoteAccise::Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QStri
                 return true;
             });
         if (!errore.ok()) {
-            if (errore.tipo == DbError::Tipo::TabellaMancante) {
-                Dialoghi& dialoghi = contesto_.dialoghi;
-                contesto_.azienda.segnalaFuoriTransazione(
-                    [&dialoghi] { dialoghi.critico(kMessaggioTabellaAcciseMancante); });
-                return 2;
-            }
-            return TestiSuite::riporta(contesto_, QStringLiteral("Leggi_ID_XX_TAB_ACCISE"), errore);
+            if (errore.tipo == DbError::Tipo::TabellaMancante)
+                return {kTabellaAcciseMancante};
+            return Lettura<AliquotaAccisa>::fallita(QStringLiteral("Leggi_ID_XX_TAB_ACCISE"),
+                                                    errore);
         }
         trovati = decreti_.insert(chiave, std::move(letti));
     }
     const QString riferimento = data < kPrimoDecreto ? kPrimoDecreto : data;
     for (const Decreto& d : *trovati)
-        if (d.data <= riferimento) {
-            valore = d.valore;
-            return Esito::kTrovato;
-        }
-    return Esito::kNonTrovato;
+        if (d.data <= riferimento)
+            return {Esito::kTrovato, d.valore};
+    return {Esito::kNonTrovato};
 }

@@ -5,11 +5,13 @@
 // value of XX_TAB_ACCISE_2.Val_Accisa.
 //
 //   AliquoteAccise aliquote(suite);
-//   AliquotaAccisa rate;
-//   switch (aliquote.Leggi_ID_XX_TAB_ACCISE("004", "00", "20240312", rate)) ...
+//   const Lettura<AliquotaAccisa> rate = aliquote.Leggi_ID_XX_TAB_ACCISE("004", "00", "20240312");
+//   switch (rate.esito) ...
 
 #include "core/DecimaleFisso.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
 
 #include <QDate>
 #include <QHash>
@@ -48,11 +50,12 @@ public:
     explicit AliquoteAccise(ContestoSuite contesto) : contesto_(contesto) {}
 
     // As the reader of the same name: the rate of the latest decree not after the date
-    // (yyyymmdd; before 20090101 read as 20090101). Esito 0 found, 1 none (rate 0), 2 after the
-    // message when XX_TAB_ACCISE_2 is missing, kErroreDb after the report. A nation and wine
+    // (yyyymmdd; before 20090101 read as 20090101). Esito 0 found, 1 none (rate 0),
+    // kTabellaAcciseMancante (rate 0) when XX_TAB_ACCISE_2 is missing, for the caller to show
+    // mostraTabellaAcciseMancante; else the failure for the caller to report. A nation and wine
     // type is read once per run; a failed read is not kept.
-    qint16 Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino, const QString& data,
-                                  AliquotaAccisa& valore);
+    Lettura<AliquotaAccisa> Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino,
+                                                   const QString& data);
 
 private:
     struct Decreto {

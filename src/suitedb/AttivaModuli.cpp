@@ -17,13 +17,21 @@ QString testoConversione() {
            kACapo;
 }
 
+// The esito of a lookup of a document type, its failure shown.
+qint16 tipoDocumento(PassiModuloVino& passi, Dialoghi& dialoghi, const QString& codice) {
+    const auto letto = passi.esisteTipoDocumento(codice);
+    if (letto.errore())
+        letto.fallimento.riporta(dialoghi);
+    return letto.esito;
+}
+
 } // namespace
 
 bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVino& passi) {
     if (aziendaSel.isEmpty())
         return true;
     bool didascalie = false;
-    int giin = passi.esisteTipoDocumento(QStringLiteral("GIIN"));
+    qint16 giin = tipoDocumento(passi, dialoghi, QStringLiteral("GIIN"));
     if (giin == Esito::kNonTrovato) {
         if (!dialoghi.domandaSiNo(testoConversione(), kTitoloConversioneRel3,
                                   Dialoghi::Icona::Nessuna))
@@ -33,13 +41,13 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
             return true;
         passi.Conversione_CatVino_a_Rel3();
         didascalie = true;
-        giin = passi.esisteTipoDocumento(QStringLiteral("GIIN"));
+        giin = tipoDocumento(passi, dialoghi, QStringLiteral("GIIN"));
     }
     // Without "GIIN" (a failed lookup, reported, or a conversion that did not end) the level
     // is unknown: nothing more runs now.
     if (giin == Esito::kTrovato) {
         passi.Allarga_Segno_Opz();
-        if (passi.esisteTipoDocumento(QStringLiteral("CSVI")) == Esito::kNonTrovato)
+        if (tipoDocumento(passi, dialoghi, QStringLiteral("CSVI")) == Esito::kNonTrovato)
             passi.Popola_Tab_MIPAAF(kScriptMipaaf);
         const auto auco = passi.mascheraAuco();
         if (auco.errore())
@@ -47,7 +55,7 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
         const QString& maschera = auco.valore;
         if (maschera.isEmpty() || maschera == QString(80, u'0'))
             passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001"));
-        if (passi.esisteTipoDocumento(QStringLiteral("APRT")) == Esito::kNonTrovato) {
+        if (tipoDocumento(passi, dialoghi, QStringLiteral("APRT")) == Esito::kNonTrovato) {
             passi.Popola_Tab_MIPAAF(kScriptMipaaf2);
             didascalie = true;
         }

@@ -13,8 +13,8 @@ class PassiModuloVino {
 public:
     virtual ~PassiModuloVino() = default;
 
-    // 0 the document type exists, 1 it does not, any other value a reported database error.
-    virtual int esisteTipoDocumento(const QString& codice) = 0;
+    // Esito 0 the document type exists, 1 it does not, or the failure, shown by Attiva_Moduli.
+    virtual Lettura<bool> esisteTipoDocumento(const QString& codice) = 0;
     // Des_Tab2 of code "AUCO" of MIPAAF table "001"; "" when the row is missing or with the
     // failure, shown by Attiva_Moduli.
     virtual Lettura<QString> mascheraAuco() = 0;

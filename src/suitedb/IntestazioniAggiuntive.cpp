@@ -30,6 +30,8 @@ IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordIntestazioni));
         lettura = leggiIntestazioniAggiuntive(contesto);
     }
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return {};
     return lettura.parametri;
@@ -37,6 +39,8 @@ IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
 
 QString intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntestato registro) {
     const auto lettura = leggiIntestazioniAggiuntive(contesto);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return QString();
     return lettura.parametri.riga(registro);

@@ -1,23 +1,19 @@
 #include "suitedb/LettureHostVino.h"
 
 #include "hostdb/TipiDocumento.h"
-#include "hostdb/ValoriHost.h"
 
-std::optional<QString> segnoCausaleMagazzino(const ContestoHost& contesto,
-                                             const QString& codiceCausale) {
+Lettura<QString> segnoCausaleMagazzino(const ContestoHost& contesto, const QString& codiceCausale) {
     const auto segno = Leggi_CA_CAUMAG(contesto, codiceCausale, 1);
-    if (segno.errore()) {
-        ValoriHost::riporta(contesto, segno.fallimento);
-        return std::nullopt;
-    }
+    if (segno.errore())
+        return segno.fallitaCome<QString>();
     if (!segno.trovato())
-        return QStringLiteral("");
-    return segno.valore.toString();
+        return {Esito::kTrovato, QStringLiteral("")};
+    return {Esito::kTrovato, segno.valore.toString()};
 }
 
-int esisteTipoDocumentoHost(const ContestoHost& contesto, const QString& codice) {
+Lettura<bool> esisteTipoDocumentoHost(const ContestoHost& contesto, const QString& codice) {
     const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 1, codice);
     if (tipoDoc.errore())
-        ValoriHost::riporta(contesto, tipoDoc.fallimento);
-    return tipoDoc.esito;
+        return tipoDoc.fallitaCome<bool>(false);
+    return {tipoDoc.esito, tipoDoc.trovato()};
 }

@@ -135,12 +135,7 @@ void ParametriAccise::codifica(VettoreParametri& v) const {
 }
 
 LetturaParametriAccise leggiParametriAccise(ContestoSuite& contesto) {
-    VettoreParametri vettore{};
-    LetturaParametriAccise lettura;
-    lettura.esito = Leggi_XX_PAR_EXPORT(contesto, kRecordAccise, vettore);
-    if (lettura.esito == Esito::kTrovato)
-        lettura.parametri = ParametriAccise::decodifica(vettore);
-    return lettura;
+    return leggiRecordExport<ParametriAccise>(contesto, kRecordAccise);
 }
 
 DbError salvaParametriAccise(Db& azienda, const ParametriAccise& parametri) {

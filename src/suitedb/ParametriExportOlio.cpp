@@ -122,12 +122,7 @@ void ParametriExportOlio::codificaInvio(VettoreParametri& vettore, int d, bool a
 }
 
 LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto) {
-    VettoreParametri vettore{};
-    LetturaParametriExportOlio lettura;
-    lettura.esito = Leggi_XX_PAR_EXPORT(contesto, kRecordExportOlio, vettore);
-    if (lettura.esito == Esito::kTrovato)
-        lettura.parametri = ParametriExportOlio::decodifica(vettore);
-    return lettura;
+    return leggiRecordExport<ParametriExportOlio>(contesto, kRecordExportOlio);
 }
 
 std::optional<Fallimento> salvaParametriExportOlio(Db& azienda,

@@ -50,12 +50,7 @@ void ParametriArticoliVino::codifica(VettoreParametri& vettore) const {
 }
 
 LetturaParametriArticoliVino leggiParametriArticoliVino(ContestoSuite& contesto) {
-    VettoreParametri vettore{};
-    LetturaParametriArticoliVino lettura;
-    lettura.esito = Leggi_XX_PAR_EXPORT(contesto, kRecordArticoliVino, vettore);
-    if (lettura.esito == Esito::kTrovato)
-        lettura.parametri = ParametriArticoliVino::decodifica(vettore);
-    return lettura;
+    return leggiRecordExport<ParametriArticoliVino>(contesto, kRecordArticoliVino);
 }
 
 DbError salvaParametriArticoliVino(Db& azienda, const ParametriArticoliVino& parametri) {
@@ -139,11 +134,10 @@ void ParametriTelematiciVino::codifica(VettoreParametri& vettore) const {
 }
 
 LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& contesto) {
-    VettoreParametri vettore{};
-    LetturaParametriTelematiciVino lettura;
-    lettura.esito = Leggi_XX_PAR_EXPORT(contesto, kRecordTelematiciVino, vettore);
-    lettura.parametri = ParametriTelematiciVino::decodifica(
-        lettura.esito == Esito::kTrovato ? vettore : VettoreParametri{});
+    LetturaParametriTelematiciVino lettura =
+        leggiRecordExport<ParametriTelematiciVino>(contesto, kRecordTelematiciVino);
+    if (lettura.esito != Esito::kTrovato)
+        lettura.parametri = ParametriTelematiciVino::decodifica(VettoreParametri{});
     return lettura;
 }
 
@@ -181,15 +175,16 @@ ParametriTelematiciVino ParametriTelematiciVino::perScrittura() const {
     return p;
 }
 
-std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto) {
+Lettura<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto) {
     const auto telematici = apriRecordParametriExport(contesto, kRecordTelematiciVino, {});
-    if (!telematici)
-        return std::nullopt;
+    if (!telematici.trovato())
+        return {telematici.esito, {}, telematici.fallimento};
     const auto articoli = apriRecordParametriExport(contesto, kRecordArticoliVino, {});
-    if (!articoli)
-        return std::nullopt;
-    return ParametriExportVino{ParametriTelematiciVino::decodifica(*telematici),
-                               ParametriArticoliVino::decodifica(*articoli)};
+    if (!articoli.trovato())
+        return {articoli.esito, {}, articoli.fallimento};
+    return {Esito::kTrovato,
+            ParametriExportVino{ParametriTelematiciVino::decodifica(telematici.valore),
+                                ParametriArticoliVino::decodifica(articoli.valore)}};
 }
 
 std::optional<Fallimento> salvaParametriExportVino(ContestoSuite& contesto,

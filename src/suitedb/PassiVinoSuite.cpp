@@ -45,7 +45,7 @@ PassiVinoSuite::PassiVinoSuite(StatoSuite& stato)
       host_(contestoHost(stato)), contesto_{host_, ProgramFolder::path(), titoloPrincipale(stato)} {
 }
 
-int PassiVinoSuite::esisteTipoDocumento(const QString& codice) {
+Lettura<bool> PassiVinoSuite::esisteTipoDocumento(const QString& codice) {
     return esisteTipoDocumentoHost(host_, codice);
 }
 

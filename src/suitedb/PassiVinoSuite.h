@@ -28,7 +28,7 @@ class PassiVinoSuite final : public PassiModuloVino {
 public:
     explicit PassiVinoSuite(StatoSuite& stato);
 
-    int esisteTipoDocumento(const QString& codice) override;
+    Lettura<bool> esisteTipoDocumento(const QString& codice) override;
     Lettura<QString> mascheraAuco() override;
     Lettura<bool> esisteRecordGradi() override;
     qint16 Crea_Tabelle_Vino() override;

@@ -24,18 +24,16 @@ void dataSeNonNulla(const QSqlRecord& riga, const char* colonna, QString& uscita
         uscita = ValoriHost::testoData(v);
 }
 
-// The row of a key, all columns. nullopt with the esito set when there is none.
-std::optional<QSqlRecord> rigaDi(ContestoSuite& contesto, const QString& routine,
-                                 const QString& tabella, const QString& colonnaChiave,
-                                 const QString& chiave, qint16& esito) {
-    const auto r = contesto.azienda.primaRiga(
+// The row of a key, all columns: nullopt when there is none; the failure unreported.
+Lettura<std::optional<QSqlRecord>> rigaDi(Db& azienda, const QString& routine,
+                                          const QString& tabella, const QString& colonnaChiave,
+                                          const QString& chiave) {
+    auto r = azienda.primaRiga(
         QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabella, colonnaChiave), {chiave});
-    if (!r.ok()) {
-        esito = TestiSuite::riporta(contesto, routine, r.errore);
-        return std::nullopt;
-    }
-    esito = r.valore ? Esito::kTrovato : Esito::kNonTrovato;
-    return r.valore;
+    if (!r.ok())
+        return Lettura<std::optional<QSqlRecord>>::fallita(routine, r.errore);
+    const qint16 esito = r.valore ? Esito::kTrovato : Esito::kNonTrovato;
+    return {esito, std::move(r.valore)};
 }
 
 // The oil origin column added to an older XX_TAB_RECIPIENTI; the failure unreported.
@@ -49,22 +47,22 @@ DbError aggiungiOrigineOlioRecipienti(Db& azienda) {
 
 } // namespace
 
-qint16 Leggi_Leggi_XX_TAB_RECIPIENTI(ContestoSuite& contesto, const QString& codRec,
-                                     RecordRecipiente& recipiente) {
+Lettura<bool> Leggi_Leggi_XX_TAB_RECIPIENTI(ContestoSuite& contesto, const QString& codRec,
+                                            RecordRecipiente& recipiente) {
     const QString routine = QStringLiteral("Leggi_Leggi_XX_TAB_RECIPIENTI");
-    qint16 esito = Esito::kTrovato;
-    auto riga = rigaDi(contesto, routine, QStringLiteral("XX_TAB_RECIPIENTI"),
-                       QStringLiteral("Cod_Rec"), codRec, esito);
-    if (!riga)
-        return esito;
-    if (riga->indexOf(kOriOlio) < 0) {
+    auto letta = rigaDi(contesto.azienda, routine, QStringLiteral("XX_TAB_RECIPIENTI"),
+                        QStringLiteral("Cod_Rec"), codRec);
+    if (!letta.valore)
+        return {letta.esito, false, letta.fallimento};
+    if (letta.valore->indexOf(kOriOlio) < 0) {
         if (const DbError errore = aggiungiOrigineOlioRecipienti(contesto.azienda))
-            return TestiSuite::riporta(contesto, routine, errore);
-        riga = rigaDi(contesto, routine, QStringLiteral("XX_TAB_RECIPIENTI"),
-                      QStringLiteral("Cod_Rec"), codRec, esito);
-        if (!riga)
-            return esito;
+            return Lettura<bool>::fallita(routine, errore);
+        letta = rigaDi(contesto.azienda, routine, QStringLiteral("XX_TAB_RECIPIENTI"),
+                       QStringLiteral("Cod_Rec"), codRec);
+        if (!letta.valore)
+            return {letta.esito, false, letta.fallimento};
     }
+    const std::optional<QSqlRecord>& riga = letta.valore;
     RecordRecipiente& r = recipiente;
     seNonNullo(*riga, "Des_Rec", r.Des_Rec);
     seNonNullo(*riga, "Ubi_Rec", r.Ubi_Rec);
@@ -81,7 +79,7 @@ qint16 Leggi_Leggi_XX_TAB_RECIPIENTI(ContestoSuite& contesto, const QString& cod
     const QVariant clib1 = riga->value(QStringLiteral("Clib1_Rec"));
     r.Clib1_Rec = clib1.isNull() ? QStringLiteral("0") : clib1.toString();
     r.Ori_Olio_Rec = riga->value(kOriOlio).toString();
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
 QString etichettaTipoRecipiente(const QString& tipRec) {
@@ -92,31 +90,30 @@ QString etichettaTipoRecipiente(const QString& tipRec) {
     return i < 0 ? QString() : etichette[i];
 }
 
-qint16 Leggi_ID_XX_TAB_RECIPIENTI(ContestoSuite& contesto, qint16 modo, const QString& codRec,
-                                  QString& testo) {
+Lettura<bool> Leggi_ID_XX_TAB_RECIPIENTI(ContestoSuite& contesto, qint16 modo,
+                                         const QString& codRec, QString& testo) {
     testo.clear();
-    qint16 esito = Esito::kTrovato;
-    const auto riga =
-        rigaDi(contesto, QStringLiteral("Leggi_ID_XX_TAB_RECIPIENTI"),
-               QStringLiteral("XX_TAB_RECIPIENTI"), QStringLiteral("Cod_Rec"), codRec, esito);
-    if (!riga)
-        return esito;
+    const auto letta =
+        rigaDi(contesto.azienda, QStringLiteral("Leggi_ID_XX_TAB_RECIPIENTI"),
+               QStringLiteral("XX_TAB_RECIPIENTI"), QStringLiteral("Cod_Rec"), codRec);
+    if (!letta.valore)
+        return {letta.esito, false, letta.fallimento};
+    const std::optional<QSqlRecord>& riga = letta.valore;
     if (modo == 0)
         testo = etichettaTipoRecipiente(riga->value(QStringLiteral("Tip_Rec")).toString());
     else if (modo == 1 && riga->indexOf(kOriOlio) >= 0)
         testo = riga->value(kOriOlio).toString();
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
-qint16 Leggi_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri, qint16 selettore,
-                            QString& valore) {
+Lettura<bool> Leggi_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri, qint16 selettore,
+                                   QString& valore) {
     valore.clear();
-    qint16 esito = Esito::kTrovato;
-    const auto riga =
-        rigaDi(contesto, QStringLiteral("Leggi_XX_TAB_ORIGINE"), QStringLiteral("XX_TAB_ORIGINE"),
-               QStringLiteral("Cod_Ori"), codOri, esito);
-    if (!riga)
-        return esito;
+    const auto letta = rigaDi(contesto.azienda, QStringLiteral("Leggi_XX_TAB_ORIGINE"),
+                              QStringLiteral("XX_TAB_ORIGINE"), QStringLiteral("Cod_Ori"), codOri);
+    if (!letta.valore)
+        return {letta.esito, false, letta.fallimento};
+    const std::optional<QSqlRecord>& riga = letta.valore;
     static const char* const kColonne[] = {"Des_Ori", "Obs_Ori", "Tp_Ori", "Ex_Ori",
                                            "Sp_Ori",  "Tp_Lav",  "Fl_Bio"};
     if (selettore == 2) {
@@ -130,17 +127,17 @@ qint16 Leggi_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri, qint
         if (!bio.isNull() && ConversioniNumeriche::numeroIniziale(bio.toString().trimmed()) == 1)
             valore += u'B';
     }
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
-qint16 Leggi_Leggi_XX_TAB_TERMINALI(ContestoSuite& contesto, const QString& codTer,
-                                    RecordTerminale& terminale) {
-    qint16 esito = Esito::kTrovato;
-    const auto riga =
-        rigaDi(contesto, QStringLiteral("Leggi_Leggi_XX_TAB_TERMINALI"),
-               QStringLiteral("XX_TAB_TERMINALI"), QStringLiteral("cod_ter"), codTer, esito);
-    if (!riga)
-        return esito;
+Lettura<bool> Leggi_Leggi_XX_TAB_TERMINALI(ContestoSuite& contesto, const QString& codTer,
+                                           RecordTerminale& terminale) {
+    const auto letta =
+        rigaDi(contesto.azienda, QStringLiteral("Leggi_Leggi_XX_TAB_TERMINALI"),
+               QStringLiteral("XX_TAB_TERMINALI"), QStringLiteral("cod_ter"), codTer);
+    if (!letta.valore)
+        return {letta.esito, false, letta.fallimento};
+    const std::optional<QSqlRecord>& riga = letta.valore;
     RecordTerminale& t = terminale;
     seNonNullo(*riga, "cod_dep_ter", t.cod_dep_ter);
     seNonNullo(*riga, "targa_ter", t.targa_ter);
@@ -155,12 +152,11 @@ qint16 Leggi_Leggi_XX_TAB_TERMINALI(ContestoSuite& contesto, const QString& codT
     static const char* const kLista2[] = {"obs_ter", "dt_1", "dt_2"};
     for (std::size_t i = 0; i < t.lista2.size(); ++i)
         dataSeNonNulla(*riga, kLista2[i], t.lista2[i]);
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
-qint16 Leggi_ID_XX_TAB_ACCISE(ContestoSuite& contesto, const QString& codNaz, const QString& tpVino,
-                              const QString& data, double& valAccisa) {
-    valAccisa = 0;
+Lettura<double> Leggi_ID_XX_TAB_ACCISE(ContestoSuite& contesto, const QString& codNaz,
+                                       const QString& tpVino, const QString& data) {
     static const QString kPrimoDecreto = QStringLiteral("20090101");
     const QString riferimento = data < kPrimoDecreto ? kPrimoDecreto : data;
     const SqlDialect& dialetto = contesto.azienda.dialetto();
@@ -171,16 +167,17 @@ qint16 Leggi_ID_XX_TAB_ACCISE(ContestoSuite& contesto, const QString& codNaz, co
                                    .arg(giorno)),
         {codNaz, tpVino, riferimento});
     if (!r.ok()) {
-        if (r.errore.tipo == DbError::Tipo::TabellaMancante) {
-            Dialoghi& dialoghi = contesto.dialoghi;
-            contesto.azienda.segnalaFuoriTransazione(
-                [&dialoghi] { dialoghi.critico(kMessaggioTabellaAcciseMancante); });
-            return 2;
-        }
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_ID_XX_TAB_ACCISE"), r.errore);
+        if (r.errore.tipo == DbError::Tipo::TabellaMancante)
+            return {kTabellaAcciseMancante, 0};
+        return Lettura<double>::fallita(QStringLiteral("Leggi_ID_XX_TAB_ACCISE"), r.errore);
     }
     if (!r.valore)
-        return Esito::kNonTrovato;
-    valAccisa = r.valore->toDouble();
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato, 0};
+    return {Esito::kTrovato, r.valore->toDouble()};
+}
+
+void mostraTabellaAcciseMancante(ContestoSuite& contesto) {
+    Dialoghi& dialoghi = contesto.dialoghi;
+    contesto.azienda.segnalaFuoriTransazione(
+        [&dialoghi] { dialoghi.critico(kMessaggioTabellaAcciseMancante); });
 }

@@ -68,12 +68,10 @@ Risultato<qint16> letturaParametri(Db& azienda, const TabellaParametri& tabella,
 }
 
 qint16 leggiParametri(ContestoSuite& contesto, const TabellaParametri& tabella,
-                      const QString& codRec, VettoreParametri& vettore, bool tabellaMancanteA2) {
+                      const QString& codRec, VettoreParametri& vettore) {
     const Risultato<qint16> r = letturaParametri(contesto.azienda, tabella, codRec, vettore);
     if (r.ok())
         return r.valore;
-    if (tabellaMancanteA2 && r.errore.tipo == DbError::Tipo::TabellaMancante)
-        return 2;
     return TestiSuite::riporta(contesto, QString::fromLatin1(tabella.routineLettura), r.errore);
 }
 
@@ -124,7 +122,7 @@ DbError scriviCampiParametri(Db& azienda, const TabellaParametri& tabella, const
 
 qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                              VettoreParametri& vettore, QString& densitaOlio) {
-    const qint16 esito = leggiParametri(contesto, kRegLutem, codRec, vettore, false);
+    const qint16 esito = leggiParametri(contesto, kRegLutem, codRec, vettore);
     if (codRec == kRecordOlio) {
         if (esito == Esito::kTrovato)
             densitaOlio = ParametriOlio::decodifica(vettore).densita;
@@ -139,9 +137,14 @@ Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString
     return letturaParametri(azienda, kRegLutem, codRec, vettore);
 }
 
-qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
-                           VettoreParametri& vettore) {
-    return leggiParametri(contesto, kExport, codRec, vettore, true);
+Lettura<bool> Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
+                                  VettoreParametri& vettore) {
+    const Risultato<qint16> r = letturaParametri(contesto.azienda, kExport, codRec, vettore);
+    if (r.ok())
+        return {r.valore, r.valore == Esito::kTrovato};
+    if (r.errore.tipo == DbError::Tipo::TabellaMancante)
+        return {2, false};
+    return Lettura<bool>::fallita(kRoutineLeggiExport, r.errore, false);
 }
 
 Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
@@ -149,10 +152,9 @@ Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& 
     return letturaParametri(azienda, kExport, codRec, vettore);
 }
 
-std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto,
-                                                          const QString& codRec,
-                                                          const VettoreParametri& predefiniti,
-                                                          const QString& routine) {
+Lettura<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
+                                                    const VettoreParametri& predefiniti,
+                                                    const QString& routine) {
     return apriRecordParametriExportCon(
         contesto, codRec,
         [&codRec, &predefiniti](Db& azienda) {
@@ -161,46 +163,48 @@ std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contest
         routine);
 }
 
-std::optional<VettoreParametri>
+Lettura<VettoreParametri>
 apriRecordParametriExportCon(ContestoSuite& contesto, const QString& codRec,
                              const std::function<DbError(Db&)>& inserisciPredefinito,
                              const QString& routine) {
     VettoreParametri vettore{};
-    qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
-    if (esito == 2) {
+    Risultato<qint16> letto = letturaParametri(contesto.azienda, kExport, codRec, vettore);
+    const auto tabellaMancante = [&letto] {
+        return letto.errore.tipo == DbError::Tipo::TabellaMancante;
+    };
+    if (tabellaMancante()) {
         if (Crea_Tabelle_Import_Export(contesto) != 0)
-            return std::nullopt;
-        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+            return {kTabelleNonCreate};
+        letto = letturaParametri(contesto.azienda, kExport, codRec, vettore);
     }
-    if (esito == Esito::kNonTrovato) {
-        if (!TestiSuite::riuscito(contesto, kRoutineScriveExport,
-                                  inserisciPredefinito(contesto.azienda)))
-            return std::nullopt;
-        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+        if (const DbError errore = inserisciPredefinito(contesto.azienda))
+            return Lettura<VettoreParametri>::fallita(kRoutineScriveExport, errore);
+        letto = letturaParametri(contesto.azienda, kExport, codRec, vettore);
     }
-    if (esito == Esito::kNonTrovato || esito == 2)
-        TestiSuite::riporta(contesto, routine,
-                            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
-    if (esito != Esito::kTrovato)
-        return std::nullopt;
-    return vettore;
+    if (tabellaMancante() || (letto.ok() && letto.valore == Esito::kNonTrovato))
+        return Lettura<VettoreParametri>::fallita(
+            routine, TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
+    if (!letto.ok())
+        return Lettura<VettoreParametri>::fallita(kRoutineLeggiExport, letto.errore);
+    return {Esito::kTrovato, vettore};
 }
 
-qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
-                           VettoreParametri& vettore) {
+Lettura<bool> Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta,
+                                  const QString& desSta, VettoreParametri& vettore) {
     const auto r = contesto.azienda.primaRiga(
         QStringLiteral("SELECT tip_sta, des_sta, riga_campi, len_campi, riga_fil "
                        "FROM XX_PAR_STAMPE WHERE tip_sta = ? AND des_sta = ?"),
         {tipSta, desSta});
     if (!r.ok())
-        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_PAR_STAMPE"), r.errore);
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_XX_PAR_STAMPE"), r.errore);
     if (!r.valore)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, false};
     copiaValori(*r.valore,
                 {QStringLiteral("des_sta"), QStringLiteral("riga_campi"),
                  QStringLiteral("len_campi"), QStringLiteral("riga_fil")},
                 vettore, 0);
-    return Esito::kTrovato;
+    return {Esito::kTrovato, true};
 }
 
 DbError Scrive_su_XX_PAR_REGLUTEM(Db& azienda, qint16 modo, const QString& codRec,
@@ -297,7 +301,9 @@ LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const Q
                                                 const QString& desSta) {
     VettoreParametri vettore{};
     LetturaDefinizioneStampa lettura;
-    lettura.esito = Leggi_XX_PAR_STAMPE(contesto, tipSta, desSta, vettore);
+    const Lettura<bool> letta = Leggi_XX_PAR_STAMPE(contesto, tipSta, desSta, vettore);
+    lettura.esito = letta.esito;
+    lettura.fallimento = letta.fallimento;
     if (lettura.esito == Esito::kTrovato)
         lettura.definizione = {vettore[0], vettore[1], vettore[2], vettore[3]};
     return lettura;

@@ -23,57 +23,77 @@ inline const QString kRecordOlio = QStringLiteral("009");
 qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                              VettoreParametri& vettore, QString& densitaOlio);
 
-// A parameter record of XX_PAR_REGLUTEM decoded into its named fields.
-template <class Parametri> struct LetturaRecordParametri {
-    qint16 esito = 0; // Esito of Leggi_XX_PAR_REGLUTEM
-    Parametri parametri;
-};
-
-// Reads record codRec into an array of its own; a missing record is not created.
-template <class Parametri>
-LetturaRecordParametri<Parametri> leggiRecordParametri(ContestoSuite& contesto,
-                                                       const QString& codRec) {
-    VettoreParametri vettore{};
-    QString densita;
-    LetturaRecordParametri<Parametri> lettura;
-    lettura.esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
-    if (lettura.esito == Esito::kTrovato)
-        lettura.parametri = Parametri::decodifica(vettore);
-    return lettura;
-}
-
 // The same read of XX_PAR_REGLUTEM with the failure unreported, for the caller to carry up and
 // report under kRoutineLeggiRegLutem (record "009" sets no density here).
 inline const QString kRoutineLeggiRegLutem = QStringLiteral("Leggi_XX_PAR_REGLUTEM");
 Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
                                                       VettoreParametri& vettore);
 
-// Also 2, silently, when XX_PAR_EXPORT does not exist (the caller creates it and reads again).
-qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
-                           VettoreParametri& vettore);
+// A parameter record of XX_PAR_REGLUTEM decoded into its named fields.
+template <class Parametri> struct LetturaRecordParametri {
+    qint16 esito = 0; // Esito of the read
+    Parametri parametri;
+    Fallimento fallimento; // when kErroreDb, unreported
+};
+
+// Reads record codRec into an array of its own; a missing record is not created. The failure
+// under kRoutineLeggiRegLutem, unreported.
+template <class Parametri>
+LetturaRecordParametri<Parametri> leggiRecordParametri(ContestoSuite& contesto,
+                                                       const QString& codRec) {
+    VettoreParametri vettore{};
+    const Risultato<qint16> r =
+        Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, codRec, vettore);
+    if (!r.ok())
+        return {Esito::kErroreDb, {}, Fallimento{kRoutineLeggiRegLutem, r.errore}};
+    LetturaRecordParametri<Parametri> lettura{r.valore, {}, {}};
+    if (lettura.esito == Esito::kTrovato)
+        lettura.parametri = Parametri::decodifica(vettore);
+    return lettura;
+}
+
+// Record codRec of XX_PAR_EXPORT into the array, the same Esito, and 2, silently, when the table
+// does not exist (the caller creates it and reads again); valore tells the record was found. On
+// kErroreDb the failure under kRoutineLeggiExport, unreported.
+Lettura<bool> Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
+                                  VettoreParametri& vettore);
 // The same read of XX_PAR_EXPORT for a caller inside its transaction: the Esito (0 found, 1
 // no such record), or kErroreDb and the failure unreported (a missing table too), for the
 // caller to report under kRoutineLeggiExport once the transaction has ended.
 inline const QString kRoutineLeggiExport = QStringLiteral("Leggi_XX_PAR_EXPORT");
 Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
                                                     VettoreParametri& vettore);
+// Record codRec of XX_PAR_EXPORT decoded when found, with the Esito of Leggi_XX_PAR_EXPORT
+// and its failure unreported.
+template <class Parametri>
+LetturaRecordParametri<Parametri> leggiRecordExport(ContestoSuite& contesto,
+                                                    const QString& codRec) {
+    VettoreParametri vettore{};
+    const Lettura<bool> letta = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    LetturaRecordParametri<Parametri> lettura{letta.esito, {}, letta.fallimento};
+    if (letta.trovato())
+        lettura.parametri = Parametri::decodifica(vettore);
+    return lettura;
+}
 // A record of XX_PAR_EXPORT as a window opens it: the table created when missing, the missing
 // record inserted with the defaults (element NN for campo_NN), then read again, each step
-// tried once. The fields read (a Null one empty), or nullopt when the record still cannot be
-// read (the failure already reported; a record still missing under routine).
-std::optional<VettoreParametri>
-apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
-                          const VettoreParametri& predefiniti,
-                          const QString& routine = kRoutineLeggiExport);
+// tried once. The fields read (a Null one empty) when found; else the failure for the caller
+// to report (a record still missing under routine), or Esito kTabelleNonCreate when the
+// tables could not be made (their creator has shown why).
+inline constexpr qint16 kTabelleNonCreate = 2;
+Lettura<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
+                                                    const VettoreParametri& predefiniti,
+                                                    const QString& routine = kRoutineLeggiExport);
 // The same, the missing record inserted by the caller's own statement (a record whose default
 // row holds Null fields); the failure of the insert comes back from it unreported.
-std::optional<VettoreParametri>
+Lettura<VettoreParametri>
 apriRecordParametriExportCon(ContestoSuite& contesto, const QString& codRec,
                              const std::function<DbError(Db&)>& inserisciPredefinito,
                              const QString& routine = kRoutineLeggiExport);
-// A print layout: elements 0 des_sta, 1 riga_campi, 2 len_campi, 3 riga_fil.
-qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
-                           VettoreParametri& vettore);
+// A print layout: elements 0 des_sta, 1 riga_campi, 2 len_campi, 3 riga_fil. The failure for
+// the caller to report.
+Lettura<bool> Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta,
+                                  const QString& desSta, VettoreParametri& vettore);
 
 // Writers: mode 0 inserts a record with the code, any other mode updates the record of the
 // code. Values are stored as they stand (an empty element as an empty text, never Null). The
@@ -124,10 +144,13 @@ DbError Scrive_su_XX_PAR_STAMPE(Db& azienda, qint16 modo, const QString& tipSta,
 DbError Elimina_da_XX_PAR_STAMPE(Db& azienda, const QString& tipSta, const QString& desSta);
 
 // One definition read by Leggi_XX_PAR_STAMPE into an array of its own, so that the caller's
-// parameters stay as they are; a Null riga_fil reads "".
+// parameters stay as they are; a Null riga_fil reads "". The failure for the caller to report.
 struct LetturaDefinizioneStampa {
     qint16 esito = 0; // Esito of Leggi_XX_PAR_STAMPE
     DefinizioneStampa definizione;
+    Fallimento fallimento; // when errore()
+
+    bool errore() const { return esito == Esito::kErroreDb; }
 };
 LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
                                                 const QString& desSta);

@@ -394,7 +394,10 @@ void Q_TB_REC::collegaPulsanti() {
     connect(Rip_Sal_, &QPushButton::clicked, this, [this] {
         if (!olio_) {
             ContestoSuite cs = contestoSuite(host());
-            if (!leggiParametriCantinaVino(cs).parametri.obbligoBotte) {
+            const auto cantina = leggiParametriCantinaVino(cs);
+            if (cantina.esito == Esito::kErroreDb)
+                TestiSuite::riporta(cs, cantina.fallimento);
+            if (!cantina.parametri.obbligoBotte) {
                 messaggio(QStringLiteral("Non è possibile la ripresa Saldi in assenza "
                                          "dell'Obbligo delle Cisterne sulle operazioni di "
                                          "Cantina."));
@@ -437,6 +440,8 @@ void Q_TB_REC::Form_Load() {
         for (QWidget* w : std::initializer_list<QWidget*>{Origine_Sel_, Categ_Sel_, Lb_O_, Lb_C_})
             w->setVisible(false);
         const auto vino = leggiParametriArticoliVino(cs);
+        if (vino.esito == Esito::kErroreDb)
+            TestiSuite::riporta(cs, vino.fallimento);
         for (int i = 0; i < 4; ++i)
             Gruppi_Merce_[i] = vino.parametri.gruppiMerce[static_cast<size_t>(i)];
     } else {
@@ -515,7 +520,8 @@ void Q_TB_REC::caricaParametriOlio(ContestoSuite& cs) {
     Lb_Cnt_->setText(Mostra_Lotti_ ? kIntestazioneLotti : kIntestazioneOlio);
 
     VettoreParametri v012{};
-    Leggi_XX_PAR_EXPORT(cs, QStringLiteral("012"), v012);
+    if (const auto letto = Leggi_XX_PAR_EXPORT(cs, QStringLiteral("012"), v012); letto.errore())
+        TestiSuite::riporta(cs, letto.fallimento);
     const QString deposito = v012[3].left(3).trimmed();
     Cod_Dep_->setText(deposito.isEmpty() ? QStringLiteral("000") : deposito);
 }
@@ -550,7 +556,10 @@ QString Q_TB_REC::descrizioneOrigine(const QString& codice) {
     ContestoSuite cs = contestoSuite(h);
     QString descrizione;
     if (olio_) {
-        if (Leggi_XX_TAB_ORIGINE(cs, codice.trimmed(), 1, descrizione) != Esito::kTrovato)
+        const auto letta = Leggi_XX_TAB_ORIGINE(cs, codice.trimmed(), 1, descrizione);
+        if (letta.errore())
+            TestiSuite::riporta(cs, letta.fallimento);
+        if (!letta.trovato())
             return {};
         return descrizione;
     }
@@ -577,7 +586,10 @@ bool Q_TB_REC::Visualizza_Cod_Rec(const QString& codice) {
     ContestoHost h = host();
     ContestoSuite cs = contestoSuite(h);
     RecordRecipiente r;
-    if (Leggi_Leggi_XX_TAB_RECIPIENTI(cs, codice, r) != Esito::kTrovato)
+    const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(cs, codice, r);
+    if (letto.errore())
+        TestiSuite::riporta(cs, letto.fallimento);
+    if (!letto.trovato())
         return false;
     Recipiente_Esistente_ = true;
     Frm_Periodo_->setEnabled(true);
@@ -954,8 +966,10 @@ void Q_TB_REC::Elabora_Click() {
     ContestoHost h = host();
     ContestoSuite cs = contestoSuite(h);
     RecordRecipiente r;
-    const double saldo =
-        Leggi_Leggi_XX_TAB_RECIPIENTI(cs, Cod_Rec_->text(), r) == Esito::kTrovato ? r.Clib2_Rec : 0;
+    const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(cs, Cod_Rec_->text(), r);
+    if (letto.errore())
+        TestiSuite::riporta(cs, letto.fallimento);
+    const double saldo = letto.trovato() ? r.Clib2_Rec : 0;
     Elabora_movimenti(saldo);
 }
 

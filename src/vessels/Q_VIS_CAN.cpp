@@ -21,6 +21,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 #include "suitedb/TotaleLitri.h"
 #include "vessels/AiutiFinestreRecipienti.h"
 #include "vessels/RegoleRecipiente.h"
@@ -312,7 +313,8 @@ void Q_VIS_CAN::Form_Load() {
             Millisecondi_Timer_ = intervalloTimer(v009[6]);
         }
         VettoreParametri v012{};
-        Leggi_XX_PAR_EXPORT(cs, QStringLiteral("012"), v012);
+        if (const auto letto = Leggi_XX_PAR_EXPORT(cs, QStringLiteral("012"), v012); letto.errore())
+            TestiSuite::riporta(cs, letto.fallimento);
         const QString deposito = v012[3].left(3).trimmed();
         if (!deposito.isEmpty())
             Cod_Dep_->setText(deposito);

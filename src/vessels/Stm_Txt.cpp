@@ -324,7 +324,8 @@ void Stm_Txt::Form_Load() {
     recSel_[3]->setText(oggi().right(4));
     ContestoSuite suite = contestoSuite(host());
     VettoreParametri vettore{};
-    Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore);
+    if (const auto letto = Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore); letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
     const QString deposito = vettore[3].left(3);
     recSel_[2]->setText(deposito.trimmed().isEmpty() ? QStringLiteral("000") : deposito);
     vettore = {};
@@ -341,11 +342,15 @@ void Stm_Txt::Configura(qint16 modo) {
         recSel_[5]->setToolTip(QStringLiteral("Codice della Categoria del vino contenuto nel "
                                               "Vaso(F6=Lista Categorie)"));
         const auto p = leggiParametriArticoliVino(suite);
+        if (p.esito == Esito::kErroreDb)
+            TestiSuite::riporta(suite, p.fallimento);
         Tipo_Doc_Apertura_ = p.parametri.tipoDocApertura().trimmed();
         for (size_t i = 0; i < Gruppi_Articoli_.size(); ++i)
             Gruppi_Articoli_[i] = p.parametri.gruppiMerce[i];
     } else {
         const auto p = leggiParametriOlio(suite);
+        if (p.esito == Esito::kErroreDb)
+            TestiSuite::riporta(suite, p.fallimento);
         contesto_.parametriCondivisi().Densita_Olio = p.parametri.densita;
         Tipo_Doc_Apertura_ = p.parametri.tipoSaldiIniziali.trimmed();
         Gruppi_Articoli_ = {p.parametri.gruppoOlio, p.parametri.sottogruppoSfusi,
@@ -384,7 +389,10 @@ void Stm_Txt::Configura(qint16 modo) {
 
 void Stm_Txt::Assegna_Valori_x_UpLoad() {
     ContestoSuite suite = contestoSuite(host());
-    parametriUpLoad_ = leggiParametriExportOlio(suite).parametri;
+    const auto letti = leggiParametriExportOlio(suite);
+    if (letti.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, letti.fallimento);
+    parametriUpLoad_ = letti.parametri;
     Abilita_UpLoad();
 }
 
@@ -587,7 +595,10 @@ SelezioniListaRecipienti Stm_Txt::selezioni() const {
             if (categoria.errore())
                 TestiSuite::riporta(suite, categoria.fallimento);
         } else {
-            Leggi_XX_TAB_ORIGINE(suite, s.categoria, 1, s.descrizioneCategoria);
+            const auto origine =
+                Leggi_XX_TAB_ORIGINE(suite, s.categoria, 1, s.descrizioneCategoria);
+            if (origine.errore())
+                TestiSuite::riporta(suite, origine.fallimento);
         }
     }
     s.dataInizio = Data_Inizio_;

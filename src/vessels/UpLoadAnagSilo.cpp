@@ -86,16 +86,23 @@ bool UpLoadAnagSilo::apriLog(const QString& nomeLog) {
 }
 
 // Each origin is read once per run: the vessels of a plant share a few.
-std::optional<OrigineAnagSilo> UpLoadAnagSilo::origine(const QString& codice) {
+std::optional<OrigineAnagSilo> UpLoadAnagSilo::origine(const QString& codice,
+                                                       QList<Fallimento>& fallimenti) {
     if (const auto letta = origini_.find(codice); letta != origini_.end())
         return letta->second;
     std::optional<OrigineAnagSilo> trovata;
     OrigineAnagSilo o;
-    if (Leggi_XX_TAB_ORIGINE(contesto_, codice, 4, o.Ex_Ori) == Esito::kTrovato) {
-        Leggi_XX_TAB_ORIGINE(contesto_, codice, 3, o.Tp_Ori);
-        Leggi_XX_TAB_ORIGINE(contesto_, codice, 5, o.Sp_Ori);
-        Leggi_XX_TAB_ORIGINE(contesto_, codice, 6, o.Tp_Lav);
-        Leggi_XX_TAB_ORIGINE(contesto_, codice, 7, o.Fl_Bio);
+    const auto leggi = [this, &codice, &fallimenti](qint16 selettore, QString& valore) {
+        const auto letta = Leggi_XX_TAB_ORIGINE(contesto_, codice, selettore, valore);
+        if (letta.errore())
+            fallimenti << letta.fallimento;
+        return letta.trovato();
+    };
+    if (leggi(4, o.Ex_Ori)) {
+        leggi(3, o.Tp_Ori);
+        leggi(5, o.Sp_Ori);
+        leggi(6, o.Tp_Lav);
+        leggi(7, o.Fl_Bio);
         trovata = o;
     }
     origini_.emplace(codice, trovata);
@@ -112,8 +119,12 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
     d.dataSaldo = dataSaldo_;
     d.Tip_Rec = r.Tip_Rec;
     d.origineIndicata = !r.Ori_Olio_Rec.trimmed().isEmpty();
-    if (d.origineIndicata)
-        d.origine = origine(r.Ori_Olio_Rec);
+    if (d.origineIndicata) {
+        QList<Fallimento> fallimenti;
+        d.origine = origine(r.Ori_Olio_Rec, fallimenti);
+        for (const Fallimento& f : fallimenti)
+            TestiSuite::riporta(contesto_, f);
+    }
     const RigaAnagSilo riga = Prepara_Riga_UpLoad(d);
     InvioRecipiente invio;
     if (riga.riga) {

@@ -20,6 +20,7 @@
 #include "vessels/ListaRecipienti.h"
 #include "vessels/RigaAnagSilo.h"
 
+#include <QList>
 #include <QString>
 
 #include <map>
@@ -62,7 +63,8 @@ public:
     const QString& percorsoLog() const { return log_.percorso(); }
 
 private:
-    std::optional<OrigineAnagSilo> origine(const QString& codice);
+    // The origin's columns; the failures of its reads, in order, added to fallimenti.
+    std::optional<OrigineAnagSilo> origine(const QString& codice, QList<Fallimento>& fallimenti);
     bool riprova(const ErroreFile& errore);
     // The lines still kept written and the file closed, with Retry and Cancel. false: given up.
     bool completaFile();

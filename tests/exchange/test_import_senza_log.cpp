@@ -124,8 +124,8 @@ void preparaArchivio(ImportDemoSenzaLog&, const QString& origine, ContestoSuite&
         ASSERT_TRUE(QFile::copy(demo.filePath(nome), origine + "/AZ01/" + nome));
     const auto letto =
         apriRecordParametriExport(suite, kRecordImportArchivio, recordPredefinitoImportArchivio());
-    ASSERT_TRUE(letto);
-    BoxImportArchivio box = boxDaRecordImportArchivio(*letto);
+    ASSERT_TRUE(letto.trovato());
+    BoxImportArchivio box = boxDaRecordImportArchivio(letto.valore);
     box[4] = origine + u'/';
     box[5] = QStringLiteral("01");
     box[6] = QStringLiteral("DDV");
@@ -134,17 +134,19 @@ void preparaArchivio(ImportDemoSenzaLog&, const QString& origine, ContestoSuite&
     box[9] = QStringLiteral("0501001");
     box[20] = QStringLiteral("001");
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportArchivio,
-                                         recordDaBoxImportArchivio(*letto, box)));
+                                         recordDaBoxImportArchivio(letto.valore, box)));
 }
 
 // The demo's consortium file, records "006" and "011" as its README fills them.
 void preparaConsorzio(ImportDemoSenzaLog&, const QString& origine, ContestoSuite& suite) {
     ASSERT_TRUE(QFile::copy(CartelleProva::demo() + QStringLiteral("/kelvaro/DDT_KELVARO.TXT"),
                             origine + QStringLiteral("/DDT_KELVARO.TXT")));
-    ASSERT_TRUE(apriRecordParametriExport(suite, kRecordImportConsorzio,
-                                          recordPredefinitoImportConsorzio()));
     ASSERT_TRUE(
-        apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()));
+        apriRecordParametriExport(suite, kRecordImportConsorzio, recordPredefinitoImportConsorzio())
+            .trovato());
+    ASSERT_TRUE(
+        apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio())
+            .trovato());
     const Consorzio::BoxConsorzio box = boxConsorzioDemo(origine + u'/');
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,
                                          recordDaBoxImportConsorzio(box)));

@@ -115,7 +115,7 @@ TEST_F(ImportDemoDalMenu, TheWebDdtFileOfTheDemo) {
     VettoreParametri v{};
     ContestoHost host = contestoHost(a.stato);
     ContestoSuite suite = contestoSuite(host);
-    ASSERT_EQ(Leggi_XX_PAR_EXPORT(suite, "010", v), 0);
+    ASSERT_EQ(Leggi_XX_PAR_EXPORT(suite, "010", v).esito, 0);
     EXPECT_EQ(v[2], "20/01/2026");
     EXPECT_EQ(v[3], "000102");
     finestra->close();

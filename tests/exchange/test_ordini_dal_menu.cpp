@@ -58,8 +58,8 @@ protected:
         const QStringList i{"", "", "TESTATE_", "RIGHE_", ritorni(), "DDV", "01", "", "001", "30"};
         for (int n = 2; n <= 9; ++n)
             importa[std::size_t(n)] = i.at(n);
-        ASSERT_TRUE(apriRecordParametriExport(suite, kRecordExportOrdini, esporta));
-        ASSERT_TRUE(apriRecordParametriExport(suite, kRecordImportDdt, importa));
+        ASSERT_TRUE(apriRecordParametriExport(suite, kRecordExportOrdini, esporta).trovato());
+        ASSERT_TRUE(apriRecordParametriExport(suite, kRecordImportDdt, importa).trovato());
         ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordExportOrdini, esporta));
         ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportDdt, importa));
     }

@@ -41,13 +41,13 @@ TEST_F(AliquoteAcciseTest, StessiEsitiDelLettoreAllaData) {
     };
     AliquoteAccise aliquote(suite);
     for (const auto& c : casi) {
-        AliquotaAccisa valore = AliquotaAccisa::daCentomillesimi(99);
-        EXPECT_EQ(aliquote.Leggi_ID_XX_TAB_ACCISE(c.naz, c.tipo, c.data, valore), c.esito)
-            << c.naz << " " << c.data;
+        const auto letta = aliquote.Leggi_ID_XX_TAB_ACCISE(c.naz, c.tipo, c.data);
+        const AliquotaAccisa valore = letta.valore;
+        EXPECT_EQ(letta.esito, c.esito) << c.naz << " " << c.data;
         EXPECT_EQ(valore.centomillesimi(), c.centomillesimi) << c.naz << " " << c.data;
-        double singola = 99;
-        EXPECT_EQ(Leggi_ID_XX_TAB_ACCISE(suite, c.naz, c.tipo, c.data, singola), c.esito);
-        EXPECT_EQ(AliquotaAccisa::daValore(singola), valore) << c.naz << " " << c.data;
+        const auto singola = Leggi_ID_XX_TAB_ACCISE(suite, c.naz, c.tipo, c.data);
+        EXPECT_EQ(singola.esito, c.esito);
+        EXPECT_EQ(AliquotaAccisa::daValore(singola.valore), valore) << c.naz << " " << c.data;
     }
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
@@ -55,15 +55,19 @@ TEST_F(AliquoteAcciseTest, StessiEsitiDelLettoreAllaData) {
 TEST_F(AliquoteAcciseTest, DecretiLettiUnaVoltaPerNazioneETipo) {
     AliquoteAccise aliquote(suite);
     AliquotaAccisa valore;
-    ASSERT_EQ(aliquote.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20240101", valore), 0);
+    ASSERT_EQ(aliquote.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20240101").esito, 0);
     // A decree added during the run is not seen: the nation's decrees were read at the first
     // lookup.
     a.esegui("INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, "
              "Val_Iva) VALUES ('DE', '00', '2020-01-01', 'Germania', 9, 19)");
-    ASSERT_EQ(aliquote.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20240101", valore), 0);
+    const auto seconda = aliquote.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20240101");
+    ASSERT_EQ(seconda.esito, 0);
+    valore = seconda.valore;
     EXPECT_EQ(valore.testo(), QStringLiteral("1.5"));
     AliquoteAccise nuovaEsecuzione(suite);
-    ASSERT_EQ(nuovaEsecuzione.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20240101", valore), 0);
+    const auto nuova = nuovaEsecuzione.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20240101");
+    ASSERT_EQ(nuova.esito, 0);
+    valore = nuova.valore;
     EXPECT_EQ(valore.testo(), QStringLiteral("9"));
 }
 
@@ -71,8 +75,12 @@ TEST_F(AliquoteAcciseTest, TabellaMancanteAncheAllaSecondaLettura) {
     a.esegui("DROP TABLE XX_TAB_ACCISE_2");
     AliquoteAccise aliquote(suite);
     for (int volta = 0; volta < 2; ++volta) {
-        AliquotaAccisa valore = AliquotaAccisa::daCentomillesimi(5);
-        EXPECT_EQ(aliquote.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20140301", valore), 2);
+        // The message as the excise runs show it on the esito.
+        const auto letta = aliquote.Leggi_ID_XX_TAB_ACCISE("DE", "00", "20140301");
+        if (letta.esito == kTabellaAcciseMancante)
+            mostraTabellaAcciseMancante(suite);
+        const AliquotaAccisa valore = letta.valore;
+        EXPECT_EQ(letta.esito, 2);
         EXPECT_TRUE(valore.zero());
     }
     ASSERT_EQ(a.dialoghi.voci().size(), 2);

@@ -97,6 +97,13 @@ protected:
     ParametriAccise parametri = parametriInterchangeDiProva(uscita.path() + u'/');
     StatoRegistroAccise stato = statoInterchangeDiProva();
 
+    // The first printed row of a movement as the scan hands it: the reads, then the question.
+    static int primaRiga(EsportazioneRegistroAccise& e, const TestaMovimentoAccise& testa) {
+        PartiMovimento parti;
+        EXPECT_TRUE(e.primaRigaMovimento(testa, parti).isEmpty());
+        return e.codiceAccisaCliente(parti);
+    }
+
     void SetUp() override {
         AmbienteHost::SetUp();
         const QString arc =
@@ -179,13 +186,13 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
 
     e.cambioGiorno(riga41.dataMovimento);
     stato.Totali_Operazione[2] = Importo();
-    ASSERT_EQ(e.primaRigaMovimento(testa(41)), 0);
+    ASSERT_EQ(primaRiga(e, testa(41)), 0);
     rigaDelRegistro(4.5, 0);
     e.rigaStampata(testa(41), riga41);
     e.fineMovimento();
     e.cambioGiorno(riga42.dataMovimento);
     stato.Totali_Operazione[2] = Importo();
-    ASSERT_EQ(e.primaRigaMovimento(testa(42)), 0);
+    ASSERT_EQ(primaRiga(e, testa(42)), 0);
     rigaDelRegistro(0, 4.5);
     stato.Totali_Operazione[2] = Importo();
     e.rigaStampata(testa(42), riga42);
@@ -259,7 +266,7 @@ TEST_F(EsportazioneRegistroAcciseTest, ClienteSenzaCodiceAccisaFermaSenzaRigheDe
         cache, parametri, stato, dialoghi,
         {kTitoloRegistroAccise, true, QStringLiteral("20240301"), QStringLiteral("QAZI_000001")},
         [&](const QString& riga) { log << riga; });
-    EXPECT_EQ(e.primaRigaMovimento(testa(41)), 1);
+    EXPECT_EQ(primaRiga(e, testa(41)), 1);
     e.interrompiMovimento();
     e.fineMovimento();
     EXPECT_FALSE(QFile::exists(stato.Nome_File_Export[3]));
@@ -308,7 +315,7 @@ TEST_F(EsportazioneRegistroAcciseTest, LinksPlantedUnderTheFilesAreRefused) {
     riga41.pezzi = 6;
     riga41.formato = 0.75;
     e.cambioGiorno(riga41.dataMovimento);
-    ASSERT_EQ(e.primaRigaMovimento(testa(41)), 0);
+    ASSERT_EQ(primaRiga(e, testa(41)), 0);
     rigaDelRegistro(4.5, 0);
     e.rigaStampata(testa(41), riga41);
     e.fineMovimento();

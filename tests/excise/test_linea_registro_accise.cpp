@@ -269,18 +269,18 @@ TEST_F(LineaRegistroAcciseTest, AltreNotizieSulleRigheDueETre) {
 
 TEST_F(LineaRegistroAcciseTest, NazioneDelCliente) {
     QSqlRecord testa = movimento(41).testa;
-    NazioneCliente n = Leggi_Codice_Nazione(cache, testa, 2);
+    NazioneCliente n = Leggi_Codice_Nazione(cache, testa, 2).valore;
     EXPECT_EQ(n.codice, QStringLiteral("004"));
     EXPECT_EQ(n.area, QStringLiteral("1"));
     EXPECT_EQ(n.iso, QStringLiteral("DE"));
     a.esegui(a.archivi(), "UPDATE CA_ANAGRAFICHE SET Cod_naz = '777' WHERE cod_anagra = '000123'");
     CacheLetture nuova(host);
-    n = Leggi_Codice_Nazione(nuova, testa, 2);
+    n = Leggi_Codice_Nazione(nuova, testa, 2).valore;
     EXPECT_EQ(n.codice, QStringLiteral("777"));
     EXPECT_EQ(n.area, QStringLiteral("0"));
     EXPECT_EQ(n.iso, QString());
     testa.setValue(QStringLiteral("cod_clifor_c"), QVariant());
-    n = Leggi_Codice_Nazione(nuova, testa, 2);
+    n = Leggi_Codice_Nazione(nuova, testa, 2).valore;
     EXPECT_EQ(n.codice, QString());
     EXPECT_EQ(n.area, QStringLiteral("0"));
 }

@@ -27,16 +27,24 @@ protected:
         return SelezioneRegistroAccise(cache, aliquoteUsate(), stato, scelta, categorie, a.dialoghi,
                                        [this](const QString& riga) { log << riga; });
     }
-    qint16 testata(int prg) { return selezione().Filtra_Testata_Movimenti(movimento(prg).testa); }
+    // The two head steps of the scan.
+    static qint16 testata(SelezioneRegistroAccise& s, const TestaMovimentoAccise& testa) {
+        const qint16 t = s.Filtra_Causale_Testata(testa).valore;
+        return t == kTieni ? s.Filtra_Testata_Movimenti(testa).valore : t;
+    }
+    qint16 testata(int prg) {
+        SelezioneRegistroAccise s = selezione();
+        return testata(s, movimento(prg).testa);
+    }
     // The head filter and then the filter of the movement's first row.
     qint16 riga(int prg, bool* azzerata = nullptr) {
         MovimentoAccise m = movimento(prg);
         SelezioneRegistroAccise s = selezione();
-        const qint16 t = s.Filtra_Testata_Movimenti(m.testa);
+        const qint16 t = testata(s, m.testa);
         if (t != kTieni)
             return static_cast<qint16>(10 + t);
         bool azz = false;
-        const qint16 r = s.Filtra_Movimenti(m.testa, m.righe.front(), azz);
+        const qint16 r = s.Filtra_Movimenti(m.testa, m.righe.front(), azz).valore;
         if (azzerata)
             *azzerata = azz;
         return r;

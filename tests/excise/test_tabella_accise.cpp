@@ -113,11 +113,12 @@ TEST_F(TabellaAccise, LaRicercaComuneTrovaLaTariffaInVigore) {
     ASSERT_TRUE(scrivi(modo, {"004", "00", "01/01/2009", "GERMANIA", "1,5", "19", ""}));
     ASSERT_TRUE(scrivi(modo, {"004", "00", "01/07/2012", "GERMANIA", "2,5", "19", ""}));
     ContestoSuite s = suite();
-    double tariffa = -1;
-    EXPECT_EQ(Leggi_ID_XX_TAB_ACCISE(s, "004", "00", "20120315", tariffa), 0);
-    EXPECT_DOUBLE_EQ(tariffa, 1.5);
-    EXPECT_EQ(Leggi_ID_XX_TAB_ACCISE(s, "004", "00", "20120701", tariffa), 0);
-    EXPECT_DOUBLE_EQ(tariffa, 2.5);
+    const auto marzo = Leggi_ID_XX_TAB_ACCISE(s, "004", "00", "20120315");
+    EXPECT_EQ(marzo.esito, 0);
+    EXPECT_DOUBLE_EQ(marzo.valore, 1.5);
+    const auto luglio = Leggi_ID_XX_TAB_ACCISE(s, "004", "00", "20120701");
+    EXPECT_EQ(luglio.esito, 0);
+    EXPECT_DOUBLE_EQ(luglio.valore, 2.5);
 }
 
 TEST_F(TabellaAccise, MigrazioneCopiaEDropUnaVolta) {

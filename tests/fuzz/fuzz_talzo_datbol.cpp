@@ -1,5 +1,5 @@
 #include "RecordFuzz.h"
-#include "hostdocs/ArchivioTalzo.h"
+#include "exchange/archive_ddt_import/ArchivioTalzo.h"
 
 using namespace ArchivioTalzo;
 

@@ -82,7 +82,12 @@ protected:
             t.Ora = "10:30";
             t.Totale_Doc = "122,45";
             t.Totale_Imp = "100,37";
-            return InteressiMora::INSERT_MG_MOVMAGT(contesto(), t);
+            // The head's failed reads, shown after the rollback as the posting shows them.
+            std::vector<Fallimento> letture;
+            const DbError errore = InteressiMora::INSERT_MG_MOVMAGT(contesto(), t, letture);
+            for (const Fallimento& lettura : letture)
+                ValoriHost::riporta(contesto(), lettura);
+            return errore;
         };
         r.scriviRighe = [this](qint32 movimento, qint32) {
             Dati_Riga_Movimento righe[] = {riga(movimento, 1, 1, ""),

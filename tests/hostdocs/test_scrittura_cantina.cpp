@@ -539,12 +539,15 @@ TEST_F(ScritturaCantina, FooterThatCannotBeWrittenComesBack) {
     EXPECT_FALSE(riportaEsito(contesto(), rifiutato));
     EXPECT_TRUE(unErroreDi("INSERT_VN_DOCUMENTO"));
 
-    // A party that cannot be read: its reader reports, nothing is written.
+    // A party that cannot be read: its reader's failure comes back, nothing is written.
     dialoghi.svuota();
     esegui(azienda, "DROP TABLE CO_CLIFOR");
     const PiedeCantina altro{43, "F00001", "F", QDate(2023, 5, 9)};
-    EXPECT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), altro).Salta, 1);
+    const EsitoScrittura senzaParte = Cantina::INSERT_VN_DOCUMENTO(contesto(), altro);
+    EXPECT_EQ(senzaParte.Salta, 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM VN_DOCUMENTO WHERE prg_movimento = 43"), 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    riportaEsito(contesto(), senzaParte);
     EXPECT_EQ(dialoghi.voci().size(), 1);
 }
 

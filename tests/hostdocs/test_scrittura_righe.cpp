@@ -163,7 +163,9 @@ TEST_F(ScritturaRighe, ARowAlreadyPresentOrAQuantityThatIsNoNumberFails) {
 
 TEST_F(ScritturaRighe, AReadErrorFailsTheRow) {
     Dati_Riga_Movimento d = articolo();
-    EXPECT_EQ(InteressiMora::INSERT_MG_MOVMAGR(contestoChiuso(), d).Salta, 1);
+    const EsitoScrittura esito = InteressiMora::INSERT_MG_MOVMAGR(contestoChiuso(), d);
+    EXPECT_EQ(esito.Salta, 1);
+    riportaEsito(contestoChiuso(), esito);
     EXPECT_FALSE(dialoghi.voci().isEmpty());
 }
 

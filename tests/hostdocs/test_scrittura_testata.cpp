@@ -20,6 +20,22 @@ struct ScritturaTestata : AmbienteHost {
         ValoriHost::riporta(contesto(), routine, errore);
         return 1;
     }
+    // The interest and the milling heads, their reads' failures shown as their postings show
+    // them.
+    DbError testataInteressi(Dati_Testata_Movimento& d, CacheLetture* cache = nullptr) {
+        std::vector<Fallimento> letture;
+        const DbError errore = InteressiMora::INSERT_MG_MOVMAGT(contesto(), d, letture, cache);
+        for (const Fallimento& lettura : letture)
+            lettura.riporta(dialoghi);
+        return errore;
+    }
+    DbError testataMolitura(Dati_Testata_Movimento& d, const TestataOrigineMolitura& carico) {
+        std::vector<Fallimento> letture;
+        const DbError errore = Molitura::INSERT_MG_MOVMAGT(contesto(), d, carico, letture);
+        for (const Fallimento& lettura : letture)
+            lettura.riporta(dialoghi);
+        return errore;
+    }
     void SetUp() override {
         AmbienteHost::SetUp();
         esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, "
@@ -63,7 +79,7 @@ struct ScritturaTestata : AmbienteHost {
 
 TEST_F(ScritturaTestata, ReferenceHeadOfAnInvoiceCutsTheNumberAndTakesTheRegisterData) {
     Dati_Testata_Movimento d = interessi();
-    EXPECT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
+    EXPECT_TRUE(testataInteressi(d).ok());
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(d.Num_Doc, "125");
     EXPECT_EQ(d.Totale_Doc, "1220.50");
@@ -120,8 +136,7 @@ TEST_F(ScritturaTestata, OtherGroupsAndEmptyValuesGiveNull) {
         d.Serie = caso.serie;
         d.Num_Doc = "125/A";
         const bool numeroIntero = QString(caso.numero) == "125";
-        const qint16 salta =
-            riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), d));
+        const qint16 salta = riportatoDa("INSERT_MG_MOVMAGT", testataInteressi(d));
         EXPECT_EQ(d.Num_Doc, caso.numero);
         if (!numeroIntero) {
             // A protocol number that is no whole number is refused by its column.
@@ -143,7 +158,7 @@ TEST_F(ScritturaTestata, ReferenceHeadWithoutPartyLeavesThePartyColumnsNull) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_CliFor.clear();
     d.Num_Doc = "125";
-    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
+    ASSERT_TRUE(testataInteressi(d).ok());
     const QSqlRecord t = testata(500);
     for (const char* colonna : {"ind_clifor_c", "cod_clifor_c", "cod_piacont_c", "cod_anagra_div"})
         EXPECT_TRUE(t.isNull(colonna)) << colonna;
@@ -153,7 +168,7 @@ TEST_F(ScritturaTestata, ReferenceHeadWithoutPartyLeavesThePartyColumnsNull) {
 TEST_F(ScritturaTestata, APartyWithoutAccountRowGetsAnEmptyAccount) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_CliFor = "000999";
-    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
+    ASSERT_TRUE(testataInteressi(d).ok());
     const QSqlRecord t = testata(500);
     EXPECT_FALSE(t.isNull("cod_piacont_c"));
     EXPECT_EQ(t.value("cod_piacont_c").toString(), "");
@@ -162,23 +177,22 @@ TEST_F(ScritturaTestata, APartyWithoutAccountRowGetsAnEmptyAccount) {
 TEST_F(ScritturaTestata, TheDocumentTypeIsReadThroughTheRunsCache) {
     CacheLetture cache(contesto());
     Dati_Testata_Movimento prima = interessi();
-    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), prima, &cache).ok());
+    ASSERT_TRUE(testataInteressi(prima, &cache).ok());
     // Changed by another workstation: the run goes on with what it has read.
     eseguiDaAltraPostazione("QAZI001",
                             "UPDATE MG_TIPODOC SET Cod_Caumag = 'ALT' WHERE cod_tipodoc = 'FI'");
     Dati_Testata_Movimento seconda = interessi();
     seconda.Prg_Movimento = 501;
-    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), seconda, &cache).ok());
+    ASSERT_TRUE(testataInteressi(seconda, &cache).ok());
     EXPECT_EQ(testata(501).value("Cod_Caumag").toString(), "VEN");
 }
 
 TEST_F(ScritturaTestata, AMovementNumberAlreadyPresentFailsAndWritesNothing) {
     Dati_Testata_Movimento d = interessi();
-    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
+    ASSERT_TRUE(testataInteressi(d).ok());
     Dati_Testata_Movimento doppia = interessi();
     doppia.Num_Doc = "126";
-    EXPECT_EQ(
-        riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), doppia)), 1);
+    EXPECT_EQ(riportatoDa("INSERT_MG_MOVMAGT", testataInteressi(doppia)), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
     EXPECT_EQ(testate(), 1);
     EXPECT_EQ(testata(500).value("Des_Num_Doc").toString(), "125");
@@ -187,7 +201,7 @@ TEST_F(ScritturaTestata, AMovementNumberAlreadyPresentFailsAndWritesNothing) {
 TEST_F(ScritturaTestata, ADateThatIsNoDateFailsTheHead) {
     Dati_Testata_Movimento d = interessi();
     d.Data_Doc = "31/02/2024";
-    EXPECT_EQ(riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 1);
+    EXPECT_EQ(riportatoDa("INSERT_MG_MOVMAGT", testataInteressi(d)), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
     EXPECT_EQ(testate(), 0);
 }
@@ -214,7 +228,7 @@ TEST_F(ScritturaTestata, MillingB3HeadKeepsTheNextMovementNumberAndTheLoadsValue
     d.Prg_Movimento = 41233;
     d.Num_Doc = "7";
     d.Ora = "08:15";
-    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
+    ASSERT_TRUE(testataMolitura(d, origine()).ok());
     const QSqlRecord t = testata(41233);
     EXPECT_EQ(t.value("des_campo_libero1").toString(), "0041234");
     EXPECT_EQ(t.value("ind_clifor_c").toString(), "F");
@@ -236,7 +250,7 @@ TEST_F(ScritturaTestata, MillingHeadOfAnUnprotocolledGroupHasNoProtocol) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_Tipodoc = "SC";
     d.Gruppo = "SCV";
-    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
+    ASSERT_TRUE(testataMolitura(d, origine()).ok());
     const QSqlRecord t = testata(500);
     EXPECT_TRUE(t.isNull("sig_serie_prot"));
     EXPECT_TRUE(t.isNull("num_protocollo"));
@@ -248,7 +262,7 @@ TEST_F(ScritturaTestata, MillingHeadOfAnUnprotocolledGroupHasNoProtocol) {
 
 TEST_F(ScritturaTestata, MillingHeadTakesTheTypesText) {
     Dati_Testata_Movimento d = interessi();
-    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
+    ASSERT_TRUE(testataMolitura(d, origine()).ok());
     EXPECT_EQ(testata(500).value("cod_testo").toString(), "T9");
 }
 

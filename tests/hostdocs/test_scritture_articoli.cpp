@@ -303,7 +303,7 @@ TEST_F(ControlloParametriConsorzio, FirstMissingCodeIsNamed) {
         {contrassegni(), senzaIva, "Il Codice Iva <5> non esiste in CA_IVA"},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(Controlla_Parametri(contesto(), c.contrassegni, c.quote), c.messaggio);
+        EXPECT_EQ(Controlla_Parametri(contesto(), c.contrassegni, c.quote).valore, c.messaggio);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 

@@ -140,7 +140,7 @@ protected:
     VettoreParametri vettoreExport() {
         ContestoSuite s = suite();
         VettoreParametri v{};
-        EXPECT_EQ(Leggi_XX_PAR_EXPORT(s, kRecordExportOlio, v), Esito::kTrovato);
+        EXPECT_EQ(Leggi_XX_PAR_EXPORT(s, kRecordExportOlio, v).esito, Esito::kTrovato);
         return v;
     }
     // A party's sent state as stored.

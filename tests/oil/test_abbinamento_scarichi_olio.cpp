@@ -13,23 +13,27 @@ using T = TabellaTotaliOlio;
 // turns the rows of the milling unload type into the pending unload, as the register's does.
 class FiltroDiProva final : public FiltroRigheOlio {
 public:
-    qint16 Filtra_Movimenti(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                            MovimentoOlio& riga, ValoriScansioneOlio& valori) override {
+    EsitoFiltroOlio Filtra_Movimenti(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                     MovimentoOlio& riga, ValoriScansioneOlio& valori) override {
+        EsitoFiltroOlio esito;
+        esito.Salta = 1;
         if (!riga.rigaArticolo())
-            return 1;
+            return esito;
         if (!stato.TuttiIDepositi && riga.codDepMov() != stato.CodDepSel)
-            return 1;
+            return esito;
         valori.St = 1;
         valori.Tp_Doc = riga.testoTestata("cod_tipodoc");
         valori.Lib_Doc = servizi.cache.Leggi_MG_TIPODOC(3, valori.Tp_Doc).valore;
         stato.Ind_Cat = 1;
         if (valori.Tp_Doc == stato.Tp_Doc_Scarico) {
-            valori.Riga_Scar = Salva_Riga_di_Scarico(stato, servizi, riga, valori.Tp_Doc, 3,
-                                                     riga.valoreRiga("Qta_Merce").toDouble());
-            return 1;
+            valori.Riga_Scar =
+                Salva_Riga_di_Scarico(stato, servizi, riga, valori.Tp_Doc, 3,
+                                      riga.valoreRiga("Qta_Merce").toDouble(), esito.fallimenti);
+            return esito;
         }
         stato.UltimaData = riga.datMovimento().toString("yyyyMMdd");
-        return 0;
+        esito.Salta = 0;
+        return esito;
     }
     void Aggiorna_Num_Operazione(StatoRegistroOlio& stato, const MovimentoOlio&) override {
         ++stato.Num_Op_UpLoad;
@@ -123,7 +127,9 @@ TEST_F(AbbinamentoScarichiOlio, IlRecordDiLavoroEIlSuoTesto) {
     stato.Ind_Cat = 1;
     auto s = servizi();
     const MovimentoOlio riga = movimento(110);
-    const RigaDiScarico scarico = Salva_Riga_di_Scarico(stato, s, riga, "SCM", 3, 500.25);
+    std::vector<Fallimento> fallimenti;
+    const RigaDiScarico scarico =
+        Salva_Riga_di_Scarico(stato, s, riga, "SCM", 3, 500.25, fallimenti);
     EXPECT_EQ(scarico.testo(), QStringLiteral("SILO-NUMER2 1 007500.25       ") +
                                    QStringLiteral("L25/03").leftJustified(20) +
                                    QStringLiteral("31  OLIVE1         "));

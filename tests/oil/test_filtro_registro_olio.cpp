@@ -3,6 +3,7 @@
 
 #include "oil/register/ClassificazioneOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
+#include "oil/register/ScansioniRegistroOlio.h"
 #include "support/SqlServerDiProva.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ protected:
     qint16 filtra(Olio::StatoRegistroOlio& stato, qint32 prg, qint16 riga = 1) {
         auto mov = movimento(prg, riga);
         auto s = servizi();
-        return filtro.Filtra_Movimenti(stato, s, mov, valori);
+        return Olio::Filtra_Riga(filtro, stato, s, mov, valori);
     }
 
     QStringList avvisi() const {
@@ -220,6 +221,46 @@ TEST_F(FiltroRegistroOlioTest, TelematicChecksOfTheOperation) {
     // A trial run skips the discarded movement's later rows without asking again.
     EXPECT_EQ(filtra(stato, 150), 1);
     EXPECT_EQ(avvisi().size(), 3);
+}
+
+// The read of the bill-of-materials unloads fails for a packaging load that then gets the
+// warning of its missing note: the failure is shown first, once, then the warning; the next
+// load of the run does not read again.
+TEST_F(FiltroRegistroOlioTest, AFailedReadOfTheRowIsShownBeforeItsWarnings) {
+    articolo("OLIOCF", "Olio in bottiglia", "LT", "OLI", "CON", "ITA01");
+    tipoDocumento("CNF", "Confezionamento", "CAR", "L", "061");
+    esegui(azienda, "UPDATE MG_TIPODOC SET des_campo_libero1 = 'G9 ' || substr(des_campo_libero1, "
+                    "4) WHERE cod_tipodoc = 'CNF'");
+    testata(130, "CNF", "2025-03-10", "10:00", "F", QVariant(), "30", "", "CAR");
+    rigaArticolo(130, 1, "OLIOCF", 1000, "LT", "CAR");
+    testata(132, "CNF", "2025-03-11", "10:00", "F", QVariant(), "32", "", "CAR");
+    rigaArticolo(132, 1, "OLIOCF", 10, "LT", "CAR");
+    auto primo = movimento(130, 1);
+    auto secondo = movimento(132, 1);
+    esegui(azienda, "ALTER TABLE MG_MOVMAGT RENAME TO MG_MOVMAGT_ALTROVE");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Genera_File_UpLoad = true;
+    auto s = servizi();
+    EXPECT_EQ(Olio::Filtra_Riga(filtro, stato, s, primo, valori), 1);
+    EXPECT_EQ(Olio::Filtra_Riga(filtro, stato, s, secondo, valori), 1);
+    const auto voci = dialoghi.voci();
+    ASSERT_EQ(voci.size(), 3);
+    EXPECT_EQ(voci[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(voci[0].testo.contains(QStringLiteral("Esamina_MG_MOVMAGR_X_Scarico_Sfuso")))
+        << voci[0].testo.toStdString();
+    const QStringList documenti{"30", "32"};
+    for (qsizetype i = 0; i < documenti.size(); ++i) {
+        const QString& documento = documenti[i];
+        const auto& voce = voci[i + 1];
+        EXPECT_EQ(voce.icona, Dialoghi::Icona::Avviso);
+        EXPECT_TRUE(voce.testo.startsWith(QStringLiteral("Il doc.n.") + documento +
+                                          QStringLiteral(" del ")))
+            << voce.testo.toStdString();
+        EXPECT_TRUE(voce.testo.endsWith(QStringLiteral("non ha la Annotazione <obbligatoria> per "
+                                                       "la generazione del file Upload e "
+                                                       "pertanto verrà scartato.")))
+            << voce.testo.toStdString();
+    }
 }
 
 TEST_F(FiltroRegistroOlioTest, ExcludedTypeWithoutOperationIsSkippedWithoutBox) {

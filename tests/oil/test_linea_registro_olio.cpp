@@ -519,14 +519,14 @@ TEST_F(LineaRegistroOlioTest, QuantitaDellaRigaComeLaConversione) {
     for (const qint16 tipo : {qint16(1), qint16(2), qint16(1)}) {
         const auto attesa = Calcola_QTA(cache, tipo, riga.rigaMovimento(), densita);
         ASSERT_TRUE(attesa.trovato()) << tipo;
-        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita), attesa.valore) << tipo;
-        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita), attesa.valore) << tipo;
+        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita).valore, attesa.valore) << tipo;
+        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita).valore, attesa.valore) << tipo;
     }
-    const double prima = riga.quantita(cache, 2, densita);
+    const double prima = riga.quantita(cache, 2, densita).valore;
     riga.impostaRiga(QStringLiteral("Qta_Merce"),
                      riga.valoreRiga(QStringLiteral("Qta_Merce")).toDouble() * 2);
-    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita), prima * 2);
-    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita),
+    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita).valore, prima * 2);
+    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita).valore,
                      Calcola_QTA(cache, 2, riga.rigaMovimento(), densita).valore);
 }
 

@@ -237,7 +237,9 @@ TEST(ImpostazioneAzienda, RefusedTypeIsReportedWithItsLineAndNotCounted) {
                  "INSERT INTO MG_TIPODOC (cod_tipodoc) SELECT 'X3'\r\n");
     script.close();
     i.a.stato.connessioni.Apri_Data_Base_Q(i.a.stato.parametri, i.a.dialoghi);
-    EXPECT_EQ(Crea_Causali_Su_MG_TIPODOC(i.a.stato, script.fileName()), 1);
+    const TipiDocumentoCreati carico = Crea_Causali_Su_MG_TIPODOC(i.a.stato, script.fileName());
+    carico.riporta(i.a.dialoghi);
+    EXPECT_EQ(carico.creati, 1);
     const std::pair<const char*, const char*> attesi[] = {
         {"Si è verificato l'errore ",
          "\n\rnella esecuzione del comando alla riga 3 dello script Lis_DoOl.sql (tipo documento "
@@ -281,7 +283,9 @@ TEST(ImpostazioneAzienda, UnreadableScriptGivesTheSystemsError) {
     const std::pair<QString, int> casi[] = {{comeCartella, EISDIR}, {illeggibile, EIO}};
     for (const auto& [script, numero] : casi) {
         i.a.dialoghi.svuota();
-        EXPECT_EQ(Crea_Causali_Su_MG_TIPODOC(i.a.stato, script), 0);
+        const TipiDocumentoCreati carico = Crea_Causali_Su_MG_TIPODOC(i.a.stato, script);
+        carico.riporta(i.a.dialoghi);
+        EXPECT_EQ(carico.creati, 0);
         ASSERT_EQ(i.a.dialoghi.voci().size(), 1) << script.toStdString();
         EXPECT_EQ(i.a.dialoghi.voci()[0].testo, QString::fromUtf8("Si è verificato l'errore ") +
                                                     erroreDiSistema(numero, script) +

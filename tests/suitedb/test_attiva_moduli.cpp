@@ -18,8 +18,9 @@ struct PassiFinti final : PassiModuloVino {
     QSet<QString> script{kScriptMipaaf, kScriptMipaaf2};
     QStringList chiamate;
 
-    int esisteTipoDocumento(const QString& codice) override {
-        return tipi.contains(codice) ? 0 : 1;
+    Lettura<bool> esisteTipoDocumento(const QString& codice) override {
+        const bool trovato = tipi.contains(codice);
+        return {trovato ? Esito::kTrovato : Esito::kNonTrovato, trovato};
     }
     Lettura<QString> mascheraAuco() override { return {Esito::kTrovato, maschera}; }
     Lettura<bool> esisteRecordGradi() override {

@@ -28,9 +28,9 @@ TEST(ParametriExportVino, OpeningCreatesTheTableAndBothEmptyRecords) {
     AmbienteSuite a;
     ASSERT_FALSE(a.tabellaEsiste("XX_PAR_EXPORT"));
     const auto aperti = apriParametriExportVino(a.contesto);
-    ASSERT_TRUE(aperti);
-    EXPECT_TRUE(aperti->telematici.cuaa.isEmpty());
-    EXPECT_EQ(aperti->telematici.opzioni, QString(30, u'0'));
+    ASSERT_TRUE(aperti.trovato());
+    EXPECT_TRUE(aperti.valore.telematici.cuaa.isEmpty());
+    EXPECT_EQ(aperti.valore.telematici.opzioni, QString(30, u'0'));
     EXPECT_EQ(a.conta("XX_PAR_EXPORT"), 2);
     for (const char* rec : {"030", "031"})
         for (int n = 1; n <= 15; ++n)
@@ -42,7 +42,7 @@ TEST(ParametriExportVino, OpeningCreatesTheTableAndBothEmptyRecords) {
                 "")
                 << rec << " " << n;
     // A second opening finds both.
-    ASSERT_TRUE(apriParametriExportVino(a.contesto));
+    ASSERT_TRUE(apriParametriExportVino(a.contesto).trovato());
     EXPECT_EQ(a.conta("XX_PAR_EXPORT"), 2);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
@@ -52,14 +52,16 @@ TEST(ParametriExportVino, OpeningFailsOnceWhenTheEmptyRowCannotBeWritten) {
     ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
     a.esegui("CREATE TRIGGER nessun_record BEFORE INSERT ON XX_PAR_EXPORT BEGIN "
              "SELECT RAISE(ABORT, 'rifiutato'); END");
-    EXPECT_FALSE(apriParametriExportVino(a.contesto));
+    const auto aperti = apriParametriExportVino(a.contesto);
+    EXPECT_FALSE(aperti.trovato());
+    TestiSuite::riporta(a.contesto, aperti.fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.conta("XX_PAR_EXPORT"), 0);
 }
 
 TEST(ParametriExportVino, BothRecordsOrNeither) {
     AmbienteSuite a;
-    ASSERT_TRUE(apriParametriExportVino(a.contesto));
+    ASSERT_TRUE(apriParametriExportVino(a.contesto).trovato());
     a.esegui("CREATE TRIGGER rifiuta_031 BEFORE UPDATE ON XX_PAR_EXPORT WHEN NEW.cod_rec = '031' "
              "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
     ParametriExportVino p;

@@ -1,5 +1,6 @@
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -23,7 +24,7 @@ TEST(Recipienti, VascaConSoloDescrizione) {
     a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) "
              "VALUES ('V1', ' Vasca uno ', 1500.5, 'C', '00')");
     RecordRecipiente r = recipientePassato();
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r), Esito::kTrovato);
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r).esito, Esito::kTrovato);
     EXPECT_EQ(r.Des_Rec, "Vasca uno");
     EXPECT_EQ(r.Qta_Rec, "1500,5");
     EXPECT_EQ(r.Tip_Rec, "C");
@@ -40,7 +41,7 @@ TEST(Recipienti, VascaCompleta) {
              "'01', 'F01', '2010-04-05', 'DOC 7', 'nota', 'CANT1', '2012-01-31', ' 2 05', "
              "123.25, 'IT01 ')");
     RecordRecipiente r;
-    ASSERT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "S1", r), Esito::kTrovato);
+    ASSERT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "S1", r).esito, Esito::kTrovato);
     EXPECT_EQ(r.Qta_Rec, "2000");
     EXPECT_EQ(r.Dat_Rec, "05/04/2010");
     EXPECT_EQ(r.Obs_Rec, "31/01/2012");
@@ -60,7 +61,7 @@ TEST(Recipienti, TabellaSenzaOrigineOlioLaRiceveAllaPrimaLetturaDiUnaVascaEsiste
     a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec) VALUES ('V1', 'Uno')");
 
     RecordRecipiente r = recipientePassato();
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V9", r), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V9", r).esito, Esito::kNonTrovato);
     EXPECT_EQ(r.Ori_Olio_Rec, "x");
     EXPECT_EQ(r.Clib1_Rec, "c");
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM pragma_table_info('XX_TAB_RECIPIENTI') "
@@ -68,7 +69,7 @@ TEST(Recipienti, TabellaSenzaOrigineOlioLaRiceveAllaPrimaLetturaDiUnaVascaEsiste
                   .toInt(),
               0);
 
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r), Esito::kTrovato);
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r).esito, Esito::kTrovato);
     EXPECT_EQ(r.Des_Rec, "Uno");
     EXPECT_EQ(r.Ori_Olio_Rec, "");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
@@ -76,7 +77,7 @@ TEST(Recipienti, TabellaSenzaOrigineOlioLaRiceveAllaPrimaLetturaDiUnaVascaEsiste
         a.db.esegui("UPDATE XX_TAB_RECIPIENTI SET Ori_Olio_Rec = ?", {QString(15, 'o')}).ok());
     EXPECT_FALSE(
         a.db.esegui("UPDATE XX_TAB_RECIPIENTI SET Ori_Olio_Rec = ?", {QString(16, 'o')}).ok());
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r), Esito::kTrovato);
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r).esito, Esito::kTrovato);
     EXPECT_EQ(r.Ori_Olio_Rec, QString(15, 'o'));
 }
 
@@ -102,7 +103,7 @@ TEST(Recipienti, EtichettaEOrigine) {
                 {0, "NO", 1, ""}};
     for (const auto& c : casi) {
         QString testo = "prima";
-        EXPECT_EQ(Leggi_ID_XX_TAB_RECIPIENTI(a.contesto, c.modo, c.codice, testo), c.esito)
+        EXPECT_EQ(Leggi_ID_XX_TAB_RECIPIENTI(a.contesto, c.modo, c.codice, testo).esito, c.esito)
             << c.codice;
         EXPECT_EQ(testo, c.testo) << c.modo << " " << c.codice;
     }
@@ -130,7 +131,7 @@ TEST(Origini, Selettori) {
     };
     for (const auto& c : casi) {
         QString valore = "prima";
-        EXPECT_EQ(Leggi_XX_TAB_ORIGINE(a.contesto, c.codice, c.selettore, valore), c.esito);
+        EXPECT_EQ(Leggi_XX_TAB_ORIGINE(a.contesto, c.codice, c.selettore, valore).esito, c.esito);
         EXPECT_EQ(valore, c.valore) << c.codice << " " << c.selettore;
     }
 }
@@ -145,7 +146,7 @@ TEST(Terminali, PosizioniDelleListe) {
     RecordTerminale t;
     t.lista1.fill("p");
     t.lista2.fill("q");
-    ASSERT_EQ(Leggi_Leggi_XX_TAB_TERMINALI(a.contesto, "T1", t), Esito::kTrovato);
+    ASSERT_EQ(Leggi_Leggi_XX_TAB_TERMINALI(a.contesto, "T1", t).esito, Esito::kTrovato);
     EXPECT_EQ(t.nome_ven_ter, "Rossi");
     EXPECT_EQ(t.new_cli_ter, "C9");
     EXPECT_EQ(t.lista1[0], "O20");
@@ -161,7 +162,7 @@ TEST(Terminali, PosizioniDelleListe) {
 
     RecordTerminale vuoto;
     vuoto.targa_ter = "resta";
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_TERMINALI(a.contesto, "T2", vuoto), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_TERMINALI(a.contesto, "T2", vuoto).esito, Esito::kNonTrovato);
     EXPECT_EQ(vuoto.targa_ter, "resta");
 }
 
@@ -193,19 +194,20 @@ TEST_F(AcciseTest, AliquotaInVigoreAllaData) {
         {"FR", "00", "20140301", 1, 0},
     };
     for (const auto& c : casi) {
-        double valore = 99;
-        EXPECT_EQ(Leggi_ID_XX_TAB_ACCISE(a.contesto, c.naz, c.tipo, c.data, valore), c.esito)
-            << c.naz << " " << c.data;
-        EXPECT_DOUBLE_EQ(valore, c.valore) << c.naz << " " << c.data;
+        const auto letta = Leggi_ID_XX_TAB_ACCISE(a.contesto, c.naz, c.tipo, c.data);
+        EXPECT_EQ(letta.esito, c.esito) << c.naz << " " << c.data;
+        EXPECT_DOUBLE_EQ(letta.valore, c.valore) << c.naz << " " << c.data;
     }
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
 TEST_F(AcciseTest, TabellaMancante) {
     a.esegui("DROP TABLE XX_TAB_ACCISE_2");
-    double valore = 99;
-    EXPECT_EQ(Leggi_ID_XX_TAB_ACCISE(a.contesto, "DE", "00", "20140301", valore), 2);
-    EXPECT_EQ(valore, 0);
+    const auto letta = Leggi_ID_XX_TAB_ACCISE(a.contesto, "DE", "00", "20140301");
+    if (letta.esito == kTabellaAcciseMancante)
+        mostraTabellaAcciseMancante(a.contesto);
+    EXPECT_EQ(letta.esito, 2);
+    EXPECT_EQ(letta.valore, 0);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.dialoghi.voci()[0].testo,
               "Attenzione, la tabella XX_TAB_ACCISE_2 non esiste. Da menu principale lanciare "
@@ -220,11 +222,15 @@ namespace {
 TEST(Origini, TabellaMancanteEUnErroreSegnalato) {
     AmbienteSuite a;
     QString valore = "x";
-    EXPECT_EQ(Leggi_XX_TAB_ORIGINE(a.contesto, "BIO", 1, valore), Esito::kErroreDb);
+    const auto origine = Leggi_XX_TAB_ORIGINE(a.contesto, "BIO", 1, valore);
+    EXPECT_EQ(origine.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, origine.fallimento);
     EXPECT_EQ(valore, "");
     RecordRecipiente r;
     r.Des_Rec = "resta";
-    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r), Esito::kErroreDb);
+    const auto recipiente = Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r);
+    EXPECT_EQ(recipiente.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, recipiente.fallimento);
     EXPECT_EQ(r.Des_Rec, "resta");
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_TAB_ORIGINE"));

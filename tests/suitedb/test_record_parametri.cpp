@@ -71,7 +71,7 @@ TEST_F(RecordParametriTest, RecordOlioMancanteDaLaDensitaPredefinitaAncheConVett
 TEST_F(RecordParametriTest, ExportSenzaTabellaDa2SenzaMessaggio) {
     a.esegui("DROP TABLE XX_PAR_EXPORT");
     v.fill("tenuto");
-    EXPECT_EQ(Leggi_XX_PAR_EXPORT(a.contesto, "004", v), 2);
+    EXPECT_EQ(Leggi_XX_PAR_EXPORT(a.contesto, "004", v).esito, 2);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     EXPECT_EQ(v[1], "tenuto");
 }
@@ -101,7 +101,7 @@ TEST_F(RecordParametriTest, GliSpostamentiDelleDueTabelle) {
 
     VettoreParametri letto{};
     letto[7] = "vecchio";
-    ASSERT_EQ(Leggi_XX_PAR_EXPORT(a.contesto, "001", letto), Esito::kTrovato);
+    ASSERT_EQ(Leggi_XX_PAR_EXPORT(a.contesto, "001", letto).esito, Esito::kTrovato);
     EXPECT_EQ(letto[0], "");
     EXPECT_EQ(letto[7], "");
     EXPECT_EQ(letto[15], "e15");
@@ -160,12 +160,13 @@ TEST_F(RecordParametriTest, LayoutDiStampaConNomeConApostrofo) {
     a.esegui("INSERT INTO XX_PAR_STAMPE VALUES ('2', 'Fattura d''acquisto', '010203', "
              "'101010', NULL)");
     v[3] = "resta";
-    EXPECT_EQ(Leggi_XX_PAR_STAMPE(a.contesto, "2", "Fattura d'acquisto", v), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_PAR_STAMPE(a.contesto, "2", "Fattura d'acquisto", v).esito, Esito::kTrovato);
     EXPECT_EQ(v[0], "Fattura d'acquisto");
     EXPECT_EQ(v[1], "010203");
     EXPECT_EQ(v[2], "101010");
     EXPECT_EQ(v[3], "resta");
-    EXPECT_EQ(Leggi_XX_PAR_STAMPE(a.contesto, "1", "Fattura d'acquisto", v), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_XX_PAR_STAMPE(a.contesto, "1", "Fattura d'acquisto", v).esito,
+              Esito::kNonTrovato);
 }
 
 TEST_F(RecordParametriTest, UnCampoSoloLasciaGliAltriComeSonoNellaTabella) {

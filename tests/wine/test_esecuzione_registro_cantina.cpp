@@ -126,9 +126,9 @@ protected:
                 .ok());
         // The telematic parameters name depot 001.
         auto esportazione = apriParametriExportVino(s);
-        ASSERT_TRUE(esportazione.has_value());
-        esportazione->telematici.depositi[0] = QStringLiteral("001");
-        ASSERT_FALSE(salvaParametriExportVino(s, *esportazione).has_value());
+        ASSERT_TRUE(esportazione.trovato());
+        esportazione.valore.telematici.depositi[0] = QStringLiteral("001");
+        ASSERT_FALSE(salvaParametriExportVino(s, esportazione.valore).has_value());
     }
 
     void testa(int prg, const char* data, const char* tipo, const char* causale,

@@ -611,3 +611,33 @@ TEST_F(RegistroImb, TheLotOfALotManagedArticleComesWithItsRow) {
 }
 
 } // namespace
+
+namespace {
+
+// A row whose quantity cannot be converted is shown as the run reaches it, and the run goes on
+// with the next rows to its end message.
+TEST_F(RegistroImb, ARowThatCannotBeConvertedIsShownAndTheRunGoesOn) {
+    movimento("IMBO", "2024-03-05", "VRB075", "PZ", 12, "CAR", kFlagImbNonStampata, "001", "118");
+    movimento("IMBO", "2024-03-06", "VRB075", "NR", 1200, "CAR", kFlagImbNonStampata, "001", "119");
+    apri();
+    scrivi("TData", "01/03/2024");
+    scrivi("TDataF", "31/03/2024");
+    clic("dstampa_2");
+    a.dialoghi.scegliFile(cartella.filePath("RImb_20240331.txt"));
+    clic("CmdOK");
+
+    // The failures come first, while the rows are read; the messages of the run's end after.
+    const QStringList t = testi();
+    const auto conversione = [](const QString& testo) {
+        return testo.startsWith("Si è verificato il seguente errore nella Sub Calcola_QTA_I :");
+    };
+    const auto altri = std::find_if_not(t.cbegin(), t.cend(), conversione);
+    ASSERT_NE(altri, t.cbegin()) << t.join(" / ").toStdString();
+    EXPECT_TRUE(t[0].contains("L'articolo VRB075 non ha l'unità di misura PZ"));
+    EXPECT_EQ(std::find_if(altri, t.cend(), conversione), t.cend()) << t.join(" / ").toStdString();
+    EXPECT_TRUE(t.contains("Elaborazione Terminata")) << t.join(" / ").toStdString();
+    const QString stampa = file("RImb_20240331.txt");
+    EXPECT_TRUE(stampa.contains("1200|")) << stampa.toStdString();
+}
+
+} // namespace

@@ -137,15 +137,15 @@ protected:
     void parametriExport(QChar separatore) {
         ContestoSuite s{a.azienda, a.dialoghi};
         auto p = apriParametriExportVino(s);
-        ASSERT_TRUE(p.has_value());
-        p->telematici.cuaa = QStringLiteral("01234567890");
-        p->telematici.clienteConsumatoriFinali = QStringLiteral("000999");
-        p->telematici.separatore = QString(separatore);
-        p->telematici.cartella = uscitaExport;
-        p->telematici.depositi[0] = QStringLiteral("001");
-        p->telematici.stabilimenti[0] = QStringLiteral("IT001");
-        p->articoli.gruppiMerce = {"VIN", "SFU", "CON", "BOT", "DER"};
-        ASSERT_FALSE(salvaParametriExportVino(s, *p).has_value());
+        ASSERT_TRUE(p.trovato());
+        p.valore.telematici.cuaa = QStringLiteral("01234567890");
+        p.valore.telematici.clienteConsumatoriFinali = QStringLiteral("000999");
+        p.valore.telematici.separatore = QString(separatore);
+        p.valore.telematici.cartella = uscitaExport;
+        p.valore.telematici.depositi[0] = QStringLiteral("001");
+        p.valore.telematici.stabilimenti[0] = QStringLiteral("IT001");
+        p.valore.articoli.gruppiMerce = {"VIN", "SFU", "CON", "BOT", "DER"};
+        ASSERT_FALSE(salvaParametriExportVino(s, p.valore).has_value());
     }
 
     template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
@@ -524,7 +524,7 @@ TEST_F(EsportazioneMipaafTest, PartyWhoseRecordCouldNotBeAppendedIsToldOnceAndNo
 
     QSet<QString> lista;
     for (int volta = 0; volta < 2; ++volta)
-        EXPECT_TRUE(esportazione.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
+        EXPECT_FALSE(esportazione.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
 
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(testi()[0].startsWith("Si è verificato un errore sul campo  18 della Sub "
@@ -543,13 +543,13 @@ TEST_F(EsportazioneMipaafTest, ARecordTheFilesRefusedDropsEveryMarkOfTheRun) {
                                     {40, false, true});
     ASSERT_TRUE(esportazione.preparaFile(a.dialoghi, QStringLiteral("Registro")));
     QSet<QString> articoli;
-    ASSERT_TRUE(esportazione.esportaElenchi({QStringLiteral("IT001")}, articoli));
+    ASSERT_FALSE(esportazione.esportaElenchi({QStringLiteral("IT001")}, articoli));
     ASSERT_TRUE(esportazione.marcheDaRegistrare());
     const QString anacli = QDir(uscitaExport).filePath(QStringLiteral("ANACLIFO.CSV"));
     ASSERT_TRUE(QFile::remove(anacli));
     ASSERT_TRUE(QDir().mkdir(anacli));
     QSet<QString> lista;
-    EXPECT_TRUE(esportazione.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
+    EXPECT_FALSE(esportazione.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
 
     esportazione.completaFile();
     EXPECT_EQ(contenuto("ARTICOLI.CSV"), righeCp1252({kArticolo}));
@@ -567,10 +567,10 @@ TEST_F(EsportazioneMipaafTest, EntriesAnotherWorkstationSentMeanwhileAreTakenOut
              "due', 'VIN', 'SFU', 'ROSSO1', '1', 0)");
     ContestoSuite s{a.azienda, a.dialoghi};
     auto p = apriParametriExportVino(s);
-    ASSERT_TRUE(p.has_value());
-    p->telematici.depositi[1] = QStringLiteral("002");
-    p->telematici.stabilimenti[1] = QStringLiteral("IT002");
-    ASSERT_FALSE(salvaParametriExportVino(s, *p).has_value());
+    ASSERT_TRUE(p.trovato());
+    p.valore.telematici.depositi[1] = QStringLiteral("002");
+    p.valore.telematici.stabilimenti[1] = QStringLiteral("IT002");
+    ASSERT_FALSE(salvaParametriExportVino(s, p.valore).has_value());
     Db altra = a.database.apri(AmbienteTools::kAzienda);
     a.dialoghi.allaVoce([&] {
         if (!a.dialoghi.voci().constLast().testo.startsWith(u"Non Ci Sono Movimenti"))
@@ -659,11 +659,11 @@ TEST_F(EsportazioneMipaafTest, TwoDepotSlotsWriteTheListsOnceForEachEstablishmen
              "('V4', 'Tino', 'B', 1000, '00')");
     ContestoSuite s{a.azienda, a.dialoghi};
     auto p = apriParametriExportVino(s);
-    ASSERT_TRUE(p.has_value());
-    p->telematici.stabilimenti[0] = QStringLiteral("A");
-    p->telematici.depositi[1] = QStringLiteral("002");
-    p->telematici.stabilimenti[1] = QStringLiteral("B");
-    ASSERT_FALSE(salvaParametriExportVino(s, *p).has_value());
+    ASSERT_TRUE(p.trovato());
+    p.valore.telematici.stabilimenti[0] = QStringLiteral("A");
+    p.valore.telematici.depositi[1] = QStringLiteral("002");
+    p.valore.telematici.stabilimenti[1] = QStringLiteral("B");
+    ASSERT_FALSE(salvaParametriExportVino(s, p.valore).has_value());
     esegui("Tstampa_0");
 
     QList<QByteArray> vasi = contenuto("VASI_VINARI.CSV").split('\n');

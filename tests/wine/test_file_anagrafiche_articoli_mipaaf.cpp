@@ -135,7 +135,7 @@ protected:
         a.Stabilimento_Corrente = "IT001";
         QSet<QString> lista;
         for (const auto& [codice, tipo] : parti)
-            ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, tipo));
+            ASSERT_FALSE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, tipo));
         salvaMarche();
     }
 
@@ -267,13 +267,13 @@ TEST_F(FileMipaafTest, CodiceSenzaRecordLettoUnaVoltaPerCorsa) {
         return azienda.istruzioniEseguite() + comune.istruzioniEseguite();
     };
     for (const char* codice : {"999888", "000500", "ABC"})
-        ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
+        ASSERT_FALSE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
     const quint64 dopoLaPrima = letture();
     for (int volta = 0; volta < 2; ++volta)
         for (const char* codice : {"999888", "000500"})
-            ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
+            ASSERT_FALSE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
     EXPECT_EQ(letture(), dopoLaPrima);
-    ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, "ABC", "F"));
+    ASSERT_FALSE(a.Verifica_X_Caricamento_ANACLIFOR(lista, "ABC", "F"));
     EXPECT_EQ(uscita->log.count(), 2);
     EXPECT_TRUE(uscita->contenuto(FileMipaaf::Anagrafiche).isEmpty());
 }
@@ -327,7 +327,7 @@ TEST_F(FileMipaafTest, MarcheAnnullateConLaTransazioneDellaStampa) {
     CacheLetture cache(contesto());
     AnagraficheMipaaf a(cache, parametri, *uscita, marche);
     QSet<QString> lista;
-    ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
+    ASSERT_FALSE(a.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
     {
         ContestoHost c = contesto();
         Transazione t(azienda);
@@ -346,7 +346,7 @@ protected:
         ArticoliMipaaf a(cache, suite(), parametri, *uscita, marche);
         QSet<QString> lista;
         if (gruppo) {
-            ASSERT_TRUE(a.Esporta_Articoli(lista));
+            ASSERT_FALSE(a.Esporta_Articoli(lista));
         }
         for (const QString& codice : movimentati) {
             const QString cat = Db::testo(azienda
@@ -355,7 +355,7 @@ protected:
                                                        {codice})
                                               .valore.value_or(QVariant()));
             const VettoreCategoria attributi = cat.isEmpty() ? VettoreCategoria{} : categoria(cat);
-            ASSERT_TRUE(a.Verifica_X_Caricamento_ARTICOLI(codice, lista, attributi));
+            ASSERT_FALSE(a.Verifica_X_Caricamento_ARTICOLI(codice, lista, attributi));
         }
         righeScritte = a.Righe_ARTICOLI();
     }
@@ -412,7 +412,7 @@ TEST_F(ArticoliMipaafTest, PresiNelFrattempoDaUnAltraPostazioneRestituisconoLaRi
         AnagraficheMipaaf a(cache, parametri, *uscita, marche);
         QSet<QString> lista;
         for (const char* codice : {"000400", "000200", "000300", "000500"})
-            ASSERT_TRUE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
+            ASSERT_FALSE(a.Verifica_X_Caricamento_ANACLIFOR(lista, codice, "F"));
         esporta(true);
 
         esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 1 WHERE cod_anagra = "
@@ -586,8 +586,8 @@ TEST_F(VasiVigneMipaafTest, VasiEVigneByteAByteConLAvvisoInUnaRiga) {
     vaso("V0", "Vecchia", "", 0, "00", "'2020-01-01'");
     esegui(azienda, "INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1) VALUES "
                     "('012', 'VG01', 'Vigna del Colle'), ('008', 'X', 'Altro')");
-    ASSERT_TRUE(Esamina_Record(suite(), parametri, {"IT001"}, *uscita));
-    ASSERT_TRUE(Esporta_Vine(suite(), parametri, {"IT001"}, *uscita));
+    ASSERT_FALSE(Esamina_Record(suite(), parametri, {"IT001"}, *uscita));
+    ASSERT_FALSE(Esporta_Vine(suite(), parametri, {"IT001"}, *uscita));
     EXPECT_EQ(uscita->contenuto(FileMipaaf::Vasi),
               righeLatin1({"V1;Botte rovere;A;2,500;01234567890;IT001",
                            "V2;Vasca;;0,000;01234567890;IT001"}));
@@ -604,7 +604,7 @@ TEST_F(VasiVigneMipaafTest, OgniStabilimentoHaTuttiIVasiAvvisiUnaVoltaPerCodiceI
     vaso("CISTERNA01B", "Cisterna B", "", 200);
     vaso("V3", "Botte", "B", 50);
     parametri.separatore = u'|';
-    ASSERT_TRUE(Esamina_Record(suite(), parametri, {"A", "B"}, *uscita));
+    ASSERT_FALSE(Esamina_Record(suite(), parametri, {"A", "B"}, *uscita));
     EXPECT_EQ(uscita->contenuto(FileMipaaf::Vasi),
               righeLatin1({"CISTERNA01A|Cisterna A||1,000|01234567890|A",
                            "CISTERNA01B|Cisterna B||2,000|01234567890|A",
@@ -620,7 +620,7 @@ TEST_F(VasiVigneMipaafTest, OgniStabilimentoHaTuttiIVasiAvvisiUnaVoltaPerCodiceI
 }
 
 TEST_F(VasiVigneMipaafTest, TabellaVigneVuotaLasciaIlFileVuoto) {
-    ASSERT_TRUE(Esporta_Vine(suite(), parametri, {"A", "B"}, *uscita));
+    ASSERT_FALSE(Esporta_Vine(suite(), parametri, {"A", "B"}, *uscita));
     EXPECT_TRUE(QFile::exists(uscita->percorso(FileMipaaf::Vigne)));
     EXPECT_TRUE(uscita->contenuto(FileMipaaf::Vigne).isEmpty());
 }

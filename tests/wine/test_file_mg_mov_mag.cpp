@@ -38,9 +38,10 @@ public:
             return {Esito::kNonTrovato, {}};
         return {Esito::kTrovato, voci.value(chiave)};
     }
-    qint16 vaso(const QString& codice) override {
+    Lettura<bool> vaso(const QString& codice) override {
         vasiLetti << codice;
-        return vasi.contains(codice) ? Esito::kTrovato : Esito::kNonTrovato;
+        return {vasi.contains(codice) ? Esito::kTrovato : Esito::kNonTrovato,
+                vasi.contains(codice)};
     }
     Lettura<QString> tipoDiciva(const QString& cliente) override {
         return {Esito::kTrovato, diciva.value(cliente)};
@@ -106,13 +107,14 @@ struct Ambiente {
     struct Uscita {
         std::vector<QString> righe;
         QStringList log;
+        std::vector<Fallimento> riletture;
         qint16 contatore = 0;
     };
     Uscita scrivi(std::optional<int> Ind_Dep = 0) {
         Uscita u;
         RecordsMgMovMag records(imp, letture);
-        EXPECT_TRUE(
-            records.Prepara_Riga_MGMOVMAG(u.contatore, riga, testa, Ind_Dep, u.righe, u.log));
+        EXPECT_FALSE(records.Prepara_Riga_MGMOVMAG(u.contatore, riga, testa, Ind_Dep, u.righe,
+                                                   u.log, u.riletture));
         return u;
     }
 };
@@ -203,12 +205,14 @@ TEST(FileMgMovMag, OperazioniAPiuProdottiEProgressivi) {
         a.riga.codiceOperazione = c.operazione;
         qint16 contatore = 0;
         std::vector<QString> righe;
+        std::vector<Fallimento> riletture;
         QStringList log;
         RecordsMgMovMag records(a.imp, a.letture);
         for (const Prodotto& p : c.prodotti) {
             a.riga.tipoRiga = p.serie;
             a.riga.numeroRiga = p.numero;
-            ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log));
+            ASSERT_FALSE(records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log,
+                                                       riletture));
         }
         QStringList tipi, progressivi;
         for (const QString& r : righe) {
@@ -226,13 +230,16 @@ TEST(FileMgMovMag, TerzaOperazioneDelDepositoEPrimaDelSuccessivo) {
     a.riga.codiceOperazione = QStringLiteral("ACQU");
     RecordsMgMovMag records(a.imp, a.letture);
     std::vector<QString> righe;
+    std::vector<Fallimento> riletture;
     QStringList log;
     qint16 primoDeposito = 0;
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(primoDeposito, a.riga, a.testa, 0, righe, log));
+        ASSERT_FALSE(records.Prepara_Riga_MGMOVMAG(primoDeposito, a.riga, a.testa, 0, righe, log,
+                                                   riletture));
     EXPECT_EQ(campi(righe[4])[4], QStringLiteral("43"));
     qint16 secondoDeposito = 0;
-    ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(secondoDeposito, a.riga, a.testa, 0, righe, log));
+    ASSERT_FALSE(
+        records.Prepara_Riga_MGMOVMAG(secondoDeposito, a.riga, a.testa, 0, righe, log, riletture));
     EXPECT_EQ(campi(righe[6])[4], QStringLiteral("41"));
 }
 
@@ -481,10 +488,12 @@ TEST(FileMgMovMag, GiacenzaInizialeUnaOperazionePerRigaSenzaRiferimento) {
     a.riga.nota.clear();
     RecordsMgMovMag records(a.imp, a.letture);
     std::vector<QString> righe;
+    std::vector<Fallimento> riletture;
     QStringList log;
     qint16 contatore = 0;
     for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log));
+        ASSERT_FALSE(
+            records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log, riletture));
     ASSERT_EQ(righe.size(), 4u);
     EXPECT_EQ(campi(righe[2])[3], QStringLiteral("GIIN"));
     EXPECT_EQ(campi(righe[2])[4], QStringLiteral("42"));
@@ -539,8 +548,10 @@ TEST(FileMgMovMag, ProdottiDellaStessaCorsaPerArticoloEOperazione) {
         a.riga.codiceOperazione = p.operazione;
         a.riga.quantita = p.quantita;
         std::vector<QString> righe;
+        std::vector<Fallimento> riletture;
         QStringList log;
-        ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log));
+        ASSERT_FALSE(
+            records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log, riletture));
         ASSERT_EQ(righe.size(), 2u);
         righePr << righe[1];
         const QString atteso =
@@ -583,8 +594,10 @@ TEST(FileMgMovMag, UnaVoceNonLettaSiRileggeAlProdottoSeguente) {
     QStringList campi6;
     for (int i = 0; i < 3; ++i) {
         std::vector<QString> righe;
+        std::vector<Fallimento> riletture;
         QStringList log;
-        ASSERT_TRUE(records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log));
+        ASSERT_FALSE(
+            records.Prepara_Riga_MGMOVMAG(contatore, a.riga, a.testa, 0, righe, log, riletture));
         ASSERT_EQ(righe.size(), 2u);
         campi6 << campi(righe[1])[6];
     }

@@ -281,6 +281,7 @@ TEST_F(FiltroRiga, AFailedReadEndsTheRow) {
                                           acquisto.riferimentoDocumento(), QString(), segnalati);
     EXPECT_TRUE(f.errore());
     EXPECT_TRUE(f.salta);
+    f.fallimento.riporta(dialoghi); // as the run shows it
     EXPECT_FALSE(dialoghi.voci().isEmpty());
 }
 
@@ -320,7 +321,8 @@ TEST_F(Classificatori, WineGroupMembership) {
         qint16 esito;
     } casi[] = {{"VR01", 0}, {"OLIO", 1}, {"VNUL", 1}, {"MANCA", 1}};
     for (const Caso& c : casi)
-        EXPECT_EQ(Controlla_Appartenenza_Gruppo_Vino(cache, stato.Gruppi_Merc, c.articolo), c.esito)
+        EXPECT_EQ(Controlla_Appartenenza_Gruppo_Vino(cache, stato.Gruppi_Merc, c.articolo).esito,
+                  c.esito)
             << c.articolo;
 }
 

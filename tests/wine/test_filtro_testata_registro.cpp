@@ -338,6 +338,7 @@ TEST_F(FiltroTestataRegistroTest, ErroreDelDatabaseFermaIlFiltro) {
     a.esegui(a.archivi(), "DROP TABLE CA_CAUMAG");
     const auto e = filtra(testa("ACQ", "CAR"));
     EXPECT_EQ(e.esito, Esito::kErroreDb);
+    e.fallimento.riporta(a.dialoghi);          // as the run shows it
     EXPECT_FALSE(a.dialoghi.voci().isEmpty()); // reported
 }
 

@@ -107,15 +107,15 @@ protected:
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
         ASSERT_TRUE(salvaParametriRegistroCantina(s.azienda, false, p).ok());
         auto e = apriParametriExportVino(s);
-        ASSERT_TRUE(e.has_value());
-        e->telematici.cuaa = QStringLiteral("01234567890");
-        e->telematici.clienteConsumatoriFinali = QStringLiteral("000999");
-        e->telematici.separatore = QStringLiteral(";");
-        e->telematici.cartella = uscitaExport;
-        e->telematici.depositi[0] = QStringLiteral("001");
-        e->telematici.stabilimenti[0] = QStringLiteral("IT001");
-        e->articoli.gruppiMerce = {"VIN", "SFU", "CON", "BOT", "DER"};
-        ASSERT_FALSE(salvaParametriExportVino(s, *e).has_value());
+        ASSERT_TRUE(e.trovato());
+        e.valore.telematici.cuaa = QStringLiteral("01234567890");
+        e.valore.telematici.clienteConsumatoriFinali = QStringLiteral("000999");
+        e.valore.telematici.separatore = QStringLiteral(";");
+        e.valore.telematici.cartella = uscitaExport;
+        e.valore.telematici.depositi[0] = QStringLiteral("001");
+        e.valore.telematici.stabilimenti[0] = QStringLiteral("IT001");
+        e.valore.articoli.gruppiMerce = {"VIN", "SFU", "CON", "BOT", "DER"};
+        ASSERT_FALSE(salvaParametriExportVino(s, e.valore).has_value());
     }
 
     void acquisto(int prg, const QDate& giorno, const QString& fornitore, const QString& articolo) {

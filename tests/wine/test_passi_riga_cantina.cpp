@@ -101,6 +101,8 @@ protected:
                                            ricercaMovimentiCollegati(cache, stato),
                                            articoliTelematici(cache, stato), nullptr, stati);
         const bool esito = scansione.Esamina_MG_MOVMAGT(esecuzione);
+        if (scansione.fallimento()) // as the run shows it
+            scansione.fallimento()->riporta(a.dialoghi);
         if (righeRegistro)
             *righeRegistro = passi.PMovMag();
         return esito;

@@ -270,7 +270,7 @@ TEST_F(FinestraPvMIPAAF, FirstOptionGovernsTheOthersAndF6ListsTheGroupsSubgroups
 
 TEST_F(FinestraPvMIPAAF, MissingCodesDroppedQuietlyAndClosingWithoutOkSavesNothing) {
     ContestoSuite suite{a.azienda, a.dialoghi};
-    ASSERT_TRUE(apriParametriExportVino(suite));
+    ASSERT_TRUE(apriParametriExportVino(suite).trovato());
     a.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = 'NOPE VEN  ' WHERE cod_rec = '031'");
     a.esegui("UPDATE XX_PAR_EXPORT SET campo_03 = 'BIANCO' WHERE cod_rec = '031'");
     a.esegui("UPDATE XX_PAR_EXPORT SET campo_01 = 'CUAA' WHERE cod_rec = '030'");

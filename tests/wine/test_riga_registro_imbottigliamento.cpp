@@ -69,7 +69,10 @@ protected:
     }
     RigheRegistroImb costruisci(const RigaImbottigliamento& r,
                                 const TestataImbottigliamento& t = testa()) {
-        return Prepara_Riga_RImb(contesto, t, r);
+        RigheRegistroImb righe = Prepara_Riga_RImb(contesto, t, r);
+        for (const Fallimento& f : righe.fallimenti) // as the run shows them
+            f.riporta(a.dialoghi);
+        return righe;
     }
 };
 
@@ -136,8 +139,11 @@ TEST_F(RigheImbottigliamento, SummaryOnlyPrintsNothingButFeedsTheTotals) {
     imp.Solo_Riepilogo = true;
     QStringList stampate;
     for (int i = 0; i < 2; ++i)
-        Stampa_Riga_Registro_Imb(contesto, testa(), riga(1200, "CAR", kFlagImbStampata),
-                                 [&](const QString& linea) { stampate << linea; });
+        Stampa_Righe_Registro_Imb(contesto, costruisci(riga(1200, "CAR", kFlagImbStampata)),
+                                  [&](const QString& linea) {
+                                      stampate << linea;
+                                      return true;
+                                  });
     EXPECT_TRUE(stampate.isEmpty());
     EXPECT_EQ(corsa.Stampato_Qualcosa, 0);
     EXPECT_EQ(corsa.PMovMag, 2);
@@ -210,8 +216,10 @@ TEST_F(RigheImbottigliamento, EveryContinuationLineIsPrintedHoweverMany) {
         descrizione += QString(5, QChar(u'a' + i));
     r.Des_articolo_riga = descrizione;
     QStringList stampate;
-    Stampa_Riga_Registro_Imb(contesto, testa(), r,
-                             [&](const QString& linea) { stampate << linea; });
+    Stampa_Righe_Registro_Imb(contesto, costruisci(r), [&](const QString& linea) {
+        stampate << linea;
+        return true;
+    });
     ASSERT_EQ(stampate.size(), 13);
     EXPECT_EQ(stampate.last(), "mmmmm|");
     EXPECT_EQ(corsa.Stampato_Qualcosa, 1);

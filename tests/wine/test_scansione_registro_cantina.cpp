@@ -24,28 +24,29 @@ public:
         stampato = false;
         return true;
     }
-    qint16 filtra(const TestataRegistro&, RigaMovimentoRegistro& riga, const QString& riferimento,
-                  const QString& codice) override {
+    Lettura<bool> filtra(const TestataRegistro&, RigaMovimentoRegistro& riga,
+                         const QString& riferimento, const QString& codice) override {
         eventi << QStringLiteral("filtra %1 %2 %3 %4")
                       .arg(chiave(riga), riferimento, codice,
                            riga.des_campo_libero6.value_or("Null"));
-        return scartati.contains(riga.Cod_Art) ? Esito::kNonTrovato : Esito::kTrovato;
+        return {Esito::kTrovato, !scartati.contains(riga.Cod_Art)};
     }
-    bool stampa(const TestataRegistro&, RigaMovimentoRegistro& riga) override {
+    Lettura<bool> stampa(const TestataRegistro&, RigaMovimentoRegistro& riga) override {
         eventi << QStringLiteral("stampa ") + chiave(riga);
         stampato = stampato || stampa_;
         if (!flagDaStampa.isEmpty())
             stati->imposta(riga, flagDaStampa);
-        return !fallisci;
+        return {Esito::kTrovato, !fallisci};
     }
-    bool controlla(const TestataRegistro&, const RigaMovimentoRegistro& riga) override {
+    std::optional<Fallimento> controlla(const TestataRegistro&,
+                                        const RigaMovimentoRegistro& riga) override {
         eventi << QStringLiteral("controlla ") + chiave(riga);
-        return true;
+        return std::nullopt;
     }
     bool stampatoQualcosa() const override { return stampato; }
-    bool stampaRegola() override {
+    std::optional<Fallimento> stampaRegola() override {
         eventi << QStringLiteral("regola");
-        return true;
+        return std::nullopt;
     }
     void registra(const QString& riga) override { eventi << QStringLiteral("log ") + riga; }
     void pannello(const TestataRegistro&, const RigaMovimentoRegistro& riga) override {
@@ -69,20 +70,22 @@ public:
     std::vector<Linea> linee;
     QStringList parti; // "C:000123"
 
-    bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
-                               const TestataRegistro& testa, std::optional<int> Ind_Dep,
-                               QSet<QString>& Lista_Articoli) override {
+    std::optional<Fallimento> Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                                    const TestataRegistro& testa,
+                                                    std::optional<int> Ind_Dep,
+                                                    QSet<QString>& Lista_Articoli) override {
         linee.push_back({riga, testa.prg_movimento, Ind_Dep, Prg_Giorno});
         Lista_Articoli.insert(riga.articolo);
         if (riga.numeroRiga == 1)
             ++Prg_Giorno;
-        return true;
+        return std::nullopt;
     }
-    bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For, const QString& codice,
-                                          const QString& tipo) override {
+    std::optional<Fallimento> Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
+                                                               const QString& codice,
+                                                               const QString& tipo) override {
         parti << tipo + u':' + codice;
         Lista_Cli_For.insert(codice);
-        return true;
+        return std::nullopt;
     }
 };
 
@@ -154,7 +157,9 @@ protected:
         return {[this](const QString& art) {
                     return Lettura<QString>{Esito::kTrovato, confezioni.value(art, "0")};
                 },
-                [](const QString&) { return Esito::kTrovato; },
+                [](const QString&) {
+                    return Lettura<bool>{Esito::kTrovato, true};
+                },
                 [](const RigaMovimentoRegistro& r) {
                     return Lettura<QString>{Esito::kTrovato, "[" + r.Cod_Art + "]"};
                 }};

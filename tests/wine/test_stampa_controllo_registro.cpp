@@ -124,7 +124,7 @@ TEST_F(Controllo, ArticleRowsAddTheirLitresBySignAndType) {
           riga("A", "001", "VEN", "SCA", "ROSSO"), riga("A", "001", "VEN", "SCA", "ROSSO"),
           riga("A", "001", "RET", "NUL", "ROSSO"), riga("C", "001", "ACQ", "CAR", "ROSSO"),
           riga("A", "007", "ACQ", "CAR", "BIANCO")})
-        ASSERT_TRUE(Elabora_X_Stampa_Controllo(cache, r, apertura, progressivi, PMovMag));
+        ASSERT_FALSE(Elabora_X_Stampa_Controllo(cache, r, apertura, progressivi, PMovMag));
     EXPECT_EQ(PMovMag, 6); // the article rows
     const CellaCategoria rosso = std::as_const(progressivi).cella(0, lista.Cerca_CatVino("ROSSO"));
     EXPECT_EQ(rosso, (CellaCategoria{9, 18, 9, 0}));
@@ -139,7 +139,9 @@ TEST_F(Controllo, ARowThatCannotBeConvertedFails) {
     qint32 PMovMag = 0;
     RigaControllo r = riga("A", "001", "ACQ", "CAR", "ROSSO");
     r.movimento.Cod_Um_Doc = "KG";
-    EXPECT_FALSE(Elabora_X_Stampa_Controllo(cache, r, "APE", progressivi, PMovMag));
+    const auto fallimento = Elabora_X_Stampa_Controllo(cache, r, "APE", progressivi, PMovMag);
+    ASSERT_TRUE(fallimento);
+    fallimento->riporta(a.dialoghi); // as the run shows it
     EXPECT_FALSE(a.dialoghi.voci().isEmpty());
     EXPECT_EQ(std::as_const(progressivi).cella(0, lista.Cerca_CatVino("ROSSO")), CellaCategoria{});
 }

@@ -1,9 +1,9 @@
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 
 #include "core/FiltriTasti.h"
+#include "exchange/archive_ddt_import/ClienteArchivio.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/ClienteArchivio.h"
 #include "hostdocs/DateImport.h"
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 #include "hostdocs/ScritturaCA_UM.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/DatiImport.h"
 #include "hostdocs/EsitoScrittura.h"
 
 // The master rows an archive DDT needs, on the writers of src/hostdocs, inside the caller's

@@ -2,6 +2,7 @@
 
 #include "core/RiprovaDisco.h"
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
+#include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
@@ -10,7 +11,6 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/DateImport.h"
-#include "hostdocs/DatiImport.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
@@ -45,33 +45,39 @@ struct EsitoDdt {
     QString domanda;   // Rifiutato: the statement of the question
     QString messaggio; // Scartato: the writer's message after the log line
     bool chiediDopoScarto = false;
+    QStringList riporti; // the failures of the posting, shown once it has rolled back
 };
 
 // The mandatory data of the head, inside its posting: the party and customer created when the
-// host lacks them. nullopt after a database error (reported); "" when all is well. The price
-// list, the party and the document type through the run's cache.
-std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto, CacheLetture& cache,
-                                                 const StatoImportArchivio& stato,
-                                                 const DdtInEsame& ddt) {
+// host lacks them. Skipped with the reason in Msg when the DDT is refused, with an empty Msg
+// after a database error; the reports of either in Riporti, in order. The price list, the party
+// and the document type through the run's cache.
+EsitoScrittura controlliCampiObbligatori(const ContestoHost& contesto, CacheLetture& cache,
+                                         const StatoImportArchivio& stato, const DdtInEsame& ddt) {
+    EsitoScrittura esito; // the reports of the master rows written so far
+    const auto rifiutato = [&esito](QString motivo) {
+        return EsitoScrittura(1, std::move(motivo)).conRiporti(esito);
+    };
+    const auto fallito = [&esito](const Fallimento& fallimento) {
+        EsitoScrittura fallita(1);
+        fallita.conRiporti(esito).Riporti.append(riportoDi(fallimento));
+        return fallita;
+    };
     const QString listino = ArchivioTalzo::listinoTestata(ddt.testata);
     const auto letto = cache.Leggi_ID_PZ_LISTINI(listino, 1);
-    if (letto.errore()) {
-        ValoriHost::riporta(contesto, letto.fallimento);
-        return std::nullopt;
-    }
+    if (letto.errore())
+        return fallito(letto.fallimento);
     if (!letto.trovato())
-        return QStringLiteral("Il Listino <") + listino +
-               QStringLiteral("> non esiste in PZ_LISTINI");
+        return rifiutato(QStringLiteral("Il Listino <") + listino +
+                         QStringLiteral("> non esiste in PZ_LISTINI"));
 
     const QString pagamento = ArchivioTalzo::pagamentoTestata(ddt.testata);
     const auto pag = LettureImport::Leggi_CO_PAGAMT(contesto, pagamento);
-    if (pag.errore()) {
-        ValoriHost::riporta(contesto, pag.fallimento);
-        return std::nullopt;
-    }
+    if (pag.errore())
+        return fallito(pag.fallimento);
     if (!pag.trovato())
-        return QStringLiteral("Il Codice pagamento <") + pagamento +
-               QStringLiteral("> non esiste in CO_PAGAMT");
+        return rifiutato(QStringLiteral("Il Codice pagamento <") + pagamento +
+                         QStringLiteral("> non esiste in CO_PAGAMT"));
 
     ClienteDaArchivio dati;
     dati.fileClienti = Crea_Nome_File(stato, 3);
@@ -84,63 +90,56 @@ std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto, C
     dati.sottocontoClienti = stato.Tx_Par_Tra[9].trimmed();
 
     const auto parte = cache.rigaCA_ANAGRAFICHE(ddt.cliente);
-    if (!parte.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"), parte.errore);
-        return std::nullopt;
-    }
+    if (!parte.ok())
+        return fallito(Fallimento{QStringLiteral("Leggi_CA_ANAGRAFICHE"), parte.errore});
     if (!parte.valore) {
         const EsitoScrittura scritta =
             ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto, dati, ddt.cliente);
-        if (!riportaEsito(contesto, scritta))
-            return QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
-                   QStringLiteral("> non è importabile in CA_ANAGRAFICHE");
+        esito.conRiporti(scritta);
+        if (scritta.Salta != 0)
+            return rifiutato(QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
+                             QStringLiteral("> non è importabile in CA_ANAGRAFICHE"));
         const auto contatore =
             LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"));
-        if (contatore.errore()) {
-            ValoriHost::riporta(contesto, contatore.fallimento);
-            return std::nullopt;
-        }
+        if (contatore.errore())
+            return fallito(contatore.fallimento);
         const qint32 codice = ddt.testata.codCliente;
         if (codice > contatore.valore) {
             const auto scritto = LettureImport::Agg_CA_PROGNUM(
                 contesto, 1, QStringLiteral("CA_ANAGRAFICHE"), codice);
-            if (scritto.errore()) {
-                ValoriHost::riporta(contesto, scritto.fallimento);
-                return std::nullopt;
-            }
+            if (scritto.errore())
+                return fallito(scritto.fallimento);
         }
     }
 
     const auto cliente = Leggi_CO_CLIFOR(contesto, ddt.cliente, 1, kCliente);
-    if (cliente.errore()) {
-        ValoriHost::riporta(contesto, cliente.fallimento);
-        return std::nullopt;
-    }
+    if (cliente.errore())
+        return fallito(cliente.fallimento);
     if (!cliente.trovato()) {
-        if (!riportaEsito(contesto, ImportArchivio::INSERT_CO_CLIFOR(contesto, dati, ddt.cliente)))
-            return QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
-                   QStringLiteral("> non è importabile in CO_CLIFOR");
+        const EsitoScrittura scritta =
+            ImportArchivio::INSERT_CO_CLIFOR(contesto, dati, ddt.cliente);
+        esito.conRiporti(scritta);
+        if (scritta.Salta != 0)
+            return rifiutato(QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
+                             QStringLiteral("> non è importabile in CO_CLIFOR"));
     }
 
     const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, ddt.cliente, kCliente);
-    if (conto.errore()) {
-        ValoriHost::riporta(contesto, conto.fallimento);
-        return std::nullopt;
-    }
+    if (conto.errore())
+        return fallito(conto.fallimento);
     if (!conto.trovato())
-        return QStringLiteral("Il Cliente <") + ddt.cliente +
-               QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
+        return rifiutato(
+            QStringLiteral("Il Cliente <") + ddt.cliente +
+            QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT"));
 
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
     const auto tipoDoc = cache.Leggi_MG_TIPODOC(6, tipo);
-    if (tipoDoc.errore()) {
-        ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
-        return std::nullopt;
-    }
+    if (tipoDoc.errore())
+        return fallito(tipoDoc.fallimento);
     if (!tipoDoc.trovato())
-        return QStringLiteral("Il Tipo Documento <") + tipo +
-               QStringLiteral("> non esiste in MG_TIPODOC");
-    return QString();
+        return rifiutato(QStringLiteral("Il Tipo Documento <") + tipo +
+                         QStringLiteral("> non esiste in MG_TIPODOC"));
+    return esito;
 }
 
 RigaArchivio rigaDaScrivere(const ArchivioTalzo::RigaCatena& r) {
@@ -169,9 +168,10 @@ QString catenaRifiutata(const ArchivioTalzo::CatenaRifiutata& r) {
         .arg(r.record);
 }
 
-EsitoDdt scartatoDdt() {
+EsitoDdt scartatoDdt(QStringList riporti = {}) {
     EsitoDdt e;
     e.tipo = EsitoDdt::Tipo::Scartato;
+    e.riporti = std::move(riporti);
     return e;
 }
 
@@ -179,17 +179,19 @@ EsitoDdt scartatoDdt() {
 EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
                   const StatoImportArchivio& stato, const DdtInEsame& ddt) {
     EsitoDdt esito;
+    const auto riporto = [&esito](const Fallimento& fallimento) {
+        esito.riporti.append(riportoDi(fallimento));
+    };
     Transazione transazione(contesto.azienda);
-    if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutineEsameDatbol, transazione.errore());
-        return scartatoDdt();
-    }
-    const auto controllo = controlliCampiObbligatori(contesto, cache, stato, ddt);
-    if (!controllo)
-        return scartatoDdt();
-    if (!controllo->isEmpty()) {
+    if (!transazione.ok())
+        return scartatoDdt({riportoDi(Fallimento{kRoutineEsameDatbol, transazione.errore()})});
+    const EsitoScrittura controllo = controlliCampiObbligatori(contesto, cache, stato, ddt);
+    esito.riporti = controllo.Riporti;
+    if (controllo.Salta != 0 && controllo.Msg.isEmpty())
+        return scartatoDdt(esito.riporti);
+    if (controllo.Salta != 0) {
         esito.tipo = EsitoDdt::Tipo::Rifiutato;
-        esito.domanda = *controllo + QStringLiteral(". il DDT n.<") + ddt.numero +
+        esito.domanda = controllo.Msg + QStringLiteral(". il DDT n.<") + ddt.numero +
                         QStringLiteral("> del <") + ddt.date.italiana +
                         QStringLiteral("> verrà scartato.");
         return esito;
@@ -198,7 +200,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     const QString deposito = stato.Tx_Par_Tra[7].trimmed();
     const auto tipoDoc2 = cache.Leggi_MG_TIPODOC(6, tipo);
     if (tipoDoc2.errore())
-        ValoriHost::riporta(cache.contesto(), tipoDoc2.fallimento);
+        riporto(tipoDoc2.fallimento);
     const QString gruppo = tipoDoc2.valore;
 
     DuplicatiDocumento::ChiaveDocumento chiave;
@@ -208,11 +210,11 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     chiave.serie = ddt.serie;
     chiave.numero = ddt.numero;
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
-    if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
+    if (letto.errore()) {
+        riporto(letto.fallimento);
+        return scartatoDdt(esito.riporti);
+    }
     const qint16 doppio = letto.esito;
-    if (doppio == Esito::kErroreDb)
-        return scartatoDdt();
     if (doppio == Esito::kTrovato) {
         esito.tipo = EsitoDdt::Tipo::Rifiutato;
         esito.domanda = QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
@@ -247,6 +249,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
         const EsitoScrittura scritta =
             ImportArchivio::INSERT_MG_MOVMAGT(contesto, movimento, testata, &cache);
+        esito.riporti += scritta.Riporti; // the reads' failures
         if (scritta.Salta == 0)
             return {};
         testataFallita = true;
@@ -269,7 +272,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         for (const auto& riga : std::get<QList<ArchivioTalzo::RigaCatena>>(catena)) {
             const EsitoScrittura scritta = ImportArchivio::INSERT_MG_MOVMAGR(
                 contesto, movimento, ++sequenza, rigaDaScrivere(riga), parametri, &cache);
-            riportaEsito(contesto, scritta);
+            esito.riporti += scritta.Riporti;
             if (!scritta.Msg.isEmpty() || scritta.Salta != 0) {
                 messaggio = scritta.Msg;
                 return false;
@@ -283,7 +286,8 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         piede.speseTrasporto = Importo::daNumero(ddt.testata.speseTrasporto);
         piede.agenziaPredefinita = stato.Tx_Par_Tra[21];
         const EsitoScrittura scritto = ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede);
-        if (!riportaEsito(contesto, scritto)) {
+        esito.riporti += scritto.Riporti;
+        if (scritto.Salta != 0) {
             messaggio = scritto.Msg;
             return false;
         }
@@ -298,11 +302,16 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
 
     const auto postato = registraDocumento(contesto, r);
     if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto, postato.fallimento);
+        riporto(postato.fallimento);
     if (postato.trovato()) {
-        if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto, kRoutineEsameDatbol, errore);
-            return scartatoDdt();
+        // A failure on the way leaves nothing: the DDT rolls back as a refused commit.
+        const DbError errore =
+            esito.riporti.isEmpty()
+                ? transazione.conferma()
+                : DbError::proprio(QStringLiteral("La transazione è stata annullata."));
+        if (errore) {
+            riporto(Fallimento{kRoutineEsameDatbol, errore});
+            return scartatoDdt(esito.riporti);
         }
         return esito;
     }
@@ -369,14 +378,15 @@ QString testoNumeroDdt(float numero) {
     return QString::number(valore, 'g', 7);
 }
 
-bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, FileLog& log,
-                    const std::function<void(const QString&)>& pannello) {
+EsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, FileLog& log,
+                           const std::function<void(const QString&)>& pannello) {
     stato.Num_DDT_Acquisiti = 0;
     const auto lette = ArchivioTalzo::leggiTestate(Crea_Nome_File(stato, 1));
-    if (lette.errore)
-        ValoriHost::riporta(contesto, kRoutineEsameDatbol,
-                            DbError::di(DbError::Tipo::Altro, QString::number(lette.errore->numero),
-                                        lette.errore->riporto()));
+    if (lette.errore) // before any posting; the whole heads read are examined
+        Fallimento{kRoutineEsameDatbol,
+                   DbError::di(DbError::Tipo::Altro, QString::number(lette.errore->numero),
+                               lette.errore->riporto())}
+            .riporta(contesto.dialoghi);
     CacheLetture cache(contesto);
     for (const auto& testata : lette.testate) {
         DdtInEsame ddt;
@@ -408,6 +418,8 @@ bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, Fi
         } else {
             esito = postaDdt(contesto, cache, stato, ddt);
         }
+        for (const QString& riporto : esito.riporti)
+            contesto.dialoghi.critico(riporto);
         switch (esito.tipo) {
         case EsitoDdt::Tipo::Postato:
             ++stato.Num_DDT_Acquisiti;
@@ -420,7 +432,7 @@ bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, Fi
         case EsitoDdt::Tipo::Rifiutato:
             if (!contesto.dialoghi.domanda(esito.domanda + QStringLiteral("\n\r") + kProseguiDdt,
                                            QStringLiteral("Conferma")))
-                return false;
+                return {false};
             break;
         case EsitoDdt::Tipo::Scartato:
             ++stato.Num_Errori;
@@ -431,9 +443,9 @@ bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, Fi
                     QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
                         ddt.date.italiana + QStringLiteral("> verrà scartato.\n\r") + kProseguiDdt,
                     QStringLiteral("Conferma")))
-                return false;
+                return {false};
             break;
         }
     }
-    return true;
+    return {true};
 }

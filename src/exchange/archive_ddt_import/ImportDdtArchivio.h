@@ -9,8 +9,8 @@
 //       Esamina_DATBOL(contesto, stato, log, pannello);
 //   }
 
+#include "exchange/archive_ddt_import/ArchivioTalzo.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/ArchivioTalzo.h"
 #include "platform/FileLog.h"
 
 #include <QString>
@@ -47,8 +47,13 @@ QString nomeLogImportArchivio(const QString& dataFinale);
 // The number of a DDT as the messages write it ("123").
 QString testoNumeroDdt(float numero);
 
+// How the examination of DATBOL ended.
+struct EsameDatbol {
+    bool completato = true; // false when the user stopped it
+};
+
 // The engine: each selected head checked and posted in one transaction with its master data,
-// rows, footer and counters; a refused DDT leaves nothing. Raises the counters of stato and
-// boxes 2 and 3 (the last DDT transferred); false when the user stopped it.
-bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, FileLog& log,
-                    const std::function<void(const QString&)>& pannello);
+// rows, footer and counters; a refused DDT leaves nothing, and its failures are shown once it
+// has rolled back. Raises the counters of stato and boxes 2 and 3 (the last DDT transferred).
+EsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, FileLog& log,
+                           const std::function<void(const QString&)>& pannello);

@@ -8,6 +8,7 @@
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -102,11 +103,13 @@ void Q_ImpBTz::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto =
         apriRecordParametriExport(suite, kRecordImportArchivio, recordPredefinitoImportArchivio());
-    if (!letto) {
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
-    copia_ = *letto;
+    copia_ = letto.valore;
     const BoxImportArchivio box = boxDaRecordImportArchivio(copia_);
     for (int i = 1; i < kBoxImportArchivio; ++i)
         cornice_.imposta(i, box[std::size_t(i)]);

@@ -147,8 +147,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     const int indiceConto = classe.isDigit() ? classe.digitValue() : 0;
     const QString conto = parametri.contiRicavo.at(std::size_t(indiceConto)).trimmed();
     const auto causaleTipo = causaleTipoDoc(contesto, cache, parametri.tipoDoc);
-    if (!causaleTipo)
-        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+    if (causaleTipo.errore())
+        return rifiutataDopo(causaleTipo.fallimento, esito,
+                             letturaFallita(QStringLiteral("MG_TIPODOC")));
     const QDate data = dataDdtArchivio(parametri.dataDdt);
     const BaseRigaMovimento base{
         .movimento = Mov,
@@ -163,7 +164,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .valore = valore,
         .iva = nulloSeVuoto(iva),
         .contropartita = nulloSeVuoto(conto),
-        .causale = *causaleTipo,
+        .causale = causaleTipo.valore,
     };
     RigaHost scritta = rigaImportata(base, data, QStringLiteral("Uxem"));
     scritta.imposta(QStringLiteral("prc_sconto1"), riga.sconto1)
@@ -182,15 +183,17 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataDdtArchivio& testata, CacheLetture* cache) {
     const QString tipo = testata.tipoDoc.trimmed();
     const QString deposito = testata.deposito.trimmed();
-    const QString conto = contoDellaParte(contesto, testata.cliente, kCliente);
-    const QString gruppo = colonnaTipoDoc(contesto, cache, 6, tipo);
-    const QString causale = colonnaTipoDoc(contesto, cache, 2, tipo);
-    const auto valuta = valutaCliente(contesto, cache, testata.cliente);
-    if (valuta.errore())
-        ValoriHost::riporta(contesto, valuta.fallimento);
+    // The reads that fail leave their failures, in order; the head is written all the same.
+    std::vector<Fallimento> fallimenti;
+    const QString conto =
+        valoreTenuto(contoDellaParte(contesto, testata.cliente, kCliente), fallimenti);
+    const QString gruppo = valoreTenuto(colonnaTipoDoc(contesto, cache, 6, tipo), fallimenti);
+    const QString causale = valoreTenuto(colonnaTipoDoc(contesto, cache, 2, tipo), fallimenti);
+    const QString valuta =
+        valoreTenuto(valutaCliente(contesto, cache, testata.cliente), fallimenti);
     const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, testata.cliente, kCliente);
     if (cliente.errore())
-        ValoriHost::riporta(contesto, cliente.fallimento());
+        fallimenti.push_back(cliente.fallimento());
     QString listino = campoCliente(cliente, 1);
     if (listino.isEmpty())
         listino = testata.listinoRiserva;
@@ -209,7 +212,7 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .tipoDoc = tipo,
         .causale = causale,
         .deposito = deposito,
-        .valuta = valuta.valore,
+        .valuta = valuta,
     };
     RigaHost riga = testataImportata(profiloTestataRidotta(), base, testata.cliente, testata.data);
     riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
@@ -217,17 +220,25 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("prc_sco1"), testata.sconto1)
         .imposta(QStringLiteral("prc_sco2"), testata.sconto2)
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
-    return scriviTestataMovimento(contesto, riga);
+    EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
+    // The insert's failure stays in Msg only: the posting reports it.
+    esito.Riporti = riportiDi(fallimenti);
+    return esito;
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {
-    return scriviDocumentoVendita(
-        contesto,
-        rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data,
-                    ValoriFormaRidotta{QString::number(piede.pagamento), piede.speseTrasporto,
-                                       senzaBlanchi(piede.agenziaPredefinita),
-                                       linguaCliente(contesto, piede.cliente)}),
-        FormaRiporto::Import);
+    // The reads that fail leave their failures, in order, before the row's own report: the row
+    // is written all the same.
+    std::vector<Fallimento> fallimenti;
+    const ValoriFormaRidotta valori{
+        QString::number(piede.pagamento), piede.speseTrasporto,
+        senzaBlanchi(piede.agenziaPredefinita),
+        valoreTenuto(linguaCliente(contesto, piede.cliente), fallimenti)};
+    const RigaHost riga =
+        rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data, valori, fallimenti);
+    EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
+    esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+    return esito;
 }
 
 } // namespace ImportArchivio

@@ -54,7 +54,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
                                  const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
                                  CacheLetture* cache = nullptr);
 
-// The head of an archive DDT, the first 90 columns, with the customer's price list.
+// The head of an archive DDT, the first 90 columns, with the customer's price list. Riporti
+// holds the failures of the reads (their values left empty), in order; a failed insert gives
+// Salta 1 and its report in Msg only, for the posting to report.
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
 

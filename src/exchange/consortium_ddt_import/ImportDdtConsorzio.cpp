@@ -290,7 +290,8 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         const EsitoScrittura scritta =
             ImportConsorzio::INSERT_MG_MOVMAGT(contesto_, numero6, prima.Cod_Cliente, data, anno,
                                                serie, tipoDoc, listino, movimento, &cache_);
-        if (scritta.Salta == 0)
+        // The reads' failures: shown after the rollback, they stop the commit.
+        if (riportaEsito(contesto_, scritta))
             return {};
         testataFallita = true;
         return DbError::proprio(scritta.Msg);
@@ -405,14 +406,14 @@ QString nomeLogImportConsorzio(const QString& dataFinale) {
     return QStringLiteral("Imp_DTT_al_") + dataFinale + QStringLiteral(".log");
 }
 
-qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, FileLog& log,
-                    const std::function<void(const QString&)>& pannello) {
+EsameFileConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato,
+                                FileLog& log, const std::function<void(const QString&)>& pannello) {
     qint16 esitoFiltro = 0;
     stato.Num_DDT_Acquisiti = 0;
     const auto letto = lineeFileConsorzio(percorsoFileConsorzio(stato));
     if (letto.errore()) {
         letto.fallimento.riporta(contesto.dialoghi); // before any posting
-        return esitoFiltro;
+        return {esitoFiltro};
     }
     const QStringList& linee = letto.valore;
     const auto mostra = [&pannello](const QString& testo) {
@@ -488,7 +489,7 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
     esaminaLinee(nullptr);
     if (stato.Num_Errori != 0) {
         stato.Num_DDT_Acquisiti = -1;
-        return esitoFiltro;
+        return {esitoFiltro};
     }
 
     for (int tipo = 0; tipo < 2; ++tipo) {
@@ -561,5 +562,5 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
             }
         }
     }
-    return esitoFiltro;
+    return {esitoFiltro};
 }

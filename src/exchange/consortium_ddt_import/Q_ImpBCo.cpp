@@ -5,10 +5,12 @@
 #include "exchange/consortium_ddt_import/DifferenzeImportConsorzio.h"
 #include "exchange/consortium_ddt_import/MotoreImportConsorzio.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/ControlloParametri.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -115,19 +117,23 @@ void Q_ImpBCo::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto record = apriRecordParametriExport(suite, kRecordImportConsorzio,
                                                   recordPredefinitoImportConsorzio());
-    if (!record) {
+    if (!record.trovato()) {
+        if (record.errore())
+            TestiSuite::riporta(suite, record.fallimento);
         caricata_ = false;
         return;
     }
     const auto note =
         apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio());
-    if (!note) {
+    if (!note.trovato()) {
+        if (note.errore())
+            TestiSuite::riporta(suite, note.fallimento);
         caricata_ = false;
         return;
     }
     Consorzio::BoxConsorzio box{};
-    boxDaRecordImportConsorzio(*record, box);
-    boxDaRecordNoteConsorzio(*note, box);
+    boxDaRecordImportConsorzio(record.valore, box);
+    boxDaRecordNoteConsorzio(note.valore, box);
     for (int i = 0; i < Consorzio::kBoxConsorzio; ++i)
         cornice_.imposta(i, box[std::size_t(i)]);
     cornice_.finisciCaricamento();
@@ -171,8 +177,12 @@ void Q_ImpBCo::Cmd_Salva_Click() {
             cornice_.testo(6 + 5 * g).trimmed(), cornice_.testo(7 + 5 * g).trimmed(),
             cornice_.testo(8 + 5 * g).trimmed(), cornice_.testo(9 + 5 * g).trimmed()};
     };
-    if (const QString manca = Controlla_Parametri(host, gruppo(0), gruppo(1)); !manca.isEmpty()) {
-        suite_.dialoghi.messaggio(manca, Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
+    if (const auto manca = Controlla_Parametri(host, gruppo(0), gruppo(1));
+        !manca.valore.isEmpty()) {
+        if (manca.errore())
+            ValoriHost::riporta(host, manca.fallimento);
+        suite_.dialoghi.messaggio(manca.valore, Dialoghi::kTitoloPredefinito,
+                                  Dialoghi::Icona::Critico);
         cornice_.box(6)->setFocus();
         return;
     }
@@ -206,10 +216,13 @@ void Q_ImpBCo::ricordaUltimo(const StatoImportConsorzio& stato) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = apriRecordParametriExport(suite, kRecordImportConsorzio,
                                                  recordPredefinitoImportConsorzio());
-    if (!letto)
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         return;
+    }
     // The other fields as stored: the reader's dropped trailing blanks come back on loading.
-    VettoreParametri aggiornato = *letto;
+    VettoreParametri aggiornato = letto.valore;
     aggiornato[2] = stato.Tx_Par_Tra[2];
     aggiornato[3] = stato.Tx_Par_Tra[3];
     cornice_.scriviParametri(kRecordImportConsorzio, aggiornato);

@@ -552,9 +552,9 @@ std::optional<Fallimento> scriviApplicazione(const ContestoHost& contesto, const
 }
 
 // The movement's rows after its head: the description row, then the applied rows; the order
-// head's state and the sales document.
+// head's state and the sales document (a failed read of its customer kept in letture).
 std::optional<Fallimento> scriviRigheDdt(const ContestoHost& contesto, const DdtDaRegistrare& d,
-                                         qint32 movimento) {
+                                         qint32 movimento, std::vector<Fallimento>& letture) {
     const QSqlRecord& testata = d.ordine.testata;
     const auto descrizione = RitornoDdt::INSERT_MG_MOVMAGR(contesto, QStringLiteral("D"), movimento,
                                                            1, d.ddt.data, d.ddt.causale, 0, testata,
@@ -575,16 +575,17 @@ std::optional<Fallimento> scriviRigheDdt(const ContestoHost& contesto, const Ddt
         if (!e.ok())
             return Fallimento{kRoutineElaboraDdt, e};
     }
-    if (const DbError e = RitornoDdt::INSERT_VN_DOCUMENTO(
-            contesto, movimento, testoRitorno(testata, "cod_clifor_c"), d.ddt.data, testata);
+    if (const DbError e = RitornoDdt::INSERT_VN_DOCUMENTO(contesto, movimento,
+                                                          testoRitorno(testata, "cod_clifor_c"),
+                                                          d.ddt.data, testata, letture);
         !e.ok())
         return Fallimento{QStringLiteral("INSERT_VN_DOCUMENTO"), e};
     return std::nullopt;
 }
 
 // The movement head, its rows and the document counters, inside the caller's transaction.
-std::optional<Fallimento> registraMovimento(const ContestoHost& contesto,
-                                            const DdtDaRegistrare& d) {
+std::optional<Fallimento> registraMovimento(const ContestoHost& contesto, const DdtDaRegistrare& d,
+                                            std::vector<Fallimento>& letture) {
     const QSqlRecord& testata = d.ordine.testata;
     std::optional<Fallimento> righeFallite;
     RichiestaRegistrazione r;
@@ -594,7 +595,7 @@ std::optional<Fallimento> registraMovimento(const ContestoHost& contesto,
         return RitornoDdt::INSERT_MG_MOVMAGT(contesto, movimento, testata, d.ddt);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) {
-        righeFallite = scriviRigheDdt(contesto, d, movimento);
+        righeFallite = scriviRigheDdt(contesto, d, movimento, letture);
         return !righeFallite;
     };
     r.numeroDocumento = qint32(d.letto.numero.toLongLong());
@@ -655,9 +656,13 @@ ElaborazioneDdt Registra_DDT(const ContestoHost& contesto, const DdtDaRegistrare
                 doppio = ancora.trovato();
         }
         if (!esito.fallimento && !doppio)
-            esito.fallimento = registraMovimento(contesto, d);
+            esito.fallimento = registraMovimento(contesto, d, esito.letture);
+        // A failed read on the way leaves nothing: the DDT rolls back as a refused commit.
         if (!esito.fallimento && !doppio)
-            Fallimento::primo(esito.fallimento, kRoutineElaboraDdt, transazione.conferma());
+            Fallimento::primo(esito.fallimento, kRoutineElaboraDdt,
+                              esito.letture.empty() ? transazione.conferma()
+                                                    : DbError::proprio(QStringLiteral(
+                                                          "La transazione è stata annullata.")));
     }
     if (doppio) {
         esito.avvisi.append(informa(kGiaPresente));
@@ -681,6 +686,8 @@ ElaborazioneDdt Registra_DDT(const ContestoHost& contesto, const DdtDaRegistrare
 
 void ElaborazioneDdt::riporta(Dialoghi& dialoghi, const QString& titolo,
                               const std::function<void()>& segnaElaborata) const {
+    for (const Fallimento& lettura : letture)
+        lettura.riporta(dialoghi);
     if (fallimento)
         fallimento->riporta(dialoghi);
     for (const AvvisoDdt& a : avvisi)

@@ -28,6 +28,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Dialoghi;
 
@@ -120,9 +121,11 @@ PreparazioneDdt Prepara_DDT(const ContestoHost& contesto, const ParametriImportD
                             const QString& nomeFile, const QString& rigaLista);
 
 // What the posting of a prepared DDT tells, in the order it is told, once its transaction has
-// ended: the failure that rolled it back, the notices after it; a posted DDT then marks its
-// line and closes with "Il documento scelto è stato regolarmente elaborato".
+// ended: the reads that failed on the way, the failure that rolled it back, the notices after
+// it; a posted DDT then marks its line and closes with "Il documento scelto è stato
+// regolarmente elaborato".
 struct ElaborazioneDdt {
+    std::vector<Fallimento> letture;
     std::optional<Fallimento> fallimento;
     QList<AvvisoDdt> avvisi;
     bool elaborato = false; // posted

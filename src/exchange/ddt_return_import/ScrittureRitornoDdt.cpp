@@ -249,14 +249,15 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
 }
 
 DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
-                            const QDate& data, const QSqlRecord& testataOrdine) {
+                            const QDate& data, const QSqlRecord& testataOrdine,
+                            std::vector<Fallimento>& fallimenti) {
     const auto dellOrdine = [&](const char* nome) {
         const QVariant v = testataOrdine.value(QString::fromLatin1(nome));
         return v.isNull() ? QVariant() : nulloSeVuoto(v.toString());
     };
-    RigaHost riga =
-        rigaRidotta(contesto, movimento, cliente, data,
-                    ValoriFormaRidotta{QString(), Importo(), QString(), QStringLiteral("000")});
+    RigaHost riga = rigaRidotta(
+        contesto, movimento, cliente, data,
+        ValoriFormaRidotta{QString(), Importo(), QString(), QStringLiteral("000")}, fallimenti);
     riga.imposta(QStringLiteral("cod_pag"), dellOrdine("Cod_Pag"))
         .imposta(QStringLiteral("cod_banca"), dellOrdine("cod_banca"))
         .imposta(QStringLiteral("cod_agenzia"), dellOrdine("cod_agenzia"))

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "exchange/invoice_import/DatiFattureImportate.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/DatiImport.h"
 #include "hostdocs/EsitoScrittura.h"
 
 // The master rows an imported invoice needs, on the writers of src/hostdocs, inside the

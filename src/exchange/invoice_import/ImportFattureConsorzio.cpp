@@ -3,13 +3,13 @@
 #include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
+#include "exchange/invoice_import/DatiFattureImportate.h"
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DatiImport.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
@@ -64,9 +64,15 @@ struct DocumentoFattura {
 // What became of one document, told once its transaction has ended.
 struct EsitoFattura {
     bool postato = false;
-    QStringList log; // lines for the run log, in order
-    QString domanda; // the question after the failure; empty: none
+    QStringList log;     // lines for the run log, in order
+    QString domanda;     // the question after the failure; empty: none
+    QStringList riporti; // the failures of the posting, shown once it has rolled back
 };
+
+// The answer of a check: "" acceptable, "*..." a warning, any other text a rejection.
+Lettura<QString> risposta(QString testo) {
+    return {Esito::kTrovato, std::move(testo)};
+}
 
 QString numeroDel(const DocumentoFattura& d) {
     return QStringLiteral("> del <") + d.Dt_Doc + u'>';
@@ -137,6 +143,10 @@ bool PostaFattura::righe(qint32 movimento) {
         esito_.domanda = domandaRighe(msg, QStringLiteral("righe"), d_);
         return false;
     };
+    const auto fallitaLettura = [&](const Fallimento& fallimento) {
+        esito_.riporti.append(riportoDi(fallimento));
+        return fallita(QString());
+    };
     qint16 Prg_Riga = 0;
     const auto lette = righe_.righeDocumento(FileFatture::kCorpo, d_.chiave, FileFatture::kPiede);
     FileFatture::ParametriLettura parametri;
@@ -161,12 +171,12 @@ bool PostaFattura::righe(qint32 movimento) {
         if (r.ind_tiporiga == QStringLiteral("D"))
             continue;
         const auto controllo = CONTROLLA_RIGA_RFATTU(collegamenti_, stato_, r, d_.Contro_P);
-        if (!controllo)
-            return fallita(QString());
-        if (!controllo->isEmpty()) {
-            esito_.log.append(rigaLog(d_, true, kCaricataCheck, *controllo));
-            if (!controllo->startsWith(u'*'))
-                return fallita(*controllo);
+        if (controllo.errore())
+            return fallitaLettura(controllo.fallimento);
+        if (!controllo.valore.isEmpty()) {
+            esito_.log.append(rigaLog(d_, true, kCaricataCheck, controllo.valore));
+            if (!controllo.valore.startsWith(u'*'))
+                return fallita(controllo.valore);
         }
         ++Prg_Riga;
         if (FileFatture::valorePunto(r.val_importo_doc) == 0.0 && !r.cod_iva.isEmpty())
@@ -192,7 +202,7 @@ bool PostaFattura::righe(qint32 movimento) {
         const EsitoScrittura scritta =
             ImportFatture::INSERT_MG_MOVMAGR(contesto_, d_.Tp_Doc, movimento, Prg_Riga, d_.Promo,
                                              riga, parametriRighe, riepilogo_, &cache_);
-        riportaEsito(contesto_, scritta);
+        esito_.riporti += scritta.Riporti;
         if (scritta.Salta != 0 || !scritta.Msg.isEmpty()) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -233,7 +243,8 @@ bool PostaFattura::piede(qint32 movimento) {
     p.totaleDaPagare = t.val_tot_dapag;
     p.cliente = d_.Cod_Cli;
     const EsitoScrittura scritto = ImportFatture::INSERT_VN_DOCUMENTO(contesto_, p);
-    if (riportaEsito(contesto_, scritto))
+    esito_.riporti += scritto.Riporti;
+    if (scritto.Salta == 0)
         return true;
     esito_.log.append(rigaLog(d_, false, QStringLiteral(" è stato scartato."), QString()));
     esito_.domanda = QStringLiteral("Il Documento n.<") + t.des_num_doc + numeroDel(d_) +
@@ -245,6 +256,10 @@ bool PostaFattura::iva(qint32 movimento) {
     const auto fallita = [this](const QString& msg) {
         esito_.domanda = domandaRighe(msg, QStringLiteral("righe Iva"), d_);
         return false;
+    };
+    const auto fallitaLettura = [&](const Fallimento& fallimento) {
+        esito_.riporti.append(riportoDi(fallimento));
+        return fallita(QString());
     };
     qint16 numero = 0;
     for (const RigaFile& letta : righe_.righeDocumento(FileFatture::kImposta, d_.chiave)) {
@@ -258,12 +273,12 @@ bool PostaFattura::iva(qint32 movimento) {
             FileFatture::valorePunto(r.val_tot_iva) == 0.0)
             continue;
         const auto controllo = CONTROLLA_RIGA_IVA(collegamenti_, stato_, r);
-        if (!controllo)
-            return fallita(QString());
-        if (!controllo->isEmpty()) {
-            esito_.log.append(rigaLog(d_, false, kCaricataCheck, *controllo));
-            if (!controllo->startsWith(u'*'))
-                return fallita(*controllo);
+        if (controllo.errore())
+            return fallitaLettura(controllo.fallimento);
+        if (!controllo.valore.isEmpty()) {
+            esito_.log.append(rigaLog(d_, false, kCaricataCheck, controllo.valore));
+            if (!controllo.valore.startsWith(u'*'))
+                return fallita(controllo.valore);
         }
         ++numero;
         mostra(QStringLiteral("Esame Riga iva ") + QString::number(numero) +
@@ -278,7 +293,8 @@ bool PostaFattura::iva(qint32 movimento) {
         riga.imponibileConSpese = riga.imponibile;
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_IVA(contesto_, movimento, numero, riga);
-        if (!riportaEsito(contesto_, scritta)) {
+        esito_.riporti += scritta.Riporti;
+        if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
         }
@@ -292,7 +308,8 @@ bool PostaFattura::contropartita(qint32 movimento, qint16& numero,
     ++numero;
     const EsitoScrittura scritta =
         ImportFatture::INSERT_VN_DOCUMENTO_CONTR(contesto_, movimento, numero, c);
-    if (riportaEsito(contesto_, scritta))
+    esito_.riporti += scritta.Riporti;
+    if (scritta.Salta == 0)
         return true;
     msg = scritta.Msg;
     esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, msg));
@@ -330,6 +347,10 @@ bool PostaFattura::scadenze(qint32 movimento) {
         esito_.domanda = domandaRighe(msg, QStringLiteral("Scadenze"), d_);
         return false;
     };
+    const auto fallitaLettura = [&](const Fallimento& fallimento) {
+        esito_.riporti.append(riportoDi(fallimento));
+        return fallita(QString());
+    };
     qint16 numero = 0;
     for (const RigaFile& letta : righe_.righeDocumento(FileFatture::kScadenze, d_.chiave)) {
         FileFatture::Riga_Scadenza r;
@@ -339,8 +360,9 @@ bool PostaFattura::scadenze(qint32 movimento) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, msg));
             return fallita(msg);
         }
-        if (!CONTROLLA_RIGA_SCA(collegamenti_, d_.testata.cod_pag, r))
-            return fallita(QString());
+        if (const auto tipo = CONTROLLA_RIGA_SCA(collegamenti_, d_.testata.cod_pag, r);
+            tipo.errore())
+            return fallitaLettura(tipo.fallimento);
         ++numero;
         mostra(QStringLiteral("Esame Scadenza n. ") + QString::number(numero) +
                QStringLiteral(">. Attendere Prego"));
@@ -351,7 +373,8 @@ bool PostaFattura::scadenze(qint32 movimento) {
         riga.importo = numeroHost(r.val_scadenza);
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto_, movimento, numero, riga);
-        if (!riportaEsito(contesto_, scritta)) {
+        esito_.riporti += scritta.Riporti;
+        if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
         }
@@ -365,31 +388,33 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
                     DocumentoFattura& d, EsitoFattura& esito,
                     const std::function<void(const QString&)>& pannello) {
     const ContestoHost& contesto = collegamenti.contesto();
-    Transazione transazione(contesto.azienda);
-    if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutineEsameFatture, transazione.errore());
+    // A failure ends the document: its report waits for the rollback.
+    const auto fallito = [&esito, &d](const Fallimento& fallimento) {
+        esito.riporti.append(riportoDi(fallimento));
         esito.domanda = domandaQ1(QString(), d);
-        return;
-    }
+    };
+    Transazione transazione(contesto.azienda);
+    if (!transazione.ok())
+        return fallito(Fallimento{kRoutineEsameFatture, transazione.errore()});
     const auto controllo =
         CONTROLLA_RIGA_TFATTU(collegamenti, stato, d.testata, d.Tp_Doc, d.Cod_Cli);
-    if (!controllo || (!controllo->isEmpty() && !controllo->startsWith(u'*'))) {
-        esito.domanda = domandaQ1(controllo.value_or(QString()), d);
+    if (controllo.errore())
+        return fallito(controllo.fallimento);
+    if (!controllo.valore.isEmpty() && !controllo.valore.startsWith(u'*')) {
+        esito.domanda = domandaQ1(controllo.valore, d);
         return;
     }
-    if (!controllo->isEmpty())
-        esito.log.append(rigaLog(d, true, kCaricataCheck, *controllo));
-    const auto cliente = INSERISCE_CLIENTE(contesto, stato, d.testata, d.Cod_Cli);
-    if (!cliente || !cliente->isEmpty()) {
-        esito.domanda = domandaQ1(cliente.value_or(QString()), d);
+    if (!controllo.valore.isEmpty())
+        esito.log.append(rigaLog(d, true, kCaricataCheck, controllo.valore));
+    const EsitoScrittura cliente = INSERISCE_CLIENTE(contesto, stato, d.testata, d.Cod_Cli);
+    esito.riporti += cliente.Riporti;
+    if (cliente.Salta != 0) {
+        esito.domanda = domandaQ1(cliente.Msg, d);
         return;
     }
     const auto gruppo = cache.Leggi_MG_TIPODOC(6, d.Tp_Doc);
-    if (gruppo.errore()) {
-        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
-        esito.domanda = domandaQ1(QString(), d);
-        return;
-    }
+    if (gruppo.errore())
+        return fallito(gruppo.fallimento);
     DuplicatiDocumento::ChiaveDocumento chiave;
     chiave.anno = qint16(d.data.year());
     chiave.gruppo = gruppo.valore;
@@ -399,13 +424,8 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     chiave.latoParte = kCliente;
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
     if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
-    const qint16 doppio = letto.esito;
-    if (doppio == Esito::kErroreDb) {
-        esito.domanda = domandaQ1(QString(), d);
-        return;
-    }
-    if (doppio == Esito::kTrovato) {
+        return fallito(letto.fallimento);
+    if (letto.trovato()) {
         esito.domanda = QStringLiteral("Il Documento n.<") + d.testata.des_num_doc + d.serie +
                         QStringLiteral("> del <") + d.Dt_Doc +
                         QStringLiteral("> è già presente su q/ e quindi non verrà importato.") +
@@ -438,10 +458,10 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
         const EsitoScrittura scritta =
             ImportFatture::INSERT_MG_MOVMAGT(contesto, movimento, testa, &cache);
+        esito.riporti += scritta.Riporti;
         if (scritta.Salta == 0)
             return {};
         testataFallita = true;
-        riportaEsito(contesto, scritta);
         return DbError::proprio(scritta.Msg);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) {
@@ -459,10 +479,15 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     r.aggiornamento.creaRegistroMancante = true;
     const auto postato = registraDocumento(contesto, r);
     if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto, postato.fallimento);
+        esito.riporti.append(riportoDi(postato.fallimento));
     if (postato.trovato()) {
-        if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto, kRoutineEsameFatture, errore);
+        // A failure on the way leaves nothing: the document rolls back as a refused commit.
+        const DbError errore =
+            esito.riporti.isEmpty()
+                ? transazione.conferma()
+                : DbError::proprio(QStringLiteral("La transazione è stata annullata."));
+        if (errore) {
+            esito.riporti.append(riportoDi(Fallimento{kRoutineEsameFatture, errore}));
         } else {
             esito.postato = true;
             return;
@@ -559,8 +584,8 @@ QString nomeFamiglia(const QString& Tp_Tab) {
     return nomi.value(Tp_Tab);
 }
 
-qint16 CollegamentiFatture::Leggi_XX_TAB_IMPORT(const QString& Tipo, const QString& Key_Rec,
-                                                QString& Val_Cod) {
+Lettura<QString> CollegamentiFatture::Leggi_XX_TAB_IMPORT(const QString& Tipo,
+                                                          const QString& Key_Rec) {
     const QString chiave = Tipo + QChar(0) + senzaBlanchiFinali(Key_Rec);
     auto trovato = letti_.constFind(chiave);
     if (trovato == letti_.constEnd()) {
@@ -569,81 +594,78 @@ qint16 CollegamentiFatture::Leggi_XX_TAB_IMPORT(const QString& Tipo, const QStri
                            "Tipo_Tab = ? AND RTRIM(Cod_Tab_D) = ? ORDER BY Cod_Tab_Q"),
             {kTipoImport, Tipo, senzaBlanchiFinali(Key_Rec)});
         if (!riga.ok())
-            return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_XX_TAB_IMPORT"),
-                                       riga.errore);
+            return Lettura<QString>::fallita(QStringLiteral("Leggi_XX_TAB_IMPORT"), riga.errore);
         std::optional<QString> valore;
         if (riga.valore)
             valore = Db::testo(riga.valore->value(0)).trimmed();
         trovato = letti_.insert(chiave, valore);
     }
     if (!*trovato)
-        return Esito::kNonTrovato;
-    Val_Cod = **trovato;
-    return Esito::kTrovato;
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, **trovato};
 }
 
-qint16 CollegamentiFatture::Cerca_Campo_su_TAB_Q(const QString& Tp_Tab, const QString& Cod_su_D,
-                                                 QString& Cod_su_Q, QString& Msg) {
-    const qint16 letto = Leggi_XX_TAB_IMPORT(Tp_Tab, Cod_su_D, Cod_su_Q);
-    if (letto == Esito::kNonTrovato)
+Lettura<QString> CollegamentiFatture::Cerca_Campo_su_TAB_Q(const QString& Tp_Tab,
+                                                           const QString& Cod_su_D,
+                                                           QString& Cod_su_Q, QString& Msg) {
+    const auto letto = Leggi_XX_TAB_IMPORT(Tp_Tab, Cod_su_D);
+    if (letto.trovato())
+        Cod_su_Q = letto.valore;
+    else if (!letto.errore())
         Msg = QStringLiteral("Non esiste il record <") + Cod_su_D +
               QStringLiteral("> nella tabella di raccordo con <") + nomeFamiglia(Tp_Tab) +
               QStringLiteral(">");
     return letto;
 }
 
-std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
-                                             const StatoImportFatture& stato,
-                                             FileFatture::Testata_Fattura& t, const QString& Tp_Doc,
-                                             QString& Cod_Cli) {
+Lettura<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
+                                       const StatoImportFatture& stato,
+                                       FileFatture::Testata_Fattura& t, const QString& Tp_Doc,
+                                       QString& Cod_Cli) {
     const ContestoHost& contesto = collegamenti.contesto();
     Cod_Cli.clear();
     if (t.Tipo_Chiave != QStringLiteral("P") && t.Tipo_Chiave != QStringLiteral("C"))
-        return QStringLiteral("Sulla Testata della Fattura non è indicato se si tratta di "
-                              "Partita Iva o Codice Fiscale ");
+        return risposta(QStringLiteral("Sulla Testata della Fattura non è indicato se si tratta di "
+                                       "Partita Iva o Codice Fiscale "));
     const QString chiave = t.Tipo_Chiave == QStringLiteral("P") ? t.cod_piva : t.cod_cfisc;
     const auto parte =
         LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(contesto, chiave, t.Tipo_Chiave, 0, Cod_Cli);
     Cod_Cli = parte.valore;
-    if (parte.errore()) {
-        ValoriHost::riporta(contesto, parte.fallimento);
-        return std::nullopt;
-    }
+    if (parte.errore())
+        return parte.fallitaCome<QString>();
     if (!parte.trovato())
-        return QStringLiteral("Non esiste su q/ il cliente con CF o PI <") + chiave +
-               QStringLiteral(">");
+        return risposta(QStringLiteral("Non esiste su q/ il cliente con CF o PI <") + chiave +
+                        QStringLiteral(">"));
     const auto tipo = collegamenti.cache().Leggi_MG_TIPODOC(6, Tp_Doc);
-    if (tipo.errore()) {
-        ValoriHost::riporta(collegamenti.cache().contesto(), tipo.fallimento);
-        return std::nullopt;
-    }
+    if (tipo.errore())
+        return tipo.fallitaCome<QString>();
     if (!tipo.trovato())
-        return QStringLiteral("Il Tipo Documento <") + Tp_Doc +
-               QStringLiteral("> non esiste in MG_TIPODOC");
+        return risposta(QStringLiteral("Il Tipo Documento <") + Tp_Doc +
+                        QStringLiteral("> non esiste in MG_TIPODOC"));
     t.cod_valuta = t.cod_lingua = QStringLiteral("000");
 
     QString msg;
     const QString riepilogo = stato.Tx_Par_Tra[12].trimmed();
     if (riepilogo.isEmpty())
-        return QStringLiteral("non esiste il Codice Conto Riepilogo su TFATTU.TXT");
+        return risposta(QStringLiteral("non esiste il Codice Conto Riepilogo su TFATTU.TXT"));
     QString conto = riepilogo;
-    const qint16 c = collegamenti.Cerca_Campo_su_TAB_Q(QStringLiteral("C"), riepilogo, conto, msg);
-    if (c == Esito::kErroreDb)
-        return std::nullopt;
+    const auto c = collegamenti.Cerca_Campo_su_TAB_Q(QStringLiteral("C"), riepilogo, conto, msg);
+    if (c.errore())
+        return c;
     t.cod_piacont_c = conto;
-    if (c != Esito::kTrovato)
+    if (!c.trovato())
         msg = u'*' + msg;
 
     // A translation that must succeed; the rejection when it does not.
-    const auto traduci = [&](const QString& famiglia, QString& codice) -> std::optional<QString> {
+    const auto traduci = [&](const QString& famiglia, QString& codice) -> Lettura<QString> {
         QString rifiuto;
-        const qint16 e = collegamenti.Cerca_Campo_su_TAB_Q(famiglia, codice, codice, rifiuto);
-        if (e == Esito::kErroreDb)
-            return std::nullopt;
-        return e == Esito::kTrovato ? QString() : rifiuto;
+        const auto e = collegamenti.Cerca_Campo_su_TAB_Q(famiglia, codice, codice, rifiuto);
+        if (e.errore())
+            return e;
+        return risposta(e.trovato() ? QString() : rifiuto);
     };
-    const auto passo = [](const std::optional<QString>& r) {
-        return !r || !r->isEmpty();
+    const auto passo = [](const Lettura<QString>& r) {
+        return r.errore() || !r.valore.isEmpty();
     };
 
     if (!vuotoFatture(t.cod_agenzia_azi) && t.cod_agenzia_azi != QStringLiteral("0000000000")) {
@@ -652,68 +674,63 @@ std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
             return r;
     } else {
         const auto agenzia = Leggi_CO_CLIFOR(contesto, Cod_Cli, 7, kCliente);
-        if (agenzia.errore()) {
-            ValoriHost::riporta(contesto, agenzia.fallimento);
-            return std::nullopt;
-        }
+        if (agenzia.errore())
+            return agenzia.fallitaCome<QString>();
         t.cod_agenzia_azi = agenzia.valore;
     }
     if (vuotoFatture(t.cod_listino))
-        return QStringLiteral("non esiste il Codice Listino su TFATTU.TXT");
+        return risposta(QStringLiteral("non esiste il Codice Listino su TFATTU.TXT"));
     if (const auto r = traduci(QStringLiteral("L"), t.cod_listino); passo(r))
         return r;
     const auto listino = Leggi_ID_PZ_LISTINI(contesto, t.cod_listino, 1);
-    if (listino.errore()) {
-        ValoriHost::riporta(contesto, listino.fallimento);
-        return std::nullopt;
-    }
+    if (listino.errore())
+        return listino.fallitaCome<QString>();
     if (!listino.trovato())
-        return QStringLiteral("Il Listino <") + t.cod_listino +
-               QStringLiteral("> non esiste in PZ_LISTINI");
+        return risposta(QStringLiteral("Il Listino <") + t.cod_listino +
+                        QStringLiteral("> non esiste in PZ_LISTINI"));
     if (vuotoFatture(t.cod_pag))
-        return QStringLiteral("non esiste il Codice Pagamento su TFATTU.TXT");
+        return risposta(QStringLiteral("non esiste il Codice Pagamento su TFATTU.TXT"));
     if (const auto r = traduci(QStringLiteral("P"), t.cod_pag); passo(r))
         return r;
     const auto pag = LettureImport::Leggi_CA_PAGAMT(contesto, t.cod_pag);
-    if (pag.errore()) {
-        ValoriHost::riporta(contesto, pag.fallimento);
-        return std::nullopt;
-    }
+    if (pag.errore())
+        return pag.fallitaCome<QString>();
     if (!pag.trovato())
-        return QStringLiteral("Il Codice pagamento <") + t.cod_pag.trimmed() +
-               QStringLiteral("> non esiste in CO_PAGAMT");
+        return risposta(QStringLiteral("Il Codice pagamento <") + t.cod_pag.trimmed() +
+                        QStringLiteral("> non esiste in CO_PAGAMT"));
     if (vuotoFatture(t.cod_dep_mov))
-        return QStringLiteral("Il Codice Deposito Merce Non è presente in ") + stato.Tx_Par_Tra[8];
+        return risposta(QStringLiteral("Il Codice Deposito Merce Non è presente in ") +
+                        stato.Tx_Par_Tra[8]);
     if (const auto r = traduci(QStringLiteral("D"), t.cod_dep_mov); passo(r))
         return r;
     t.cod_banca.clear();
     t.cod_agenzia.clear();
-    return msg;
+    return risposta(msg);
 }
 
-std::optional<QString> CONTROLLA_RIGA_RFATTU(CollegamentiFatture& collegamenti,
-                                             const StatoImportFatture& stato,
-                                             FileFatture::Riga_Fattura& r,
-                                             const QString& Contro_P) {
+Lettura<QString> CONTROLLA_RIGA_RFATTU(CollegamentiFatture& collegamenti,
+                                       const StatoImportFatture& stato,
+                                       FileFatture::Riga_Fattura& r, const QString& Contro_P) {
     const QString& tipo = r.ind_tiporiga;
     if (tipo != QStringLiteral("A") && tipo != QStringLiteral("M") && tipo != QStringLiteral("F") &&
         tipo != QStringLiteral("D"))
-        return QStringLiteral("Il Tipo Riga <") + tipo + QStringLiteral("> non è ammesso");
+        return risposta(QStringLiteral("Il Tipo Riga <") + tipo +
+                        QStringLiteral("> non è ammesso"));
     const bool descrittiva = tipo == QStringLiteral("D");
     if (!descrittiva && vuotoFatture(r.cod_um_doc))
-        return QStringLiteral("L'Unità di Misura è Obbligatoria");
+        return risposta(QStringLiteral("L'Unità di Misura è Obbligatoria"));
     if (!descrittiva && FileFatture::valorePunto(r.qta_merce) == 0.0)
-        return QStringLiteral("La Quantità sulla riga dell'articolo <") + r.cod_art +
-               QStringLiteral("> è obbligatoria");
+        return risposta(QStringLiteral("La Quantità sulla riga dell'articolo <") + r.cod_art +
+                        QStringLiteral("> è obbligatoria"));
     QString msg;
     if (descrittiva)
-        return msg;
+        return risposta(msg);
     if (!vuotoFatture(r.cod_iva)) {
-        const qint16 e =
+        const auto e =
             collegamenti.Cerca_Campo_su_TAB_Q(QStringLiteral("I"), r.cod_iva, r.cod_iva, msg);
-        if (e == Esito::kErroreDb)
-            return std::nullopt;
-        if (e != Esito::kTrovato) {
+        if (e.errore())
+            return e;
+        if (!e.trovato()) {
             r.cod_iva = stato.Tx_Par_Tra[26].trimmed();
             msg = u'*' + msg;
         }
@@ -722,80 +739,76 @@ std::optional<QString> CONTROLLA_RIGA_RFATTU(CollegamentiFatture& collegamenti,
     if (conto.isEmpty())
         conto = Contro_P;
     if (vuotoFatture(conto))
-        return QStringLiteral("non esiste la contropartita dei ricavi sulla riga di ") +
-               stato.Tx_Par_Tra[9];
+        return risposta(QStringLiteral("non esiste la contropartita dei ricavi sulla riga di ") +
+                        stato.Tx_Par_Tra[9]);
     QString senzaLink;
-    const qint16 e =
-        collegamenti.Cerca_Campo_su_TAB_Q(QStringLiteral("C"), conto, conto, senzaLink);
-    if (e == Esito::kErroreDb)
-        return std::nullopt;
-    r.cod_cpartita = e == Esito::kTrovato ? conto : Contro_P;
-    return msg;
+    const auto e = collegamenti.Cerca_Campo_su_TAB_Q(QStringLiteral("C"), conto, conto, senzaLink);
+    if (e.errore())
+        return e;
+    r.cod_cpartita = e.trovato() ? conto : Contro_P;
+    return risposta(msg);
 }
 
-std::optional<QString> CONTROLLA_RIGA_IVA(CollegamentiFatture& collegamenti,
-                                          const StatoImportFatture& stato,
-                                          FileFatture::Riga_Iva& iva) {
+Lettura<QString> CONTROLLA_RIGA_IVA(CollegamentiFatture& collegamenti,
+                                    const StatoImportFatture& stato, FileFatture::Riga_Iva& iva) {
     if (FileFatture::valorePunto(iva.val_tot_imp) == 0.0)
-        return QStringLiteral("L'imponibile è obbligatorio sulla riga Iva.");
+        return risposta(QStringLiteral("L'imponibile è obbligatorio sulla riga Iva."));
     if (vuotoFatture(iva.cod_iva))
-        return QStringLiteral("Il codice Iva è obbligatorio sulla riga Iva.");
+        return risposta(QStringLiteral("Il codice Iva è obbligatorio sulla riga Iva."));
     QString msg;
-    const qint16 e =
+    const auto e =
         collegamenti.Cerca_Campo_su_TAB_Q(QStringLiteral("I"), iva.cod_iva, iva.cod_iva, msg);
-    if (e == Esito::kErroreDb)
-        return std::nullopt;
-    if (e == Esito::kTrovato)
-        return QString();
+    if (e.errore())
+        return e;
+    if (e.trovato())
+        return risposta(QString());
     iva.cod_iva = stato.Tx_Par_Tra[26].trimmed();
-    return u'*' + msg;
+    return risposta(u'*' + msg);
 }
 
-bool CollegamentiFatture::tipoPagamento(const QString& pagamento, QString& tipo,
-                                        QString& tipoScadenza) {
+Lettura<std::pair<QString, QString>> CollegamentiFatture::tipoPagamento(const QString& pagamento) {
+    using Tipi = std::pair<QString, QString>;
     auto trovato = pagamenti_.constFind(pagamento);
     if (trovato == pagamenti_.constEnd()) {
         const auto riga = LettureImport::Leggi_CA_PAGAMR(contesto_, pagamento, 1);
-        if (riga.errore()) {
-            ValoriHost::riporta(contesto_, riga.fallimento);
-            return false;
-        }
+        if (riga.errore())
+            return riga.fallitaCome<Tipi>();
         const QString& letto = riga.valore;
         QString kind;
         if (!letto.isEmpty()) {
             const auto tipoLetto = LettureImport::Leggi_CA_PAGAM_TIPO(contesto_, letto);
-            if (tipoLetto.errore()) {
-                ValoriHost::riporta(contesto_, tipoLetto.fallimento);
-                return false;
-            }
+            if (tipoLetto.errore())
+                return tipoLetto.fallitaCome<Tipi>();
             kind = tipoLetto.valore;
         }
         trovato = pagamenti_.insert(pagamento, {letto, kind});
     }
-    tipo = trovato->first;
-    tipoScadenza = trovato->second;
-    return true;
+    return {Esito::kTrovato, *trovato};
 }
 
-std::optional<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti,
-                                          const QString& pagamento,
-                                          FileFatture::Riga_Scadenza& scadenza) {
+Lettura<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti, const QString& pagamento,
+                                    FileFatture::Riga_Scadenza& scadenza) {
     scadenza.cod_tipo_pag.clear();
     scadenza.ind_tipo_scad.clear();
-    if (!collegamenti.tipoPagamento(pagamento.trimmed(), scadenza.cod_tipo_pag,
-                                    scadenza.ind_tipo_scad))
-        return std::nullopt;
-    return QString();
+    const auto tipi = collegamenti.tipoPagamento(pagamento.trimmed());
+    if (tipi.errore())
+        return tipi.fallitaCome<QString>();
+    scadenza.cod_tipo_pag = tipi.valore.first;
+    scadenza.ind_tipo_scad = tipi.valore.second;
+    return risposta(QString());
 }
 
-std::optional<QString> INSERISCE_CLIENTE(const ContestoHost& contesto,
-                                         const StatoImportFatture& stato,
-                                         FileFatture::Testata_Fattura& t, const QString& Cod_Cli) {
+EsitoScrittura INSERISCE_CLIENTE(const ContestoHost& contesto, const StatoImportFatture& stato,
+                                 FileFatture::Testata_Fattura& t, const QString& Cod_Cli) {
+    EsitoScrittura esito; // the reports of the customer written
+    const auto fallito = [&esito](const Fallimento& fallimento) {
+        EsitoScrittura fallita(1);
+        fallita.conRiporti(esito).Riporti.append(riportoDi(fallimento));
+        return fallita;
+    };
     const auto lato = Leggi_CO_CLIFOR(contesto, Cod_Cli, 1, kCliente);
-    if (lato.errore()) {
-        ValoriHost::riporta(contesto, lato.fallimento);
-        return std::nullopt;
-    }
+    if (lato.errore())
+        return fallito(lato.fallimento);
     if (!lato.trovato()) {
         TestataFattura testa;
         testa.tipoCliFor = kCliente;
@@ -810,41 +823,40 @@ std::optional<QString> INSERISCE_CLIENTE(const ContestoHost& contesto,
         QString conto = t.cod_piacont_c;
         const EsitoScrittura scritta = ImportFatture::INSERT_CO_CLIFOR(
             contesto, testa, Cod_Cli, conto, stato.Tx_Par_Tra[12].trimmed());
-        if (!riportaEsito(contesto, scritta))
-            return QStringLiteral("La Anagrafica del Cliente <") + Cod_Cli +
-                   QStringLiteral("> non è importabile in CO_CLIFOR");
+        esito.conRiporti(scritta);
+        if (scritta.Salta != 0)
+            return EsitoScrittura(1, QStringLiteral("La Anagrafica del Cliente <") + Cod_Cli +
+                                         QStringLiteral("> non è importabile in CO_CLIFOR"))
+                .conRiporti(esito);
     } else if (t.cod_banca.isEmpty()) {
         const auto banca = Leggi_CO_CLIFOR(contesto, Cod_Cli, 4, kCliente);
-        if (banca.errore()) {
-            ValoriHost::riporta(contesto, banca.fallimento);
-            return std::nullopt;
-        }
+        if (banca.errore())
+            return fallito(banca.fallimento);
         t.cod_banca = banca.valore;
         t.cod_agenzia.clear();
         if (!t.cod_banca.isEmpty()) {
             const auto agenzia = Leggi_CO_CLIFOR(contesto, Cod_Cli, 5, kCliente);
-            if (agenzia.errore()) {
-                ValoriHost::riporta(contesto, agenzia.fallimento);
-                return std::nullopt;
-            }
+            if (agenzia.errore())
+                return fallito(agenzia.fallimento);
             t.cod_agenzia = agenzia.valore;
         }
     }
     const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, Cod_Cli, kCliente);
-    if (conto.errore()) {
-        ValoriHost::riporta(contesto, conto.fallimento);
-        return std::nullopt;
-    }
+    if (conto.errore())
+        return fallito(conto.fallimento);
     if (!conto.trovato())
-        return QStringLiteral("Il Cliente <") + Cod_Cli +
-               QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
+        return EsitoScrittura(
+                   1, QStringLiteral("Il Cliente <") + Cod_Cli +
+                          QStringLiteral(
+                              "> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT"))
+            .conRiporti(esito);
     t.cod_piacont_c = conto.valore;
-    return QString();
+    return esito;
 }
 
-bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
-                     const QList<RigaFile>& righe, FileLog& log,
-                     const std::function<void(const QString&)>& pannello) {
+EsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
+                             const QList<RigaFile>& righe, FileLog& log,
+                             const std::function<void(const QString&)>& pannello) {
     stato.Num_Doc_Acquisiti = 0;
     CollegamentiFatture collegamenti(contesto);
     CacheLetture& cache = collegamenti.cache();
@@ -886,7 +898,7 @@ bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
             ++stato.Num_Errori;
             log.scrivi(msg);
             if (!contesto.dialoghi.domanda(domandaQ1(msg, d), QStringLiteral("Conferma")))
-                return false;
+                return {false};
             continue;
         }
         const auto promo = cache.Leggi_MG_TIPODOC(11, d.Tp_Doc);
@@ -902,6 +914,8 @@ bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
             0)
             continue;
         postaDocumento(collegamenti, cache, stato, documenti, d, esito, pannello);
+        for (const QString& riporto : esito.riporti)
+            contesto.dialoghi.critico(riporto);
         for (const QString& linea : esito.log) {
             ++stato.Num_Errori;
             log.scrivi(linea);
@@ -917,9 +931,9 @@ bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
         }
         if (!esito.domanda.isEmpty() &&
             !contesto.dialoghi.domanda(esito.domanda, QStringLiteral("Conferma")))
-            return false;
+            return {false};
     }
-    return true;
+    return {true};
 }
 
 } // namespace FattureConsorzio

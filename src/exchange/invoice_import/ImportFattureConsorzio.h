@@ -13,6 +13,8 @@
 #include "exchange/invoice_import/RecordFileFatture.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+#include "hostdocs/EsitoScrittura.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileLog.h"
 
@@ -76,15 +78,15 @@ public:
     // It keeps the context it is given: never a temporary one.
     explicit CollegamentiFatture(ContestoHost&&) = delete;
     // Leggi_XX_TAB_IMPORT: the host code of an outside code (trailing blanks not compared;
-    // the first host code in order when several match). Esito 0, 1, or kErroreDb (reported).
-    qint16 Leggi_XX_TAB_IMPORT(const QString& Tipo, const QString& Key_Rec, QString& Val_Cod);
-    // Cerca_Campo_su_TAB_Q: 0 linked; 1 no link, and Msg worded; kErroreDb after a reported
-    // error.
-    qint16 Cerca_Campo_su_TAB_Q(const QString& Tp_Tab, const QString& Cod_su_D, QString& Cod_su_Q,
-                                QString& Msg);
+    // the first host code in order when several match), not found, or the failure.
+    Lettura<QString> Leggi_XX_TAB_IMPORT(const QString& Tipo, const QString& Key_Rec);
+    // Cerca_Campo_su_TAB_Q: linked, and Cod_su_Q the host code; no link, and Msg worded; or the
+    // failure.
+    Lettura<QString> Cerca_Campo_su_TAB_Q(const QString& Tp_Tab, const QString& Cod_su_D,
+                                          QString& Cod_su_Q, QString& Msg);
     // The payment type of row 1 of a host payment and that type's kind ("" for none of
-    // them). false after a reported error.
-    bool tipoPagamento(const QString& pagamento, QString& tipo, QString& tipoScadenza);
+    // them), or the failure.
+    Lettura<std::pair<QString, QString>> tipoPagamento(const QString& pagamento);
     const ContestoHost& contesto() const { return contesto_; }
     CacheLetture& cache() { return cache_; }
 
@@ -95,34 +97,36 @@ private:
     QHash<QString, std::pair<QString, QString>> pagamenti_;
 };
 
-// The answers of the checks: "" acceptable, "*..." a warning, any other text a rejection;
-// nullopt after a database error (reported).
-std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
-                                             const StatoImportFatture& stato,
-                                             FileFatture::Testata_Fattura& testata,
-                                             const QString& Tp_Doc, QString& Cod_Cli);
-std::optional<QString> CONTROLLA_RIGA_RFATTU(CollegamentiFatture& collegamenti,
-                                             const StatoImportFatture& stato,
-                                             FileFatture::Riga_Fattura& riga,
-                                             const QString& Contro_P);
-std::optional<QString> CONTROLLA_RIGA_IVA(CollegamentiFatture& collegamenti,
-                                          const StatoImportFatture& stato,
-                                          FileFatture::Riga_Iva& iva);
+// The answers of the checks: "" acceptable, "*..." a warning, any other text a rejection; or
+// the failure of a read.
+Lettura<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
+                                       const StatoImportFatture& stato,
+                                       FileFatture::Testata_Fattura& testata, const QString& Tp_Doc,
+                                       QString& Cod_Cli);
+Lettura<QString> CONTROLLA_RIGA_RFATTU(CollegamentiFatture& collegamenti,
+                                       const StatoImportFatture& stato,
+                                       FileFatture::Riga_Fattura& riga, const QString& Contro_P);
+Lettura<QString> CONTROLLA_RIGA_IVA(CollegamentiFatture& collegamenti,
+                                    const StatoImportFatture& stato, FileFatture::Riga_Iva& iva);
 // Payment type of row 1 of the head's payment and its kind; never rejects.
-std::optional<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti,
-                                          const QString& pagamento,
-                                          FileFatture::Riga_Scadenza& scadenza);
+Lettura<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti, const QString& pagamento,
+                                    FileFatture::Riga_Scadenza& scadenza);
 // The customer side of the party (created when missing), its bank and account on the head.
-std::optional<QString> INSERISCE_CLIENTE(const ContestoHost& contesto,
-                                         const StatoImportFatture& stato,
-                                         FileFatture::Testata_Fattura& testata,
-                                         const QString& Cod_Cli);
+// Skipped with the reason in Msg when the document is refused, with an empty Msg after a read
+// failed; the reports of either in Riporti, in order.
+EsitoScrittura INSERISCE_CLIENTE(const ContestoHost& contesto, const StatoImportFatture& stato,
+                                 FileFatture::Testata_Fattura& testata, const QString& Cod_Cli);
+
+// How the examination of the file ended.
+struct EsameFatture {
+    bool completato = true; // false when the user stopped it
+};
 
 // The engine over the file's lines: each selected document checked and posted whole in one
-// transaction, or not at all. Raises the counters of stato and boxes 2 and 3; false when the
-// user stopped it.
-bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
-                     const QList<FileFatture::RigaFile>& righe, FileLog& log,
-                     const std::function<void(const QString&)>& pannello);
+// transaction, or not at all; a document's failures are shown once it has rolled back. Raises
+// the counters of stato and boxes 2 and 3.
+EsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
+                             const QList<FileFatture::RigaFile>& righe, FileLog& log,
+                             const std::function<void(const QString&)>& pannello);
 
 } // namespace FattureConsorzio

@@ -13,6 +13,7 @@
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -192,11 +193,13 @@ void Q_ImpFFe::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto =
         apriRecordParametriExport(suite, kRecordImportFatture, recordPredefinitoImportFatture());
-    if (!letto) {
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
-    copia_ = *letto;
+    copia_ = letto.valore;
     const BoxImportFatture box = boxDaRecordImportFatture(copia_);
     for (int i = 1; i < kBoxImportFatture; ++i)
         cornice_.imposta(i, box[std::size_t(i)]);

@@ -105,12 +105,13 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
     if (!msg.isEmpty())
         return false;
     const auto contoArticolo = attributoArticolo(contesto, cache, codice, 15);
-    if (!contoArticolo) {
+    if (contoArticolo.errore()) {
         msg = letturaFallita(QStringLiteral("MG_ARTBASE"));
+        esito.Riporti.prepend(riportoDi(contoArticolo.fallimento));
         return false;
     }
-    if (!contoArticolo->trimmed().isEmpty())
-        conto = contoArticolo->trimmed();
+    if (!contoArticolo.valore.trimmed().isEmpty())
+        conto = contoArticolo.valore.trimmed();
     return true;
 }
 
@@ -158,8 +159,11 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
         return rifiutata(esito, esito.Msg);
 
     const auto causaleTipo = causaleTipoDoc(contesto, cache, Cod_Doc);
-    if (!causaleTipo)
-        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+    if (causaleTipo.errore()) {
+        EsitoScrittura rifiuto = rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+        rifiuto.Riporti.prepend(riportoDi(causaleTipo.fallimento));
+        return rifiuto;
+    }
 
     const QString iva = riga.codiceIva.trimmed();
     if (!iva.isEmpty()) {
@@ -192,7 +196,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
         .valore = netto.numero(),
         .iva = nulloSeVuoto(iva),
         .contropartita = nulloSeVuoto(conto),
-        .causale = *causaleTipo,
+        .causale = causaleTipo.valore,
     };
     RigaHost scritta = rigaImportata(base, data, QStringLiteral("uxem"));
     // The amount before the head discounts; the goods value after them.
@@ -213,10 +217,13 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
 
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataMovimentoFattura& testata, CacheLetture* cache) {
-    const QString causale = colonnaTipoDoc(contesto, cache, 2, testata.tipoDoc);
+    // The reads that fail leave their failures, in order; the head is written all the same.
+    std::vector<Fallimento> fallimenti;
+    const QString causale =
+        valoreTenuto(colonnaTipoDoc(contesto, cache, 2, testata.tipoDoc), fallimenti);
     const RigaCO_CLIFOR cliente = RigaCO_CLIFOR::leggi(contesto, testata.cliente, kCliente);
     if (cliente.errore())
-        ValoriHost::riporta(contesto, cliente.fallimento());
+        fallimenti.push_back(cliente.fallimento());
     const QString zona = campoCliente(cliente, 2);
     const QString sottozona = campoCliente(cliente, 3);
     const bool conCausale = !testata.causaleContabile.isEmpty();
@@ -249,13 +256,13 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                  conCausale ? QVariant(testata.totaleDocumento) : QVariant(0))
         .imposta(QStringLiteral("val_tot_imp_fatt"),
                  conCausale ? QVariant(testata.totaleImponibile) : QVariant(0));
-    return scriviTestataMovimento(contesto, riga);
+    EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
+    esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+    return esito;
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede) {
     const RigaCO_CLIFOR parte = RigaCO_CLIFOR::leggi(contesto, piede.cliente, piede.tipoCliFor);
-    if (parte.errore())
-        ValoriHost::riporta(contesto, parte.fallimento());
     const QString conto = parte.campo(6).valore;
     const qint32 riepilogo = piede.promo != 0 ? 0 : numeroInizialeIntero(parte.campo(9).valore);
     if (piede.banca.isEmpty()) {
@@ -304,7 +311,11 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& p
         .imposta(QStringLiteral("cod_anagra_amm"), piede.cliente)
         .imposta(QStringLiteral("des_asp_beni_lib"), QVariant())
         .imposta(QStringLiteral("flg_riep_bolle"), riepilogo);
-    return scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
+    EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
+    // The party's failure (its values left empty) goes first, the row's own after it.
+    if (parte.errore())
+        esito.Riporti.prepend(riportoDi(parte.fallimento()));
+    return esito;
 }
 
 namespace {

@@ -103,8 +103,18 @@ struct CorsaKwelo {
     const std::function<void(const QString&)>& pannello;
 };
 
+// What the building of a record owes the user, shown before the record is written.
+QString riportato(const CorsaKwelo& c, const RecordPreparato& preparato) {
+    riportaAvvisi(c.host, preparato.avvisi);
+    return preparato.record;
+}
+
+void scriviMovimentoKwelo(CorsaKwelo& c, const RecordPreparato& preparato) {
+    c.scrittore.movimento(riportato(c, preparato));
+}
+
 void scriviClienteKwelo(CorsaKwelo& c, const QString& cliente) {
-    c.scrittore.anagrafica(c.costruttore.Prepara_Record_AnaGra(cliente));
+    c.scrittore.anagrafica(riportato(c, c.costruttore.Prepara_Record_AnaGra(cliente)));
     ++c.contatori.contatori[6];
 }
 
@@ -237,39 +247,45 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
             c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
     }
     if (conMovimenti) {
-        c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(QStringLiteral("00"), {}, 0, 0));
+        scriviMovimentoKwelo(c,
+                             c.costruttore.Prepara_Record_Movime(QStringLiteral("00"), {}, 0, 0));
         for (const TestataKwelo& t : ammesse) {
             ++c.contatori.numDocumenti;
             if (c.pannello)
                 c.pannello(Prepara_Riga_Pannello(t));
-            const qint16 tipo = c.letture.tipoFattura(t.tipoDoc);
+            const auto letto = c.letture.tipoFattura(t.tipoDoc);
+            if (letto.errore())
+                ValoriHost::riporta(c.host, letto.fallimento);
+            const qint16 tipo = letto.valore;
             const bool notaCredito = tipo == 4;
-            c.scrittore.movimento(
-                c.costruttore.Prepara_Record_Movime(QStringLiteral("01"), {}, 0, tipo, &t));
-            c.scrittore.movimento(
-                c.costruttore.Prepara_Record_Movime(QStringLiteral("02"), {}, 0, tipo, &t));
+            scriviMovimentoKwelo(
+                c, c.costruttore.Prepara_Record_Movime(QStringLiteral("01"), {}, 0, tipo, &t));
+            scriviMovimentoKwelo(
+                c, c.costruttore.Prepara_Record_Movime(QStringLiteral("02"), {}, 0, tipo, &t));
             bool prima = true;
             for (const RigaKwelo& riga : std::as_const(ricavi[t.prgMovimento])) {
                 if (prima) {
                     const QString contropartita =
                         riga.contropartita.isNull() ? QString() : Db::testo(riga.contropartita);
-                    c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(
-                        QStringLiteral("03"),
-                        notaCredito ? QStringLiteral("A") : QStringLiteral("D"), 1, tipo, &t, &riga,
-                        contropartita));
+                    scriviMovimentoKwelo(
+                        c, c.costruttore.Prepara_Record_Movime(QStringLiteral("03"),
+                                                               notaCredito ? QStringLiteral("A")
+                                                                           : QStringLiteral("D"),
+                                                               1, tipo, &t, &riga, contropartita));
                     prima = false;
                 }
-                c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(
-                    QStringLiteral("03"), notaCredito ? QStringLiteral("D") : QStringLiteral("A"),
-                    0, tipo, &t, &riga));
+                scriviMovimentoKwelo(c, c.costruttore.Prepara_Record_Movime(
+                                            QStringLiteral("03"),
+                                            notaCredito ? QStringLiteral("D") : QStringLiteral("A"),
+                                            0, tipo, &t, &riga));
             }
-            c.scrittore.movimento(
-                c.costruttore.Prepara_Record_Movime(QStringLiteral("05"), {}, 0, 0, &t));
+            scriviMovimentoKwelo(
+                c, c.costruttore.Prepara_Record_Movime(QStringLiteral("05"), {}, 0, 0, &t));
             if (!c.s.tutteAnagrafiche)
                 scriviClienteKwelo(c, t.cliente);
         }
     }
-    c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(QStringLiteral("06"), {}, 0, 0));
+    scriviMovimentoKwelo(c, c.costruttore.Prepara_Record_Movime(QStringLiteral("06"), {}, 0, 0));
 }
 
 void Esamina_CO_CLIFOR(CorsaKwelo& c) {
@@ -292,7 +308,10 @@ void Esamina_CO_CLIFOR(CorsaKwelo& c) {
         return;
     }
     for (const QString& codice : std::as_const(clienti)) {
-        if (!c.letture.Leggi_CA_ANAGRAFICHE(codice, 1).trovato())
+        const auto anagrafica = c.letture.Leggi_CA_ANAGRAFICHE(codice, 1);
+        if (anagrafica.errore())
+            ValoriHost::riporta(c.host, anagrafica.fallimento);
+        if (!anagrafica.trovato())
             continue;
         ++c.contatori.numDocumenti;
         scriviClienteKwelo(c, codice);

@@ -13,7 +13,7 @@ DbError inserisciRecordKwelo(Db& azienda) {
         .errore;
 }
 
-std::optional<VettoreParametri> apriParametriKwelo(ContestoSuite& contesto, bool& creato) {
+Lettura<VettoreParametri> apriParametriKwelo(ContestoSuite& contesto, bool& creato) {
     creato = false;
     return apriRecordParametriExportCon(
         contesto, Kwelo::kRecordKwelo,

@@ -8,12 +8,11 @@
 //   QString prossimo = progressivoInvioKwelo("000041");   // "000042"
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/Esito.h"
 #include "platform/DbError.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
-
-#include <optional>
 
 class Db;
 
@@ -32,9 +31,9 @@ inline constexpr int kTutteAnagrafiche = 12;
 // The default row: the description, fields 2 to 10 empty texts, 11 to 15 Null.
 DbError inserisciRecordKwelo(Db& azienda);
 
-// The record as the window opens it (tables and default row created once each); nullopt when
-// it still cannot be read, after the report. creato: the default row went in now.
-std::optional<VettoreParametri> apriParametriKwelo(ContestoSuite& contesto, bool& creato);
+// The record as the window opens it (tables and default row created once each); not found
+// when it still cannot be read, a failure unreported. creato: the default row went in now.
+Lettura<VettoreParametri> apriParametriKwelo(ContestoSuite& contesto, bool& creato);
 
 // A save: fields 1 to 12 from the window, 13 to 15 as stored. The failure unreported.
 DbError salvaParametriKwelo(Db& azienda, const VettoreParametri& caselle);

@@ -206,11 +206,8 @@ Lettura<QString> LettureKwelo::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
         return l;
     }
     const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok()) {
-        host_.dialoghi.erroreSub(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-        l.esito = Esito::kErroreDb;
-        return l;
-    }
+    if (!r.ok())
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
     if (!r.valore) {
         l.esito = Esito::kNonTrovato;
         return l;
@@ -226,57 +223,71 @@ Lettura<QString> LettureKwelo::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
     return l;
 }
 
-QString LettureKwelo::Leggi_Codice_Iso(const QString& codice) {
+Lettura<QString> LettureKwelo::Leggi_Codice_Iso(const QString& codice) {
     const auto nazione = Leggi_CA_ANAGRAFICHE(codice, 11);
+    if (nazione.errore())
+        return nazione;
     if (!nazione.trovato())
-        return QString();
+        return {};
     // Esito 1 for a Null area still fills the ISO code.
     const auto dati = cache_.Leggi_CA_NAZIONI(nazione.valore);
-    if (dati.errore()) {
-        ValoriHost::riporta(cache_.contesto(), dati.fallimento);
-        return QString();
-    }
-    return dati.valore.iso.trimmed();
+    if (dati.errore())
+        return dati.fallitaCome<QString>();
+    return {Esito::kTrovato, dati.valore.iso.trimmed()};
 }
 
-qint16 LettureKwelo::tipoFattura(const QString& tipoDoc) {
+namespace {
+
+// The value a reader keeps for its code, with the failure of the read that gave it.
+template <typename T> Lettura<T> tenuto(const Fallimento* fallimento, T valore) {
+    if (fallimento)
+        return Lettura<T>::fallita(*fallimento, std::move(valore));
+    return {Esito::kTrovato, std::move(valore)};
+}
+
+} // namespace
+
+Lettura<qint16> LettureKwelo::tipoFattura(const QString& tipoDoc) {
     const auto it = tipiFattura_.constFind(tipoDoc);
     if (it != tipiFattura_.constEnd())
-        return *it;
+        return {Esito::kTrovato, *it};
     const auto l = cache_.Leggi_MG_TIPODOC(11, tipoDoc);
-    if (l.errore())
-        ValoriHost::riporta(cache_.contesto(), l.fallimento);
     const qint16 tipo = l.trovato() ? static_cast<qint16>(l.valore.trimmed().toInt()) : 0;
     tipiFattura_.insert(tipoDoc, tipo);
-    return tipo;
+    return tenuto(l.errore() ? &l.fallimento : nullptr, tipo);
 }
 
-QString LettureKwelo::contoCliente(const QString& cliente) {
+Lettura<QString> LettureKwelo::contoCliente(const QString& cliente) {
     const auto it = conti_.constFind(cliente);
     if (it != conti_.constEnd())
-        return *it;
+        return {Esito::kTrovato, *it};
     const auto l = Leggi_CO_CLIFOR_PIACONT(host_, cliente, kCliente);
-    if (l.errore())
-        ValoriHost::riporta(host_, l.fallimento);
     const QString conto = l.trovato() ? l.valore : QString();
     conti_.insert(cliente, conto);
-    return conto;
+    return tenuto(l.errore() ? &l.fallimento : nullptr, conto);
 }
 
-std::optional<double> LettureKwelo::aliquotaIva(const QString& codice) {
+Lettura<std::optional<double>> LettureKwelo::aliquotaIva(const QString& codice) {
     const auto it = aliquote_.constFind(codice);
     if (it != aliquote_.constEnd())
-        return *it;
+        return {Esito::kTrovato, *it};
     std::optional<double> aliquota;
     const auto l = Leggi_CA_IVA(host_, 0, codice, 0);
-    if (l.errore())
-        ValoriHost::riporta(host_, l.fallimento);
     if (l.trovato()) {
         const auto valore = Importo::daTesto(l.valore);
         aliquota = valore ? valore->numero() : 0.0;
     }
     aliquote_.insert(codice, aliquota);
-    return aliquota;
+    return tenuto(l.errore() ? &l.fallimento : nullptr, aliquota);
+}
+
+void riportaAvvisi(const ContestoHost& host, const AvvisiKwelo& avvisi) {
+    for (const AvvisoKwelo& avviso : avvisi) {
+        if (const auto* fallimento = std::get_if<Fallimento>(&avviso))
+            ValoriHost::riporta(host, *fallimento);
+        else
+            host.dialoghi.critico(std::get<QString>(avviso));
+    }
 }
 
 CostruttoreKwelo::CostruttoreKwelo(InputKwelo input, ContatoriKwelo& contatori,
@@ -287,7 +298,10 @@ void CostruttoreKwelo::Azzera_Vettori() {
     contatori_ = ContatoriKwelo{};
 }
 
-void CostruttoreKwelo::erroreCampo(int campo, const QString& codice, const QString& descrizione) {
+namespace {
+
+// The field error told as the record's building goes on.
+QString erroreCampo(int campo, const QString& codice, const QString& descrizione) {
     QString testo = QStringLiteral("Si è verificato un errore sul campo ") +
                     QString::number(campo).prepend(u' ');
     if (!codice.isEmpty())
@@ -297,28 +311,41 @@ void CostruttoreKwelo::erroreCampo(int campo, const QString& codice, const QStri
                                : QStringLiteral("Prepara_Record_Movime")) +
              QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
              QStringLiteral("0-") + descrizione;
-    letture_.host().dialoghi.critico(testo);
+    return testo;
 }
 
-QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QString& dareAvere,
-                                                qint16 rigaCliente, qint16 tipoFattura,
-                                                const TestataKwelo* t, const RigaKwelo* r,
-                                                const QString& primaContropartita) {
+// The value of a read, its failure kept for the user.
+template <typename T> T letto(Lettura<T> lettura, AvvisiKwelo& avvisi) {
+    if (lettura.errore())
+        avvisi.append(std::move(lettura.fallimento));
+    return std::move(lettura.valore);
+}
+
+} // namespace
+
+RecordPreparato CostruttoreKwelo::Prepara_Record_Movime(const QString& codice,
+                                                        const QString& dareAvere,
+                                                        qint16 rigaCliente, qint16 tipoFattura,
+                                                        const TestataKwelo* t, const RigaKwelo* r,
+                                                        const QString& primaContropartita) {
     static const QStringList kCodiciKwelo{QStringLiteral("00"), QStringLiteral("01"),
                                           QStringLiteral("02"), QStringLiteral("03"),
                                           QStringLiteral("05"), QStringLiteral("06")};
     if (!kCodiciKwelo.contains(codice))
-        return QString();
+        return {};
     ++contatori_.contatori[0];
     const int indice = codice.toInt();
     if (indice >= 1 && indice <= 5)
         ++contatori_.contatori[static_cast<size_t>(indice)];
 
     if (codice == QLatin1String("00"))
-        return QStringLiteral("00") + input_.dataCreazione.leftJustified(8).left(8) +
-               QString(290, u' ');
+        return {QStringLiteral("00") + input_.dataCreazione.leftJustified(8).left(8) +
+                    QString(290, u' '),
+                {}};
 
-    QString record;
+    RecordPreparato preparato;
+    QString& record = preparato.record;
+    AvvisiKwelo& avvisi = preparato.avvisi;
     record.reserve(kLunghezzaMovimento);
     // Each field written straight into the record, its width and kind known.
     const auto campo = [&](QStringView valore, qint16 tipo, int larghezza, int numero) {
@@ -327,19 +354,21 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
         else if (tipo == 1)
             codiceInCoda(record, valore, larghezza);
         else if (!importoInCoda(record, valore, larghezza, 2))
-            erroreCampo(numero, codice, QStringLiteral("Valore non numerico"));
+            avvisi.append(erroreCampo(numero, codice, QStringLiteral("Valore non numerico")));
     };
     const QString zero;
     if (codice == QLatin1String("05")) {
         campo(codice, 0, 2, 1);
         for (int i = 1; i <= 4; ++i)
             campo(QString::number(contatori_.contatori[static_cast<size_t>(i)]), 1, 3, i + 1);
-        return record + QString(286, u' ');
+        record += QString(286, u' ');
+        return preparato;
     }
     if (codice == QLatin1String("06")) {
         campo(codice, 0, 2, 1);
         campo(QString::number(contatori_.contatori[0]), 1, 5, 2);
-        return record + QString(293, u' ');
+        record += QString(293, u' ');
+        return preparato;
     }
     const TestataKwelo vuota;
     const TestataKwelo& testa = t ? *t : vuota;
@@ -362,11 +391,12 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
         campo(testoDecimale(testa.totale), 2, 12, 15);
         campo(QString(), 0, 1, 16);
         campo(zero, 2, 12, 17);
-        campo(letture_.contoCliente(testa.cliente), 0, 16, 18);
+        campo(letto(letture_.contoCliente(testa.cliente), avvisi), 0, 16, 18);
         campo(testa.cliente, 0, 8, 19);
         campo(QStringLiteral("E"), 0, 1, 20);
         campo(QString(), 0, 1, 21);
-        return record + QString(169, u' ');
+        record += QString(169, u' ');
+        return preparato;
     }
     if (codice == QLatin1String("02")) {
         QString descrizione;
@@ -380,13 +410,14 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
         campo(codice, 0, 2, 1);
         campo(descrizione, 0, 30, 2);
         campo(QString(), 0, 30, 3);
-        return record + QString(238, u' ');
+        record += QString(238, u' ');
+        return preparato;
     }
     // "03": the customer line or a revenue line.
     const RigaKwelo vuotaRiga;
     const RigaKwelo& riga = r ? *r : vuotaRiga;
     const bool cliente = rigaCliente == 1;
-    const QString conto = letture_.contoCliente(testa.cliente);
+    const QString conto = letto(letture_.contoCliente(testa.cliente), avvisi);
     campo(codice, 0, 2, 1);
     campo(cliente ? conto : testoDi(riga.contropartita), 0, 16, 2);
     campo(cliente ? testa.cliente : QString(), 0, 8, 3);
@@ -395,11 +426,11 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
     QString iva = zero;
     if (!cliente && !riga.codiceIva.isNull()) {
         const QString codiceIva = testoDi(riga.codiceIva);
-        const auto aliquota = letture_.aliquotaIva(codiceIva);
+        const auto aliquota = letto(letture_.aliquotaIva(codiceIva), avvisi);
         if (!aliquota) {
-            erroreCampo(6, codice,
-                        QStringLiteral("Il codice Iva <") + codiceIva +
-                            QStringLiteral("> non esiste in CA_IVA"));
+            avvisi.append(erroreCampo(6, codice,
+                                      QStringLiteral("Il codice Iva <") + codiceIva +
+                                          QStringLiteral("> non esiste in CA_IVA")));
         } else if (*aliquota != 0) {
             const double valore = testoDecimale(riga.valore).toDouble();
             iva = testoCentesimi(Importo::daNumero(valore * *aliquota / 100.0).centesimi());
@@ -414,11 +445,13 @@ QString CostruttoreKwelo::Prepara_Record_Movime(const QString& codice, const QSt
     campo(cliente ? QString() : testa.cliente, 0, 8, 10);
     campo(zero, 2, 12, 11);
     campo(zero, 2, 12, 12);
-    return record + QString(190, u' ');
+    record += QString(190, u' ');
+    return preparato;
 }
 
-QString CostruttoreKwelo::Prepara_Record_AnaGra(const QString& cliente) {
-    QString record;
+RecordPreparato CostruttoreKwelo::Prepara_Record_AnaGra(const QString& cliente) {
+    RecordPreparato preparato;
+    QString& record = preparato.record;
     record.reserve(kLunghezzaCliente);
     const auto campo = [&](QStringView valore, qint16 tipo, int larghezza) {
         if (tipo == 0)
@@ -427,14 +460,14 @@ QString CostruttoreKwelo::Prepara_Record_AnaGra(const QString& cliente) {
             codiceInCoda(record, valore, larghezza);
     };
     const auto anagrafica = [&](qint16 selettore) {
-        return letture_.Leggi_CA_ANAGRAFICHE(cliente, selettore).valore;
+        return letto(letture_.Leggi_CA_ANAGRAFICHE(cliente, selettore), preparato.avvisi);
     };
     const QString nome = anagrafica(4);
     campo(input_.societa, 1, 6);
     campo(QStringLiteral("C"), 0, 1);
     campo(cliente, 0, 8);
     campo(anagrafica(2), 0, 12);
-    campo(letture_.Leggi_Codice_Iso(cliente), 0, 2);
+    campo(letto(letture_.Leggi_Codice_Iso(cliente), preparato.avvisi), 0, 2);
     campo(nome.left(30), 0, 30);
     campo(nome.mid(30).trimmed().left(30), 0, 30);
     campo(anagrafica(3), 0, 16);
@@ -452,7 +485,7 @@ QString CostruttoreKwelo::Prepara_Record_AnaGra(const QString& cliente) {
     campo(QStringLiteral("00000000"), 1, 8);
     campo(QString(), 0, 40);
     campo(QString(), 0, 2);
-    return record;
+    return preparato;
 }
 
 } // namespace Kwelo

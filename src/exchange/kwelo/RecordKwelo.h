@@ -7,21 +7,25 @@
 //
 //   LettureKwelo letture(host);
 //   CostruttoreKwelo c({.societa = "12", .dataCreazione = "20100331"}, contatori, letture);
-//   QString r01 = c.Prepara_Record_Movime("01", QString(), 0, tipoFattura, &testata);
+//   RecordPreparato r01 = c.Prepara_Record_Movime("01", QString(), 0, tipoFattura, &testata);
+//   riportaAvvisi(host, r01.avvisi);   // what the building owes the user, then the record
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/IntervalloDocumenti.h"
+#include "platform/Fallimento.h"
 #include "platform/RigaCorrente.h"
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 
 #include <array>
 #include <optional>
+#include <variant>
 
 namespace Kwelo {
 
@@ -100,21 +104,23 @@ public:
     // The master-record column of the selector (1 dat_ult_modif as yyyymmdd, 2 cod_piva,
     // 3 cod_cfisc, 4 des_ragsoc, 5 des_indir_res, 6 des_localita_res, 7 cod_cap_res,
     // 8 sig_prov_res, 9 sig_tel_fis, 10 sig_fax_res, 11 Cod_naz; another ""), trimmed, ""
-    // when Null. Esito 1 without a master record; a failed read is reported.
+    // when Null. Esito 1 without a master record. No reader below shows its failure: it comes
+    // back with the value the record takes ("", 0, nullopt).
     Lettura<QString> Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 selettore);
     // The ISO code of the customer's country; "" when none.
-    QString Leggi_Codice_Iso(const QString& codice);
-    // The invoice kind of a document type (ind_tipo_fattura; 0 when empty or missing).
-    qint16 tipoFattura(const QString& tipoDoc);
-    // The customer's ledger account; "" without one.
-    QString contoCliente(const QString& cliente);
+    Lettura<QString> Leggi_Codice_Iso(const QString& codice);
+    // The invoice kind of a document type (ind_tipo_fattura; 0 when empty, missing or failed:
+    // kept, the failure comes back once).
+    Lettura<qint16> tipoFattura(const QString& tipoDoc);
+    // The customer's ledger account; "" without one (kept as tipoFattura).
+    Lettura<QString> contoCliente(const QString& cliente);
     // What a scan read of a customer (a master record nullopt: none), for the readers above.
     void ricordaAnagrafica(const QString& codice, const std::optional<AnagraficaKwelo>& valori);
     bool anagraficaLetta(const QString& codice) const { return anagrafiche_.contains(codice); }
     void ricordaConto(const QString& cliente, const QString& conto);
     bool contoLetto(const QString& cliente) const { return conti_.contains(cliente); }
-    // The rate of a VAT code; nullopt when the code is missing.
-    std::optional<double> aliquotaIva(const QString& codice);
+    // The rate of a VAT code; nullopt when the code is missing (kept as tipoFattura).
+    Lettura<std::optional<double>> aliquotaIva(const QString& codice);
 
 private:
     ContestoHost host_;
@@ -124,6 +130,19 @@ private:
     QHash<QString, std::optional<AnagraficaKwelo>> anagrafiche_;
     std::array<int, 11> colonneAnagrafica_{}; // the master record's columns, -1 until found
     QHash<QString, std::optional<double>> aliquote_;
+};
+
+// What the building of a record owes the user, in the order it happened: a failed read, or the
+// text of a field error (critical icon, the default title).
+using AvvisoKwelo = std::variant<Fallimento, QString>;
+using AvvisiKwelo = QList<AvvisoKwelo>;
+// The run's report of them, in their order.
+void riportaAvvisi(const ContestoHost& host, const AvvisiKwelo& avvisi);
+
+// A record and what its building owes the user: the builder shows nothing.
+struct RecordPreparato {
+    QString record;
+    AvvisiKwelo avvisi;
 };
 
 // What the builder reads of the window.
@@ -141,17 +160,15 @@ public:
     // One movements record of the code ("" and nothing counted for an unknown code).
     // dareAvere and rigaCliente for "03"; primaContropartita: cod_cpartita of the document's
     // first revenue row, for the customer line.
-    QString Prepara_Record_Movime(const QString& codice, const QString& dareAvere,
-                                  qint16 rigaCliente, qint16 tipoFattura,
-                                  const TestataKwelo* testata = nullptr,
-                                  const RigaKwelo* riga = nullptr,
-                                  const QString& primaContropartita = QString());
+    RecordPreparato Prepara_Record_Movime(const QString& codice, const QString& dareAvere,
+                                          qint16 rigaCliente, qint16 tipoFattura,
+                                          const TestataKwelo* testata = nullptr,
+                                          const RigaKwelo* riga = nullptr,
+                                          const QString& primaContropartita = QString());
     // The customers record of the code.
-    QString Prepara_Record_AnaGra(const QString& cliente);
+    RecordPreparato Prepara_Record_AnaGra(const QString& cliente);
 
 private:
-    void erroreCampo(int campo, const QString& codice, const QString& descrizione);
-
     InputKwelo input_;
     ContatoriKwelo& contatori_;
     LettureKwelo& letture_;

@@ -297,9 +297,12 @@ void Expo_Dat::Form_Load() {
 bool Expo_Dat::Leggi_Parametri_Programma() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = apriRecordParametriExport(suite, codRec_, parametriPredefiniti(codRec_));
-    if (!letto)
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         return false;
-    copia_ = *letto;
+    }
+    copia_ = letto.valore;
     const ParametriTrasferimento p = ParametriTrasferimento::decodifica(copia_);
     for (int n = 1; n <= ParametriTrasferimento::kCaselle; ++n) {
         txParTra_[static_cast<size_t>(n)]->setText(p[n]);

@@ -166,7 +166,10 @@ struct ScansionePrimaNota::Dati {
     DbError leggiTestate(const Parametri& periodo);
     // The run's master data and the period's rows, or the failure under its routine.
     std::optional<Fallimento> carica(const Parametri& periodo);
-    AnagraficaTrasferimento anagrafica(const QString& codice);
+    // The master row of a host code, read once; a failure unreported and not kept.
+    Lettura<AnagraficaTrasferimento> anagrafica(const QString& codice);
+    // The master row for the records, a failed read told at once and taken as none.
+    AnagraficaTrasferimento anagraficaDelRecord(const QString& codice);
     qint16 Filtra_Testate_Documenti(const TestataPrimaNota& testata) const;
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
     qint16 Verifica_Cli_For(const QString& inCf, const QString& codQ, QString& codF);
@@ -209,7 +212,7 @@ std::optional<Fallimento> ScansionePrimaNota::Dati::carica(const Parametri& peri
                 return Fallimento{QStringLiteral("Verifica_Rec_Su_TAB_EXPORT"), letti.errore};
             collegamenti.insert(tipo, std::move(letti.valore));
         }
-        ditta = anagrafica(host.aziendaSel);
+        ditta = anagraficaDelRecord(host.aziendaSel);
     }
     // 0 code, 1 kind of VAT operation, 2 description
     DbError errore = host.archiviComuni().scorriQuery(
@@ -250,15 +253,21 @@ std::optional<Fallimento> ScansionePrimaNota::Dati::carica(const Parametri& peri
     return std::nullopt;
 }
 
-AnagraficaTrasferimento ScansionePrimaNota::Dati::anagrafica(const QString& codice) {
+Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Dati::anagrafica(const QString& codice) {
     if (const auto letta = soggetti.constFind(codice); letta != soggetti.cend())
-        return *letta;
+        return {Esito::kTrovato, *letta};
     const auto r = cache.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok()) {
-        riporta(QStringLiteral("Leggi_CA_ANAGRAFICHE_M"), r.errore);
-        return std::nullopt;
-    }
-    return *soggetti.insert(codice, anagraficaTrasferimento(r.valore));
+    if (!r.ok())
+        return Lettura<AnagraficaTrasferimento>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE_M"),
+                                                         r.errore);
+    return {Esito::kTrovato, *soggetti.insert(codice, anagraficaTrasferimento(r.valore))};
+}
+
+AnagraficaTrasferimento ScansionePrimaNota::Dati::anagraficaDelRecord(const QString& codice) {
+    auto letta = anagrafica(codice);
+    if (letta.errore())
+        ValoriHost::riporta(host, letta.fallimento);
+    return std::move(letta.valore);
 }
 
 qint16 ScansionePrimaNota::Dati::Filtra_Testate_Documenti(const TestataPrimaNota& testata) const {
@@ -317,7 +326,8 @@ qint16 ScansionePrimaNota::Dati::Verifica_Cli_For(const QString& inCf, const QSt
     scritti.insert(codice);
     codiciAggiunti.append({punt, codice});
     const int rec = ++nRec[static_cast<size_t>(punt)];
-    scriviRecord(punt, rec, Prepara_Record_CliFor(dialoghi(), anagrafica(codQ), codQ, codF));
+    scriviRecord(punt, rec,
+                 Prepara_Record_CliFor(dialoghi(), anagraficaDelRecord(codQ), codQ, codF));
     return 0;
 }
 
@@ -400,7 +410,7 @@ qint16 ScansionePrimaNota::Dati::registrazioneCoge(const TestataPrimaNota& testa
                 const QString& codQ = *riga.codClifor;
                 if (Verifica_Cli_For(riga.indClifor.value_or(QString()), codQ, soggetto) != 0)
                     return 1;
-                anagraficaSoggetto = anagrafica(codQ);
+                anagraficaSoggetto = anagraficaDelRecord(codQ);
             }
             const bool inDare = riga.lato == QStringLiteral("D");
             movimenti << Prepara_Record_MOVIM(dialoghi(), ditta, anagraficaSoggetto, partita, conto,
@@ -441,7 +451,7 @@ void ScansionePrimaNota::Dati::registrazionePrimaNota(const TestataPrimaNota& te
             continue;
         }
         const AnagraficaTrasferimento soggetto =
-            riga.codClifor ? anagrafica(cliente) : AnagraficaTrasferimento();
+            riga.codClifor ? anagraficaDelRecord(cliente) : AnagraficaTrasferimento();
         const auto c = causali.constFind(riga.codCaucon.value_or(QString()).toUpper());
         const QString linea = Prepara_Record_MOVIM_OWKA(
             dialoghi(), stato.caselle[ParametriTrasferimento::kSeparatore], soggetto,

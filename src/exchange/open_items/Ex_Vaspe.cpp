@@ -249,12 +249,14 @@ QVBoxLayout* Ex_Vaspe::costruisciPulsanti() {
 void Ex_Vaspe::Form_Load() {
     direzione_->opzione(1)->setChecked(true);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const std::optional<ParametriRaccolta> letti = apriParametriRaccolta(suite);
-    if (!letti) {
+    const Lettura<ParametriRaccolta> letti = apriParametriRaccolta(suite);
+    if (!letti.trovato()) {
+        if (letti.errore())
+            TestiSuite::riporta(suite, letti.fallimento);
         caricata_ = false;
         return;
     }
-    parametri_ = *letti;
+    parametri_ = letti.valore;
     mostraParametri();
     for (int n = 1; n <= 3; ++n)
         casella(n)->setEnabled(false);

@@ -68,7 +68,7 @@ void ParametriRaccolta::codifica(VettoreParametri& vettore) const {
         vettore[kCampoPrimoLibero + i] = liberi[i];
 }
 
-std::optional<ParametriRaccolta> apriParametriRaccolta(ContestoSuite& contesto) {
+Lettura<ParametriRaccolta> apriParametriRaccolta(ContestoSuite& contesto) {
     // The defaults, the code lists of the causals and the free fields left empty.
     const ParametriRaccolta predefiniti;
     VettoreParametri nuovo{};
@@ -76,11 +76,11 @@ std::optional<ParametriRaccolta> apriParametriRaccolta(ContestoSuite& contesto) 
     nuovo[kCampoNazioni] = predefiniti.nazioni[0];
     nuovo[kCampoApertura].clear();
     nuovo[kCampoChiusura].clear();
-    const std::optional<VettoreParametri> letto =
+    const Lettura<VettoreParametri> letto =
         apriRecordParametriExport(contesto, kRecordRaccolta, nuovo);
-    if (!letto)
-        return std::nullopt;
-    return ParametriRaccolta::decodifica(*letto);
+    if (!letto.trovato())
+        return {letto.esito, {}, letto.fallimento};
+    return {Esito::kTrovato, ParametriRaccolta::decodifica(letto.valore)};
 }
 
 DbError salvaParametriRaccolta(Db& azienda, const ParametriRaccolta& parametri) {

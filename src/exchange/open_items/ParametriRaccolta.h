@@ -51,8 +51,8 @@ struct ParametriRaccolta {
 
 // The record as the window opens it: XX_PAR_EXPORT created when missing, a missing record
 // inserted with its defaults (campo_02 to campo_04 empty, Null where it has no default), each
-// then read once more. nullopt after one report when it still cannot be read.
-std::optional<ParametriRaccolta> apriParametriRaccolta(ContestoSuite& contesto);
+// then read once more. The failure for the window to report when it still cannot be read.
+Lettura<ParametriRaccolta> apriParametriRaccolta(ContestoSuite& contesto);
 
 // Writes the record from the window's copy with mode 1; the failure for the caller to report
 // under kRoutineScriveExport.

@@ -5,7 +5,7 @@
 #include "platform/Db.h"
 #include "suitedb/RecordParametri.h"
 
-std::optional<VettoreParametri> apriRecordImportListini(ContestoSuite& contesto) {
+Lettura<VettoreParametri> apriRecordImportListini(ContestoSuite& contesto) {
     return apriRecordParametriExportCon(contesto, kRecordImportListini, [](Db& azienda) {
         VettoreParametri precedente{};
         const auto letto =

@@ -90,17 +90,23 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
         esito.Msg = messaggio;
         return esito;
     };
+    // A read that failed stops the row; its report goes before the writers' (it used to be
+    // shown at the rollback, before them).
+    const auto letturaFallita = [&](const Fallimento& fallimento, const QString& messaggio) {
+        esito.Riporti.prepend(riportoDi(fallimento));
+        return fallito(messaggio);
+    };
     const Presenza articolo = presenti ? presenti->articolo(a.codice) : Presenza::DaLeggere;
     bool esiste = articolo == Presenza::Si;
     if (articolo == Presenza::DaLeggere) {
         const auto letto =
             cache ? cache->Leggi_MG_ArtBase(a.codice, 0) : Leggi_MG_ArtBase(contesto, a.codice, 0);
-        if (letto.errore()) {
-            ValoriHost::riporta(contesto, letto.fallimento);
-            return fallito(testoRiporto(
-                FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
-                QStringLiteral("0"), QStringLiteral("lettura non riuscita in MG_ARTBASE")));
-        }
+        if (letto.errore())
+            return letturaFallita(
+                letto.fallimento,
+                testoRiporto(FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
+                             QStringLiteral("0"),
+                             QStringLiteral("lettura non riuscita in MG_ARTBASE")));
         esiste = letto.trovato();
     }
     if (stato.Ins_Articoli && !esiste) {
@@ -131,11 +137,10 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
     if (!a.prezzo.isEmpty()) {
         const auto listino = cache ? cache->Leggi_ID_PZ_LISTINI(a.listino, 1)
                                    : Leggi_ID_PZ_LISTINI(contesto, a.listino, 1);
-        if (listino.errore()) {
-            ValoriHost::riporta(contesto, listino.fallimento);
-            return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
-                           QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
-        }
+        if (listino.errore())
+            return letturaFallita(listino.fallimento,
+                                  QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
+                                      QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
         if (listino.trovato()) {
             const double prezzo = a.prezzo.toDouble();
             const Presenza presente = presenti ? presenti->prezzo(a.codice) : Presenza::DaLeggere;
@@ -145,11 +150,11 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                                                                      QStringLiteral("000"), 0)
                                         : Leggi_PZ_PREZZIBASE(contesto, a.codice, a.listino,
                                                               QStringLiteral("000"), 0);
-                if (base.errore()) {
-                    ValoriHost::riporta(contesto, base.fallimento);
-                    return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
-                                   QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
-                }
+                if (base.errore())
+                    return letturaFallita(
+                        base.fallimento,
+                        QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
+                            QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
                 trovato = base.trovato();
             }
             if (trovato) {
@@ -180,7 +185,7 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
         if (presente == Presenza::DaLeggere) {
             const auto letto = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto, a.barcode);
             if (letto.errore())
-                ValoriHost::riporta(contesto, letto.fallimento);
+                return letturaFallita(letto.fallimento, noBarcode);
             alias = letto.esito;
         }
         if (alias == Esito::kErroreDb)

@@ -230,11 +230,13 @@ QGroupBox* q_ImpLis::costruisciTipoImportazione() {
 void q_ImpLis::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = apriRecordImportListini(suite);
-    if (!letto) {
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
-    copia_ = *letto;
+    copia_ = letto.valore;
     const BoxImportListini box = boxDaRecordImportListini(copia_);
     for (int i = 0; i <= 7; ++i)
         Tx_Par_Tra_[std::size_t(i)]->setText(box[std::size_t(i)]);

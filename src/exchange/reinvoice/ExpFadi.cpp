@@ -122,11 +122,13 @@ void ExpFadi::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     bool creato = false;
     const auto letto = apriParametriRifatturazione(suite, modo_, creato);
-    if (!letto) {
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
-    copia_ = *letto;
+    copia_ = letto.valore;
     CorniceExport& c = *cornice_;
     c.carica(hostFadi(), creato);
     Configura_Tipo_Fatturazione(creato);

@@ -68,7 +68,7 @@ VettoreParametri recordDaCaselle(const CaselleRifatturazione& c, const VettorePa
     return r;
 }
 
-std::optional<VettoreParametri>
+Lettura<VettoreParametri>
 apriParametriRifatturazione(ContestoSuite& contesto, const ModoRifatturazione& modo, bool& creato) {
     creato = false;
     return apriRecordParametriExportCon(

@@ -6,9 +6,10 @@
 //
 //   ModoRifatturazione m = modoRifatturazione(apertura.Variante_Menu);
 //   auto v = apriParametriRifatturazione(suite, m);            // default row when missing
-//   CaselleRifatturazione c = caselleDaRecord(*v);
+//   CaselleRifatturazione c = caselleDaRecord(v.valore);
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/Esito.h"
 #include "platform/DbError.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -69,9 +70,9 @@ CaselleRifatturazione caselleDaRecord(const VettoreParametri& record);
 VettoreParametri recordDaCaselle(const CaselleRifatturazione& c, const VettoreParametri& caricato);
 
 // The mode's record as the window opens it: the tables and the default row created once each;
-// nullopt when it still cannot be read (already reported).
-std::optional<VettoreParametri>
-apriParametriRifatturazione(ContestoSuite& contesto, const ModoRifatturazione& modo, bool& creato);
+// the failure for the window to report when it still cannot be read.
+Lettura<VettoreParametri> apriParametriRifatturazione(ContestoSuite& contesto,
+                                                      const ModoRifatturazione& modo, bool& creato);
 // A save: fields 1 to 10 of the record with one UPDATE. The failure unreported.
 DbError salvaParametriRifatturazione(Db& azienda, const QString& codRec,
                                      const VettoreParametri& record);

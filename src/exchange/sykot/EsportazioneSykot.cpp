@@ -7,6 +7,7 @@
 #include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
 #include "exchange/sykot/DifferenzeSykot.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/CorniceExport.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
@@ -96,11 +97,22 @@ struct CorsaSykot {
         inizioClienti = QFileInfo(clienti.percorso()).size();
         inizioDocumenti = QFileInfo(documenti.percorso()).size();
     }
+    // The run's report of a failure a reader gave back: at once, as no claim is open while the
+    // run reads and builds its records (after the rollback, were one open).
+    void riporta(const Fallimento& fallimento) const { ValoriHost::riporta(host, fallimento); }
     bool ferma(QString testo) {
         interruzione = std::move(testo);
         return false;
     }
 };
+
+// The customer as the run takes it, a failed read shown at once.
+ClienteSykot clienteDellaCorsa(const CorsaSykot& c, const QString& codice) {
+    auto letto = c.letture.cliente(codice);
+    if (letto.errore())
+        c.riporta(letto.fallimento);
+    return std::move(letto.valore);
+}
 
 // Writes the customer's record. A title is cleared by the run the first time the customer is
 // written, where it still holds the title read, in a transaction committed once the record is
@@ -110,7 +122,7 @@ bool scriviCliente(CorsaSykot& c, const QString& codice, const QString& riga, bo
     scritto = false;
     if (c.presiAltrove.contains(codice))
         return true;
-    const QString titolo = c.letture.cliente(codice).titoloLetto;
+    const QString titolo = clienteDellaCorsa(c, codice).titoloLetto;
     const bool daPrendere = !titolo.isEmpty() && !c.codiciPresi.contains(codice);
     if (daPrendere) {
         switch (c.marca.prendi({codice, titolo})) {
@@ -188,7 +200,10 @@ bool esaminaClienti(CorsaSykot& c) {
     for (const auto& [codice, esterno] : clienti) {
         if (!prefisso.isEmpty() && (esterno.isNull() || !Db::testo(esterno).startsWith(prefisso)))
             continue;
-        if (!c.letture.Leggi_CA_ANAGRAFICHE(codice, 1).trovato())
+        const auto anagrafica = c.letture.Leggi_CA_ANAGRAFICHE(codice, 1);
+        if (anagrafica.errore())
+            c.riporta(anagrafica.fallimento);
+        if (!anagrafica.trovato())
             continue;
         const RecordSykot rec = c.costruttore.Prepara_Record(c.s.tipoRecord, codice);
         if (rec.fine)
@@ -220,7 +235,7 @@ bool testataAmmessa(CorsaSykot& c, const TestataSykot& t) {
         return false;
     const QString& prefisso = s.caselle[CampoSykot::kPrefissoClienti];
     if (!prefisso.isEmpty()) {
-        const ClienteSykot& cliente = c.letture.cliente(t.cliente);
+        const ClienteSykot cliente = clienteDellaCorsa(c, t.cliente);
         if (!cliente.trovato || cliente.esterno.isEmpty() || !cliente.esterno.startsWith(prefisso))
             return false;
     }
@@ -237,7 +252,9 @@ bool rigaAmmessa(CorsaSykot& c, const RigaSykot& r) {
     const QString& gruppo = c.s.caselle[CampoSykot::kGruppoMerceologico];
     if (!gruppo.isEmpty()) {
         const auto g = c.letture.gruppoArticolo(r.articolo);
-        if (!g || *g != gruppo)
+        if (g.errore())
+            c.riporta(g.fallimento);
+        if (!g.trovato() || g.valore != gruppo)
             return false;
     }
     return true;
@@ -265,7 +282,7 @@ bool chiudiDocumento(CorsaSykot& c, const TestataSykot& t, const QList<RecordSyk
         ++c.contatori.contaRecord[2];
         c.listato.Stampa_Riga(d2.rigaStampa);
     }
-    const QString titolo = c.letture.cliente(t.cliente).titolo;
+    const QString titolo = clienteDellaCorsa(c, t.cliente).titolo;
     if (titolo.isEmpty() || !kTipiClienteRun.contains(titolo))
         return true;
     const RecordSykot cl = c.costruttore.Prepara_Record(titolo, t.cliente);

@@ -56,11 +56,13 @@ void ExpSykot::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     bool creato = false;
     const auto letto = apriParametriSykot(suite, creato);
-    if (!letto) {
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (!letto.trovato()) {
         caricata_ = false;
         return;
     }
-    copia_ = *letto;
+    copia_ = letto.valore;
     CorniceExport& c = *cornice_;
     for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
         c.casella(n)->setText(copia_[static_cast<size_t>(n)]);

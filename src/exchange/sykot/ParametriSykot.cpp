@@ -12,7 +12,7 @@ DbError inserisciRecordSykot(Db& azienda) {
         .errore;
 }
 
-std::optional<VettoreParametri> apriParametriSykot(ContestoSuite& contesto, bool& creato) {
+Lettura<VettoreParametri> apriParametriSykot(ContestoSuite& contesto, bool& creato) {
     creato = false;
     return apriRecordParametriExportCon(
         contesto, kRecordSykot,

@@ -7,12 +7,11 @@
 //   NomeFileSykot n = Crea_Nome_File("EXPO", "1234", "007");   // "EXPO1234.008", "008"
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/Esito.h"
 #include "platform/DbError.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
-
-#include <optional>
 
 class Db;
 
@@ -36,9 +35,9 @@ inline constexpr int kTuttiDepositi = 14;
 // The default row: the description, fields 2 to 10 empty texts, 11 to 15 Null.
 DbError inserisciRecordSykot(Db& azienda);
 
-// The record as the window opens it (tables and default row created once each); nullopt when
-// it still cannot be read, after the report. creato: the default row went in now.
-std::optional<VettoreParametri> apriParametriSykot(ContestoSuite& contesto, bool& creato);
+// The record as the window opens it (tables and default row created once each); not found
+// when it still cannot be read, a failure unreported. creato: the default row went in now.
+Lettura<VettoreParametri> apriParametriSykot(ContestoSuite& contesto, bool& creato);
 
 // A save: fields 1 to 14 from the boxes, campo_15 as stored. The failure unreported.
 DbError salvaParametriSykot(Db& azienda, const VettoreParametri& caselle);

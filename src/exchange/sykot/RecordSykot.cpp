@@ -276,48 +276,48 @@ void LettureSykot::ricordaAnagrafica(const QString& codice,
     anagrafiche_.insert(codice, valori);
 }
 
-const ClienteSykot& LettureSykot::cliente(const QString& codice) {
-    auto it = clienti_.find(codice);
-    if (it != clienti_.end())
-        return *it;
+Lettura<ClienteSykot> LettureSykot::cliente(const QString& codice) {
+    if (const auto it = clienti_.constFind(codice); it != clienti_.constEnd())
+        return {it->trovato ? Esito::kTrovato : Esito::kNonTrovato, *it};
     ClienteSykot c;
     const auto r = host_.azienda.primaRiga(
         QStringLiteral("SELECT cod_esterno, cod_titolo, Cod_Pag FROM CO_CLIFOR "
                        "WHERE cod_clifor = ? AND ind_clifor = 'C'"),
         {codice});
-    if (!r.ok())
-        host_.dialoghi.erroreSub(QStringLiteral("Leggi_CO_CLIFOR"), r.errore);
-    else if (r.valore) {
+    if (r.ok() && r.valore) {
         c.trovato = true;
         c.esterno = Db::testo(r.valore->value(0)).trimmed();
         c.titoloLetto = Db::testo(r.valore->value(1));
         c.titolo = c.titoloLetto.trimmed();
         c.pagamento = Db::testo(r.valore->value(2)).trimmed();
     }
-    return *clienti_.insert(codice, c);
+    clienti_.insert(codice, c);
+    if (!r.ok())
+        return Lettura<ClienteSykot>::fallita(QStringLiteral("Leggi_CO_CLIFOR"), r.errore, c);
+    return {c.trovato ? Esito::kTrovato : Esito::kNonTrovato, c};
 }
 
-std::optional<QString> LettureSykot::gruppoArticolo(const QString& articolo) {
+Lettura<QString> LettureSykot::gruppoArticolo(const QString& articolo) {
     const auto l = cache_.Leggi_MG_ArtBase(articolo, 7);
     if (l.errore())
-        ValoriHost::riporta(cache_.contesto(), l.fallimento);
+        return l.fallitaCome<QString>();
     if (!l.trovato())
-        return std::nullopt;
-    return Db::testo(l.valore).trimmed();
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, Db::testo(l.valore).trimmed()};
 }
 
-std::optional<qint64> LettureSykot::aliquotaIva(const QString& codice) {
+Lettura<std::optional<qint64>> LettureSykot::aliquotaIva(const QString& codice) {
     const auto it = aliquote_.constFind(codice);
     if (it != aliquote_.constEnd())
-        return *it;
+        return {Esito::kTrovato, *it};
     std::optional<qint64> aliquota;
     const auto l = Leggi_CA_IVA(host_, 0, codice, 0);
-    if (l.errore())
-        ValoriHost::riporta(host_, l.fallimento);
     if (l.trovato())
         aliquota = milionesimiDaTesto(l.valore).value_or(0);
     aliquote_.insert(codice, aliquota);
-    return aliquota;
+    if (l.errore())
+        return l.fallitaCome<std::optional<qint64>>(aliquota);
+    return {Esito::kTrovato, aliquota};
 }
 
 Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id) {
@@ -330,11 +330,8 @@ Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
         return l;
     }
     const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok()) {
-        host_.dialoghi.erroreSub(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-        l.esito = Esito::kErroreDb;
-        return l;
-    }
+    if (!r.ok())
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
     if (!r.valore) {
         l.esito = Esito::kNonTrovato;
         return l;
@@ -357,11 +354,8 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prg
         QStringLiteral("SELECT val_lordo_merce, val_netto_merce, val_tot_iva, Cod_Pag "
                        "FROM VN_DOCUMENTO WHERE prg_movimento = ?"),
         {prgMovimento});
-    if (!r.ok()) {
-        host.dialoghi.erroreSub(QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
-        l.esito = Esito::kErroreDb;
-        return l;
-    }
+    if (!r.ok())
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
     if (!r.valore) {
         l.esito = Esito::kNonTrovato;
         return l;
@@ -460,7 +454,10 @@ RecordSykot CostruttoreSykot::Prepara_Record(const QString& tipo, const QString&
 RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice) {
     RecordSykot r;
     const auto anagrafica = [&](qint16 id) {
-        return letture_.Leggi_CA_ANAGRAFICHE(codice, id).valore;
+        const auto l = letture_.Leggi_CA_ANAGRAFICHE(codice, id);
+        if (l.errore())
+            l.fallimento.riporta(letture_.host().dialoghi);
+        return l.valore;
     };
     const auto classe = [&](int da) -> std::optional<QString> {
         // Each of the four fields asks on its own when the link is missing.
@@ -532,7 +529,10 @@ RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice
         }
         case 18: {
             tipoCampo = 1;
-            const QString pagamento = letture_.cliente(codice).pagamento;
+            const auto cliente = letture_.cliente(codice);
+            if (cliente.errore())
+                cliente.fallimento.riporta(letture_.host().dialoghi);
+            const QString pagamento = cliente.valore.pagamento;
             if (!collegamento(QLatin1Char('P'), pagamento, codice, kTitoloFileExport, v)) {
                 r.fine = true;
                 return r;
@@ -574,7 +574,10 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
                     arrotondaSykot(prodotto - ProdottoSykot(*riga->valoreMerce) * kMilione,
                                    ProdottoSykot(10000000000LL)));
             }
-            const auto aliquota = letture_.aliquotaIva(riga->codiceIva);
+            const auto letta = letture_.aliquotaIva(riga->codiceIva);
+            if (letta.errore())
+                ValoriHost::riporta(letture_.host(), letta.fallimento);
+            const std::optional<qint64>& aliquota = letta.valore;
             if (!aliquota) {
                 if (!contatori_.ivaSegnalate.contains(riga->codiceIva)) {
                     contatori_.ivaSegnalate.insert(riga->codiceIva);

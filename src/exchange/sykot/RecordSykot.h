@@ -98,17 +98,19 @@ public:
     const ContestoHost& host() const { return host_; }
     const CollegamentiSykot& collegamenti() const { return collegamenti_; }
 
-    // The customer (kind "C"); a failed read is reported and reads as not found.
-    const ClienteSykot& cliente(const QString& codice);
+    // The customer (kind "C"). No reader below shows its failure: it comes back with the value
+    // the run takes; a failed read of a customer is kept as not found, its failure given once.
+    Lettura<ClienteSykot> cliente(const QString& codice);
     void ricordaCliente(const QString& codice, const ClienteSykot& cliente);
     bool clienteLetto(const QString& codice) const { return clienti_.contains(codice); }
     // The master record of a code read by a scan (nullopt: none), for Leggi_CA_ANAGRAFICHE.
     void ricordaAnagrafica(const QString& codice, const std::optional<AnagraficaSykot>& valori);
     bool anagraficaLetta(const QString& codice) const { return anagrafiche_.contains(codice); }
-    // The article's goods group; nullopt when the article is missing.
-    std::optional<QString> gruppoArticolo(const QString& articolo);
-    // The rate of a VAT code in millionths; nullopt when CA_IVA has no such code.
-    std::optional<qint64> aliquotaIva(const QString& codice);
+    // The article's goods group; Esito 1 when the article is missing.
+    Lettura<QString> gruppoArticolo(const QString& articolo);
+    // The rate of a VAT code in millionths; nullopt when CA_IVA has no such code (a failed
+    // read kept so, its failure given once).
+    Lettura<std::optional<qint64>> aliquotaIva(const QString& codice);
     // Leggi_CA_ANAGRAFICHE of the window: selectors 1 to 9.
     Lettura<QString> Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id);
 
@@ -123,7 +125,8 @@ private:
 };
 
 // Leggi_VN_DOCUMENTO of the window: 1 gross goods value, 2 its discount (gross less net),
-// 3 VAT total, 4 payment code; another selector "". Esito 1 without a row.
+// 3 VAT total, 4 payment code; another selector "". Esito 1 without a row; the failure
+// unreported.
 Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prgMovimento,
                                     qint16 selettore);
 

@@ -252,6 +252,9 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
             esito.scritta = std::move(scritta);
             return false;
         }
+        // A written footer whose party could not be read: shown after the rollback, and the
+        // DDT does not commit.
+        riportaEsito(contesto, scritta);
         return true;
     };
     r.numeroDocumento = numeroContatori(d.numero);
@@ -293,27 +296,30 @@ ClienteTerminale clienteTerminale(const ContestoHost& contesto, const QString& c
     return c;
 }
 
-// The terminal named by the file: its references and gift codes; false when the window does
-// not list it (told).
-bool terminaleDelFile(const ContestoHost& contesto, StatoAcquisizione& stato, const QString& codice,
-                      Dialoghi& dialoghi, const QString& titolo) {
+// The terminal named by the file: its references and gift codes. false when the window does
+// not list it (told); a failed read of its row comes back with true, the run going on.
+Lettura<bool> terminaleDelFile(const ContestoHost& contesto, StatoAcquisizione& stato,
+                               const QString& codice, Dialoghi& dialoghi, const QString& titolo) {
     if (codice.isEmpty() || !stato.terminali.contains(codice)) {
         dialoghi.informazione(QStringLiteral("il file si riferisce al terminale <") + codice +
                                   QStringLiteral("> non presente nella lista dei terminali. "
                                                  "Impossibile proseguire"),
                               titolo);
-        return false;
+        return {Esito::kTrovato, false};
     }
     stato.Terminale = codice;
     stato.terminaleTrovato = true;
     ContestoSuite suite = contestoSuite(contesto);
     RecordTerminale t;
-    if (Leggi_Leggi_XX_TAB_TERMINALI(suite, codice, t) == 0) {
+    const auto letto = Leggi_Leggi_XX_TAB_TERMINALI(suite, codice, t);
+    if (letto.errore())
+        return letto.fallitaCome<bool>(true);
+    if (letto.trovato()) {
         stato.Dati_Terminale = t.lista1;
         stato.Lb_DDT = {t.lista1[8], t.lista1[6], t.lista2[1],
                         t.lista1[9], t.lista1[7], t.lista2[2]};
     }
-    return true;
+    return {Esito::kTrovato, true};
 }
 
 } // namespace
@@ -333,7 +339,10 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
     const auto file = DocumentiTerminale::leggi(sorgente.contenuto);
     if (file.terminale.isEmpty() && file.documenti.isEmpty())
         return;
-    if (!terminaleDelFile(contesto, stato, file.terminale, dialoghi, titolo))
+    const auto terminale = terminaleDelFile(contesto, stato, file.terminale, dialoghi, titolo);
+    if (terminale.errore())
+        ValoriHost::riporta(contesto, terminale.fallimento);
+    if (!terminale.valore)
         return;
 
     CacheLetture cache(contesto);

@@ -360,7 +360,9 @@ void FileTerminali::Genera_file_DatiTerm(const QString& terminale, const QString
     const QString generatore = QStringLiteral("Genera_file_DatiTerm");
     RecordTerminale t;
     ContestoSuite suite = contestoSuite(host_);
-    Leggi_Leggi_XX_TAB_TERMINALI(suite, terminale, t);
+    const auto letto = Leggi_Leggi_XX_TAB_TERMINALI(suite, terminale, t);
+    if (letto.errore())
+        ValoriHost::riporta(host_, letto.fallimento);
     Dep_Lav = t.cod_dep_ter;
     ValoriTerminali v{terminale,      t.cod_dep_ter, t.targa_ter, t.cod_ven_ter,
                       t.nome_ven_ter, t.lista1[0],   t.lista1[1], t.lista1[2],

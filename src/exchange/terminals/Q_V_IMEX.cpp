@@ -343,11 +343,13 @@ void Q_V_IMEX::Form_Load() {
     direzione_->opzione(1)->setChecked(true);
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
     const auto letto = apriParametriVexo(s);
-    if (!letto || Crea_Tabelle_VEXO(s) != 0) {
+    if (letto.errore())
+        TestiSuite::riporta(s, letto.fallimento);
+    if (!letto.trovato() || Crea_Tabelle_VEXO(s) != 0) {
         caricata_ = false;
         return;
     }
-    copia_ = *letto;
+    copia_ = letto.valore;
     for (int n = 1; n <= 10; ++n) {
         QLineEdit* box = txParTra_[static_cast<size_t>(n)];
         box->setText(copia_[static_cast<size_t>(n)]);
@@ -421,7 +423,10 @@ void Q_V_IMEX::Ter_Sel_LostFocus() {
         return;
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
     RecordTerminale t;
-    if (Leggi_Leggi_XX_TAB_TERMINALI(s, codice, t) != 0)
+    const auto letto = Leggi_Leggi_XX_TAB_TERMINALI(s, codice, t);
+    if (letto.errore())
+        TestiSuite::riporta(s, letto.fallimento);
+    if (!letto.trovato())
         return;
     std::ranges::copy(t.lista1, Dati_Terminale_.begin());
     lbDdt_[1]->setText(t.lista1[6]);

@@ -169,7 +169,10 @@ void Q_V_TB_P::costruisci() {
 void Q_V_TB_P::Form_Load() {
     cornice_.apri(false, true);
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
-    if (!apriParametriVexo(s) || Crea_Tabelle_VEXO(s) != 0) {
+    const auto letto = apriParametriVexo(s);
+    if (letto.errore())
+        TestiSuite::riporta(s, letto.fallimento);
+    if (!letto.trovato() || Crea_Tabelle_VEXO(s) != 0) {
         caricata_ = false;
         return;
     }
@@ -196,7 +199,10 @@ void Q_V_TB_P::Pulisci_Campi_Terminale() {
 qint16 Q_V_TB_P::Visualizza_Cod_Rec(const QString& codice) {
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
     RecordTerminale t;
-    const qint16 esito = Leggi_Leggi_XX_TAB_TERMINALI(s, codice, t);
+    const auto letto = Leggi_Leggi_XX_TAB_TERMINALI(s, codice, t);
+    if (letto.errore())
+        TestiSuite::riporta(s, letto.fallimento);
+    const qint16 esito = letto.esito;
     cod_[0]->setText(t.cod_dep_ter);
     cod_[1]->setText(t.cod_ven_ter);
     cod_[2]->setText(t.new_cli_ter);

@@ -82,8 +82,9 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerm
     ValoriFormaRidotta valori;
     valori.pagamento = piede.pagamento;
     valori.lingua = QStringLiteral("000");
+    std::vector<Fallimento> fallimenti;
     RigaHost riga = rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data, valori,
-                                nullptr, colonneFormaRidottaSpese());
+                                fallimenti, colonneFormaRidottaSpese());
     riga.imposta(QStringLiteral("val_lordo_merce"), piede.lordoMerce)
         .imposta(QStringLiteral("val_netto_merce"), piede.nettoMerce)
         .imposta(QStringLiteral("val_tot_imp"), piede.imponibile)
@@ -92,7 +93,10 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerm
         .imposta(QStringLiteral("val_tot_dapag"), piede.totale)
         .imposta(QStringLiteral("val_tot_doc_azi"), 0)
         .imposta(QStringLiteral("flg_spese_inc"), piede.speseIncasso.trimmed());
-    return scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
+    // The party's failure (its values left empty) goes first, the row's own after it.
+    EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
+    esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+    return esito;
 }
 
 } // namespace AcquisizioneTerminale

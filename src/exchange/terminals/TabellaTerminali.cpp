@@ -52,7 +52,7 @@ VettoreParametri parametriVexoPredefiniti() {
     return v;
 }
 
-std::optional<VettoreParametri> apriParametriVexo(ContestoSuite& contesto) {
+Lettura<VettoreParametri> apriParametriVexo(ContestoSuite& contesto) {
     return apriRecordParametriExport(contesto, kRecordVexo, parametriVexoPredefiniti());
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "core/StampaTabella.h"
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 #include "platform/DbError.h"
 
@@ -22,8 +23,8 @@ inline const QString kRecordVexo = QStringLiteral("009");
 // The row a company without record "009" gets: the description and empty texts.
 VettoreParametri parametriVexoPredefiniti();
 // Record "009" as a terminal window opens it: the table and the row made when missing, each
-// tried once; nullopt when it still cannot be read (already reported).
-std::optional<VettoreParametri> apriParametriVexo(ContestoSuite& contesto);
+// tried once; the failure for the window to report when it still cannot be read.
+Lettura<VettoreParametri> apriParametriVexo(ContestoSuite& contesto);
 // Fields 1 to 10 from the boxes, 11 to 15 as read; the failure returned.
 DbError salvaParametriVexo(Db& azienda, const VettoreParametri& letti,
                            const std::array<QString, 11>& caselle);

@@ -339,16 +339,14 @@ Lettura<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QS
     return {Esito::kTrovato, t};
 }
 
-RifiutoDdt controllaDdt(const ContestoHost& contesto, const TestataDdtAcqua& testata,
-                        const QString& tipoDocumento) {
+Lettura<RifiutoDdt> controllaDdt(const ContestoHost& contesto, const TestataDdtAcqua& testata,
+                                 const QString& tipoDocumento) {
     if (testata.cod_tipodoc.compare(tipoDocumento, Qt::CaseSensitive) != 0)
-        return RifiutoDdt::TipoDiverso;
+        return {Esito::kTrovato, RifiutoDdt::TipoDiverso};
     const Lettura<QString> fatturato = Leggi_VN_DOCUMENTO(contesto, 19, testata.Prg_Movimento);
-    if (fatturato.errore()) {
-        ValoriHost::riporta(contesto, fatturato.fallimento);
-        return RifiutoDdt::ErroreLettura;
-    }
-    return fatturato.trovato() ? RifiutoDdt::Fatturato : RifiutoDdt::Nessuno;
+    if (fatturato.errore())
+        return fatturato.fallitaCome<RifiutoDdt>(RifiutoDdt::Nessuno);
+    return {Esito::kTrovato, fatturato.trovato() ? RifiutoDdt::Fatturato : RifiutoDdt::Nessuno};
 }
 
 QString messaggioTipoDiverso(const QString& tipoDocumento) {

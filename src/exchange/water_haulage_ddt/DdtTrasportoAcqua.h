@@ -93,10 +93,11 @@ Lettura<TestataDdtAcqua> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QS
                                           const QString& numero, const QString& serie,
                                           const QString& cliente);
 
-// Why a head found is not listed: "" when its rows can be listed.
-enum class RifiutoDdt { Nessuno, TipoDiverso, Fatturato, ErroreLettura };
-RifiutoDdt controllaDdt(const ContestoHost& contesto, const TestataDdtAcqua& testata,
-                        const QString& tipoDocumento);
+// Why a head found is not listed: Nessuno when its rows can be listed; kErroreDb with the
+// failure of the invoice lookup, unreported.
+enum class RifiutoDdt { Nessuno, TipoDiverso, Fatturato };
+Lettura<RifiutoDdt> controllaDdt(const ContestoHost& contesto, const TestataDdtAcqua& testata,
+                                 const QString& tipoDocumento);
 QString messaggioTipoDiverso(const QString& tipoDocumento);
 
 // One row of the list: its numbers, its article and its line.

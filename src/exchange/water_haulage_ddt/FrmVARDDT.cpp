@@ -519,14 +519,17 @@ EsitoRegola FrmVARDDT::uscitaNumero() {
         return e;
     }
     movimento_ = testata_->Prg_Movimento;
-    switch (DdtAcqua::controllaDdt(host, *testata_, parametri_.tipoDocumento)) {
+    const auto rifiuto = DdtAcqua::controllaDdt(host, *testata_, parametri_.tipoDocumento);
+    if (rifiuto.errore()) {
+        rifiuto.fallimento.riporta(suite_.dialoghi);
+        return e;
+    }
+    switch (rifiuto.valore) {
     case DdtAcqua::RifiutoDdt::TipoDiverso:
         e.messaggio = DdtAcqua::messaggioTipoDiverso(parametri_.tipoDocumento);
         return e;
     case DdtAcqua::RifiutoDdt::Fatturato:
         e.messaggio = QStringLiteral("Documento già Fatturato.");
-        return e;
-    case DdtAcqua::RifiutoDdt::ErroreLettura:
         return e;
     case DdtAcqua::RifiutoDdt::Nessuno:
         break;

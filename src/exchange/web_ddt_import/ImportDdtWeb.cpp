@@ -157,7 +157,8 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
         const EsitoScrittura scritta = ImportWeb::INSERT_MG_MOVMAGT(
             contesto, ddt.numero, ddt.cliente, ddt.data, qint16(ddt.data.year()), ddt.serie, tipo,
             listinoDdt, movimento, &cache);
-        if (scritta.Salta == 0)
+        // The reads' failures: shown after the rollback, they stop the commit.
+        if (riportaEsito(contesto, scritta))
             return {};
         testataFallita = true;
         messaggio = scritta.Msg;
@@ -309,13 +310,13 @@ bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, 
     return numero < stato.N_DDT[0] || numero > stato.N_DDT[1];
 }
 
-bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
-                  const std::function<void(const QString&)>& pannello) {
+EsameFileWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
+                          const std::function<void(const QString&)>& pannello) {
     stato.Num_DDT_Acquisiti = 0;
     const auto letti = leggiGruppiWeb(percorsoFileWeb(stato));
     if (letti.errore()) {
         letti.fallimento.riporta(contesto.dialoghi); // before any posting
-        return false;
+        return {false};
     }
     const QList<GruppoWeb>& gruppi = letti.valore;
     const QString serie = stato.Tx_Par_Tra[10].trimmed();
@@ -362,7 +363,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
             if (!chiedi(difetto + QStringLiteral(". il DDT n.<") + ddt.numero +
                         QStringLiteral("> del <") + ddt.dataLetta +
                         QStringLiteral("> verrà scartato.")))
-                return false;
+                return {false};
             scartato = gruppo.valore;
             continue;
         }
@@ -403,7 +404,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
             if (!chiedi(QStringLiteral("Il DDT n.<") + ddt.numero + serie +
                         QStringLiteral("> del <") + ddt.dataLetta +
                         QStringLiteral("> è già presente su q/ e quindi non verrà importato.")))
-                return false;
+                return {false};
             scartato = gruppo.valore;
             continue;
         }
@@ -415,7 +416,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
             if (esito.chiedi) {
                 if (!chiedi(QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
                             ddt.dataLetta + QStringLiteral("> verrà scartato.")))
-                    return false;
+                    return {false};
                 scartato = gruppo.valore;
             }
             continue;
@@ -433,5 +434,5 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& 
                 serie.isEmpty() ? ddt.numero : ddt.numero + QStringLiteral("/") + serie;
         }
     }
-    return true;
+    return {true};
 }

@@ -57,6 +57,9 @@ bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, 
 
 // The engine: each DDT of the file checked and posted in one transaction with what its rows
 // create; a refused DDT leaves nothing. Raises the counters of stato and boxes 2 and 3 (the last
-// DDT imported); false when the user stopped it or the file could not be read.
-bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
-                  const std::function<void(const QString&)>& pannello);
+// DDT imported).
+struct EsameFileWeb {
+    bool completato = true; // false when the user stopped it or the file could not be read
+};
+EsameFileWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
+                          const std::function<void(const QString&)>& pannello);

@@ -6,11 +6,13 @@
 #include "exchange/web_ddt_import/DifferenzeImportWeb.h"
 #include "exchange/web_ddt_import/MotoreImportWeb.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/ControlloParametri.h"
 #include "hostdocs/ListaFileImport.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -85,11 +87,13 @@ void Q_ImOlwka::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto =
         apriRecordParametriExport(suite, kRecordImportWeb, recordPredefinitoImportWeb());
-    if (!letto) {
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
-    copia_ = *letto;
+    copia_ = letto.valore;
     const BoxImportWeb box = boxDaRecordImportWeb(copia_);
     for (int i = 1; i < kBoxImportWeb; ++i)
         cornice_.imposta(i, box[std::size_t(i)]);
@@ -145,10 +149,12 @@ void Q_ImOlwka::Cmd_Salva_Click() {
     }
     cornice_.imposta(4, cartellaConSeparatore(testo(4)));
     const ContestoHost host = contestoHost(contesto_);
-    const QString messaggio = Controlla_Parametri(
+    const auto messaggio = Controlla_Parametri(
         host, GruppoAddebito{testo(6), testo(7).trimmed(), testo(8).trimmed(), testo(9).trimmed()});
-    if (!messaggio.isEmpty()) {
-        suite_.dialoghi.critico(messaggio);
+    if (!messaggio.valore.isEmpty()) {
+        if (messaggio.errore())
+            ValoriHost::riporta(host, messaggio.fallimento);
+        suite_.dialoghi.critico(messaggio.valore);
         cornice_.box(6)->setFocus();
         return;
     }

@@ -21,6 +21,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "registers/ControlliRegistro.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -509,14 +510,18 @@ void FrmRIEDAA::Leggi_Lista_MG_DEPOSITI() {
 
 void FrmRIEDAA::Assegna_Valori_a_Form_da_Rie_DAA() {
     ContestoSuite suite{stato_.connessioni.azienda(), stato_.dialoghi};
-    if (leggiParametriExportDaa(suite, parametri_) != Esito::kNonTrovato)
+    const Lettura<bool> letti = leggiParametriExportDaa(suite, parametri_);
+    if (letti.errore())
+        TestiSuite::riporta(suite, letti.fallimento);
+    if (letti.esito != Esito::kNonTrovato)
         return;
     // Par_Exp1 creates the record when it opens; one more reading once it has closed.
     {
         const auto guardia = regole_.guardia();
         contesto_.finestre().apriModale(kFinestraPar_Exp1, Apertura{}, this);
     }
-    leggiParametriExportDaa(suite, parametri_);
+    if (const auto riletti = leggiParametriExportDaa(suite, parametri_); riletti.errore())
+        TestiSuite::riporta(suite, riletti.fallimento);
 }
 
 QString FrmRIEDAA::codiceDeposito() const {
@@ -735,7 +740,8 @@ void FrmRIEDAA::Cmd_Par_Click() {
         contesto_.finestre().apriModale(kFinestraPar_Exp1, Apertura{}, this);
     }
     ContestoSuite suite{stato_.connessioni.azienda(), stato_.dialoghi};
-    leggiParametriExportDaa(suite, parametri_);
+    if (const auto letti = leggiParametriExportDaa(suite, parametri_); letti.errore())
+        TestiSuite::riporta(suite, letti.fallimento);
 }
 
 void FrmRIEDAA::closeEvent(QCloseEvent* evento) {

@@ -4,7 +4,7 @@
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/ParametriRegistroCantina.h"
 
-qint16 leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
+Lettura<bool> leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
     const LetturaParametriAccise lettura = leggiParametriAccise(contesto);
     const ParametriAccise letti =
         lettura.esito == Esito::kTrovato ? lettura.parametri : ParametriAccise{};
@@ -12,7 +12,7 @@ qint16 leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& par
     parametri.Cau_DAA = letti.causaleDaa.trimmed();
     parametri.Fl_Escluso_Acc_0 = letti.opzione(ParametriAccise::kEsclusoAccisaZero);
     parametri.Fl_No_Acc_Omaggi = letti.opzione(ParametriAccise::kNoAccisaOmaggi);
-    return lettura.esito;
+    return {lettura.esito, lettura.esito == Esito::kTrovato, lettura.fallimento};
 }
 
 Lettura<bool> leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
@@ -22,7 +22,9 @@ Lettura<bool> leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientro
         return {Esito::kNonTrovato, false};
     }
     const LetturaParametriRegistroCantina lettura = leggiParametriRegistroCantina(contesto);
-    if (lettura.esito != Esito::kTrovato) // a failed read was told by its reader
+    if (lettura.esito == Esito::kErroreDb)
+        return Lettura<bool>::fallita(lettura.fallimento, false);
+    if (lettura.esito != Esito::kTrovato)
         return {Esito::kNonTrovato, false};
     parametri.Cat_Art = lettura.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt);
     parametri.Grp_Mer = lettura.parametri.gruppoMerce();

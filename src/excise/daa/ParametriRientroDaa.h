@@ -6,7 +6,7 @@
 //
 //   ParametriRientroDaa p;
 //   leggiParametriCantinaDaa(suite, p);   // record "002", created empty when missing
-//   if (leggiParametriExportDaa(suite, p) == Esito::kNonTrovato) ... open Par_Exp1
+//   if (leggiParametriExportDaa(suite, p).esito == Esito::kNonTrovato) ... open Par_Exp1
 
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
@@ -25,9 +25,9 @@ struct ParametriRientroDaa {
     QString Grp_Mer;
 };
 
-// Record "004": Esito 0 with the four values set, 1 when missing (the four values emptied),
-// kErroreDb or 2 after the reader's report.
-qint16 leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);
+// Record "004": Esito 0 with the four values set, 1 when missing (the four values emptied), 2
+// when its table is missing, or kErroreDb with the failure for the caller to report.
+Lettura<bool> leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);
 // Record "002", inserted empty when missing: valore true when read. kErroreDb with the failure
 // of the insert (one of the read is reported by its reader).
 Lettura<bool> leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);

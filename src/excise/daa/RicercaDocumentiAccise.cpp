@@ -84,44 +84,46 @@ RicercaDocumentiAccise::RicercaDocumentiAccise(CacheLetture& cache,
     : cache_(cache), parametri_(parametri), titolo_(std::move(titolo)),
       pannello_(std::move(pannello)), aliquote_(contestoSuite(cache.contesto())) {}
 
-qint16 RicercaDocumentiAccise::Filtra_Testate_Documenti(const SelezioneRicercaDaa& s,
-                                                        const TestataDocumentoAccise& t,
-                                                        DocumentiDaa::NazioneParte& nazione) {
+Lettura<qint16> RicercaDocumentiAccise::Filtra_Testate_Documenti(
+    const SelezioneRicercaDaa& s, const TestataDocumentoAccise& t,
+    DocumentiDaa::NazioneParte& nazione, std::optional<QString>& avviso) {
     const ParametriRientroDaa& p = parametri_;
     if (!p.Cau_DAA.isEmpty() && t.tipoDocumento != p.Cau_Rientri && t.tipoDocumento != p.Cau_DAA)
-        return 1;
+        return {Esito::kTrovato, 1};
     if ((t.tipoDocumento == p.Cau_Rientri) != s.rientri)
-        return 1;
+        return {Esito::kTrovato, 1};
     if (t.deposito != s.CodDepSel)
-        return 1;
+        return {Esito::kTrovato, 1};
     if (!s.serie.isEmpty() &&
         (ValoriHost::nullo(t.serie) || t.serie.toString().trimmed() != s.serie))
-        return 1;
+        return {Esito::kTrovato, 1};
     if (!s.rientri && p.Cau_DAA.isEmpty()) {
         const auto causale = cache_.Leggi_CA_CAUMAG(t.causale, 1);
         if (causale.errore())
-            ValoriHost::riporta(cache_.contesto(), causale.fallimento);
+            return causale.fallitaCome<qint16>(1);
         if (!causale.trovato())
-            return 1;
+            return {Esito::kTrovato, 1};
     }
     if (s.variante == 0 && !ValoriHost::nullo(t.indDocBis) && t.indDocBis.toInt() == 1)
-        return 1;
+        return {Esito::kTrovato, 1};
     nazione = DocumentiDaa::Leggi_Codice_Nazione(cache_, t.codiceParte);
     const int area = static_cast<int>(ValoriHost::numeroIniziale(nazione.area));
     if (area != 1 && !(s.extraCee && area == 2))
-        return 1;
-    AliquotaAccisa accisa;
-    const qint16 esito = aliquote_.Leggi_ID_XX_TAB_ACCISE(
-        nazione.codice, QStringLiteral("00"), t.dataDocumento.toString(QStringLiteral("yyyyMMdd")),
-        accisa);
-    if (esito == 2)
-        return 2;
-    if (esito == Esito::kNonTrovato)
-        cache_.contesto().dialoghi.informazione(messaggioNazioneSenzaAccisa(nazione.codice),
-                                                titolo_);
-    if (p.Fl_Escluso_Acc_0 && accisa.zero())
-        return 1;
-    return 0;
+        return {Esito::kTrovato, 1};
+    const auto accisa = aliquote_.Leggi_ID_XX_TAB_ACCISE(
+        nazione.codice, QStringLiteral("00"), t.dataDocumento.toString(QStringLiteral("yyyyMMdd")));
+    if (accisa.esito == kTabellaAcciseMancante) {
+        ContestoSuite suite = contestoSuite(cache_.contesto());
+        mostraTabellaAcciseMancante(suite);
+        return {Esito::kTrovato, 2};
+    }
+    if (accisa.esito == Esito::kNonTrovato)
+        avviso = messaggioNazioneSenzaAccisa(nazione.codice);
+    // A failed lookup is told by the search, which goes on with a zero rate.
+    const qint16 verdetto = p.Fl_Escluso_Acc_0 && accisa.valore.zero() ? 1 : 0;
+    if (accisa.errore())
+        return accisa.fallitaCome<qint16>(verdetto);
+    return {Esito::kTrovato, verdetto};
 }
 
 RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneRicercaDaa& s) {
@@ -166,7 +168,14 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
                 testata = testataDi(q);
                 contatore = 0;
                 nazione = DocumentiDaa::NazioneParte{};
-                verdetto = Filtra_Testate_Documenti(s, *testata, nazione);
+                std::optional<QString> avviso;
+                const Lettura<qint16> filtro =
+                    Filtra_Testate_Documenti(s, *testata, nazione, avviso);
+                if (filtro.errore())
+                    ValoriHost::riporta(contesto, filtro.fallimento);
+                if (avviso)
+                    contesto.dialoghi.informazione(*avviso, titolo_);
+                verdetto = filtro.valore;
                 if (verdetto == 2) {
                     testata.reset();
                     return false;

@@ -10,6 +10,7 @@
 #include "excise/daa/DocumentoListaDaa.h"
 #include "excise/daa/FiltroDocumentiAccise.h"
 #include "excise/daa/ParametriRientroDaa.h"
+#include "hostdb/Esito.h"
 #include "suitedb/AliquoteAccise.h"
 
 #include <QDate>
@@ -70,10 +71,13 @@ public:
 
     RisultatoRicercaDaa Leggi_MOV_MAGAZZINO(const SelezioneRicercaDaa& selezione);
 
-    // 0 a candidate, 1 skip it, 2 stop the scan; the nation of the head's party in nazione.
-    qint16 Filtra_Testate_Documenti(const SelezioneRicercaDaa& selezione,
-                                    const TestataDocumentoAccise& testata,
-                                    DocumentiDaa::NazioneParte& nazione);
+    // 0 a candidate, 1 skip it, 2 stop the scan; the nation of the head's party in nazione. A
+    // failed read of the cause comes back with 1, one of the rate with the verdict of a zero
+    // rate; avviso the notice of a nation without excise, for the scan to show.
+    Lettura<qint16> Filtra_Testate_Documenti(const SelezioneRicercaDaa& selezione,
+                                             const TestataDocumentoAccise& testata,
+                                             DocumentiDaa::NazioneParte& nazione,
+                                             std::optional<QString>& avviso);
 
 private:
     CacheLetture& cache_;

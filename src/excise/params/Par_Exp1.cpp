@@ -301,6 +301,8 @@ void Par_Exp1::Form_Load() {
             TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordAccise));
         return;
     }
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
     caricata_ = true;

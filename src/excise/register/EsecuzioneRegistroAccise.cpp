@@ -214,7 +214,7 @@ bool CorsaRegistroAccise::controlli(EsitoRegistroAccise& esito) {
 }
 
 // The run state of records "004", "009" and "002": valore false when it stops, with the failure
-// of the insert of "002" (one of the reads is told by its reader).
+// of the insert or the read of "002" (the read of "009" is told by its reader).
 Lettura<bool> CorsaRegistroAccise::parametriRegistri() {
     const Lettura<bool> fermata{Esito::kNonTrovato, false};
     applicaParametriAccise(r_.parametri, stato_);
@@ -229,6 +229,8 @@ Lettura<bool> CorsaRegistroAccise::parametriRegistri() {
     if (const auto creato = creaParametriRegistroCantinaSeManca(suite_); !creato.trovato())
         return creato.errore() ? creato.fallitaCome<bool>(false) : fermata;
     const LetturaParametriRegistroCantina cantina = leggiParametriRegistroCantina(suite_);
+    if (cantina.esito == Esito::kErroreDb)
+        return Lettura<bool>::fallita(cantina.fallimento, false);
     if (cantina.esito != Esito::kTrovato)
         return fermata;
     stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
@@ -407,6 +409,8 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
     const Lettura<QVariant> societa = RegistroAccise::Leggi_CA_ANAGRAFICHE(
         cache, azienda < 0 ? scelta_.nomeDbAzienda : scelta_.nomeDbAzienda.mid(azienda + 1), 1,
         stato_.N_Campo_Cod_Accisa);
+    if (societa.errore())
+        ValoriHost::riporta(host_, societa.fallimento);
     const RegoleRegistroAccise regole(scelta_.tipoStampa, scelta_.stampaRiga2);
     const PaginaRegistroAccise pagina{
         societa.trovato() ? societa.valore.toString() : QString(),

@@ -294,6 +294,8 @@ void FrmTrCom::leggiParametriRegistro() {
         if (creato.trovato())
             cantina = leggiParametriRegistroCantina(suite);
     }
+    if (cantina.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, cantina.fallimento);
     stato_.Cat_Art =
         cantina.parametri.flag.mid(ParametriRegistroCantina::kCategUgualeCodArt - 1, 1);
     stato_.Grp_Mer = cantina.parametri.gruppoMerce();
@@ -305,13 +307,15 @@ void FrmTrCom::leggiParametriRegistro() {
 void FrmTrCom::leggiRecordAccise(bool apriParametriSeManca) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     VettoreParametri vettore{};
-    qint16 esito = Leggi_XX_PAR_EXPORT(suite, kRecordAccise, vettore);
-    if (esito == Esito::kNonTrovato && apriParametriSeManca) {
+    Lettura<bool> letto = Leggi_XX_PAR_EXPORT(suite, kRecordAccise, vettore);
+    if (letto.esito == Esito::kNonTrovato && apriParametriSeManca) {
         apriModale(kFinestraPar_Exp1);
         vettore = VettoreParametri{};
-        esito = Leggi_XX_PAR_EXPORT(suite, kRecordAccise, vettore);
+        letto = Leggi_XX_PAR_EXPORT(suite, kRecordAccise, vettore);
     }
-    if (esito != Esito::kTrovato)
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (!letto.trovato())
         vettore = VettoreParametri{};
     parametri_ = ParametriAccise::decodifica(vettore);
     // An empty campo_10 leaves the options and their boxes as they are.

@@ -1,7 +1,6 @@
 #include "excise/register/LettoriRegistroAccise.h"
 
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 
 namespace RegistroAccise {
 
@@ -56,8 +55,8 @@ Lettura<QVariant> Leggi_CA_ANAGRAFICHE(CacheLetture& cache, const QString& codic
                                        int nCampoCodAccisa) {
     const auto r = cache.rigaCA_ANAGRAFICHE(codice);
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(
-            cache.contesto(), QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore, QString());
+        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore,
+                                          QString());
     return valoreAnagrafica(r.valore, selettore, nCampoCodAccisa);
 }
 
@@ -85,8 +84,8 @@ Lettura<ValoriNomenclatura> Leggi_CA_NOMEN_COMB(CacheLetture& cache, const QStri
                                                 qint16 selettore) {
     const auto r = cache.rigaCA_NOMEN_COMB(codice);
     if (!r.ok())
-        return ValoriHost::erroreLettura<ValoriNomenclatura>(
-            cache.contesto(), QStringLiteral("Leggi_CA_NOMEN_COMB"), r.errore, {});
+        return Lettura<ValoriNomenclatura>::fallita(QStringLiteral("Leggi_CA_NOMEN_COMB"),
+                                                    r.errore);
     return valoreNomenclatura(r.valore, selettore);
 }
 

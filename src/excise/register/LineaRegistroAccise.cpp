@@ -158,32 +158,26 @@ QString DatiRientroFuoriProcedura::testo() const {
            testoImporto(accisa).rightJustified(10, u' ').right(10);
 }
 
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
-                                    int nCampoCodAccisa) {
-    bool lette = false;
-    return Leggi_Codice_Nazione(cache, testa, nCampoCodAccisa, lette);
-}
-
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
-                                    int nCampoCodAccisa, bool& lette) {
-    lette = false;
+Lettura<NazioneCliente> Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
+                                             int nCampoCodAccisa) {
     NazioneCliente n;
     const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     if (parte.isEmpty())
-        return n;
+        return {Esito::kNonTrovato, n};
     const auto codice = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, parte, 3, nCampoCodAccisa);
     n.codice = codice.valore.toString();
     const auto nazione = cache.Leggi_CA_NAZIONI(n.codice);
-    if (nazione.errore())
-        ValoriHost::riporta(cache.contesto(), nazione.fallimento);
     const QString& iso = nazione.valore.iso;
     const QString& area = nazione.valore.area;
-    lette = codice.trovato() && nazione.esito == Esito::kTrovato;
     if (!iso.isNull())
         n.iso = iso.trimmed();
     if (!area.isNull())
         n.area = area.trimmed();
-    return n;
+    if (codice.errore())
+        return codice.fallitaCome(n);
+    if (nazione.errore())
+        return nazione.fallitaCome(n);
+    return {codice.trovato() && nazione.trovato() ? Esito::kTrovato : Esito::kNonTrovato, n};
 }
 
 LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccise& stato,
@@ -205,15 +199,18 @@ QuantitaRigaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga
     return q;
 }
 
-QString LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore) {
+Lettura<QString> LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore) {
     constexpr qint16 kSelettori[] = {1, 4, 5};
+    const auto letto = [&] {
+        const auto l = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore,
+                                                            stato_.N_Campo_Cod_Accisa);
+        return Lettura<QString>{l.esito, l.valore.toString(), l.fallimento};
+    };
     auto nota = partiRiga_.constFind(parte);
     if (nota == partiRiga_.cend()) {
         const auto riga = cache_.rigaCA_ANAGRAFICHE(parte);
         if (!riga.ok() || !riga.valore)
-            return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore,
-                                                        stato_.N_Campo_Cod_Accisa)
-                .valore.toString();
+            return letto();
         std::array<QString, 3> valori;
         for (size_t i = 0; i < valori.size(); ++i)
             valori[i] = RegistroAccise::valoreAnagrafica(riga.valore, kSelettori[i],
@@ -223,9 +220,8 @@ QString LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore)
     }
     for (size_t i = 0; i < std::size(kSelettori); ++i)
         if (kSelettori[i] == selettore)
-            return (*nota)[i];
-    return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore, stato_.N_Campo_Cod_Accisa)
-        .valore.toString();
+            return {Esito::kTrovato, (*nota)[i]};
+    return letto();
 }
 
 RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoAccise& testa,
@@ -355,8 +351,12 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
             const QString parte = dallaTesta(5);
             if (parte.isEmpty())
                 break;
+            // A failed read is shown at once; the column stays blank.
             const auto anagrafica = [&](qint16 selettore) {
-                return valoreParte(parte, selettore);
+                const auto letto = valoreParte(parte, selettore);
+                if (letto.errore())
+                    ValoriHost::riporta(cache_.contesto(), letto.fallimento);
+                return letto.valore;
             };
             v1 = anagrafica(1);
             if (riga2) {

@@ -12,6 +12,7 @@
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/SceltaRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
+#include "hostdb/Esito.h"
 #include "suitedb/AliquoteAccise.h"
 
 #include <QHash>
@@ -75,11 +76,10 @@ struct NazioneCliente {
     QString area = QStringLiteral("0");
     QString iso;
 };
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
-                                    int nCampoCodAccisa);
-// The same; lette tells whether the party's and the nation's rows were both found.
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
-                                    int nCampoCodAccisa, bool& lette);
+// Found when the party's and the nation's rows were both found; after a failed read the other
+// is still read and the first failure kept.
+Lettura<NazioneCliente> Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
+                                             int nCampoCodAccisa);
 
 // What the register line gives the printing and the telematic files.
 struct RigheRegistroAccise {
@@ -106,7 +106,7 @@ public:
 private:
     QuantitaRigaAccise quantita(const RigaMovimentoAccise& riga);
     // Selectors 1, 4 and 5 of the party's row, read once when the row is found.
-    QString valoreParte(const QString& parte, qint16 selettore);
+    Lettura<QString> valoreParte(const QString& parte, qint16 selettore);
     // Lines 2 and 3 of a row when they are not printed: every column blank, the same each row.
     const QString& righeSottoVuote();
 

@@ -40,6 +40,26 @@ ScansioneRegistroAccise::ScansioneRegistroAccise(
       categorie_(categorie), dialoghi_(dialoghi), log_(std::move(log)), stampa_(stampa),
       chiediAccisaRientro_(std::move(chiediAccisaRientro)) {}
 
+void ScansioneRegistroAccise::A_Scelta(qint16& giudizio, const TestaMovimentoAccise& testa,
+                                       const RigaMovimentoAccise& riga) {
+    const auto movimento = Prepara_Riga_Movimento(cache_, stato_, testa, riga, 3);
+    if (movimento.errore())
+        ValoriHost::riporta(cache_.contesto(), movimento.fallimento);
+    switch (dialoghi_.domandaSiNoAnnulla(
+        movimento.valore + QStringLiteral(" Vuoi includerlo nella Elaborazione? "),
+        QStringLiteral("Selezione movimenti da trattare"), Dialoghi::Icona::Nessuna)) {
+    case Dialoghi::Risposta::Annulla:
+        giudizio = kFerma;
+        break;
+    case Dialoghi::Risposta::No:
+        giudizio = kScarta;
+        break;
+    case Dialoghi::Risposta::Si:
+        giudizio = kTieni;
+        break;
+    }
+}
+
 EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
     stato_.PMovMag = 0;
     stato_.Num_Opz = 0;
@@ -59,7 +79,15 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
 
     const auto movimento = [&](const MovimentoAccise& m) {
         stato_.Totali_Operazione[2] = Importo();
-        const qint16 testata = selezione.Filtra_Testata_Movimenti(m.testa);
+        // A failed read is shown as it comes back; kErroreDb ends the scan.
+        const auto giudizio = [&](const Lettura<qint16>& g) {
+            if (g.errore())
+                ValoriHost::riporta(cache_.contesto(), g.fallimento);
+            return g.valore;
+        };
+        qint16 testata = giudizio(selezione.Filtra_Causale_Testata(m.testa));
+        if (testata == kTieni)
+            testata = giudizio(selezione.Filtra_Testata_Movimenti(m.testa));
         if (testata == Esito::kErroreDb) {
             esito.erroreDb = true;
             return false;
@@ -73,14 +101,16 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
         int accettate = 0;
         for (RigaMovimentoAccise riga : m.righe) {
             bool azzerata = false;
-            const qint16 giudizio = selezione.Filtra_Movimenti(m.testa, riga, azzerata);
+            qint16 giudizioRiga = giudizio(selezione.Filtra_Movimenti(m.testa, riga, azzerata));
             if (azzerata)
                 esito.marche.flagsAzzerati(riga);
-            if (giudizio == kScarta)
+            if (giudizioRiga == kTieni && scelta_.aScelta && stato_.Rettifica == 0)
+                A_Scelta(giudizioRiga, m.testa, riga);
+            if (giudizioRiga == kScarta)
                 continue;
-            if (giudizio != kTieni) {
-                esito.erroreDb = giudizio == Esito::kErroreDb;
-                esito.fermata = giudizio == kFerma;
+            if (giudizioRiga != kTieni) {
+                esito.erroreDb = giudizioRiga == Esito::kErroreDb;
+                esito.fermata = giudizioRiga == kFerma;
                 esporta.interrompiMovimento();
                 return false;
             }
@@ -93,10 +123,15 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
             if (stampa_.mostraMovimentoInEsame())
                 stampa_.movimentoInEsame(
                     Prepara_Riga_Movimento(cache_, stato_, m.testa, riga, 0).valore);
-            if (accettate == 1 && esporta.primaRigaMovimento(m.testa) == 1) {
-                esito.fermata = true;
-                esporta.interrompiMovimento();
-                return false;
+            if (accettate == 1) {
+                PartiMovimento parti;
+                for (const Fallimento& f : esporta.primaRigaMovimento(m.testa, parti))
+                    ValoriHost::riporta(cache_.contesto(), f);
+                if (esporta.codiceAccisaCliente(parti) == 1) {
+                    esito.fermata = true;
+                    esporta.interrompiMovimento();
+                    return false;
+                }
             }
             if (stato_.Num_Opz == 0)
                 stampa_.saldoPrecedente(stato_.Cauzione_Ult_Stampa);

@@ -80,6 +80,10 @@ public:
     EsitoScansioneAccise Esamina_MG_MOVMAGT();
 
 private:
+    // The user's confirmation of a kept row (A_Scelta): kTieni, kScarta or kFerma in giudizio.
+    void A_Scelta(qint16& giudizio, const TestaMovimentoAccise& testa,
+                  const RigaMovimentoAccise& riga);
+
     CacheLetture& cache_;
     AliquoteAccise& aliquote_;
     const ParametriAccise& parametri_;

@@ -166,39 +166,52 @@ SelezioneRegistroAccise::codiciNomenclatura(const QString& nomenclatura) {
     return letta;
 }
 
-NazioneCliente SelezioneRegistroAccise::nazioneCliente(const TestaMovimentoAccise& testa) {
+Lettura<NazioneCliente> SelezioneRegistroAccise::nazioneCliente(const TestaMovimentoAccise& testa) {
     const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     if (const auto nota = nazioni_.constFind(parte); nota != nazioni_.cend())
-        return *nota;
-    bool lette = false;
-    const NazioneCliente nazione =
-        Leggi_Codice_Nazione(cache_, testa, stato_.N_Campo_Cod_Accisa, lette);
-    if (lette)
-        nazioni_.insert(parte, nazione);
+        return {Esito::kTrovato, *nota};
+    auto nazione = Leggi_Codice_Nazione(cache_, testa, stato_.N_Campo_Cod_Accisa);
+    if (nazione.trovato())
+        nazioni_.insert(parte, nazione.valore);
     return nazione;
 }
 
-qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAccise& testa) {
-    const auto informa = [&](const QString& t) {
-        dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
-    };
+Lettura<qint16> SelezioneRegistroAccise::Filtra_Causale_Testata(const TestaMovimentoAccise& testa) {
     const QString tipoDoc = TestaAccise::testo(testa, TestaAccise::cod_tipodoc);
     const bool documentoDiRientro = uguale(tipoDoc, stato_.Causale_Rientro_DAA);
 
     // Reason gate.
     if (!stato_.Causale_Uscita_DAA.isEmpty()) {
         if (!documentoDiRientro && tipoDoc != stato_.Causale_Uscita_DAA)
-            return kScarta;
+            return {Esito::kTrovato, kScarta};
     } else {
         const QString causale = TestaAccise::testo(testa, TestaAccise::Cod_Caumag);
         const auto letta = cache_.Leggi_CA_CAUMAG(causale, 1);
-        if (letta.errore()) {
-            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
-            return Esito::kErroreDb;
-        }
+        if (letta.errore())
+            return letta.fallitaCome<qint16>(Esito::kErroreDb);
         if (!letta.trovato() && !uguale(causale, stato_.Causale_Rientro_DAA))
-            return kScarta;
+            return {Esito::kTrovato, kScarta};
     }
+
+    const auto nazione = nazioneCliente(testa);
+    stato_.Cod_Naz_Cliente = nazione.valore.codice;
+    stato_.Area_Naz_Cliente = nazione.valore.area;
+    stato_.Iso_Naz_Cliente = nazione.valore.iso;
+    if (nazione.errore())
+        return nazione.fallitaCome<qint16>(kTieni);
+    return {Esito::kTrovato, kTieni};
+}
+
+Lettura<qint16>
+SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAccise& testa) {
+    const auto informa = [&](const QString& t) {
+        dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
+    };
+    const auto giudizio = [](qint16 g) {
+        return Lettura<qint16>{Esito::kTrovato, g};
+    };
+    const QString tipoDoc = TestaAccise::testo(testa, TestaAccise::cod_tipodoc);
+    const bool documentoDiRientro = uguale(tipoDoc, stato_.Causale_Rientro_DAA);
 
     // The document as the messages name it, written only when one is given.
     std::optional<QString> estremi;
@@ -207,32 +220,27 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
             estremi = Prepara_Estremi_Documento(testa);
         return *estremi;
     };
-    const NazioneCliente nazione = nazioneCliente(testa);
-    stato_.Cod_Naz_Cliente = nazione.codice;
-    stato_.Area_Naz_Cliente = nazione.area;
-    stato_.Iso_Naz_Cliente = nazione.iso;
-
-    const int area = nazione.area.toInt();
+    const int area = stato_.Area_Naz_Cliente.toInt();
     if (!scelta_.ancheExtraCee) {
         if (area != 1)
-            return kScarta;
-        if (!nazioneUnioneEuropea(nazione.iso)) {
+            return giudizio(kScarta);
+        if (!nazioneUnioneEuropea(stato_.Iso_Naz_Cliente)) {
             if (scelta_.interchange) {
-                informa(QStringLiteral("il codice paese <") + nazione.codice +
+                informa(QStringLiteral("il codice paese <") + stato_.Cod_Naz_Cliente +
                         QStringLiteral("> indicato sul Cliente del documento <") + designazione() +
                         QStringLiteral("> non è conosciuto; l'elaborazione verrà interrotta."));
-                return kFerma;
+                return giudizio(kFerma);
             }
-            segnalaUnaVolta(stato_, designazione(),
-                            QStringLiteral("Attenzione!!, il codice paese <") + nazione.codice +
-                                QStringLiteral("> indicato sul Cliente del documento <") +
-                                designazione() +
-                                QStringLiteral("> non è conosciuto. Non sarà possibile generare "
-                                               "il File ALCOAV."),
-                            log_);
+            segnalaUnaVolta(
+                stato_, designazione(),
+                QStringLiteral("Attenzione!!, il codice paese <") + stato_.Cod_Naz_Cliente +
+                    QStringLiteral("> indicato sul Cliente del documento <") + designazione() +
+                    QStringLiteral("> non è conosciuto. Non sarà possibile generare "
+                                   "il File ALCOAV."),
+                log_);
         }
     } else if (area != 1 && area != 2) {
-        return kScarta;
+        return giudizio(kScarta);
     }
 
     if (!tipoDocumentoAmmesso(TestaAccise::testo(testa, TestaAccise::sig_serie_doc))) {
@@ -253,10 +261,8 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
         if (stato_.N_Campo_Causale > 0) {
             const auto letta =
                 cache_.Leggi_MG_TIPODOC(static_cast<qint16>(stato_.N_Campo_Causale + 2), tipoDoc);
-            if (letta.errore()) {
-                ValoriHost::riporta(cache_.contesto(), letta.fallimento);
-                return Esito::kErroreDb;
-            }
+            if (letta.errore())
+                return letta.fallitaCome<qint16>(Esito::kErroreDb);
             causale = letta.trovato() ? letta.valore : QString();
         }
         if (!causaleScaricoAmmessa(causale)) {
@@ -265,7 +271,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
                         QStringLiteral("> non ha una Causale di Scarico ammessa,(Vedi Campo libero "
                                        "1 su Tipo documento di q/); l'elaborazione verrà "
                                        "interrotta."));
-                return kFerma;
+                return giudizio(kFerma);
             }
             segnalaUnaVolta(stato_, designazione(),
                             QStringLiteral("Attenzione!!, Il documento <") + designazione() +
@@ -279,13 +285,13 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
     const QString arc =
         TestaAccise::valore(testa, TestaAccise::des_campo_libero1).toString().left(21).trimmed();
     if (!arc.isEmpty())
-        return kTieni;
+        return giudizio(kTieni);
     const QString tipoDocLetto = TestaAccise::valore(testa, TestaAccise::cod_tipodoc).toString();
     if (scelta_.interchange) {
         informa(QStringLiteral("Il documento <") + designazione() +
                 QStringLiteral("> con tipo documento <") + tipoDocLetto +
                 QStringLiteral("> non ha Il Codice ARC e verrà scartato."));
-        return kScarta;
+        return giudizio(kScarta);
     }
     segnalaUnaVolta(stato_, designazione(),
                     QStringLiteral("Attenzione!!, Il documento <") + designazione() +
@@ -293,29 +299,31 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
                         QStringLiteral("> non ha il Codice ARC. Non sarà possibile includerlo nel "
                                        "File ALCOAV."),
                     log_);
-    return kTieni;
+    return giudizio(kTieni);
 }
 
-qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& testa,
-                                                 RigaMovimentoAccise& riga, bool& azzerata) {
+Lettura<qint16> SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& testa,
+                                                          RigaMovimentoAccise& riga,
+                                                          bool& azzerata) {
     azzerata = false;
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
     };
+    const auto giudizio = [](qint16 g) {
+        return Lettura<qint16>{Esito::kTrovato, g};
+    };
     if (riga.ind_tiporiga.trimmed() != QStringLiteral("A"))
-        return kScarta;
+        return giudizio(kScarta);
 
     const QString articolo = riga.articolo();
     // Oil.
     if (riga.Cod_Art) {
         const auto gruppo = cache_.Leggi_MG_ArtBase(articolo, 7);
-        if (gruppo.errore()) {
-            ValoriHost::riporta(cache_.contesto(), gruppo.fallimento);
-            return Esito::kErroreDb;
-        }
+        if (gruppo.errore())
+            return gruppo.fallitaCome<qint16>(Esito::kErroreDb);
         const QString g = gruppo.valore.toString();
         if (!g.isEmpty() && !stato_.Grp_Mer_Olio.isEmpty() && g == stato_.Grp_Mer_Olio)
-            return kScarta;
+            return giudizio(kScarta);
     }
 
     // Wine type and rate.
@@ -323,35 +331,37 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     QString nomenclatura;
     if (riga.Cod_Art) {
         const auto letta = cache_.Leggi_MG_ArtBase(articolo, 8);
-        if (letta.errore()) {
-            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
-            return Esito::kErroreDb;
-        }
+        if (letta.errore())
+            return letta.fallitaCome<qint16>(Esito::kErroreDb);
         nomenclatura = letta.valore.toString();
         if (!nomenclatura.isEmpty()) {
             const auto codici = codiciNomenclatura(nomenclatura);
             if (codici.errore())
-                return Esito::kErroreDb;
+                return codici.fallitaCome<qint16>(Esito::kErroreDb);
             if (codici.valore.primo.trimmed() == kSpumante)
                 tipoVino = kVinoFrizzante;
         }
     }
     const QString dataDoc =
         riga.Dat_Doc.isValid() ? DateInCifre::aaaammgg(riga.Dat_Doc) : QString();
-    const qint16 esitoAliquota = aliquote_.Leggi_ID_XX_TAB_ACCISE(stato_.Cod_Naz_Cliente, tipoVino,
-                                                                  dataDoc, stato_.Val_Accisa_Mov);
-    if (esitoAliquota == Esito::kErroreDb)
-        return Esito::kErroreDb;
-    if (esitoAliquota == 2)
-        return kFerma;
-    if (esitoAliquota == Esito::kNonTrovato)
+    const auto aliquota =
+        aliquote_.Leggi_ID_XX_TAB_ACCISE(stato_.Cod_Naz_Cliente, tipoVino, dataDoc);
+    stato_.Val_Accisa_Mov = aliquota.valore;
+    if (aliquota.errore())
+        return aliquota.fallitaCome<qint16>(Esito::kErroreDb);
+    if (aliquota.esito == kTabellaAcciseMancante) {
+        ContestoSuite suite = contestoSuite(cache_.contesto());
+        mostraTabellaAcciseMancante(suite);
+        return giudizio(kFerma);
+    }
+    if (aliquota.esito == Esito::kNonTrovato)
         informa(
             QStringLiteral("Attenzione! Nella tabella Accise non è presente la Scrittura per il "
                            "Codice Nazione <") +
             stato_.Cod_Naz_Cliente + QStringLiteral(">, Tipo Vino <") + tipoVino +
             QStringLiteral(">. Verrà assunto il valore Zero."));
     if (scelta_.escludiAccisaZero && stato_.Val_Accisa_Mov.zero())
-        return kScarta;
+        return giudizio(kScarta);
 
     // Printed flags.
     if (!riga.des_campo_libero6) {
@@ -368,62 +378,56 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     const bool rientro = riga.Cod_Caumag && uguale(causale, stato_.Causale_Rientro_DAA);
     {
         const auto letta = cache_.Leggi_CA_CAUMAG(causale, 1);
-        if (letta.errore()) {
-            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
-            return Esito::kErroreDb;
-        }
+        if (letta.errore())
+            return letta.fallitaCome<qint16>(Esito::kErroreDb);
         if (!letta.trovato() && !rientro &&
             !(riga.Cod_Caumag && uguale(causale, stato_.Causale_Uscita_DAA)))
-            return kScarta;
+            return giudizio(kScarta);
     }
 
     // Printed state by operation.
     if (stato_.Rettifica == 1) {
         if (registro != u'1')
-            return kScarta;
+            return giudizio(kScarta);
     } else if (scelta_.verifica()) {
         if (StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd) != u'0' ||
             rientro)
-            return kScarta;
+            return giudizio(kScarta);
     } else if ((statoStampa == 1 || statoStampa == 2) && stato_.RiStampa == 0) {
-        return kScarta;
+        return giudizio(kScarta);
     }
 
     if (!scelta_.tuttiIDepositi && riga.cod_dep_mov.trimmed() != scelta_.codDepSel.trimmed())
-        return kScarta;
+        return giudizio(kScarta);
     if (riga.cod_tipoomag && stato_.No_Accisa_Omaggi == 1)
-        return kScarta;
+        return giudizio(kScarta);
 
     // Wine category.
     {
         const auto categoria = cache_.Leggi_MG_ArtBase(articolo, 1);
-        if (categoria.errore()) {
-            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
-            return Esito::kErroreDb;
-        }
+        if (categoria.errore())
+            return categoria.fallitaCome<qint16>(Esito::kErroreDb);
         if (categoria.trovato()) {
             if (categorie_.Cerca_CatVino(categoria.valore.toString()) == 0)
-                return kScarta;
+                return giudizio(kScarta);
         } else if (stato_.Cat_Art != QStringLiteral("1") ||
                    categorie_.Cerca_CatVino(articolo.left(15)) == 0) {
-            return kScarta;
+            return giudizio(kScarta);
         }
     }
 
     // Format.
     {
         const auto formato = cache_.Leggi_MG_ArtBase(articolo, 2);
-        if (formato.errore()) {
-            ValoriHost::riporta(cache_.contesto(), formato.fallimento);
-            return Esito::kErroreDb;
-        }
+        if (formato.errore())
+            return formato.fallitaCome<qint16>(Esito::kErroreDb);
         if (!formato.trovato()) {
             segnalaUnaVolta(stato_, articolo.trimmed(),
                             QStringLiteral("Attenzione!!,l'articolo <") + articolo +
                                 QStringLiteral("> non ha il formato. I movimenti ad esso associato "
                                                "non sono stati trattati."),
                             log_);
-            return kScarta;
+            return giudizio(kScarta);
         }
     }
 
@@ -433,7 +437,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
             informa(QStringLiteral("Il ") + descrizione +
                     QStringLiteral(" non ha i riferimenti di stampa sul registro e pertanto verrà "
                                    "scartato."));
-            return kScarta;
+            return giudizio(kScarta);
         }
         switch (dialoghi_.domandaSiNoAnnulla(
             QStringLiteral("Il ") + descrizione + kACapo +
@@ -441,9 +445,9 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
                 QStringLiteral(" Vuoi generare la scrittura di cancellazione? "),
             QStringLiteral("Generazione movimenti di Rettifica"), Dialoghi::Icona::Nessuna)) {
         case Dialoghi::Risposta::Annulla:
-            return kFerma;
+            return giudizio(kFerma);
         case Dialoghi::Risposta::No:
-            return kScarta;
+            return giudizio(kScarta);
         case Dialoghi::Risposta::Si:
             break;
         }
@@ -454,7 +458,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
         if (scelta_.interchange) {
             informa(QStringLiteral("l'articolo <") + articolo +
                     QStringLiteral("> non ha la nomenclatura; l'elaborazione verrà interrotta."));
-            return kFerma;
+            return giudizio(kFerma);
         }
         segnalaUnaVolta(stato_, articolo.trimmed(),
                         QStringLiteral("Attenzione!!,l'articolo <") + articolo +
@@ -464,7 +468,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
     } else {
         const auto codici = codiciNomenclatura(nomenclatura);
         if (codici.errore())
-            return Esito::kErroreDb;
+            return codici.fallitaCome<qint16>(Esito::kErroreDb);
         if (codici.valore.primo.isEmpty() && codici.valore.secondo.isEmpty() &&
             codici.valore.terzo.isEmpty()) {
             if (scelta_.interchange) {
@@ -472,7 +476,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
                         QStringLiteral("> non ha i codici CPA TARIC CADD corretti sulla "
                                        "nomenclatura   <") +
                         nomenclatura + QStringLiteral(">; l'elaborazione verrà interrotta."));
-                return kFerma;
+                return giudizio(kFerma);
             }
             segnalaUnaVolta(stato_, nomenclatura.trimmed(),
                             QStringLiteral("Attenzione!!,la Nomenclatura <") + nomenclatura +
@@ -484,20 +488,5 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
         }
     }
 
-    if (scelta_.aScelta && stato_.Rettifica == 0) {
-        const auto movimento = Prepara_Riga_Movimento(cache_, stato_, testa, riga, 3);
-        if (movimento.errore())
-            ValoriHost::riporta(cache_.contesto(), movimento.fallimento);
-        switch (dialoghi_.domandaSiNoAnnulla(
-            movimento.valore + QStringLiteral(" Vuoi includerlo nella Elaborazione? "),
-            QStringLiteral("Selezione movimenti da trattare"), Dialoghi::Icona::Nessuna)) {
-        case Dialoghi::Risposta::Annulla:
-            return kFerma;
-        case Dialoghi::Risposta::No:
-            return kScarta;
-        case Dialoghi::Risposta::Si:
-            break;
-        }
-    }
-    return kTieni;
+    return giudizio(kTieni);
 }

@@ -9,7 +9,8 @@
 //   ListaCategorieAccise categorie;
 //   Leggi_Lista_XX_TAB_CATVINO(suite, riferimento, titolo, categorie);
 //   SelezioneRegistroAccise selezione(cache, aliquote, stato, scelta, categorie, dialoghi, log);
-//   if (selezione.Filtra_Testata_Movimenti(testa) == 0) ...
+//   if (selezione.Filtra_Causale_Testata(testa).valore == 0 &&
+//       selezione.Filtra_Testata_Movimenti(testa).valore == 0) ...
 
 #include "excise/register/LettoriRegistroAccise.h"
 #include "excise/register/LineaRegistroAccise.h"
@@ -86,20 +87,24 @@ public:
                             const ListaCategorieAccise& categorie, Dialoghi& dialoghi,
                             std::function<void(const QString&)> log);
 
-    // Judges a head; sets the nation of its party in the state. kErroreDb: a database error
-    // (reported), the scan ends.
-    qint16 Filtra_Testata_Movimenti(const TestaMovimentoAccise& testa);
+    // The head's reason gate and the nation of its party, set in the state: kTieni or kScarta.
+    // A failed read is given back with kErroreDb when it ends the scan (the reason), with kTieni
+    // when the head is judged on (the nation, blank).
+    Lettura<qint16> Filtra_Causale_Testata(const TestaMovimentoAccise& testa);
+    // Judges a head Filtra_Causale_Testata kept. The failure of a read ends the scan.
+    Lettura<qint16> Filtra_Testata_Movimenti(const TestaMovimentoAccise& testa);
     // Judges a row of a kept head; sets Val_Accisa_Mov. A Null printed-flags field is read as
     // fifteen "0" and the row changed in place (azzerata true); the scan collects it for the
-    // store. kErroreDb: a database error (reported), the scan ends.
-    qint16 Filtra_Movimenti(const TestaMovimentoAccise& testa, RigaMovimentoAccise& riga,
-                            bool& azzerata);
+    // store. The failure of a read ends the scan, as kErroreDb from the rates (told by them).
+    // The user's confirmation of A_Scelta is the run's.
+    Lettura<qint16> Filtra_Movimenti(const TestaMovimentoAccise& testa, RigaMovimentoAccise& riga,
+                                     bool& azzerata);
 
 private:
     // The excise codes of a nomenclature (selector 2), kept once found.
     Lettura<RegistroAccise::ValoriNomenclatura> codiciNomenclatura(const QString& nomenclatura);
     // Leggi_Codice_Nazione, kept by party once its rows were found.
-    NazioneCliente nazioneCliente(const TestaMovimentoAccise& testa);
+    Lettura<NazioneCliente> nazioneCliente(const TestaMovimentoAccise& testa);
 
     CacheLetture& cache_;
     AliquoteAccise& aliquote_;

@@ -45,7 +45,7 @@ bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale
 }
 
 EsportazioneRegistroAccise::Piede
-EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa) {
+EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa, QList<Fallimento>& perse) {
     const qint64 movimento = TestaAccise::valore(testa, TestaAccise::prg_movimento).toLongLong();
     if (piedeLetto_ && piedeLetto_->first == movimento)
         return piedeLetto_->second;
@@ -64,7 +64,7 @@ EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa) {
                        "VN_DOCUMENTO WHERE prg_movimento = ?"),
         {movimento});
     if (!r.ok())
-        ValoriHost::riporta(cache_.contesto(), QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
+        perse << Fallimento{QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore};
     else if (r.valore) {
         p.vettore = RegistroAccise::testoColonna(*r.valore, "cod_vettore_1");
         p.inizioTrasporto = data(r.valore->value(QStringLiteral("dat_iniz_trasp")));
@@ -74,20 +74,26 @@ EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa) {
     return p;
 }
 
-QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice) {
+QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice, QList<Fallimento>& perse) {
     if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
         return nota->codiceAccisa;
-    return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, 4, stato_.N_Campo_Cod_Accisa)
-        .valore.toString();
+    const auto l =
+        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, 4, stato_.N_Campo_Cod_Accisa);
+    if (l.errore())
+        perse << l.fallimento;
+    return l.valore.toString();
 }
 
-const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice) {
+const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice,
+                                                   QList<Fallimento>& perse) {
     if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
         return *nota;
     const auto campo = [&](qint16 selettore) {
-        return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, selettore,
-                                                    stato_.N_Campo_Cod_Accisa)
-            .valore.toString();
+        const auto l = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, selettore,
+                                                            stato_.N_Campo_Cod_Accisa);
+        if (l.errore())
+            perse << l.fallimento;
+        return l.valore.toString();
     };
     ParteWdaa& p = parteLetta_;
     p = ParteWdaa{};
@@ -106,10 +112,10 @@ const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice) {
     if (!nazione.isEmpty()) {
         const auto nome = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione);
         if (nome.errore())
-            ValoriHost::riporta(cache_.contesto(), nome.fallimento);
+            perse << nome.fallimento;
         const auto iso = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione);
         if (iso.errore())
-            ValoriHost::riporta(cache_.contesto(), iso.fallimento);
+            perse << iso.fallimento;
         p.desNazione = nome.valore;
         p.isoNazione = iso.valore;
         completa = nome.trovato() && iso.trovato();
@@ -121,7 +127,8 @@ const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice) {
     return p;
 }
 
-const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice) {
+const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice,
+                                                         QList<Fallimento>& perse) {
     if (const auto noto = articoli_.constFind(codice); noto != articoli_.cend())
         return noto->wdaa;
     ArticoloWdaa& a = articoloLetto_;
@@ -129,7 +136,7 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice) 
     a.codice = codice;
     const auto r = cache_.rigaMG_ARTBASE(codice);
     if (!r.ok()) {
-        ValoriHost::riporta(cache_.contesto(), QStringLiteral("Leggi_MG_ArtBase"), r.errore);
+        perse << Fallimento{QStringLiteral("Leggi_MG_ArtBase"), r.errore};
         return a;
     }
     if (!r.valore)
@@ -141,6 +148,8 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice) 
     a.pesoLordo = art.value(ArtBase::qta_pes_lordo_kg).toDouble();
     a.pesoNetto = art.value(ArtBase::qta_pes_netto_kg).toDouble();
     const auto nomenclatura = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, a.nomenclatura, 2);
+    if (nomenclatura.errore())
+        perse << nomenclatura.fallimento;
     std::optional<QString> codici;
     if (nomenclatura.trovato())
         codici = nomenclatura.valore.primo.leftJustified(4) +
@@ -163,7 +172,9 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice) 
     return a;
 }
 
-int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& testa) {
+QList<Fallimento> EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& testa,
+                                                                 PartiMovimento& parti) {
+    QList<Fallimento> perse;
     stato_.Pr_Righe = 0;
     const QString cliente = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     const std::optional<QString> causale =
@@ -171,7 +182,7 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& t
             ? std::nullopt
             : std::optional<QString>(TestaAccise::testo(testa, TestaAccise::Cod_Caumag));
     if (!diRientro(causale)) {
-        const Piede p = piede(testa);
+        const Piede p = piede(testa, perse);
         TestataWdaa t;
         t.codiceAccisa = parametri_.codiceAccisa;
         t.ufficio = parametri_.ufficio;
@@ -182,10 +193,10 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& t
         t.dataDocumento = data(TestaAccise::valore(testa, TestaAccise::Dat_Doc));
         t.inizioTrasporto = p.inizioTrasporto;
         t.oraTrasporto = p.oraTrasporto;
-        t.azienda = parte(codiceAziendaDaDatabase(opzioni_.nomeDbAzienda));
-        t.destinatario = parte(cliente);
+        t.azienda = parte(codiceAziendaDaDatabase(opzioni_.nomeDbAzienda), perse);
+        t.destinatario = parte(cliente, perse);
         if (!p.vettore.isEmpty())
-            t.vettore = parte(p.vettore);
+            t.vettore = parte(p.vettore, perse);
         movimento_.aggiungiTestata(righeWdaa_.Prepara_Riga_WDAA_TESTATA(t));
         const std::optional<QString> isoVettore =
             p.vettore.isEmpty() ? std::nullopt : std::optional<QString>(t.vettore->isoNazione);
@@ -193,29 +204,43 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& t
         if (!p.vettore.isEmpty()) {
             const Lettura<QString> letta = cache_.Leggi_CO_VETTORI(p.vettore, kTargaVettore);
             if (letta.errore())
-                ValoriHost::riporta(cache_.contesto(), letta.fallimento);
+                perse << letta.fallimento;
             targa = letta.valore;
         }
         movimento_.aggiungi(righeWdaa_.Prepara_Riga_WDAA_TRASPORTO(targa, isoVettore));
     }
-    PartiMovimento parti;
+    parti = PartiMovimento{};
     parti.cliente = cliente;
-    parti.accisaCliente = codiceAccisa(cliente);
+    parti.accisaCliente = codiceAccisa(cliente, perse);
     parti.destinazione = TestaAccise::testo(testa, TestaAccise::cod_anagra_div);
     if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
-        parti.accisaDestinazione = codiceAccisa(parti.destinazione);
+        parti.accisaDestinazione = codiceAccisa(parti.destinazione, perse);
     // Only the question on a customer without excise code names the movement.
     if (parti.accisaCliente.trimmed().isEmpty())
         parti.descrizione =
             QStringLiteral("Documento n.") + TestaAccise::valoreMG_MOVMAGT(testa, 9);
+    return perse;
+}
+
+int EsportazioneRegistroAccise::codiceAccisaCliente(const PartiMovimento& parti) {
     return controllaCodiceAccisaCliente(parti, opzioni_.interchange, stato_, dialoghi_,
                                         opzioni_.titolo, log_);
 }
 
+void EsportazioneRegistroAccise::mostra(QList<Fallimento>& perse) {
+    for (const Fallimento& f : std::as_const(perse))
+        ValoriHost::riporta(cache_.contesto(), f);
+    perse.clear();
+}
+
 void EsportazioneRegistroAccise::anagrafica(const QString& codice, const QString& tipo) {
-    if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(codice, 1) == 0)
-        aggiungiRigaWdaa(fileWdaa(0), Prepara_Riga_WDAA_ANAGRA(parte(codice), tipo),
+    if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(codice, 1) == 0) {
+        QList<Fallimento> perse;
+        const ParteWdaa& p = parte(codice, perse);
+        mostra(perse);
+        aggiungiRigaWdaa(fileWdaa(0), Prepara_Riga_WDAA_ANAGRA(p, tipo),
                          QStringLiteral("Prepara_Riga_WDAA_ANAGRA"), dialoghi_);
+    }
 }
 
 FileTelematico& EsportazioneRegistroAccise::fileWdaa(int i) {
@@ -229,15 +254,18 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
     const auto campo = [&](TestaAccise::Colonna colonna) {
         return TestaAccise::testo(testa, colonna);
     };
+    QList<Fallimento> perse;
     if (!diRientro(riga.causale)) {
         anagrafica(campo(TestaAccise::cod_clifor_c), QStringLiteral("C"));
         const QString destinazione = campo(TestaAccise::cod_anagra_div);
         if (!destinazione.isEmpty())
             anagrafica(destinazione, QStringLiteral("C"));
-        const QString vettore = piede(testa).vettore;
+        const QString vettore = piede(testa, perse).vettore;
+        mostra(perse);
         if (!vettore.isEmpty())
             anagrafica(vettore, QStringLiteral("V"));
-        const ArticoloWdaa& art = articolo(riga.codiceArticolo);
+        const ArticoloWdaa& art = articolo(riga.codiceArticolo, perse);
+        mostra(perse);
         if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(riga.codiceArticolo, 2) == 0)
             aggiungiRigaWdaa(fileWdaa(1), Prepara_Riga_WDAA_ANAART(art),
                              QStringLiteral("Prepara_Riga_WDAA_ANAART"), dialoghi_);
@@ -265,12 +293,15 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
         r.codiceNomenclatura = art.valore->value(ArtBase::cod_nomen_comb).toString().trimmed();
         r.caddArticolo = art.valore->value(ArtBase::des_campo_libero2).toString().trimmed();
         const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);
+        if (n.errore())
+            ValoriHost::riporta(cache_.contesto(), n.fallimento);
         r.codiciAccisaNomenclatura =
             n.valore.primo.leftJustified(4) + n.valore.secondo.leftJustified(2) + n.valore.terzo;
     }
     const QString destinatario = campo(stato_.Sel_Sogg_Accisa == 8 ? TestaAccise::cod_anagra_div
                                                                    : TestaAccise::cod_clifor_c);
-    const ParteWdaa& soggetto = parte(destinatario);
+    const ParteWdaa& soggetto = parte(destinatario, perse);
+    mostra(perse);
     r.accisaDestinatario = soggetto.codiceAccisa;
     r.pivaDestinatario = soggetto.partitaIva;
     r.cfiscDestinatario = soggetto.codiceFiscale;

@@ -6,17 +6,21 @@
 // movement, of the scan and of the run. Master rows are read through the run's cache.
 //
 //   EsportazioneRegistroAccise e(cache, parametri, stato, dialoghi, opzioni, log);
-//   if (e.primaRigaMovimento(testa) == 1) { e.interrompiMovimento(); ... }   // scan stops
+//   PartiMovimento parti;
+//   for (const Fallimento& f : e.primaRigaMovimento(testa, parti)) ... show f ...
+//   if (e.codiceAccisaCliente(parti) == 1) { e.interrompiMovimento(); ... }   // scan stops
 //   e.cambioGiorno(data); e.rigaStampata(testa, riga); ... e.fineMovimento();
 
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "excise/telematics/ProduzioneInterchange.h"
 #include "excise/telematics/RigheWdaa.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ParametriAccise.h"
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 
@@ -55,8 +59,12 @@ public:
                                OpzioniEsportazioneAccise opzioni,
                                std::function<void(const QString&)> log);
 
-    // testa: the MG_MOVMAGT row of the movement. 1 when the scan must stop here.
-    int primaRigaMovimento(const TestaMovimentoAccise& testa);
+    // The TE and DT rows of the movement testa (its MG_MOVMAGT row) and the parties of the
+    // question on the customer's excise code; the failed reads, in order, for the run to show.
+    QList<Fallimento> primaRigaMovimento(const TestaMovimentoAccise& testa, PartiMovimento& parti);
+    // The check of the customer's excise code after primaRigaMovimento: 1 when the scan must
+    // stop here.
+    int codiceAccisaCliente(const PartiMovimento& parti);
     void cambioGiorno(const QDate& data) { interchange_.cambioGiorno(data); }
     // A printed register row of the movement testa (the run has raised Pr_Righe and PMovMag).
     void rigaStampata(const TestaMovimentoAccise& testa, const RigaRegistroAccise& riga);
@@ -80,14 +88,17 @@ private:
         QDate inizioTrasporto;
         QString oraTrasporto;
     };
-    Piede piede(const TestaMovimentoAccise& testa);
+    // The readers below add their failed reads to perse, in order.
+    Piede piede(const TestaMovimentoAccise& testa, QList<Fallimento>& perse);
     // The writer of W-DAA file 1 + i of the run ("Anagrafe.txt", "Articoli.txt").
     FileTelematico& fileWdaa(int i);
     // The party or article of the code: the one kept for the run, or the one just read (valid
     // until the next read).
-    const ParteWdaa& parte(const QString& codice);
-    const ArticoloWdaa& articolo(const QString& codice);
-    QString codiceAccisa(const QString& parte);
+    const ParteWdaa& parte(const QString& codice, QList<Fallimento>& perse);
+    const ArticoloWdaa& articolo(const QString& codice, QList<Fallimento>& perse);
+    QString codiceAccisa(const QString& parte, QList<Fallimento>& perse);
+    // Shows the failed reads at once and empties the list.
+    void mostra(QList<Fallimento>& perse);
     bool diRientro(const std::optional<QString>& causale) const;
     void anagrafica(const QString& codice, const QString& tipo);
 

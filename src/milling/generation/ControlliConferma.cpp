@@ -98,7 +98,9 @@ private:
         if (vaso.trimmed().isEmpty())
             return origine;
         ContestoSuite suite = contestoSuite(host_);
-        Leggi_ID_XX_TAB_RECIPIENTI(suite, 1, vaso.trimmed(), origine);
+        const auto letta = Leggi_ID_XX_TAB_RECIPIENTI(suite, 1, vaso.trimmed(), origine);
+        if (letta.errore())
+            ValoriHost::riporta(host_, letta.fallimento);
         return origine.trimmed();
     }
 
@@ -240,7 +242,9 @@ private:
             return {};
         QString tipoOrigine;
         ContestoSuite suite = contestoSuite(host_);
-        Leggi_XX_TAB_ORIGINE(suite, olio, 3, tipoOrigine);
+        const auto letta = Leggi_XX_TAB_ORIGINE(suite, olio, 3, tipoOrigine);
+        if (letta.errore())
+            ValoriHost::riporta(host_, letta.fallimento);
         if (tipoOrigine != QStringLiteral("13") || testo(14) == QStringLiteral("B3"))
             return {};
         const QString domanda =

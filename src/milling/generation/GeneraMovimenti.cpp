@@ -231,8 +231,12 @@ private:
         ContestoSuite suite = contestoSuite(contesto_);
         QString tipo;
         QString bio;
-        Leggi_XX_TAB_ORIGINE(suite, origine.valore.toString(), 6, tipo);
-        Leggi_XX_TAB_ORIGINE(suite, origine.valore.toString(), 7, bio);
+        for (const auto& [selettore, valore] : {std::pair<qint16, QString*>{6, &tipo}, {7, &bio}}) {
+            const auto letta =
+                Leggi_XX_TAB_ORIGINE(suite, origine.valore.toString(), selettore, *valore);
+            if (letta.errore())
+                ValoriHost::riporta(cache_.contesto(), letta.fallimento);
+        }
         return std::pair<int, int>{static_cast<int>(ValoriHost::numeroIniziale(tipo)),
                                    static_cast<int>(ValoriHost::numeroIniziale(bio))};
     }
@@ -440,7 +444,13 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         t.Ora = banco.pannello.Molitura[39].testo;
         t.Totale_Doc = documento.Tot_Doc;
         t.Totale_Imp = documento.Tot_Imp;
-        if (const DbError errore = Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache))
+        std::vector<Fallimento> letture;
+        const DbError errore =
+            Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, letture, &cache);
+        // The head's failed reads: at the rollback, before the run's own.
+        for (const Fallimento& lettura : letture)
+            ValoriHost::riporta(contesto, lettura);
+        if (errore)
             return errore;
         esito.Num_Doc = t.Num_Doc;
         return DbError::nessuno();

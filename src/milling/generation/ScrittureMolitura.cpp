@@ -159,13 +159,24 @@ QString statoStampatoRiga(qint16 tipo, const QString& tipoDocCarico, const QStri
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& carico,
                                  const PannelloRigheMolitura& pannello, RigaMolitura& riga,
                                  CacheLetture* cache) {
-    const std::optional<QString> causaleRiga = causaleTipoDoc(contesto, cache, riga.tipoDoc);
+    // A read that fails leaves its report in riporti, in order; the row is then not written.
+    QStringList riporti;
+    const auto tieni = [&riporti](const Lettura<QString>& letto) {
+        if (letto.errore())
+            riporti.append(riportoDi(letto.fallimento));
+        return letto.valore;
+    };
+    const auto rifiutata = [&riporti] {
+        EsitoScrittura esito{1};
+        esito.Riporti = riporti;
+        return esito;
+    };
+    const QString causaleRiga = tieni(causaleTipoDoc(contesto, cache, riga.tipoDoc));
     const Lettura<QString> proposta = cache ? cache->Leggi_MG_TIPODOC(16, riga.tipoDoc)
                                             : Leggi_MG_TIPODOC(contesto, 16, riga.tipoDoc);
-    if (proposta.errore())
-        ValoriHost::riporta(contesto, proposta.fallimento);
-    if (!causaleRiga || proposta.errore())
-        return {1};
+    tieni(proposta);
+    if (!riporti.isEmpty())
+        return rifiutata();
     const bool descrittiva = rigaDescrittiva(riga.tipo);
     const bool addebitoSoci = riga.tipo == 5 && pannello.tipoConto == 2;
 
@@ -177,31 +188,32 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
     QString prezzoUnitario = QStringLiteral("0");
     int prezzoConIva = 0;
     if (riga.tipo != 99 && !riga.articolo.isEmpty()) {
-        const auto descrizione = attributoArticolo(contesto, cache, riga.articolo, 0);
-        const auto seconda = attributoArticolo(contesto, cache, riga.articolo, 23);
-        const auto unita = attributoArticolo(contesto, cache, riga.articolo, 12);
-        const auto ivaVendita = attributoArticolo(contesto, cache, riga.articolo, 14);
-        const auto ricavo = attributoArticolo(contesto, cache, riga.articolo, 15);
-        const auto costo = attributoArticolo(contesto, cache, riga.articolo, 13);
-        if (!descrizione || !seconda || !unita || !ivaVendita || !ricavo || !costo)
-            return {1};
+        const auto attributo = [&](qint16 selettore) {
+            return tieni(attributoArticolo(contesto, cache, riga.articolo, selettore));
+        };
+        const QString descrizione = attributo(0);
+        const QString seconda = attributo(23);
+        const QString unita = attributo(12);
+        const QString ivaVendita = attributo(14);
+        const QString ricavo = attributo(15);
+        const QString costo = attributo(13);
+        if (!riporti.isEmpty())
+            return rifiutata();
         const int scelta =
             proposta.trovato() ? static_cast<int>(ValoriHost::numeroIniziale(proposta.valore)) : 0;
-        articoloTesto = testoArticolo(*descrizione, *seconda, scelta);
+        articoloTesto = testoArticolo(descrizione, seconda, scelta);
         Elimina_Car_Speciali(articoloTesto);
-        um = unita->trimmed();
-        iva = riga.ivaCliente.isEmpty() ? ivaVendita->left(3).trimmed() : riga.ivaCliente;
-        conto = ricavo->trimmed();
+        um = unita.trimmed();
+        iva = riga.ivaCliente.isEmpty() ? ivaVendita.left(3).trimmed() : riga.ivaCliente;
+        conto = ricavo.trimmed();
         if (addebitoSoci) {
             prezzoConIva = static_cast<int>(Molitura::numeroPannello(pannello.prezzoConIva));
             prezzoRiga = conPunto(pannello.prezzo);
             prezzoUnitario = prezzoRiga;
             if (prezzoConIva == 1 && !iva.isEmpty()) {
                 const Lettura<QString> aliquota = Leggi_CA_IVA(contesto, 0, iva, 0);
-                if (aliquota.errore()) {
-                    ValoriHost::riporta(contesto, aliquota.fallimento);
-                    return {1};
-                }
+                if (aliquota.errore())
+                    return {1, QString(), riportoDi(aliquota.fallimento)};
                 const double percentuale = conPunto(aliquota.valore).toDouble();
                 if (percentuale > 0)
                     prezzoUnitario =
@@ -211,7 +223,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
             prezzoRiga = carico.Prz_Merce;
             prezzoUnitario = carico.Prz_Merce;
         } else {
-            prezzoRiga = conPunto(*costo);
+            prezzoRiga = conPunto(costo);
             prezzoUnitario = prezzoRiga;
         }
     }
@@ -248,7 +260,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
         .valore = importoQuantitaPrezzo(riga.quantita, prezzoUnitario),
         .iva = seArticolo(nulloSeVuoto(iva)),
         .contropartita = seArticolo(nulloSeVuoto(conto)),
-        .causale = *causaleRiga,
+        .causale = causaleRiga,
         .dataDocumento = data,
         .dataMovimento = data,
         .attivita = carico.cod_attivita_cont,
@@ -270,8 +282,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
 }
 
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          const TestataOrigineMolitura& origine, CacheLetture* cache) {
-    RigaHost riga = testataDocumento(contesto, dati, cache);
+                          const TestataOrigineMolitura& origine,
+                          std::vector<Fallimento>& fallimenti, CacheLetture* cache) {
+    RigaHost riga = testataDocumento(contesto, dati, cache, fallimenti);
     const bool acquisto = dati.Gruppo == QLatin1String("BLA");
     const bool protocollato = gruppoIva(dati.Gruppo) || acquisto;
     const bool conParte = !dati.Cod_CliFor.isEmpty();
@@ -288,12 +301,14 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& 
         .imposta(QStringLiteral("cod_area"), origine.Cod_Area)
         .imposta(QStringLiteral("ind_clifor_c"), conParte ? QVariant(tipoParte) : QVariant())
         .imposta(QStringLiteral("cod_piacont_c"),
-                 conParte ? QVariant(contoDellaParte(contesto, dati.Cod_CliFor, tipoParte))
+                 conParte ? QVariant(valoreTenuto(
+                                contoDellaParte(contesto, dati.Cod_CliFor, tipoParte), fallimenti))
                           : QVariant())
         .imposta(QStringLiteral("ind_testata"),
                  protocollato && conParte ? QStringLiteral("1") : QStringLiteral("0"))
         .imposta(QStringLiteral("cod_testo"),
-                 nulloSeVuoto(colonnaTipoDoc(contesto, cache, 17, dati.Cod_Tipodoc)))
+                 nulloSeVuoto(valoreTenuto(colonnaTipoDoc(contesto, cache, 17, dati.Cod_Tipodoc),
+                                           fallimenti)))
         .imposta(QStringLiteral("cod_dep_mov"), origine.cod_dep_mov)
         .imposta(QStringLiteral("cod_valuta"), origine.Cod_Valuta)
         .imposta(QStringLiteral("prc_sco1"), origine.prc_sco1)

@@ -186,6 +186,13 @@ private:
     void informa(const QString& testo) {
         d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
     }
+    // The run shows a read that failed at once, where it failed (the scan holds no
+    // transaction), and goes on with the reader's empty value.
+    QString letto(const Lettura<QString>& lettura) {
+        if (lettura.errore())
+            ValoriHost::riporta(host_, lettura.fallimento);
+        return lettura.valore;
+    }
     bool verifica() const { return r_.Tstampa == 2; }
     bool definitiva() const { return r_.Tstampa == 1; }
     bool registro() const { return stato_.stampa != kRiepilogoSoci; }
@@ -305,7 +312,7 @@ bool CorsaRegistriMolitura::stampaRiga(const QString& riga) {
     if (nuovaPagina && stato_.stampa == kRiepilogoSoci)
         cornice_.Righe_Intestazione[4] = rigaSelezione_ + QStringLiteral(" CLIENTE: ") +
                                          clienteCorrente_ + QStringLiteral(" - ") +
-                                         letture_.ragioneSociale(clienteCorrente_);
+                                         letto(letture_.ragioneSociale(clienteCorrente_));
     if (const auto errore = cornice_.Stampa_Riga(riga)) {
         erroreStampa_ = true;
         erroreIntestazione_ = nuovaPagina;
@@ -387,7 +394,7 @@ qint16 CorsaRegistriMolitura::Filtra_Testate_Documenti(const TestataMolitura& t,
     if (r_.Lavorazione_Sel > 0 && Tipo_Conto != r_.Lavorazione_Sel)
         return kSalta;
     if (s == kRiepilogoSoci) {
-        const QString operazione = letture_.operazioneTipoDoc(t.cod_tipodoc);
+        const QString operazione = letto(letture_.operazioneTipoDoc(t.cod_tipodoc));
         for (int i = 1; i <= 12; ++i) {
             const QString& escluso = p.Parametri_Riepilogo[static_cast<size_t>(i)];
             if (!escluso.isEmpty() && escluso == operazione)
@@ -418,9 +425,9 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
         if (verificaModo || !Riga_Tipo_A_Stampata || s == kRegistroTemperature)
             return kSalta;
     } else if (riga.articolo()) {
-        if (letture_.gruppoArticolo(riga.Cod_Art) != p.Gruppi_Olio[0])
+        if (letto(letture_.gruppoArticolo(riga.Cod_Art)) != p.Gruppi_Olio[0])
             return kSalta;
-        const QString sottogruppo = letture_.sottogruppoArticolo(riga.Cod_Art);
+        const QString sottogruppo = letto(letture_.sottogruppoArticolo(riga.Cod_Art));
         switch (s) {
         case kRegistroMolitura:
         case kRegistroTemperature:
@@ -450,11 +457,11 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
                 return kSalta;
             break;
         }
-        bool causale = false;
-        const QString segno = letture_.segnoCausale(riga.Cod_Caumag, causale);
-        if (!causale)
+        const Lettura<QString> causale = letture_.segnoCausale(riga.Cod_Caumag);
+        const QString segno = letto(causale);
+        if (!causale.trovato())
             return kSalta;
-        const QString codiceOrigine = letture_.origineArticolo(riga.Cod_Art);
+        const QString codiceOrigine = letto(letture_.origineArticolo(riga.Cod_Art));
         if (s != kRegistroSansa && s != kRegistroAcque) {
             if (codiceOrigine.isEmpty())
                 return kSalta;
@@ -595,7 +602,7 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
             return false;
         const bool haCliente = t.haCliente();
         if (r_.A_Scelta && r_.Ordina_x_Cliente && haCliente && t.cliente() != Ult_Cliente) {
-            const QString nome = letture_.ragioneSociale(t.cliente());
+            const QString nome = letto(letture_.ragioneSociale(t.cliente()));
             const auto risposta = d_.domandaSiNoAnnulla(
                 QStringLiteral("Il Cliente <") + t.cliente() + QStringLiteral("> - <") + nome +
                     QStringLiteral("> soddisfa le selezioni impostate.  Vuoi trattarlo ?"),

@@ -24,6 +24,7 @@
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -328,7 +329,10 @@ void FrmRegMoli::Form_Load() {
 
     VettoreParametri export012{};
     QString predefinito;
-    if (Leggi_XX_PAR_EXPORT(suite, QStringLiteral("012"), export012) == Esito::kTrovato)
+    const Lettura<bool> letto = Leggi_XX_PAR_EXPORT(suite, QStringLiteral("012"), export012);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (letto.trovato())
         predefinito = export012[3].left(3).trimmed();
     if (predefinito.isEmpty())
         predefinito = QStringLiteral("000");

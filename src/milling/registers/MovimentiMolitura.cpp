@@ -52,77 +52,77 @@ bool LettureMolitura::prepara() {
     return true;
 }
 
-QString LettureMolitura::ragioneSociale(const QString& codice) {
+Lettura<QString> LettureMolitura::ragioneSociale(const QString& codice) {
     if (codice.isEmpty())
         return {};
     const auto trovato = nomi_.constFind(codice);
     if (trovato != nomi_.constEnd())
-        return *trovato;
+        return {Esito::kTrovato, *trovato};
     const auto letto = cache_.Leggi_CA_ANAGRAFICHE(codice, 1);
-    if (letto.errore())
-        ValoriHost::riporta(cache_.contesto(), letto.fallimento);
     const QString nome = letto.trovato() ? letto.valore.toString().trimmed() : QString();
     nomi_.insert(codice, nome);
-    return nome;
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    return {Esito::kTrovato, nome};
 }
 
-QString LettureMolitura::valoreArticolo(const QString& codArt, qint16 selettore,
-                                        std::optional<QString> ArticoloMolitura::*campo) {
+Lettura<QString> LettureMolitura::valoreArticolo(const QString& codArt, qint16 selettore,
+                                                 std::optional<QString> ArticoloMolitura::*campo) {
     std::optional<QString>& valore = articoli_[codArt].*campo;
     if (!valore) {
         const auto l = cache_.Leggi_MG_ArtBase(codArt, selettore);
         if (l.errore())
-            ValoriHost::riporta(cache_.contesto(), l.fallimento);
+            return l.fallitaCome<QString>();
         if (!l.trovato())
-            return QString();
+            return {Esito::kNonTrovato};
         valore = l.valore.toString().trimmed();
     }
-    return *valore;
+    return {Esito::kTrovato, *valore};
 }
 
-QString LettureMolitura::gruppoArticolo(const QString& codArt) {
+Lettura<QString> LettureMolitura::gruppoArticolo(const QString& codArt) {
     return valoreArticolo(codArt, 7, &ArticoloMolitura::gruppo);
 }
 
-QString LettureMolitura::sottogruppoArticolo(const QString& codArt) {
+Lettura<QString> LettureMolitura::sottogruppoArticolo(const QString& codArt) {
     return valoreArticolo(codArt, 11, &ArticoloMolitura::sottogruppo);
 }
 
-QString LettureMolitura::origineArticolo(const QString& codArt) {
+Lettura<QString> LettureMolitura::origineArticolo(const QString& codArt) {
     return valoreArticolo(codArt, 9, &ArticoloMolitura::origine);
 }
 
-QString LettureMolitura::segnoCausale(const QString& causale, bool& trovata) {
+Lettura<QString> LettureMolitura::segnoCausale(const QString& causale) {
     const auto tenuto = segni_.constFind(causale);
-    trovata = tenuto != segni_.constEnd();
-    if (trovata)
-        return *tenuto;
+    if (tenuto != segni_.constEnd())
+        return {Esito::kTrovato, *tenuto};
     const auto l = cache_.Leggi_CA_CAUMAG(causale, 1);
     if (l.errore())
-        ValoriHost::riporta(cache_.contesto(), l.fallimento);
-    trovata = l.trovato();
-    if (!trovata)
-        return QString();
-    return *segni_.insert(causale, l.valore.toString().trimmed());
+        return l.fallitaCome<QString>();
+    if (!l.trovato())
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, *segni_.insert(causale, l.valore.toString().trimmed())};
 }
 
-QString LettureMolitura::descrizioneTipoDoc(const QString& tipo) {
+Lettura<QString> LettureMolitura::descrizioneTipoDoc(const QString& tipo) {
     const auto tenuta = descrizioniTipi_.constFind(tipo);
     if (tenuta != descrizioniTipi_.constEnd())
-        return *tenuta;
+        return {Esito::kTrovato, *tenuta};
     const auto l = cache_.Leggi_MG_TIPODOC(1, tipo);
     if (l.errore())
-        ValoriHost::riporta(cache_.contesto(), l.fallimento);
+        return l.fallitaCome<QString>();
     if (!l.trovato())
-        return QString();
-    return *descrizioniTipi_.insert(tipo, l.valore);
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, *descrizioniTipi_.insert(tipo, l.valore)};
 }
 
-QString LettureMolitura::operazioneTipoDoc(const QString& tipo) {
+Lettura<QString> LettureMolitura::operazioneTipoDoc(const QString& tipo) {
     const auto l = cache_.Leggi_MG_TIPODOC(3, tipo);
     if (l.errore())
-        ValoriHost::riporta(cache_.contesto(), l.fallimento);
-    return l.trovato() ? senzaBlanchi(parte(l.valore, 1, 3)) : QString();
+        return l.fallitaCome<QString>();
+    if (!l.trovato())
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, senzaBlanchi(parte(l.valore, 1, 3))};
 }
 
 } // namespace Molitura

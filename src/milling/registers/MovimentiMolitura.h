@@ -89,16 +89,17 @@ public:
     bool prepara();
     const DbError& errore() const { return errore_; }
 
-    QString ragioneSociale(const QString& codice);
+    // The readers give back their failure with an empty value; they show nothing.
+    Lettura<QString> ragioneSociale(const QString& codice);
     QString gruppoCliente(const QString& codice) const { return gruppi_.value(codice); }
     OrigineMolitura origine(const QString& codice) const { return origini_.value(codice); }
-    QString gruppoArticolo(const QString& codArt);
-    QString sottogruppoArticolo(const QString& codArt);
-    QString origineArticolo(const QString& codArt);
-    // The stock sign of a cause; found false when the cause is missing.
-    QString segnoCausale(const QString& causale, bool& trovata);
-    QString descrizioneTipoDoc(const QString& tipo);
-    QString operazioneTipoDoc(const QString& tipo);
+    Lettura<QString> gruppoArticolo(const QString& codArt);
+    Lettura<QString> sottogruppoArticolo(const QString& codArt);
+    Lettura<QString> origineArticolo(const QString& codArt);
+    // The stock sign of a cause; not found when the cause is missing.
+    Lettura<QString> segnoCausale(const QString& causale);
+    Lettura<QString> descrizioneTipoDoc(const QString& tipo);
+    Lettura<QString> operazioneTipoDoc(const QString& tipo);
     CacheLetture& cache() { return cache_; }
 
 private:
@@ -114,8 +115,8 @@ private:
         std::optional<QString> sottogruppo;
         std::optional<QString> origine;
     };
-    QString valoreArticolo(const QString& codArt, qint16 selettore,
-                           std::optional<QString> ArticoloMolitura::*campo);
+    Lettura<QString> valoreArticolo(const QString& codArt, qint16 selettore,
+                                    std::optional<QString> ArticoloMolitura::*campo);
     QHash<QString, ArticoloMolitura> articoli_;
     // Signs of the causes and descriptions of the document types found.
     QHash<QString, QString> segni_;

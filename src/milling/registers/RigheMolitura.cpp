@@ -91,6 +91,16 @@ QString descrizioneOrigine(int tipo) {
 
 } // namespace
 
+void RigheMolitura::mostra(const Fallimento& fallimento) {
+    ValoriHost::riporta(letture_.cache().contesto(), fallimento);
+}
+
+QString RigheMolitura::letto(const Lettura<QString>& lettura) {
+    if (lettura.errore())
+        mostra(lettura.fallimento);
+    return lettura.valore;
+}
+
 void RigheMolitura::errore(int codice, const QString& routine) {
     d_.messaggio(QStringLiteral("Si è verificato un errore sul campo ") + u' ' +
                      QString::number(codice) + QStringLiteral(" della Sub ") + routine +
@@ -216,7 +226,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             }
             break;
         case 3:
-            c.valore = articolo ? letture_.ragioneSociale(t.cliente()) : r.Des_articolo_riga;
+            c.valore = articolo ? letto(letture_.ragioneSociale(t.cliente())) : r.Des_articolo_riga;
             break;
         case 4:
             c.valore = conto == 1   ? QStringLiteral("P")
@@ -294,7 +304,8 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         }
         case 9:
             if (dati)
-                c.valore = letture_.descrizioneTipoDoc(fettaCampo(r.libero1, 51, 5).toString());
+                c.valore =
+                    letto(letture_.descrizioneTipoDoc(fettaCampo(r.libero1, 51, 5).toString()));
             break;
         case 10:
             c.valore = documentoLavorazione(r);
@@ -304,15 +315,15 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
                 c.valore = ValoriHost::testoNumero(*r.num_colli);
             break;
         case 15: {
-            const int bio = letture_.origine(letture_.origineArticolo(r.Cod_Art)).Fl_Bio;
+            const int bio = letture_.origine(letto(letture_.origineArticolo(r.Cod_Art))).Fl_Bio;
             c.valore = bio == 1   ? QStringLiteral("Biologico")
                        : bio == 2 ? QStringLiteral("In Conversione")
                                   : QString();
             break;
         }
         case 16:
-            c.valore =
-                descrizioneOrigine(letture_.origine(letture_.origineArticolo(r.Cod_Art)).Tp_Ori);
+            c.valore = descrizioneOrigine(
+                letture_.origine(letto(letture_.origineArticolo(r.Cod_Art))).Tp_Ori);
             break;
         default:
             break;
@@ -385,8 +396,7 @@ QString RigheMolitura::Prepara_Riga_Sansa(const TestataMolitura& t, const RigaMo
     QString segno;
     if (articolo) {
         ++PMovMag;
-        bool trovata = false;
-        segno = letture_.segnoCausale(r.Cod_Caumag, trovata);
+        segno = letto(letture_.segnoCausale(r.Cod_Caumag));
     }
     const auto& def = stampa(a_.stampa);
     return componi(colonne(def, false), [&](int codice, Cella& c) {
@@ -404,7 +414,7 @@ QString RigheMolitura::Prepara_Riga_Sansa(const TestataMolitura& t, const RigaMo
             c.valore = t.numero;
             break;
         case 3:
-            c.valore = articolo ? letture_.ragioneSociale(t.cliente()) : r.Des_articolo_riga;
+            c.valore = articolo ? letto(letture_.ragioneSociale(t.cliente())) : r.Des_articolo_riga;
             break;
         case 4:
             if (articolo)
@@ -423,8 +433,9 @@ QString RigheMolitura::Prepara_Riga_Sansa(const TestataMolitura& t, const RigaMo
             }
             break;
         case 7:
-            c.valore = articolo ? t.cod_tipodoc + u'-' + letture_.descrizioneTipoDoc(t.cod_tipodoc)
-                                : QStringLiteral("-");
+            c.valore =
+                articolo ? t.cod_tipodoc + u'-' + letto(letture_.descrizioneTipoDoc(t.cod_tipodoc))
+                         : QStringLiteral("-");
             break;
         case 10:
             if (articolo)
@@ -474,7 +485,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
                 c.valore = r.Des_articolo_riga;
                 break;
             }
-            c.valore = letture_.ragioneSociale(t.cliente());
+            c.valore = letto(letture_.ragioneSociale(t.cliente()));
             if (verifica)
                 c.valore = QStringLiteral("Doc.n.") + t.numero + u'-' + c.valore;
             break;
@@ -535,10 +546,9 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
     QString segnoTesto;
     if (r.articolo()) {
         ++PMovMag;
-        bool trovata = false;
-        segnoTesto = letture_.segnoCausale(r.Cod_Caumag, trovata);
+        segnoTesto = letto(letture_.segnoCausale(r.Cod_Caumag));
         segno = segnoTesto == QStringLiteral("-") ? -1 : 1;
-        const QString sottogruppo = letture_.sottogruppoArticolo(r.Cod_Art);
+        const QString sottogruppo = letto(letture_.sottogruppoArticolo(r.Cod_Art));
         const auto& g = a_.parametri->Gruppi_Olio;
         if (!sottogruppo.isEmpty() && sottogruppo == g[1])
             classe = Classe::Sfuso;
@@ -549,7 +559,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
     }
     const bool secondo = T3 == QStringLiteral("T3");
     T3.clear();
-    const QString operazione = letture_.operazioneTipoDoc(t.cod_tipodoc);
+    const QString operazione = letto(letture_.operazioneTipoDoc(t.cod_tipodoc));
     QString descrizione;
     QString maschera;
     if (!operazione.isEmpty())
@@ -579,7 +589,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
                 c.valore = r.Cod_Art;
             break;
         case 3:
-            c.valore = letture_.origineArticolo(r.Cod_Art);
+            c.valore = letto(letture_.origineArticolo(r.Cod_Art));
             break;
         case 4:
             c.valore = descrizione;
@@ -599,7 +609,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
             if (quantita && classe == Classe::Sfuso) {
                 const auto kg = Calcola_QTA(letture_.cache(), 1, movimento, a_.Densita_Olio);
                 if (kg.errore())
-                    ValoriHost::riporta(letture_.cache().contesto(), kg.fallimento);
+                    mostra(kg.fallimento);
                 if (!kg.trovato())
                     break;
                 const double valore = secondo ? -std::abs(kg.valore) : segno * kg.valore;
@@ -612,7 +622,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
             if (quantita && classe == Classe::Confezionato) {
                 const auto litri = Calcola_QTA(letture_.cache(), 2, movimento, a_.Densita_Olio);
                 if (litri.errore())
-                    ValoriHost::riporta(letture_.cache().contesto(), litri.fallimento);
+                    mostra(litri.fallimento);
                 if (!litri.trovato())
                     break;
                 double valore = segno * litri.valore;

@@ -79,6 +79,10 @@ private:
     // A number of the milling data; 0 for a blank slice; false (reported) when not a number.
     bool numero(QStringView testo, int codice, const QString& routine, double& valore);
     void errore(int codice, const QString& routine);
+    // A read that failed is shown at once, as the field errors are, in its place on the line
+    // (the scan holds no transaction); the value is the reader's, empty on a failure.
+    void mostra(const Fallimento& fallimento);
+    QString letto(const Lettura<QString>& lettura);
     QString progressivo() const;
 
     const AmbienteRighe& a_;

@@ -21,18 +21,20 @@ Lettura<QString> attributo(const ContestoHost& host, const QString& articolo, qi
     return {a.esito, a.trovato() ? a.valore.toString().trimmed() : QString()};
 }
 
-QString datoOrigine(ContestoSuite& suite, const QString& origine, qint16 selettore) {
-    QString valore;
-    Leggi_XX_TAB_ORIGINE(suite, origine, selettore, valore);
-    return valore;
-}
-
 } // namespace
 
 void Assegna_Articoli_A_Lavorazione(const ContestoHost& host, StatoMolitura& s, PannelloMolitura& p,
                                     const FinestraBanco& f, const QString& cliente,
                                     QString& articoloOlive, QString& origine, qint16& tipo) {
     ContestoSuite suite = contestoSuite(host);
+    const auto datoOrigine = [&host](ContestoSuite& suite, const QString& codice,
+                                     qint16 selettore) {
+        QString valore;
+        const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, selettore, valore);
+        if (letta.errore())
+            ValoriHost::riporta(host, letta.fallimento);
+        return valore;
+    };
     const auto attributoOlive = [&](qint16 selettore) {
         const Lettura<QString> letto = attributo(host, articoloOlive, selettore);
         if (letto.errore())

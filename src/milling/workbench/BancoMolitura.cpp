@@ -7,6 +7,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -110,6 +111,8 @@ DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
     DepositiBanco lista;
     ContestoSuite suite = contestoSuite(host);
     const auto esportazione = leggiParametriExportOlio(suite);
+    if (esportazione.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, esportazione.fallimento);
     QString proposto = esportazione.esito == Esito::kTrovato
                            ? esportazione.parametri.depositi[0].left(3)
                            : QString();

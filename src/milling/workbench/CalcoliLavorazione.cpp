@@ -196,7 +196,10 @@ EsitoUscita recipiente(const ContestoHost& host, PannelloMolitura& p, int indice
     const QString codice = testoMolituraDa(p, indice);
     ContestoSuite suite = contestoSuite(host);
     RecordRecipiente vaso;
-    if (Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, vaso) != Esito::kTrovato) {
+    const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, vaso);
+    if (letto.errore())
+        ValoriHost::riporta(host, letto.fallimento);
+    if (!letto.trovato()) {
         host.dialoghi.informazione(kRecipienteInesistente, f.titolo);
         testoMolituraDa(p, indice).clear();
         esito.fuoco = QStringLiteral("Molitura_%1").arg(indice);

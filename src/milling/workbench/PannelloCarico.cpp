@@ -191,7 +191,9 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         const int pos = s.Tipo_Lavorazione_Sel == 3 ? 21 : 1;
         ContestoSuite suite = contestoSuite(host);
         QString tipoOrigine;
-        Leggi_XX_TAB_ORIGINE(suite, origine, 3, tipoOrigine);
+        const auto letta = Leggi_XX_TAB_ORIGINE(suite, origine, 3, tipoOrigine);
+        if (letta.errore())
+            ValoriHost::riporta(host, letta.fallimento);
         if (s.Tipo_Doc_Pesata == QStringLiteral("A1") && s.Tipo_Conto == 1 &&
             tipoOrigine == QStringLiteral("13"))
             m[14].testo = QStringLiteral("B3");

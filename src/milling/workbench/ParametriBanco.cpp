@@ -59,6 +59,8 @@ void leggiOpzioni(const QString& opzioni, StatoMolitura& s, Dialoghi& dialoghi) 
 // A record read into a struct of its own; a missing one reads as empty.
 template <class Parametri> Parametri leggiOVuoto(ContestoSuite& suite, const QString& codRec) {
     const auto lettura = leggiRecordParametri<Parametri>(suite, codRec);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     return lettura.esito == Esito::kTrovato ? lettura.parametri : Parametri{};
 }
 

@@ -13,11 +13,13 @@ QString numeroDocumento(const MovimentoOlio& riga) {
     return serie.isEmpty() ? numero : numero + u'/' + serie;
 }
 
-QString lottoDi(ServiziRegistroOlio& servizi, const MovimentoOlio& riga) {
+// The failed reads are added to fallimenti; the lot goes on without them.
+QString lottoDi(ServiziRegistroOlio& servizi, const MovimentoOlio& riga,
+                std::vector<Fallimento>& fallimenti) {
     const QString articolo = riga.codArt();
     const auto gestito = servizi.cache.Leggi_MG_ArtBase(articolo, 4);
     if (gestito.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), gestito.fallimento);
+        fallimenti.push_back(gestito.fallimento);
     if (Db::testo(gestito.valore).trimmed() == u'1')
         return riga.lottoRiga().value_or(QString());
     const QString libero5 = riga.testoRiga(QStringLiteral("des_campo_libero5"));
@@ -25,7 +27,7 @@ QString lottoDi(ServiziRegistroOlio& servizi, const MovimentoOlio& riga) {
         return libero5;
     const auto articoloLotto = servizi.cache.Leggi_MG_ArtBase(articolo, 3);
     if (articoloLotto.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), articoloLotto.fallimento);
+        fallimenti.push_back(articoloLotto.fallimento);
     if (articoloLotto.trovato())
         return Db::testo(articoloLotto.valore);
     return {};
@@ -44,7 +46,8 @@ double quantitaDistinta(const StatoRegistroOlio& stato, const MovimentoOlio& rig
 
 RigaDiScarico Salva_Riga_di_Scarico(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                     const MovimentoOlio& riga, const QString& tipoDoc,
-                                    qint16 statoOlio, double quantita) {
+                                    qint16 statoOlio, double quantita,
+                                    std::vector<Fallimento>& fallimenti) {
     RigaDiScarico scarico;
     const QString articolo = riga.codArt();
     const QString recipiente = riga.testoRiga(QStringLiteral("des_campo_libero4"));
@@ -52,14 +55,14 @@ RigaDiScarico Salva_Riga_di_Scarico(const StatoRegistroOlio& stato, ServiziRegis
         scarico.recipiente = recipiente;
     const auto codiceOrigine = servizi.cache.Leggi_MG_ArtBase(articolo, 9);
     if (codiceOrigine.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), codiceOrigine.fallimento);
+        fallimenti.push_back(codiceOrigine.fallimento);
     if (const OrigineRegistro* origine = stato.origine(Db::testo(codiceOrigine.valore))) {
         scarico.exOri = origine->Ex_Ori;
         scarico.tpOri = origine->Tp_Ori;
         scarico.spOri = origine->Sp_Ori;
     }
     scarico.quantita = quantita;
-    scarico.lotto = lottoDi(servizi, riga);
+    scarico.lotto = lottoDi(servizi, riga, fallimenti);
     scarico.tipo = statoOlio;
     scarico.indCat = static_cast<qint16>(stato.Ind_Cat);
     scarico.articolo = articolo.trimmed();
@@ -85,10 +88,12 @@ EsitoScaricoSfuso Esamina_MG_MOVMAGR_X_Scarico_Sfuso(StatoRegistroOlio& stato,
             continue;
         const auto classe =
             Controlla_Appartenenza_Gruppo_Olio(servizi.cache, stato.Gruppi_Olio, riga.codArt());
+        if (classe.fallimento)
+            esito.fallimenti.push_back(*classe.fallimento);
         if (classe.No != 0 || classe.St_Olio != 1)
             continue;
-        RigaDiScarico scarico =
-            Salva_Riga_di_Scarico(stato, servizi, riga, tipoDoc, 1, quantitaDistinta(stato, riga));
+        RigaDiScarico scarico = Salva_Riga_di_Scarico(
+            stato, servizi, riga, tipoDoc, 1, quantitaDistinta(stato, riga), esito.fallimenti);
         if (esito.riga) {
             // Only the first bulk row goes with the load; a further one is reported.
             Scarta_Riga_di_Scarico(stato, servizi, scarico);
@@ -103,15 +108,20 @@ EsitoScaricoSfuso Esamina_MG_MOVMAGR_X_Scarico_Sfuso(StatoRegistroOlio& stato,
 ScarichiDistintaOlio::Risposta ScarichiDistintaOlio::scarico(const StatoRegistroOlio& stato,
                                                              ServiziRegistroOlio& servizi,
                                                              qint32 prg) {
-    if (!scarichi_ && !fallita_)
-        fallita_ = !carica(stato, servizi);
+    if (!scarichi_ && !fallita_) {
+        if (auto fallimento = carica(stato, servizi)) {
+            fallita_ = true;
+            return {nullptr, false, std::move(fallimento)};
+        }
+    }
     if (fallita_)
-        return {nullptr, false};
+        return {nullptr, false, std::nullopt};
     const auto trovato = scarichi_->find(prg);
-    return {trovato == scarichi_->end() ? nullptr : &trovato->second, true};
+    return {trovato == scarichi_->end() ? nullptr : &trovato->second, true, std::nullopt};
 }
 
-bool ScarichiDistintaOlio::carica(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi) {
+std::optional<Fallimento> ScarichiDistintaOlio::carica(const StatoRegistroOlio& stato,
+                                                       ServiziRegistroOlio& servizi) {
     // The heads of the two types with their rows (a head without rows gives one record of
     // Null row columns); the types are compared exactly once read.
     std::map<qint32, Scarico> scarichi;
@@ -138,13 +148,10 @@ bool ScarichiDistintaOlio::carica(const StatoRegistroOlio& stato, ServiziRegistr
                 scarico.righe.push_back(std::move(riga));
             return true;
         });
-    if (!errore.ok()) {
-        ValoriHost::riporta(servizi.host, QStringLiteral("Esamina_MG_MOVMAGR_X_Scarico_Sfuso"),
-                            errore);
-        return false;
-    }
+    if (!errore.ok())
+        return Fallimento{QStringLiteral("Esamina_MG_MOVMAGR_X_Scarico_Sfuso"), errore};
     scarichi_ = std::move(scarichi);
-    return true;
+    return std::nullopt;
 }
 
 void Scarta_Riga_di_Scarico(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,

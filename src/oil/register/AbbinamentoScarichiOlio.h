@@ -15,15 +15,17 @@
 namespace Olio {
 
 // The work record of an unload row (riga with its head): origin columns of its article, the
-// lot, the kind, the category row Ind_Cat, and the log text that reports it.
+// lot, the kind, the category row Ind_Cat, and the log text that reports it. A read that fails
+// leaves its column empty and goes on; its failure is added to fallimenti, not shown.
 RigaDiScarico Salva_Riga_di_Scarico(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                     const MovimentoOlio& riga, const QString& tipoDoc,
-                                    qint16 statoOlio, double quantita);
+                                    qint16 statoOlio, double quantita,
+                                    std::vector<Fallimento>& fallimenti);
 
 struct EsitoScaricoSfuso {
     qint16 Salta = 1; // 0 paired, 1 no bulk row in the movement
     std::optional<RigaDiScarico> riga;
-    bool ok = true; // false after a database error, reported
+    std::vector<Fallimento> fallimenti; // the reads that failed, in their order; not shown
 };
 
 // The first bulk-oil article row among the rows of the unload movement (in num_riga order),
@@ -45,13 +47,15 @@ public:
     };
     struct Risposta {
         const Scarico* scarico = nullptr; // nullptr: prg is no bill-of-materials unload
-        bool ok = true;                   // false: the read failed (reported once)
+        bool ok = true;                   // false: the read failed
+        // The read's failure, with the answer of the request that read (once per run).
+        std::optional<Fallimento> fallimento;
     };
 
     Risposta scarico(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, qint32 prg);
 
 private:
-    bool carica(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi);
+    std::optional<Fallimento> carica(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi);
 
     std::optional<std::map<qint32, Scarico>> scarichi_;
     bool fallita_ = false;

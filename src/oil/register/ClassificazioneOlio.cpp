@@ -1,7 +1,6 @@
 #include "oil/register/ClassificazioneOlio.h"
 
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 
 namespace Olio {
 
@@ -12,10 +11,10 @@ constexpr int kSelettoreSottogruppo = 11;
 const std::array<QString, 4> kLettereTipo{QStringLiteral("S"), QStringLiteral("C"),
                                           QStringLiteral("O"), QStringLiteral("A")};
 
-ClassificazioneOlio nonOlio(bool erroreDb = false) {
+ClassificazioneOlio nonOlio(std::optional<Fallimento> fallimento = std::nullopt) {
     ClassificazioneOlio c;
     c.No = 1;
-    c.erroreDb = erroreDb;
+    c.fallimento = std::move(fallimento);
     return c;
 }
 
@@ -25,17 +24,13 @@ ClassificazioneOlio Controlla_Appartenenza_Gruppo_Olio(CacheLetture& cache,
                                                        const std::array<QString, 5>& gruppiOlio,
                                                        const QString& codArticolo) {
     const auto gruppo = cache.Leggi_MG_ArtBase(codArticolo, kSelettoreGruppo);
-    if (gruppo.errore()) {
-        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
-        return nonOlio(true);
-    }
+    if (gruppo.errore())
+        return nonOlio(gruppo.fallimento);
     if (!gruppo.trovato() || gruppo.valore.toString() != gruppiOlio[0])
         return nonOlio();
     const auto sottogruppo = cache.Leggi_MG_ArtBase(codArticolo, kSelettoreSottogruppo);
-    if (sottogruppo.errore()) {
-        ValoriHost::riporta(cache.contesto(), sottogruppo.fallimento);
-        return nonOlio(true);
-    }
+    if (sottogruppo.errore())
+        return nonOlio(sottogruppo.fallimento);
     const QString codice = sottogruppo.trovato() ? sottogruppo.valore.toString() : QString();
     for (size_t k = 1; k < gruppiOlio.size(); ++k) {
         if (gruppiOlio[k] == codice) {

@@ -6,19 +6,22 @@
 //   const auto c = Controlla_Appartenenza_Gruppo_Olio(cache, stato.Gruppi_Olio, "OLIOSF");
 //   if (c.No == 0) ... c.St_Olio (1 bulk, 2 packaged, 3 olives, 4 pomace), c.Tipo_Su_L ...
 
+#include "platform/Fallimento.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class CacheLetture;
 
 namespace Olio {
 
 struct ClassificazioneOlio {
-    int No = 0;            // 0 an oil article, 1 not one (or a read failed)
-    int St_Olio = 0;       // 1 to 4; 0 when No is 1
-    QString Tipo_Su_L;     // "S", "C", "O" or "A"; "" when No is 1
-    bool erroreDb = false; // a read failed (reported)
+    int No = 0;                           // 0 an oil article, 1 not one (or a read failed)
+    int St_Olio = 0;                      // 1 to 4; 0 when No is 1
+    QString Tipo_Su_L;                    // "S", "C", "O" or "A"; "" when No is 1
+    std::optional<Fallimento> fallimento; // a read failed: not shown here
 };
 
 // The article is outside the oil group when it is missing, has no group or another one; an

@@ -70,61 +70,76 @@ void FiltroRegistroOlio::scarta(StatoRegistroOlio& stato, ServiziRegistroOlio& s
     valori.Nota_su_scarico.clear();
 }
 
-void FiltroRegistroOlio::rigaTotaliAnno(ServiziRegistroOlio& servizi, const QString& origine,
-                                        const QString& deposito, qint16 esercizio) {
+// The reader of XX_PRO_CATOLIO shows its own failure, at once: it is the second step's first.
+std::optional<Fallimento> FiltroRegistroOlio::rigaTotaliAnno(ServiziRegistroOlio& servizi,
+                                                             const QString& origine,
+                                                             const QString& deposito,
+                                                             qint16 esercizio) {
     const QString chiave = origine + u'\x1f' + deposito + u'\x1f' + QString::number(esercizio);
     if (righeTotaliAnno_.contains(chiave))
-        return;
+        return std::nullopt;
     ContestoSuite suite = contestoSuite(servizi.host);
     const auto letto = Leggi_XX_PRO_CATOLIO(suite, origine, deposito, esercizio, 1);
     if (letto.errore)
-        return;
-    if (letto.Salta == 1 &&
-        !TestiSuite::riuscito(suite, kRoutineScriveCatOlio,
-                              Scrive_su_XX_PRO_CATOLIO(suite.azienda, kInserisciTotali, origine,
-                                                       deposito, esercizio, {})))
-        return;
+        return std::nullopt;
+    if (letto.Salta == 1) {
+        if (const DbError errore = Scrive_su_XX_PRO_CATOLIO(suite.azienda, kInserisciTotali,
+                                                            origine, deposito, esercizio, {}))
+            return Fallimento{kRoutineScriveCatOlio, errore};
+    }
     righeTotaliAnno_.insert(chiave);
+    return std::nullopt;
 }
 
-qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                                            MovimentoOlio& riga, ValoriScansioneOlio& valori) {
+EsitoFiltroOlio FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato,
+                                                     ServiziRegistroOlio& servizi,
+                                                     MovimentoOlio& riga,
+                                                     ValoriScansioneOlio& valori) {
     CacheLetture& cache = servizi.cache;
     valori.St = 0;
+    EsitoFiltroOlio esito;
+    const auto salta = [&esito] {
+        esito.Salta = kSalta;
+        return std::move(esito);
+    };
+    const auto fallita = [&esito](const auto& lettura) {
+        if (lettura.errore())
+            esito.fallimenti.push_back(lettura.fallimento);
+    };
 
     // Selection.
     if (!stato.TuttiIDepositi && riga.codDepMov() != stato.CodDepSel)
-        return kSalta;
+        return salta();
     const QString causale = riga.testoRiga(QStringLiteral("Cod_Caumag"));
     const auto funzione = cache.Leggi_CA_CAUMAG(causale, kFunzioneCausale);
-    if (funzione.errore())
-        ValoriHost::riporta(cache.contesto(), funzione.fallimento);
+    fallita(funzione);
     if (funzione.valore.toString() == kFunzioneEsclusa)
-        return kSalta;
+        return salta();
     const bool articolo = riga.rigaArticolo();
     if (!stato.registro() && !articolo)
-        return kSalta;
+        return salta();
     QString segno;
     QString lettera;
     if (articolo) {
         const auto classe =
             Controlla_Appartenenza_Gruppo_Olio(cache, stato.Gruppi_Olio, riga.codArt());
+        if (classe.fallimento)
+            esito.fallimenti.push_back(*classe.fallimento);
         if (classe.No == 1)
-            return kSalta;
+            return salta();
         valori.St = static_cast<qint16>(classe.St_Olio);
         lettera = classe.Tipo_Su_L;
         const auto letto = cache.Leggi_CA_CAUMAG(causale, kSegnoCausale);
-        if (letto.errore())
-            ValoriHost::riporta(cache.contesto(), letto.fallimento);
+        fallita(letto);
         if (!letto.trovato())
-            return kSalta;
+            return salta();
         segno = letto.valore.toString();
     }
     if (ValoriHost::nullo(riga.valoreRiga(QStringLiteral("des_campo_libero6")))) {
         MarcheStampate azzerata;
         azzerata.azzera(riga.prgMovimento(), riga.prgRiga());
         if (const DbError errore = azzerata.scrivi(servizi.host.azienda))
-            ValoriHost::riporta(servizi.host, QStringLiteral("Filtra_Movimenti"), errore);
+            esito.fallimenti.push_back({QStringLiteral("Filtra_Movimenti"), errore});
         else
             riga.impostaRiga(QStringLiteral("des_campo_libero6"), kFlagsAzzerati);
     }
@@ -134,7 +149,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
     if (stato.registro()) {
         if (stato.Tstampa == kElaborazioneProva && stato.Genera_File_UpLoad &&
             riga.prgMovimento() == stato.Prg_Mov_Scartato)
-            return kSalta;
+            return salta();
         if (stampato == 0 && stato.verifica() && articolo) {
             servizi.log.scrivi(
                 QStringLiteral("Attenzione!!,l'") + Prepara_Riga_Pannello(riga) +
@@ -142,14 +157,13 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
             stato.Ok_Errori = 1;
         } else if (stampato == 1) {
             if (!stato.verifica() && stato.RiStampa == 0 && !stato.Solo_Riepilogo)
-                return kSalta;
+                return salta();
             if (stato.verifica() && stato.Ok_Verifica_Sian == 1) {
                 const QString parte = riga.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
                 const Lettura<qint16> inviato = parte.isEmpty()
                                                     ? Lettura<qint16>{Esito::kNonTrovato}
                                                     : statoInviatoParte(stato, servizi, parte);
-                if (inviato.errore())
-                    ValoriHost::riporta(servizi.host, inviato.fallimento);
+                fallita(inviato);
                 if (inviato.trovato() && (inviato.valore == 0 || inviato.valore == 1)) {
                     Aggiorna_Stato_Esportato(stato, parte, inviato.valore);
                     servizi.log.scrivi(QStringLiteral("Attenzione!!,l'Anagrafica con codice <") +
@@ -169,8 +183,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
     } else {
         const QString causaleTestata = riga.testoTestata(QStringLiteral("Cod_Caumag"));
         const auto tipo = cache.Leggi_CA_CAUMAG(causaleTestata, kTipoCausale);
-        if (tipo.errore())
-            ValoriHost::riporta(cache.contesto(), tipo.fallimento);
+        fallita(tipo);
         const QString tipoCausale = tipo.valore.toString();
         valori.Tp_Doc = interoIniziale(tipoCausale) == 2 && !segno.isEmpty()
                             ? QStringLiteral("C5")
@@ -192,15 +205,14 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
                                QStringLiteral("> risulta non ") + lavorato +
                                QStringLiteral(" e pertanto verrà scartato. Controllare."));
             stato.Ok_Errori = 1;
-            return kSalta;
+            return salta();
         }
     }
     const auto tipoDoc = cache.Leggi_MG_TIPODOC(kOperazioneOlio, valori.Tp_Doc);
-    if (tipoDoc.errore())
-        ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
+    fallita(tipoDoc);
     valori.Lib_Doc = tipoDoc.valore;
     if (!articolo)
-        return kSalta;
+        return salta();
 
     // Master data of the article.
     const QString codArt = riga.codArt().trimmed();
@@ -214,60 +226,79 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         stato.Art_Segnalati += codArt + u'|';
     };
     const auto origine = cache.Leggi_MG_ArtBase(riga.codArt(), kOrigineArticolo);
-    if (origine.errore())
-        ValoriHost::riporta(cache.contesto(), origine.fallimento);
+    fallita(origine);
     if (!origine.trovato()) {
         segnala(QStringLiteral("L'Origine"));
-        return kSalta;
+        return salta();
     }
     const QString codOrigine = origine.valore.toString();
     stato.Ind_Cat = Cerca_Origine(stato, codOrigine);
     const OrigineRegistro* datiOrigine = stato.origine(codOrigine);
     if (stato.Ind_Cat == 0 || datiOrigine == nullptr)
-        return kSalta;
+        return salta();
     const int tpOri = interoIniziale(datiOrigine->Tp_Ori);
     if (stato.Origine_Sel != 0 ? tpOri != stato.Origine_Sel
                                : tpOri == kOrigineDopIgp && !stato.Stampa_Dop_Igt)
-        return kSalta;
+        return salta();
     const int exOri = interoIniziale(datiOrigine->Ex_Ori);
     if (stato.Categ_Sel != 0 ? exOri != stato.Categ_Sel : exOri == kCategoriaSemi)
-        return kSalta;
+        return salta();
     if (stato.Solo_Bio && interoIniziale(datiOrigine->Fl_Bio) != 1)
-        return kSalta;
+        return salta();
     if (stato.Solo_Conv && interoIniziale(datiOrigine->Fl_Bio) != 2)
-        return kSalta;
+        return salta();
     const auto formato = cache.Leggi_MG_ArtBase(riga.codArt(), kFormatoArticolo);
-    if (formato.errore())
-        ValoriHost::riporta(cache.contesto(), formato.fallimento);
+    fallita(formato);
     if (!formato.trovato()) {
         segnala(QStringLiteral("l'origine"));
-        return kSalta;
+        return salta();
     }
-    rigaTotaliAnno(servizi, codOrigine, riga.codDepMov(),
-                   static_cast<qint16>(riga.valoreRiga(QStringLiteral("num_esercizio")).toInt()));
+    inCorso_ = {stampato, segno, lettera, codOrigine};
+    esito.prosegue = true;
+    return esito;
+}
+
+EsitoFiltroOlio FiltroRegistroOlio::Prosegui_Filtro(StatoRegistroOlio& stato,
+                                                    ServiziRegistroOlio& servizi,
+                                                    MovimentoOlio& riga,
+                                                    ValoriScansioneOlio& valori) {
+    EsitoFiltroOlio esito;
+    esito.Salta = kSalta;
+    if (auto fallimento = rigaTotaliAnno(
+            servizi, inCorso_.origine, riga.codDepMov(),
+            static_cast<qint16>(riga.valoreRiga(QStringLiteral("num_esercizio")).toInt())))
+        esito.fallimenti.push_back(std::move(*fallimento));
     const QString testoRiga = Prepara_Riga_Pannello(riga);
 
-    if (stato.registro() &&
-        passiRegistro(stato, servizi, riga, valori, stampato, segno, lettera, testoRiga))
-        return kSalta;
+    if (stato.registro() && passiRegistro(stato, servizi, riga, valori, testoRiga, esito))
+        return esito;
 
     // Closing.
     const QString data = DateInCifre::aaaammgg(riga.datMovimento());
     if (stato.registro() && data > stato.UltimaData)
         stato.UltimaData = data;
     if (stato.Sc_St == kStampaRiepiloghiCliFor && valori.St != interoIniziale(stato.Tp_Sel.left(1)))
-        return kSalta;
+        return esito;
     stato.pannello = testoRiga;
-    if (stato.registro() && stampato == 1 && !stato.Solo_Riepilogo)
+    if (stato.registro() && inCorso_.stampato == 1 && !stato.Solo_Riepilogo)
         Aggiorna_Num_Operazione(stato, riga);
-    return kAccetta;
+    esito.Salta = kAccetta;
+    return esito;
 }
 
 bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                        MovimentoOlio& riga, ValoriScansioneOlio& valori,
-                                       int statoStampato, const QString& segno,
-                                       const QString& letteraTipo, const QString& testoRiga) {
-    Dialoghi& dialoghi = servizi.dialoghi();
+                                       const QString& testoRiga, EsitoFiltroOlio& esito) {
+    const int statoStampato = inCorso_.stampato;
+    const QString& segno = inCorso_.segno;
+    const QString& letteraTipo = inCorso_.lettera;
+    QStringList& avvisi = esito.avvisi;
+    const auto quantita = [&] {
+        const Lettura<double> q = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
+        if (q.errore())
+            esito.fallimenti.push_back(q.fallimento);
+        return q.valore;
+    };
     const QString& tpDoc = valori.Tp_Doc;
     const QString& libDoc = valori.Lib_Doc;
 
@@ -275,7 +306,7 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
     if (stato.Solo_Riepilogo && statoStampato == 1) {
         stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
         if (segno == u"+" || segno == u"-") {
-            const double q = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
+            const double q = quantita();
             if (q != 0)
                 Accumula_Totali_Categoria(stato, QStringLiteral("t"), valori.St, stato.Ind_Dep,
                                           stato.Ind_Cat, segno == u"+" ? -q : q, tpDoc);
@@ -284,12 +315,13 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
 
     // Milling unload: kept for the load that follows.
     if (!stato.Tp_Doc_Scarico.isEmpty() && tpDoc == stato.Tp_Doc_Scarico) {
-        const double q = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
+        const double q = quantita();
         stato.Ult_Doc = riga.prgMovimento();
         scarta(stato, servizi, valori);
         if (!valori.Nota_su_Testata.isEmpty())
             valori.Nota_su_scarico = valori.Nota_su_Testata;
-        valori.Riga_Scar = Salva_Riga_di_Scarico(stato, servizi, riga, tpDoc, valori.St, q);
+        valori.Riga_Scar =
+            Salva_Riga_di_Scarico(stato, servizi, riga, tpDoc, valori.St, q, esito.fallimenti);
         return true;
     }
     if (unoDellElenco(stato.Tp_Doc_Diba, tpDoc))
@@ -300,25 +332,29 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
     const QString tipoCollegato = libDoc.mid(kPosizioneTipoCollegato - 1);
     if (!tipoCollegato.isEmpty() && unoDellElenco(stato.Tp_Doc_Diba, tipoCollegato)) {
         const auto successivo = scarichiDistinta_.scarico(stato, servizi, riga.prgMovimento() + 1);
+        if (successivo.fallimento)
+            esito.fallimenti.push_back(*successivo.fallimento);
         if (successivo.ok && successivo.scarico == nullptr) {
-            dialoghi.avviso(testoRiga + kACapo +
-                            QStringLiteral("Attenzione !!!.L'articolo in esame non ha la  "
-                                           "scrittura di Scarico dello Sfuso sequenziale al "
-                                           "Carico.") +
-                            kACapo +
-                            QStringLiteral("Si consiglia di individuare le due operazioni "
-                                           "coinvolte, rimuoverle e ripetere l'operazione di "
-                                           "carico/scarico nella stessa data."));
+            avvisi.append(testoRiga + kACapo +
+                          QStringLiteral("Attenzione !!!.L'articolo in esame non ha la  "
+                                         "scrittura di Scarico dello Sfuso sequenziale al "
+                                         "Carico.") +
+                          kACapo +
+                          QStringLiteral("Si consiglia di individuare le due operazioni "
+                                         "coinvolte, rimuoverle e ripetere l'operazione di "
+                                         "carico/scarico nella stessa data."));
         } else if (successivo.ok) {
             const auto& scarico = *successivo.scarico;
             auto sfuso =
                 Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, servizi, scarico.righe, scarico.tipo);
+            for (Fallimento& fallimento : sfuso.fallimenti)
+                esito.fallimenti.push_back(std::move(fallimento));
             if (sfuso.Salta == 1 || !sfuso.riga) {
-                dialoghi.avviso(testoRiga + kACapo +
-                                QStringLiteral("Attenzione !!!.L'articolo in esame non ha "
-                                               "<l'articolo dello Sfuso> all'interno del Tipo "
-                                               "documento <") +
-                                scarico.tipo + QStringLiteral("> collegato. Controllare."));
+                avvisi.append(testoRiga + kACapo +
+                              QStringLiteral("Attenzione !!!.L'articolo in esame non ha "
+                                             "<l'articolo dello Sfuso> all'interno del Tipo "
+                                             "documento <") +
+                              scarico.tipo + QStringLiteral("> collegato. Controllare."));
             } else {
                 scarta(stato, servizi, valori);
                 valori.Riga_Scar = std::move(sfuso.riga);
@@ -338,11 +374,11 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
     };
     if (libDoc.trimmed().isEmpty()) {
         if (!unoDellElenco(stato.Tp_Doc_No_UpLoad, tpDoc))
-            dialoghi.avviso(QStringLiteral("IL Tipo Documento <") + tpDoc +
-                            QStringLiteral("> indicato sul doc.n.") + riferimentoDocumento(riga) +
-                            QStringLiteral(" non ha associato il <codice operazione> per la "
-                                           "generazione del file Upload. Il documento verrà "
-                                           "scartato."));
+            avvisi.append(QStringLiteral("IL Tipo Documento <") + tpDoc +
+                          QStringLiteral("> indicato sul doc.n.") + riferimentoDocumento(riga) +
+                          QStringLiteral(" non ha associato il <codice operazione> per la "
+                                         "generazione del file Upload. Il documento verrà "
+                                         "scartato."));
         return scartaDaiFile();
     }
     const QString operazione = libDoc.left(3);
@@ -350,28 +386,28 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
         const QString note = valori.Nota_su_Testata + valori.Nota_su_scarico + stato.Nota;
         if (!note.isEmpty())
             return false;
-        dialoghi.avviso(QStringLiteral("Il doc.n.") + riferimentoDocumento(riga) +
-                        QStringLiteral(" non ha la Annotazione <obbligatoria> per la generazione "
-                                       "del file Upload e pertanto verrà scartato."));
+        avvisi.append(QStringLiteral("Il doc.n.") + riferimentoDocumento(riga) +
+                      QStringLiteral(" non ha la Annotazione <obbligatoria> per la generazione "
+                                     "del file Upload e pertanto verrà scartato."));
         return scartaDaiFile();
     }
     if (libDoc.mid(3, 1) != segno) {
-        dialoghi.avviso(testoRiga + kACapo +
-                        QStringLiteral("Attenzione !!!.Il segno di movimentazione(") + segno +
-                        QStringLiteral(") dell'art.<") + riga.codArt() +
-                        QStringLiteral("> sul doc. in esame è diverso dal segno previsto sul "
-                                       "Codice Operazione (") +
-                        libDoc.left(4) + QStringLiteral("). Controllare."));
+        avvisi.append(testoRiga + kACapo +
+                      QStringLiteral("Attenzione !!!.Il segno di movimentazione(") + segno +
+                      QStringLiteral(") dell'art.<") + riga.codArt() +
+                      QStringLiteral("> sul doc. in esame è diverso dal segno previsto sul "
+                                     "Codice Operazione (") +
+                      libDoc.left(4) + QStringLiteral("). Controllare."));
         return false;
     }
     const QString tipoOperazione = libDoc.mid(5, 1);
     const bool incongruente = tipoOperazione == u"E" ? letteraTipo == u"O" && operazione != u"001"
                                                      : tipoOperazione != letteraTipo;
     if (incongruente)
-        dialoghi.avviso(testoRiga + kACapo +
-                        QStringLiteral("Attenzione !!!.Il tipo Operazione in esame <") +
-                        operazione + QStringLiteral("> per l'art.<") + riga.codArt() +
-                        QStringLiteral("> è incongruente con il tipo di articolo. Controllare."));
+        avvisi.append(testoRiga + kACapo +
+                      QStringLiteral("Attenzione !!!.Il tipo Operazione in esame <") + operazione +
+                      QStringLiteral("> per l'art.<") + riga.codArt() +
+                      QStringLiteral("> è incongruente con il tipo di articolo. Controllare."));
     return false;
 }
 

@@ -245,7 +245,10 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     std::optional<double> qRiga;
     const auto quantita = [&] {
         if (!qRiga) {
-            qRiga = riga.quantita(cache, st, stato.Densita_Olio);
+            const Lettura<double> q = riga.quantita(cache, st, stato.Densita_Olio);
+            if (q.errore())
+                ValoriHost::riporta(cache.contesto(), q.fallimento);
+            qRiga = q.valore;
         }
         return *qRiga;
     };

@@ -123,6 +123,8 @@ leggiRecordExportRegistroOlio(ContestoSuite& contesto, const std::function<void(
         apriParametri();
         lettura = leggiParametriExportOlio(contesto);
     }
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
         return lettura.parametri;
     if (lettura.esito != Esito::kErroreDb)

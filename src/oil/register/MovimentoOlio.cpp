@@ -182,16 +182,17 @@ Lettura<QString> MovimentoOlio::valoreTestata(qint16 selettore) const {
     return letto;
 }
 
-double MovimentoOlio::quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const {
+Lettura<double> MovimentoOlio::quantita(CacheLetture& cache, qint16 tipo,
+                                        const QString& densitaOlio) const {
     if (quantita_ && quantita_->tipo == tipo && quantita_->densita == densitaOlio)
-        return quantita_->valore;
+        return {Esito::kTrovato, quantita_->valore};
     const auto q = Calcola_QTA(cache, tipo, rigaMovimento(), densitaOlio);
     if (q.errore())
-        ValoriHost::riporta(cache.contesto(), q.fallimento);
+        return q.fallitaCome<double>(0.0);
     if (!q.trovato())
-        return 0.0;
+        return {Esito::kNonTrovato, 0.0};
     quantita_ = QuantitaConvertita{tipo, densitaOlio, q.valore};
-    return q.valore;
+    return {Esito::kTrovato, q.valore};
 }
 
 void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& nuovo) {

@@ -132,9 +132,10 @@ struct MovimentoOlio {
     std::optional<QString> lottoRiga() const;
     // The columns the quantity conversion (Calcola_QTA) reads.
     RigaMovimento rigaMovimento() const;
-    // The row's quantity in the unit of a kind; 0 when it cannot be converted (the conversion
-    // reports it, each time it is asked). A converted quantity is kept for the row's next ask.
-    double quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const;
+    // The row's quantity in the unit of a kind; 0 when it cannot be converted (with the
+    // conversion's failure, each time it is asked). A converted quantity is kept for the row's
+    // next ask.
+    Lettura<double> quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const;
     // Replaces a column of the row held here (after the database was changed).
     void impostaRiga(const QString& colonna, const QVariant& valore);
 

@@ -6,6 +6,7 @@
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/ProcedureUploadOlio.h"
 #include "oil/register/RigaPannelloOlio.h"
+#include "platform/Dialoghi.h"
 
 #include <QSqlQuery>
 
@@ -65,7 +66,7 @@ bool codiceInLista(const StatoRegistroOlio& stato, const QString& codice) {
 bool trattaRiga(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, FiltroRigheOlio& filtro,
                 ConsumatoreRigheOlio& consumatore, MovimentoOlio& riga, ValoriScansioneOlio& valori,
                 EsitoScansioneOlio& esito) {
-    esito.Salta = filtro.Filtra_Movimenti(stato, servizi, riga, valori);
+    esito.Salta = Filtra_Riga(filtro, stato, servizi, riga, valori);
     if (esito.Salta == 1)
         return true;
     if (stato.Tipo_Intest == 2) {
@@ -233,7 +234,27 @@ Lettura<qint16> Filtra_Testate_Documenti(const StatoRegistroOlio& stato,
     return {Esito::kTrovato, salta};
 }
 
+// The failures of a filter step, in their order, and then its warnings, at once: the scans
+// hold no transaction.
+void mostra(ServiziRegistroOlio& servizi, const EsitoFiltroOlio& esito) {
+    for (const Fallimento& fallimento : esito.fallimenti)
+        ValoriHost::riporta(servizi.host, fallimento);
+    for (const QString& avviso : esito.avvisi)
+        servizi.dialoghi().avviso(avviso);
+}
+
 } // namespace
+
+qint16 Filtra_Riga(FiltroRigheOlio& filtro, StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                   MovimentoOlio& riga, ValoriScansioneOlio& valori) {
+    EsitoFiltroOlio esito = filtro.Filtra_Movimenti(stato, servizi, riga, valori);
+    mostra(servizi, esito);
+    while (esito.prosegue) {
+        esito = filtro.Prosegui_Filtro(stato, servizi, riga, valori);
+        mostra(servizi, esito);
+    }
+    return esito.Salta;
+}
 
 EsitoScansioneOlio Esamina_MG_MOVMAGR(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                       FiltroRigheOlio& filtro, ConsumatoreRigheOlio& consumatore) {
@@ -291,7 +312,7 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
                 return true;
             ValoriScansioneOlio valori;
             valori.Tp_Doc = riga.testoTestata(QStringLiteral("cod_tipodoc"));
-            esito.Salta = filtro.Filtra_Movimenti(stato, servizi, riga, valori);
+            esito.Salta = Filtra_Riga(filtro, stato, servizi, riga, valori);
             if (esito.Salta == 1)
                 return true;
             const auto origine = servizi.cache.Leggi_MG_ArtBase(riga.codArt(), 9);

@@ -15,6 +15,11 @@ struct EsitoScansioneOlio {
     bool ok = true;         // false after a database error, already reported
 };
 
+// The filter's answer for a row (0 accepted, 1 skipped): each of its steps, what a step could
+// not read or write and then its warnings shown before the next step.
+qint16 Filtra_Riga(FiltroRigheOlio& filtro, StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                   MovimentoOlio& riga, ValoriScansioneOlio& valori);
+
 // By date and movement number (Tipo_Ordinamento 1).
 EsitoScansioneOlio Esamina_MG_MOVMAGR(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                       FiltroRigheOlio& filtro, ConsumatoreRigheOlio& consumatore);

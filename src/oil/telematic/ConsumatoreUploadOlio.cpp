@@ -51,6 +51,8 @@ void ConsumatoreUploadOlio::soggetto(StatoRegistroOlio& stato, ServiziRegistroOl
     if (trovato == 1 || valori.Lib_Doc.left(2) == QLatin1String("S0"))
         return;
     const RigaSoggettoOlio r = Prepara_Riga_ANAGFCTO(servizi.cache, dati_, stato.Cod_CUAA, codice);
+    for (const Fallimento& fallimento : r.fallimenti) // the scan holds no transaction
+        ValoriHost::riporta(servizi.cache.contesto(), fallimento);
     if (const auto errore = file_.aggiungi(stato, kFileSoggetti, r.riga)) {
         interrompi(stato, servizi, QStringLiteral("Prepara_Riga_ANAGFCTO"), *errore);
         return;

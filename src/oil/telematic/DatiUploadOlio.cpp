@@ -167,16 +167,15 @@ void DatiUploadOlio::ricordaCampiOperazione(const ChiaveCampiOperazione& chiave,
     campiOperazione_.insert_or_assign(chiave, campi);
 }
 
-Localita DatiUploadOlio::localita(const ContestoHost& host, qint16 modo, const QString& chiave) {
+Lettura<Localita> DatiUploadOlio::localita(const ContestoHost& host, qint16 modo,
+                                           const QString& chiave) {
     const auto k = std::make_pair(modo, chiave);
     if (const auto letta = localita_.find(k); letta != localita_.end())
-        return letta->second;
-    const auto l = Leggi_CA_LOCALITA(host, modo, chiave);
-    if (l.errore())
-        ValoriHost::riporta(host, l.fallimento);
-    else
+        return {Esito::kTrovato, letta->second};
+    Lettura<Localita> l = Leggi_CA_LOCALITA(host, modo, chiave);
+    if (!l.errore())
         localita_.emplace(k, l.valore);
-    return l.valore;
+    return l;
 }
 
 } // namespace Olio

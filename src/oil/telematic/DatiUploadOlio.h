@@ -95,7 +95,7 @@ public:
     void ricordaCampiOperazione(const ChiaveCampiOperazione& chiave,
                                 const CampiOperazioneOlio& campi);
     // Leggi_CA_LOCALITA, each mode and key read once.
-    Localita localita(const ContestoHost& host, qint16 modo, const QString& chiave);
+    Lettura<Localita> localita(const ContestoHost& host, qint16 modo, const QString& chiave);
 
 private:
     bool caricati_ = false;

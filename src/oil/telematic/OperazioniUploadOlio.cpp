@@ -148,6 +148,11 @@ private:
     QString codiceNazione() const;
     std::optional<RigaCollegataOlio> collegata();
     const OrigineSpecificaUploadOlio* specificaDichiarata() const;
+    // A read of a field that failed, shown at once as the fields' own errors are, in its place
+    // among them (the scan holds no transaction); the field goes on with the reader's value.
+    void mostra(const Fallimento& fallimento) {
+        ValoriHost::riporta(servizi_.cache.contesto(), fallimento);
+    }
 
     bool scaricoAbbinato() const { return segno_ == QLatin1String("+-") && valori_.Riga_Scar; }
 
@@ -213,8 +218,10 @@ std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
 
 QString CostruttoreOperazione::quantitaRiga() {
     if (!quantita_) {
-        quantita_ = CampiUploadOlio::testoQuantita(
-            riga_.quantita(servizi_.cache, valori_.St, stato_.Densita_Olio));
+        const Lettura<double> q = riga_.quantita(servizi_.cache, valori_.St, stato_.Densita_Olio);
+        if (q.errore())
+            mostra(q.fallimento);
+        quantita_ = CampiUploadOlio::testoQuantita(q.valore);
     }
     return *quantita_;
 }
@@ -311,7 +318,7 @@ QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
     } else {
         const auto letto = servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte);
         if (letto.errore())
-            ValoriHost::riporta(servizi_.cache.contesto(), letto.fallimento);
+            mostra(letto.fallimento);
         sian = letto.valore.toString().trimmed();
         if (!letto.errore())
             dati_.ricordaCodiceSianParte(codice, sian);
@@ -544,7 +551,9 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
     } else if (!cliFor_.isEmpty()) {
         const NazioneSoggettoOlio nazione = Leggi_Codice_Nazione(servizi_.cache, cliFor_);
         area_ = nazione.area;
-        if (!nazione.errore)
+        for (const Fallimento& fallimento : nazione.fallimenti)
+            mostra(fallimento);
+        if (nazione.fallimenti.empty())
             dati_.ricordaAreaParte(cliFor_, area_);
     }
     const DatiUploadOlio::ChiaveCampiOperazione chiave{valori_.Lib_Doc, valori_.St, cliFor_,

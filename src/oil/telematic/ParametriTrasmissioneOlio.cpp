@@ -16,12 +16,13 @@ const QStringList& tipiOperatoreOlio() {
     return tipi;
 }
 
-std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto) {
+Lettura<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto) {
     const auto letto = apriRecordParametriExport(contesto, kRecordExportOlio, {},
                                                  QStringLiteral("Form_Load_su Q_OlPaEx"));
-    if (!letto)
-        return std::nullopt;
-    return ParametriExportOlio::decodifica(*letto);
+    if (!letto.trovato())
+        return letto.errore() ? letto.fallitaCome<ParametriExportOlio>()
+                              : Lettura<ParametriExportOlio>{letto.esito};
+    return {Esito::kTrovato, ParametriExportOlio::decodifica(letto.valore)};
 }
 
 Lettura<QString> Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice) {

@@ -2,7 +2,8 @@
 
 // What the window of the oil telematic parameters (record "012") checks and reads.
 //
-//   auto parametri = apriRecordExportOlio(suite);     // nullopt: reported, close the window
+//   auto parametri = apriRecordExportOlio(suite);     // not found: close the window (a failure
+//                                                     // comes with it, for the window to show)
 //   const EsitoRegola e = verificaTrasmissioneOlio(campi); // e.messaggio empty: store it
 
 #include "core/RegoleUscita.h"
@@ -20,7 +21,7 @@ const QStringList& tipiOperatoreOlio();
 
 // Record "012": a missing table is created and a missing record inserted empty, each once;
 // nullopt when it still cannot be read (reported).
-std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto);
+Lettura<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto);
 
 // Found when MG_DEPOSITI has the depot (its code), Esito 1 when not; kErroreDb with the failure
 // named "Leggi_d_MG_DEPOSITI", unreported.

@@ -185,10 +185,12 @@ void Q_OlPaEx::costruisci() {
 void Q_OlPaEx::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letti = apriRecordExportOlio(suite);
-    if (!letti)
+    if (letti.errore())
+        TestiSuite::riporta(suite, letti.fallimento);
+    if (!letti.trovato())
         return;
     caricata_ = true;
-    const ParametriExportOlio& p = *letti;
+    const ParametriExportOlio& p = letti.valore;
     casella(0)->setText(p.cuaa);
     tpDitta_->setCurrentIndex(
         p.tipoImpresa >= 0 && p.tipoImpresa < tpDitta_->count() ? p.tipoImpresa : 0);

@@ -13,11 +13,16 @@ constexpr qint16 kIndirizzo = 2;
 constexpr qint16 kNazione = 3;
 constexpr qint16 kLocalitaResidenza = 13;
 
-QString campoParte(CacheLetture& cache, const QString& codice, qint16 selettore) {
-    const auto anagrafica = cache.Leggi_CA_ANAGRAFICHE(codice, selettore);
-    if (anagrafica.errore())
-        ValoriHost::riporta(cache.contesto(), anagrafica.fallimento);
-    return anagrafica.valore.toString().trimmed();
+// The value of a read; a failure is added to fallimenti and the value stays the reader's.
+template <typename T> T valoreDi(const Lettura<T>& lettura, std::vector<Fallimento>& fallimenti) {
+    if (lettura.errore())
+        fallimenti.push_back(lettura.fallimento);
+    return lettura.valore;
+}
+
+QString campoParte(CacheLetture& cache, const QString& codice, qint16 selettore,
+                   std::vector<Fallimento>& fallimenti) {
+    return valoreDi(cache.Leggi_CA_ANAGRAFICHE(codice, selettore), fallimenti).toString().trimmed();
 }
 
 } // namespace
@@ -37,25 +42,22 @@ NazioneSoggettoOlio Leggi_Codice_Nazione(CacheLetture& cache, const QString& Cod
     NazioneSoggettoOlio n;
     if (Cod_Cli.isEmpty())
         return n;
-    const auto nazione = cache.Leggi_CA_ANAGRAFICHE(Cod_Cli, kNazione);
-    if (nazione.errore())
-        ValoriHost::riporta(cache.contesto(), nazione.fallimento);
-    n.Cd_Naz = nazione.valore.toString().trimmed();
-    const auto dati = cache.Leggi_CA_NAZIONI(n.Cd_Naz, {n.Cd_Iso, n.area, n.Cod_UIC, n.Ds_Naz});
-    if (dati.errore())
-        ValoriHost::riporta(cache.contesto(), dati.fallimento);
-    n.Cd_Iso = dati.valore.iso;
-    n.area = dati.valore.area;
-    n.Cod_UIC = dati.valore.uic;
-    n.Ds_Naz = dati.valore.nome;
-    n.errore = nazione.errore() || dati.errore();
+    n.Cd_Naz =
+        valoreDi(cache.Leggi_CA_ANAGRAFICHE(Cod_Cli, kNazione), n.fallimenti).toString().trimmed();
+    const auto dati = valoreDi(
+        cache.Leggi_CA_NAZIONI(n.Cd_Naz, {n.Cd_Iso, n.area, n.Cod_UIC, n.Ds_Naz}), n.fallimenti);
+    n.Cd_Iso = dati.iso;
+    n.area = dati.area;
+    n.Cod_UIC = dati.uic;
+    n.Ds_Naz = dati.nome;
     return n;
 }
 
 RigaSoggettoOlio Prepara_Riga_ANAGFCTO(CacheLetture& cache, DatiUploadOlio& dati,
                                        const QString& cuaa, const QString& Cod_Ana) {
     RigaSoggettoOlio r;
-    const NazioneSoggettoOlio nazione = Leggi_Codice_Nazione(cache, Cod_Ana);
+    NazioneSoggettoOlio nazione = Leggi_Codice_Nazione(cache, Cod_Ana);
+    r.fallimenti = std::move(nazione.fallimenti);
     const int area = static_cast<int>(ValoriHost::numeroIniziale(nazione.area));
     const QString nazionalita = area == 1   ? QStringLiteral("CE")
                                 : area == 2 ? QStringLiteral("NE")
@@ -64,19 +66,21 @@ RigaSoggettoOlio Prepara_Riga_ANAGFCTO(CacheLetture& cache, DatiUploadOlio& dati
 
     QString comune;
     QString provincia;
-    const QString residenza = campoParte(cache, Cod_Ana, kLocalitaResidenza);
+    const QString residenza = campoParte(cache, Cod_Ana, kLocalitaResidenza, r.fallimenti);
     if (!residenza.isEmpty()) {
-        const Localita l = dati.localita(cache.contesto(), 0, residenza);
+        const Localita l = valoreDi(dati.localita(cache.contesto(), 0, residenza), r.fallimenti);
         comune = l.uscita1.trimmed();
         if (!l.uscita2.trimmed().isEmpty())
-            provincia = dati.localita(cache.contesto(), 1, l.uscita2.trimmed()).uscita1.trimmed();
+            provincia =
+                valoreDi(dati.localita(cache.contesto(), 1, l.uscita2.trimmed()), r.fallimenti)
+                    .uscita1.trimmed();
     }
 
     const QString codiceFiscale =
-        italiano ? campoParte(cache, Cod_Ana, kCodiceFiscaleParte) : QString();
+        italiano ? campoParte(cache, Cod_Ana, kCodiceFiscaleParte, r.fallimenti) : QString();
     if (italiano && codiceFiscale.isEmpty())
         r.Msg += QStringLiteral(".Il Campo <Codice Fiscale Soggetto> non è stato compilato. -");
-    QString codice = campoParte(cache, Cod_Ana, kCodiceSianParte);
+    QString codice = campoParte(cache, Cod_Ana, kCodiceSianParte, r.fallimenti);
     if (codice.isEmpty()) {
         codice = Cod_Ana;
         if (ValoriHost::numeroIniziale(Cod_Ana) == 0)
@@ -85,7 +89,7 @@ RigaSoggettoOlio Prepara_Riga_ANAGFCTO(CacheLetture& cache, DatiUploadOlio& dati
                 "Numerico in Anagrafiche Comuni, sezione domicilio fiscale, sul 3° campo del "
                 "Telefono -");
     }
-    const QString indirizzo = campoParte(cache, Cod_Ana, kIndirizzo);
+    const QString indirizzo = campoParte(cache, Cod_Ana, kIndirizzo, r.fallimenti);
     if (indirizzo.isEmpty())
         r.Msg += QStringLiteral(".Il Campo <Indirizzo> non è stato compilato. -");
     const QString iso = italiano ? QString() : nazione.Cd_Iso.trimmed();
@@ -105,7 +109,8 @@ RigaSoggettoOlio Prepara_Riga_ANAGFCTO(CacheLetture& cache, DatiUploadOlio& dati
         .campo(CampiUploadOlio::testo(nazionalita, 2))
         .campo(CampiUploadOlio::testo(codiceFiscale, 16))
         .campo(CampiUploadOlio::numero(codice, 10, false))
-        .campo(CampiUploadOlio::testo(campoParte(cache, Cod_Ana, kRagioneSocialeParte), 150))
+        .campo(CampiUploadOlio::testo(
+            campoParte(cache, Cod_Ana, kRagioneSocialeParte, r.fallimenti), 150))
         .campo(CampiUploadOlio::testo(indirizzo, 150))
         .campo(CampiUploadOlio::testo(iso, 2))
         .campo(CampiUploadOlio::testo(provincia, 3))

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace Olio {
 
 // The list holds each code whole, each entry followed by a unit separator. trovato 1 when an
@@ -25,7 +27,7 @@ struct NazioneSoggettoOlio {
     QString Cd_Iso;
     QString Cod_UIC;
     QString Ds_Naz;
-    bool errore = false; // a read failed (reported)
+    std::vector<Fallimento> fallimenti; // the reads that failed, in their order; not shown
 };
 
 // The party's nation (Cod_naz) and that nation's area, ISO and UIC codes and name; an empty
@@ -33,8 +35,9 @@ struct NazioneSoggettoOlio {
 NazioneSoggettoOlio Leggi_Codice_Nazione(CacheLetture& cache, const QString& Cod_Cli);
 
 struct RigaSoggettoOlio {
-    QString riga; // the record without CR LF, 361 characters
-    QString Msg;  // the missing data, each message "." ... " -"
+    QString riga;                       // the record without CR LF, 361 characters
+    QString Msg;                        // the missing data, each message "." ... " -"
+    std::vector<Fallimento> fallimenti; // the reads that failed, in their order; not shown
 };
 
 // The subjects-file record of the party Cod_Ana.

@@ -118,7 +118,10 @@ void Elabora_X_Riep_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOlio&
     if (causale.errore())
         ValoriHost::riporta(servizi.host, causale.fallimento);
     const QString& segno = causale.valore;
-    const double q = riga.quantita(servizi.cache, St, stato.Densita_Olio);
+    const Lettura<double> quantita = riga.quantita(servizi.cache, St, stato.Densita_Olio);
+    if (quantita.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), quantita.fallimento);
+    const double q = quantita.valore;
     Accumula_Totali_Categoria(stato, QStringLiteral("s"), St, stato.Ind_Dep, stato.Ind_Cat,
                               segno == u'+' ? q : -q, Tp_Do);
     const auto parte = servizi.cache.Leggi_MG_TIPODOC(kTipoParteDocumento, Tp_Do);
@@ -207,7 +210,11 @@ void Elabora_X_Riep_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistroO
     if (causale.errore())
         ValoriHost::riporta(servizi.host, causale.fallimento);
     const QString& segno = causale.valore;
-    double q = riga.quantita(servizi.cache, kChiloIndipendenteDalTipo, stato.Densita_Olio);
+    const Lettura<double> quantita =
+        riga.quantita(servizi.cache, kChiloIndipendenteDalTipo, stato.Densita_Olio);
+    if (quantita.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), quantita.fallimento);
+    double q = quantita.valore;
     if (segno == u'-')
         q = -q;
     if (Ex == kCategoriaVergine)

@@ -128,7 +128,10 @@ void VerificaRegistroOlio::Elabora_X_Stampa_Controllo(StatoRegistroOlio& stato,
     if (segnoCausale.errore())
         ValoriHost::riporta(servizi.cache.contesto(), segnoCausale.fallimento);
     QString segno = segnoCausale.valore.toString();
-    const double quantita = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
+    const Lettura<double> letta = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
+    if (letta.errore())
+        ValoriHost::riporta(servizi.cache.contesto(), letta.fallimento);
+    const double quantita = letta.valore;
     if (tipoPerdita(stato, tipoDoc))
         segno = QStringLiteral("s");
     Accumula_Totali_Categoria(stato, segno, valori.St, stato.Ind_Dep, stato.Ind_Cat, quantita,

@@ -261,7 +261,8 @@ bool CorsaRegistroImbottigliamento::registro() {
                                         });
     ScansioneImbottigliamento scansione(
         cache_, host_.azienda, d_, parametri, selezione,
-        [this](const QString& l) { return stampa(l); }, pannello_);
+        [this](const QString& l) { return stampa(l); },
+        [this](const Fallimento& f) { f.riporta(d_); }, pannello_);
     if (!scansione.Esamina_MG_MOVMAGR(stato_.corsa, stato_.totali))
         return scansione.errore().ok() ? false : ferma(scansione.errore());
     marche_ = scansione.marche();

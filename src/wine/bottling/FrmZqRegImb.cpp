@@ -140,6 +140,8 @@ void FrmZqRegImb::Form_Load() {
     if (const auto creato = creaParametriRegistroCantinaSeManca(suite); creato.errore())
         TestiSuite::riporta(suite, creato.fallimento);
     const auto cantina = leggiParametriRegistroCantina(suite);
+    if (cantina.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, cantina.fallimento);
     stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
                          ? QStringLiteral("1")
                          : QStringLiteral("0");
@@ -179,6 +181,8 @@ void FrmZqRegImb::Form_Load() {
 bool FrmZqRegImb::leggiParametri() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato || lettura.parametri.tipoDoc(0).isEmpty())
         return false;
     stato_.parametri = lettura.parametri;
@@ -317,6 +321,8 @@ void FrmZqRegImb::Cmd_Par_Click() {
     const auto guardia = regole_.guardia();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
     stato_.parametri = lettura.parametri;

@@ -156,6 +156,8 @@ void Par_RImb::costruisci() {
 void Par_RImb::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
     record_ = lettura.parametri;
 

@@ -187,16 +187,16 @@ std::optional<qint16> Stampa_Totali_Da_Controllo(Db& azienda, Dialoghi& dialoghi
     return differenza != 0 || sfridi != 0 ? kControlloDiscordeImb : kControlloConcordeImb;
 }
 
-bool Elabora_X_Stampa_Controllo(CacheLetture& cache, Dialoghi& dialoghi,
-                                const QStringList& tipiSfridi, const TestataImbottigliamento& testa,
+bool Elabora_X_Stampa_Controllo(CacheLetture& cache, const QStringList& tipiSfridi,
+                                const TestataImbottigliamento& testa,
                                 const RigaImbottigliamento& riga, TotaliFormati& totali,
-                                qint32& pMovMag) {
+                                qint32& pMovMag, std::vector<Fallimento>& fallimenti) {
     if (!riga.articolo())
         return true;
     ++pMovMag;
     const auto letto = cache.Leggi_MG_ArtBase(riga.Cod_Art, 2);
     if (letto.errore()) {
-        ValoriHost::riporta(cache.contesto(), letto.fallimento);
+        fallimenti.push_back(letto.fallimento);
         return false;
     }
     QString testoFormato = letto.trovato() ? ValoriHost::testoItaliano(letto.valore) : QString();
@@ -206,23 +206,32 @@ bool Elabora_X_Stampa_Controllo(CacheLetture& cache, Dialoghi& dialoghi,
     const QString deposito = ValoriHost::testoItaliano(riga.cod_dep_mov);
     const auto causale = cache.Leggi_CA_CAUMAG(ValoriHost::testoItaliano(riga.Cod_Caumag), 1);
     if (causale.errore()) {
-        ValoriHost::riporta(cache.contesto(), causale.fallimento);
+        fallimenti.push_back(causale.fallimento);
         return false;
     }
     const QString segno =
         causale.trovato() ? ValoriHost::taglia(ValoriHost::testoItaliano(causale.valore)) : "";
+    // A quantity that cannot be converted adds nothing; the row goes on.
+    const auto quantita = [&](qint16 modo) -> std::optional<double> {
+        const auto q = Calcola_QTA_I(cache, riga, modo);
+        if (q.errore()) {
+            fallimenti.push_back(q.fallimento);
+            return std::nullopt;
+        }
+        return q.valore;
+    };
     if (tipiSfridi.contains(testa.cod_tipodoc)) {
-        if (const auto litri = Calcola_QTA_I(cache, dialoghi, riga, 0))
+        if (const auto litri = quantita(0))
             totali.aggiungi(deposito, formato, {0, 0, *litri});
         return true;
     }
     if (segno != u"+" && segno != u"-")
         return true;
-    if (const auto pezzi = Calcola_QTA_I(cache, dialoghi, riga, 1))
+    if (const auto pezzi = quantita(1))
         totali.aggiungi(deposito, formato,
                         segno == u"+" ? CelleFormato{*pezzi, 0, 0} : CelleFormato{0, *pezzi, 0});
     if (segno == u"+")
-        if (const auto litri = Calcola_QTA_I(cache, dialoghi, riga, 0))
+        if (const auto litri = quantita(0))
             totali.Tot_Litri[1] += *litri;
     return true;
 }

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Dialoghi;
 class CacheLetture;
@@ -77,11 +78,13 @@ std::optional<qint16> Stampa_Totali_Da_Controllo(Db& azienda, Dialoghi& dialoghi
 
 // Adds a control-print row to the recomputed totals: the waste types add litres, the others
 // bottles by the sign of the cause and, under "+", the litres bottled (Tot_Litri entry 1).
-// Counts the article row in pMovMag. false when a reader failed (reported).
-bool Elabora_X_Stampa_Controllo(CacheLetture& cache, Dialoghi& dialoghi,
-                                const QStringList& tipiSfridi, const TestataImbottigliamento& testa,
+// Counts the article row in pMovMag. The failures met are added to fallimenti, unreported: a
+// quantity that cannot be converted adds nothing and the row goes on; false when a reader
+// failed, its failure the last one.
+bool Elabora_X_Stampa_Controllo(CacheLetture& cache, const QStringList& tipiSfridi,
+                                const TestataImbottigliamento& testa,
                                 const RigaImbottigliamento& riga, TotaliFormati& totali,
-                                qint32& pMovMag);
+                                qint32& pMovMag, std::vector<Fallimento>& fallimenti);
 
 // Writes the run's cells back: for the chosen depot (every depot met when tuttiDepositi), each
 // format whose cells are not all zero; mode 0 adds them to the stored totals, any other mode

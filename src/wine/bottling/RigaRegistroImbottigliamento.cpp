@@ -24,62 +24,49 @@ using ValoriHost::testoNumero;
 
 const QString kCalcolaQtaI = QStringLiteral("Calcola_QTA_I");
 
-void fallita(Dialoghi& dialoghi, const QString& descrizione) {
-    dialoghi.erroreSub(kCalcolaQtaI, DbError::proprio(descrizione));
+Lettura<double> fallita(const QString& descrizione) {
+    return Lettura<double>::fallita(Fallimento::proprio(kCalcolaQtaI, descrizione));
 }
 
 // The row's quantity in the article's base unit (Calcola_QTA_I, modo 1).
-std::optional<double> pezziRigaImb(CacheLetture& cache, Dialoghi& dialoghi,
-                                   const RigaImbottigliamento& riga) {
+Lettura<double> pezziRigaImb(CacheLetture& cache, const RigaImbottigliamento& riga) {
     const auto unita = cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc);
-    if (unita.errore()) {
-        ValoriHost::riporta(cache.contesto(), unita.fallimento);
-        return std::nullopt;
-    }
+    if (unita.errore())
+        return unita.fallitaCome<double>();
     const qint16 esito = unita.esito;
     const QString& mlt = unita.valore.moltiplicatore;
     const QString& mltDiv = unita.valore.divisore;
-    if (esito != Esito::kTrovato) {
-        fallita(dialoghi, QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
-                              .arg(riga.Cod_Art, riga.Cod_Um_Doc));
-        return std::nullopt;
-    }
+    if (esito != Esito::kTrovato)
+        return fallita(QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
+                           .arg(riga.Cod_Art, riga.Cod_Um_Doc));
     const auto moltiplica = ConversioniNumeriche::numeroDecimale(mlt);
     const auto dividi = ConversioniNumeriche::numeroDecimale(mltDiv);
-    if (!moltiplica || !dividi || *moltiplica == 0 || *dividi == 0) {
-        fallita(dialoghi, QStringLiteral("Fattori di conversione non validi \"%1\" / \"%2\" "
-                                         "dell'articolo %3, unità %4")
-                              .arg(mlt, mltDiv, riga.Cod_Art, riga.Cod_Um_Doc));
-        return std::nullopt;
-    }
-    if (ValoriHost::nullo(riga.Qta_Merce)) {
-        fallita(dialoghi, QStringLiteral("Quantità mancante"));
-        return std::nullopt;
-    }
-    return riga.Qta_Merce.toDouble() * *dividi / *moltiplica;
+    if (!moltiplica || !dividi || *moltiplica == 0 || *dividi == 0)
+        return fallita(QStringLiteral("Fattori di conversione non validi \"%1\" / \"%2\" "
+                                      "dell'articolo %3, unità %4")
+                           .arg(mlt, mltDiv, riga.Cod_Art, riga.Cod_Um_Doc));
+    if (ValoriHost::nullo(riga.Qta_Merce))
+        return fallita(QStringLiteral("Quantità mancante"));
+    return {Esito::kTrovato, riga.Qta_Merce.toDouble() * *dividi / *moltiplica};
 }
 
 // Litres of the base quantity (Calcola_QTA_I, modo 0, after modo 1).
-std::optional<double> litriDaPezziImb(CacheLetture& cache, Dialoghi& dialoghi,
-                                      const RigaImbottigliamento& riga, double quantita) {
+Lettura<double> litriDaPezziImb(CacheLetture& cache, const RigaImbottigliamento& riga,
+                                double quantita) {
     const auto articolo = cache.rigaMG_ARTBASE(riga.Cod_Art);
-    if (!articolo.ok()) {
-        fallita(dialoghi, articolo.errore.descrizione);
-        return std::nullopt;
-    }
+    if (!articolo.ok())
+        return fallita(articolo.errore.descrizione);
     if (!articolo.valore)
-        return quantita;
+        return {Esito::kTrovato, quantita};
     const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
     const QString formato = taglia(testoItaliano(colonna));
     if (formato.isEmpty())
-        return quantita;
+        return {Esito::kTrovato, quantita};
     const auto litri = ConversioniNumeriche::numeroDecimale(formato);
-    if (!litri) {
-        fallita(dialoghi, QStringLiteral("Il formato \"%1\" dell'articolo %2 non è un numero")
-                              .arg(formato, riga.Cod_Art));
-        return std::nullopt;
-    }
-    return *litri == 0 ? quantita : quantita * *litri;
+    if (!litri)
+        return fallita(QStringLiteral("Il formato \"%1\" dell'articolo %2 non è un numero")
+                           .arg(formato, riga.Cod_Art));
+    return {Esito::kTrovato, *litri == 0 ? quantita : quantita * *litri};
 }
 
 class CostruttoreRiga {
@@ -90,6 +77,13 @@ public:
 
     RigheRegistroImb costruisci() {
         RigheRegistroImb r;
+        righe(r);
+        r.fallimenti = std::move(fallimenti_);
+        return r;
+    }
+
+private:
+    void righe(RigheRegistroImb& r) {
         if (riga_.articolo())
             inizioArticolo(r.apporto);
         const QList<ColonnaLayoutImb>& campi = colonne();
@@ -105,7 +99,7 @@ public:
         }
         r.righe << principale;
         if (continuazione_.isEmpty() || larghezzaDescrizione_ <= 0)
-            return r;
+            return;
         for (qsizetype inizio = 0; inizio < continuazione_.size();
              inizio += larghezzaDescrizione_) {
             const QStringView fetta =
@@ -118,10 +112,8 @@ public:
             }
             r.righe << linea;
         }
-        return r;
     }
 
-private:
     // The layout's columns, read once for the lines of a run.
     const QList<ColonnaLayoutImb>& colonne() const {
         thread_local QString campi;
@@ -152,7 +144,7 @@ private:
         ++c_.corsa.PMovMag;
         const auto formato = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 2);
         if (formato.errore())
-            ValoriHost::riporta(c_.cache.contesto(), formato.fallimento);
+            fallimenti_.push_back(formato.fallimento);
         QString testoFormato = formato.errore() ? QString() : testoItaliano(formato.valore);
         const QString codice = Formatta_Codice_Formato(testoFormato);
         c_.totali.Aggiuge_Formato_Alla_Lista(codice);
@@ -177,7 +169,7 @@ private:
             return QString();
         const auto s = c_.cache.Leggi_CA_CAUMAG(testoItaliano(riga_.Cod_Caumag), 1);
         if (s.errore())
-            ValoriHost::riporta(c_.cache.contesto(), s.fallimento);
+            fallimenti_.push_back(s.fallimento);
         if (!s.trovato())
             return QString();
         segno_ = taglia(testoItaliano(s.valore));
@@ -239,7 +231,7 @@ private:
             if (riga_.articolo()) {
                 const auto tipoDoc = c_.cache.Leggi_MG_TIPODOC(1, testa_.cod_tipodoc);
                 if (tipoDoc.errore())
-                    ValoriHost::riporta(c_.cache.contesto(), tipoDoc.fallimento);
+                    fallimenti_.push_back(tipoDoc.fallimento);
                 t.testo = tipoDoc.valore;
             }
             break;
@@ -308,7 +300,7 @@ private:
     QString testoLotto() {
         const auto gestito = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 4);
         if (gestito.errore())
-            ValoriHost::riporta(c_.cache.contesto(), gestito.fallimento);
+            fallimenti_.push_back(gestito.fallimento);
         if (gestito.trovato() && testoItaliano(gestito.valore) == u"1") {
             if (riga_.lotto) {
                 if (ValoriHost::nullo(riga_.lotto->Cod_Lotto))
@@ -322,14 +314,14 @@ private:
             const auto letto = Leggi_MG_LOTTI_RIG(c_.cache.contesto(), riga_.Cod_Art,
                                                   riga_.prg_movimento, riga_.prg_movimento_riga);
             if (letto.errore())
-                ValoriHost::riporta(c_.cache.contesto(), letto.fallimento);
+                fallimenti_.push_back(letto.fallimento);
             if (!letto.trovato())
                 return QString();
             const QString lotto = letto.valore.codiceLotto;
             QString testo = QStringLiteral("Lotto ") + lotto;
             const auto descrizione = Leggi_MG_LOTTI(c_.cache.contesto(), riga_.Cod_Art, lotto);
             if (descrizione.errore())
-                ValoriHost::riporta(c_.cache.contesto(), descrizione.fallimento);
+                fallimenti_.push_back(descrizione.fallimento);
             if (descrizione.trovato() && !descrizione.valore.isEmpty())
                 testo += u'-' + descrizione.valore;
             return testo;
@@ -337,7 +329,7 @@ private:
         if (imp_.Opz_Stampa_Lotto == u"1") {
             const auto libero5 = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 3);
             if (libero5.errore())
-                ValoriHost::riporta(c_.cache.contesto(), libero5.fallimento);
+                fallimenti_.push_back(libero5.fallimento);
             const QString lotto = libero5.trovato() ? testoItaliano(libero5.valore) : QString();
             return lotto.isEmpty() ? QString() : QStringLiteral("Lotto ") + lotto;
         }
@@ -349,19 +341,27 @@ private:
     }
 
     // The row's quantity in litres (modo 0) or pieces (1), converted once for the line; a
-    // failed conversion is tried, and reported, again.
+    // failed conversion is tried, and its failure kept, again.
     // The litres come from the pieces of the same row.
     std::optional<double> quantitaRiga(qint16 modo) {
         if (modo != 0) {
             if (!pezzi_)
-                pezzi_ = pezziRigaImb(c_.cache, c_.dialoghi, riga_);
+                pezzi_ = convertita(pezziRigaImb(c_.cache, riga_));
             return pezzi_;
         }
         if (!litri_) {
             if (const auto pezzi = quantitaRiga(1))
-                litri_ = litriDaPezziImb(c_.cache, c_.dialoghi, riga_, *pezzi);
+                litri_ = convertita(litriDaPezziImb(c_.cache, riga_, *pezzi));
         }
         return litri_;
+    }
+
+    std::optional<double> convertita(const Lettura<double>& quantita) {
+        if (quantita.errore()) {
+            fallimenti_.push_back(quantita.fallimento);
+            return std::nullopt;
+        }
+        return quantita.valore;
     }
 
     ContestoRigaImb& c_;
@@ -375,6 +375,7 @@ private:
     std::optional<double> litri_;
     std::optional<double> pezzi_;
     std::optional<QString> segno_;
+    std::vector<Fallimento> fallimenti_;
 };
 
 } // namespace
@@ -389,25 +390,24 @@ RigheRegistroImb Prepara_Riga_RImb(ContestoRigaImb& contesto, const TestataImbot
     return CostruttoreRiga(contesto, testa, riga).costruisci();
 }
 
-void Stampa_Riga_Registro_Imb(ContestoRigaImb& contesto, const TestataImbottigliamento& testa,
-                              const RigaImbottigliamento& riga,
-                              const std::function<void(const QString&)>& stampaRiga) {
-    const RigheRegistroImb r = Prepara_Riga_RImb(contesto, testa, riga);
+bool Stampa_Righe_Registro_Imb(ContestoRigaImb& contesto, const RigheRegistroImb& r,
+                               const std::function<bool(const QString&)>& stampaRiga) {
     r.apporto.applica(contesto.totali);
     if (contesto.impostazioni.Solo_Riepilogo)
-        return;
+        return true;
+    bool stampato = true;
     for (const QString& linea : r.righe)
         if (!linea.isEmpty())
-            stampaRiga(linea);
+            stampato = stampato && stampaRiga(linea);
     contesto.corsa.Stampato_Qualcosa = 1;
+    return stampato;
 }
 
-std::optional<double> Calcola_QTA_I(CacheLetture& cache, Dialoghi& dialoghi,
-                                    const RigaImbottigliamento& riga, qint16 modo) {
-    const auto quantita = pezziRigaImb(cache, dialoghi, riga);
-    if (!quantita || modo != 0)
+Lettura<double> Calcola_QTA_I(CacheLetture& cache, const RigaImbottigliamento& riga, qint16 modo) {
+    const auto quantita = pezziRigaImb(cache, riga);
+    if (quantita.errore() || modo != 0)
         return quantita;
-    return litriDaPezziImb(cache, dialoghi, riga, *quantita);
+    return litriDaPezziImb(cache, riga, quantita.valore);
 }
 
 QString Formatta_Codice_Formato(QString& formato) {

@@ -5,9 +5,11 @@
 //
 //   ContestoRigaImb c{cache, dialoghi, impostazioni, corsa, totali};
 //   const RigheRegistroImb r = Prepara_Riga_RImb(c, testata, riga);
-//   r.apporto.applica(totali);      // Stampa_Riga_Registro_Imb does both and prints
+//   for (const Fallimento& f : r.fallimenti) ...the run shows it...
+//   r.apporto.applica(totali);      // Stampa_Righe_Registro_Imb does it and prints
 //   for (const QString& l : r.righe) Stampa_Riga(l);
 
+#include "hostdb/Esito.h"
 #include "wine/bottling/TotaliFormati.h"
 
 #include <QChar>
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CacheLetture;
 class Dialoghi;
@@ -99,6 +102,8 @@ struct ApportoRigaImb {
 struct RigheRegistroImb {
     QStringList righe; // the main line, then the continuation lines
     ApportoRigaImb apporto;
+    // The failed reads and conversions, in order, unreported: the row went on without them.
+    std::vector<Fallimento> fallimenti;
 };
 
 // The lines of the row and its contribution. An article row counts in PMovMag and sets
@@ -106,18 +111,18 @@ struct RigheRegistroImb {
 RigheRegistroImb Prepara_Riga_RImb(ContestoRigaImb& contesto, const TestataImbottigliamento& testa,
                                    const RigaImbottigliamento& riga);
 
-// Builds the row, adds it to the totals and, unless Solo_Riepilogo, prints every line through
-// stampaRiga and sets Stampato_Qualcosa.
-void Stampa_Riga_Registro_Imb(ContestoRigaImb& contesto, const TestataImbottigliamento& testa,
-                              const RigaImbottigliamento& riga,
-                              const std::function<void(const QString&)>& stampaRiga);
+// Stampa_Riga_Registro_Imb after the row was built (and its failures shown): adds it to the
+// totals and, unless Solo_Riepilogo, prints its lines through stampaRiga (none after a false)
+// and sets Stampato_Qualcosa. false when stampaRiga gave false.
+bool Stampa_Righe_Registro_Imb(ContestoRigaImb& contesto, const RigheRegistroImb& righe,
+                               const std::function<bool(const QString&)>& stampaRiga);
 
 // The row's quantity in the article's base unit (modo 1: bottles) or, modo 0, in litres (×
 // the article's format, read with a decimal comma; an empty, Null or zero format leaves the
-// bottles). nullopt after a failure, reported as "Calcola_QTA_I": no unit row, an unusable
-// multiplier or divisor, a Null quantity, a format that is not a number.
-std::optional<double> Calcola_QTA_I(CacheLetture& cache, Dialoghi& dialoghi,
-                                    const RigaImbottigliamento& riga, qint16 modo);
+// bottles). A failure is given back, unreported, as "Calcola_QTA_I": no unit row, an unusable
+// multiplier or divisor, a Null quantity, a format that is not a number (a failed unit read
+// under its own routine).
+Lettura<double> Calcola_QTA_I(CacheLetture& cache, const RigaImbottigliamento& riga, qint16 modo);
 
 // The format code of an article's format: "0,75" gives "000,75000", "10" "0010,0000", ""
 // "00,000000". formato comes back with ",00000" appended when it had no comma.

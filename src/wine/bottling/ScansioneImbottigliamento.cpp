@@ -22,6 +22,12 @@ bool ScansioneImbottigliamento::Esamina_MG_MOVMAGR(CorsaRegistroImb& corsa, Tota
     return errore_.ok() && riuscito;
 }
 
+void ScansioneImbottigliamento::consegna() {
+    for (const Fallimento& f : fallimenti_)
+        mostra_(f);
+    fallimenti_.clear();
+}
+
 bool ScansioneImbottigliamento::movimento(MovimentoImbottigliamento& m, CorsaRegistroImb& corsa,
                                           TotaliFormati& totali) {
     const TestataImbottigliamento& testa = m.testa;
@@ -50,23 +56,32 @@ bool ScansioneImbottigliamento::movimento(MovimentoImbottigliamento& m, CorsaReg
         if (scarico) {
             const auto segno = cache_.Leggi_CA_CAUMAG(testoItaliano(riga.Cod_Caumag), 1);
             if (segno.errore()) {
-                ValoriHost::riporta(cache_.contesto(), segno.fallimento);
+                fallimenti_.push_back(segno.fallimento);
+                consegna();
                 return false;
             }
-            if (segno.trovato() && ValoriHost::taglia(testoItaliano(segno.valore)) == u"-")
-                if (const auto litri = Calcola_QTA_I(cache_, dialoghi_, riga, 0))
-                    totali.Tot_Litri[0] += *litri;
+            if (segno.trovato() && ValoriHost::taglia(testoItaliano(segno.valore)) == u"-") {
+                const auto litri = Calcola_QTA_I(cache_, riga, 0);
+                if (litri.errore())
+                    fallimenti_.push_back(litri.fallimento);
+                else
+                    totali.Tot_Litri[0] += litri.valore;
+                consegna();
+            }
         } else if (controllo) {
-            if (!Elabora_X_Stampa_Controllo(cache_, dialoghi_, parametri_.riga.tipiSfridi, testa,
-                                            riga, totali, corsa.PMovMag))
+            const bool riuscito =
+                Elabora_X_Stampa_Controllo(cache_, parametri_.riga.tipiSfridi, testa, riga, totali,
+                                           corsa.PMovMag, fallimenti_);
+            consegna();
+            if (!riuscito)
                 return false;
             continue;
         } else {
-            bool stampato = true;
-            Stampa_Riga_Registro_Imb(contesto, testa, riga, [&](const QString& linea) {
-                stampato = stampato && stampa_(linea);
-            });
-            if (!stampato)
+            // The row's failures before the lines it prints: they came while it was built.
+            RigheRegistroImb r = Prepara_Riga_RImb(contesto, testa, riga);
+            fallimenti_ = std::move(r.fallimenti);
+            consegna();
+            if (!Stampa_Righe_Registro_Imb(contesto, r, stampa_))
                 return false;
         }
         if (definitiva)

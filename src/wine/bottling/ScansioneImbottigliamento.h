@@ -6,8 +6,10 @@
 // register lines. The marks of a final print are only collected: the run
 // stores them with its totals and progress.
 //
-//   ScansioneImbottigliamento scansione(cache, azienda, dialoghi, parametri, selezione, stampa);
-//   if (!scansione.Esamina_MG_MOVMAGR(corsa, totali)) ...stop: reported or device failure...
+//   ScansioneImbottigliamento scansione(cache, azienda, dialoghi, parametri, selezione, stampa,
+//                                       [&](const Fallimento& f) { f.riporta(dialoghi); });
+//   if (!scansione.Esamina_MG_MOVMAGR(corsa, totali)) ...stop: errore(), a failure handed to
+//                                                      mostra or the writer's false...
 //   scansione.marche();   // the marks of the rows, for the marks writer
 
 #include "platform/Db.h"
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class CacheLetture;
 class Dialoghi;
@@ -42,12 +45,17 @@ public:
                               const ParametriScansioneImb& parametri,
                               SelezioneImbottigliamento& selezione,
                               std::function<bool(const QString&)> stampa,
+                              std::function<void(const Fallimento&)> mostra,
                               std::function<void(const QString&)> pannello = {})
         : cache_(cache), azienda_(azienda), dialoghi_(dialoghi), parametri_(parametri),
-          selezione_(selezione), stampa_(std::move(stampa)), pannello_(std::move(pannello)) {}
+          selezione_(selezione), stampa_(std::move(stampa)), mostra_(std::move(mostra)),
+          pannello_(std::move(pannello)) {}
 
-    // false when a database error stopped the scan (in errore(), or reported by a reader:
-    // errore() ok) or the writer of the lines returned false.
+    // mostra takes the failures of a row, in order, as soon as its step returned (no
+    // transaction is open during the scan): all but a stopping one left the row to go on
+    // without what they read.
+    // false when a database error stopped the scan (in errore(), or a reader's, handed to the
+    // run: errore() ok) or the writer of the lines returned false.
     bool Esamina_MG_MOVMAGR(CorsaRegistroImb& corsa, TotaliFormati& totali);
     const DbError& errore() const { return errore_; }
     // The marks a final print gives the rows it handled.
@@ -56,6 +64,8 @@ public:
 private:
     // One head and its rows; false stops the scan.
     bool movimento(MovimentoImbottigliamento& m, CorsaRegistroImb& corsa, TotaliFormati& totali);
+    // A row's step returned: its failures to the run.
+    void consegna();
 
     CacheLetture& cache_;
     Db& azienda_;
@@ -63,7 +73,9 @@ private:
     const ParametriScansioneImb& parametri_;
     SelezioneImbottigliamento& selezione_;
     std::function<bool(const QString&)> stampa_;
+    std::function<void(const Fallimento&)> mostra_;
     std::function<void(const QString&)> pannello_;
     DbError errore_;
+    std::vector<Fallimento> fallimenti_; // of the row being treated
     MarcheStampate marche_;
 };

@@ -367,6 +367,8 @@ void FrmZqQXPROD::Form_Load() {
             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
         stampe = leggiParametriStampeArticoli(suite);
     }
+    if (stampe.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, stampe.fallimento);
     lArt_->setText(QString::number(stampe.parametri.colonnaArticolo()));
 
     auto vino = leggiParametriArticoliVino(suite);
@@ -376,6 +378,8 @@ void FrmZqQXPROD::Form_Load() {
             Scrive_su_XX_PAR_EXPORT(suite.azienda, 0, kRecordArticoliVino, VettoreParametri{}));
         vino = leggiParametriArticoliVino(suite);
     }
+    if (vino.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, vino.fallimento);
     Gruppi_Vino_ = vino.parametri.gruppiMerce;
     ricerca_.gruppo()->setText(Gruppi_Vino_[0]);
     maschera_ = Definisce_Maschera(larghezzaCodice(lArt_->text()));

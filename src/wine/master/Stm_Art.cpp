@@ -240,6 +240,8 @@ void Stm_Art::Form_Load() {
     impostaApertura(*sepCampo_, false);
     ContestoSuite suite = contestoSuite(host());
     const auto vino = leggiParametriArticoliVino(suite);
+    if (vino.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, vino.fallimento);
     if (vino.esito == Esito::kTrovato)
         gruppo_->setText(vino.parametri.gruppiMerce[ParametriArticoliVino::kGruppo]);
 }

@@ -2,8 +2,6 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
-#include "platform/Dialoghi.h"
 #include "wine/register/ProgressiviCategorie.h"
 
 #include <QSqlRecord>
@@ -59,7 +57,7 @@ Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
 
     Lettura<QStringList> esito;
     Replay replay;
-    bool fallita = false;
+    std::optional<Fallimento> fallita;
     const DbError errore =
         cache.contesto().azienda.scorri(sql, parametri, [&](const QSqlRecord& r) {
             const QString articolo = Db::testo(r.value(0));
@@ -67,8 +65,7 @@ Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
                 replay = {articolo, 0};
             const Lettura<QVariant> segno = cache.Leggi_CA_CAUMAG(Db::testo(r.value(1)), 1);
             if (segno.errore()) {
-                ValoriHost::riporta(cache.contesto(), segno.fallimento);
-                fallita = true;
+                fallita = segno.fallimento;
                 return false;
             }
             const QString verso = segno.valore.toString().trimmed();
@@ -98,10 +95,8 @@ Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
             return true;
         });
     if (fallita)
-        return {Esito::kErroreDb, {}};
-    if (!errore.ok()) {
-        cache.contesto().dialoghi.erroreSub(kRoutineCronologia, errore);
-        return {Esito::kErroreDb, {}};
-    }
+        return Lettura<QStringList>::fallita(*fallita);
+    if (!errore.ok())
+        return Lettura<QStringList>::fallita(kRoutineCronologia, errore);
     return esito;
 }

@@ -260,7 +260,9 @@ bool CorsaRegistroCantina::elenchiTelematici() {
     const int n = depositiDaTrattare();
     for (int i = 0; i < n; ++i)
         stabilimenti << stato_.telematici.Stab_Export.at(static_cast<size_t>(i)).trimmed();
-    return esportazione_->esportaElenchi(stabilimenti, esecuzione_.Lista_Articoli);
+    if (auto fallimento = esportazione_->esportaElenchi(stabilimenti, esecuzione_.Lista_Articoli))
+        return ferma(std::move(*fallimento));
+    return true;
 }
 
 bool CorsaRegistroCantina::chiudiPagina() {
@@ -281,7 +283,7 @@ bool CorsaRegistroCantina::disponibilita(const Passata& p) {
                                            stato_.Gruppi_Merc[0]};
     const Lettura<QStringList> righe = Esamina_CRONOLOGIA(cache_, selezione);
     if (righe.errore())
-        return false;
+        return ferma(righe.fallimento);
     for (const QString& riga : righe.valore)
         log_->scrivi(riga);
     if (!righe.valore.isEmpty())
@@ -493,6 +495,8 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             log_->scrivi(riga);
             esecuzione_.Log_Scritto = true;
         });
+    if (esportazione_)
+        esportazione_->mostraFallimenti([this](const Fallimento& f) { f.riporta(d_); });
 
     bool ok = true;
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);

@@ -1,6 +1,5 @@
 #include "wine/register/FiltroRigaRegistro.h"
 
-#include "hostdb/ValoriHost.h"
 #include "wine/register/PannelloMovimentoCantina.h"
 #include "wine/register/RigaPannelloRegistro.h"
 
@@ -31,8 +30,9 @@ bool scartaConAvviso(EsitoFiltroRiga& esito, const QString& avviso) {
     return scarta(esito);
 }
 
-bool errore(EsitoFiltroRiga& esito) {
+bool errore(EsitoFiltroRiga& esito, Fallimento fallimento) {
     esito.esito = Esito::kErroreDb;
+    esito.fallimento = std::move(fallimento);
     return scarta(esito);
 }
 
@@ -43,35 +43,29 @@ bool controllaArticolo(CacheLetture& cache, const StatoRegistroCantina& stato,
                        const QString& riferimentoDoc, QSet<QString>& Art_Segnalati,
                        EsitoFiltroRiga& esito) {
     if (passata.Genera_Files) {
-        const qint16 gruppo =
+        const auto gruppo =
             Controlla_Appartenenza_Gruppo_Vino(cache, stato.Gruppi_Merc, riga.Cod_Art);
-        if (gruppo == Esito::kErroreDb)
-            return errore(esito);
-        if (gruppo == 1)
+        if (gruppo.errore())
+            return errore(esito, gruppo.fallimento);
+        if (!gruppo.trovato())
             return scarta(esito);
     }
     esito.Art_Senza_Cat = false;
 
     const auto funzione = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 4);
-    if (funzione.errore()) {
-        ValoriHost::riporta(cache.contesto(), funzione.fallimento);
-        return errore(esito);
-    }
+    if (funzione.errore())
+        return errore(esito, funzione.fallimento);
     if (funzione.valore.toString() == QLatin1String("3"))
         return scarta(esito);
     const auto segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-    if (segno.errore()) {
-        ValoriHost::riporta(cache.contesto(), segno.fallimento);
-        return errore(esito);
-    }
+    if (segno.errore())
+        return errore(esito, segno.fallimento);
     if (!segno.trovato())
         return scarta(esito);
 
     const auto categoria = cache.Leggi_MG_ArtBase(riga.Cod_Art, 1);
-    if (categoria.errore()) {
-        ValoriHost::riporta(cache.contesto(), categoria.fallimento);
-        return errore(esito);
-    }
+    if (categoria.errore())
+        return errore(esito, categoria.fallimento);
     if (!categoria.trovato()) {
         if (stato.Cat_Art != QLatin1String("1"))
             return scarta(esito);
@@ -104,10 +98,8 @@ bool controllaArticolo(CacheLetture& cache, const StatoRegistroCantina& stato,
     }
 
     const auto formato = cache.Leggi_MG_ArtBase(riga.Cod_Art, 2);
-    if (formato.errore()) {
-        ValoriHost::riporta(cache.contesto(), formato.fallimento);
-        return errore(esito);
-    }
+    if (formato.errore())
+        return errore(esito, formato.fallimento);
     if (!formato.trovato()) {
         const QString segnalato = riga.Cod_Art.trimmed();
         if (!Art_Segnalati.contains(segnalato)) {
@@ -128,20 +120,18 @@ bool controllaArticolo(CacheLetture& cache, const StatoRegistroCantina& stato,
 }
 
 // The correction of the previous balance for a row printed in final in a summary-only print;
-// false when a read failed.
+// false when a read failed (its failure in esito).
 bool rettificaSaldo(CacheLetture& cache, const RigaMovimentoRegistro& riga,
                     EsitoFiltroRiga& esito) {
     const auto segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-    if (segno.errore()) {
-        ValoriHost::riporta(cache.contesto(), segno.fallimento);
-        return false;
-    }
+    if (segno.errore())
+        return errore(esito, segno.fallimento);
     const QString s = segno.trovato() ? segno.valore.toString() : QString();
     if (s != QLatin1String("+") && s != QLatin1String("-"))
         return true;
     const auto quantita = quantitaDellaRiga(cache, riga);
     if (quantita.errore())
-        return false;
+        return errore(esito, quantita.fallimento);
     if (quantita.valore == 0)
         return true;
     esito.rettifica = ApportoCategoria{
@@ -156,10 +146,8 @@ bool controllaCommento(CacheLetture& cache, const PassataRegistro& passata,
     if (!passata.Stampa_Tutti_Dep && riga.cod_dep_mov != passata.CodDepSel)
         return scarta(esito);
     const auto controparte = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 3);
-    if (controparte.errore()) {
-        ValoriHost::riporta(cache.contesto(), controparte.fallimento);
-        return errore(esito);
-    }
+    if (controparte.errore())
+        return errore(esito, controparte.fallimento);
     if (controparte.valore.toString() == QLatin1String("1"))
         return scarta(esito);
     return true;
@@ -200,7 +188,7 @@ bool controllaStampato(CacheLetture& cache, const StatoRegistroCantina& stato,
             !passata.Solo_Intra)
             return scarta(esito);
         if (riga.articolo() && passata.Solo_Riepilogo && !rettificaSaldo(cache, riga, esito))
-            return errore(esito);
+            return false;
     }
     return true;
 }
@@ -225,27 +213,23 @@ EsitoFiltroRiga Filtra_Righe_Movimenti(
     return esito;
 }
 
-qint16 Controlla_Appartenenza_Gruppo_Vino(CacheLetture& cache,
-                                          const std::array<QString, 6>& Gruppi_Merc,
-                                          const QString& codiceArticolo) {
+Lettura<bool> Controlla_Appartenenza_Gruppo_Vino(CacheLetture& cache,
+                                                 const std::array<QString, 6>& Gruppi_Merc,
+                                                 const QString& codiceArticolo) {
     const auto gruppo = cache.Leggi_MG_ArtBase(codiceArticolo, 7);
-    if (gruppo.errore()) {
-        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
-        return Esito::kErroreDb;
-    }
+    if (gruppo.errore())
+        return gruppo.fallitaCome<bool>();
     if (!gruppo.trovato() || gruppo.valore.toString() != Gruppi_Merc[0].trimmed())
-        return 1;
-    return 0;
+        return {Esito::kNonTrovato, false};
+    return {Esito::kTrovato, true};
 }
 
 Lettura<QString> Leggi_Tipo_Confezione_Articolo(CacheLetture& cache,
                                                 const std::array<QString, 6>& Gruppi_Merc,
                                                 const QString& codiceArticolo) {
     const auto sottogruppo = cache.Leggi_MG_ArtBase(codiceArticolo, 11);
-    if (sottogruppo.errore()) {
-        ValoriHost::riporta(cache.contesto(), sottogruppo.fallimento);
-        return {Esito::kErroreDb, QStringLiteral("0")};
-    }
+    if (sottogruppo.errore())
+        return sottogruppo.fallitaCome<QString>(QStringLiteral("0"));
     const QString codice = sottogruppo.valore.toString();
     for (int tipo = 1; tipo <= 3; ++tipo)
         if (codice == Gruppi_Merc[static_cast<size_t>(tipo)].trimmed())

@@ -8,7 +8,7 @@
 //   const EsitoFiltroRiga f = Filtra_Righe_Movimenti(cache, stato, categorie, passata, testa,
 //                                                    riga, riferimento, codiceOperazione,
 //                                                    artSegnalati);
-//   if (f.errore()) return ...;            // already reported: end the run
+//   if (f.errore()) return f.fallimento;   // the run reports it
 //   log.scrivi(f.righeLog);
 //   if (f.rigaTotali) raccolta.creaSeManca(*f.rigaTotali);
 //   if (f.Stato_Stampato) raccolta.statoStampato(riga, *f.Stato_Stampato);
@@ -29,7 +29,8 @@
 #include <optional>
 
 struct EsitoFiltroRiga {
-    qint16 esito = Esito::kTrovato; // kErroreDb: a read failed (reported); the run ends
+    qint16 esito = Esito::kTrovato; // kErroreDb: a read failed; the run ends
+    Fallimento fallimento;          // when errore(), unreported
     bool salta = false;
     // The category, depot or opening-stock warning, when one was written.
     QString messaggio;
@@ -63,16 +64,17 @@ EsitoFiltroRiga Filtra_Righe_Movimenti(
     const PassataRegistro& passata, const TestataRegistro& testa, const RigaMovimentoRegistro& riga,
     const QString& riferimentoDoc, const QString& codiceOperazione, QSet<QString>& Art_Segnalati);
 
-// 0 when the article's goods group equals Gruppi_Merc(0); 1 when it differs, the article is
-// missing or its group is Null; kErroreDb on a failed read (reported).
-qint16 Controlla_Appartenenza_Gruppo_Vino(CacheLetture& cache,
-                                          const std::array<QString, 6>& Gruppi_Merc,
-                                          const QString& codiceArticolo);
+// esito 0 (valore true) when the article's goods group equals Gruppi_Merc(0); 1 when it
+// differs, the article is missing or its group is Null; kErroreDb with the failed read's
+// failure.
+Lettura<bool> Controlla_Appartenenza_Gruppo_Vino(CacheLetture& cache,
+                                                 const std::array<QString, 6>& Gruppi_Merc,
+                                                 const QString& codiceArticolo);
 
 // The packaging type of a wine article by its goods subgroup: "1" bulk (Gruppi_Merc(1)),
 // "2" packaged or labelled (2), "3" bottled without label (3), first match winning; "0" with
 // esito 1 when none matches. A missing article or a Null subgroup compares as "".
-// kErroreDb on a failed read (reported).
+// kErroreDb with the failed read's failure.
 Lettura<QString> Leggi_Tipo_Confezione_Articolo(CacheLetture& cache,
                                                 const std::array<QString, 6>& Gruppi_Merc,
                                                 const QString& codiceArticolo);

@@ -2,7 +2,6 @@
 
 #include "core/CampiFissi.h"
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/CategorieVino.h"
 #include "wine/register/ScansioneRegistroCantina.h"
@@ -33,18 +32,16 @@ Lettura<QString> FiltroSaldoIniziale::chiave(const RigaMovimentoRegistro& riga,
                                              QString& cliente) {
     const auto invecchiamento = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 30);
     if (invecchiamento.errore())
-        ValoriHost::riporta(cache_.contesto(), invecchiamento.fallimento);
+        return invecchiamento.fallitaCome<QString>();
     const auto indicatore = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 29);
     if (indicatore.errore())
-        ValoriHost::riporta(cache_.contesto(), indicatore.fallimento);
+        return indicatore.fallitaCome<QString>();
     const auto numero = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 27);
     if (numero.errore())
-        ValoriHost::riporta(cache_.contesto(), numero.fallimento);
+        return numero.fallitaCome<QString>();
     const auto data = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 28);
     if (data.errore())
-        ValoriHost::riporta(cache_.contesto(), data.fallimento);
-    if (invecchiamento.errore() || indicatore.errore() || numero.errore() || data.errore())
-        return {Esito::kErroreDb, {}};
+        return data.fallitaCome<QString>();
 
     const QString eta =
         invecchiamento.trovato() ? invecchiamento.valore.toString().trimmed() : QStringLiteral("0");
@@ -52,10 +49,8 @@ Lettura<QString> FiltroSaldoIniziale::chiave(const RigaMovimentoRegistro& riga,
     if (certificazione.isEmpty()) {
         const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
         if (!cat.ok())
-            return {ValoriHost::riporta(cache_.contesto(),
-                                        QStringLiteral("Filtra_Testate_Movimenti_x_GIIN"),
-                                        cat.errore),
-                    {}};
+            return Lettura<QString>::fallita(QStringLiteral("Filtra_Testate_Movimenti_x_GIIN"),
+                                             cat.errore);
         if (cat.valore)
             certificazione = Db::testo(cat.valore->value(colonnaAttributo(16))).trimmed().left(1);
     }
@@ -79,21 +74,21 @@ Lettura<QString> FiltroSaldoIniziale::chiave(const RigaMovimentoRegistro& riga,
                 campoFisso(cliente, 6)};
 }
 
-bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
+std::optional<Fallimento> FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
     const TestataRegistro& testa = movimento.testa;
     const CodiceOperazioneTipoDoc operazione = codiceOperazione_(testa.cod_tipodoc);
     if (operazione.esito == Esito::kErroreDb)
-        return false;
+        return operazione.fallimento;
     if (operazione.esito != Esito::kTrovato || operazione.codice != u"GIIN")
-        return true;
+        return std::nullopt;
 
     for (RigaMovimentoRegistro riga : movimento.righe) {
         if (!riga.articolo())
             continue;
-        const qint16 gruppo = articoli_.gruppoVino(riga.Cod_Art);
-        if (gruppo == Esito::kErroreDb)
-            return false;
-        if (gruppo != Esito::kTrovato)
+        const auto gruppo = articoli_.gruppoVino(riga.Cod_Art);
+        if (gruppo.errore())
+            return gruppo.fallimento;
+        if (!gruppo.trovato())
             continue;
         if (riga.Qta_Merce <= 0) {
             if (riga.Qta_Merce < 0 && !Log_Scritto_) {
@@ -105,10 +100,8 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
             continue;
         }
         const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
-        if (categoria.errore()) {
-            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
-            return false;
-        }
+        if (categoria.errore())
+            return categoria.fallimento;
         if (!categoria.trovato())
             continue;
 
@@ -121,11 +114,11 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
 
         const auto tipo = articoli_.tipoConfezione(riga.Cod_Art);
         if (tipo.errore())
-            return false;
+            return tipo.fallimento;
         QString cliente;
         const auto k = chiave(riga, categoria.valore.toString().trimmed(), tipo.valore, cliente);
         if (k.errore())
-            return false;
+            return k.fallimento;
 
         auto linea = std::find_if(linee_.begin(), linee_.end(), [&k](const LineaSaldoIniziale& l) {
             return l.chiave == k.valore;
@@ -146,7 +139,7 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
 
         const auto quantita = quantitaDellaRiga(cache_, riga);
         if (quantita.errore())
-            return false;
+            return quantita.fallimento;
         linea->quantita += quantita.valore;
 
         if (tipo.valore == u"1") {
@@ -156,9 +149,9 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
         } else {
             const auto partita = articoli_.partita(riga);
             if (partita.errore())
-                return false;
+                return partita.fallimento;
             linea->lotti += partita.valore;
         }
     }
-    return true;
+    return std::nullopt;
 }

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CacheLetture;
@@ -58,8 +59,8 @@ public:
                         bool& Log_Scritto, Registro registra);
 
     // Filtra_Testate_Movimenti_x_GIIN: adds the wine rows of an opening-stock head to the
-    // lines. false after a failure (reported).
-    bool filtra(const MovimentoRegistro& movimento);
+    // lines. A failure is given back, unreported.
+    std::optional<Fallimento> filtra(const MovimentoRegistro& movimento);
 
     const std::vector<LineaSaldoIniziale>& linee() const { return linee_; }
 

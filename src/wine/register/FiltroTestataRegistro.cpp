@@ -2,9 +2,7 @@
 
 #include "core/TestoData.h"
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 #include "suitedb/CategorieVino.h"
-#include "suitedb/TestiSuite.h"
 #include "wine/register/RigaRegistroCantina.h"
 
 namespace {
@@ -44,8 +42,8 @@ CodiceOperazioneTipoDoc FiltroTestataRegistro::Leggi_Codice_Mipaaf_Tipodoc(const
     CodiceOperazioneTipoDoc c;
     const auto codice = cache_.Leggi_MG_TIPODOC(20, tipoDoc);
     if (codice.errore()) {
-        ValoriHost::riporta(cache_.contesto(), codice.fallimento);
         c.esito = Esito::kErroreDb;
+        c.fallimento = codice.fallimento;
         return c;
     }
     c.codice = codice.valore.trimmed().toUpper();
@@ -54,8 +52,8 @@ CodiceOperazioneTipoDoc FiltroTestataRegistro::Leggi_Codice_Mipaaf_Tipodoc(const
         const auto letta =
             Leggi_XX_TAB_MIPAAF(suite_, QStringLiteral("001"), c.codice, des1, des2, segno);
         if (letta.errore()) {
-            TestiSuite::riporta(suite_, letta.fallimento);
             c.esito = Esito::kErroreDb;
+            c.fallimento = letta.fallimento;
             return c;
         }
         c.segno = segno.trimmed();
@@ -78,8 +76,9 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
         e.esito = Esito::kNonTrovato;
         return e;
     };
-    const auto fallita = [&e] {
+    const auto fallita = [&e](const Fallimento& fallimento) {
         e.esito = Esito::kErroreDb;
+        e.fallimento = fallimento;
         return e;
     };
 
@@ -92,17 +91,13 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
         return salta();
 
     const auto segnoCausale = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 1);
-    if (segnoCausale.errore()) {
-        ValoriHost::riporta(cache_.contesto(), segnoCausale.fallimento);
-        return fallita();
-    }
+    if (segnoCausale.errore())
+        return fallita(segnoCausale.fallimento);
     if (!segnoCausale.trovato())
         return salta();
     const auto funzione = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 4);
-    if (funzione.errore()) {
-        ValoriHost::riporta(cache_.contesto(), funzione.fallimento);
-        return fallita();
-    }
+    if (funzione.errore())
+        return fallita(funzione.fallimento);
     if (funzione.valore.toString().trimmed() == u"3")
         return salta();
 
@@ -119,7 +114,7 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
             return salta();
         const auto nazione = Leggi_Codice_Nazione(cache_, *testa.cod_clifor_c);
         if (nazione.errore())
-            return fallita();
+            return fallita(nazione.fallimento);
         if (nazione.valore.area.trimmed().toInt() != 1)
             return salta();
     }
@@ -134,9 +129,13 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
 
 qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
                                                   EsitoFiltroTestata& e, QSet<qint32>& collegati) {
+    const auto fallita = [&e](const Fallimento& fallimento) {
+        e.fallimento = fallimento;
+        return Esito::kErroreDb;
+    };
     const auto operazione = Leggi_Codice_Mipaaf_Tipodoc(testa.cod_tipodoc);
     if (operazione.esito == Esito::kErroreDb)
-        return Esito::kErroreDb;
+        return fallita(operazione.fallimento);
     e.codiceOperazione = operazione.codice;
     if (operazione.esito != Esito::kTrovato) {
         e.messaggio = kAttenzioneFiltro + QStringLiteral("il documento ") + e.riferimento +
@@ -147,12 +146,10 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
 
     const auto segnoCausale = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 1);
     if (segnoCausale.errore())
-        ValoriHost::riporta(cache_.contesto(), segnoCausale.fallimento);
+        return fallita(segnoCausale.fallimento);
     const auto tipoCausale = cache_.Leggi_CA_CAUMAG(testa.Cod_Caumag, 5);
     if (tipoCausale.errore())
-        ValoriHost::riporta(cache_.contesto(), tipoCausale.fallimento);
-    if (segnoCausale.errore() || tipoCausale.errore())
-        return Esito::kErroreDb;
+        return fallita(tipoCausale.fallimento);
     const QString segnoEsistenza = segnoCausale.valore.toString().trimmed();
     QString segno = operazione.segno;
     if (!segnoEsistenza.isEmpty() && tipoCausale.valore.toString().trimmed().toInt() == 2 &&
@@ -220,8 +217,10 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
         stato_.tipiProduzione.TipiDoc_Scarico_Op_Multiple[*posizione].trimmed();
     const auto codiceScarico = tipoScarico.isEmpty() ? CodiceOperazioneTipoDoc{}
                                                      : Leggi_Codice_Mipaaf_Tipodoc(tipoScarico);
-    if (codiceScarico.esito == Esito::kErroreDb)
+    if (codiceScarico.esito == Esito::kErroreDb) {
+        e.fallimento = codiceScarico.fallimento;
         return Esito::kErroreDb;
+    }
     if (codiceScarico.esito != Esito::kTrovato || codiceScarico.codice != u"ZZZZ") {
         e.messaggio = senzaTipo + QStringLiteral("Tipo documento per lo Scarico> in Parametri") +
                       coda(testa).mid(1);
@@ -231,8 +230,10 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
     const auto scarico =
         ricerca_(1, tipoScarico, testa.Dat_Doc, testa.Des_Num_Doc.value_or(QString()),
                  testa.sig_serie_doc, e.collegate);
-    if (scarico.esito == Esito::kErroreDb)
+    if (scarico.esito == Esito::kErroreDb) {
+        e.fallimento = scarico.fallimento;
         return Esito::kErroreDb;
+    }
     if (e.collegate.empty())
         e.avvisi << kAttenzioneFiltro + QStringLiteral("l'operazione di Carico <") +
                         testa.cod_tipodoc + QStringLiteral("> con documento ") + e.riferimento +
@@ -247,8 +248,10 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
         return kProsegue;
     const auto codiceFeccia =
         tipoFeccia.isEmpty() ? CodiceOperazioneTipoDoc{} : Leggi_Codice_Mipaaf_Tipodoc(tipoFeccia);
-    if (codiceFeccia.esito == Esito::kErroreDb)
+    if (codiceFeccia.esito == Esito::kErroreDb) {
+        e.fallimento = codiceFeccia.fallimento;
         return Esito::kErroreDb;
+    }
     if (codiceFeccia.esito != Esito::kTrovato || codiceFeccia.codice != u"YYYY") {
         e.messaggio = senzaTipo +
                       QStringLiteral("Tipo documento per il carico della Feccia> in Parametri") +
@@ -258,8 +261,10 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
     const auto feccia =
         ricerca_(2, tipoFeccia, testa.Dat_Doc, testa.Des_Num_Doc.value_or(QString()),
                  testa.sig_serie_doc, e.collegate);
-    if (feccia.esito == Esito::kErroreDb)
+    if (feccia.esito == Esito::kErroreDb) {
+        e.fallimento = feccia.fallimento;
         return Esito::kErroreDb;
+    }
     if (feccia.esito == Esito::kTrovato)
         collegati.insert(feccia.prg_movimento);
     return kProsegue;

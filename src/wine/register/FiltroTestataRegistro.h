@@ -6,7 +6,7 @@
 //
 //   FiltroTestataRegistro filtro(cache, suite, stato, opzioni, ricerca);
 //   const EsitoFiltroTestata e = filtro.filtra(testa, UltimaData, Prg_Giorno, collegati);
-//   if (e.esito == Esito::kErroreDb) return false;  // reported
+//   if (e.esito == Esito::kErroreDb) return e.fallimento;  // the run reports it
 //   for (const QString& riga : e.avvisi) log(riga);
 //   if (!e.messaggio.isEmpty()) log(e.messaggio);
 //   if (e.esito == Esito::kNonTrovato) continue;     // head skipped
@@ -36,7 +36,8 @@ using RicercaMovimentiCollegati = std::function<EsitoRicercaCollegati(
 // The operation code of a document type and its sign ("+", "-", "+-"); esito 1 when the type
 // has none of the known codes or the code has no row in table "001".
 struct CodiceOperazioneTipoDoc {
-    qint16 esito = Esito::kNonTrovato;
+    qint16 esito = Esito::kNonTrovato; // kErroreDb: failed
+    Fallimento fallimento;             // when kErroreDb, unreported
     QString codice;
     QString segno;
 };
@@ -50,7 +51,8 @@ struct OpzioniFiltroTestata {
 };
 
 struct EsitoFiltroTestata {
-    qint16 esito = Esito::kTrovato; // kNonTrovato: skipped; kErroreDb: failed (reported)
+    qint16 esito = Esito::kTrovato; // kNonTrovato: skipped; kErroreDb: failed
+    Fallimento fallimento;          // when kErroreDb, unreported
     QString messaggio;              // the warning of a discarded head, for the run log
     QStringList avvisi;             // warnings of a head that goes on, for the run log
     QString codiceOperazione;
@@ -74,7 +76,7 @@ public:
 
 private:
     bool depositoStampato(const QString& deposito) const;
-    // 0 goes on; otherwise the outcome to return.
+    // 0 goes on; otherwise the outcome to return (kErroreDb with its failure in e).
     qint16 controllaOperazione(const TestataRegistro& testa, EsitoFiltroTestata& e,
                                QSet<qint32>& collegati);
     qint16 operazioneMultipla(const TestataRegistro& testa, EsitoFiltroTestata& e,

@@ -349,6 +349,8 @@ void FrmRegcom::Form_Load() {
             apriModale(kFinestraPar_RCom);
         lettura = leggiParametriRegistroCantina(suite);
     }
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato) {
         suite_.dialoghi.messaggio(
             testoErroreSub(QStringLiteral("Form_Load"), QStringLiteral("0"),
@@ -383,7 +385,10 @@ void FrmRegcom::Form_Load() {
         stato_.Campi_Stampa[static_cast<size_t>(l)] = campi;
         stato_.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
     }
-    if (leggiParametriTelematiciVino(suite).esito != Esito::kTrovato)
+    const auto telematici = leggiParametriTelematiciVino(suite);
+    if (telematici.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, telematici.fallimento);
+    if (telematici.esito != Esito::kTrovato)
         apriParametriMipaaf();
     Assegna_Valori_da_Tabelle_MIPAAF();
     Abilita_UpLoad();
@@ -587,6 +592,8 @@ void FrmRegcom::Cmd_Par_Click() {
     apriModale(kFinestraPar_RCom);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroCantina(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
         stato_.parametri = lettura.parametri;
     const auto guardia = regole_.guardia();

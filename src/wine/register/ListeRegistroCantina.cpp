@@ -43,6 +43,8 @@ std::optional<int> TipiDocProduzione::posizioneCarico(const QString& tipoDoc) co
 TipiDocProduzione Leggi_Tipi_Doc_Produzione(ContestoSuite& contesto) {
     TipiDocProduzione tipi;
     const auto lettura = leggiParametriCantinaVino(contesto);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, lettura.fallimento);
     tipi.esito = lettura.esito;
     if (lettura.esito != Esito::kTrovato)
         return tipi;
@@ -110,6 +112,8 @@ std::array<QString, 5> leggiTipiDocImbottigliamento(const ContestoHost& host) {
     std::array<QString, 5> tipi;
     ContestoSuite suite = contestoSuite(host);
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return tipi;
     const ParametriRegistroImbottigliamento& p = lettura.parametri;

@@ -24,18 +24,18 @@ Lettura<std::optional<LineaTelematica>> lineaCollegata(CacheLetture& cache,
                                                        const RigaMovimentoRegistro& riga) {
     if (!riga.articolo())
         return {Esito::kNonTrovato, std::nullopt};
-    const qint16 gruppo =
-        Controlla_Appartenenza_Gruppo_Vino(cache, stato.Gruppi_Merc, riga.Cod_Art);
-    if (gruppo == Esito::kErroreDb)
-        return {Esito::kErroreDb, std::nullopt};
-    if (gruppo == 1)
+    using Linea = std::optional<LineaTelematica>;
+    const auto gruppo = Controlla_Appartenenza_Gruppo_Vino(cache, stato.Gruppi_Merc, riga.Cod_Art);
+    if (gruppo.errore())
+        return gruppo.fallitaCome<Linea>();
+    if (!gruppo.trovato())
         return {Esito::kNonTrovato, std::nullopt};
     const auto confezione = Leggi_Tipo_Confezione_Articolo(cache, stato.Gruppi_Merc, riga.Cod_Art);
     if (confezione.errore())
-        return {Esito::kErroreDb, std::nullopt};
+        return confezione.fallitaCome<Linea>();
     const auto quantita = quantitaDellaRiga(cache, riga);
     if (quantita.errore())
-        return {Esito::kErroreDb, std::nullopt};
+        return quantita.fallitaCome<Linea>();
 
     LineaTelematica linea;
     linea.Cod_Art = campo(riga.Cod_Art, 25);
@@ -51,7 +51,7 @@ Lettura<std::optional<LineaTelematica>> lineaCollegata(CacheLetture& cache,
     if (confezione.valore != kTipoSfuso) {
         const auto partita = Prepara_Partita_Confezionamento(cache, stato, riga);
         if (partita.errore())
-            return {Esito::kErroreDb, std::nullopt};
+            return partita.fallitaCome<Linea>();
         linea.Lotto = partita.valore;
     }
     return {Esito::kTrovato, linea};
@@ -76,11 +76,11 @@ EsitoRicercaCollegati Ricerca_MG_MOVMAGR_Collegati(CacheLetture& cache,
     }
     const auto testata = db.scalare(sqlTestata, parametri);
     if (!testata.ok())
-        return {ValoriHost::riporta(cache.contesto(), kRicerca, testata.errore), 0};
+        return {Esito::kErroreDb, 0, {kRicerca, testata.errore}};
     if (!testata.valore || testata.valore->isNull())
-        return {Esito::kNonTrovato, 0};
+        return {Esito::kNonTrovato, 0, {}};
 
-    EsitoRicercaCollegati esito{Esito::kTrovato, testata.valore->toInt()};
+    EsitoRicercaCollegati esito{Esito::kTrovato, testata.valore->toInt(), {}};
     std::vector<RigaMovimentoRegistro> righe;
     const DbError letto = db.scorri(QStringLiteral("SELECT ") + colonneRigaRegistro(u"r") +
                                         QStringLiteral(" FROM MG_MOVMAGR r WHERE "
@@ -90,11 +90,11 @@ EsitoRicercaCollegati Ricerca_MG_MOVMAGR_Collegati(CacheLetture& cache,
                                         return true;
                                     });
     if (!letto.ok())
-        return {ValoriHost::riporta(cache.contesto(), kRicerca, letto), esito.prg_movimento};
+        return {Esito::kErroreDb, esito.prg_movimento, {kRicerca, letto}};
     for (const RigaMovimentoRegistro& riga : righe) {
         const auto linea = lineaCollegata(cache, stato, tipoRiga, tipoDoc, riga);
         if (linea.errore())
-            return {Esito::kErroreDb, esito.prg_movimento};
+            return {Esito::kErroreDb, esito.prg_movimento, linea.fallimento};
         if (linea.valore)
             Righe_Collegate.push_back(*linea.valore);
     }
@@ -115,10 +115,8 @@ Lettura<QString> Prepara_Partita_Confezionamento(CacheLetture& cache,
                                                  const StatoRegistroCantina& stato,
                                                  const RigaMovimentoRegistro& riga) {
     const auto formato = cache.Leggi_MG_ArtBase(riga.Cod_Art, 2);
-    if (formato.errore()) {
-        ValoriHost::riporta(cache.contesto(), formato.fallimento);
-        return {Esito::kErroreDb, QString()};
-    }
+    if (formato.errore())
+        return formato.fallitaCome<QString>();
     QString testo =
         u'[' + formato.valore.toString() + u'|' + ValoriHost::testoNumero(riga.Qta_Merce) + u'|';
     if (!riga.des_campo_libero3) {
@@ -133,7 +131,7 @@ Lettura<QString> Prepara_Partita_Confezionamento(CacheLetture& cache,
     } else {
         const auto lotto = Ricerca_Lotto(cache, stato, 0, riga, QString());
         if (lotto.errore())
-            return {Esito::kErroreDb, QString()};
+            return lotto;
         testo += taglia(lotto.valore);
     }
     return {Esito::kTrovato, testo + u']'};

@@ -38,8 +38,9 @@ struct LineaTelematica {
 };
 
 struct EsitoRicercaCollegati {
-    qint16 esito = Esito::kNonTrovato; // 0 found, 1 no such movement, kErroreDb (reported)
+    qint16 esito = Esito::kNonTrovato; // 0 found, 1 no such movement, kErroreDb failed
     qint32 prg_movimento = 0;          // the linked movement, 0 when none
+    Fallimento fallimento;             // when kErroreDb, unreported
 };
 
 // Finds the movement of document type tipoDoc with the head's document date and number (and

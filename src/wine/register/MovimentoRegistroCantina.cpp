@@ -124,10 +124,8 @@ Lettura<double> quantitaDellaRiga(CacheLetture& cache, const RigaMovimentoRegist
                     RigaMovimento{riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce, riga.prg_movimento,
                                   riga.prg_movimento_riga},
                     QString());
-    if (quantita.errore()) {
-        ValoriHost::riporta(cache.contesto(), quantita.fallimento);
-        return {Esito::kErroreDb, 0};
-    }
+    if (quantita.errore())
+        return quantita.fallitaCome<double>(0);
     if (quantita.trovato())
         riga.quantitaCalcolata = quantita.valore;
     return quantita;

@@ -191,6 +191,8 @@ void Par_RCom::costruisci() {
 void Par_RCom::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroCantina(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
     const ParametriRegistroCantina& p = lettura.parametri;
 

@@ -46,13 +46,13 @@ void PassiRigaCantina::registra(const QString& riga) {
     registro_(riga);
 }
 
-bool PassiRigaCantina::scrivi(const QString& linea) {
+std::optional<Fallimento> PassiRigaCantina::scrivi(const QString& linea) {
     const auto errore = uscita_.riga(linea);
     if (!errore)
-        return true;
-    cache_.contesto().dialoghi.critico(testoErroreSub(
-        QStringLiteral("Stampa_Riga"), QString::number(errore->numero), errore->descrizione));
-    return false;
+        return std::nullopt;
+    return Fallimento{
+        QStringLiteral("Stampa_Riga"),
+        DbError::di(DbError::Tipo::Altro, QString::number(errore->numero), errore->descrizione)};
 }
 
 void PassiRigaCantina::aggiungi(const ApportoCategoria& apporto) {
@@ -74,12 +74,13 @@ void PassiRigaCantina::aggiungi(const ApportoCategoria& apporto) {
     }
 }
 
-qint16 PassiRigaCantina::filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
-                                const QString& riferimento, const QString& codiceOperazione) {
+Lettura<bool> PassiRigaCantina::filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
+                                       const QString& riferimento,
+                                       const QString& codiceOperazione) {
     filtro_ = Filtra_Righe_Movimenti(cache_, stato_, categorie_, passata_, testa, riga, riferimento,
                                      codiceOperazione, raccolta_.Art_Segnalati);
     if (filtro_.errore())
-        return Esito::kErroreDb;
+        return Lettura<bool>::fallita(filtro_.fallimento);
     for (const QString& linea : filtro_.righeLog)
         registro_(linea);
     raccolta_.Log_Scritto = raccolta_.Log_Scritto || filtro_.Log_Scritto;
@@ -87,40 +88,38 @@ qint16 PassiRigaCantina::filtra(const TestataRegistro& testa, RigaMovimentoRegis
         const auto creata = raccolta_.archivio.creaSeMancante({filtro_.rigaTotali->cod_cat,
                                                                filtro_.rigaTotali->cod_dep,
                                                                filtro_.rigaTotali->num_esercizio});
-        if (!creata.ok()) {
-            cache_.contesto().dialoghi.erroreSub(QStringLiteral("Filtra_Righe_Movimenti"),
-                                                 creata.errore);
-            return Esito::kErroreDb;
-        }
+        if (!creata.ok())
+            return Lettura<bool>::fallita(QStringLiteral("Filtra_Righe_Movimenti"), creata.errore);
     }
     if (filtro_.Stato_Stampato) // the Null flags read as fifteen "0"
         raccolta_.stati.azzera(riga);
     if (filtro_.rettifica)
         aggiungi(*filtro_.rettifica);
-    return filtro_.salta ? Esito::kNonTrovato : Esito::kTrovato;
+    return {Esito::kTrovato, !filtro_.salta};
 }
 
-bool PassiRigaCantina::stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) {
+Lettura<bool> PassiRigaCantina::stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) {
     const StampaRigaRegistro s =
         Stampa_Riga_Registro_Comm(cache_, stato_, passata_, testa, riga, filtro_, PMovMag_);
     if (s.errore())
-        return false;
+        return Lettura<bool>::fallita(s.fallimento);
     for (const QString& linea : s.righeLog) {
         registro_(linea);
         raccolta_.Log_Scritto = true;
     }
     for (const QString& linea : s.daStampare)
-        if (!scrivi(linea))
-            return false;
+        if (auto fallimento = scrivi(linea))
+            return Lettura<bool>::fallita(std::move(*fallimento));
     Stampato_Qualcosa_ = Stampato_Qualcosa_ || s.Stampato_Qualcosa;
     if (s.apporto)
         aggiungi(*s.apporto);
     if (s.Stato_Stampato) // printed in final form
         raccolta_.stati.segna(riga, stato_.PosInd);
-    return true;
+    return {Esito::kTrovato, true};
 }
 
-bool PassiRigaCantina::controlla(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) {
+std::optional<Fallimento> PassiRigaCantina::controlla(const TestataRegistro& testa,
+                                                      const RigaMovimentoRegistro& riga) {
     RigaControllo r;
     r.ind_tiporiga = riga.ind_tiporiga.value_or(QString());
     r.cod_dep_mov = riga.cod_dep_mov;
@@ -133,6 +132,6 @@ bool PassiRigaCantina::controlla(const TestataRegistro& testa, const RigaMovimen
                                       PMovMag_);
 }
 
-bool PassiRigaCantina::stampaRegola() {
+std::optional<Fallimento> PassiRigaCantina::stampaRegola() {
     return scrivi(uscita_.regola());
 }

@@ -68,12 +68,13 @@ public:
                      Testo pannello);
 
     bool iniziaPassata() override;
-    qint16 filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
-                  const QString& riferimento, const QString& codiceOperazione) override;
-    bool stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) override;
-    bool controlla(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) override;
+    Lettura<bool> filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
+                         const QString& riferimento, const QString& codiceOperazione) override;
+    Lettura<bool> stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) override;
+    std::optional<Fallimento> controlla(const TestataRegistro& testa,
+                                        const RigaMovimentoRegistro& riga) override;
     bool stampatoQualcosa() const override { return Stampato_Qualcosa_; }
-    bool stampaRegola() override;
+    std::optional<Fallimento> stampaRegola() override;
     void registra(const QString& riga) override;
     void pannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) override;
 
@@ -81,7 +82,7 @@ public:
     qint32 PMovMag() const { return PMovMag_; }
 
 private:
-    bool scrivi(const QString& linea);
+    std::optional<Fallimento> scrivi(const QString& linea);
     void aggiungi(const ApportoCategoria& apporto);
 
     CacheLetture& cache_;

@@ -153,8 +153,9 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
                                       const RigaMovimentoRegistro& riga,
                                       const EsitoFiltroRiga& filtro, qint32& PMovMag) {
     RigaRegistroCantina esito;
-    const auto fallita = [&esito] {
+    const auto fallita = [&esito](const Fallimento& fallimento) {
         esito.esito = Esito::kErroreDb;
+        esito.fallimento = fallimento;
         esito.linee.clear();
         esito.apporto.reset();
         return esito;
@@ -166,10 +167,8 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
     if (articolo) {
         ++PMovMag;
         const auto categoria = testoCategoria(cache, riga, filtro);
-        if (categoria.errore()) {
-            ValoriHost::riporta(cache.contesto(), categoria.fallimento);
-            return fallita();
-        }
+        if (categoria.errore())
+            return fallita(categoria.fallimento);
         dati.categoria = categoria.valore;
         if (!Cerca_Deposito(stato.depositi.voci, riga.cod_dep_mov))
             esito.righeLog << QStringLiteral("-Attenzione!!, l' Articolo <") + riga.Cod_Art +
@@ -179,10 +178,8 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
                                                  "viene stampato e totalizzato sotto il suo "
                                                  "codice.");
         const auto segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-        if (segno.errore()) {
-            ValoriHost::riporta(cache.contesto(), segno.fallimento);
-            return fallita();
-        }
+        if (segno.errore())
+            return fallita(segno.fallimento);
         dati.segno = segno.trovato() ? segno.valore.toString() : QString();
     }
 
@@ -226,7 +223,7 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
                 const auto lotto = Ricerca_Lotto(cache, stato, 1, riga,
                                                  riga.des_campo_libero5.value_or(QString()));
                 if (lotto.errore())
-                    return fallita();
+                    return fallita(lotto.fallimento);
                 if (!lotto.valore.isEmpty()) {
                     QString testoLotto = QStringLiteral("Lotto ") + lotto.valore;
                     Accoda_Campo_Riga(campo.larghezza, testoLotto, c.continuazione);
@@ -242,7 +239,7 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
             if (!dati.quantita) {
                 const auto quantita = quantitaDellaRiga(cache, riga);
                 if (quantita.errore())
-                    return fallita();
+                    return fallita(quantita.fallimento);
                 dati.quantita = quantita.valore;
             }
             if (*dati.quantita == 0)
@@ -263,10 +260,8 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         case kOperazione:
             if (articolo) {
                 const auto tipoDoc = cache.Leggi_MG_TIPODOC(1, testa.cod_tipodoc);
-                if (tipoDoc.errore()) {
-                    ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
-                    return fallita();
-                }
+                if (tipoDoc.errore())
+                    return fallita(tipoDoc.fallimento);
                 testo = tipoDoc.valore;
             }
             break;
@@ -275,10 +270,8 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
                 const QString codice = testa.cod_clifor_c.value_or(QString());
                 if (!codice.isEmpty()) {
                     const auto nome = cache.Leggi_CA_ANAGRAFICHE(codice, 1);
-                    if (nome.errore()) {
-                        ValoriHost::riporta(cache.contesto(), nome.fallimento);
-                        return fallita();
-                    }
+                    if (nome.errore())
+                        return fallita(nome.fallimento);
                     testo = nome.valore.toString();
                 }
                 if (passata.Tstampa == PassataRegistro::kProva)
@@ -329,6 +322,7 @@ StampaRigaRegistro Stampa_Riga_Registro_Comm(CacheLetture& cache, const StatoReg
         Prepara_Riga_RCom(cache, stato, passata, testa, riga, filtro, PMovMag);
     if (costruita.errore()) {
         esito.esito = Esito::kErroreDb;
+        esito.fallimento = costruita.fallimento;
         return esito;
     }
     esito.apporto = costruita.apporto;
@@ -349,10 +343,8 @@ StampaRigaRegistro Stampa_Riga_Registro_Comm(CacheLetture& cache, const StatoReg
 Lettura<QString> Ricerca_Lotto(CacheLetture& cache, const StatoRegistroCantina& stato, qint16 modo,
                                const RigaMovimentoRegistro& riga, const QString& lottoRiga) {
     const auto gestioneLotti = cache.Leggi_MG_ArtBase(riga.Cod_Art, 4);
-    if (gestioneLotti.errore()) {
-        ValoriHost::riporta(cache.contesto(), gestioneLotti.fallimento);
-        return {Esito::kErroreDb, QString()};
-    }
+    if (gestioneLotti.errore())
+        return gestioneLotti.fallitaCome<QString>();
     if (gestioneLotti.trovato() && gestioneLotti.valore.toString() == QLatin1String("1")) {
         if (!riga.Cod_Lotto)
             return {Esito::kNonTrovato, QString()};
@@ -362,10 +354,8 @@ Lettura<QString> Ricerca_Lotto(CacheLetture& cache, const StatoRegistroCantina& 
     }
     if (stato.Lotto_Da_Art == QLatin1String("1")) {
         const auto campoLibero = cache.Leggi_MG_ArtBase(riga.Cod_Art, 3);
-        if (campoLibero.errore()) {
-            ValoriHost::riporta(cache.contesto(), campoLibero.fallimento);
-            return {Esito::kErroreDb, QString()};
-        }
+        if (campoLibero.errore())
+            return campoLibero.fallitaCome<QString>();
         if (campoLibero.trovato() && !campoLibero.valore.toString().isEmpty())
             return {Esito::kTrovato, campoLibero.valore.toString()};
         return {Esito::kNonTrovato, QString()};
@@ -381,16 +371,14 @@ Lettura<NazioneParte> Leggi_Codice_Nazione(CacheLetture& cache, const QString& c
         return esito;
     const auto nazione = cache.Leggi_CA_ANAGRAFICHE(codiceParte, 3);
     if (nazione.errore())
-        ValoriHost::riporta(cache.contesto(), nazione.fallimento);
+        return nazione.fallitaCome<NazioneParte>();
     if (!nazione.trovato())
         return {nazione.esito, {}};
     NazioneParte& n = esito.valore;
     n.codice = nazione.valore.toString();
     const auto dati = cache.Leggi_CA_NAZIONI(n.codice, {n.iso, n.area, n.uic, n.nome});
-    if (dati.errore()) {
-        ValoriHost::riporta(cache.contesto(), dati.fallimento);
-        return {Esito::kErroreDb, {}};
-    }
+    if (dati.errore())
+        return dati.fallitaCome<NazioneParte>();
     n.iso = dati.valore.iso;
     n.area = dati.valore.area;
     n.uic = dati.valore.uic;

@@ -7,7 +7,7 @@
 //
 //   const StampaRigaRegistro s = Stampa_Riga_Registro_Comm(cache, stato, passata, testa, riga,
 //                                                           filtro, PMovMag);
-//   if (s.errore()) return ...;                  // reported: end the run
+//   if (s.errore()) return s.fallimento;         // the run reports it
 //   for (const QString& linea : s.daStampare) cornice.Stampa_Riga(linea);
 //   if (s.Stampato_Qualcosa) Stampato_Qualcosa = 1;
 //   if (s.apporto) totali.aggiungi(*s.apporto);
@@ -26,7 +26,8 @@
 #include <optional>
 
 struct RigaRegistroCantina {
-    qint16 esito = Esito::kTrovato; // kErroreDb: a read failed (reported)
+    qint16 esito = Esito::kTrovato; // kErroreDb: a read failed
+    Fallimento fallimento;          // when errore(), unreported
     // Index 0 the main line, then the continuation lines (no fixed number).
     QStringList linee;
     // The quantity of an article row for the category totals, when it counts.
@@ -48,6 +49,7 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
 
 struct StampaRigaRegistro {
     qint16 esito = Esito::kTrovato;
+    Fallimento fallimento;  // when errore(), unreported
     QStringList daStampare; // the non-empty lines, none with "Stampa Solo Riepilogo"
     bool Stampato_Qualcosa = false;
     std::optional<ApportoCategoria> apporto;

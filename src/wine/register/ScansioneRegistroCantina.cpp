@@ -1,7 +1,6 @@
 #include "wine/register/ScansioneRegistroCantina.h"
 
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 #include "wine/register/FiltroRigaRegistro.h"
 #include "wine/register/FiltroSaldoIniziale.h"
 #include "wine/register/MovimentiCollegati.h"
@@ -88,7 +87,12 @@ void ScansioneRegistroCantina::registra(const QString& riga, StatoEsecuzioneRegi
 }
 
 bool ScansioneRegistroCantina::fallita(const DbError& errore, const QString& routine) {
-    fallimento_ = Fallimento{routine, errore};
+    return fallita(Fallimento{routine, errore});
+}
+
+bool ScansioneRegistroCantina::fallita(Fallimento fallimento) {
+    if (!fallimento_) // a step's failure stops the reading: it is the one to show
+        fallimento_ = std::move(fallimento);
     return false;
 }
 
@@ -103,10 +107,10 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
         return false;
     if (telematico())
         for (const QString& cliente : stato_.depositi.Dep_Cli)
-            if (!cliente.trimmed().isEmpty() &&
-                !esportazione_->Verifica_X_Caricamento_ANACLIFOR(
-                    esecuzione.Lista_Cli_For, cliente.trimmed(), QStringLiteral("C")))
-                return false;
+            if (!cliente.trimmed().isEmpty())
+                if (auto f = esportazione_->Verifica_X_Caricamento_ANACLIFOR(
+                        esecuzione.Lista_Cli_For, cliente.trimmed(), QStringLiteral("C")))
+                    return fallita(std::move(*f));
 
     const QString deposito =
         telematico() && !passata_.Stampa_Tutti_Dep ? passata_.CodDepSel : QString();
@@ -138,13 +142,13 @@ bool ScansioneRegistroCantina::movimento(MovimentoRegistro& m,
         riferimento = testa.riferimentoDocumento();
         const auto codice = filtro_.Leggi_Codice_Mipaaf_Tipodoc(testa.cod_tipodoc);
         if (codice.esito == Esito::kErroreDb)
-            return false;
+            return fallita(codice.fallimento);
         codiceOperazione = codice.codice;
     } else {
         const EsitoFiltroTestata e =
             filtro_.filtra(testa, UltimaData_, Prg_Giorno_, esecuzione.Lista_Mov_Collegati);
         if (e.esito == Esito::kErroreDb)
-            return false;
+            return fallita(e.fallimento);
         for (const QString& avviso : e.avvisi)
             registra(avviso, esecuzione);
         if (!e.messaggio.isEmpty())
@@ -164,17 +168,20 @@ bool ScansioneRegistroCantina::movimento(MovimentoRegistro& m,
     for (RigaMovimentoRegistro& riga : m.righe) {
         if (raccoltiPrima_)
             stati_.applica(riga);
-        const qint16 filtrata = passi_.filtra(testa, riga, riferimento, codiceOperazione);
-        if (filtrata == Esito::kErroreDb)
-            return false;
-        if (filtrata != Esito::kTrovato)
+        const Lettura<bool> filtrata = passi_.filtra(testa, riga, riferimento, codiceOperazione);
+        if (filtrata.errore())
+            return fallita(filtrata.fallimento);
+        if (!filtrata.valore)
             continue;
         passi_.pannello(testa, riga);
         if (passata_.controllo()) {
-            if (!passi_.controlla(testa, riga))
-                return false;
+            if (auto f = passi_.controlla(testa, riga))
+                return fallita(std::move(*f));
         } else {
-            if (!passi_.stampa(testa, riga))
+            const Lettura<bool> stampata = passi_.stampa(testa, riga);
+            if (stampata.errore())
+                return fallita(stampata.fallimento);
+            if (!stampata.valore)
                 return false;
             Telematico esito = Telematico::Completo;
             if (riga.articolo() && telematico() && !fermaEsportazione) {
@@ -187,8 +194,9 @@ bool ScansioneRegistroCantina::movimento(MovimentoRegistro& m,
             if (esito == Telematico::Completo)
                 ultimoMovimentoStampato_ = riga.prg_movimento;
         }
-        if (passi_.stampatoQualcosa() && !passi_.stampaRegola())
-            return false;
+        if (passi_.stampatoQualcosa())
+            if (auto f = passi_.stampaRegola())
+                return fallita(std::move(*f));
     }
     return true;
 }
@@ -215,9 +223,9 @@ bool ScansioneRegistroCantina::righeCollegate(const TestataRegistro& testa,
         r.lotto = linea.Lotto.trimmed();
         r.codiceOperazione = filtro.codiceOperazione;
         r.riferimento = filtro.riferimento;
-        if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, r, testa, deposito,
-                                                  esecuzione.Lista_Articoli))
-            return false;
+        if (auto f = esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, r, testa, deposito,
+                                                          esecuzione.Lista_Articoli))
+            return fallita(std::move(*f));
     }
     tipoRiga += filtro.codiceOperazione == u"APRT" ? 2 : 1;
     return true;
@@ -250,7 +258,7 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
                     [](const QString& s) { return !s.trimmed().isEmpty(); })) {
         const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
         if (categoria.errore()) {
-            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
+            fallita(categoria.fallimento);
             return Telematico::Fallito;
         }
         const QString cat = categoria.valore.toString().trimmed();
@@ -263,13 +271,17 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     }
 
     const auto tipo = articoli_.tipoConfezione(riga.Cod_Art);
-    if (tipo.errore())
+    if (tipo.errore()) {
+        fallita(tipo.fallimento);
         return Telematico::Fallito;
+    }
     if (riga.prg_movimento != ultimoMovimentoStampato_ && testa.cod_clifor_c &&
-        (telematici.Opz_Export[2] == 1 || tipo.valore != u"2") &&
-        !esportazione_->Verifica_X_Caricamento_ANACLIFOR(esecuzione.Lista_Cli_For,
-                                                         *testa.cod_clifor_c, testa.ind_clifor_c))
-        return Telematico::Fallito;
+        (telematici.Opz_Export[2] == 1 || tipo.valore != u"2"))
+        if (auto f = esportazione_->Verifica_X_Caricamento_ANACLIFOR(
+                esecuzione.Lista_Cli_For, *testa.cod_clifor_c, testa.ind_clifor_c)) {
+            fallita(std::move(*f));
+            return Telematico::Fallito;
+        }
 
     ++numeroRiga;
     RigaTelematica r;
@@ -289,28 +301,36 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
         zero.tipoRiga = tipoRiga;
         zero.numeroRiga = numeroRiga;
         zero.quantita = QStringLiteral("0");
-        if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, zero, testa, deposito,
-                                                  esecuzione.Lista_Articoli))
+        if (auto f = esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, zero, testa, deposito,
+                                                          esecuzione.Lista_Articoli)) {
+            fallita(std::move(*f));
             return Telematico::Fallito;
+        }
         ++tipoRiga;
         ++numeroRiga;
     }
 
     const auto quantita = quantitaDellaRiga(cache_, riga);
-    if (quantita.errore())
+    if (quantita.errore()) {
+        fallita(quantita.fallimento);
         return Telematico::Fallito;
+    }
     r.quantita = testoQuantitaTelematica(quantita.valore);
     if (tipo.valore != u"1") {
         const auto partita = articoli_.partita(riga);
-        if (partita.errore())
+        if (partita.errore()) {
+            fallita(partita.fallimento);
             return Telematico::Fallito;
+        }
         r.lotto = partita.valore;
     }
     r.tipoRiga = tipoRiga;
     r.numeroRiga = numeroRiga;
-    if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, r, testa, deposito,
-                                              esecuzione.Lista_Articoli))
+    if (auto f = esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, r, testa, deposito,
+                                                      esecuzione.Lista_Articoli)) {
+        fallita(std::move(*f));
         return Telematico::Fallito;
+    }
     return Telematico::Completo;
 }
 
@@ -322,18 +342,18 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT_X_GIIN(qint16& Prg_Giorno,
         articoli_,
         [this](const QString& tipoDoc) { return filtro_.Leggi_Codice_Mipaaf_Tipodoc(tipoDoc); },
         stati_, esecuzione.Log_Scritto, [this](const QString& riga) { passi_.registra(riga); });
-    bool riuscito = true;
+    std::optional<Fallimento> fallimentoFiltro;
     const DbError errore = scorriMovimentiRegistro(
         cache_.contesto().azienda, daAaaammgg(stato_.DataIniSel), daAaaammgg(stato_.DataFinSel),
         passata_.Stampa_Tutti_Dep ? QString() : passata_.CodDepSel, true,
         [&](const MovimentoRegistro& m) {
-            riuscito = filtro.filtra(m);
-            return riuscito;
+            fallimentoFiltro = filtro.filtra(m);
+            return !fallimentoFiltro;
         });
+    if (fallimentoFiltro)
+        return fallita(std::move(*fallimentoFiltro));
     if (!errore.ok())
         return fallita(errore, kEsaminaGiin);
-    if (!riuscito)
-        return false;
 
     for (const LineaSaldoIniziale& linea : filtro.linee()) {
         std::optional<int> deposito = 0;
@@ -351,9 +371,9 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT_X_GIIN(qint16& Prg_Giorno,
         r.nota = linea.nota.trimmed();
         r.lotto = linea.lotti.trimmed();
         r.codiceOperazione = QStringLiteral("GIIN");
-        if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno, r, linea.testa, deposito,
-                                                  esecuzione.Lista_Articoli))
-            return false;
+        if (auto f = esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno, r, linea.testa, deposito,
+                                                          esecuzione.Lista_Articoli))
+            return fallita(std::move(*f));
     }
     return true;
 }

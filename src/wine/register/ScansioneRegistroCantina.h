@@ -67,15 +67,18 @@ class EsportazioneRegistro {
 public:
     virtual ~EsportazioneRegistro() = default;
     // Prepara_Riga_MGMOVMAG: testa is the movement the line belongs to, Ind_Dep the depot
-    // list position of its depot (nullopt: not listed, no linked customer). false after a
-    // failure (reported).
-    virtual bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
-                                       const TestataRegistro& testa, std::optional<int> Ind_Dep,
-                                       QSet<QString>& Lista_Articoli) = 0;
-    // Verifica_X_Caricamento_ANACLIFOR; tipo "C" customer, "F" supplier. false after a
-    // failure (reported).
-    virtual bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
-                                                  const QString& codice, const QString& tipo) = 0;
+    // list position of its depot (nullopt: not listed, no linked customer). A failure that
+    // stops the run is given back, unreported.
+    virtual std::optional<Fallimento> Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno,
+                                                            const RigaTelematica& riga,
+                                                            const TestataRegistro& testa,
+                                                            std::optional<int> Ind_Dep,
+                                                            QSet<QString>& Lista_Articoli) = 0;
+    // Verifica_X_Caricamento_ANACLIFOR; tipo "C" customer, "F" supplier. A failure is given
+    // back, unreported.
+    virtual std::optional<Fallimento> Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
+                                                                       const QString& codice,
+                                                                       const QString& tipo) = 0;
 
     // Before the output device: the folder and the files made ready. false: the run ends
     // (told to the user).
@@ -86,14 +89,20 @@ public:
     }
     // Where the writers' warnings go.
     virtual void usaRegistro(std::function<void(const QString&)> registra) { Q_UNUSED(registra); }
+    // How the run shows at once a failure that let it go on (no transaction is open during
+    // the passes).
+    virtual void mostraFallimenti(std::function<void(const Fallimento&)> mostra) {
+        Q_UNUSED(mostra);
+    }
     // Before the pass of a depot.
     virtual void iniziaDeposito(const QString& codice) { Q_UNUSED(codice); }
     // Before the first pass, when the complete lists are asked: the vessels and vineyards of
-    // each establishment, then the wine articles. false: the run ends (reported).
-    virtual bool esportaElenchi(const QStringList& stabilimenti, QSet<QString>& Lista_Articoli) {
+    // each establishment, then the wine articles. A failure ends the run, which reports it.
+    virtual std::optional<Fallimento> esportaElenchi(const QStringList& stabilimenti,
+                                                     QSet<QString>& Lista_Articoli) {
         Q_UNUSED(stabilimenti);
         Q_UNUSED(Lista_Articoli);
-        return true;
+        return std::nullopt;
     }
     // Inside the final transaction of a final run: the sent marks of the parties and articles
     // written, each claimed where no other workstation marked it meanwhile (one that did is
@@ -118,29 +127,32 @@ public:
     virtual ~PassiRigaRegistro() = default;
     // At the start of a pass: the headings built, the pass counters back to 0.
     virtual bool iniziaPassata() = 0;
-    // Filtra_Righe_Movimenti: kTrovato the row goes on, kNonTrovato skipped, kErroreDb failed
-    // (reported). It may change the row's printed flags (collected by the caller's store).
-    virtual qint16 filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
-                          const QString& riferimento, const QString& codiceOperazione) = 0;
-    // Stampa_Riga_Registro_Comm: printed, counted, totalled and marked. false: failed.
-    virtual bool stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) = 0;
-    // Elabora_X_Stampa_Controllo. false: failed.
-    virtual bool controlla(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) = 0;
+    // Each step gives back its failure unreported; the run shows it once the scan returned.
+    // Filtra_Righe_Movimenti: valore true the row goes on, false skipped. It may change the
+    // row's printed flags (collected by the caller's store).
+    virtual Lettura<bool> filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
+                                 const QString& riferimento, const QString& codiceOperazione) = 0;
+    // Stampa_Riga_Registro_Comm: printed, counted, totalled and marked. valore false: the pass
+    // stops.
+    virtual Lettura<bool> stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) = 0;
+    // Elabora_X_Stampa_Controllo.
+    virtual std::optional<Fallimento> controlla(const TestataRegistro& testa,
+                                                const RigaMovimentoRegistro& riga) = 0;
     virtual bool stampatoQualcosa() const = 0;
-    // Heading line 5, the rule under a row. false: failed.
-    virtual bool stampaRegola() = 0;
+    // Heading line 5, the rule under a row.
+    virtual std::optional<Fallimento> stampaRegola() = 0;
     // A line of the run log.
     virtual void registra(const QString& riga) = 0;
     // The row reached the printing step: its progress text for the window's panel.
     virtual void pannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) = 0;
 };
 
-// The wine article readers of the telematic lines; each false/kErroreDb after the report.
+// The wine article readers of the telematic lines; each gives back its failure, unreported.
 struct ArticoliTelematici {
     // Leggi_Tipo_Confezione_Articolo: "1" bulk, "2" packaged, "3" bottled, "0" other.
     std::function<Lettura<QString>(const QString& codArt)> tipoConfezione;
     // Controlla_Appartenenza_Gruppo_Vino: kTrovato a wine of the configured goods group.
-    std::function<qint16(const QString& codArt)> gruppoVino;
+    std::function<Lettura<bool>(const QString& codArt)> gruppoVino;
     // Prepara_Partita_Confezionamento of a row.
     std::function<Lettura<QString>(const RigaMovimentoRegistro& riga)> partita;
 };
@@ -162,8 +174,8 @@ public:
                              ArticoliTelematici articoli, EsportazioneRegistro* esportazione,
                              StatiStampatiRaccolti& stati);
 
-    // One pass. false after a failure: the scan's own read failure comes back in fallimento()
-    // (unreported), a step's has been shown by it.
+    // One pass. false after a failure: the scan's or a step's failure comes back in
+    // fallimento(), unreported (a writer of the telematic files has shown its own).
     bool Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecuzione);
     const std::optional<Fallimento>& fallimento() const { return fallimento_; }
     // The opening-stock lines of the period, written before the main loop.
@@ -185,6 +197,7 @@ private:
                              StatoEsecuzioneRegistro& esecuzione);
     void registra(const QString& riga, StatoEsecuzioneRegistro& esecuzione);
     bool fallita(const DbError& errore, const QString& routine);
+    bool fallita(Fallimento fallimento);
 
     CacheLetture& cache_;
     const StatoRegistroCantina& stato_;

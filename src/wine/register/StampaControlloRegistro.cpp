@@ -2,7 +2,6 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "registers/TotaliCatVino.h"
 #include "wine/register/ColonneRiepilogoCategorie.h"
@@ -76,26 +75,23 @@ Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
 
 } // namespace
 
-bool Elabora_X_Stampa_Controllo(CacheLetture& cache, const RigaControllo& riga,
-                                const QString& tipoDocSaldoIniziale,
-                                ProgressiviCategorie& progressivi, qint32& PMovMag) {
+std::optional<Fallimento> Elabora_X_Stampa_Controllo(CacheLetture& cache, const RigaControllo& riga,
+                                                     const QString& tipoDocSaldoIniziale,
+                                                     ProgressiviCategorie& progressivi,
+                                                     qint32& PMovMag) {
     if (riga.ind_tiporiga != u"A" || riga.Ind_Cat < 1)
-        return true;
+        return std::nullopt;
     ++PMovMag;
     const int dep = progressivi.posizioneDeposito(riga.cod_dep_mov);
     const Lettura<QVariant> segno = cache.Leggi_CA_CAUMAG(riga.Cod_Caumag, 1);
-    if (segno.errore()) {
-        ValoriHost::riporta(cache.contesto(), segno.fallimento);
-        return false;
-    }
+    if (segno.errore())
+        return segno.fallimento;
     const QString verso = segno.valore.toString().trimmed();
     if (verso != u"+" && verso != u"-")
-        return true;
+        return std::nullopt;
     const Lettura<double> quantita = Calcola_QTA(cache, 0, riga.movimento, QString());
-    if (quantita.errore())
-        ValoriHost::riporta(cache.contesto(), quantita.fallimento);
-    if (!quantita.trovato())
-        return false;
+    if (!quantita.trovato()) // Calcola_QTA gives a quantity or its failure
+        return quantita.fallimento;
     CellaCategoria& cella = progressivi.cella(dep, riga.Ind_Cat);
     if (verso == u"-")
         cella.Progr_Scarichi += quantita.valore;
@@ -103,7 +99,7 @@ bool Elabora_X_Stampa_Controllo(CacheLetture& cache, const RigaControllo& riga,
         cella.Progr_Saldo_Iniziale += quantita.valore;
     else
         cella.Progr_Carichi += quantita.valore;
-    return true;
+    return std::nullopt;
 }
 
 QString Prepara_Riga_Controllo(qint16& flag, const ValoriControllo& valori, const QString& campi,

@@ -12,10 +12,13 @@
 //   if (flag == kControlloDiscorde && !logScritto) ... ask, Aggiorna_Totali_Categorie(1, ...)
 
 #include "hostdb/MovimentiDocumenti.h"
+#include "platform/Fallimento.h"
 #include "registers/CorniceRegistro.h"
 #include "wine/register/RiepilogoCategorie.h"
 
 #include <QString>
+
+#include <optional>
 
 // Results of Stampa_Totali_Da_Controllo.
 inline constexpr qint16 kControlloConcorde = 1;
@@ -34,10 +37,11 @@ struct RigaControllo {
 
 // Adds an article row to the recomputed totals of its depot and category: loads ("+"; those
 // of the opening-balance type tipoDocSaldoIniziale apart) or unloads ("-"), and counts it in
-// PMovMag. Other rows and signs add nothing. false after a failure (reported).
-bool Elabora_X_Stampa_Controllo(CacheLetture& cache, const RigaControllo& riga,
-                                const QString& tipoDocSaldoIniziale,
-                                ProgressiviCategorie& progressivi, qint32& PMovMag);
+// PMovMag. Other rows and signs add nothing. A failure is given back, unreported.
+std::optional<Fallimento> Elabora_X_Stampa_Controllo(CacheLetture& cache, const RigaControllo& riga,
+                                                     const QString& tipoDocSaldoIniziale,
+                                                     ProgressiviCategorie& progressivi,
+                                                     qint32& PMovMag);
 
 // What one control line shows: stored totals and recomputed ones.
 struct ValoriControllo {

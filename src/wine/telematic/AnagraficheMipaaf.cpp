@@ -57,34 +57,30 @@ Lettura<QString> AnagraficheMipaaf::tipoDichiarazioneIva(const QString& codice) 
         return {Esito::kTrovato, *trovato};
     const Lettura<QString> letto =
         Leggi_CO_CLIFOR(cache_.contesto(), codice, kSelettoreTipoDichiarazione, kCliente);
-    if (letto.errore()) {
-        ValoriHost::riporta(cache_.contesto(), letto.fallimento);
+    if (letto.errore())
         return letto;
-    }
     tipiDichiarazione_.insert(codice, letto.valore);
     return letto;
 }
 
-bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
-                                                         const QString& codice,
-                                                         const QString& tipo) {
+std::optional<Fallimento> AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
+                                                                              const QString& codice,
+                                                                              const QString& tipo) {
     if (codice.isEmpty() || codice == parametri_.clienteConsumatoriFinali)
-        return true;
+        return std::nullopt;
     if (tipo == kCliente) {
         const Lettura<QString> dichiarazione = tipoDichiarazioneIva(codice);
         if (dichiarazione.errore())
-            return false;
+            return dichiarazione.fallimento;
         if (dichiarazione.valore == QStringLiteral("C"))
-            return true;
+            return std::nullopt;
     }
     // Already handled in this run, and no warning to repeat: nothing more to read.
     if ((lista.contains(codice) || senzaRecord_.contains(codice)) && codiceNumerico(codice))
-        return true;
+        return std::nullopt;
     const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!riga.ok()) {
-        cache_.contesto().dialoghi.erroreSub(kVerificaAnaclifor, riga.errore);
-        return false;
-    }
+    if (!riga.ok())
+        return Fallimento{kVerificaAnaclifor, riga.errore};
     if (!codiceNumerico(codice)) {
         const QString ragioneSociale =
             riga.valore ? colonnaAnagrafica(*riga.valore, "des_ragsoc") : QString();
@@ -96,7 +92,7 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
     // A code without party has nothing to write or mark.
     if (!riga.valore) {
         senzaRecord_.insert(codice);
-        return true;
+        return std::nullopt;
     }
     const QVariant flagLetto =
         colonnaAllaPosizione(*riga.valore, QLatin1StringView("val_campo_libero9"), posizioneFlag_);
@@ -104,22 +100,22 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
     const bool daInviare = flag && (*flag == 0 || *flag == 2);
     if (!parametri_.esportaSempreClifor && !daInviare) {
         senzaRecord_.insert(codice);
-        return true;
+        return std::nullopt;
     }
     if (lista.contains(codice))
-        return true;
+        return std::nullopt;
     lista.insert(codice);
 
     const Lettura<std::optional<Record>> record = Prepara_Riga_ANACLIFOR(codice);
     if (record.errore())
-        return false;
+        return record.fallimento;
     if (!record.valore)
-        return true;
+        return std::nullopt;
     if (const auto errore = uscita_.aggiungi(FileMipaaf::Anagrafiche, record.valore->riga)) {
         // Not written: not counted and not marked, so a later run sends it.
         cache_.contesto().dialoghi.critico(messaggioErroreCampoMipaaf(
             kCampiAnacli, kPreparaAnaclifor, errore->numero, errore->riporto()));
-        return true;
+        return std::nullopt;
     }
     ++righe_;
     if (!record.valore->anomalie.isEmpty())
@@ -129,16 +125,14 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
     if (parametri_.definitiva)
         marche_.anagrafiche.push_back(
             {codice, flagLetto, parametri_.esportaSempreClifor, righe_ - 1});
-    return true;
+    return std::nullopt;
 }
 
 Lettura<std::optional<AnagraficheMipaaf::Record>>
 AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
     const auto letta = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!letta.ok()) {
-        cache_.contesto().dialoghi.erroreSub(kPreparaAnaclifor, letta.errore);
-        return {Esito::kErroreDb, std::nullopt};
-    }
+    if (!letta.ok())
+        return Lettura<std::optional<Record>>::fallita(kPreparaAnaclifor, letta.errore);
     if (!letta.valore)
         return {Esito::kNonTrovato, std::nullopt};
     const QSqlRecord& riga = *letta.valore;
@@ -148,10 +142,8 @@ AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
     const QString nazione = colonnaAnagrafica(riga, "Cod_naz");
     if (!nazione.isEmpty()) {
         const auto dati = cache_.Leggi_CA_NAZIONI(nazione);
-        if (dati.errore()) {
-            ValoriHost::riporta(cache_.contesto(), dati.fallimento);
-            return {Esito::kErroreDb, std::nullopt};
-        }
+        if (dati.errore())
+            return dati.fallitaCome<std::optional<Record>>();
         iso = dati.valore.iso;
         area = dati.valore.area;
     }
@@ -166,19 +158,15 @@ AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
     const QString localita = colonnaAnagrafica(riga, "cod_localita_res");
     if (!localita.isEmpty()) {
         const auto lettaLocalita = Leggi_CA_LOCALITA(cache_.contesto(), 0, localita);
-        if (lettaLocalita.errore()) {
-            ValoriHost::riporta(cache_.contesto(), lettaLocalita.fallimento);
-            return {Esito::kErroreDb, std::nullopt};
-        }
+        if (lettaLocalita.errore())
+            return lettaLocalita.fallitaCome<std::optional<Record>>();
         if (lettaLocalita.trovato()) {
             comune = senzaBlanchi(parte(lettaLocalita.valore.uscita1, 1, 3));
             const QString capoluogo = senzaBlanchi(lettaLocalita.valore.uscita2);
             if (!capoluogo.isEmpty()) {
                 const auto lettaProvincia = Leggi_CA_LOCALITA(cache_.contesto(), 1, capoluogo);
-                if (lettaProvincia.errore()) {
-                    ValoriHost::riporta(cache_.contesto(), lettaProvincia.fallimento);
-                    return {Esito::kErroreDb, std::nullopt};
-                }
+                if (lettaProvincia.errore())
+                    return lettaProvincia.fallitaCome<std::optional<Record>>();
                 if (lettaProvincia.trovato())
                     provincia = senzaBlanchi(lettaProvincia.valore.uscita1);
             }

@@ -35,9 +35,11 @@ public:
 
     // Writes the party at most once in the run (lista holds the codes already handled), logs
     // its warnings and, in a final run, keeps it for its sent mark. tipo "C" customer, "F"
-    // supplier. false after a database failure (reported).
-    bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista, const QString& codice,
-                                          const QString& tipo);
+    // supplier. A database failure is given back, unreported; a record the file refused is
+    // told, and neither counted nor marked.
+    std::optional<Fallimento> Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
+                                                               const QString& codice,
+                                                               const QString& tipo);
 
     // The record of a party (its fields joined) and its anomaly text; nullopt when the party
     // has no row. Reads through the run's cache.

@@ -6,7 +6,6 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -69,10 +68,8 @@ Lettura<QString> ArticoliMipaaf::descrizioneMipaaf(const QString& tabella, const
             QStringLiteral(
                 "SELECT Codice, Des_Tab1, Des_Tab2 FROM XX_TAB_MIPAAF WHERE Cod_Tab = ?"),
             {tabella});
-        if (!righe.ok()) {
-            suite_.dialoghi.erroreSub(kPreparaArticoli, righe.errore);
-            return {Esito::kErroreDb, {}};
-        }
+        if (!righe.ok())
+            return Lettura<QString>::fallita(kPreparaArticoli, righe.errore);
         QHash<QString, DescrizioniMipaaf> codici;
         for (const QSqlRecord& r : righe.valore)
             codici.insert(senzaBlanchi(Db::testo(r.value(0))),
@@ -90,10 +87,8 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
                                                        const QString& descrizioneFissa) {
     const bool fissa = !descrizioneFissa.isEmpty();
     const auto letto = cache_.rigaMG_ARTBASE(codice);
-    if (!letto.ok()) {
-        suite_.dialoghi.erroreSub(kPreparaArticoli, letto.errore);
-        return {Esito::kErroreDb, {}};
-    }
+    if (!letto.ok())
+        return Lettura<QString>::fallita(kPreparaArticoli, letto.errore);
     const std::optional<QSqlRecord>& articolo = letto.valore;
     const QString categoria = senzaBlanchi(a[2]);
     const bool senzaAttributi = categoria == kCategoriaMipaafSenzaAttributi;
@@ -128,14 +123,14 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     if (!senzaBlanchi(a[8]).isEmpty()) {
         const auto d = descrizioneMipaaf(QStringLiteral("008"), senzaBlanchi(a[8]), 2);
         if (d.errore())
-            return {Esito::kErroreDb, {}};
+            return d;
         campo6 = d.valore;
     }
     QString campo11;
     if (!senzaBlanchi(a[19]).isEmpty()) {
         const auto d = descrizioneMipaaf(QStringLiteral("019"), senzaBlanchi(a[19]), 1);
         if (d.errore())
-            return {Esito::kErroreDb, {}};
+            return d;
         campo11 = d.valore;
     }
     QString campo17;
@@ -214,60 +209,62 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     return {Esito::kTrovato, r.riga()};
 }
 
-std::optional<bool> ArticoliMipaaf::scriviRecord(const QString& codice,
-                                                 const VettoreCategoria& attributi,
-                                                 const QString& descrizioneFissa) {
+Lettura<bool> ArticoliMipaaf::scriviRecord(const QString& codice, const VettoreCategoria& attributi,
+                                           const QString& descrizioneFissa) {
     const Lettura<QString> riga = Prepara_Riga_ARTICOLI(codice, attributi, descrizioneFissa);
     if (riga.errore())
-        return std::nullopt;
+        return riga.fallitaCome<bool>(false);
     if (const auto errore = uscita_.aggiungi(FileMipaaf::Articoli, riga.valore)) {
         suite_.dialoghi.critico(messaggioErroreCampoMipaaf(kCampiArticoli, kPreparaArticoli,
                                                            errore->numero, errore->riporto()));
-        return false;
+        return {Esito::kTrovato, false};
     }
     ++righe_;
-    return true;
+    return {Esito::kTrovato, true};
 }
 
-bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet<QString>& lista,
-                                                     const VettoreCategoria& attributi) {
+std::optional<Fallimento>
+ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet<QString>& lista,
+                                                const VettoreCategoria& attributi) {
     if (codice.size() > kLunghezzaCodiceArticolo)
         uscita_.segnala(QStringLiteral("-Attenzione!! l'articolo Codice <") + codice +
                         QStringLiteral("> supera i 20 caratteri. Verrà importato solo per i "
                                        "primi 20 caratteri"));
     const auto articolo = cache_.rigaMG_ARTBASE(codice);
-    if (!articolo.ok()) {
-        suite_.dialoghi.erroreSub(kVerificaArticoli, articolo.errore);
-        return false;
-    }
+    if (!articolo.ok())
+        return Fallimento{kVerificaArticoli, articolo.errore};
     // A code without article has nothing to write or mark.
     if (!articolo.valore)
-        return true;
+        return std::nullopt;
     if (!parametri_.esportaSempreArticoli && !flagZero(articolo.valore->value(ArtBase::flg_trasf)))
-        return true;
+        return std::nullopt;
     if (lista.contains(codice))
-        return true;
+        return std::nullopt;
     lista.insert(codice);
-    const std::optional<bool> scritto = scriviRecord(codice, attributi, QString());
-    if (!scritto)
-        return false;
-    if (*scritto && parametri_.definitiva)
+    const Lettura<bool> scritto = scriviRecord(codice, attributi, QString());
+    if (scritto.errore())
+        return scritto.fallimento;
+    if (scritto.valore && parametri_.definitiva)
         marche_.articoli.push_back({codice, {}, parametri_.esportaSempreArticoli, righe_ - 1});
-    return true;
+    return std::nullopt;
 }
 
-bool ArticoliMipaaf::righeFisse(VettoreCategoria a, ListeRigheFisse& liste) {
+std::optional<Fallimento> ArticoliMipaaf::righeFisse(VettoreCategoria a, ListeRigheFisse& liste) {
+    // The failure of a record that could not be built; a refused one is told and skipped.
     const auto scrivi = [&](const QString& codice, const VettoreCategoria& attributi,
-                            const QString& descrizione) {
-        return scriviRecord(codice, attributi, descrizione).has_value();
+                            const QString& descrizione) -> std::optional<Fallimento> {
+        const Lettura<bool> scritto = scriviRecord(codice, attributi, descrizione);
+        if (scritto.errore())
+            return scritto.fallimento;
+        return std::nullopt;
     };
     const QString raspi = QStringLiteral("RASPI");
     if (!liste.raspi.contains(raspi)) {
         liste.raspi.insert(raspi);
         VettoreCategoria attributiRaspi;
         attributiRaspi[2] = QStringLiteral("18");
-        if (!scrivi(raspi, attributiRaspi, QStringLiteral("Raspi")))
-            return false;
+        if (auto fallimento = scrivi(raspi, attributiRaspi, QStringLiteral("Raspi")))
+            return fallimento;
     }
     a[16] = QStringLiteral("1");
     struct Famiglia {
@@ -304,22 +301,20 @@ bool ArticoliMipaaf::righeFisse(VettoreCategoria a, ListeRigheFisse& liste) {
             attributi[2] = QString::fromLatin1(numero);
             const QString codice =
                 famiglia.lettera + QString::fromLatin1(numero) + u'-' + famiglia.base;
-            if (!scrivi(codice, attributi, QString::fromUtf8(descrizione)))
-                return false;
+            if (auto fallimento = scrivi(codice, attributi, QString::fromUtf8(descrizione)))
+                return fallimento;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
-bool ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista) {
+std::optional<Fallimento> ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista) {
     const auto articoli = suite_.azienda.righe(
         QStringLiteral("SELECT cod_art, flg_trasf, des_campo_libero3, dat_obsoleto FROM MG_ARTBASE "
                        "WHERE cod_grumerc = ? ORDER BY cod_art"),
         {parametri_.gruppoVini});
-    if (!articoli.ok()) {
-        suite_.dialoghi.erroreSub(kEsporta, articoli.errore);
-        return false;
-    }
+    if (!articoli.ok())
+        return Fallimento{kEsporta, articoli.errore};
     ListeRigheFisse liste;
     for (const QSqlRecord& riga : articoli.valore) {
         const QString codice = Db::testo(riga.value(0));
@@ -337,31 +332,28 @@ bool ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista) {
                                            "W-MIPAAF. Controllare che non ci siano movimenti nel "
                                            "periodo."));
         const auto categoria = cache_.rigaXX_TAB_CATVINO(Db::testo(riga.value(2)));
-        if (!categoria.ok()) {
-            suite_.dialoghi.erroreSub(kEsporta, categoria.errore);
-            return false;
-        }
+        if (!categoria.ok())
+            return Fallimento{kEsporta, categoria.errore};
         if (!categoria.valore)
             continue;
         if (!Db::testo(categoria.valore->value(QStringLiteral("Obs_Cat"))).trimmed().isEmpty())
             continue;
         VettoreCategoria attributi;
-        if (const auto fallimento = Sposta_Campi_Su_Vettore(*categoria.valore, attributi)) {
-            TestiSuite::riporta(suite_, *fallimento);
-            return false;
-        }
+        if (auto fallimento = Sposta_Campi_Su_Vettore(*categoria.valore, attributi))
+            return fallimento;
         if (lista.contains(codice))
             continue;
         lista.insert(codice);
-        const std::optional<bool> scritto = scriviRecord(codice, attributi, QString());
-        if (!scritto)
-            return false;
+        const Lettura<bool> scritto = scriviRecord(codice, attributi, QString());
+        if (scritto.errore())
+            return scritto.fallimento;
         const qint32 rigaArticolo = righe_ - 1;
-        if (senzaBlanchi(attributi[2]) == QStringLiteral("21") && !righeFisse(attributi, liste))
-            return false;
-        if (*scritto && parametri_.definitiva)
+        if (senzaBlanchi(attributi[2]) == QStringLiteral("21"))
+            if (auto fallimento = righeFisse(attributi, liste))
+                return fallimento;
+        if (scritto.valore && parametri_.definitiva)
             marche_.articoli.push_back(
                 {codice, {}, parametri_.esportaSempreArticoli, rigaArticolo});
     }
-    return true;
+    return std::nullopt;
 }

@@ -26,13 +26,14 @@ public:
     ArticoliMipaaf(CacheLetture& cache, ContestoSuite suite, const ParametriFileMipaaf& parametri,
                    UscitaExportMipaaf& uscita, MarcheInvioMipaaf& marche);
 
-    // All the articles of the wine goods group, in code order, with their fixed rows. false
-    // after a database failure (reported).
-    bool Esporta_Articoli(QSet<QString>& lista);
-    // The article of an exported movement row, with the attributes of its category. false
-    // after a database failure (reported).
-    bool Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet<QString>& lista,
-                                         const VettoreCategoria& attributi);
+    // All the articles of the wine goods group, in code order, with their fixed rows. A
+    // database failure is given back, unreported; a record the file refused is told.
+    std::optional<Fallimento> Esporta_Articoli(QSet<QString>& lista);
+    // The article of an exported movement row, with the attributes of its category. The same
+    // for its failure.
+    std::optional<Fallimento> Verifica_X_Caricamento_ARTICOLI(const QString& codice,
+                                                              QSet<QString>& lista,
+                                                              const VettoreCategoria& attributi);
     // The 38 fields of an article (descrizioneFissa empty) or of a fixed row, joined.
     Lettura<QString> Prepara_Riga_ARTICOLI(const QString& codice, const VettoreCategoria& attributi,
                                            const QString& descrizioneFissa);
@@ -43,11 +44,11 @@ private:
     struct ListeRigheFisse {
         QSet<QString> raspi, uve, mosti, vinacce;
     };
-    // Builds and appends one record, counted when written. nullopt after a database failure
-    // (reported); false when the append failed (shown).
-    std::optional<bool> scriviRecord(const QString& codice, const VettoreCategoria& attributi,
-                                     const QString& descrizioneFissa);
-    bool righeFisse(VettoreCategoria attributi, ListeRigheFisse& liste);
+    // Builds and appends one record, counted when written: valore false when the append
+    // failed (shown); a database failure given back, unreported.
+    Lettura<bool> scriviRecord(const QString& codice, const VettoreCategoria& attributi,
+                               const QString& descrizioneFissa);
+    std::optional<Fallimento> righeFisse(VettoreCategoria attributi, ListeRigheFisse& liste);
     // Des_Tab1 (colonna 1) or Des_Tab2 (2) of a MIPAAF code; "" when missing.
     Lettura<QString> descrizioneMipaaf(const QString& tabella, const QString& codice, int colonna);
 

@@ -32,18 +32,17 @@ public:
     Lettura<ArticoloMgMovMag> leggiArticolo(const QString& codArt) {
         Lettura<ArticoloMgMovMag> a;
         const auto categoria = cache_.Leggi_MG_ArtBase(codArt, 1);
-        if (categoria.errore()) {
-            ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
-            return {Esito::kErroreDb, {}};
-        }
+        if (categoria.errore())
+            return categoria.fallitaCome<ArticoloMgMovMag>();
         if (!cache_.rigaMG_ARTBASE(codArt).valore.has_value())
             return {Esito::kNonTrovato, {}};
         a.valore.categoria =
             categoria.trovato() ? categoria.valore.toString().trimmed() : QString();
+        Fallimento fallimento;
         const auto testo = [&](qint16 selettore, std::optional<QString>& valore) {
             const auto v = cache_.Leggi_MG_ArtBase(codArt, selettore);
             if (v.errore()) {
-                ValoriHost::riporta(cache_.contesto(), v.fallimento);
+                fallimento = v.fallimento;
                 return false;
             }
             valore = v.trovato() ? std::optional<QString>(v.valore.toString()) : std::nullopt;
@@ -52,12 +51,10 @@ public:
         std::optional<QString> numero, stato, partita, giorni, tagli;
         if (!testo(27, numero) || !testo(29, stato) || !testo(30, partita) || !testo(31, giorni) ||
             !testo(32, tagli))
-            return {Esito::kErroreDb, {}};
+            return Lettura<ArticoloMgMovMag>::fallita(fallimento);
         const auto data = cache_.Leggi_MG_ArtBase(codArt, 28);
-        if (data.errore()) {
-            ValoriHost::riporta(cache_.contesto(), data.fallimento);
-            return {Esito::kErroreDb, {}};
-        }
+        if (data.errore())
+            return data.fallitaCome<ArticoloMgMovMag>();
         if (data.trovato() && data.valore.toDate().isValid())
             a.valore.dataCertificato = data.valore.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         a.valore.numeroCertificato = numero.value_or(QString());
@@ -74,9 +71,8 @@ public:
             QString des, obs, def;
             const auto categoria =
                 Leggi_XX_TAB_CATVINO(suite_, codCat, des, obs, def, &letta.valore);
-            if (categoria.errore())
-                TestiSuite::riporta(suite_, categoria.fallimento);
             letta.esito = categoria.esito;
+            letta.fallimento = categoria.fallimento;
             return letta;
         });
     }
@@ -86,29 +82,22 @@ public:
             Lettura<VoceMipaaf> letta;
             const auto voce = Leggi_XX_TAB_MIPAAF(suite_, codTab, codice, letta.valore.desTab1,
                                                   letta.valore.desTab2, letta.valore.segnoOpz);
-            if (voce.errore())
-                TestiSuite::riporta(suite_, voce.fallimento);
             letta.esito = voce.esito;
+            letta.fallimento = voce.fallimento;
             return letta;
         });
     }
 
-    qint16 vaso(const QString& codice) override {
-        if (const auto trovato = vasi_.constFind(codice); trovato != vasi_.cend())
-            return *trovato;
-        QString tipo;
-        const qint16 esito = Leggi_ID_XX_TAB_RECIPIENTI(suite_, 0, codice, tipo);
-        if (esito != Esito::kErroreDb)
-            vasi_.insert(codice, esito);
-        return esito;
+    Lettura<bool> vaso(const QString& codice) override {
+        return ricordata(vasi_, codice, [&] {
+            QString tipo;
+            return Leggi_ID_XX_TAB_RECIPIENTI(suite_, 0, codice, tipo);
+        });
     }
 
     Lettura<QString> tipoDiciva(const QString& cliente) override {
         return ricordata(clienti_, cliente, [&] {
-            const auto letto = Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
-            if (letto.errore())
-                ValoriHost::riporta(cache_.contesto(), letto.fallimento);
-            return letto;
+            return Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
         });
     }
 
@@ -137,7 +126,7 @@ private:
     QHash<QString, Lettura<ArticoloMgMovMag>> articoli_;
     QHash<QString, Lettura<VettoreCategoria>> categorie_;
     QHash<QString, Lettura<VoceMipaaf>> voci_;
-    QHash<QString, qint16> vasi_;
+    QHash<QString, Lettura<bool>> vasi_;
     QHash<QString, Lettura<QString>> clienti_;
     QHash<QString, Lettura<QString>> confezioni_;
 };
@@ -321,33 +310,42 @@ void EsportazioneMipaaf::iniziaDeposito(const QString& codice) {
     anagrafiche_->Stabilimento_Corrente = impostazioni_.Stabilimento_Corrente;
 }
 
-bool EsportazioneMipaaf::esportaElenchi(const QStringList& stabilimenti,
-                                        QSet<QString>& Lista_Articoli) {
+std::optional<Fallimento> EsportazioneMipaaf::esportaElenchi(const QStringList& stabilimenti,
+                                                             QSet<QString>& Lista_Articoli) {
     const ContestoSuite suite = contestoSuite(host_);
-    return Esamina_Record(suite, parametri_, stabilimenti, uscita_) &&
-           Esporta_Vine(suite, parametri_, stabilimenti, uscita_) &&
-           articoli_->Esporta_Articoli(Lista_Articoli);
+    if (auto fallimento = Esamina_Record(suite, parametri_, stabilimenti, uscita_))
+        return fallimento;
+    if (auto fallimento = Esporta_Vine(suite, parametri_, stabilimenti, uscita_))
+        return fallimento;
+    return articoli_->Esporta_Articoli(Lista_Articoli);
 }
 
-bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
-                                               const TestataRegistro& testa,
-                                               std::optional<int> Ind_Dep,
-                                               QSet<QString>& Lista_Articoli) {
+std::optional<Fallimento> EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno,
+                                                                    const RigaTelematica& riga,
+                                                                    const TestataRegistro& testa,
+                                                                    std::optional<int> Ind_Dep,
+                                                                    QSet<QString>& Lista_Articoli) {
     // The article's record first, with the attributes of its wine category.
     const Lettura<ArticoloMgMovMag> articolo = letture_->articolo(riga.articolo);
     if (articolo.errore())
-        return false;
+        return articolo.fallimento;
     const auto categoria = categoriaDi(*letture_, articolo.valore);
     if (categoria.errore())
-        return false;
-    if (!articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli,
-                                                    attributiDi(categoria)))
-        return false;
+        return categoria.fallimento;
+    if (auto fallimento = articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli,
+                                                                     attributiDi(categoria)))
+        return fallimento;
 
     std::vector<QString> righe;
     QStringList log;
-    if (!records_->Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log))
-        return false;
+    std::vector<Fallimento> riletture;
+    const auto fallimento =
+        records_->Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log, riletture);
+    // The MIPAAF rows not read left their fields empty: the run shows them before going on.
+    for (const Fallimento& f : riletture)
+        mostra_(f);
+    if (fallimento)
+        return fallimento;
     if (!righe.empty()) {
         const QStringList righeMovimento(righe.cbegin(), righe.cend());
         if (const auto errore = uscita_.aggiungiRighe(FileMipaaf::Movimenti, righeMovimento))
@@ -358,12 +356,12 @@ bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTel
     }
     for (const QString& l : log)
         uscita_.segnala(l);
-    return true;
+    return std::nullopt;
 }
 
-bool EsportazioneMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
-                                                          const QString& codice,
-                                                          const QString& tipo) {
+std::optional<Fallimento>
+EsportazioneMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
+                                                     const QString& codice, const QString& tipo) {
     return anagrafiche_->Verifica_X_Caricamento_ANACLIFOR(Lista_Cli_For, codice, tipo);
 }
 

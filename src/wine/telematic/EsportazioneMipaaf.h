@@ -50,13 +50,19 @@ public:
         registra_ = std::move(registra);
     }
     void iniziaDeposito(const QString& codice) override;
-    bool esportaElenchi(const QStringList& stabilimenti, QSet<QString>& Lista_Articoli) override;
+    std::optional<Fallimento> esportaElenchi(const QStringList& stabilimenti,
+                                             QSet<QString>& Lista_Articoli) override;
 
-    bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
-                               const TestataRegistro& testa, std::optional<int> Ind_Dep,
-                               QSet<QString>& Lista_Articoli) override;
-    bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For, const QString& codice,
-                                          const QString& tipo) override;
+    void mostraFallimenti(std::function<void(const Fallimento&)> mostra) override {
+        mostra_ = std::move(mostra);
+    }
+    std::optional<Fallimento> Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                                    const TestataRegistro& testa,
+                                                    std::optional<int> Ind_Dep,
+                                                    QSet<QString>& Lista_Articoli) override;
+    std::optional<Fallimento> Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
+                                                               const QString& codice,
+                                                               const QString& tipo) override;
 
     std::optional<Fallimento> registraMarche(const ContestoHost& host) override;
     bool marcheDaRegistrare() const override { return !marche_.vuote(); }
@@ -115,6 +121,10 @@ private:
     Dialoghi& dialoghi_;
     QString titolo_;
     std::function<void(const QString&)> registra_;
+    // Shows a failure that let the run go on; the run's, set before the first pass.
+    std::function<void(const Fallimento&)> mostra_ = [this](const Fallimento& f) {
+        f.riporta(dialoghi_);
+    };
     bool anomalie_ = false;
     // Parties and articles left out of the files because another workstation sent them first.
     qsizetype anagraficheAltrove_ = 0;

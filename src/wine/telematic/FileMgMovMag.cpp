@@ -212,30 +212,31 @@ const VettoreCategoria& attributiDi(const Lettura<VettoreCategoria>& categoria) 
     return categoria.trovato() ? categoria.valore : kNessuno;
 }
 
-bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
-                                            const TestataRegistro& testa,
-                                            std::optional<int> Ind_Dep, std::vector<QString>& righe,
-                                            QStringList& log) {
+std::optional<Fallimento>
+RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                       const TestataRegistro& testa, std::optional<int> Ind_Dep,
+                                       std::vector<QString>& righe, QStringList& log,
+                                       std::vector<Fallimento>& riletture) {
     static const ArticoloMgMovMag kSenzaArticolo{};
     const auto articolo = letture_.articolo(riga.articolo);
     if (articolo.errore())
-        return false;
+        return articolo.fallimento;
     const ArticoloMgMovMag& valoriArticolo = articolo.trovato() ? articolo.valore : kSenzaArticolo;
     const auto categoria = categoriaDi(letture_, valoriArticolo);
     if (categoria.errore())
-        return false;
+        return categoria.fallimento;
     Prodotto p{riga, testa, Ind_Dep, valoriArticolo, attributiDi(categoria), {}, {}};
     const auto confezione = letture_.tipoConfezione(riga.articolo);
     if (confezione.errore())
-        return false;
+        return confezione.fallimento;
     p.tipoConfezione = confezione.valore;
 
     const QString vaso = riga.vaso.trimmed();
     if (p.tipoConfezione == u"1" && !vaso.isEmpty() && !vaso.contains(u'|')) {
-        const qint16 esito = letture_.vaso(vaso);
-        if (esito == Esito::kErroreDb)
-            return false;
-        if (esito != Esito::kTrovato)
+        const auto esiste = letture_.vaso(vaso);
+        if (esiste.errore())
+            return esiste.fallimento;
+        if (!esiste.trovato())
             log << QStringLiteral("-Attenzione!!, il Vaso Vinario <") + riga.vaso +
                        QStringLiteral("> su operazione <") + riga.codiceOperazione +
                        QStringLiteral(">, articolo <") + riga.articolo +
@@ -250,7 +251,7 @@ bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelema
     } else {
         const auto voce = letture_.voceMipaaf(kTabellaOperazioni, riga.codiceOperazione);
         if (voce.errore())
-            return false;
+            return voce.fallimento;
         const VoceMipaaf operazione = voce.trovato() ? voce.valore : VoceMipaaf{};
         p.obbligatori = Elenca_Campi_Obbligatori(operazione.desTab2.trimmed(), operazione.segnoOpz,
                                                  riga.codiceOperazione, riga.tipoRiga);
@@ -260,11 +261,11 @@ bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelema
     if (riga.numeroRiga == 1 ||
         (!p.obbligatori.testataUnica && riga.numeroRiga > 1 && riga.tipoRiga == 1)) {
         ++Prg_Giorno;
-        if (!rigaMV(p, Prg_Giorno, righe, log))
-            return false;
+        if (auto fallimento = rigaMV(p, Prg_Giorno, righe, log))
+            return fallimento;
     }
-    rigaPR(p, righe, log);
-    return true;
+    rigaPR(p, righe, log, riletture);
+    return std::nullopt;
 }
 
 void RecordsMgMovMag::segnalaMancanti(const Prodotto& p, const QString& mancanti,
@@ -278,8 +279,8 @@ void RecordsMgMovMag::segnalaMancanti(const Prodotto& p, const QString& mancanti
                QStringLiteral(">, non sono valorizzati i seguenti campi:") + mancanti;
 }
 
-bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<QString>& righe,
-                             QStringList& log) {
+std::optional<Fallimento> RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno,
+                                                  std::vector<QString>& righe, QStringList& log) {
     const QString depositoParte =
         p.Ind_Dep ? imp_.Clienti_Depositi.value(*p.Ind_Dep).trimmed() : QString();
     QString parte = p.testa.cod_clifor_c.value_or(QString()).trimmed();
@@ -288,7 +289,7 @@ bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<Q
         if (p.testa.ind_clifor_c == u"C") {
             const auto letto = letture_.tipoDiciva(parte);
             if (letto.errore())
-                return false;
+                return letto.fallimento;
             tipoDiciva = letto.valore.trimmed();
         }
         const bool scritta =
@@ -318,11 +319,12 @@ bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<Q
             QStringLiteral("Esonero/Deroga"));
     righe.push_back(r.riga());
     segnalaMancanti(p, r.mancanti(), log);
-    return true;
+    return std::nullopt;
 }
 
-void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log) {
-    const BlocchiProdotto blocchi = blocchiProdotto(p);
+void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log,
+                             std::vector<Fallimento>& riletture) {
+    const BlocchiProdotto blocchi = blocchiProdotto(p, riletture);
     Assemblaggio r(imp_.separatore, p.obbligatori.pr);
     r.campo(0, QStringLiteral("PR") + QString::number(p.riga.tipoRiga),
             QStringLiteral("Numero serie"));
@@ -337,7 +339,8 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     segnalaMancanti(p, r.mancanti(), log);
 }
 
-RecordsMgMovMag::BlocchiProdotto RecordsMgMovMag::blocchiProdotto(const Prodotto& p) {
+RecordsMgMovMag::BlocchiProdotto
+RecordsMgMovMag::blocchiProdotto(const Prodotto& p, std::vector<Fallimento>& riletture) {
     const std::pair<QString, QString> chiave{p.riga.articolo, p.obbligatori.pr};
     if (const auto trovati = blocchi_.constFind(chiave); trovati != blocchi_.cend())
         return *trovati;
@@ -350,7 +353,10 @@ RecordsMgMovMag::BlocchiProdotto RecordsMgMovMag::blocchiProdotto(const Prodotto
         if (codice.isEmpty())
             return QString();
         const auto voce = letture_.voceMipaaf(codTab, codice);
-        daRileggere = daRileggere || voce.errore();
+        if (voce.errore()) {
+            riletture.push_back(voce.fallimento);
+            daRileggere = true;
+        }
         if (!voce.trovato())
             return QString();
         return seconda ? voce.valore.desTab2 : voce.valore.desTab1.trimmed();

@@ -5,8 +5,9 @@
 // with the run-log lines of an unknown vessel and of mandatory fields left empty.
 //
 //   RecordsMgMovMag records(impostazioni, letture);
-//   std::vector<QString> righe; QStringList log;
-//   if (!records.Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log)) ...
+//   std::vector<QString> righe; QStringList log; std::vector<Fallimento> riletture;
+//   if (auto f = records.Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log,
+//                                              riletture)) ...stop: the run shows f...
 
 #include "hostdb/Esito.h"
 #include "suitedb/CategorieVino.h"
@@ -52,7 +53,7 @@ struct VoceMipaaf {
     QString segnoOpz;
 };
 
-// The readers the records need; each kErroreDb after its own report.
+// The readers the records need; each kErroreDb with its failure, unreported.
 class LettureMgMovMag {
 public:
     virtual ~LettureMgMovMag() = default;
@@ -62,7 +63,7 @@ public:
     virtual Lettura<VettoreCategoria> categoria(const QString& codCat) = 0;
     virtual Lettura<VoceMipaaf> voceMipaaf(const QString& codTab, const QString& codice) = 0;
     // kTrovato when the vessel exists.
-    virtual qint16 vaso(const QString& codice) = 0;
+    virtual Lettura<bool> vaso(const QString& codice) = 0;
     // ind_tipo_diciva of a customer, trimmed.
     virtual Lettura<QString> tipoDiciva(const QString& cliente) = 0;
     // "1" bulk, "2" packaged, "3" bottled, "0" other.
@@ -103,10 +104,14 @@ public:
         : imp_(impostazioni), letture_(letture) {}
 
     // The lines of one product, in file order, and the run-log lines. Prg_Giorno grows by one
-    // before each "MV". false after a reader's failure (reported).
-    bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
-                               const TestataRegistro& testa, std::optional<int> Ind_Dep,
-                               std::vector<QString>& righe, QStringList& log);
+    // before each "MV". The failure of a reader that stops the product is given back; those of
+    // the MIPAAF rows that only leave a field empty are added to riletture, in order. Neither
+    // is reported.
+    std::optional<Fallimento> Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                                    const TestataRegistro& testa,
+                                                    std::optional<int> Ind_Dep,
+                                                    std::vector<QString>& righe, QStringList& log,
+                                                    std::vector<Fallimento>& riletture);
 
 private:
     struct Prodotto;
@@ -115,10 +120,11 @@ private:
         BloccoMgMovMag caratteristiche;
         BloccoMgMovMag invecchiamento;
     };
-    BlocchiProdotto blocchiProdotto(const Prodotto& p);
-    bool rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<QString>& righe,
-                QStringList& log);
-    void rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log);
+    BlocchiProdotto blocchiProdotto(const Prodotto& p, std::vector<Fallimento>& riletture);
+    std::optional<Fallimento> rigaMV(const Prodotto& p, qint16 Prg_Giorno,
+                                     std::vector<QString>& righe, QStringList& log);
+    void rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log,
+                std::vector<Fallimento>& riletture);
     void segnalaMancanti(const Prodotto& p, const QString& mancanti, QStringList& log) const;
 
     const ImpostazioniMgMovMag& imp_;

@@ -361,11 +361,13 @@ bool PvMIPAAF::eventFilter(QObject* oggetto, QEvent* evento) {
 void PvMIPAAF::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto parametri = apriParametriExportVino(suite);
-    if (!parametri) {
+    if (!parametri.trovato()) {
+        if (parametri.errore())
+            TestiSuite::riporta(suite, parametri.fallimento);
         caricata_ = false;
         return;
     }
-    riempi(*parametri);
+    riempi(parametri.valore);
     Leggi_Des_Tipi_Doc();
 }
 

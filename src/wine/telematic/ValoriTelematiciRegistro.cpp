@@ -1,7 +1,9 @@
 #include "wine/telematic/ValoriTelematiciRegistro.h"
 
+#include "hostdb/Esito.h"
 #include "platform/Percorsi.h"
 #include "platform/ProgramFolder.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ ValoriTelematiciRegistro valoriTelematiciRegistro(const ParametriTelematiciVino&
 ValoriTelematiciRegistro leggiValoriTelematiciRegistro(ContestoSuite& contesto,
                                                        const std::array<QString, 5>& nomiFile) {
     const LetturaParametriTelematiciVino invio = leggiParametriTelematiciVino(contesto);
+    if (invio.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, invio.fallimento);
     const LetturaParametriArticoliVino articoli = leggiParametriArticoliVino(contesto);
+    if (articoli.esito == Esito::kErroreDb)
+        TestiSuite::riporta(contesto, articoli.fallimento);
     return valoriTelematiciRegistro(invio.parametri, articoli.parametri, nomiFile);
 }

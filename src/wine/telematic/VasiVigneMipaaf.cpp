@@ -32,15 +32,14 @@ struct Vaso {
 
 } // namespace
 
-bool Esamina_Record(ContestoSuite suite, const ParametriFileMipaaf& parametri,
-                    const QStringList& stabilimenti, UscitaExportMipaaf& uscita) {
+std::optional<Fallimento> Esamina_Record(ContestoSuite suite, const ParametriFileMipaaf& parametri,
+                                         const QStringList& stabilimenti,
+                                         UscitaExportMipaaf& uscita) {
     const auto righe = suite.azienda.righe(
         QStringLiteral("SELECT Cod_Rec, Des_Rec, Tip_Rec, Qta_Rec FROM XX_TAB_RECIPIENTI "
                        "WHERE Con_Rec = '00' AND Obs_Rec IS NULL ORDER BY Cod_Rec"));
-    if (!righe.ok()) {
-        suite.dialoghi.erroreSub(QStringLiteral("Esamina_Record"), righe.errore);
-        return false;
-    }
+    if (!righe.ok())
+        return Fallimento{QStringLiteral("Esamina_Record"), righe.errore};
     std::vector<Vaso> vasi;
     vasi.reserve(static_cast<size_t>(righe.valore.size()));
     for (const QSqlRecord& r : righe.valore)
@@ -77,18 +76,17 @@ bool Esamina_Record(ContestoSuite suite, const ParametriFileMipaaf& parametri,
                 uscita.segnala(QStringLiteral("-Attenzione!! su File <VASI VINARI>:") + msgVaso);
         }
     }
-    return true;
+    return std::nullopt;
 }
 
-bool Esporta_Vine(ContestoSuite suite, const ParametriFileMipaaf& parametri,
-                  const QStringList& stabilimenti, UscitaExportMipaaf& uscita) {
+std::optional<Fallimento> Esporta_Vine(ContestoSuite suite, const ParametriFileMipaaf& parametri,
+                                       const QStringList& stabilimenti,
+                                       UscitaExportMipaaf& uscita) {
     const auto righe = suite.azienda.righe(
         QStringLiteral("SELECT Codice, Des_Tab1 FROM XX_TAB_MIPAAF WHERE Cod_Tab = '012' "
                        "ORDER BY Codice"));
-    if (!righe.ok()) {
-        suite.dialoghi.erroreSub(QStringLiteral("Esporta_Vine"), righe.errore);
-        return false;
-    }
+    if (!righe.ok())
+        return Fallimento{QStringLiteral("Esporta_Vine"), righe.errore};
     for (const QString& stabilimento : stabilimenti) {
         for (const QSqlRecord& vigna : righe.valore) {
             RecordMipaaf record(parametri.separatore);
@@ -102,5 +100,5 @@ bool Esporta_Vine(ContestoSuite suite, const ParametriFileMipaaf& parametri,
                                                errore->numero, errore->riporto()));
         }
     }
-    return true;
+    return std::nullopt;
 }

@@ -41,7 +41,7 @@ TEST(ArchivioDemo, TheDemoArchiveImportsIntoTheDemoCompany) {
     ASSERT_TRUE(Verifica_Esistenza_Files_Origine(stato, dialoghi, QStringLiteral("T")));
     QTemporaryDir temp;
     FileLog log(temp.path(), QStringLiteral("demo.log"));
-    EXPECT_TRUE(Esamina_DATBOL(contesto, stato, log, {}));
+    EXPECT_TRUE(Esamina_DATBOL(contesto, stato, log, {}).completato);
     log.chiudi();
     QFile letto(temp.filePath(QStringLiteral("demo.log")));
     letto.open(QIODevice::ReadOnly);

@@ -41,8 +41,8 @@ protected:
         ContestoSuite suite = contestoSuite(host);
         const auto letto = apriRecordParametriExport(suite, kRecordImportArchivio,
                                                      recordPredefinitoImportArchivio());
-        ASSERT_TRUE(letto);
-        BoxImportArchivio box = boxDaRecordImportArchivio(*letto);
+        ASSERT_TRUE(letto.trovato());
+        BoxImportArchivio box = boxDaRecordImportArchivio(letto.valore);
         box[4] = archivio.path() + u'/';
         box[5] = QStringLiteral("01");
         box[6] = QStringLiteral("DDV");
@@ -51,7 +51,7 @@ protected:
         box[9] = QStringLiteral("0501001");
         box[20] = QStringLiteral("001");
         ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportArchivio,
-                                             recordDaBoxImportArchivio(*letto, box)));
+                                             recordDaBoxImportArchivio(letto.valore, box)));
     }
 
     QMap<QString, QByteArray> contenutoArchivio() const {

@@ -98,7 +98,7 @@ struct ImportDdtArchivio : AmbienteHost {
 
     bool importa() {
         FileLog log(temp.path(), "prova.log");
-        const bool esito = Esamina_DATBOL(contesto(), stato, log, {});
+        const bool esito = Esamina_DATBOL(contesto(), stato, log, {}).completato;
         EXPECT_FALSE(log.chiudi());
         return esito;
     }

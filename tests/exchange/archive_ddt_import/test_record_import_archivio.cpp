@@ -11,8 +11,8 @@ struct RecordImportArchivio : AmbienteHost {
         ContestoSuite suite = contestoSuite(contesto());
         const auto letto = apriRecordParametriExport(suite, kRecordImportArchivio,
                                                      recordPredefinitoImportArchivio());
-        EXPECT_TRUE(letto);
-        copia = letto.value_or(VettoreParametri{});
+        EXPECT_TRUE(letto.trovato());
+        copia = letto.valore;
         return boxDaRecordImportArchivio(copia);
     }
     void salva(const BoxImportArchivio& box) {

@@ -42,10 +42,12 @@ protected:
 TEST_F(ConsorzioDalMenu, TheDemoFileGivesFourDdt) {
     ContestoHost host = contestoHost(a.stato);
     ContestoSuite suite = contestoSuite(host);
-    ASSERT_TRUE(apriRecordParametriExport(suite, kRecordImportConsorzio,
-                                          recordPredefinitoImportConsorzio()));
     ASSERT_TRUE(
-        apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()));
+        apriRecordParametriExport(suite, kRecordImportConsorzio, recordPredefinitoImportConsorzio())
+            .trovato());
+    ASSERT_TRUE(
+        apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio())
+            .trovato());
     const Consorzio::BoxConsorzio box = boxConsorzioDemo(sorgente.path() + u'/');
     ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,
                                          recordDaBoxImportConsorzio(box)));

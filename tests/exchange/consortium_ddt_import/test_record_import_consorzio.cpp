@@ -16,12 +16,12 @@ struct RecordImportConsorzio : AmbienteHost {
         BoxConsorzio box{};
         const auto record = apriRecordParametriExport(suite, kRecordImportConsorzio,
                                                       recordPredefinitoImportConsorzio());
-        EXPECT_TRUE(record);
-        boxDaRecordImportConsorzio(record.value_or(VettoreParametri{}), box);
+        EXPECT_TRUE(record.trovato());
+        boxDaRecordImportConsorzio(record.valore, box);
         const auto note = apriRecordParametriExport(suite, kRecordNoteConsorzio,
                                                     recordPredefinitoNoteConsorzio());
-        EXPECT_TRUE(note);
-        boxDaRecordNoteConsorzio(note.value_or(VettoreParametri{}), box);
+        EXPECT_TRUE(note.trovato());
+        boxDaRecordNoteConsorzio(note.valore, box);
         return box;
     }
     void salva(const BoxConsorzio& box) {

@@ -90,7 +90,8 @@ struct ImportFattureConsorzioProva : AmbienteHost {
     bool importa(const QStringList& linee) {
         const auto righe = FileFatture::daByte(Cp1252::encode(linee.join("\r\n")));
         FileLog log(temp.path(), "prova.log");
-        const bool esito = FattureConsorzio::Esamina_FATTURE(contesto(), stato, righe, log, {});
+        const bool esito =
+            FattureConsorzio::Esamina_FATTURE(contesto(), stato, righe, log, {}).completato;
         EXPECT_FALSE(log.chiudi());
         return esito;
     }
@@ -334,16 +335,16 @@ TEST_F(ImportFattureConsorzioProva, LinkLookupIgnoresTrailingBlanksAndTakesTheFi
     FattureConsorzio::CollegamentiFatture c(h);
     QString codice = "IVA22";
     QString msg = "prima";
-    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("I", "IVA22", codice, msg), 0);
+    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("I", "IVA22", codice, msg).esito, 0);
     EXPECT_EQ(codice, "0A");
     EXPECT_EQ(msg, "prima");
     codice = "X";
-    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("P", "NOPE", codice, msg), 1);
+    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("P", "NOPE", codice, msg).esito, 1);
     EXPECT_EQ(codice, "X");
     EXPECT_EQ(msg, "Non esiste il record <NOPE> nella tabella di raccordo con <Pagamenti  >");
     esegui(azienda, "INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, "
                     "Des_Tab_Q) VALUES ('00', 'L', '009', 'L9', 'x')");
-    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("L", "L9", codice, msg), 1);
+    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("L", "L9", codice, msg).esito, 1);
 }
 
 TEST_F(ImportFattureConsorzioProva, HeadCheckTranslatesAndFallsBack) {
@@ -357,9 +358,9 @@ TEST_F(ImportFattureConsorzioProva, HeadCheckTranslatesAndFallsBack) {
     stato.Tx_Par_Tra[12] = "NOLINK";
     QString cliente;
     const auto msg = FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente);
-    ASSERT_TRUE(msg);
-    EXPECT_EQ(*msg, "*Non esiste il record <NOLINK> nella tabella di raccordo con <Piano dei "
-                    "Conti>");
+    ASSERT_FALSE(msg.errore());
+    EXPECT_EQ(msg.valore, "*Non esiste il record <NOLINK> nella tabella di raccordo con <Piano dei "
+                          "Conti>");
     EXPECT_EQ(cliente, "000001");
     EXPECT_EQ(t.cod_piacont_c, "NOLINK");
     EXPECT_EQ(t.cod_agenzia_azi, "AGZ");
@@ -370,15 +371,14 @@ TEST_F(ImportFattureConsorzioProva, HeadCheckTranslatesAndFallsBack) {
     ASSERT_FALSE(FileFatture::Scorpora_TFATTU(riga, {}, t, chiave));
     t.Tipo_Chiave = "C";
     t.cod_cfisc = "RSSMRA80A01H501U";
-    EXPECT_EQ(FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente)
-                  .value_or("x")
-                  .startsWith('*'),
-              true);
+    EXPECT_EQ(
+        FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente).valore.startsWith('*'),
+        true);
     riga = documento()[0];
     ASSERT_FALSE(FileFatture::Scorpora_TFATTU(riga, {}, t, chiave));
     t.Tipo_Chiave = "C";
     t.cod_cfisc = "SCONOSCIUTO";
-    EXPECT_EQ(FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente),
+    EXPECT_EQ(FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente).valore,
               QString("Non esiste su q/ il cliente con CF o PI <SCONOSCIUTO>"));
 }
 
@@ -387,7 +387,7 @@ TEST_F(ImportFattureConsorzioProva, APaymentWithoutRowOneGivesEmptyTypeAndKind) 
     const ContestoHost h = contesto();
     FattureConsorzio::CollegamentiFatture c(h);
     FileFatture::Riga_Scadenza s;
-    ASSERT_TRUE(FattureConsorzio::CONTROLLA_RIGA_SCA(c, "RD", s));
+    ASSERT_FALSE(FattureConsorzio::CONTROLLA_RIGA_SCA(c, "RD", s).errore());
     EXPECT_EQ(s.cod_tipo_pag, "");
     EXPECT_EQ(s.ind_tipo_scad, "");
 }

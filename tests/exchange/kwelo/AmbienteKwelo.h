@@ -90,7 +90,7 @@ protected:
         Kwelo::SelezioneKwelo s;
         VettoreParametri v{};
         ContestoSuite suite{a.azienda, a.dialoghi};
-        EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, Kwelo::kRecordKwelo, v), 0);
+        EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, Kwelo::kRecordKwelo, v).esito, 0);
         s.caselle = v;
         s.tutteAnagrafiche = v[CampoKwelo::kTutteAnagrafiche] == QLatin1String("1");
         s.dataIniziale = QStringLiteral("20100301");

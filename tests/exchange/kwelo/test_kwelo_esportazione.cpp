@@ -22,6 +22,29 @@ TEST_F(EsportazioneKwelo, FileDoratiBytePerByte) {
     EXPECT_EQ(campo(13), QStringLiteral("RESTA"));
 }
 
+// A VAT read that fails is told once, before the field error of its record; the code is kept
+// as missing for the next row, and the run goes on to its summary.
+TEST_F(EsportazioneKwelo, LetturaFallitaDettaPrimaDellErroreDiCampo) {
+    fatturaDorata();
+    a.esegui(a.archivi(), "DROP TABLE CA_IVA");
+    EXPECT_EQ(esegui(selezione()).fine, FineKwelo::Completata);
+    const auto& voci = a.dialoghi.voci();
+    ASSERT_EQ(voci.size(), 4) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(voci[0].testo.startsWith(
+        QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_CA_IVA :")))
+        << voci[0].testo.toStdString();
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(voci[i].testo.startsWith(
+            QStringLiteral("Si è verificato un errore sul campo  6 del Tipo Record <03>")))
+            << voci[i].testo.toStdString();
+        EXPECT_TRUE(
+            voci[i].testo.endsWith(QStringLiteral("0-Il codice Iva <22> non esiste in CA_IVA")));
+    }
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(voci[i].icona, Dialoghi::Icona::Critico) << i;
+    EXPECT_TRUE(voci[3].testo.startsWith(QStringLiteral("Elaborazione Terminata.")));
+}
+
 TEST_F(EsportazioneKwelo, ContatoriCorrentiDiTreDocumenti) {
     int prg = 1;
     for (const int righe : {2, 3, 2}) {

@@ -75,8 +75,13 @@ protected:
         t.totale = 122.0;
         return t;
     }
+    // The record, what its building owes the user shown as the run shows it.
+    QString mostrato(const RecordPreparato& preparato) {
+        riportaAvvisi(host(), preparato.avvisi);
+        return preparato.record;
+    }
     QString movime(const QString& codice, const TestataKwelo& t, qint16 tipo = 1) {
-        return costruttore->Prepara_Record_Movime(codice, QString(), 0, tipo, &t);
+        return mostrato(costruttore->Prepara_Record_Movime(codice, QString(), 0, tipo, &t));
     }
 };
 
@@ -124,13 +129,13 @@ TEST_F(RecordKwelo, DataNullaDaZeri) {
 TEST_F(RecordKwelo, RigheContabiliEContatori) {
     const TestataKwelo t = testa();
     const RigaKwelo ricavo{QStringLiteral("4010001"), 60.0, QStringLiteral("22")};
-    const QString cli = costruttore->Prepara_Record_Movime(
-        QStringLiteral("03"), QStringLiteral("D"), 1, 1, &t, &ricavo, QStringLiteral("4010001"));
-    const QString riga = costruttore->Prepara_Record_Movime(QStringLiteral("03"),
-                                                            QStringLiteral("A"), 0, 1, &t, &ricavo);
+    const QString cli = mostrato(costruttore->Prepara_Record_Movime(
+        QStringLiteral("03"), QStringLiteral("D"), 1, 1, &t, &ricavo, QStringLiteral("4010001")));
+    const QString riga = mostrato(costruttore->Prepara_Record_Movime(
+        QStringLiteral("03"), QStringLiteral("A"), 0, 1, &t, &ricavo));
     const RigaKwelo senzaIva{QVariant(), -12.3, QVariant()};
-    const QString nulla = costruttore->Prepara_Record_Movime(
-        QStringLiteral("03"), QStringLiteral("A"), 0, 1, &t, &senzaIva);
+    const QString nulla = mostrato(costruttore->Prepara_Record_Movime(
+        QStringLiteral("03"), QStringLiteral("A"), 0, 1, &t, &senzaIva));
     EXPECT_EQ(cli.left(110), QStringLiteral("03") + sxKwelo("1010001", 16) + sxKwelo("C001", 8) +
                                  "D000000012200+" + QString(4, u' ') + "000000000000+000" +
                                  sxKwelo("4010001", 16) + QString(8, u' ') +
@@ -142,8 +147,10 @@ TEST_F(RecordKwelo, RigheContabiliEContatori) {
     EXPECT_EQ(nulla.mid(27, 30), QStringLiteral("000000001230-    000000000000+"));
     for (const QString& r : {cli, riga, nulla})
         EXPECT_EQ(r.size(), kLunghezzaMovimento);
-    EXPECT_EQ(costruttore->Prepara_Record_Movime(QStringLiteral("04"), {}, 0, 0), QString());
-    const QString fine = costruttore->Prepara_Record_Movime(QStringLiteral("06"), {}, 0, 0);
+    EXPECT_EQ(mostrato(costruttore->Prepara_Record_Movime(QStringLiteral("04"), {}, 0, 0)),
+              QString());
+    const QString fine =
+        mostrato(costruttore->Prepara_Record_Movime(QStringLiteral("06"), {}, 0, 0));
     EXPECT_EQ(fine, QStringLiteral("0600004") + QString(293, u' '));
     EXPECT_EQ(contatori.contatori[3], 3);
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(u'|').toStdString();
@@ -152,8 +159,8 @@ TEST_F(RecordKwelo, RigheContabiliEContatori) {
 TEST_F(RecordKwelo, IvaSconosciutaSegnalataEZero) {
     const TestataKwelo t = testa();
     const RigaKwelo ricavo{QStringLiteral("4010001"), 60.0, QStringLiteral("99")};
-    const QString r = costruttore->Prepara_Record_Movime(QStringLiteral("03"), QStringLiteral("A"),
-                                                         0, 1, &t, &ricavo);
+    const QString r = mostrato(costruttore->Prepara_Record_Movime(
+        QStringLiteral("03"), QStringLiteral("A"), 0, 1, &t, &ricavo));
     EXPECT_EQ(r.mid(40, 17), QStringLiteral("99  000000000000+"));
     ASSERT_EQ(a.dialoghi.testi().size(), 1);
     EXPECT_TRUE(a.dialoghi.testi()[0].startsWith(
@@ -163,15 +170,15 @@ TEST_F(RecordKwelo, IvaSconosciutaSegnalataEZero) {
 
 TEST_F(RecordKwelo, FineDocumentoConserveLeUltimeTreCifre) {
     contatori.contatori = {0, 999, 1000, 12345, 0, 0, 0};
-    const QString r = costruttore->Prepara_Record_Movime(QStringLiteral("05"), {}, 0, 0);
+    const QString r = mostrato(costruttore->Prepara_Record_Movime(QStringLiteral("05"), {}, 0, 0));
     EXPECT_EQ(r, QStringLiteral("05999000345000") + QString(286, u' '));
     contatori.contatori[0] = 99999;
-    EXPECT_EQ(costruttore->Prepara_Record_Movime(QStringLiteral("06"), {}, 0, 0).left(7),
+    EXPECT_EQ(mostrato(costruttore->Prepara_Record_Movime(QStringLiteral("06"), {}, 0, 0)).left(7),
               QStringLiteral("0600000"));
 }
 
 TEST_F(RecordKwelo, RecordCliente) {
-    const QString r = costruttore->Prepara_Record_AnaGra(QStringLiteral("C001"));
+    const QString r = mostrato(costruttore->Prepara_Record_AnaGra(QStringLiteral("C001")));
     const QString atteso = QStringLiteral("000012C") + sxKwelo("C001", 8) +
                            sxKwelo("01234567890", 12) + "IT" + sxKwelo("Cliente Uno Srl", 30) +
                            QString(30, u' ') + "RSSMRA80A01H501U" + sxKwelo("Via Roma 1", 40) +
@@ -188,18 +195,18 @@ TEST_F(RecordKwelo, NomeLungoNazioniEClienteSenzaAnagrafica) {
     cliente("C003", "Svizzero", "CH");
     cliente("C004", QVariant(), QVariant());
     cliente("C005", "Senza nazione", QVariant());
-    const QString lungo = costruttore->Prepara_Record_AnaGra(QStringLiteral("C002"));
+    const QString lungo = mostrato(costruttore->Prepara_Record_AnaGra(QStringLiteral("C002")));
     EXPECT_EQ(lungo.mid(29, 60), nome.left(30) + sxKwelo(nome.mid(30), 30));
     EXPECT_EQ(lungo.mid(27, 2), QStringLiteral("  "));
-    EXPECT_EQ(costruttore->Prepara_Record_AnaGra(QStringLiteral("C003")).mid(27, 2),
+    EXPECT_EQ(mostrato(costruttore->Prepara_Record_AnaGra(QStringLiteral("C003"))).mid(27, 2),
               QStringLiteral("CH"));
-    EXPECT_EQ(costruttore->Prepara_Record_AnaGra(QStringLiteral("C005")).mid(27, 2),
+    EXPECT_EQ(mostrato(costruttore->Prepara_Record_AnaGra(QStringLiteral("C005"))).mid(27, 2),
               QStringLiteral("  "));
-    const QString senza = costruttore->Prepara_Record_AnaGra(QStringLiteral("C004"));
+    const QString senza = mostrato(costruttore->Prepara_Record_AnaGra(QStringLiteral("C004")));
     EXPECT_EQ(senza, QStringLiteral("000012C") + sxKwelo("C004", 8) + QString(326, u' ') + "F " +
                          "00000000" + QString(42, u' '));
     for (const char* c : {"C002", "C003", "C004", "C005"})
-        EXPECT_EQ(costruttore->Prepara_Record_AnaGra(QString::fromLatin1(c)).size(),
+        EXPECT_EQ(mostrato(costruttore->Prepara_Record_AnaGra(QString::fromLatin1(c))).size(),
                   kLunghezzaCliente)
             << c;
 }

@@ -46,7 +46,7 @@ TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {
     ContestoHost host = contestoHost(a.stato);
     ContestoSuite suite = contestoSuite(host);
     {
-        ParametriRaccolta p = *apriParametriRaccolta(suite);
+        ParametriRaccolta p = apriParametriRaccolta(suite).valore;
         p.cartella = destinazione.path() + QDir::separator();
         p.nazioni[0] = QStringLiteral("IT");
         p.apertura[0] = QStringLiteral("001");
@@ -94,7 +94,7 @@ TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {
                                   "902) AND flg_trasf_coge = 1"),
               2);
     VettoreParametri v{};
-    ASSERT_EQ(Leggi_XX_PAR_EXPORT(suite, kRecordRaccolta, v), 0);
+    ASSERT_EQ(Leggi_XX_PAR_EXPORT(suite, kRecordRaccolta, v).esito, 0);
     EXPECT_EQ(v[2], "30/04/2026");
     EXPECT_EQ(v[3], "52");
     finestra->close();

@@ -96,7 +96,7 @@ protected:
         VettoreParametri v{};
         ContestoSuite suite{a.azienda, a.dialoghi};
         const ModoRifatturazione modo = modoRifatturazione(variante);
-        EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, modo.codRec, v), 0);
+        EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, modo.codRec, v).esito, 0);
         s.caselle = caselleDaRecord(v);
         s.codRec = modo.codRec;
         s.variante = variante;
@@ -557,9 +557,9 @@ TEST_F(EsportazioneRifatturazione, RecordDeiModiCreatiUnaVolta) {
         const ModoRifatturazione modo = modoRifatturazione(variante);
         bool creato = false;
         const auto v = apriParametriRifatturazione(suite, modo, creato);
-        ASSERT_TRUE(v.has_value());
+        ASSERT_TRUE(v.trovato());
         EXPECT_TRUE(creato);
-        EXPECT_EQ((*v)[1], modo.descrizione);
+        EXPECT_EQ(v.valore[1], modo.descrizione);
         EXPECT_EQ(campo(modo.codRec, 2), QString());
         EXPECT_EQ(campo(modo.codRec, 11), QStringLiteral("<Null>"));
         apriParametriRifatturazione(suite, modo, creato);
@@ -573,9 +573,9 @@ TEST_F(EsportazioneRifatturazione, RecordDeiModiCreatiUnaVolta) {
              "VALUES ('022', 'Listini', 'C:\\LISTINI\\', NULL, NULL)");
     bool creato = true;
     const auto v = apriParametriRifatturazione(suite, modoRifatturazione(3), creato);
-    ASSERT_TRUE(v.has_value());
+    ASSERT_TRUE(v.trovato());
     EXPECT_FALSE(creato);
-    EXPECT_EQ((*v)[1], QStringLiteral("Listini"));
+    EXPECT_EQ(v.valore[1], QStringLiteral("Listini"));
     ASSERT_TRUE(registraProgressivoRifatturazione(a.azienda, "022", "16-11-0001").ok());
     EXPECT_EQ(campo("022", 9), QStringLiteral("16-11-0001"));
     EXPECT_EQ(campo("022", 2), QStringLiteral("C:\\LISTINI\\"));

@@ -103,7 +103,7 @@ protected:
         Sykot::SelezioneSykot s;
         VettoreParametri v{};
         ContestoSuite suite{a.azienda, a.dialoghi};
-        EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, kRecordSykot, v), 0);
+        EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, kRecordSykot, v).esito, 0);
         s.caselle = v;
         const NomeFileSykot nome = Crea_Nome_File(v[7], v[8], v[10]);
         s.nomeFile = nome.nome;

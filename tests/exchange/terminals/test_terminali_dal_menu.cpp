@@ -44,9 +44,9 @@ protected:
         esporta = uscita.filePath(QStringLiteral("EXPORT"));
         ContestoSuite suite = contestoSuite(contestoHost(a.stato));
         const auto letti = apriParametriVexo(suite);
-        ASSERT_TRUE(letti);
+        ASSERT_TRUE(letti.trovato());
         std::array<QString, 11> caselle;
-        caselle[1] = (*letti)[1];
+        caselle[1] = letti.valore[1];
         caselle[2] = esporta + QDir::separator();
         caselle[3] = uscita.filePath(QStringLiteral("DDT")) + QDir::separator();
         caselle[4] = QStringLiteral("DDT2");
@@ -55,7 +55,7 @@ protected:
         caselle[6] = QStringLiteral("VT2");
         caselle[7] = QStringLiteral("030");
         caselle[10] = QStringLiteral("001");
-        ASSERT_TRUE(salvaParametriVexo(suite.azienda, *letti, caselle).ok());
+        ASSERT_TRUE(salvaParametriVexo(suite.azienda, letti.valore, caselle).ok());
     }
 
     QWidget* apriDalMenu(const char* voce, const char* nome) {

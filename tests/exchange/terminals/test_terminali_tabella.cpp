@@ -128,8 +128,8 @@ TEST_F(TabellaTerminaliProva, ParametriPredefinitiESalvataggioCheTieneICampiAltr
     a.esegui("DROP TABLE IF EXISTS XX_PAR_EXPORT");
     ContestoSuite suite{a.azienda, a.dialoghi};
     const auto letti = apriParametriVexo(suite);
-    ASSERT_TRUE(letti);
-    EXPECT_EQ((*letti)[1], "Import/Export da Vexo Mobile");
+    ASSERT_TRUE(letti.trovato());
+    EXPECT_EQ(letti.valore[1], "Import/Export da Vexo Mobile");
     const auto vuoti = a.azienda.scalare(
         "SELECT COUNT(*) FROM XX_PAR_EXPORT WHERE cod_rec = '009' AND campo_02 = '' AND "
         "campo_10 = '' AND campo_15 = ''");
@@ -139,7 +139,7 @@ TEST_F(TabellaTerminaliProva, ParametriPredefinitiESalvataggioCheTieneICampiAltr
     caselle[1] = QStringLiteral("Descrizione");
     caselle[2] = QStringLiteral("/tmp/EXPORT/");
     caselle[10] = QStringLiteral("L1");
-    ASSERT_TRUE(salvaParametriVexo(a.azienda, *letti, caselle).ok());
+    ASSERT_TRUE(salvaParametriVexo(a.azienda, letti.valore, caselle).ok());
     const auto r = a.azienda.primaRiga(
         "SELECT campo_01, campo_02, campo_10, campo_12 FROM XX_PAR_EXPORT WHERE cod_rec = '009'");
     ASSERT_TRUE(r.ok() && r.valore);

@@ -117,7 +117,7 @@ TEST_F(DdtTrasportoAcqua, InvoicedDocumentsAreTheOnesOfADeferredRun) {
     for (const auto& c : casi) {
         const auto t = Leggi_MG_MOVMAGT(host(), "2024", c.numero, "", "000012");
         ASSERT_TRUE(t.trovato()) << c.numero;
-        EXPECT_EQ(controllaDdt(host(), t.valore, "ACQ"), c.atteso) << c.numero;
+        EXPECT_EQ(controllaDdt(host(), t.valore, "ACQ").valore, c.atteso) << c.numero;
     }
     EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2025", "7", "", "000012").trovato());
     EXPECT_FALSE(Leggi_MG_MOVMAGT(host(), "2024", "7", "B", "000012").trovato());

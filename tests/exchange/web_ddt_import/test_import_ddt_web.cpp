@@ -74,7 +74,7 @@ struct ImportDdtWeb : AmbienteHost {
 
     bool importa() {
         FileLog log(temp.path(), "prova.log");
-        const bool esito = Esamina_FILE(contesto(), stato, log, {});
+        const bool esito = Esamina_FILE(contesto(), stato, log, {}).completato;
         EXPECT_FALSE(log.chiudi());
         return esito;
     }

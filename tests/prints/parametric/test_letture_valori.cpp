@@ -105,9 +105,9 @@ TEST_F(LettureValoriTest, QuantitaNellUnitaDellArticolo) {
                  {++prg, caso.um});
         c.righe.riga = riga("MG_MOVMAGR", "prg_movimento", prg);
         const qsizetype messaggi = a.dialoghi.testi().size();
-        Decimale quantita = Decimale::intero(5);
-        EXPECT_EQ(Calcola_QTA_S(c, 0, quantita), caso.riuscito) << caso.um;
-        EXPECT_EQ(quantita.testo(), caso.quantita) << caso.um;
+        const Lettura<Decimale> quantita = Calcola_QTA_S(c, 0, Decimale::intero(5));
+        EXPECT_EQ(quantita.trovato(), caso.riuscito) << caso.um;
+        EXPECT_EQ(quantita.valore.testo(), caso.quantita) << caso.um;
         const QStringList nuovi = a.dialoghi.testi().mid(messaggi);
         if (caso.riuscito) {
             EXPECT_TRUE(nuovi.isEmpty());
@@ -116,6 +116,18 @@ TEST_F(LettureValoriTest, QuantitaNellUnitaDellArticolo) {
             EXPECT_TRUE(nuovi[0].contains("Calcola_QTA_S")) << nuovi[0].toStdString();
         }
     }
+}
+
+TEST_F(LettureValoriTest, UnaUnitaCheNonSiLeggeDaIlSuoFallimentoSenzaMessaggi) {
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
+             "Qta_Merce) VALUES (1, 1, 'ART1', 'CT', 10)");
+    c.righe.riga = riga("MG_MOVMAGR", "prg_movimento", 1);
+    a.esegui("DROP TABLE MG_ARTBASEUM");
+    const Lettura<Decimale> quantita = Calcola_QTA_S(c, 0, Decimale::intero(5));
+    ASSERT_TRUE(quantita.errore());
+    EXPECT_EQ(quantita.fallimento.routine, "Leggi_MG_ARTBASEUM");
+    EXPECT_EQ(quantita.valore.testo(), "5");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("|").toStdString();
 }
 
 TEST_F(LettureValoriTest, CostoStandardDellaVariante) {

@@ -302,6 +302,32 @@ TEST_F(CataloghiModelliTest, PesoDiUnArticoloMancanteSegnalatoUnaVolta) {
                   kACapo + QStringLiteral("13-Tipo non corrispondente"));
 }
 
+TEST_F(CataloghiModelliTest, LettureFalliteMostrateNelLoroOrdinePrimaDellErroreDelCampo) {
+    testata();
+    rigaMovimento(1, "Cod_Art, Qta_Merce", {"P12", 4});
+    auto& ris = documento();
+    riga(ris, 1);
+    esegui(azienda, "DROP TABLE MG_ARTBASE");
+    esegui(azienda, "DROP TABLE XX_TAB_ORIGINE");
+    const struct {
+        int codice;
+        QStringList routine; // of the failures, then the field error's catalogue
+    } casi[] = {
+        {68, {"Leggi_MG_ArtBase", "Select_da_MOVMAGR"}},
+        {180, {"Leggi_MG_ArtBase", "Leggi_XX_TAB_ORIGINE", "Leggi_XX_TAB_ORIGINE"}},
+        // The origins that could not be read are not read again in the run.
+        {180, {"Leggi_MG_ArtBase"}},
+    };
+    for (const auto& caso : casi) {
+        dialoghi.svuota();
+        ris.campo(caso.codice);
+        const QStringList testi = dialoghi.testi();
+        ASSERT_EQ(testi.size(), caso.routine.size()) << testi.join("|").toStdString();
+        for (qsizetype i = 0; i < testi.size(); ++i)
+            EXPECT_TRUE(testi[i].contains(caso.routine[i])) << testi[i].toStdString();
+    }
+}
+
 TEST_F(CataloghiModelliTest, DescrizioneDivisaECodiciDelDocumentoDiAccompagnamento) {
     testata();
     rigaMovimento(1, "Des_articolo_riga", {QString(30, u'A') + QString(15, u'B')});

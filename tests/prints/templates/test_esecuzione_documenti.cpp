@@ -89,4 +89,17 @@ TEST_F(EsecuzioneDocumentiProva, ASeriesThatDoesNotMatchFindsNoDocument) {
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Occorre selezionare il documento da trattare"});
 }
 
+TEST_F(EsecuzioneDocumentiProva, ADocumentThatCannotBeReadIsReportedBeforeTheCheckMessage) {
+    sel.Num_Doc = QStringLiteral("45");
+    a.esegui("DROP TABLE MG_MOVMAGT");
+    const auto esito = esegui();
+    EXPECT_EQ(esito.fuoco, "Num_Doc");
+    EXPECT_FALSE(esito.eseguita);
+    EXPECT_TRUE(movimentiVisti.isEmpty());
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2) << testi.join("|").toStdString();
+    EXPECT_TRUE(testi[0].contains("Leggi_MG_MOVMAGT")) << testi[0].toStdString();
+    EXPECT_EQ(testi[1], "Occorre selezionare il documento da trattare");
+}
+
 } // namespace

@@ -145,28 +145,28 @@ Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& 
     return {Esito::kTrovato, {}};
 }
 
-bool Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale& quantita) {
+Lettura<Decimale> Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale quantita) {
     if (!c.righe.riga) {
         c.dialoghi().erroreSub(QStringLiteral("Calcola_QTA_S"),
                                DbError::di(DbError::Tipo::Altro, QStringLiteral("91"),
                                            QStringLiteral("Variabile oggetto o variabile del "
                                                           "blocco With non impostata")));
-        return false;
+        return {Esito::kNonTrovato, quantita};
     }
     if (selettore != 0 && selettore != 1)
-        return true;
+        return {Esito::kTrovato, quantita};
     const QSqlRecord& riga = *c.righe.riga;
     const auto unita =
         c.cache.Leggi_MG_ARTBASEUM(Db::testo(riga.value(QStringLiteral("Cod_Art"))),
                                    Db::testo(riga.value(QStringLiteral("Cod_Um_Doc"))));
     if (unita.errore())
-        ValoriHost::riporta(c.cache.contesto(), unita.fallimento);
-    const QString& moltiplicatore = unita.valore.moltiplicatore;
-    const QString& divisore = unita.valore.divisore;
+        return unita.fallitaCome<Decimale>(quantita);
     const QVariant q =
         riga.value(selettore == 0 ? QStringLiteral("Qta_Merce") : QStringLiteral("Qta_evasa"));
-    return quantitaNellUnita(c, ValoriHost::nullo(q) ? std::nullopt : std::optional(q.toDouble()),
-                             moltiplicatore, divisore, quantita);
+    const bool calcolata =
+        quantitaNellUnita(c, ValoriHost::nullo(q) ? std::nullopt : std::optional(q.toDouble()),
+                          unita.valore.moltiplicatore, unita.valore.divisore, quantita);
+    return {calcolata ? Esito::kTrovato : Esito::kNonTrovato, quantita};
 }
 
 bool quantitaNellUnita(ContestoStampa& c, const std::optional<double>& qta,

@@ -57,10 +57,11 @@ Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& 
                                        qint16 variante, qint16 selettore, const QString& valore);
 
 // The current row's quantity (selector 0) or fulfilled quantity (1) in the article's unit:
-// quantity x mlt_unimis_div / mlt_unimis, unrounded. false after the error report when the
-// unit row is missing, a factor is not a number or is 0, or the quantity is Null; quantita is
-// then unchanged.
-bool Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale& quantita);
+// quantity x mlt_unimis_div / mlt_unimis, unrounded. Esito 1 with quantita after the error
+// report when the unit row is missing, a factor is not a number or is 0, or the quantity is
+// Null; quantita for another selector. A unit row that cannot be read gives its failure with
+// quantita and nothing computed.
+Lettura<Decimale> Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale quantita);
 // The same on values already read: the row's quantity (nullopt when Null) and its unit's
 // factors as Leggi_MG_ARTBASEUM gives them.
 bool quantitaNellUnita(ContestoStampa& c, const std::optional<double>& qta,

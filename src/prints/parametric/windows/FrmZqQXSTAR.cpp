@@ -631,6 +631,8 @@ void FrmZqQXSTAR::leggiRecord007() {
         mostraPar_STAR();
         lettura = leggiParametriStampeArticoli(suite);
     }
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     // Still missing: the options of an empty record.
     opzioni_ = lettura.esito == Esito::kTrovato ? lettura.parametri : ParametriStampeArticoli{};
 }
@@ -701,9 +703,11 @@ void FrmZqQXSTAR::Stampa_Sel_Click() {
 
 void FrmZqQXSTAR::Attiva_Stampa_Scelta() {
     ContestoSuite suite = contestoSuite(host());
-    const DefinizioneStampa definizione =
-        leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, stampaSel_->currentText())
-            .definizione;
+    const LetturaDefinizioneStampa letta =
+        leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, stampaSel_->currentText());
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    const DefinizioneStampa& definizione = letta.definizione;
     cambiaSelezioni([this, &definizione](SelezioniStampa& s) {
         StampeParametriche::Attiva_Stampa_Scelta(stato_, s, definizione);
     });

@@ -18,6 +18,7 @@
 #include "prints/parametric/windows/CampiStampeParametriche.h"
 #include "prints/parametric/windows/ListeStampeParametriche.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -295,7 +296,10 @@ EsitoRegola FrmZqQXSTAR::uscitaCatOlio() {
     }
     ContestoSuite suite = contestoSuite(host());
     QString descrizione;
-    if (Leggi_XX_TAB_ORIGINE(suite, codice, 1, descrizione) == Esito::kNonTrovato)
+    const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, descrizione);
+    if (letta.errore())
+        TestiSuite::riporta(suite, letta.fallimento);
+    if (letta.esito == Esito::kNonTrovato)
         return rifiutaCampo(catOlio_->objectName(),
                             QStringLiteral("La Tipologia Olio indicata non esiste."));
     dCatOlio_->setText(descrizione);

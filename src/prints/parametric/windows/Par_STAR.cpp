@@ -148,11 +148,15 @@ void Par_STAR::costruisci() {
 void Par_STAR::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     auto lettura = leggiParametriStampeArticoli(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato) {
         TestiSuite::riuscito(
             suite, kRoutineCreaRecVuoto,
             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
         lettura = leggiParametriStampeArticoli(suite);
+        if (lettura.esito == Esito::kErroreDb)
+            TestiSuite::riporta(suite, lettura.fallimento);
     }
     Rec_007_Esiste_ = lettura.esito == Esito::kTrovato;
     letti_ = lettura.parametri;

@@ -13,6 +13,7 @@
 #include "prints/parametric/windows/SelezioneCampiStampa.h"
 #include "prints/parametric/windows/StampePredefinite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,6 +154,8 @@ void Par_Stam::Form_Load() {
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         const LetturaDefinizioneStampa letta =
             leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, nome);
+        if (letta.errore())
+            TestiSuite::riporta(suite, letta.fallimento);
         const DefinizioneStampa& d = letta.definizione;
         intestaStampa_->setText(d.des_sta);
         for (int k = 0; k < d.numeroColonne(); ++k) {
@@ -283,8 +286,10 @@ void Par_Stam::Elimina_Click() {
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto esistente = leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, nome);
-    if (esistente.esito == Esito::kErroreDb)
+    if (esistente.errore()) {
+        TestiSuite::riporta(suite, esistente.fallimento);
         return;
+    }
     if (esistente.esito == Esito::kNonTrovato) {
         messaggio(QStringLiteral("La stampa indicata non esiste."));
         intestaStampa_->setFocus();

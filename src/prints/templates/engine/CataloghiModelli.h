@@ -7,6 +7,7 @@
 #include "prints/templates/engine/FonteCampi.h"
 #include "prints/templates/readers/RecordModelli.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -24,19 +25,23 @@ struct ErroreCampo {
     QString descrizione;
 };
 
+// The failures of the code's reads come in their order, unreported: the run shows them before
+// the field error report.
 struct EsitoCatalogo {
     ValoreCampo valore;
     std::optional<ErroreCampo> errore;
+    QList<Fallimento> fallimenti;
 };
 
 // What the row and milling catalogues read beyond the row itself.
 class FontiRiga {
 public:
     virtual ~FontiRiga() = default;
-    // Leggi_MG_ArtBase of an article by selector (6, 8, 9, 17, 18).
+    // Leggi_MG_ArtBase of an article by selector (6, 8, 9, 17, 18); the failure unreported.
     virtual Lettura<QVariant> articolo(const QString& codiceArticolo, qint16 selettore) = 0;
-    // Leggi_XX_TAB_ORIGINE of an oil origin by selector (6 Tp_Lav, 7 Fl_Bio); "" when missing.
-    virtual QString origine(const QString& codiceOrigine, qint16 selettore) = 0;
+    // Leggi_XX_TAB_ORIGINE of an oil origin by selector (6 Tp_Lav, 7 Fl_Bio); "" when missing;
+    // the failure unreported.
+    virtual Lettura<QString> origine(const QString& codiceOrigine, qint16 selettore) = 0;
     // The oil density, kilograms per litre with a decimal comma.
     virtual QString densitaOlio() = 0;
 };

@@ -61,6 +61,17 @@ constexpr std::array<VoceRiga, 31> kCatalogoRighe = {{
     {97, CRig::qta_campo_libero17, 2},
 }};
 
+// The value of a read; its failure kept in the answer, in the order of the reads.
+template <typename T> T letto(Lettura<T> lettura, EsitoCatalogo& e) {
+    if (lettura.errore())
+        e.fallimenti.append(std::move(lettura.fallimento));
+    return std::move(lettura.valore);
+}
+
+QVariant valoreArticolo(const Riga& riga, FontiRiga& fonti, qint16 selettore, EsitoCatalogo& e) {
+    return letto(fonti.articolo(testoColonna(riga[CRig::Cod_Art]), selettore), e);
+}
+
 QString testoCellaRiga(const Riga& riga, CRig::Colonna colonna, qint16 tipo) {
     const QVariant& valore = riga[colonna];
     if (colonna == CRig::dat_campo_libero12 || colonna == CRig::dat_campo_libero13)
@@ -73,8 +84,7 @@ QString testoCellaRiga(const Riga& riga, CRig::Colonna colonna, qint16 tipo) {
 void pesoRiga(const Riga& riga, FontiRiga& fonti, qint16 selettore, EsitoCatalogo& e) {
     if (riga.nullo(CRig::Cod_Art))
         return;
-    const auto letto = fonti.articolo(testoColonna(riga[CRig::Cod_Art]), selettore);
-    const auto peso = numeroDiTesto(testoNumeroColonna(letto.valore));
+    const auto peso = numeroDiTesto(testoNumeroColonna(valoreArticolo(riga, fonti, selettore, e)));
     if (peso && *peso == 0)
         return;
     e.valore.tipo = 2;
@@ -90,7 +100,7 @@ void pesoRiga(const Riga& riga, FontiRiga& fonti, qint16 selettore, EsitoCatalog
 void prodottoOrigine(const Riga& riga, FontiRiga& fonti, EsitoCatalogo& e) {
     if (riga.nullo(CRig::Cod_Art))
         return;
-    const QString testo = testoColonna(fonti.articolo(testoColonna(riga[CRig::Cod_Art]), 9).valore);
+    const QString testo = testoColonna(valoreArticolo(riga, fonti, 9, e));
     if (testo.isEmpty())
         return;
     e.valore.tipo = 2;
@@ -180,12 +190,14 @@ void inLitri(const QString& chili, FontiRiga& fonti, EsitoCatalogo& e) {
     e.valore.valore = ValoriHost::testoNumero(Arrotonda_Due_Decimali(*peso / *densita));
 }
 
-QString tipoOlio(const Riga& riga, FontiRiga& fonti) {
+QString tipoOlio(const Riga& riga, FontiRiga& fonti, EsitoCatalogo& e) {
     QString origine;
     if (!riga.nullo(CRig::Cod_Art))
-        origine = testoColonna(fonti.articolo(testoColonna(riga[CRig::Cod_Art]), 9).valore);
-    const int lavorazione = static_cast<int>(ValoriHost::numeroIniziale(fonti.origine(origine, 6)));
-    const int biologico = static_cast<int>(ValoriHost::numeroIniziale(fonti.origine(origine, 7)));
+        origine = testoColonna(valoreArticolo(riga, fonti, 9, e));
+    const int lavorazione =
+        static_cast<int>(ValoriHost::numeroIniziale(letto(fonti.origine(origine, 6), e)));
+    const int biologico =
+        static_cast<int>(ValoriHost::numeroIniziale(letto(fonti.origine(origine, 7), e)));
     QString testo;
     switch (lavorazione) {
     case 0:
@@ -270,13 +282,12 @@ EsitoCatalogo Select_da_MOVMAGR(const Riga& riga, const ParametriMvv& mvv, Fonti
         break;
     case 71:
         if (!riga.nullo(CRig::Cod_Art))
-            v.valore = ValoriHost::taglia(
-                testoColonna(fonti.articolo(testoColonna(riga[CRig::Cod_Art]), 8).valore));
+            v.valore = ValoriHost::taglia(testoColonna(valoreArticolo(riga, fonti, 8, e)));
         break;
     case 72:
         v.tipo = 2;
         if (!riga.nullo(CRig::Cod_Art))
-            v.valore = testoColonna(fonti.articolo(testoColonna(riga[CRig::Cod_Art]), 6).valore);
+            v.valore = testoColonna(valoreArticolo(riga, fonti, 6, e));
         break;
     case 78:
     case 79:
@@ -325,7 +336,7 @@ EsitoCatalogo Select_da_FRANGITURA(const Riga& riga, FontiRiga& fonti, int codic
         break;
     }
     case 180:
-        v.valore = tipoOlio(riga, fonti);
+        v.valore = tipoOlio(riga, fonti, e);
         break;
     case 181:
         v.valore = pezzo(PezzoFr::Olio);

@@ -6,13 +6,17 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
 #include "prints/templates/engine/EsecuzioniModelli.h"
 #include "prints/templates/readers/LettureFrmZqQXSTDO.h"
 #include "prints/templates/windows/LogicaFrmZqQXSTDO.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace StampeDocumenti {
 
@@ -22,21 +26,27 @@ void avvisoCmdOK(ContestoEsecuzione& c, const QString& testo) {
     c.suite.dialoghi.messaggio(testo, c.selezioni.titolo, Dialoghi::Icona::Informazione);
 }
 
-// The checks of the family: the control that takes the focus when one fails.
-QString controllaSelezioniCmdOK(ContestoEsecuzione& c) {
+// What stops "&Ok" at the checks of the family: the control that takes the focus ("" none)
+// and the message; before it, the failure of the document's read, unreported.
+struct ControlloCmdOK {
+    QString fuoco;
+    QString messaggio;
+    std::optional<Fallimento> fallimento;
+};
+
+ControlloCmdOK controllaSelezioniCmdOK(ContestoEsecuzione& c) {
     const SelezioniDocumenti& s = c.selezioni;
     StatoFrmZqQXSTDO& stato = c.stato;
-    if (stato.Tipo_Lavoro == kFamigliaAnagrafiche && s.Codice.isEmpty()) {
-        avvisoCmdOK(c, QStringLiteral("Occorre selezionare il Codice della anagrafica da "
-                                      "trattare"));
-        return QStringLiteral("Codice");
-    }
+    if (stato.Tipo_Lavoro == kFamigliaAnagrafiche && s.Codice.isEmpty())
+        return {QStringLiteral("Codice"),
+                QStringLiteral("Occorre selezionare il Codice della anagrafica da trattare"),
+                std::nullopt};
     if (stato.Tipo_Lavoro != kFamigliaMovimenti)
         return {};
-    if (s.Stampa_Sel.trimmed().isEmpty()) {
-        avvisoCmdOK(c, QStringLiteral("Occorre selezionare un modulo di stampa valido"));
-        return QStringLiteral("Stampa_Sel");
-    }
+    if (s.Stampa_Sel.trimmed().isEmpty())
+        return {QStringLiteral("Stampa_Sel"),
+                QStringLiteral("Occorre selezionare un modulo di stampa valido"), std::nullopt};
+    std::optional<Fallimento> fallimento;
     if (stato.Prg_Movimento_Doc == 0) {
         if (!s.Num_Doc.isEmpty()) {
             const DocumentoCercato documento{s.Attivita,      s.Anno_Sel,
@@ -44,15 +54,15 @@ QString controllaSelezioniCmdOK(ContestoEsecuzione& c) {
                                              s.Num_Doc,       s.Alfa_Doc};
             const auto testata = Leggi_MG_MOVMAGT(c.host, 0, documento, 0);
             if (testata.errore())
-                ValoriHost::riporta(c.host, testata.fallimento);
+                fallimento = testata.fallimento;
             if (testata.trovato())
                 stato.Prg_Movimento_Doc =
                     testata.valore.value(QStringLiteral("prg_movimento")).toInt();
         }
-        if (stato.Prg_Movimento_Doc == 0) {
-            avvisoCmdOK(c, QStringLiteral("Occorre selezionare il documento da trattare"));
-            return QStringLiteral("Num_Doc");
-        }
+        if (stato.Prg_Movimento_Doc == 0)
+            return {QStringLiteral("Num_Doc"),
+                    QStringLiteral("Occorre selezionare il documento da trattare"),
+                    std::move(fallimento)};
     }
     stato.CodDepSel = s.Deposito_Sel.left(3);
     return {};
@@ -98,13 +108,20 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
     stato.Nome_File_Dispositivo.clear();
     stato.Collo_Alternato = 0;
     stato.Num_Campo_Input = 0;
-    esito.fuoco = controllaSelezioniCmdOK(c);
+    const ControlloCmdOK controllo = controllaSelezioniCmdOK(c);
+    if (controllo.fallimento)
+        ValoriHost::riporta(c.host, *controllo.fallimento);
+    if (!controllo.messaggio.isEmpty())
+        avvisoCmdOK(c, controllo.messaggio);
+    esito.fuoco = controllo.fuoco;
     if (!esito.fuoco.isEmpty())
         return esito;
 
     ContestoSuite suite = contestoSuite(c.host);
     const LetturaDefinizioneStampa lettura =
         leggiDefinizioneStampa(suite, stato.Tipo_Lavoro, s.Stampa_Sel);
+    if (lettura.errore())
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
         esito.tipoImpostato = Attiva_Stampa_Scelta(stato, lettura.definizione);
 
@@ -126,8 +143,8 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
     const CursoreAttesa attesa;
     stato.PrRiga = 0;
     stato.Numero_Righe_Pagina = 0;
-    const qint16 salta = esecuzione(c);
-    if (salta != Salta::Fermata && stato.PrRiga == 0 && !s.Sel_Su_Cod_Art.startsWith(u'@')) {
+    const EsitoEsecuzione eseguita = esecuzione(c);
+    if (!eseguita.fermata() && stato.PrRiga == 0 && !s.Sel_Su_Cod_Art.startsWith(u'@')) {
         QApplication::beep();
         avvisoCmdOK(c, QStringLiteral("Non ci sono scritture che soddisfanno le selezioni "
                                       "impostate"));

@@ -6,7 +6,7 @@
 //
 // A run of a family (the merge engine provides them):
 //
-//   qint16 Esamina_MG_ARTBASE(ContestoEsecuzione& c); // Salta::Fatta, or Salta::Fermata
+//   EsitoEsecuzione Esamina_MG_ARTBASE(ContestoEsecuzione& c); // Salta::Fatta, or Fermata
 //   EsecuzioniDocumenti esecuzioni{.articoli = Esamina_MG_ARTBASE, ...};
 
 #include "hostdb/ContestoHost.h"
@@ -66,6 +66,16 @@ inline constexpr qint16 MovimentoNonLetto = 1; // the movement or its rows could
 inline constexpr qint16 Fermata = 2;           // the merge stopped the run
 } // namespace Salta
 
+// What a run of a family hands back once it has shown its messages: how it ended, one of
+// Salta. Past a run the merge did not stop, "&Ok" goes on to the empty-run message.
+struct EsitoEsecuzione {
+    qint16 salta = Salta::Fatta;
+
+    EsitoEsecuzione(qint16 s = Salta::Fatta) : salta(s) {} // a Salta reads as the result
+    operator qint16() const { return salta; }
+    bool fermata() const { return salta == Salta::Fermata; }
+};
+
 // What a run works with, for its whole length.
 struct ContestoEsecuzione {
     StatoSuite& suite;
@@ -80,8 +90,8 @@ struct ContestoEsecuzione {
     QWidget* padre = nullptr;
 };
 
-// A run of one family; its result is one of Salta.
-using EsecuzioneDocumenti = std::function<qint16(ContestoEsecuzione& c)>;
+// A run of one family.
+using EsecuzioneDocumenti = std::function<EsitoEsecuzione(ContestoEsecuzione& c)>;
 
 // The runs of the three families; an empty one: the family cannot print yet.
 struct EsecuzioniDocumenti {

@@ -175,10 +175,10 @@ private:
     QWidget* padre_;
 };
 
-using RunModello = qint16 (*)(AmbienteModello&, const SelezioniModello&);
+using RunModello = EsitoEsecuzione (*)(AmbienteModello&, const SelezioniModello&);
 
 // One run of the window: its merge context in, the run state back out.
-qint16 eseguiDallaFinestraRun(ContestoEsecuzione& c, RunModello esecuzione) {
+EsitoEsecuzione eseguiDallaFinestraRun(ContestoEsecuzione& c, RunModello esecuzione) {
     StatoFrmZqQXSTDO& st = c.stato;
     SelezioniDocumenti& s = c.selezioni;
     ContestoFusione f;
@@ -232,7 +232,7 @@ qint16 eseguiDallaFinestraRun(ContestoEsecuzione& c, RunModello esecuzione) {
     selezioni.Codice = s.Codice;
     selezioni.St_a_Scelta = s.St_a_Scelta;
     selezioni.prgMovimento = QString::number(st.Prg_Movimento_Doc);
-    const qint16 salta = esecuzione(run, selezioni);
+    const EsitoEsecuzione esito = esecuzione(run, selezioni);
 
     st.PrRiga = f.PrRiga;
     st.Righe_Selezionate = f.Righe_Selezionate;
@@ -248,20 +248,20 @@ qint16 eseguiDallaFinestraRun(ContestoEsecuzione& c, RunModello esecuzione) {
     s.Collo_Ini = f.Collo_Ini;
     s.Input_Var_Lib = f.Input_Var_Lib;
     s.Sel_Su_Cod_Art = f.Sel_Su_Cod_Art;
-    return salta;
+    return esito;
 }
 
 } // namespace
 
-qint16 Esamina_MG_ARTBASE(ContestoEsecuzione& c) {
+EsitoEsecuzione Esamina_MG_ARTBASE(ContestoEsecuzione& c) {
     return eseguiDallaFinestraRun(c, &Esamina_MG_ARTBASE);
 }
 
-qint16 Esamina_CA_ANAGRAFICHE(ContestoEsecuzione& c) {
+EsitoEsecuzione Esamina_CA_ANAGRAFICHE(ContestoEsecuzione& c) {
     return eseguiDallaFinestraRun(c, &Esamina_CA_ANAGRAFICHE);
 }
 
-qint16 Esamina_MG_MOVMAGR(ContestoEsecuzione& c) {
+EsitoEsecuzione Esamina_MG_MOVMAGR(ContestoEsecuzione& c) {
     return eseguiDallaFinestraRun(c, &Esamina_MG_MOVMAGR);
 }
 
@@ -296,7 +296,7 @@ qint16 Filtra_Articoli(const Articolo& articolo, const QString& Sel_Su_Cod_Art,
     return *proprio != 0 && *proprio != *scelto ? 1 : 0;
 }
 
-qint16 Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& s) {
+EsitoEsecuzione Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& s) {
     AmbienteFusione& a = run.fusione;
     ContestoFusione& c = a.contesto;
     if (c.inputLibero()) {
@@ -330,19 +330,19 @@ qint16 Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& s) {
         }
         run.risolutore.impostaArticolo(articolo);
         salta = documentoArticoloRun(run, codice, descrizione);
-        if (salta == 2)
+        if (salta == Salta::Fermata)
             break;
     }
     run.risolutore.impostaArticolo(std::nullopt);
     return salta;
 }
 
-qint16 Esamina_CA_ANAGRAFICHE(AmbienteModello& run, const SelezioniModello& s) {
+EsitoEsecuzione Esamina_CA_ANAGRAFICHE(AmbienteModello& run, const SelezioniModello& s) {
     const auto letta = LettureModelli::leggiAnagrafica(run.cache, s.Codice);
     if (letta.errore())
         ValoriHost::riporta(run.cache.contesto(), letta.fallimento);
     if (!letta.trovato())
-        return 0;
+        return Salta::Fatta;
     namespace ColAnagraficaRun = ModelliDocumento::ColAnagrafica;
     ContestoFusione& c = run.fusione.contesto;
     ++c.PrRiga;
@@ -359,7 +359,7 @@ qint16 Esamina_CA_ANAGRAFICHE(AmbienteModello& run, const SelezioniModello& s) {
     return salta;
 }
 
-qint16 Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& s) {
+EsitoEsecuzione Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& s) {
     AmbienteFusione& a = run.fusione;
     ContestoFusione& c = a.contesto;
     qint16 salta = 0;
@@ -367,7 +367,7 @@ qint16 Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& s) {
     Ricerca_Car_Spec_Su_File(a.dialoghi, salta, kMarcaBlocco, c.Path_File_Img, c.nomeModello,
                              blocco);
     if (salta != 0)
-        return 0;
+        return Salta::Fatta;
 
     QList<Fallimento> perse;
     const auto testata = LettureModelli::leggiTestata(run.cache, s.prgMovimento, perse);
@@ -377,7 +377,7 @@ qint16 Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& s) {
     for (const Fallimento& f : perse)
         ValoriHost::riporta(run.cache.contesto(), f);
     if (!testata.trovato())
-        return 1;
+        return Salta::MovimentoNonLetto;
     run.risolutore.impostaTestata(testata.valore);
     const auto lette = righeRun(run, testata.valore.prgMovimento());
     if (lette.errore())
@@ -428,7 +428,7 @@ qint16 Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& s) {
                 ? causale
                 : cliente + u'_' + testoRun(r.riga[ColRigaRun::num_riga]) + u'_' + codiceRiga;
         Doc_No_Par_999(a, salta, riferimento, descrizione);
-        if (salta == 2)
+        if (salta == Salta::Fermata)
             break;
     }
     run.risolutore.impostaRiga(std::nullopt);

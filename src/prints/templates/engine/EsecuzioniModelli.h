@@ -2,8 +2,9 @@
 
 // The document runs of the template prints: the selected articles, one party or the rows of
 // one stock document, each merged into the chosen template through the template output. A
-// run reads its records as values, makes them current in the field resolver and hands back
-// Salta: 0 done, 1 the movement head was not read, 2 the template output stopped the run.
+// run reads its records as values, makes them current in the field resolver, shows at once
+// what it could not read (the merge goes on without it) and hands back how it ended (Salta:
+// 0 done, 1 the movement head was not read, 2 the template output stopped the run).
 
 #include "prints/templates/engine/ContestoFusione.h"
 #include "prints/templates/engine/EsecuzioneDocumenti.h"
@@ -51,15 +52,15 @@ inline const QString kTitoloStampaPilotata = QStringLiteral("Stampa Pilotata");
 qint16 Filtra_Articoli(const ModelliDocumento::Articolo& articolo, const QString& Sel_Su_Cod_Art,
                        const SelezioniModello& selezioni, Dialoghi& dialoghi);
 
-qint16 Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& selezioni);
-qint16 Esamina_CA_ANAGRAFICHE(AmbienteModello& run, const SelezioniModello& selezioni);
-qint16 Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& selezioni);
+EsitoEsecuzione Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello& selezioni);
+EsitoEsecuzione Esamina_CA_ANAGRAFICHE(AmbienteModello& run, const SelezioniModello& selezioni);
+EsitoEsecuzione Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& selezioni);
 
 // The runs of the print window: one merge context, field resolver and set of reads per run,
 // made from the window's state and selections; the run state and the fields a run writes
 // (Collo_Ini, Input_Var_Lib) go back to the window.
-qint16 Esamina_MG_ARTBASE(ContestoEsecuzione& c);
-qint16 Esamina_CA_ANAGRAFICHE(ContestoEsecuzione& c);
-qint16 Esamina_MG_MOVMAGR(ContestoEsecuzione& c);
+EsitoEsecuzione Esamina_MG_ARTBASE(ContestoEsecuzione& c);
+EsitoEsecuzione Esamina_CA_ANAGRAFICHE(ContestoEsecuzione& c);
+EsitoEsecuzione Esamina_MG_MOVMAGR(ContestoEsecuzione& c);
 
 } // namespace StampeDocumenti

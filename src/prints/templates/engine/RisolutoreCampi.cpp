@@ -8,6 +8,7 @@
 #include "prints/templates/readers/LettureModelli.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 
 namespace ModelliDocumento {
 
@@ -200,34 +201,38 @@ ValoreCampo RisolutoreCampi::vettore(int codice) {
 
 ValoreCampo RisolutoreCampi::segnalato(const EsitoCatalogo& esito, int codice,
                                        const QString& routine) {
+    for (const Fallimento& fallimento : esito.fallimenti)
+        ValoriHost::riporta(cache_.contesto(), fallimento);
     if (esito.errore)
         cache_.contesto().dialoghi.critico(testoErroreCampo(codice, routine, *esito.errore));
     return esito.valore;
 }
 
 Lettura<QVariant> RisolutoreCampi::articolo(const QString& codiceArticolo, qint16 selettore) {
-    const auto articolo2 = cache_.Leggi_MG_ArtBase(codiceArticolo, selettore);
-    if (articolo2.errore())
-        ValoriHost::riporta(cache_.contesto(), articolo2.fallimento);
-    return articolo2;
+    return cache_.Leggi_MG_ArtBase(codiceArticolo, selettore);
 }
 
-QString RisolutoreCampi::origine(const QString& codiceOrigine, qint16 selettore) {
+// An origin that cannot be read gives its failure once and "" for the rest of the run.
+Lettura<QString> RisolutoreCampi::origine(const QString& codiceOrigine, qint16 selettore) {
     const QString chiave = QString::number(selettore) + u'|' + codiceOrigine;
     const auto trovata = origini_.constFind(chiave);
     if (trovata != origini_.cend())
-        return *trovata;
+        return {Esito::kTrovato, *trovata};
     ContestoSuite suite = contestoSuite(cache_.contesto());
     QString valore;
-    Leggi_XX_TAB_ORIGINE(suite, codiceOrigine, selettore, valore);
+    const auto letta = Leggi_XX_TAB_ORIGINE(suite, codiceOrigine, selettore, valore);
     origini_.insert(chiave, valore);
-    return valore;
+    if (letta.errore())
+        return letta.fallitaCome<QString>(valore);
+    return {letta.esito, valore};
 }
 
 QString RisolutoreCampi::densitaOlio() {
     if (!densita_) {
         ContestoSuite suite = contestoSuite(cache_.contesto());
         const LetturaParametriOlio letta = leggiParametriOlio(suite);
+        if (letta.esito == Esito::kErroreDb)
+            TestiSuite::riporta(suite, letta.fallimento);
         densita_ =
             letta.esito == Esito::kTrovato ? letta.parametri.densita : kDensitaOlioPredefinita;
     }

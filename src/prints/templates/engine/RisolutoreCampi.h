@@ -44,7 +44,7 @@ public:
 
 private:
     Lettura<QVariant> articolo(const QString& codiceArticolo, qint16 selettore) override;
-    QString origine(const QString& codiceOrigine, qint16 selettore) override;
+    Lettura<QString> origine(const QString& codiceOrigine, qint16 selettore) override;
     QString densitaOlio() override;
 
     std::optional<ValoreCampo> campoDocumento(int codice);
@@ -55,7 +55,8 @@ private:
     ValoreCampo anagraficaDi(const QString& codiceAnagrafica, int codice);
     ValoreCampo sede(int codice);
     ValoreCampo vettore(int codice);
-    // A catalogue's value; its error shown as the field error report.
+    // A catalogue's value; the failures of its reads shown first, then its error as the field
+    // error report.
     ValoreCampo segnalato(const EsitoCatalogo& esito, int codice, const QString& routine);
 
     CacheLetture& cache_;

@@ -15,6 +15,7 @@
 #include "prints/templates/windows/LogicaFrmZqQXSTDO.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -431,6 +432,8 @@ void FrmZqQXSTDO::leggiRecord008(bool dallAvvio) {
         mostraPar_Sta2();
         lettura = leggiParametriStampaDocumenti(suite);
     }
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     record008Esiste_ = lettura.esito == Esito::kTrovato;
     record008_ = record008Esiste_ ? lettura.parametri : ParametriStampaDocumenti{};
     if (record008_.campo07.isEmpty() && !record008Esiste_)
@@ -590,6 +593,8 @@ void FrmZqQXSTDO::Attiva_Stampa_Scelta() {
     ContestoSuite suite = contestoSuite(host());
     const LetturaDefinizioneStampa lettura =
         leggiDefinizioneStampa(suite, stato_.Tipo_Lavoro, stampaSel_->currentText());
+    if (lettura.errore())
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
     if (StampeDocumenti::Attiva_Stampa_Scelta(stato_, lettura.definizione))

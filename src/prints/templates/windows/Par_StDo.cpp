@@ -8,6 +8,7 @@
 #include "platform/Percorsi.h"
 #include "prints/templates/windows/DefinizioniDocumenti.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,6 +141,8 @@ void Par_StDo::Form_Load() {
     if (!Filtro_Lista_.isEmpty()) {
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         const auto lettura = leggiDefinizioneStampa(suite, famiglia(), Filtro_Lista_);
+        if (lettura.errore())
+            TestiSuite::riporta(suite, lettura.fallimento);
         if (lettura.esito == Esito::kTrovato) {
             intestaStampa_->setText(lettura.definizione.des_sta.trimmed());
             c999_->setText(lettura.definizione.riga_campi);
@@ -294,8 +297,10 @@ void Par_StDo::Cmd_Salva_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto guardia = regole_.guardia();
     const auto esistente = leggiDefinizioneStampa(suite, famiglia(), descrizione);
-    if (esistente.esito == Esito::kErroreDb)
+    if (esistente.errore()) {
+        TestiSuite::riporta(suite, esistente.fallimento);
         return;
+    }
     if (esistente.esito == Esito::kTrovato) {
         QApplication::beep();
         if (!suite_.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + descrizione +
@@ -329,8 +334,10 @@ void Par_StDo::Elimina_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto guardia = regole_.guardia();
     const auto esistente = leggiDefinizioneStampa(suite, famiglia(), descrizione);
-    if (esistente.esito == Esito::kErroreDb)
+    if (esistente.errore()) {
+        TestiSuite::riporta(suite, esistente.fallimento);
         return;
+    }
     if (esistente.esito == Esito::kNonTrovato) {
         suite_.dialoghi.informazione(QStringLiteral("La stampa indicata non esiste."),
                                      windowTitle());

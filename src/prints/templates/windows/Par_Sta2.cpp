@@ -8,6 +8,7 @@
 #include "prints/templates/windows/DefinizioniDocumenti.h"
 #include "suitedb/CampiParametri.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -212,6 +213,8 @@ void Par_Sta2::Form_Load() {
             suite_.dialoghi.erroreSub(kRoutineRecordVuoto, errore);
         lettura = leggiParametriStampaDocumenti(suite);
     }
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     Rec_008_Esiste_ = lettura.esito == Esito::kTrovato;
     letti_ = lettura.parametri;
 
@@ -292,6 +295,8 @@ void Par_Sta2::Par_Default_Click() {
     DefinizioniDocumenti::Leggi_Par_Stampa(suite, famiglia(), windowTitle());
     // The record as stored: what the window changed in memory since opening is dropped.
     const auto lettura = leggiParametriStampaDocumenti(suite);
+    if (lettura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato) {
         letti_ = lettura.parametri;
         if (letti_.campo07.isEmpty())

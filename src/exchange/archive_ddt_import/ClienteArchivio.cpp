@@ -1,6 +1,6 @@
-#include "hostdocs/ClienteArchivio.h"
+#include "exchange/archive_ddt_import/ClienteArchivio.h"
 
-#include "hostdocs/ArchivioTalzo.h"
+#include "exchange/archive_ddt_import/ArchivioTalzo.h"
 
 LetturaClienteArchivio leggiClienteArchivio(const QString& percorso, qint32 numeroCliente) {
     LetturaClienteArchivio r;

@@ -1,4 +1,4 @@
-#include "hostdocs/ArchivioTalzo.h"
+#include "exchange/archive_ddt_import/ArchivioTalzo.h"
 
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostdocs/ClienteArchivio.h"
+#include "exchange/archive_ddt_import/ClienteArchivio.h"
 #include "platform/ErroreFile.h"
 
 #include <QByteArray>

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The check of readers and writers that report refuses a reader that reports a database failure
+# and hands back a value (in every form of result), a writer that writes, reports and returns a
+# flag, and a writer returning its failure that also reports; it accepts a reader that returns
+# its failure, a window's member (a class deriving from a widget, directly or through another
+# class) and a run that returns nothing.
+set -uo pipefail
+CONTROLLO="$1"
+cartella=$(mktemp -d)
+trap 'rm -rf "$cartella"' EXIT
+
+prova() { # prova <expected exit> <code of one .cpp file> [<code of one .h file>]
+    rm -rf "$cartella/src"
+    mkdir -p "$cartella/src/area"
+    printf '%s\n' "$2" >"$cartella/src/area/Prova.cpp"
+    printf '%s\n' "${3:-}" >"$cartella/src/area/Prova.h"
+    local uscita esito
+    uscita=$(python3 "$CONTROLLO" "$cartella/src" 2>&1)
+    esito=$?
+    if [ "$esito" -ne "$1" ]; then
+        echo "exit $esito, expected $1, for: $2"
+        echo "$uscita"
+        return 1
+    fi
+    # A refusal names the planted file, so a failing check is not taken for one.
+    if [ "$esito" -ne 0 ] && ! grep -q "^src/area/Prova.cpp:" <<<"$uscita"; then
+        echo "refused without naming the file: $uscita"
+        return 1
+    fi
+}
+
+falliti=0
+prova 1 'Lettura<QString> leggi(const ContestoHost& c) {
+    const auto r = c.azienda.scalare(QStringLiteral("SELECT a FROM T"));
+    if (!r.ok())
+        return erroreLettura<QString>(c, QStringLiteral("leggi"), r.errore);
+    return {};
+}' || falliti=1
+prova 1 'qint16 Leggi_X(const ContestoHost& c, QString& valore) {
+    ValoriHost::riporta(c, QStringLiteral("Leggi_X"), DbError{});
+    return Esito::kErroreDb;
+}' || falliti=1
+prova 1 'std::optional<QStringList> righe(ContestoSuite& c) {
+    TestiSuite::riporta(c, QStringLiteral("righe"), DbError{});
+    return std::nullopt;
+}' || falliti=1
+prova 1 'bool scrivi(Db& db) {
+    const auto r = db.esegui(QStringLiteral("UPDATE T SET a = 1"));
+    if (!r.ok())
+        dialoghi.critico(QStringLiteral("no"));
+    return r.ok();
+}' || falliti=1
+prova 1 'DbError INSERT_X(const ContestoHost& c) {
+    ValoriHost::riporta(c, QStringLiteral("Leggi_Y"), DbError{});
+    return {};
+}' || falliti=1
+prova 0 'Lettura<QString> leggi(const ContestoHost& c) {
+    const auto r = c.azienda.scalare(QStringLiteral("SELECT a FROM T"));
+    if (!r.ok())
+        return Lettura<QString>::fallita(QStringLiteral("leggi"), r.errore);
+    return {};
+}' || falliti=1
+prova 0 'bool Finestra::carica() {
+    ValoriHost::riporta(contesto_, QStringLiteral("Leggi_X"), DbError{});
+    return false;
+}' 'class Base : public QDialog {};
+class Finestra final : public Base {};' || falliti=1
+prova 0 'void esegui(const ContestoHost& c) {
+    const auto l = leggi(c);
+    if (l.errore())
+        ValoriHost::riporta(c, l.fallimento);
+}' || falliti=1
+exit $falliti

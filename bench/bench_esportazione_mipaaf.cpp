@@ -189,7 +189,7 @@ void registro(benchmark::State& state, bool conEsportazione) {
         esportazione.usaRegistro([&righeLog](const QString&) { ++righeLog; });
         if (conEsportazione &&
             (!esportazione.preparaFile(c.dialoghi(), QStringLiteral("Registro")) ||
-             !esportazione.esportaElenchi({QStringLiteral("IT001")}, esecuzione.Lista_Articoli))) {
+             esportazione.esportaElenchi({QStringLiteral("IT001")}, esecuzione.Lista_Articoli))) {
             state.SkipWithError("export files");
             break;
         }

@@ -49,18 +49,22 @@ void impostaSettore(StatoQ_G_PROD& stato, const QString& tipoLavoro) {
     stato.Codici_Vasi_Uguali = kCodiciVasiUguali;
 }
 
-ParametriOlio leggiRecordOlio(ContestoSuite& suite, ParametriCondivisi& condivisi,
-                              StatoQ_G_PROD& stato) {
+Lettura<ParametriOlio> leggiRecordOlio(ContestoSuite& suite, ParametriCondivisi& condivisi,
+                                       StatoQ_G_PROD& stato) {
     VettoreParametri vettore{};
     QString densita = condivisi.Densita_Olio;
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, vettore, densita);
-    if (esito == Esito::kNonTrovato)
-        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordOlio));
-    if (esito != Esito::kErroreDb)
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, vettore, densita);
+    const DbError creato = letto.esito == Esito::kNonTrovato
+                               ? Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordOlio)
+                               : DbError{};
+    if (!letto.errore())
         condivisi.Densita_Olio = densita;
     stato.Record_Olio = vettore;
-    return esito == Esito::kTrovato ? ParametriOlio::decodifica(vettore) : ParametriOlio{};
+    if (letto.errore())
+        return letto.fallitaCome<ParametriOlio>();
+    if (creato)
+        return Lettura<ParametriOlio>::fallita(kRoutineCreaRecVuoto, creato);
+    return {letto.esito, letto.trovato() ? ParametriOlio::decodifica(vettore) : ParametriOlio{}};
 }
 
 void applicaParametriOlio(StatoQ_G_PROD& stato, const ParametriOlio& olio) {
@@ -116,12 +120,13 @@ ImpresaOlio leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato) {
     return impresa;
 }
 
-qint16 leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato) {
+Lettura<bool> leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato) {
     VettoreParametri vettore{};
     QString densita;
-    const qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, stato.Cod_Rec_Corrente, vettore, densita);
+    const Lettura<bool> letto =
+        Leggi_XX_PAR_REGLUTEM(suite, stato.Cod_Rec_Corrente, vettore, densita);
     stato.Record_Operazioni = vettore;
-    return esito;
+    return letto;
 }
 
 void leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato) {

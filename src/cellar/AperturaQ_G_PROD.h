@@ -40,9 +40,10 @@ const QStringList& tipiImpresa();
 void impostaSettore(StatoQ_G_PROD& stato, const QString& tipoLavoro);
 
 // Record "009" into the window's array, inserted empty when missing; the run's oil density
-// takes the record's. The decoded record.
-ParametriOlio leggiRecordOlio(ContestoSuite& suite, ParametriCondivisi& condivisi,
-                              StatoQ_G_PROD& stato);
+// takes the record's. The decoded record, or the failure of the read or of the insert for the
+// caller to report.
+Lettura<ParametriOlio> leggiRecordOlio(ContestoSuite& suite, ParametriCondivisi& condivisi,
+                                       StatoQ_G_PROD& stato);
 
 // The oil values of record "009": excluded upload types, goods groups, last collars, flags.
 void applicaParametriOlio(StatoQ_G_PROD& stato, const ParametriOlio& olio);
@@ -60,8 +61,9 @@ ImpresaOlio impresaOlio(const ParametriExportOlio& export012);
 // Reads "012" into the window's array (missing: empty values) and sets Tipo_Impresa.
 ImpresaOlio leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato);
 
-// Wine record "011" (or the oil "010") read into the window's array: esito 0 found, 1 missing.
-qint16 leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato);
+// Wine record "011" (or the oil "010") read into the window's array: esito 0 found, 1 missing,
+// kErroreDb with the failure for the caller to report.
+Lettura<bool> leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato);
 
 // Export record "031" read into the window's array; its goods group and subgroups go into
 // Gruppi_Merce (missing: empty).

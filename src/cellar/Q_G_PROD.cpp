@@ -73,7 +73,10 @@ void Q_G_PROD::Form_Load() {
     c_.DT[3]->setText(esercizio.DT_3);
 
     ContestoSuite s = suite();
-    const ParametriOlio olio = leggiRecordOlio(s, contesto_.parametriCondivisi(), stato_);
+    const Lettura<ParametriOlio> letto = leggiRecordOlio(s, contesto_.parametriCondivisi(), stato_);
+    if (letto.errore())
+        TestiSuite::riporta(s, letto.fallimento);
+    const ParametriOlio& olio = letto.valore;
     if (!stato_.vino()) {
         applicaParametriOlio(stato_, olio);
         const auto unita = unitaContenitoriOlio(stato_.Vis_in_Kg, stato_.Vis_Lot_su_Cap);
@@ -86,7 +89,7 @@ void Q_G_PROD::Form_Load() {
         c_.Frm_Car_Var->setTitle(impresa.Frm_Car_Var);
         Intesta_Campi_Liberi_Olio(contesto_.stato());
         ContestoSuite s010 = suite();
-        if (leggiRecordOperazioni(s010, stato_) == Esito::kNonTrovato)
+        if (leggiOperazioni() == Esito::kNonTrovato)
             TestiSuite::riuscito(
                 s010, kRoutineCreaRecVuoto,
                 Crea_Rec_Vuoto_Su_XX_Par_RegLutem(s010.azienda, stato_.Cod_Rec_Corrente));
@@ -156,15 +159,21 @@ void Q_G_PROD::impostaSettoreControlli() {
         w->setVisible(false);
 }
 
-bool Q_G_PROD::leggiParametriVino() {
+qint16 Q_G_PROD::leggiOperazioni() {
     ContestoSuite s = suite();
-    if (leggiRecordOperazioni(s, stato_) == Esito::kTrovato)
+    const Lettura<bool> letto = leggiRecordOperazioni(s, stato_);
+    if (letto.errore())
+        TestiSuite::riporta(s, letto.fallimento);
+    return letto.esito;
+}
+
+bool Q_G_PROD::leggiParametriVino() {
+    if (leggiOperazioni() == Esito::kTrovato)
         return true;
     // The parameters window inserts the record when it opens and saves it when it closes.
     if (contesto_.finestre().registrata(kFinestraParRegPro)) {
         Carica_Parametri();
-        ContestoSuite di_nuovo = suite();
-        if (leggiRecordOperazioni(di_nuovo, stato_) == Esito::kTrovato)
+        if (leggiOperazioni() == Esito::kTrovato)
             return true;
     }
     chiudiPerErrore(kParametriMancantiVino);
@@ -179,8 +188,7 @@ bool Q_G_PROD::Carica_Parametri() {
         Apertura apertura;
         apertura.Tipo_Lavoro = stato_.settore;
         contesto_.finestre().apriModale(kFinestraParRegPro, apertura, this);
-        ContestoSuite s = suite();
-        leggiRecordOperazioni(s, stato_);
+        leggiOperazioni();
     }
     Carica_Lista_Parametri();
     return aperta_;

@@ -120,6 +120,8 @@ private:
 
     ContestoHost host() const { return contestoHost(contesto_); }
     ContestoSuite suite() const { return contestoSuite(host()); }
+    // The operations record read into the state, a failure shown at once: its Esito.
+    qint16 leggiOperazioni();
 
     ContestoFinestra contesto_;
     StatoQ_G_PROD stato_;

@@ -143,3 +143,18 @@ Lettura<QString> Leggi_PZ_PREZZIBASE(const ContestoHost& contesto, const QString
     }
     return r;
 }
+
+Lettura<QList<DepositoMagazzino>> depositiDiMagazzino(const ContestoHost& contesto) {
+    QList<DepositoMagazzino> depositi;
+    const DbError errore = contesto.azienda.scorriQuery(
+        QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI WHERE ind_tipodep = 0 "
+                       "ORDER BY cod_dep"),
+        {}, [&depositi](const RigaCorrente& riga) {
+            depositi.append({Db::testo(riga.value(0)), Db::testo(riga.value(1))});
+            return true;
+        });
+    if (errore)
+        return Lettura<QList<DepositoMagazzino>>::fallita(QStringLiteral("Leggi_Lista_MG_DEPOSITI"),
+                                                          errore, std::move(depositi));
+    return {Esito::kTrovato, std::move(depositi)};
+}

@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 
@@ -32,6 +33,15 @@ bool depositoAmmesso(const QSqlRecord& riga);
 // the column is Null and for an unknown selector.
 Lettura<QString> Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
                                    const QString& codiceDeposito, QString valore = QString());
+
+// A warehouse depot (MG_DEPOSITI of kind 0) as the depot lists show it.
+struct DepositoMagazzino {
+    QString codice;
+    QString descrizione;
+};
+// The depots of kind 0 by code; a failure comes back under "Leggi_Lista_MG_DEPOSITI" with the
+// depots read before it.
+Lettura<QList<DepositoMagazzino>> depositiDiMagazzino(const ContestoHost& contesto);
 
 // The base price of an article in a price list and depot (PZ_PREZZIBASE, prg_listino 1):
 // 0 price ("0" when Null), 1 and 2 discounts, 3 price list code. No row: Esito 1 and "0" for

@@ -8,6 +8,7 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdocs/CorniceImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
@@ -353,17 +354,12 @@ void CorniceExport::carica(const ContestoHost& host, bool varia) {
 
 void CorniceExport::Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
     depositoSel_->clear();
-    const DbError e = host.azienda.scorriQuery(
-        QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI WHERE ind_tipodep = 0 "
-                       "ORDER BY cod_dep"),
-        {}, [this](const RigaCorrente& q) {
-            depositoSel_->addItem(Db::testo(q.value(0)) + QStringLiteral(" - ") +
-                                  Db::testo(q.value(1)));
-            return true;
-        });
-    if (!e.ok()) {
+    const auto depositi = depositiDiMagazzino(host);
+    for (const DepositoMagazzino& d : depositi.valore)
+        depositoSel_->addItem(d.codice + QStringLiteral(" - ") + d.descrizione);
+    if (depositi.errore()) {
         const auto guardia = regole_.guardia();
-        host.dialoghi.erroreSub(QStringLiteral("Leggi_Lista_MG_DEPOSITI"), e);
+        depositi.fallimento.riporta(host.dialoghi);
     }
     if (depositoSel_->count() > 0)
         depositoSel_->setCurrentIndex(0);

@@ -285,8 +285,8 @@ bool scriviPiedeInteressi(const ContestoHost& contesto, const DocumentoDaGenerar
 }
 
 // The last calculation date of record "016" moves forward to dataCalcolo, that field alone,
-// read and written under the record's lock. Gives the failure, unreported; false alone after
-// a failure the reader of the record showed.
+// read and written under the record's lock. Gives the failure of the lock, the read (under
+// kRoutineLeggiRegLutem) or the write, unreported.
 Lettura<bool> aggiornaUltimoCalcoloInteressi(const ContestoHost& contesto,
                                              const QString& dataCalcolo) {
     if (const DbError e =
@@ -295,13 +295,13 @@ Lettura<bool> aggiornaUltimoCalcoloInteressi(const ContestoHost& contesto,
     VettoreParametri vettore{};
     QString densita;
     auto suite = contestoSuite(contesto);
-    const qint16 letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
-    if (letto == Esito::kErroreDb)
-        return {Esito::kTrovato, false};
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
+    if (letto.errore())
+        return letto.fallitaCome<bool>(false);
     QString memorizzata = senzaBlanchi(vettore[8]);
     if (memorizzata == QStringLiteral("/  /"))
         memorizzata.clear();
-    if (letto != Esito::kTrovato || dataRovesciata(dataCalcolo) <= dataRovesciata(memorizzata))
+    if (!letto.trovato() || dataRovesciata(dataCalcolo) <= dataRovesciata(memorizzata))
         return {Esito::kTrovato, true};
     if (const DbError e =
             Scrive_Campo_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordInteressi, 9, dataCalcolo))
@@ -513,10 +513,14 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
             registrato = !fallimento;
         }
     }
-    // After the rollback, before the window's message.
+    // After the rollback, before the window's message; a failed read of record "016" stopped
+    // the posting before the head's reads are told.
+    const bool primaIlRecord = fallimento && fallimento->routine == kRoutineLeggiRegLutem;
+    if (primaIlRecord)
+        ValoriHost::riporta(contesto, *fallimento);
     for (const Fallimento& lettura : letture)
         ValoriHost::riporta(contesto, lettura);
-    if (fallimento)
+    if (fallimento && !primaIlRecord)
         ValoriHost::riporta(contesto, *fallimento);
     if (!registrato) {
         esito.messaggio =

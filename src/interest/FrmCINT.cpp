@@ -22,6 +22,7 @@
 #include "lookup/LineaLista.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -333,9 +334,11 @@ void FrmCINT::Carica_Parametri_di_Procedura() {
     VettoreParametri vettore{};
     QString densita;
     ContestoSuite suite = contestoSuite(host());
-    const qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
     campi_.parametri =
-        esito == Esito::kTrovato ? ParametriInteressi::decodifica(vettore) : ParametriInteressi{};
+        letto.trovato() ? ParametriInteressi::decodifica(vettore) : ParametriInteressi{};
     const auto& p = campi_.parametri;
     if (!p.valori[ParametriInteressi::kTipoDocProForma].isEmpty())
         proForma_->setVisible(true);

@@ -133,12 +133,17 @@ void Par_Int::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     VettoreParametri vettore{};
     QString densita;
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
-    if (esito == Esito::kNonTrovato &&
+    Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (letto.esito == Esito::kNonTrovato &&
         TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordInteressi)))
-        esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
-    recordPresente_ = esito == Esito::kTrovato;
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordInteressi))) {
+        letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
+    }
+    recordPresente_ = letto.trovato();
     letti_ = recordPresente_ ? ParametriInteressi::decodifica(vettore) : ParametriInteressi{};
     Carica_Parametri_di_Procedura();
 }

@@ -2,10 +2,12 @@
 
 #include "suitedb/RecordParametri.h"
 
-VettoreParametri vettoreDelRecord(Db& azienda, Dialoghi& dialoghi, const QString& codRec,
-                                  VettoreParametri vettore) {
+Lettura<VettoreParametri> vettoreDelRecord(Db& azienda, Dialoghi& dialoghi, const QString& codRec,
+                                           VettoreParametri vettore) {
     ContestoSuite contesto{azienda, dialoghi};
     QString densita = kDensitaOlioPredefinita;
-    Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
-    return vettore;
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
+    if (letto.errore())
+        return letto.fallitaCome<VettoreParametri>(vettore);
+    return {letto.esito, vettore};
 }

@@ -333,8 +333,12 @@ QStringList caricaRecipienti(const RichiestaLista& r, AmbienteLista& a) {
 // Kind 17: the first document type of each cellar operation, the purchase and sale types and
 // the last slot of the production parameter record, in slot order.
 QStringList caricaTipiProduzione(const RichiestaLista& r, AmbienteLista& a) {
-    const VettoreParametri vettore =
+    const Lettura<VettoreParametri> letto =
         vettoreDelRecord(a.host.azienda, a.host.dialoghi, r.Cod_Rec_Corrente, r.Vettore_Parametri);
+    // Shown at once, as the failures of the document types below.
+    if (letto.errore())
+        letto.fallimento.riporta(a.host.dialoghi);
+    const VettoreParametri& vettore = letto.valore;
     QString testoSlot;
     for (int i = 0; i <= 8; ++i)
         testoSlot += fisso(vettore[static_cast<size_t>(i)], 30);

@@ -386,15 +386,19 @@ void FrmZqOLPROD::Form_Load() {
     ContestoSuite suite = contestoSuite(host());
     ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
     condivisi.svuota();
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
-                                         condivisi.Densita_Olio);
-    if (esito == Esito::kNonTrovato) {
+    Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
+                                                condivisi.Densita_Olio);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (letto.esito == Esito::kNonTrovato) {
         TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
                              Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordOlio));
-        esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
+        letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
                                       condivisi.Densita_Olio);
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
     }
-    if (esito == Esito::kTrovato) {
+    if (letto.trovato()) {
         const ParametriOlio olio = ParametriOlio::decodifica(condivisi.Vettore_Parametri);
         Codici_Olio_ = {olio.gruppoOlio, olio.sottogruppoSfusi, olio.sottogruppoConfezionati,
                         olio.sottogruppoOlive, olio.sottogruppoSansa};

@@ -504,7 +504,10 @@ void Par_ROli::Cmd_Par_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     VettoreParametri letti{};
     QString densita;
-    if (Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, letti, densita) != Esito::kTrovato)
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, letti, densita);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (!letto.trovato())
         return;
     vettore_ = letti;
     const auto guardia = regole_.guardia();

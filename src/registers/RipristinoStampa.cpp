@@ -113,8 +113,17 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
     }
     // The milling register and the lot codes work on the oil articles only.
     if (r.sceltaLavoro == 3 || (r.sceltaLavoro == 0 && registro->opzione == 9)) {
-        if (!caricaParametriOlio(r.sceltaLavoro == 3))
+        const Lettura<bool> olio = caricaParametriOlio(r.sceltaLavoro == 3);
+        if (olio.errore()) {
+            ContestoSuite contesto = contestoSuite(host_);
+            TestiSuite::riporta(contesto, olio.fallimento);
             return esito;
+        }
+        if (!olio.valore) {
+            host_.dialoghi.messaggio(kParametriOlioMancanti, titolo_,
+                                     Dialoghi::Icona::Informazione);
+            return esito;
+        }
     }
     const bool azzera = r.azzeramentoTotale && r.sceltaLavoro == 0;
     if (azzera &&
@@ -171,19 +180,14 @@ void RipristinoStampa::segnalaErrore(const QString& routine, const DbError& erro
         [&dialoghi = host_.dialoghi, routine, errore] { dialoghi.erroreSub(routine, errore); });
 }
 
-bool RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
+Lettura<bool> RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
     ContestoSuite contesto = contestoSuite(host_);
     const LetturaParametriOlio lettura = leggiParametriOlio(contesto);
-    if (lettura.esito == ::Esito::kErroreDb) {
-        TestiSuite::riporta(contesto, lettura.fallimento);
-        return false;
-    }
+    if (lettura.esito == ::Esito::kErroreDb)
+        return Lettura<bool>::fallita(lettura.fallimento, false);
     olio_ = lettura.parametri;
-    if (lettura.esito == ::Esito::kTrovato && !olio_.gruppoOlio.isEmpty() &&
-        (!servonoSfusi || !olio_.sottogruppoSfusi.isEmpty()))
-        return true;
-    host_.dialoghi.messaggio(kParametriOlioMancanti, titolo_, Dialoghi::Icona::Informazione);
-    return false;
+    return {::Esito::kTrovato, lettura.esito == ::Esito::kTrovato && !olio_.gruppoOlio.isEmpty() &&
+                                   (!servonoSfusi || !olio_.sottogruppoSfusi.isEmpty())};
 }
 
 QString RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 selettore) {

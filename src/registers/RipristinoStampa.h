@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ParametriOlio.h"
 
 #include <QString>
@@ -69,7 +70,8 @@ private:
     // reported, when they cannot be told.
     // A database error, reported after the rollback when a transaction is open.
     void segnalaErrore(const QString& routine, const DbError& errore);
-    bool caricaParametriOlio(bool servonoSfusi);
+    // Record "009" into olio_: valore false when its goods groups are missing, or the failure.
+    Lettura<bool> caricaParametriOlio(bool servonoSfusi);
     qint32 scansione(const RichiestaRipristino& r, const RegistroRipristino& registro);
     bool daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga);
     bool contenitoreDaLotto(const QSqlRecord& riga);

@@ -37,11 +37,11 @@ IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
     return lettura.parametri;
 }
 
-QString intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntestato registro) {
+Lettura<QString> intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntestato registro) {
     const auto lettura = leggiIntestazioniAggiuntive(contesto);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, lettura.fallimento);
+        return Lettura<QString>::fallita(lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
-        return QString();
-    return lettura.parametri.riga(registro);
+        return {lettura.esito, QString()};
+    return {Esito::kTrovato, lettura.parametri.riga(registro)};
 }

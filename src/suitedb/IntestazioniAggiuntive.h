@@ -3,8 +3,8 @@
 // Parameter record "017": one extra heading line for each of nine registers and prints,
 // campo_01 to campo_09, stored trimmed; an empty field means no extra line.
 //
-//   const QString riga = intestazioneAggiuntiva(suite, RegistroIntestato::CaricoScaricoOlio);
-//   if (!riga.isEmpty()) intestazione.prepend(riga);
+//   const QString riga = intestazioneAggiuntiva(suite,
+//   RegistroIntestato::CaricoScaricoOlio).valore; if (!riga.isEmpty()) intestazione.prepend(riga);
 
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
@@ -53,5 +53,6 @@ LetturaRecordParametri<IntestazioniAggiuntive> leggiIntestazioniAggiuntive(Conte
 // be read.
 IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto);
 
-// The line of one register as stored, "" when the record is missing.
-QString intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntestato registro);
+// The line of one register as stored, "" when the record is missing; the failure for the
+// caller to report.
+Lettura<QString> intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntestato registro);

@@ -13,11 +13,10 @@ namespace {
 struct TabellaParametri {
     const char* nome;
     int primoElemento; // element of campo_01
-    const char* routineLettura;
 };
 
-const TabellaParametri kRegLutem{"XX_PAR_REGLUTEM", 0, "Leggi_XX_PAR_REGLUTEM"};
-const TabellaParametri kExport{"XX_PAR_EXPORT", 1, "Leggi_XX_PAR_EXPORT"};
+const TabellaParametri kRegLutem{"XX_PAR_REGLUTEM", 0};
+const TabellaParametri kExport{"XX_PAR_EXPORT", 1};
 
 QStringList colonneCampi() {
     QStringList c;
@@ -67,14 +66,6 @@ Risultato<qint16> letturaParametri(Db& azienda, const TabellaParametri& tabella,
     return {Esito::kTrovato, {}};
 }
 
-qint16 leggiParametri(ContestoSuite& contesto, const TabellaParametri& tabella,
-                      const QString& codRec, VettoreParametri& vettore) {
-    const Risultato<qint16> r = letturaParametri(contesto.azienda, tabella, codRec, vettore);
-    if (r.ok())
-        return r.valore;
-    return TestiSuite::riporta(contesto, QString::fromLatin1(tabella.routineLettura), r.errore);
-}
-
 DbError scriviParametri(Db& azienda, const TabellaParametri& tabella, qint16 modo,
                         const QString& codRec, const VettoreParametri& vettore) {
     const QString nome = QString::fromLatin1(tabella.nome);
@@ -120,16 +111,15 @@ DbError scriviCampiParametri(Db& azienda, const TabellaParametri& tabella, const
 
 } // namespace
 
-qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
-                             VettoreParametri& vettore, QString& densitaOlio) {
-    const qint16 esito = leggiParametri(contesto, kRegLutem, codRec, vettore);
-    if (codRec == kRecordOlio) {
-        if (esito == Esito::kTrovato)
-            densitaOlio = ParametriOlio::decodifica(vettore).densita;
-        else if (esito == Esito::kNonTrovato)
-            densitaOlio = kDensitaOlioPredefinita;
-    }
-    return esito;
+Lettura<bool> Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
+                                    VettoreParametri& vettore, QString& densitaOlio) {
+    const Risultato<qint16> r = letturaParametri(contesto.azienda, kRegLutem, codRec, vettore);
+    if (!r.ok())
+        return Lettura<bool>::fallita(kRoutineLeggiRegLutem, r.errore, false);
+    if (codRec == kRecordOlio)
+        densitaOlio = r.valore == Esito::kTrovato ? ParametriOlio::decodifica(vettore).densita
+                                                  : kDensitaOlioPredefinita;
+    return {r.valore, r.valore == Esito::kTrovato};
 }
 
 Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,

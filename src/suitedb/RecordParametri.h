@@ -17,15 +17,14 @@
 inline const QString kRecordOlio = QStringLiteral("009");
 
 // Readers: Esito 0 found, 1 no such record (the array untouched), kErroreDb on a database
-// error (reported). A Null column leaves its element alone; a value loses its trailing blanks
-// only, so packed fields keep their positions. Reading record "009" also sets densitaOlio:
-// the density of the record when found, else the default.
-qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
-                             VettoreParametri& vettore, QString& densitaOlio);
-
-// The same read of XX_PAR_REGLUTEM with the failure unreported, for the caller to carry up and
-// report under kRoutineLeggiRegLutem (record "009" sets no density here).
+// error (the failure unreported, under kRoutineLeggiRegLutem). A Null column leaves its element
+// alone; a value loses its trailing blanks only, so packed fields keep their positions. Reading
+// record "009" also sets densitaOlio: the density of the record when found, else the default.
 inline const QString kRoutineLeggiRegLutem = QStringLiteral("Leggi_XX_PAR_REGLUTEM");
+Lettura<bool> Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
+                                    VettoreParametri& vettore, QString& densitaOlio);
+
+// The same read of XX_PAR_REGLUTEM by the Esito (record "009" sets no density here).
 Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
                                                       VettoreParametri& vettore);
 

@@ -501,16 +501,23 @@ void Q_TB_REC::caricaParametriOlio(ContestoSuite& cs) {
     ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
     VettoreParametri v013{};
     QString densita013;
-    Leggi_XX_PAR_REGLUTEM(cs, QStringLiteral("013"), v013, densita013);
+    if (const auto letto = Leggi_XX_PAR_REGLUTEM(cs, QStringLiteral("013"), v013, densita013);
+        letto.errore())
+        TestiSuite::riporta(cs, letto.fallimento);
     Tipo_Doc_Scarico_Contestuale_ = v013[0].trimmed();
 
     VettoreParametri v009{};
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
-    if (esito == Esito::kNonTrovato &&
+    Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
+    if (letto.errore())
+        TestiSuite::riporta(cs, letto.fallimento);
+    if (letto.esito == Esito::kNonTrovato &&
         TestiSuite::riuscito(cs, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(cs.azienda, kRecordOlio)))
-        esito = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
-    if (esito == Esito::kTrovato) {
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(cs.azienda, kRecordOlio))) {
+        letto = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
+        if (letto.errore())
+            TestiSuite::riporta(cs, letto.fallimento);
+    }
+    if (letto.trovato()) {
         for (int i = 0; i < 4; ++i)
             Gruppi_Merce_[i] = v009[2].mid(3 * i, 3).trimmed();
         Data_Saldi_Salvati_ = v009[3].left(10).trimmed();

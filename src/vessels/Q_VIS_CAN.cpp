@@ -305,8 +305,11 @@ void Q_VIS_CAN::Form_Load() {
         Lb_Capacita_->setText(QStringLiteral("Capacità in KG"));
         caricaSelezioniOlio(*Origine_Sel_, *Categ_Sel_);
         VettoreParametri v009{};
-        if (Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009,
-                                  contesto_.parametriCondivisi().Densita_Olio) == Esito::kTrovato) {
+        const auto letto = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009,
+                                                 contesto_.parametriCondivisi().Densita_Olio);
+        if (letto.errore())
+            TestiSuite::riporta(cs, letto.fallimento);
+        if (letto.trovato()) {
             Data_Saldi_Salvati_ = v009[3].left(10).trimmed();
             Saldi_In_Kg_ = v009[6].mid(4, 1).toInt() != 0;
             Mostra_Lotti_ = v009[6].mid(5, 1).toInt() != 0;

@@ -330,7 +330,9 @@ void Stm_Txt::Form_Load() {
     recSel_[2]->setText(deposito.trimmed().isEmpty() ? QStringLiteral("000") : deposito);
     vettore = {};
     QString densita;
-    Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("017"), vettore, densita);
+    if (const auto letto = Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("017"), vettore, densita);
+        letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
     Intestazione_Aggiuntiva_ = vettore[6];
 }
 

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
             VettoreParametri vettore{};
             QString densita;
             ContestoSuite suite = contestoSuite(contesto);
-            if (Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita) != 0)
+            if (Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita).esito != 0)
                 return 2;
             CampiInteressi campi;
             campi.parametri = ParametriInteressi::decodifica(vettore);

@@ -294,7 +294,7 @@ TEST_F(AggiornamentoVino, DegreesMoveOnceAndArticlesOfMissingCategoriesAreSkippe
     ContestoSuite suite = contesto.suite();
     VettoreParametri registro;
     QString densita;
-    EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(suite, kRecordGradiSpostati, registro, densita), 0);
+    EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(suite, kRecordGradiSpostati, registro, densita).esito, 0);
 }
 
 // A conversion that did not end is taken up again: the categories already converted stay as

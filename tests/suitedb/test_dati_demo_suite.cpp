@@ -182,10 +182,10 @@ TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {
 
 TEST_F(DatiDemoSuite, OilRegisterHeadingAndASuppliersOliveTypes) {
     ContestoSuite contesto{azienda, dialoghi};
-    EXPECT_EQ(intestazioneAggiuntiva(contesto, RegistroIntestato::CaricoScaricoOlio),
+    EXPECT_EQ(intestazioneAggiuntiva(contesto, RegistroIntestato::CaricoScaricoOlio).valore,
               "Cantina Demo S.r.l. - Frantoio di Alba - Registro di carico e scarico delle olive "
               "e degli oli");
-    EXPECT_EQ(intestazioneAggiuntiva(contesto, RegistroIntestato::AttivitaMolitura), "");
+    EXPECT_EQ(intestazioneAggiuntiva(contesto, RegistroIntestato::AttivitaMolitura).valore, "");
     const auto tipi = righe(comune, "SELECT cod_anagra FROM CA_ANAGRAFICHE "
                                     "WHERE des_campo_libero3 = '01             DOP01          '");
     EXPECT_EQ(tipi, QStringList{"000201"});

@@ -24,18 +24,20 @@ TEST_F(IntestazioniTest, MissingRecordIsCreatedEmptyOnce) {
 TEST_F(IntestazioniTest, EachRegisterReadsItsOwnField) {
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_06, campo_07, campo_09) "
              "VALUES ('017', 'Frantoio Rossi', 'Cisterne', '  Oleificio | Carico  ', 'Cli')");
-    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::AttivitaMolitura),
+    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::AttivitaMolitura).valore,
               "Frantoio Rossi");
-    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::MovimentiCisterna), "Cisterne");
-    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::CaricoScaricoOlio),
+    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::MovimentiCisterna).valore,
+              "Cisterne");
+    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::CaricoScaricoOlio).valore,
               "Oleificio | Carico");
-    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::RiepilogoMovimenti), "");
-    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::RiepilogoClientiFornitori),
-              "Cli");
+    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::RiepilogoMovimenti).valore, "");
+    EXPECT_EQ(
+        intestazioneAggiuntiva(a.contesto, RegistroIntestato::RiepilogoClientiFornitori).valore,
+        "Cli");
 }
 
 TEST_F(IntestazioniTest, WithoutTheRecordNoLineAndNothingCreated) {
-    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::CaricoScaricoOlio), "");
+    EXPECT_EQ(intestazioneAggiuntiva(a.contesto, RegistroIntestato::CaricoScaricoOlio).valore, "");
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '017'").toInt(), 0);
 }
 

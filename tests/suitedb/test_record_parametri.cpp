@@ -31,7 +31,7 @@ TEST_F(RecordParametriTest, ColonnaNullLasciaLElementoETogliSoloGliSpaziFinali) 
     v.fill(QString());
     v[15] = "fuori";
 
-    EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "002", v, densita), Esito::kTrovato);
+    EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "002", v, densita).esito, Esito::kTrovato);
     EXPECT_EQ(v[0], "  01 10");
     EXPECT_EQ(v[4], "");
     EXPECT_EQ(v[5], "x");
@@ -52,17 +52,17 @@ TEST_F(RecordParametriTest, DensitaDalRecordOlio) {
         a.esegui("DELETE FROM XX_PAR_REGLUTEM");
         scriviRegLutem("009", 4, QString::fromLatin1(caso.campo04));
         v.fill(QString());
-        EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kTrovato);
+        EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita).esito, Esito::kTrovato);
         EXPECT_EQ(densita, caso.densita) << caso.campo04;
     }
 }
 
 TEST_F(RecordParametriTest, RecordOlioMancanteDaLaDensitaPredefinitaAncheConVettoreVecchio) {
     scriviRegLutem("010", 4, "01/01/20100,950");
-    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "010", v, densita), Esito::kTrovato);
+    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "010", v, densita).esito, Esito::kTrovato);
     ASSERT_EQ(v[3], "01/01/20100,950");
 
-    EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita).esito, Esito::kNonTrovato);
     EXPECT_EQ(densita, "0,916");
     EXPECT_EQ(v[3], "01/01/20100,950");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
@@ -78,7 +78,9 @@ TEST_F(RecordParametriTest, ExportSenzaTabellaDa2SenzaMessaggio) {
 
 TEST_F(RecordParametriTest, RegLutemSenzaTabellaEUnErroreSegnalato) {
     a.esegui("DROP TABLE XX_PAR_REGLUTEM");
-    EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kErroreDb);
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita);
+    EXPECT_EQ(letto.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, letto.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
         "Si è verificato il seguente errore nella Sub Leggi_XX_PAR_REGLUTEM :"));
@@ -106,7 +108,7 @@ TEST_F(RecordParametriTest, GliSpostamentiDelleDueTabelle) {
     EXPECT_EQ(letto[7], "");
     EXPECT_EQ(letto[15], "e15");
     letto.fill("x");
-    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "001", letto, densita), Esito::kTrovato);
+    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "001", letto, densita).esito, Esito::kTrovato);
     EXPECT_EQ(letto[7], "");
     EXPECT_EQ(letto[14], "e14");
     EXPECT_EQ(letto[15], "x");
@@ -174,7 +176,7 @@ TEST_F(RecordParametriTest, UnCampoSoloLasciaGliAltriComeSonoNellaTabella) {
              "('009', 'uno', 'vecchio', 'sette')");
     EXPECT_TRUE(Scrive_Campo_su_XX_PAR_REGLUTEM(a.db, "009", 5, "00000000010000000125").ok());
     v.fill(QString());
-    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kTrovato);
+    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita).esito, Esito::kTrovato);
     EXPECT_EQ(v[0], "uno");
     EXPECT_EQ(v[4], "00000000010000000125");
     EXPECT_EQ(v[6], "sette");
@@ -199,7 +201,7 @@ TEST_F(RecordParametriTest, AlcuniCampiInUnaSolaIstruzione) {
     nuovi[6] = "SETTE";
     EXPECT_TRUE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.db, "009", {1, 7}, nuovi).ok());
     v.fill(QString());
-    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kTrovato);
+    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita).esito, Esito::kTrovato);
     EXPECT_EQ(v[0], "UNO");
     EXPECT_EQ(v[4], "vecchio");
     EXPECT_EQ(v[6], "SETTE");

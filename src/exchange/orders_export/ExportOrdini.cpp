@@ -256,19 +256,6 @@ void marcaLinea(LineaOrdine& linea, bool marcata) {
         linea.testo[0] = marcata ? u'X' : u'_';
 }
 
-Risultato<QList<DepositoOrdini>> depositiOrdini(const ContestoHost& contesto) {
-    Risultato<QList<DepositoOrdini>> r;
-    const auto depositi = contesto.azienda.righe(
-        QStringLiteral("SELECT cod_dep, Des_Dep, ind_tipodep FROM MG_DEPOSITI ORDER BY cod_dep"));
-    r.errore = depositi.errore;
-    for (const QSqlRecord& d : depositi.valore) {
-        if (d.value(2).isNull() || d.value(2).toInt() != 0)
-            continue;
-        r.valore.append({d.value(0).toString(), d.value(1).toString()});
-    }
-    return r;
-}
-
 Lettura<QList<LineaOrdine>> Leggi_MOV_ORDINI(const ContestoHost& contesto,
                                              const ParametriExportOrdini& parametri,
                                              const RicercaOrdini& ricerca,

@@ -69,13 +69,6 @@ LineaOrdine lineaOrdine(const TestataOrdine& testata, const QString& nomeCliente
 void marcaLinea(LineaOrdine& linea, bool marcata);
 
 // A warehouse (ind_tipodep 0) the orders can be searched on.
-struct DepositoOrdini {
-    QString codice;
-    QString descrizione;
-};
-// The warehouses by code; the failure returned.
-Risultato<QList<DepositoOrdini>> depositiOrdini(const ContestoHost& contesto);
-
 // The orders of the period that the filter keeps, in the order of the search type; the panel
 // is told each order examined. kErroreDb with the failure.
 Lettura<QList<LineaOrdine>>

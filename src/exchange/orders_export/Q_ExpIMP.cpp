@@ -7,6 +7,7 @@
 #include "core/TestoData.h"
 #include "exchange/orders_export/ParametriExportOrdini.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/CorniceImport.h"
 #include "platform/ConversioniNumeriche.h"
@@ -181,15 +182,15 @@ void Q_ExpIMP::Form_Load() {
 
 void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {
     const ContestoHost host = contestoHost(contesto_);
-    const auto depositi = depositiOrdini(host);
+    const auto depositi = depositiDiMagazzino(host);
     const QSignalBlocker blocco(deposito_);
     deposito_->clear();
-    if (!depositi.ok()) {
-        ValoriHost::riporta(host, QStringLiteral("Leggi_Lista_MG_DEPOSITI"), depositi.errore);
+    if (depositi.errore()) {
+        ValoriHost::riporta(host, depositi.fallimento);
         return;
     }
     int scelto = 0;
-    for (const DepositoOrdini& d : depositi.valore) {
+    for (const DepositoMagazzino& d : depositi.valore) {
         if (d.codice == cornice_.casella(8)->text())
             scelto = deposito_->count();
         deposito_->addItem(d.codice + QStringLiteral(" - ") + d.descrizione);

@@ -210,7 +210,7 @@ Lettura<RigheScritte> scriviRigheAcqua(const ContestoHost& contesto,
 
 } // namespace
 
-qint16 leggiRecord(ContestoSuite& contesto, VettoreParametri& vettore) {
+Lettura<bool> leggiRecord(ContestoSuite& contesto, VettoreParametri& vettore) {
     QString densita;
     return Leggi_XX_PAR_REGLUTEM(contesto, kRecordDdtAcqua, vettore, densita);
 }

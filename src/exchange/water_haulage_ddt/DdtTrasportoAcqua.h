@@ -30,8 +30,9 @@ struct ParametriDdtAcqua {
 
 namespace DdtAcqua {
 
-// Record "014" into an array of its own: Esito 0 found, 1 missing, kErroreDb (reported).
-qint16 leggiRecord(ContestoSuite& contesto, VettoreParametri& vettore);
+// Record "014" into an array of its own: Esito 0 found, 1 missing, kErroreDb with the failure
+// for the caller to report.
+Lettura<bool> leggiRecord(ContestoSuite& contesto, VettoreParametri& vettore);
 ParametriDdtAcqua parametriDa(const VettoreParametri& vettore);
 
 // The dialog's opening: the record read, or inserted empty once and read again; not found when

@@ -11,6 +11,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/RitornoFuoco.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 #include <QEvent>
@@ -284,12 +285,16 @@ void FrmVARDDT::Form_Load() {
 bool FrmVARDDT::Assegna_Valori(bool mostraSeMancante) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     VettoreParametri vettore{};
-    qint16 esito = DdtAcqua::leggiRecord(suite, vettore);
-    if (esito == Esito::kNonTrovato && mostraSeMancante) {
+    Lettura<bool> letto = DdtAcqua::leggiRecord(suite, vettore);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (letto.esito == Esito::kNonTrovato && mostraSeMancante) {
         mostraParametri();
-        esito = DdtAcqua::leggiRecord(suite, vettore);
+        letto = DdtAcqua::leggiRecord(suite, vettore);
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
     }
-    if (esito != Esito::kTrovato)
+    if (!letto.trovato())
         return false;
     parametri_ = DdtAcqua::parametriDa(vettore);
     return true;

@@ -214,15 +214,16 @@ bool CorsaRegistroAccise::controlli(EsitoRegistroAccise& esito) {
 }
 
 // The run state of records "004", "009" and "002": valore false when it stops, with the failure
-// of the insert or the read of "002" (the read of "009" is told by its reader).
+// of the read of "009", the insert or the read of "002".
 Lettura<bool> CorsaRegistroAccise::parametriRegistri() {
     const Lettura<bool> fermata{Esito::kNonTrovato, false};
     applicaParametriAccise(r_.parametri, stato_);
     VettoreParametri olio{};
     QString densita;
-    const qint16 esitoOlio = Leggi_XX_PAR_REGLUTEM(suite_, kRecordOlio, olio, densita);
-    if (esitoOlio == Esito::kErroreDb)
-        return fermata;
+    const Lettura<bool> olioLetto = Leggi_XX_PAR_REGLUTEM(suite_, kRecordOlio, olio, densita);
+    if (olioLetto.errore())
+        return olioLetto.fallitaCome<bool>(false);
+    const qint16 esitoOlio = olioLetto.esito;
     condivisi_.Densita_Olio = densita;
     if (esitoOlio == Esito::kTrovato)
         stato_.Grp_Mer_Olio = ParametriOlio::decodifica(olio).gruppoOlio.trimmed();

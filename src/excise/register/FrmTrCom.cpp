@@ -280,7 +280,10 @@ void FrmTrCom::leggiParametriRegistro() {
     ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
     VettoreParametri olio{};
     QString densita = condivisi.Densita_Olio;
-    const qint16 esitoOlio = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, olio, densita);
+    const Lettura<bool> olioLetto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, olio, densita);
+    if (olioLetto.errore())
+        TestiSuite::riporta(suite, olioLetto.fallimento);
+    const qint16 esitoOlio = olioLetto.esito;
     if (esitoOlio != Esito::kErroreDb)
         condivisi.Densita_Olio = densita;
     if (esitoOlio == Esito::kTrovato)

@@ -423,10 +423,12 @@ void PAR_RMOL::leggiGruppiOlio() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     VettoreParametri vettore{};
     QString densita;
-    const qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, vettore, densita);
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, vettore, densita);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
     contesto_.parametriCondivisi().Densita_Olio =
         densita.isEmpty() ? kDensitaOlioPredefinita : densita;
-    if (esito != Esito::kTrovato)
+    if (!letto.trovato())
         return;
     const ParametriOlio olio = ParametriOlio::decodifica(vettore);
     Gruppi_Olio = {olio.gruppoOlio.trimmed(), olio.sottogruppoSfusi.trimmed(),

@@ -57,32 +57,40 @@ VettoreParametri leggiRecordParametri(ContestoSuite& suite, const QString& codRe
                                       QString& Densita_Olio,
                                       const std::function<void()>& dopoCreazione) {
     VettoreParametri vettore{};
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
-    if (esito != Esito::kNonTrovato)
-        return esito == Esito::kTrovato ? vettore : VettoreParametri{};
+    Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (letto.esito != Esito::kNonTrovato)
+        return letto.trovato() ? vettore : VettoreParametri{};
     if (!TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
                               Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec)))
         return {};
     if (dopoCreazione)
         dopoCreazione();
     vettore = {};
-    esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
-    if (esito == Esito::kNonTrovato)
+    letto = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
+    if (letto.errore())
+        TestiSuite::riporta(suite, letto.fallimento);
+    if (letto.esito == Esito::kNonTrovato)
         suite.dialoghi.messaggio(QStringLiteral("Il record dei parametri <") + codRec +
                                      QStringLiteral("> non è disponibile: la stampa "
                                                     "procede senza i suoi valori."),
                                  QStringLiteral("Errore"), Dialoghi::Icona::Avviso);
-    return esito == Esito::kTrovato ? vettore : VettoreParametri{};
+    return letto.trovato() ? vettore : VettoreParametri{};
 }
 
-QString Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa) {
+Lettura<QString> Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa) {
     if (stampa < 0 || stampa > 4)
         return {};
     VettoreParametri vettore{};
     QString densita;
-    if (Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("017"), vettore, densita) != Esito::kTrovato)
-        return {};
-    return senzaBlanchi(vettore[static_cast<size_t>(stampa)]);
+    const Lettura<bool> letto =
+        Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("017"), vettore, densita);
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    if (!letto.trovato())
+        return {letto.esito, QString()};
+    return {Esito::kTrovato, senzaBlanchi(vettore[static_cast<size_t>(stampa)])};
 }
 
 ParametriRegistri leggiParametriRegistri(ContestoSuite& suite, QString& Densita_Olio,

@@ -52,7 +52,8 @@ VettoreParametri leggiRecordParametri(ContestoSuite& suite, const QString& codRe
                                       const std::function<void()>& dopoCreazione = {});
 
 // The additional heading line of a register (record "017", field print + 1); "" when missing.
-QString Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa);
+// The failure of the read for the caller to report.
+Lettura<QString> Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa);
 
 // Every value of the opening: "009", "013", "012" (PAR_RMOL shown when it was missing) and
 // "015" (Par_Riep shown when it was missing).

@@ -19,7 +19,10 @@ void Definisce_Registro(StatoRegistriMolitura& stato, ContestoSuite& suite, qint
     const DefinizioneStampa& s = stampa(numero);
     stato.Codice_Registro = s.codiceRegistro;
     stato.PosInd = s.PosInd;
-    stato.Intestazione_Aggiuntiva = Intestazione_Aggiuntiva(suite, numero);
+    const Lettura<QString> intestazione = Intestazione_Aggiuntiva(suite, numero);
+    if (intestazione.errore())
+        TestiSuite::riporta(suite, intestazione.fallimento);
+    stato.Intestazione_Aggiuntiva = intestazione.valore;
 }
 
 ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuite& suite,

@@ -394,13 +394,15 @@ bool FrmZqRegOli::leggiExport() {
         const auto guardia = regole_.guardia();
         contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
     });
-    if (!parametri)
+    if (parametri.errore()) {
+        TestiSuite::riporta(suite, parametri.fallimento);
         return false;
-    parametriExport_ = *parametri;
-    Olio::Assegna_Valori_x_UpLoad(*parametri, stato_);
+    }
+    parametriExport_ = parametri.valore;
+    Olio::Assegna_Valori_x_UpLoad(parametri.valore, stato_);
     // The option from the record; its handler runs where the caller sets up the frame for the
     // chosen depot.
-    generaFileUpLoad_->setChecked(parametri->generazioneAttiva);
+    generaFileUpLoad_->setChecked(parametri.valore.generazioneAttiva);
     return true;
 }
 
@@ -610,7 +612,11 @@ void FrmZqRegOli::Imposta_Scelta_Stampa() {
         tpSel_->setVisible(true);
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    stato_.Int_Agg = Olio::intestazioneDellaStampa(suite, static_cast<qint16>(stampa));
+    const Lettura<QString> intestazione =
+        Olio::intestazioneDellaStampa(suite, static_cast<qint16>(stampa));
+    if (intestazione.errore())
+        TestiSuite::riporta(suite, intestazione.fallimento);
+    stato_.Int_Agg = intestazione.valore;
 }
 
 void FrmZqRegOli::Abilita_UpLoad() {

@@ -31,10 +31,6 @@ Fallimento mancante(const QString& tabella, const QString& codice) {
                         QStringLiteral("il record <%1> di %2 non esiste").arg(codice, tabella))};
 }
 
-void riportaMancante(ContestoSuite& contesto, const QString& tabella, const QString& codice) {
-    mancante(tabella, codice).riporta(contesto.dialoghi);
-}
-
 } // namespace
 
 std::optional<OpzioniRecordOlio> Assegna_Valori_a_Form(const VettoreParametri& record,
@@ -115,7 +111,7 @@ Lettura<QString> leggiTipoDocScarico(ContestoSuite& contesto) {
     return {Esito::kTrovato, vettore[0].trimmed()};
 }
 
-std::optional<ParametriExportOlio>
+Lettura<ParametriExportOlio>
 leggiRecordExportRegistroOlio(ContestoSuite& contesto, const std::function<void()>& apriParametri) {
     // 1 a missing record, 2 a missing table: the parameters window creates both.
     auto lettura = leggiParametriExportOlio(contesto);
@@ -124,12 +120,11 @@ leggiRecordExportRegistroOlio(ContestoSuite& contesto, const std::function<void(
         lettura = leggiParametriExportOlio(contesto);
     }
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, lettura.fallimento);
+        return Lettura<ParametriExportOlio>::fallita(lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
-        return lettura.parametri;
-    if (lettura.esito != Esito::kErroreDb)
-        riportaMancante(contesto, QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio);
-    return std::nullopt;
+        return {Esito::kTrovato, lettura.parametri};
+    return Lettura<ParametriExportOlio>::fallita(
+        mancante(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
 }
 
 void impostaTracciatiStampa(StatoRegistroOlio& stato) {
@@ -143,7 +138,7 @@ void impostaTracciatiStampa(StatoRegistroOlio& stato) {
         QStringLiteral("1103404005121250")};
 }
 
-QString intestazioneDellaStampa(ContestoSuite& contesto, qint16 scSt) {
+Lettura<QString> intestazioneDellaStampa(ContestoSuite& contesto, qint16 scSt) {
     RegistroIntestato registro = RegistroIntestato::AttivitaMolitura;
     if (scSt == kStampaRegistro)
         registro = RegistroIntestato::CaricoScaricoOlio;

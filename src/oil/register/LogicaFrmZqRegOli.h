@@ -58,16 +58,18 @@ Lettura<VettoreParametri> leggiRecordRegistroOlio(ContestoSuite& contesto, QStri
 Lettura<QString> leggiTipoDocScarico(ContestoSuite& contesto);
 
 // Export record "012", read once: a missing record or table opens its parameters window
-// (apriParametri), which creates them, then it is read once more. nullopt as above.
-std::optional<ParametriExportOlio>
+// (apriParametri), which creates them, then it is read once more. The failure of the read, or
+// the record still missing, for the caller to report.
+Lettura<ParametriExportOlio>
 leggiRecordExportRegistroOlio(ContestoSuite& contesto, const std::function<void()>& apriParametri);
 
 // The five column layouts of the register family into Campi_Stampa and Lunghezze_Stampa.
 void impostaTracciatiStampa(StatoRegistroOlio& stato);
 
 // The additional heading line of a print (Sc_St 0, 1, 2; -1 none) from record "017":
-// fields 7, 8, 9, and 1 with no print chosen. "" when the record or the field is missing.
-QString intestazioneDellaStampa(ContestoSuite& contesto, qint16 scSt);
+// fields 7, 8, 9, and 1 with no print chosen. "" when the record or the field is missing; the
+// failure for the caller to report.
+Lettura<QString> intestazioneDellaStampa(ContestoSuite& contesto, qint16 scSt);
 
 // The period of a control print ("Verifica"): 1 January of the year typed to the last final
 // print, as the date fields show them; nullopt when there is no last final print.

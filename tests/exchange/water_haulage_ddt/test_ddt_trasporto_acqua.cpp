@@ -53,7 +53,7 @@ TEST_F(DdtTrasportoAcqua, RecordThatCannotBeInsertedIsReportedOnce) {
 TEST_F(DdtTrasportoAcqua, SaveWritesTheFirstSevenFieldsOnly) {
     VettoreParametri letto{};
     ContestoSuite suite{a.azienda, a.dialoghi};
-    ASSERT_EQ(leggiRecord(suite, letto), 0);
+    ASSERT_EQ(leggiRecord(suite, letto).esito, 0);
     a.esegui("UPDATE XX_PAR_REGLUTEM SET campo_08 = 'altro', campo_04 = 'cambiato' WHERE "
              "cod_rec = '014'");
     ASSERT_FALSE(salvaRecord(a.azienda, letto, {"ACQ", "", "25,50"}));

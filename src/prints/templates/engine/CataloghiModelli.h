@@ -42,8 +42,8 @@ public:
     // Leggi_XX_TAB_ORIGINE of an oil origin by selector (6 Tp_Lav, 7 Fl_Bio); "" when missing;
     // the failure unreported.
     virtual Lettura<QString> origine(const QString& codiceOrigine, qint16 selettore) = 0;
-    // The oil density, kilograms per litre with a decimal comma.
-    virtual QString densitaOlio() = 0;
+    // The oil density, kilograms per litre with a decimal comma; the failure unreported.
+    virtual Lettura<QString> densitaOlio() = 0;
 };
 
 // Codes 1-50 of an article; any other code "" with kind 0.

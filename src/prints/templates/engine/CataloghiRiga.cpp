@@ -178,7 +178,7 @@ void inLitri(const QString& chili, FontiRiga& fonti, EsitoCatalogo& e) {
         e.errore = nonNumero();
         return;
     }
-    const auto densita = numeroDiTesto(fonti.densitaOlio());
+    const auto densita = numeroDiTesto(letto(fonti.densitaOlio(), e));
     if (!densita) {
         e.errore = nonNumero();
         return;

@@ -8,7 +8,6 @@
 #include "prints/templates/readers/LettureModelli.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
-#include "suitedb/TestiSuite.h"
 
 namespace ModelliDocumento {
 
@@ -227,16 +226,16 @@ Lettura<QString> RisolutoreCampi::origine(const QString& codiceOrigine, qint16 s
     return {letta.esito, valore};
 }
 
-QString RisolutoreCampi::densitaOlio() {
-    if (!densita_) {
-        ContestoSuite suite = contestoSuite(cache_.contesto());
-        const LetturaParametriOlio letta = leggiParametriOlio(suite);
-        if (letta.esito == Esito::kErroreDb)
-            TestiSuite::riporta(suite, letta.fallimento);
-        densita_ =
-            letta.esito == Esito::kTrovato ? letta.parametri.densita : kDensitaOlioPredefinita;
-    }
-    return *densita_;
+// A density that cannot be read gives its failure once and the default for the rest of the run.
+Lettura<QString> RisolutoreCampi::densitaOlio() {
+    if (densita_)
+        return {Esito::kTrovato, *densita_};
+    ContestoSuite suite = contestoSuite(cache_.contesto());
+    const LetturaParametriOlio letta = leggiParametriOlio(suite);
+    densita_ = letta.esito == Esito::kTrovato ? letta.parametri.densita : kDensitaOlioPredefinita;
+    if (letta.esito == Esito::kErroreDb)
+        return Lettura<QString>::fallita(letta.fallimento, *densita_);
+    return {Esito::kTrovato, *densita_};
 }
 
 } // namespace ModelliDocumento

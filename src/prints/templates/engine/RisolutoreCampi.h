@@ -45,7 +45,7 @@ public:
 private:
     Lettura<QVariant> articolo(const QString& codiceArticolo, qint16 selettore) override;
     Lettura<QString> origine(const QString& codiceOrigine, qint16 selettore) override;
-    QString densitaOlio() override;
+    Lettura<QString> densitaOlio() override;
 
     std::optional<ValoreCampo> campoDocumento(int codice);
     ValoreCampo trasporto(int codice) const;

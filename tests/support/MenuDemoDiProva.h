@@ -14,6 +14,13 @@
 #include "support/AmbienteShell.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,5 +50,36 @@ protected:
         registra(menu->registrazione());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         a.dialoghi.svuota();
+    }
+
+    // Clicks the menu item (which must be enabled) and gives the window of that name it opened,
+    // nullptr when none is shown.
+    QWidget* apriDalMenu(const QString& voce, const QString& nomeFinestra) {
+        QAction* azione = menu->findChild<QAction*>(voce);
+        if (!azione) {
+            ADD_FAILURE() << "no menu item " << voce.toStdString();
+            return nullptr;
+        }
+        EXPECT_TRUE(azione->isEnabled()) << voce.toStdString();
+        azione->trigger();
+        QApplication::processEvents();
+        QWidget* finestra = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == nomeFinestra && w->isVisible())
+                finestra = w;
+        return finestra;
+    }
+
+    // Types the period into the boxes TData and TDataF, leaving each, and moves to "&Ok".
+    static void scriviPeriodo(QWidget* finestra, const QString& dal, const QString& al) {
+        auto* tData = finestra->findChild<QLineEdit*>("TData");
+        auto* tDataF = finestra->findChild<QLineEdit*>("TDataF");
+        tData->setFocus();
+        QTest::keyClicks(tData, dal);
+        tDataF->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(tDataF, al);
+        finestra->findChild<QPushButton*>("CmdOK")->setFocus();
+        QApplication::processEvents();
     }
 };

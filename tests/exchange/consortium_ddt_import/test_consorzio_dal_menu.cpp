@@ -55,25 +55,9 @@ TEST_F(ConsorzioDalMenu, TheDemoFileGivesFourDdt) {
                                          recordDaBoxNoteConsorzio(box)));
     const QStringList prima = QDir(sorgente.path()).entryList(QDir::Files);
 
-    QAction* voce = menu->findChild<QAction*>(QStringLiteral("M_Imp_Co"));
-    ASSERT_NE(voce, nullptr);
-    EXPECT_TRUE(voce->isEnabled());
-    voce->trigger();
-    QApplication::processEvents();
-    QWidget* finestra = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "Q_ImpBCo" && w->isVisible())
-            finestra = w;
+    QWidget* finestra = apriDalMenu(QStringLiteral("M_Imp_Co"), QStringLiteral("Q_ImpBCo"));
     ASSERT_NE(finestra, nullptr);
-    auto* tData = finestra->findChild<QLineEdit*>("TData");
-    auto* tDataF = finestra->findChild<QLineEdit*>("TDataF");
-    tData->setFocus();
-    QTest::keyClicks(tData, "01032026");
-    tDataF->setFocus();
-    QApplication::processEvents();
-    QTest::keyClicks(tDataF, "31032026");
-    finestra->findChild<QPushButton*>("CmdOK")->setFocus();
-    QApplication::processEvents();
+    scriviPeriodo(finestra, QStringLiteral("01032026"), QStringLiteral("31032026"));
     a.dialoghi.svuota();
     finestra->findChild<QPushButton*>("CmdOK")->click();
 

@@ -61,25 +61,9 @@ TEST_F(FattureDalMenu, TheDemoInvoiceIsImportedWhole) {
                         .ok());
     const qint64 testate = conta(host.azienda, "SELECT COUNT(*) FROM MG_MOVMAGT");
 
-    QAction* voce = menu->findChild<QAction*>(QStringLiteral("F_IMP_CO"));
-    ASSERT_NE(voce, nullptr);
-    EXPECT_TRUE(voce->isEnabled());
-    voce->trigger();
-    QApplication::processEvents();
-    QWidget* finestra = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "Q_ImpFFe" && w->isVisible())
-            finestra = w;
+    QWidget* finestra = apriDalMenu(QStringLiteral("F_IMP_CO"), QStringLiteral("Q_ImpFFe"));
     ASSERT_NE(finestra, nullptr);
-    auto* tData = finestra->findChild<QLineEdit*>("TData");
-    auto* tDataF = finestra->findChild<QLineEdit*>("TDataF");
-    tData->setFocus();
-    QTest::keyClicks(tData, "01012026");
-    tDataF->setFocus();
-    QApplication::processEvents();
-    QTest::keyClicks(tDataF, "31122026");
-    finestra->findChild<QPushButton*>("CmdOK")->setFocus();
-    QApplication::processEvents();
+    scriviPeriodo(finestra, QStringLiteral("01012026"), QStringLiteral("31122026"));
     a.dialoghi.svuota();
     a.dialoghi.rispondi(true);
     finestra->findChild<QPushButton*>("CmdOK")->click();

@@ -53,25 +53,9 @@ TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {
         p.chiusura[0] = QStringLiteral("INC");
         ASSERT_FALSE(salvaParametriRaccolta(suite.azienda, p));
     }
-    QAction* voce = menu->findChild<QAction*>(QStringLiteral("M_ExVaspe"));
-    ASSERT_NE(voce, nullptr);
-    EXPECT_TRUE(voce->isEnabled());
-    voce->trigger();
-    QApplication::processEvents();
-    QWidget* finestra = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "Ex_Vaspe" && w->isVisible())
-            finestra = w;
+    QWidget* finestra = apriDalMenu(QStringLiteral("M_ExVaspe"), QStringLiteral("Ex_Vaspe"));
     ASSERT_NE(finestra, nullptr);
-    auto* tData = finestra->findChild<QLineEdit*>("TData");
-    auto* tDataF = finestra->findChild<QLineEdit*>("TDataF");
-    tData->setFocus();
-    QTest::keyClicks(tData, "01012026");
-    tDataF->setFocus();
-    QApplication::processEvents();
-    QTest::keyClicks(tDataF, "31122026");
-    finestra->findChild<QPushButton*>("CmdOK")->setFocus();
-    QApplication::processEvents();
+    scriviPeriodo(finestra, QStringLiteral("01012026"), QStringLiteral("31122026"));
     a.dialoghi.svuota();
     finestra->findChild<QPushButton*>("CmdOK")->click();
 

@@ -46,7 +46,7 @@ struct EsitoDeposito {
 };
 
 // An empty box is refused and becomes "000"; an unknown depot is refused and emptied; a
-// known one shows its description. A database error (already reported) keeps the box and
+// known one shows its description. A database error (shown here) keeps the box and
 // the focus.
 EsitoDeposito Cod_Dep_LostFocus(const ContestoHost& contesto, const QString& testo);
 

@@ -62,5 +62,5 @@ struct EsitoControlliComuni {
 
 // Cmd_Ok_Comuni. The registration date is checked against the period again here (after the
 // document date), since the period may change after the date box was left. Database errors
-// are reported by the readers and the checks go on.
+// are shown as they come back from the readers and the checks go on.
 EsitoControlliComuni Cmd_Ok_Comuni(const ContestoHost& contesto, const CampiControlliComuni& campi);

@@ -46,7 +46,7 @@ LayoutOperazione Personalizza_Form(const DatiLayoutOperazione& dati);
 
 // What the layout reads of a document type: the counterpart indicator of its warehouse cause
 // ("" for a type, cause or indicator that is missing) and, in the oil sector, its oil
-// operation configuration. A database error (already reported) reads as missing.
+// operation configuration. A database error (shown here) reads as missing.
 struct DatiTipoDocLayout {
     QString indControparte;
     QString configurazioneOlio;

@@ -16,7 +16,7 @@
 #include "cellar/EsitoValidazione.h"
 #include "hostdb/ContestoHost.h"
 
-// Nothing is written to the database. A reader's database error (reported by the reader)
+// Nothing is written to the database. A reader's database error (shown as it comes back)
 // stops the validation without a focus.
 EsitoValidazioneCantina Cmd_OK_Olio(const ContestoHost& contesto, DatiOperazioneCantina& op);
 

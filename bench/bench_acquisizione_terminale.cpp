@@ -37,7 +37,7 @@ class AziendaAcquisizione : public Bench::AziendaEComune {
 public:
     AziendaAcquisizione() {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_VEXO(suite) != 0)
+        if (Crea_Tabelle_VEXO(suite).esito != 0)
             throw std::runtime_error("XX_TAB_TERMINALI");
         Transazione t(azienda_);
         esegui(azienda_, "INSERT INTO XX_TAB_TERMINALI (cod_ter, cod_dep_ter, targa_ter, "

@@ -35,7 +35,7 @@ class MeseDiFatture : public Bench::AziendaEComune {
 public:
     explicit MeseDiFatture(int /*dimensione*/) {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_Import_Export(suite) != 0)
+        if (Crea_Tabelle_Import_Export(suite).esito != 0)
             throw std::runtime_error("XX_PAR_EXPORT");
         {
             Transazione t(comune_);

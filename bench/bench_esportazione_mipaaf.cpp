@@ -50,8 +50,8 @@ class Cantina : public Bench::Azienda {
 public:
     explicit Cantina(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1 ||
-            Crea_Tabelle_Olio(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite).esito == 1 || Crea_Tabelle_Vino(suite).esito == 1 ||
+            Crea_Tabelle_Olio(suite).esito == 1)
             throw std::runtime_error("tabelle vino");
         esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza, ind_funz_caumag, "
                     "ind_tipo_caum) VALUES ('CAR', '+', '', 0), ('SCA', '-', '', 0)");

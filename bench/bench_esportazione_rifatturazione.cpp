@@ -33,7 +33,7 @@ class MeseDiFatture : public Bench::AziendaEComune {
 public:
     explicit MeseDiFatture(int /*dimensione*/) {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_Import_Export(suite) != 0)
+        if (Crea_Tabelle_Import_Export(suite).esito != 0)
             throw std::runtime_error("XX_TAB_IMPORT");
         Transazione t(azienda_);
         esegui(azienda_, "INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_09) VALUES "

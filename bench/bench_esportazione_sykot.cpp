@@ -33,7 +33,7 @@ class MeseDiDdt : public Bench::AziendaEComune {
 public:
     explicit MeseDiDdt(int /*dimensione*/) {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_Import_Export(suite) != 0)
+        if (Crea_Tabelle_Import_Export(suite).esito != 0)
             throw std::runtime_error("XX_TAB_IMPORT");
         {
             Transazione t(comune_);

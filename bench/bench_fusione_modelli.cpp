@@ -25,20 +25,24 @@ namespace {
 class FonteInMemoria final : public StampeDocumenti::FonteCampi {
 public:
     int articolo = 0;
-    std::optional<StampeDocumenti::ValoreCampo> campo(int codice) override {
+    StampeDocumenti::CampoFonte campo(int codice) override {
         switch (codice) {
         case 1:
-            return StampeDocumenti::ValoreCampo{
-                QStringLiteral("ART%1").arg(articolo, 5, 10, QLatin1Char('0')), 0, 0};
+            return {StampeDocumenti::ValoreCampo{
+                        QStringLiteral("ART%1").arg(articolo, 5, 10, QLatin1Char('0')), 0, 0},
+                    {},
+                    std::nullopt};
         case 2:
-            return StampeDocumenti::ValoreCampo{
-                QStringLiteral("Articolo di prova %1").arg(articolo), 0, 0};
+            return {StampeDocumenti::ValoreCampo{
+                        QStringLiteral("Articolo di prova %1").arg(articolo), 0, 0},
+                    {},
+                    std::nullopt};
         default:
-            return StampeDocumenti::ValoreCampo{QStringLiteral("1234,5"), 2, 0};
+            return {StampeDocumenti::ValoreCampo{QStringLiteral("1234,5"), 2, 0}, {}, std::nullopt};
         }
     }
     bool rigaBlocco(qint32) override { return false; }
-    std::optional<StampeDocumenti::ValoreCampo> campoRiga(int) override { return std::nullopt; }
+    StampeDocumenti::CampoFonte campoRiga(int) override { return {}; }
 };
 
 class NessunaVariabile final : public StampeDocumenti::InputVariabili {

@@ -53,7 +53,7 @@ class HostFatture : public Bench::AziendaEComune {
 public:
     HostFatture() {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_Import_Export(suite) != 0)
+        if (Crea_Tabelle_Import_Export(suite).esito != 0)
             throw std::runtime_error("XX_TAB_IMPORT");
         {
             Transazione t(comune_);

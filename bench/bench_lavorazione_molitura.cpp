@@ -44,7 +44,7 @@ class Frantoio : public Bench::Azienda {
 public:
     Frantoio() : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite).esito == 1 || Crea_Tabelle_Olio(suite).esito == 1)
             throw std::runtime_error("suite tables");
         esegui(db_, "INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep, flg_gest_lotti) "
                     "VALUES ('000', 0, 'Frantoio', '1')");

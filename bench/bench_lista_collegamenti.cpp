@@ -22,7 +22,7 @@ class AziendaConClienti : public Bench::AziendaEComune {
 public:
     AziendaConClienti() {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_Import_Export(suite) != 0)
+        if (Crea_Tabelle_Import_Export(suite).esito != 0)
             throw std::runtime_error("XX_TAB_IMPORT");
         for (Db* db : {&azienda_, &comune_}) {
             Transazione transazione(*db);

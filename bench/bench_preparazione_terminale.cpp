@@ -30,7 +30,7 @@ class AziendaTerminale : public Bench::AziendaEComune {
 public:
     AziendaTerminale() {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_VEXO(suite) != 0)
+        if (Crea_Tabelle_VEXO(suite).esito != 0)
             throw std::runtime_error("XX_TAB_TERMINALI");
         {
             Transazione t(comune_);

@@ -39,8 +39,8 @@ class Deposito : public Bench::Azienda {
 public:
     explicit Deposito(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1 ||
-            Crea_Tabelle_Accise(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite).esito == 1 || Crea_Tabelle_Vino(suite).esito == 1 ||
+            Crea_Tabelle_Accise(suite).esito == 1)
             throw std::runtime_error("tabelle");
         esegui(db_, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, Cod_naz, "
                     "cod_piva, des_localita_res, cod_cap_res, des_campo_libero2) VALUES "

@@ -37,7 +37,7 @@ class Frantoio : public Bench::Azienda {
 public:
     explicit Frantoio(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite).esito == 1 || Crea_Tabelle_Olio(suite).esito == 1)
             throw std::runtime_error("tabelle");
         esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza) VALUES ('CAR', '+')");
         esegui(db_, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag) VALUES "
@@ -125,7 +125,14 @@ void BM_StampaDefinitiva(benchmark::State& state) {
         static_cast<void>(Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, QStringLiteral("RMOL"),
                                                     QStringLiteral("002"), 2024, 0, 0, QString()));
         Molitura::StatoRegistriMolitura stato;
-        stato.parametri = Molitura::leggiParametriRegistri(suite, densita, {}, {});
+        const auto record = [&](const QString& codRec) {
+            return Molitura::leggiRecordParametri(suite, codRec, densita).valore;
+        };
+        Molitura::ParametriRegistri& p = stato.parametri;
+        p.assegnaGruppi(record(Molitura::kRecordGruppi));
+        p.assegnaLavorazioni(record(Molitura::kRecordLavorazioni));
+        p.Assegna_Valori_a_Form(record(Molitura::kRecordCampagna));
+        p.Assegna_Valori_x_Riepilogo(record(Molitura::kRecordRiepilogo));
         Molitura::Definisce_Registro(stato, suite, Molitura::kRegistroMolitura);
         stato.Deposito_Corrente = QStringLiteral("002");
         stato.Anno_Esercizio = 2024;

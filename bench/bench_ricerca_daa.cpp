@@ -28,7 +28,7 @@ class Daa : public Bench::Azienda {
 public:
     explicit Daa(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Accise(suite) == 1)
+        if (Crea_Tabelle_Accise(suite).esito == 1)
             throw std::runtime_error("tabelle accise");
         esegui(db_, "INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, "
                     "Val_Accisa, Val_Iva) VALUES ('004', '00', '2009-01-01', 'GERMANIA', 0, 19), "
@@ -96,7 +96,7 @@ void BM_RicercaDaa(benchmark::State& state) {
     const SelezioneRicercaDaa selezione{"20240101", "20241231", "001", "DAA", false, false, 0};
     for (auto _ : state) {
         CacheLetture cache(d.contesto());
-        RicercaDocumentiAccise ricerca(cache, parametri, QStringLiteral("DAA"));
+        RicercaDocumentiAccise ricerca(cache, parametri);
         const RisultatoRicercaDaa r = ricerca.Leggi_MOV_MAGAZZINO(selezione);
         if (r.errore || static_cast<qint64>(r.documenti.size()) != state.range(0) / 2)
             state.SkipWithError("ricerca");

@@ -47,7 +47,7 @@ class Oleificio : public Bench::Azienda {
 public:
     explicit Oleificio(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite).esito == 1 || Crea_Tabelle_Olio(suite).esito == 1)
             throw std::runtime_error("tabelle olio");
         esegui(db_, "DELETE FROM XX_TAB_ORIGINE");
         esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza, ind_funz_caumag, "

@@ -27,7 +27,7 @@ class AnnoDiPrimaNota : public Bench::AziendaEComune {
 public:
     AnnoDiPrimaNota() {
         ContestoSuite suite{azienda_, dialoghi_};
-        if (Crea_Tabelle_Import_Export(suite) != 0)
+        if (Crea_Tabelle_Import_Export(suite).esito != 0)
             throw std::runtime_error("XX_TAB_EXPORT");
         {
             Transazione t(comune_);

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 # Lists the writers and the readers of src/ that report. A writer: a function whose own body
 # writes (an INSERT, UPDATE or DELETE statement, Db::esegui, Db::eseguiPreparata,
-# RigaHost::inserisci, inserisciInAzienda), shows or reports something (a message of Dialoghi,
+# RigaHost::inserisci, inserisciInAzienda, a writer of the host's or the suite's tables named
+# Scrive_su_..., Scrivi_..., Aggiorna_..., INSERT_..., UPDATE_..., DELETE_...), shows or reports something (a message of Dialoghi,
 # riporta, riportaEsito, riportaCancellazione, riuscito, erroreLettura, segnalaFuoriTransazione)
 # and returns bool, qint16, int or short. A reader: a function that reports a database failure
-# (riporta, erroreLettura, riuscito, riportaCancellazione) and hands back a value or a flag
-# (bool, a number, a text, a record, a list, a Lettura, an optional, a Risultato). Readers and
-# writers give back their failure and
-# their caller reports; a run or a window that reports once returns nothing or its own result
-# type, and the members of a window class (one deriving from a widget or a window frame, or a
-# frame Cornice*) are the window's.
+# (riporta, erroreLettura, riuscito, riportaCancellazione) and hands back anything but the
+# outcome of a run or of a window's step (void, or a type named Esito... or Uscita..., other
+# than a writer's EsitoScrittura); in the shared layers (hostdb, hostdocs, suitedb), which hold
+# only readers and writers, any function that reports a database failure. Readers and writers
+# give back their failure and their caller reports; the members of a window class (one deriving
+# from a widget or a window frame, or a frame Cornice*) are the window's.
 # Functions are found at namespace scope of the .cpp files; comments and the text of string
 # literals are left out of the search, except for the statements.
 # Usage: scripts/scrittori.py [source folder]   (default: src next to this script)
@@ -20,19 +21,22 @@ import sys
 
 SRC = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'src')
 
+# (the text of a line's error, errato->messaggio(n), shows nothing)
 RIPORTO = re.compile(
-    r'(?:\.|->)\s*(messaggio|critico|informazione|avviso|erroreSub)\s*\(|'
+    r'(?<!errato)(?:\.|->)\s*(messaggio|critico|informazione|avviso|erroreSub)\s*\(|'
     r'(?<![\w.>])(riporta|riportaEsito|riportaCancellazione|riuscito|erroreLettura|'
     r'segnalaFuoriTransazione)\s*[<(]')
 SCRITTURA = re.compile(r'(?:\.|->)\s*(esegui|eseguiPreparata|inserisci)\s*\(|'
-                       r'(?<![\w.>])inserisciInAzienda\s*\(')
+                       r'(?<![\w.>])(?:\w+::)*(?:inserisciInAzienda|Scrive_su_\w+|Scrivi_\w+|'
+                       r'Aggiorna_\w+|INSERT_\w+|UPDATE_\w+|DELETE_\w+)\s*\(')
 ISTRUZIONE = re.compile(r'\b(INSERT\s+INTO|UPDATE\s+\S+\s+SET|DELETE\s+FROM)\b', re.I)
 BANDIERA = re.compile(r'(?:^|\s)(bool|qint16|int|short)$')
 RIPORTO_DB = re.compile(r'(?<![\w.>])(?:\w+::)*(riporta|erroreLettura|riuscito|'
                         r'riportaCancellazione)\s*[<(]')
-VALORE = re.compile(r'(?:^|\s|::)(bool|qint16|qint32|qint64|int|short|double|QString|QStringList|'
-                    r'QVariant|QSqlRecord|DbError|EsitoScrittura|(?:std::)?optional\s*<.*>|Lettura\s*<.*>|'
-                    r'Risultato\s*<.*>|QList\s*<.*>|QHash\s*<.*>|QMap\s*<.*>)\s*[&*]?$')
+# The layers of readers and writers only.
+CONDIVISI = {'hostdb', 'hostdocs', 'suitedb'}
+# What a run or a window's step hands back.
+ESITO = re.compile(r'(?:^|\s|::)(?:void|Esito(?!Scrittura\b)\w*|Uscita\w*)$')
 BASI_FINESTRA = {'QWidget', 'QDialog', 'QMainWindow', 'QLineEdit', 'QLabel', 'FinestraCaricata'}
 
 
@@ -147,15 +151,16 @@ for cartella, _, file in sorted(os.walk(SRC)):
             scrive = ISTRUZIONE.search(testi) or SCRITTURA.search(corpo)
             riporti = sorted({a or b for a, b in RIPORTO.findall(corpo)})
             dove = f'{os.path.relpath(percorso, os.path.join(SRC, ".."))}:{riga}: '
-            if scrive and riporti and BANDIERA.search(tipo):
-                trovati.append(f'{dove}{tipo} {nome_funzione} [{", ".join(riporti)}]')
-                continue
             classe = nome_funzione.rsplit('::', 1)[0] if '::' in nome_funzione else ''
             classe = classe.rsplit('::', 1)[-1]
             if classe in finestre or classe.startswith('Cornice') or RIPORTO_DB.fullmatch(
                     nome_funzione.rsplit('::', 1)[-1] + '('):
                 continue
-            if RIPORTO_DB.search(corpo) and VALORE.search(tipo):
+            if scrive and riporti and BANDIERA.search(tipo):
+                trovati.append(f'{dove}{tipo} {nome_funzione} [{", ".join(riporti)}]')
+                continue
+            condiviso = os.path.relpath(percorso, SRC).split(os.sep)[0] in CONDIVISI
+            if RIPORTO_DB.search(corpo) and (condiviso or not ESITO.search(tipo)):
                 lettori.append(f'{dove}{tipo} {nome_funzione} [{", ".join(riporti)}]')
 for t in trovati:
     print(t)

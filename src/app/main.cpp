@@ -6,9 +6,9 @@
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
 #include "platform/TraduzioniQt.h"
+#include "shell/AttivaModuli.h"
 #include "shell/FinestreAvvioModali.h"
 #include "shell/Q_QxMenu.h"
-#include "suitedb/PassiVinoSuite.h"
 
 #include <QApplication>
 

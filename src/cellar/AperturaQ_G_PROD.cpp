@@ -2,9 +2,7 @@
 
 #include "cellar/CampiTestata.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -108,16 +106,16 @@ ImpresaOlio impresaOlio(const ParametriExportOlio& export012) {
     return impresa;
 }
 
-ImpresaOlio leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato) {
+Lettura<ImpresaOlio> leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato) {
     VettoreParametri vettore{};
     const Lettura<bool> letto = Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore);
-    if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
     stato.Export_Impresa = vettore;
-    const ImpresaOlio impresa = impresaOlio(
-        letto.trovato() ? ParametriExportOlio::decodifica(vettore) : ParametriExportOlio{});
+    ImpresaOlio impresa = impresaOlio(letto.trovato() ? ParametriExportOlio::decodifica(vettore)
+                                                      : ParametriExportOlio{});
     stato.Tipo_Impresa = impresa.Tipo_Impresa;
-    return impresa;
+    if (letto.errore())
+        return letto.fallitaCome<ImpresaOlio>(std::move(impresa));
+    return {letto.esito, std::move(impresa)};
 }
 
 Lettura<bool> leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato) {
@@ -129,14 +127,15 @@ Lettura<bool> leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato) 
     return letto;
 }
 
-void leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato) {
+std::optional<Fallimento> leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato) {
     VettoreParametri vettore{};
     const Lettura<bool> letto = Leggi_XX_PAR_EXPORT(suite, kRecordArticoliVino, vettore);
-    if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
     stato.Export_Gruppi_Vino = vettore;
     stato.Gruppi_Merce = letto.trovato() ? ParametriArticoliVino::decodifica(vettore).gruppiMerce
                                          : std::array<QString, 5>{};
+    if (letto.errore())
+        return letto.fallimento;
+    return std::nullopt;
 }
 
 QString didascaliaSalva(qint16 Attiva_Stampa_Doc) {
@@ -147,7 +146,7 @@ EsercizioApertura leggiEsercizioApertura(const ContestoHost& host, StatoQ_G_PROD
     EsercizioApertura esercizio;
     const auto ultimo = Leggi_Ult_ANNO_ATT(host, stato.Cod_Attivita, 0);
     if (ultimo.errore())
-        ValoriHost::riporta(host, ultimo.fallimento);
+        esercizio.fallimento = ultimo.fallimento;
     if (ultimo.esito != Esito::kTrovato)
         return esercizio;
     const qint16 anno = ultimo.valore;
@@ -157,7 +156,7 @@ EsercizioApertura leggiEsercizioApertura(const ContestoHost& host, StatoQ_G_PROD
     const Lettura<QString> lettura =
         Leggi_CA_ATTIVITA_CONT(host, 2, stato.Cod_Attivita, anno, inizio, fine);
     if (lettura.errore())
-        ValoriHost::riporta(host, lettura.fallimento);
+        esercizio.fallimento = lettura.fallimento;
     if (lettura.errore() || (inizio.isEmpty() && fine.isEmpty()))
         return esercizio;
     stato.Stato_Esercizio = lettura.valore;

@@ -6,14 +6,19 @@
 //   StatoQ_G_PROD stato;
 //   impostaSettore(stato, contesto.tipoLavoro());
 //   leggiRecordOlio(suite, contesto.parametriCondivisi(), stato);
-//   if (!stato.vino()) { const ImpresaOlio impresa = leggiImpresaOlio(suite, stato); ... }
+//   if (!stato.vino()) {
+//       const Lettura<ImpresaOlio> impresa = leggiImpresaOlio(suite, stato);
+//       if (impresa.errore()) TestiSuite::riporta(suite, impresa.fallimento);  ...
+//   }
 //
-// Values go into the window's state; the texts the widget shows are returned.
+// Values go into the window's state; the texts the widget shows are returned, with the failure
+// of a read for the window to show.
 
 #include "cellar/SettoreCantina.h"
 #include "cellar/StatoQ_G_PROD.h"
 #include "core/DateVuote.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/ParametriExportVino.h"
@@ -24,6 +29,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 inline const QString kDidascaliaImpresa = QStringLiteral("Scelta Tipo Operazione per Impresa: ");
 inline const QString kSalvaStampa = QStringLiteral("&Genera/Stampa Movimenti");
@@ -58,16 +64,17 @@ struct ImpresaOlio {
     QString Frm_Car_Var; // header caption with the firm kind
 };
 ImpresaOlio impresaOlio(const ParametriExportOlio& export012);
-// Reads "012" into the window's array (missing: empty values) and sets Tipo_Impresa.
-ImpresaOlio leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato);
+// Reads "012" into the window's array (missing or unreadable: empty values) and sets
+// Tipo_Impresa; the values come back with the failure of the read, when it failed.
+Lettura<ImpresaOlio> leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato);
 
 // Wine record "011" (or the oil "010") read into the window's array: esito 0 found, 1 missing,
 // kErroreDb with the failure for the caller to report.
 Lettura<bool> leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato);
 
 // Export record "031" read into the window's array; its goods group and subgroups go into
-// Gruppi_Merce (missing: empty).
-void leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato);
+// Gruppi_Merce (missing or unreadable: empty). The failure of the read, for the caller to show.
+std::optional<Fallimento> leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato);
 
 // Caption of the save button.
 QString didascaliaSalva(qint16 Attiva_Stampa_Doc);
@@ -78,5 +85,6 @@ struct EsercizioApertura {
     QString Anno_Sel;
     QString DT_2 = kMascheraDataVuota;
     QString DT_3 = kMascheraDataVuota;
+    std::optional<Fallimento> fallimento; // the failed read, for the window to show
 };
 EsercizioApertura leggiEsercizioApertura(const ContestoHost& host, StatoQ_G_PROD& stato);

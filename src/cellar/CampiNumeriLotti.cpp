@@ -38,13 +38,13 @@ PreparazioneF8 lottoPerF8(const ContestoHost& contesto, const QString& Cod_Art,
                           const QString& testo) {
     const QString lotto = testo.trimmed();
     if (lotto.isEmpty())
-        return {QString(), QString()};
+        return {QString(), QString(), std::nullopt};
     const auto letto = Leggi_MG_LOTTI(contesto, Cod_Art.trimmed(), lotto);
     if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
+        return {testo, lotto, letto.fallimento};
     if (letto.esito == Esito::kNonTrovato)
-        return {QString(), QString()};
-    return {testo, lotto};
+        return {QString(), QString(), std::nullopt};
+    return {testo, lotto, std::nullopt};
 }
 
 QString lottoDopoF8(const QString& campo, const QString& risposta) {

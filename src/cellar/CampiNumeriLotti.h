@@ -11,6 +11,7 @@
 //     regole.applica(u.esito);  if (u.mostraArticolo) Visualizza_Articolo of frame 1;
 //   F8 in Num_Doc_2 (when tastiLotto(...)):
 //     const auto f8 = lottoPerF8(host, Cod_Art_0->text(), Num_Doc_2->text());
+//     if (f8.fallimento) ValoriHost::riporta(host, *f8.fallimento);
 //     Num_Doc_2->setText(f8.campo);
 //     Num_Doc_2->setText(lottoDopoF8(f8.campo, Frm_Lot::mostra(..., f8.lotto)));
 //   regole.aggiungi(Ora_Reg, [&] { return uscitaOraReg(Ora_Reg->text()); });
@@ -18,6 +19,7 @@
 
 #include "core/RegoleUscita.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 #include <QTime>
@@ -42,9 +44,10 @@ bool tastiLotto(qint16 indice, const QString& Cod_Art, qint16 Obbligo_Lotto, qin
 struct PreparazioneF8 {
     QString campo; // the box before the dialog opens: emptied when its lot is unknown
     QString lotto; // the lot the dialog shows, "" for a new lot
+    std::optional<Fallimento> fallimento; // the failed read of the lot, for the window to show
 };
 // F8 in a lot box: a lot that the article does not have is dropped and the dialog opens for a
-// new one; an existing lot is shown.
+// new one; an existing lot, or one that could not be read, is shown.
 PreparazioneF8 lottoPerF8(const ContestoHost& contesto, const QString& Cod_Art,
                           const QString& testo);
 // The box after the dialog: the lot it handed back, or the box as it was.

@@ -28,8 +28,8 @@ bool FinestraPerContenitori::modoMovimenti() const {
     return !vino(*this) || Obbligo_Botte == 1;
 }
 
-std::vector<RigaContenitore> Leggi_Lista_Contenitori(const ContestoHost& contesto,
-                                                     const FinestraPerContenitori& finestra) {
+Lettura<std::vector<RigaContenitore>>
+Leggi_Lista_Contenitori(const ContestoHost& contesto, const FinestraPerContenitori& finestra) {
     ContestoSuite suite = contestoSuite(contesto);
     const ElencoRecipienti elenco =
         leggiRecipientiDelSettore(suite, tipoLavoro(finestra), kLeggiListaContenitori);
@@ -40,7 +40,9 @@ std::vector<RigaContenitore> Leggi_Lista_Contenitori(const ContestoHost& contest
             continue;
         righe.push_back({r.Cod_Rec, r.Ori_Olio_Rec ? *r.Ori_Olio_Rec : r.Des_Rec, r.Qta_Rec, {}});
     }
-    return righe;
+    if (elenco.fallimento)
+        return Lettura<std::vector<RigaContenitore>>::fallita(*elenco.fallimento, std::move(righe));
+    return {Esito::kTrovato, std::move(righe)};
 }
 
 CaricoMovimenti Carica_Lista_Operazioni(const ContestoHost& contesto,
@@ -58,7 +60,7 @@ CaricoMovimenti Carica_Lista_Operazioni(const ContestoHost& contesto,
     richiesta.routine = kCaricaListaOperazioni;
 
     CacheLetture cache(contesto);
-    const ScansioneRecipiente scansione = scansionaMovimentiRecipiente(cache, richiesta);
+    ScansioneRecipiente scansione = scansionaMovimentiRecipiente(cache, richiesta);
 
     const QString parte = senzaBlanchi(finestra.Cli_For_0);
     CaricoMovimenti carico;
@@ -79,6 +81,7 @@ CaricoMovimenti Carica_Lista_Operazioni(const ContestoHost& contesto,
         carico.lotto = scansione.lotto->Cod_Lotto;
         carico.costoLotto = scansione.lotto->valoreUnitario;
     }
+    carico.fallimenti = std::move(scansione.fallimenti);
     return carico;
 }
 

@@ -7,13 +7,15 @@
 //
 // Usage:
 //   Loading, and after a confirmed depot (every slot):
-//     contenitori[k].imposta(Leggi_Lista_Contenitori(host, finestra));
+//     const auto lista = Leggi_Lista_Contenitori(host, finestra); show lista.fallimento when
+//     lista.errore(); contenitori[k].imposta(lista.valore);
 //     then select line 0 of each combo: unless In_Caricamento, run the combo's click with it.
 //   Click of Lista_Rec_k:
 //     const SceltaContenitore s = Lista_Rec_Click(host, finestra, In_Caricamento,
 //                                                  contenitori[k].riga(combo->currentIndex()));
 //     stato.Contenuto_Calcolato[k] = s.Contenuto_Calcolato;
-//     Aggiornato: movimenti[k].imposta(s.aggiornamento->carico.righe); when
+//     Aggiornato: show s.aggiornamento->carico.fallimenti, then
+//       movimenti[k].imposta(s.aggiornamento->carico.righe); when
 //       s.aggiornamento->Capacita is set it is the capacity label's text (the lot code) and
 //       contenitori[k].impostaCostoLotto(currentIndex, s.aggiornamento->carico.costoLotto);
 //       draw the fill with base 0 and change s.aggiornamento->carico.contenuto
@@ -31,6 +33,8 @@
 #include "cellar/ModelliContenitori.h"
 #include "cellar/SettoreCantina.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -60,10 +64,10 @@ struct FinestraPerContenitori {
 
 // The vessels of the window's sector, in code order. With Filtra_X_Dep 1 a vessel of another
 // depot (Id_Cantina not Null and other than Cod_Dep) is left out; a vessel without Id_Cantina
-// is offered in every depot. A failure is reported as "Leggi_Lista_Contenitori" and leaves
-// the vessels read before it.
-std::vector<RigaContenitore> Leggi_Lista_Contenitori(const ContestoHost& contesto,
-                                                     const FinestraPerContenitori& finestra);
+// is offered in every depot. A failure comes back as "Leggi_Lista_Contenitori", for the window
+// to show, with the vessels read before it.
+Lettura<std::vector<RigaContenitore>>
+Leggi_Lista_Contenitori(const ContestoHost& contesto, const FinestraPerContenitori& finestra);
 
 // The movements of a vessel in the window's period and depot, newest day first and, within
 // a day, by ascending movement number.
@@ -73,6 +77,8 @@ struct CaricoMovimenti {
     // With Vis_Lot_su_Cap 1: the lot of the newest load that has one, and its unit value.
     std::optional<QString> lotto;
     std::optional<double> costoLotto;
+    // The scan's failures in the order they happened, for the window to show.
+    std::vector<Fallimento> fallimenti;
 };
 CaricoMovimenti Carica_Lista_Operazioni(const ContestoHost& contesto,
                                         const FinestraPerContenitori& finestra,

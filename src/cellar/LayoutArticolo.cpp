@@ -1,10 +1,8 @@
 #include "cellar/LayoutArticolo.h"
 
 #include "hostdb/Articoli.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CategorieVino.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -188,13 +186,13 @@ DatiArticoloLayout leggiDatiArticoloLayout(const ContestoHost& contesto, const Q
     DatiArticoloLayout dati;
     const Lettura<QVariant> flag = Leggi_MG_ArtBase(contesto, codArt, 4);
     if (flag.errore())
-        ValoriHost::riporta(contesto, flag.fallimento);
+        dati.fallimenti.push_back(flag.fallimento);
     if (flag.trovato())
         dati.gestioneLotti =
             static_cast<qint16>(ConversioniNumeriche::numeroIniziale(flag.valore.toString()));
     const Lettura<QVariant> sottogruppo = Leggi_MG_ArtBase(contesto, codArt, 11);
     if (sottogruppo.errore())
-        ValoriHost::riporta(contesto, sottogruppo.fallimento);
+        dati.fallimenti.push_back(sottogruppo.fallimento);
     if (sottogruppo.trovato())
         dati.sottogruppo = sottogruppo.valore.toString();
     if (!olio) {
@@ -202,12 +200,12 @@ DatiArticoloLayout leggiDatiArticoloLayout(const ContestoHost& contesto, const Q
         QString pratica;
         const auto categoria = Leggi_XX_CAT_VINO(suite, codArt, 3, pratica);
         if (categoria.errore())
-            TestiSuite::riporta(suite, categoria.fallimento);
+            dati.fallimenti.push_back(categoria.fallimento);
         if (categoria.trovato())
             dati.praticaEnologica = pratica;
         const Lettura<QVariant> partita = Leggi_MG_ArtBase(contesto, codArt, 30);
         if (partita.errore())
-            ValoriHost::riporta(contesto, partita.fallimento);
+            dati.fallimenti.push_back(partita.fallimento);
         if (partita.trovato())
             dati.partita = partita.valore.toString();
     }
@@ -234,10 +232,11 @@ EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
         return partenza(stato);
     const DatiArticoloLayout articolo =
         leggiDatiArticoloLayout(contesto, codArt, tipoLavoro == u"01");
-    const auto lotto = [&contesto](const QString& codice) -> std::optional<QString> {
+    std::vector<Fallimento> fallimenti = articolo.fallimenti;
+    const auto lotto = [&contesto, &fallimenti](const QString& codice) -> std::optional<QString> {
         const Lettura<QString> l = lottoArticolo(contesto, codice);
         if (l.errore())
-            ValoriHost::riporta(contesto, l.fallimento);
+            fallimenti.push_back(l.fallimento);
         return l.trovato() ? std::optional<QString>(l.valore) : std::nullopt;
     };
     LottiFrame lotti{campi.Num_Doc_2, campi.Num_Doc_3, std::nullopt, std::nullopt};
@@ -245,5 +244,8 @@ EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
         lotti.lottoCarico = lotto(campi.Cod_Art_0);
     if (campi.Num_Doc_3.isEmpty())
         lotti.lottoScarico = lotto(campi.Cod_Art_1);
-    return Personalizza_Form_Da_articolo(tipoLavoro, frame, codArt, stato, articolo, lotti);
+    EsitoLayoutArticolo r =
+        Personalizza_Form_Da_articolo(tipoLavoro, frame, codArt, stato, articolo, lotti);
+    r.fallimenti = std::move(fallimenti);
+    return r;
 }

@@ -9,6 +9,7 @@
 //         contestoHost(contesto), stato.settore, frame, codArt,
 //         StatoLayoutArticolo::di(stato, Cod_Doc->text()),
 //         {Cod_Art_0->text(), Cod_Art_1->text(), Num_Doc_2->text(), Num_Doc_3->text()});
+//     for (const Fallimento& f : r.fallimenti) ValoriHost::riporta(host, f);
 //     for (const QString& m : r.messaggi) dialoghi.messaggio(m, caption, Icona::Informazione);
 //     applicaLayout(finestra, r.layout);
 //     r.applica(stato);   // Gest_Lotti, Obbligo_Lotto, Tipo_Prodotto_Olio
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 struct ContestoHost;
 
@@ -59,6 +61,7 @@ struct DatiArticoloLayout {
     QString sottogruppo;                 // cod_sgrumerc
     QString praticaEnologica;            // wine: the practice of the article's category
     QString partita;                     // wine: the linked ageing batch
+    std::vector<Fallimento> fallimenti;  // the failed reads in order, for the window to show
 };
 
 // The lot boxes of the load and unload frames and the own lot of the article in each frame
@@ -76,6 +79,8 @@ struct EsitoLayoutArticolo {
     std::array<qint16, 3> Obbligo_Lotto{};
     qint16 Tipo_Prodotto_Olio = 0;
     QStringList messaggi;
+    // The failed reads of the article and its lots in order, to show before the messages.
+    std::vector<Fallimento> fallimenti;
 
     // Copies the lot flags and the oil product class into a window state with members of the
     // same names.
@@ -114,7 +119,7 @@ struct CampiArticolo {
     QString Num_Doc_3;
 };
 // The same, reading the article's data and the own lots of the load and unload articles
-// (the latter only for an empty lot box).
+// (the latter only for an empty lot box); a failed read is left in fallimenti, unreported.
 EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
                                                   const QString& tipoLavoro, int frame,
                                                   const QString& codArt,

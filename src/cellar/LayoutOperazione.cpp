@@ -2,7 +2,6 @@
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
-#include "hostdb/ValoriHost.h"
 
 #include <array>
 #include <optional>
@@ -278,18 +277,18 @@ DatiTipoDocLayout leggiDatiTipoDocLayout(const ContestoHost& contesto, const QSt
     DatiTipoDocLayout dati;
     const Lettura<QString> causale = Leggi_MG_TIPODOC(contesto, 2, codDoc);
     if (causale.errore())
-        ValoriHost::riporta(contesto, causale.fallimento);
+        dati.fallimenti.push_back(causale.fallimento);
     if (causale.trovato() && !causale.valore.isEmpty()) {
         const Lettura<QVariant> indicatore = Leggi_CA_CAUMAG(contesto, causale.valore, 3);
         if (indicatore.errore())
-            ValoriHost::riporta(contesto, indicatore.fallimento);
+            dati.fallimenti.push_back(indicatore.fallimento);
         if (indicatore.trovato())
             dati.indControparte = indicatore.valore.toString();
     }
     if (olio) {
         const Lettura<QString> configurazione = Leggi_MG_TIPODOC(contesto, 3, codDoc);
         if (configurazione.errore())
-            ValoriHost::riporta(contesto, configurazione.fallimento);
+            dati.fallimenti.push_back(configurazione.fallimento);
         if (configurazione.trovato())
             dati.configurazioneOlio = configurazione.valore;
     }

@@ -9,6 +9,7 @@
 //     d.desOp = desOp->text(); d.opOlioInVigore = stato.Op_Olio_Corrente;
 //     d.codiciCliFor2 = stato.Codici_Cli_For2;
 //     const DatiTipoDocLayout t = leggiDatiTipoDocLayout(contestoHost(contesto), codDoc, d.olio);
+//     for (const Fallimento& f : t.fallimenti) ValoriHost::riporta(host, f);
 //     d.indControparte = t.indControparte; d.configurazioneOlio = t.configurazioneOlio;
 //     const LayoutOperazione r = Personalizza_Form(d);
 //     applicaLayout(finestra, r.layout);
@@ -16,9 +17,12 @@
 
 #include "cellar/LayoutControlli.h"
 #include "cellar/PuliziaOperazione.h"
+#include "platform/Fallimento.h"
 
 #include <QString>
 #include <QtGlobal>
+
+#include <vector>
 
 struct ContestoHost;
 
@@ -46,10 +50,12 @@ LayoutOperazione Personalizza_Form(const DatiLayoutOperazione& dati);
 
 // What the layout reads of a document type: the counterpart indicator of its warehouse cause
 // ("" for a type, cause or indicator that is missing) and, in the oil sector, its oil
-// operation configuration. A database error (shown here) reads as missing.
+// operation configuration. A database error reads as missing, its failure kept for the caller
+// to show.
 struct DatiTipoDocLayout {
     QString indControparte;
     QString configurazioneOlio;
+    std::vector<Fallimento> fallimenti; // the failed reads, in order
 };
 DatiTipoDocLayout leggiDatiTipoDocLayout(const ContestoHost& contesto, const QString& codDoc,
                                          bool olio);

@@ -5,7 +5,6 @@
 #include "suitedb/ListeFisse.h"
 #include "suitedb/ParametriMolitura.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QHash>
 
@@ -165,7 +164,7 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
         lista.Lista_Op_Ammesse = codiciAmmessiImpresa(richiesta.Tipo_Impresa);
     const Lettura<QString> scarico = tipoDocScaricoContestuale(suite);
     if (scarico.errore())
-        TestiSuite::riporta(suite, scarico.fallimento);
+        lista.fallimenti.push_back(scarico.fallimento);
     lista.Tipo_Doc_Scarico_Cont = scarico.valore;
 
     // The fixed list's code of each admitted cell, with its definition.
@@ -186,7 +185,7 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
     const QStringList esclusiUpload = celle(richiesta.Doc_Esclusi_Upload);
     Lettura<QHash<QString, QString>> lette = definizioniTipiDoc(contesto, codici + esclusiUpload);
     if (lette.errore())
-        ValoriHost::riporta(contesto, lette.fallimento);
+        lista.fallimenti.push_back(lette.fallimento);
     QHash<QString, QString>& definizioni = lette.valore;
 
     const QStringList esclusi = celle(lista.Lista_Op_Escluse);
@@ -197,13 +196,14 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
         if (a.codice.isEmpty() || tipo == definizioni.end())
             continue;
         tipoTrovato = true;
-        if (tipo->isEmpty()) {
-            const QString campo = CodOpOlioTipodoc::campo(
-                CodOpOlioTipodoc::cella(a.codice, a.definizione), lista.Tipo_Doc_Scarico_Cont);
+        const QString cella = CodOpOlioTipodoc::cella(a.codice, a.definizione);
+        // A load-and-unload definition carries the unload type: not written without it.
+        if (tipo->isEmpty() && !(scarico.errore() && CodOpOlioTipodoc::caricoEScarico(cella))) {
+            const QString campo = CodOpOlioTipodoc::campo(cella, lista.Tipo_Doc_Scarico_Cont);
             if (const DbError scritto = Scrivi_MG_TIPODOC(contesto, a.codice, campo); scritto.ok())
                 *tipo = ValoriHost::taglia(campo);
             else
-                ValoriHost::riporta(contesto, kRoutineScriviTipoDoc, scritto);
+                lista.fallimenti.push_back(Fallimento{kRoutineScriviTipoDoc, scritto});
         }
         if (esclusi.contains(a.codice.leftJustified(kCella, u' ')))
             continue;

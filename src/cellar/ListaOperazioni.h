@@ -10,9 +10,10 @@
 //     RichiestaListaOlio r{0, stato.Tipo_Impresa, stato.Doc_Esclusi_Upload,
 //                          ParametriCantinaOlio::decodifica(stato.Record_Operazioni)};
 //     ListaOperazioniOlio l = Carica_Lista_Parametri(host, r);
+//     for (const Fallimento& f : l.fallimenti) ValoriHost::riporta(host, f);
 //     if (l.esito == EsitoListaOlio::ServeCollegamento) {
 //         /* open Tb_Ex_Fe modally */  r.collegamentoMostrato = true;
-//         l = Carica_Lista_Parametri(host, r);
+//         l = Carica_Lista_Parametri(host, r);  /* its failures shown the same way */
 //     }
 //     if (l.esito == EsitoListaOlio::NessunTipoDocumento) { /* l.messaggio, close */ }
 //   Cod_Doc left:
@@ -20,6 +21,7 @@
 
 #include "cellar/SettoreCantina.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Fallimento.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 
 #include <QString>
@@ -28,6 +30,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // Lista_Parametri: the document type of each operation index (wine 0-26, oil from 0 on).
 inline constexpr int kVociListaParametri = 151;
@@ -97,12 +100,16 @@ struct ListaOperazioniOlio {
     QString Lista_Op_Escluse;      // codes never offered
     QString Lista_Op_Ammesse;      // admitted codes, 3-char cells (for lookup kind 27)
     QString Tipo_Doc_Scarico_Cont; // unload document type of "+-" operations (record "013")
+    // The failed reads and writes in the order they came, unreported: the list is built all
+    // the same.
+    std::vector<Fallimento> fallimenti;
 };
 
 // The oil operation list: the admitted codes (record "010" when activated, else the firm
 // type's) that exist as document types and are not left out, in order, then the document types
 // left out of the upload (but "001") that carry an oil definition. An admitted type without a
-// definition receives the default one. Record "013" is created empty when missing.
+// definition receives the default one, but for a load-and-unload one when the unload type of
+// record "013" could not be had. Record "013" is created empty when missing.
 ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
                                            const RichiestaListaOlio& richiesta);
 

@@ -8,7 +8,6 @@
 #include "platform/Db.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QLocale>
 
@@ -33,21 +32,16 @@ Lettura<QString> segnoCausale(const ContestoHost& contesto, const QString& tipo)
     return {Esito::kTrovato, Db::testo(segno.valore).trimmed()};
 }
 
-struct CodiceMipaaf {
-    qint16 esito = Esito::kNonTrovato;
-    QString segno;
-};
-
-CodiceMipaaf leggiCodiceMipaaf(const ContestoHost& contesto, const QString& codice) {
+// The sign of a MIPAAF operation code, or the failure of the read.
+Lettura<QString> leggiCodiceMipaaf(const ContestoHost& contesto, const QString& codice) {
     ContestoSuite suite = contestoSuite(contesto);
     QString des1;
     QString des2;
-    CodiceMipaaf letto;
-    const auto letta = Leggi_XX_TAB_MIPAAF(suite, kTabellaMipaaf, codice, des1, des2, letto.segno);
+    QString segno;
+    const auto letta = Leggi_XX_TAB_MIPAAF(suite, kTabellaMipaaf, codice, des1, des2, segno);
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
-    letto.esito = letta.esito;
-    return letto;
+        return letta.fallitaCome<QString>(segno);
+    return {letta.esito, segno};
 }
 
 } // namespace
@@ -149,7 +143,7 @@ DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto) {
         const Lettura<CausaleMostrata> mostrata =
             mostraCausale(contesto, RegoleParRegPro::tipiPredefiniti()[static_cast<size_t>(i)]);
         if (mostrata.errore())
-            ValoriHost::riporta(contesto, mostrata.fallimento);
+            predefiniti.fallimenti.push_back(mostrata.fallimento);
         if (mostrata.valore.tipo.isEmpty())
             continue;
         predefiniti.campi[static_cast<size_t>(i)] = mostrata.valore;
@@ -160,7 +154,7 @@ DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto) {
 
 Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QString& codice,
                            int campo) {
-    const Verifica rifiuto{false, kNonAmmesso, std::nullopt};
+    const Verifica rifiuto{false, kNonAmmesso, {}};
     if (olio) {
         const QString cella = codice.leftJustified(RegoleParRegPro::kLarghezzaCodiceOlio, u' ');
         if (cella.size() != RegoleParRegPro::kLarghezzaCodiceOlio || cella == QStringLiteral("001"))
@@ -177,7 +171,7 @@ Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QStrin
         return rifiuto;
     const Lettura<QString> segno = segnoCausale(contesto, codice);
     if (segno.errore())
-        return {false, kNonAmmesso, segno.fallimento};
+        return {false, kNonAmmesso, {segno.fallimento}};
     if (!segno.trovato())
         return rifiuto;
     const QString vietato =
@@ -188,23 +182,27 @@ Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QStrin
 Verifica Verifica_Segno_Mipaaf(const ContestoHost& contesto, const QString& tipo,
                                const QString& segnoMipaaf) {
     const Lettura<QString> segno = segnoCausale(contesto, tipo);
-    std::optional<Fallimento> fallimento;
+    std::vector<Fallimento> fallimenti;
     if (segno.errore())
-        fallimento = segno.fallimento;
+        fallimenti.push_back(segno.fallimento);
     if (!segnoMipaaf.trimmed().isEmpty()) {
         if (segnoMipaaf.left(1) != segno.valore.left(1))
             return {false,
                     QStringLiteral("Il segno dell'operazione MIPAAF non è compatibile con "
                                    "il tipo documento selezionato"),
-                    fallimento};
-        return {true, QString(), fallimento};
+                    std::move(fallimenti)};
+        return {true, QString(), std::move(fallimenti)};
     }
-    return {segno.trovato(), QString(), fallimento};
+    return {segno.trovato(), QString(), std::move(fallimenti)};
 }
 
 Verifica verificaSceltaMipaaf(const ContestoHost& contesto, const QString& tipo,
                               const QString& codice) {
-    return Verifica_Segno_Mipaaf(contesto, tipo, leggiCodiceMipaaf(contesto, codice).segno);
+    const Lettura<QString> codiceMipaaf = leggiCodiceMipaaf(contesto, codice);
+    Verifica verifica = Verifica_Segno_Mipaaf(contesto, tipo, codiceMipaaf.valore);
+    if (codiceMipaaf.errore())
+        verifica.fallimenti.insert(verifica.fallimenti.begin(), codiceMipaaf.fallimento);
+    return verifica;
 }
 
 EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, const QString& testo) {
@@ -233,8 +231,8 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     if (!descrizione.trovato())
         return rifiuta(descrizione.errore() ? QString() : kNonEsiste, false);
     const Verifica verifica = Verifica_Tipo_Doc(contesto, olio, codice, campo);
-    if (verifica.fallimento)
-        ValoriHost::riporta(contesto, *verifica.fallimento);
+    for (const Fallimento& fallimento : verifica.fallimenti)
+        ValoriHost::riporta(contesto, fallimento);
     if (!verifica.ammesso)
         return rifiuta(verifica.messaggio, true);
     if (campo >= RegoleParRegPro::kPrimoCampoOlio)
@@ -246,9 +244,14 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     if (tipoDoc2.errore())
         ValoriHost::riporta(contesto, tipoDoc2.fallimento);
     const QString mipaaf = tipoDoc2.valore;
-    if (mipaaf.isEmpty())
+    if (mipaaf.isEmpty()) {
         esito.codiceMipaaf = QString();
-    else if (leggiCodiceMipaaf(contesto, mipaaf).esito == Esito::kTrovato)
+        return esito;
+    }
+    const Lettura<QString> letto = leggiCodiceMipaaf(contesto, mipaaf);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    if (letto.trovato())
         esito.codiceMipaaf = mipaaf;
     return esito;
 }
@@ -265,15 +268,17 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
         esito.trattieniFuoco = true;
         return esito;
     };
-    const CodiceMipaaf letto = leggiCodiceMipaaf(contesto, esito.testo);
-    if (letto.esito != Esito::kTrovato)
-        return rifiuta(letto.esito == Esito::kErroreDb
+    const Lettura<QString> letto = leggiCodiceMipaaf(contesto, esito.testo);
+    if (letto.errore())
+        ValoriHost::riporta(contesto, letto.fallimento);
+    if (!letto.trovato())
+        return rifiuta(letto.errore()
                            ? QString()
                            : QStringLiteral("Il Codice Operazione indicato non esiste sulla "
                                             "tabella MIPAAF."));
-    const Verifica segno = Verifica_Segno_Mipaaf(contesto, tipo.trimmed(), letto.segno);
-    if (segno.fallimento)
-        ValoriHost::riporta(contesto, *segno.fallimento);
+    const Verifica segno = Verifica_Segno_Mipaaf(contesto, tipo.trimmed(), letto.valore);
+    for (const Fallimento& fallimento : segno.fallimenti)
+        ValoriHost::riporta(contesto, fallimento);
     if (!segno.ammesso)
         return rifiuta(segno.messaggio);
     switch (RegoleParRegPro::regolaMipaaf(campo)) {
@@ -290,7 +295,7 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
                            QStringLiteral("YYYY"));
         break;
     case RegoleParRegPro::Regola::SegnoCaricoScarico:
-        if (letto.segno.trimmed() != QStringLiteral("+-"))
+        if (letto.valore.trimmed() != QStringLiteral("+-"))
             return rifiuta(QStringLiteral("Il Segno della Operazione indicato non è ammesso. "
                                           "Deve essere = a <+->"));
         break;

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace RegoleParRegPro {
 
@@ -59,15 +60,16 @@ Lettura<CausaleMostrata> mostraCausale(const ContestoHost& contesto, const QStri
 struct DocumentiPredefiniti {
     std::array<CausaleMostrata, RegoleParRegPro::kCampiTipo> campi;
     bool trovato = false;
+    std::vector<Fallimento> fallimenti; // the failed reads in order, for the window to show
 };
 DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto);
 
 // Verifica_Tipo_Doc: whether the type is admitted in the field; a refusal comes with the
-// message to show; the failure of a read comes with it, unreported, to be shown first.
+// message to show; the failures of the reads come with it, unreported, to be shown first.
 struct Verifica {
     bool ammesso = true;
     QString messaggio;
-    std::optional<Fallimento> fallimento;
+    std::vector<Fallimento> fallimenti; // in the order they came
 };
 Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QString& codice,
                            int campo);
@@ -75,7 +77,8 @@ Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QStrin
 Verifica Verifica_Segno_Mipaaf(const ContestoHost& contesto, const QString& tipo,
                                const QString& segnoMipaaf);
 
-// A MIPAAF code chosen from the lookup list: its sign against the type's cause.
+// A MIPAAF code chosen from the lookup list: its sign against the type's cause; the failure of
+// reading the code comes first.
 Verifica verificaSceltaMipaaf(const ContestoHost& contesto, const QString& tipo,
                               const QString& codice);
 

@@ -428,7 +428,10 @@ void ParRegPro::Form_Load() {
                                                        "Caricare quelli Consigliati dalla "
                                                        "Procedura ?"),
                                         kTitoloDomandaPredefiniti, Dialoghi::Icona::Nessuna)) {
-            const DocumentiPredefiniti predefiniti = Carica_Doc_Default(host());
+            const ContestoHost h = host();
+            const DocumentiPredefiniti predefiniti = Carica_Doc_Default(h);
+            for (const Fallimento& fallimento : predefiniti.fallimenti)
+                ValoriHost::riporta(h, fallimento);
             for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
                 mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
         }
@@ -517,7 +520,10 @@ void ParRegPro::Cmd_Default_Click() {
         return;
     if (olio_)
         return;
-    const DocumentiPredefiniti predefiniti = Carica_Doc_Default(host());
+    const ContestoHost h = host();
+    const DocumentiPredefiniti predefiniti = Carica_Doc_Default(h);
+    for (const Fallimento& fallimento : predefiniti.fallimenti)
+        ValoriHost::riporta(h, fallimento);
     for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
         mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
     obbligoBotte_->setChecked(true);
@@ -590,8 +596,8 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         const int barra = linea.indexOf(QStringLiteral("| "));
         desCau_[static_cast<size_t>(i)]->setText(barra < 0 ? QString() : linea.mid(barra + 2));
         const Verifica verifica = Verifica_Tipo_Doc(h, false, tipo, i);
-        if (verifica.fallimento)
-            ValoriHost::riporta(h, *verifica.fallimento);
+        for (const Fallimento& fallimento : verifica.fallimenti)
+            ValoriHost::riporta(h, fallimento);
         if (!verifica.ammesso) {
             if (!verifica.messaggio.isEmpty())
                 messaggio(verifica.messaggio);
@@ -601,8 +607,8 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         return;
     }
     const Verifica verifica = verificaSceltaMipaaf(h, tipo, codice.trimmed());
-    if (verifica.fallimento)
-        ValoriHost::riporta(h, *verifica.fallimento);
+    for (const Fallimento& fallimento : verifica.fallimenti)
+        ValoriHost::riporta(h, fallimento);
     if (!verifica.ammesso) {
         if (!verifica.messaggio.isEmpty())
             messaggio(verifica.messaggio);

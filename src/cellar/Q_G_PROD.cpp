@@ -68,6 +68,8 @@ void Q_G_PROD::Form_Load() {
     c_.Ultima_riga->setText(contesto_.stato().Testo_Azienda);
     c_.DT[0]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     const EsercizioApertura esercizio = leggiEsercizioApertura(host(), stato_);
+    if (esercizio.fallimento)
+        ValoriHost::riporta(host(), *esercizio.fallimento);
     c_.Anno_Sel->setText(esercizio.Anno_Sel);
     c_.DT[2]->setText(esercizio.DT_2);
     c_.DT[3]->setText(esercizio.DT_3);
@@ -82,11 +84,13 @@ void Q_G_PROD::Form_Load() {
         const auto unita = unitaContenitoriOlio(stato_.Vis_in_Kg, stato_.Vis_Lot_su_Cap);
         for (size_t i = 0; i < unita.size(); ++i)
             c_.Lb_Um[4 + i]->setText(unita[i]);
-        Crea_Tabelle_Olio(s);
-        const ImpresaOlio impresa = leggiImpresaOlio(s, stato_);
-        c_.Cod_Dep->setText(impresa.Cod_Dep);
-        c_.Tp_Ditta->setCurrentIndex(impresa.Tipo_Impresa);
-        c_.Frm_Car_Var->setTitle(impresa.Frm_Car_Var);
+        TestiSuite::riporta(s, Crea_Tabelle_Olio(s).fallimenti);
+        const Lettura<ImpresaOlio> impresa = leggiImpresaOlio(s, stato_);
+        if (impresa.errore())
+            TestiSuite::riporta(s, impresa.fallimento);
+        c_.Cod_Dep->setText(impresa.valore.Cod_Dep);
+        c_.Tp_Ditta->setCurrentIndex(impresa.valore.Tipo_Impresa);
+        c_.Frm_Car_Var->setTitle(impresa.valore.Frm_Car_Var);
         Intesta_Campi_Liberi_Olio(contesto_.stato());
         ContestoSuite s010 = suite();
         if (leggiOperazioni() == Esito::kNonTrovato)
@@ -115,7 +119,8 @@ void Q_G_PROD::Form_Load() {
         if (stato_.Lista_Parametri[0].isEmpty() && !Carica_Parametri())
             return;
         ContestoSuite s031 = suite();
-        leggiGruppiVino(s031, stato_);
+        if (const auto fallimento = leggiGruppiVino(s031, stato_))
+            TestiSuite::riporta(s031, *fallimento);
     }
 
     c_.Cod_Doc->setText(stato_.Lista_Parametri[0]);
@@ -220,6 +225,8 @@ void Q_G_PROD::caricaListaOlio(qint16 flag) {
                                  collegamentoMostrato_,
                                  ParametriCantinaOlio::decodifica(stato_.Record_Operazioni)};
     ListaOperazioniOlio lista = ::Carica_Lista_Parametri(host(), richiesta);
+    for (const Fallimento& fallimento : lista.fallimenti)
+        ValoriHost::riporta(host(), fallimento);
     if (lista.esito == EsitoListaOlio::ServeCollegamento && !collegamentoMostrato_) {
         collegamentoMostrato_ = true;
         {
@@ -230,6 +237,8 @@ void Q_G_PROD::caricaListaOlio(qint16 flag) {
         }
         richiesta.collegamentoMostrato = true;
         lista = ::Carica_Lista_Parametri(host(), richiesta);
+        for (const Fallimento& fallimento : lista.fallimenti)
+            ValoriHost::riporta(host(), fallimento);
     }
     if (lista.esito != EsitoListaOlio::Pronta) {
         chiudiPerErrore(lista.messaggio.isEmpty() ? kNessunTipoDocOlio : lista.messaggio);

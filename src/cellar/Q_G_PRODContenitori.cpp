@@ -50,7 +50,10 @@ FinestraPerContenitori Q_G_PROD::perContenitori() const {
 }
 
 void Q_G_PROD::Leggi_Lista_Contenitori() {
-    const std::vector<RigaContenitore> righe = ::Leggi_Lista_Contenitori(host(), perContenitori());
+    const auto lista = ::Leggi_Lista_Contenitori(host(), perContenitori());
+    if (lista.errore())
+        ValoriHost::riporta(host(), lista.fallimento);
+    const std::vector<RigaContenitore>& righe = lista.valore;
     for (qint16 i = 0; i < 3; ++i) {
         const auto k = static_cast<size_t>(i);
         contenitori_[k].imposta(righe);
@@ -71,6 +74,8 @@ void Q_G_PROD::Lista_Rec_Click(qint16 slot, bool muto) {
     switch (scelta.azione) {
     case SceltaContenitore::Azione::Aggiornato: {
         const AggiornamentoContenitore& a = *scelta.aggiornamento;
+        for (const Fallimento& f : a.carico.fallimenti)
+            ValoriHost::riporta(host(), f);
         movimenti_[k].imposta(a.carico.righe);
         if (a.Capacita) {
             c_.Capacita[k == 2 ? 5 : k]->setText(*a.Capacita);
@@ -205,7 +210,10 @@ void Q_G_PROD::Click_Su_Contenitore(qint16 slot) {
     }
     if (!esito || !esito->ricaricaLista)
         return;
-    const std::vector<RigaContenitore> righe = ::Leggi_Lista_Contenitori(host(), perContenitori());
+    const auto lista = ::Leggi_Lista_Contenitori(host(), perContenitori());
+    if (lista.errore())
+        ValoriHost::riporta(host(), lista.fallimento);
+    const std::vector<RigaContenitore>& righe = lista.valore;
     QStringList codici;
     for (const RigaContenitore& r : righe)
         codici << r.Cod_Rec;

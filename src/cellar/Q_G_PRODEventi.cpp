@@ -424,7 +424,10 @@ void Q_G_PROD::Personalizza_Form(const QString& desOp) {
     dati.opOlioInVigore = stato_.Op_Olio_Corrente;
     if (dati.olio)
         dati.codiciCliFor2 = stato_.Codici_Cli_For2;
-    const DatiTipoDocLayout tipo = leggiDatiTipoDocLayout(host(), dati.codDoc, dati.olio);
+    const ContestoHost h = host();
+    const DatiTipoDocLayout tipo = leggiDatiTipoDocLayout(h, dati.codDoc, dati.olio);
+    for (const Fallimento& fallimento : tipo.fallimenti)
+        ValoriHost::riporta(h, fallimento);
     dati.indControparte = tipo.indControparte;
     dati.configurazioneOlio = tipo.configurazioneOlio;
     const LayoutOperazione layout = ::Personalizza_Form(dati);
@@ -523,6 +526,8 @@ bool Q_G_PROD::mostraArticolo(qint16 frame, const QString& codice) {
     if (const RigaContenitore* vaso = contenitori_[1].riga(c_.Lista_Rec[1]->currentIndex()))
         richiesta.rigaVasoScarico = lineaContenitore(*vaso);
     const ArticoloMostrato articolo = Visualizza_Articolo(host(), settore(), richiesta);
+    if (articolo.fallimento)
+        ValoriHost::riporta(host(), *articolo.fallimento);
     if (articolo.Des_Art)
         c_.Des_Art[k]->setText(*articolo.Des_Art);
     if (articolo.Formato_Art)
@@ -550,6 +555,8 @@ void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
     statoLayout.Gruppi_Merce = stato_.Gruppi_Merce;
     const ContestoHost h = host();
     const DatiArticoloLayout dati = leggiDatiArticoloLayout(h, codice, olio);
+    for (const Fallimento& fallimento : dati.fallimenti)
+        ValoriHost::riporta(h, fallimento);
     const auto lotto = [&h](const QString& codice) -> std::optional<QString> {
         const Lettura<QString> l = lottoArticolo(h, codice);
         if (l.errore())
@@ -656,14 +663,14 @@ RighePrezzi Q_G_PROD::righePrezzi() {
             articolo.lineaVaso = lineaContenitore(*vaso);
         articolo.didascaliaCapacita = c_.Capacita[k == 2 ? 5 : k]->text();
         const ContestoHost h = host();
-        return Prepara_Righe_Prezzi(h, articolo,
-                                    [&h](qint16 selettore, const QString& attivita, int anno,
-                                         const QString& deposito, const QString& codice) {
-                                        auto l = Leggi_MG_CONART(h, selettore, attivita, anno,
-                                                                 deposito, codice);
-                                        if (l.errore())
-                                            ValoriHost::riporta(h, l.fallimento);
-                                        return l;
-                                    });
+        const VociPrezzi voci = leggiVociPrezzi(
+            h, articolo,
+            [&h](qint16 selettore, const QString& attivita, int anno, const QString& deposito,
+                 const QString& codice) {
+                return Leggi_MG_CONART(h, selettore, attivita, anno, deposito, codice);
+            });
+        for (const Fallimento& fallimento : voci.fallimenti)
+            ValoriHost::riporta(h, fallimento);
+        return ::righePrezzi(voci);
     };
 }

@@ -57,6 +57,8 @@ void Q_G_PROD::tastoF8(qint16 indice) {
                     stato_.Gest_Lotti[frame], box->isEnabled()))
         return;
     const PreparazioneF8 f8 = lottoPerF8(host(), c_.Cod_Art[frame]->text(), box->text());
+    if (f8.fallimento)
+        ValoriHost::riporta(host(), *f8.fallimento);
     box->setText(f8.campo);
     QString risposta;
     {

@@ -4,7 +4,6 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
 
@@ -201,12 +200,12 @@ VociPrezzi leggiVociPrezzi(const ContestoHost& contesto, const ArticoloPerPrezzi
         const Lettura<QString> listino =
             Leggi_CO_CLIFOR(contesto, articolo.Cli_For, 1, articolo.Tipo_Cli_For);
         if (listino.errore())
-            ValoriHost::riporta(contesto, listino.fallimento);
+            voci.fallimenti.push_back(listino.fallimento);
         if (listino.trovato() && !listino.valore.isEmpty()) {
             const Lettura<QString> prezzo = Leggi_PZ_PREZZIBASE(
                 contesto, articolo.Cod_Art, listino.valore, articolo.Cod_Dep, 0);
             if (prezzo.errore())
-                ValoriHost::riporta(contesto, prezzo.fallimento);
+                voci.fallimenti.push_back(prezzo.fallimento);
             if (prezzo.trovato()) {
                 voci.prezzoListino = prezzo.valore;
                 voci.codiceListino = listino.valore;
@@ -215,7 +214,7 @@ VociPrezzi leggiVociPrezzi(const ContestoHost& contesto, const ArticoloPerPrezzi
     }
     const Lettura<QVariant> costo = Leggi_MG_ArtBase(contesto, articolo.Cod_Art, 13);
     if (costo.errore())
-        ValoriHost::riporta(contesto, costo.fallimento);
+        voci.fallimenti.push_back(costo.fallimento);
     if (costo.trovato())
         voci.costoStandard = costo.valore.toString();
     if (ultimoValore) {
@@ -224,15 +223,12 @@ VociPrezzi leggiVociPrezzi(const ContestoHost& contesto, const ArticoloPerPrezzi
         const auto valore = [&](qint16 selettore) {
             const Lettura<QVariant> l = ultimoValore(selettore, articolo.Cod_Attivita, anno,
                                                      articolo.Cod_Dep, articolo.Cod_Art);
+            if (l.errore())
+                voci.fallimenti.push_back(l.fallimento);
             return l.trovato() ? l.valore.toString() : QString();
         };
         voci.ultimoCostoAcquisto = valore(2);
         voci.ultimoPrezzoVendita = valore(1);
     }
     return voci;
-}
-
-QString Prepara_Righe_Prezzi(const ContestoHost& contesto, const ArticoloPerPrezzi& articolo,
-                             const LeggiUltimoValore& ultimoValore) {
-    return righePrezzi(leggiVociPrezzi(contesto, articolo, ultimoValore));
 }

@@ -6,7 +6,8 @@
 //     const QString codice = Vis_F6(tipo, box->text(), slot, finestra, mostra, righePrezzi);
 // where `mostra` shows List_Rec modally (with the window's loading guard around it) and gives
 // back the chosen line or "". The article lookup is Vis_F6_Articolo with a FinestraPerArticoli;
-// the price lines of kind 99 come from Prepara_Righe_Prezzi (wrapped as `righePrezzi`).
+// the price lines of kind 99 come from leggiVociPrezzi and righePrezzi (wrapped as
+// `righePrezzi`, which shows the failures of the reads first).
 // domandaVis_F6 / rispostaVis_F6 and filtroArticoli / articoloDaLinea are the two halves of
 // each lookup, for callers that show the list themselves.
 
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // List kinds the window asks for.
 namespace ListeCantina {
@@ -131,6 +133,8 @@ struct VociPrezzi {
     QString ultimoPrezzoVendita;
     QString lineaVaso;          // the chosen line of the slot's vessel list ("" none)
     QString didascaliaCapacita; // the caption of the slot's Capacita label
+    // The failed reads in order, for the window to show.
+    std::vector<Fallimento> fallimenti;
 };
 
 // One line of 40 characters: the value right-aligned in 7 (cut to its last 7), then the label
@@ -141,7 +145,7 @@ QString rigaPrezzo(const QString& valore, const QString& etichetta);
 QString righePrezzi(const VociPrezzi& voci);
 
 // Leggi_MG_CONART without its context: selector 2 the last purchase cost, 1 the last sale
-// price; found only for a row whose column is not Null.
+// price; found only for a row whose column is not Null; a failure comes back unreported.
 using LeggiUltimoValore =
     std::function<Lettura<QVariant>(qint16 selettore, const QString& attivita, int anno,
                                     const QString& deposito, const QString& articolo)>;
@@ -157,8 +161,7 @@ struct ArticoloPerPrezzi {
     QString lineaVaso;
     QString didascaliaCapacita;
 };
+// A value that could not be read is "", its failure kept in fallimenti; the text handed to the
+// list is righePrezzi of them.
 VociPrezzi leggiVociPrezzi(const ContestoHost& contesto, const ArticoloPerPrezzi& articolo,
                            const LeggiUltimoValore& ultimoValore);
-// The text handed to the list: the lines of leggiVociPrezzi.
-QString Prepara_Righe_Prezzi(const ContestoHost& contesto, const ArticoloPerPrezzi& articolo,
-                             const LeggiUltimoValore& ultimoValore);

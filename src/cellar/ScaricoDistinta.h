@@ -15,7 +15,7 @@
 //   DistintaDaScaricare d{Cod_Art_0, Cod_Art_1, Qta_0, movimento, causale, anno};
 //   qint16 riga = ultimaRiga;
 //   const auto esito = Scarica_Componenti_DIBA(contesto, intestazione, d, riga);
-//   if (esito && esito->Salta != 0) ... // roll the posting back, show its reports after it
+//   if (esito && esito->Salta != 0) ... // roll the posting back, show its failures after it
 struct DistintaDaScaricare {
     QString Cod_Art_0;        // the parent: the load article
     QString Cod_Art_1;        // the unload article, which the operation unloads already
@@ -32,8 +32,8 @@ struct DistintaDaScaricare {
 // last purchase cost of the activity, year and depot) plus the markup prc_ricarico_scar.
 // Num_Riga is in/out: the last row of the movement, then the last row written. nullopt: the
 // parent has no valid line; Salta 0: done (also when every line was passed over); Salta 1: a
-// failure (a load quantity that is no number, a read, a row) stopped it, its reports in
-// Riporti, unshown.
+// failure (a load quantity that is no number, a read, a row) stopped it, its failures in
+// Fallimenti, unshown.
 std::optional<EsitoScrittura> Scarica_Componenti_DIBA(const ContestoHost& contesto,
                                                       const IntestazioneCantina& intestazione,
                                                       const DistintaDaScaricare& distinta,

@@ -151,7 +151,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCant
     const Lettura<QString> pagamento =
         Leggi_CO_CLIFOR(contesto, piede.Cod_CliFor, 10, piede.Tipo_CliFor);
     if (pagamento.errore())
-        return EsitoScrittura{1, QString(), riportoDi(pagamento.fallimento)};
+        return EsitoScrittura{1, QString(), pagamento.fallimento};
     const ValoriFormaRidotta valori{pagamento.valore, Importo(), QString(), QStringLiteral("000"),
                                     piede.Tipo_CliFor};
     std::vector<Fallimento> fallimenti;
@@ -159,7 +159,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCant
                                       piede.Data_Doc, valori, fallimenti);
     if (!fallimenti.empty()) {
         EsitoScrittura rifiuto{1};
-        rifiuto.Riporti = riportiDi(fallimenti);
+        rifiuto.Fallimenti = std::move(fallimenti);
         return rifiuto;
     }
     return scriviDocumentoVendita(contesto, riga, FormaRiporto::Sistema);

@@ -22,8 +22,8 @@ double numeroOZero(const QString& testo) {
 class Proposta {
 public:
     Proposta(const ContestoHost& contesto, const std::optional<QSqlRecord>& articolo,
-             const RichiestaArticolo& r)
-        : contesto_(contesto), articolo_(articolo), r_(r),
+             const RichiestaArticolo& r, std::optional<Fallimento>& fallimento)
+        : contesto_(contesto), articolo_(articolo), r_(r), fallimento_(fallimento),
           anno_(static_cast<int>(ValoriHost::numeroIniziale(r.dataRegistrazione.right(4)))) {}
 
     // The standard cost; nullopt when it is Null.
@@ -34,12 +34,13 @@ public:
         return costo.valore.toString();
     }
 
-    // A value of the stock row: its text, or "0" when there is none; nullopt after an error.
+    // A value of the stock row: its text, or "0" when there is none; nullopt after an error,
+    // whose failure is kept.
     std::optional<QString> giacenza(qint16 selettore) const {
         const auto letta =
             Leggi_MG_CONART(contesto_, selettore, r_.Cod_Attivita, anno_, r_.Cod_Dep, r_.codice);
         if (letta.errore()) {
-            ValoriHost::riporta(contesto_, letta.fallimento);
+            fallimento_ = letta.fallimento;
             return std::nullopt;
         }
         return letta.trovato() ? letta.valore.toString() : QStringLiteral("0");
@@ -57,6 +58,7 @@ private:
     const ContestoHost& contesto_;
     const std::optional<QSqlRecord>& articolo_;
     const RichiestaArticolo& r_;
+    std::optional<Fallimento>& fallimento_;
     int anno_;
 };
 
@@ -107,7 +109,7 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
     ArticoloMostrato a;
     const auto riga = rigaMG_ARTBASE(contesto, richiesta.codice);
     if (!riga.ok()) {
-        ValoriHost::riporta(contesto, kRoutineVisualizzaArticolo, riga.errore);
+        a.fallimento = Fallimento{kRoutineVisualizzaArticolo, riga.errore};
         a.ok = 1;
         return a;
     }
@@ -131,7 +133,7 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
     a.Lb_Um = unita.trovato() ? unita.valore.toString() : QString();
 
     a.Prezzo = richiesta.prezzo.isEmpty() ? QStringLiteral("0") : richiesta.prezzo;
-    const Proposta proposta(contesto, riga.valore, richiesta);
+    const Proposta proposta(contesto, riga.valore, richiesta, a.fallimento);
     if (settore == SettoreCantina::Vino)
         proponiVino(proposta, richiesta.Ind_Operazione, a);
     else

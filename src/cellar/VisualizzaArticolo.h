@@ -6,6 +6,7 @@
 //   RichiestaArticolo r;  r.riquadro = 0;  r.codice = "VINO1";  r.prezzo = ui.Prezzo_0;
 //   r.Ind_Operazione = stato.Ind_Operazione;  r.dataRegistrazione = ui.DT_0;  ...
 //   const ArticoloMostrato a = Visualizza_Articolo(contestoHost(contesto), settore, r);
+//   if (a.fallimento) ValoriHost::riporta(host, *a.fallimento);
 //   if (!a.messaggio.isEmpty()) dialoghi.informazione(a.messaggio, caption);
 //   if (a.Des_Art) ui.Des_Art_0 = *a.Des_Art;  ...     // a.ok == 1: the code is refused
 
@@ -44,6 +45,9 @@ struct ArticoloMostrato {
     std::optional<QString> Lb_Um;
     std::optional<QString> Prezzo;   // Prezzo(k)
     std::optional<QString> Prezzo_0; // the load frame's price (oil, unload of operation 24)
+    // The failed read, for the window to show first: of the article (the code is refused) or
+    // of the stock row (no price is proposed).
+    std::optional<Fallimento> fallimento;
 };
 
 // Visualizza_Articolo: description, format, unit and the proposed price of the article of a

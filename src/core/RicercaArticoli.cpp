@@ -4,6 +4,7 @@
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
+#include "core/StatoSuite.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,7 +29,7 @@ QLineEdit* casellaRicercaArticoli(const QString& nome, qint16 tipo, int lunghezz
 
 RicercaArticoli::RicercaArticoli(QWidget& finestra, StatoSuite& stato, RegoleUscita& regole,
                                  LettureRicercaArticoli letture, const Opzioni& o)
-    : regole_(regole) {
+    : regole_(regole), dialoghi_(stato.dialoghi) {
     cornice_ = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
     if (!o.nomeCornice.isEmpty())
         cornice_->setObjectName(o.nomeCornice);
@@ -96,12 +97,14 @@ void RicercaArticoli::collegaRegole(LettureRicercaArticoli letture) {
             dSgruppo_->clear();
             return EsitoRegola{};
         }
-        const std::optional<QString> descrizione = leggi(gruppo_->text().trimmed(), codice);
-        if (!descrizione)
+        const LettureRicercaArticoli::Sottogruppo letto = leggi(gruppo_->text().trimmed(), codice);
+        if (letto.fallimento)
+            letto.fallimento->riporta(dialoghi_);
+        if (!letto.descrizione)
             return rifiutaCampo(
                 sGruppo_->objectName(),
                 QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
-        dSgruppo_->setText(*descrizione);
+        dSgruppo_->setText(*letto.descrizione);
         return EsitoRegola{};
     });
     regole_.aggiungi(fornitore_, [this, leggi = std::move(letture.fornitore)] {
@@ -112,6 +115,8 @@ void RicercaArticoli::collegaRegole(LettureRicercaArticoli letture) {
             return EsitoRegola{};
         }
         const LettureRicercaArticoli::Fornitore letto = leggi(codice);
+        for (const Fallimento& fallimento : letto.fallimenti)
+            fallimento.riporta(dialoghi_);
         if (letto.esito == Esito::NonFornitore)
             return rifiutaCampo(fornitore_->objectName(),
                                 QStringLiteral("Il nominativo indicato non è un fornitore."));

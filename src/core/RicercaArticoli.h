@@ -12,10 +12,13 @@
 //   ricerca_->mostra(modello_, [this](int riga) { apriArticolo(riga); });
 //   ...after a search:  modello_->imposta(righe, larghezza);  ricerca_->trovati(righe.size());
 
+#include "platform/Fallimento.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractItemModel;
 class QCheckBox;
@@ -29,14 +32,21 @@ class QWidget;
 class RegoleUscita;
 struct StatoSuite;
 
-// What the search frame reads of the host for the leaving rules of its selections.
+// What the search frame reads of the host for the leaving rules of its selections. The reads
+// give their failures back; the frame shows them at once (no transaction is open when a field is
+// left), before the rule's own message.
 struct LettureRicercaArticoli {
+    struct Sottogruppo {
+        std::optional<QString> descrizione; // nullopt when the subgroup does not exist
+        std::optional<Fallimento> fallimento;
+    };
     struct Fornitore {
         enum class Esito { Trovato, NonFornitore, Assente } esito = Esito::Trovato;
         QString nome;
+        std::vector<Fallimento> fallimenti; // in the order they came
     };
-    // The description of a subgroup of a goods group; nullopt when it does not exist.
-    std::function<std::optional<QString>(const QString& gruppo, const QString& codice)> sottogruppo;
+    // The description of a subgroup of a goods group.
+    std::function<Sottogruppo(const QString& gruppo, const QString& codice)> sottogruppo;
     std::function<Fornitore(const QString& codice)> fornitore;
 };
 
@@ -91,6 +101,7 @@ private:
     void collegaRegole(LettureRicercaArticoli letture);
 
     RegoleUscita& regole_;
+    Dialoghi& dialoghi_;
     QGroupBox* cornice_ = nullptr;
     QGridLayout* griglia_ = nullptr;
     QLabel* etichettaGruppo_ = nullptr;

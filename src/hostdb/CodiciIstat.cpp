@@ -453,7 +453,7 @@ bool inUnaTransazione(const ContestoHost& contesto, const AmbienteCodici& ambien
 
 } // namespace
 
-qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+EsitoCodici Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
     const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     if (!contesto.dialoghi.domandaSiNo(
             QStringLiteral("Aggiornamento <Codici ISTAT> sulla tabella <Località> di q/ ") +
@@ -464,10 +464,10 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
             QStringLiteral("Aggiornamento Codici ISTAT sulla tabella <Località> di q/ e Codici "
                            "località su tabella <Anagrafiche comuni>"),
             Dialoghi::Icona::Nessuna))
-        return 1;
+        return kCodiciNonAggiornati;
 
     const Clessidra clessidra;
-    qint16 esito = 0;
+    EsitoCodici esito = kCodiciAggiornati;
     Conteggi conteggi;
     LogEsecuzione log(ambiente, kLogComuni, contesto.dialoghi);
     const auto righe =
@@ -477,13 +477,13 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
     const auto record = righe ? recordDelFile(*righe, nonValido) : std::nullopt;
     bool fallito = false; // a bad file or a database error: nothing written, no summary
     if (!righe) {
-        esito = 1;
+        esito = kCodiciNonAggiornati;
     } else if (!record) {
         erroreEsecuzione(
             contesto.dialoghi,
             erroreFormato(QStringLiteral("Record dei comuni non valido (") + nonValido + u')'),
             kFaseRecord, ambiente.titolo);
-        esito = 1;
+        esito = kCodiciNonAggiornati;
         fallito = true;
     } else {
         const bool scritto =
@@ -493,7 +493,7 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
             });
         if (!scritto) {
             conteggi = {};
-            esito = 1;
+            esito = kCodiciNonAggiornati;
             fallito = true;
         }
     }
@@ -518,15 +518,15 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
     return esito;
 }
 
-qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
+EsitoCodici CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     if (!contesto.dialoghi.domandaSiNo(
             QStringLiteral("Confermi l'operazione ?"),
             QStringLiteral("Aggiornamento del <Codice Paese> sulla tabella <Nazioni> di q/"),
             Dialoghi::Icona::Nessuna))
-        return 1;
+        return kCodiciNonAggiornati;
 
     const Clessidra clessidra;
-    qint16 esito = 0;
+    EsitoCodici esito = kCodiciAggiornati;
     int aggiornate = 0;
     LogEsecuzione log(ambiente, kLogStati, contesto.dialoghi);
     const auto righe =
@@ -555,13 +555,13 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     }
     bool fallito = false;
     if (!righe) {
-        esito = 1;
+        esito = kCodiciNonAggiornati;
     } else if (!nonValida.isEmpty()) {
         erroreEsecuzione(
             contesto.dialoghi,
             erroreFormato(QStringLiteral("Riga degli Stati non valida (") + nonValida + u')'),
             kFaseLettura, ambiente.titolo);
-        esito = 1;
+        esito = kCodiciNonAggiornati;
         fallito = true;
     } else {
         const bool scritto = inUnaTransazione(contesto, ambiente, [&](auto& fallimento, DbError&) {
@@ -585,7 +585,7 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
             return true;
         });
         if (!scritto) {
-            esito = 1;
+            esito = kCodiciNonAggiornati;
             fallito = true;
         }
     }
@@ -622,11 +622,11 @@ AmbienteCodici ambienteCodici(StatoSuite& stato) {
     return ambiente;
 }
 
-qint16 Aggiorna_Codici_Istat(StatoSuite& stato) {
+EsitoCodici Aggiorna_Codici_Istat(StatoSuite& stato) {
     return Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
         contestoHost(stato), ambienteCodici(stato));
 }
 
-qint16 Aggiorna_Codici_Stati(StatoSuite& stato) {
+EsitoCodici Aggiorna_Codici_Stati(StatoSuite& stato) {
     return CMD_Stati(contestoHost(stato), ambienteCodici(stato));
 }

@@ -69,17 +69,20 @@ inline const QString kFileStati = QStringLiteral("Stati.txt");
 inline const QString kLogComuni = QStringLiteral("Comuni.Log");
 inline const QString kLogStati = QStringLiteral("stati.Log");
 
+// How one of the two runs ended: it ran, or it was declined or stopped (the file is missing, a
+// line does not fit, a write failed), having shown why.
+enum EsitoCodici : qint16 { kCodiciAggiornati = 0, kCodiciNonAggiornati = 1 };
+
 // The locality update: ISTAT codes of the localities from the municipalities file, then the
-// locality data of the Italian parties whose data is incomplete. Esito 0 ran, 1 declined or
-// the file is missing.
-qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+// locality data of the Italian parties whose data is incomplete.
+EsitoCodici Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
     const ContestoHost& contesto, const AmbienteCodici& ambiente);
 
-// The country update: cod_pae_uic of the countries from Stati.txt. Esito as above.
-qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente);
+// The country update: cod_pae_uic of the countries from Stati.txt.
+EsitoCodici CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente);
 
 // The two runs as the parameter windows start them: program folder, the temporary folder of
 // the settings (the system's when not set), the desktop's opener, the hourglass pointer.
 AmbienteCodici ambienteCodici(StatoSuite& stato);
-qint16 Aggiorna_Codici_Istat(StatoSuite& stato);
-qint16 Aggiorna_Codici_Stati(StatoSuite& stato);
+EsitoCodici Aggiorna_Codici_Istat(StatoSuite& stato);
+EsitoCodici Aggiorna_Codici_Stati(StatoSuite& stato);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The host reads behind the selections of the article search frame: goods subgroups and usual
-// suppliers, each on the connections of the moment it is read.
+// suppliers, each on the connections of the moment it is read. Their failures come back
+// unreported, for the frame to show.
 
 #include "core/RicercaArticoli.h"
 

@@ -105,7 +105,10 @@ qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbErr
 }
 
 qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento) {
-    return riporta(contesto, fallimento.routine, fallimento.errore);
+    Dialoghi& dialoghi = contesto.dialoghi;
+    contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
+        [&dialoghi, fallimento] { fallimento.riporta(dialoghi); });
+    return Esito::kErroreDb;
 }
 
 } // namespace ValoriHost

@@ -202,15 +202,18 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
     // station listing the same kind waits, and a failure leaves nothing half written.
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutineTabelleHost, transazione.errore());
+        lista.fallimenti.push_back({kRoutineTabelleHost, transazione.errore()});
         lista.esito = Esito::kNonTrovato;
         return lista;
     }
     bool esisteSci = false;
+    bool sciLetto = true;
     if (causali) {
         const auto scarico = Leggi_MG_TIPODOC(contesto, 1, kTipoDocScarico);
-        if (scarico.errore())
-            ValoriHost::riporta(contesto, scarico.fallimento);
+        if (scarico.errore()) {
+            lista.fallimenti.push_back(scarico.fallimento);
+            sciLetto = false;
+        }
         esisteSci = scarico.esito == Esito::kTrovato;
     }
 
@@ -221,7 +224,7 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
         return true;
     });
     if (errore) {
-        ValoriHost::riporta(contesto, kRoutineTabelleHost, errore);
+        lista.fallimenti.push_back({kRoutineTabelleHost, errore});
         lista.esito = Esito::kNonTrovato;
         return lista;
     }
@@ -232,7 +235,9 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
 
     QList<RigaTabImport> nuove;
     QHash<QString, RigaCodici> nuovePerChiave; // host codes that share their first 10 characters
-    bool scritto = true;
+    // Without the unloading type the proposals are listed but nothing is written, and the
+    // listing says it was undone.
+    bool scritto = sciLetto;
     lista.righe.reserve(lette.size());
     for (const RigaLetta& letta : lette) {
         RigaCodici riga;
@@ -260,7 +265,7 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
                         if (const DbError errore = AGGIORNA_MG_TIPODOC(
                                 contesto, letta.codice,
                                 CodOpOlioTipodoc::campo(p->cella, p->tipoCollegato))) {
-                            ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, errore);
+                            lista.fallimenti.push_back({kRoutineAggiornaTipoDoc, errore});
                             scritto = false;
                         }
                     }
@@ -277,13 +282,16 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
     }
     if (scritto && !nuove.isEmpty()) {
         if (const DbError errore = inserisciRigheTabImport(contesto, nuove)) {
-            ValoriHost::riporta(contesto, kRoutineScriveTabImport, errore);
+            lista.fallimenti.push_back({kRoutineScriveTabImport, errore});
             scritto = false;
         }
     }
-    if (scritto) {
+    if (!sciLetto) {
+        lista.fallimenti.push_back(
+            Fallimento{kRoutineTabelleHost, DbError::transazioneAnnullata()});
+    } else if (scritto) {
         if (const DbError confermata = transazione.conferma())
-            ValoriHost::riporta(contesto, kRoutineTabelleHost, confermata);
+            lista.fallimenti.push_back({kRoutineTabelleHost, confermata});
     }
     return lista;
 }

@@ -6,7 +6,6 @@
 #include "suitedb/ParametriMolitura.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/SchemaSuite.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -65,12 +64,14 @@ TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto) {
     TipiDocScarico t;
     t.tipi[0] = kPrimoScaricoPredefinito;
     // The records live in the base tables; a company set up before them gets them now.
-    if (Crea_Tabelle_Q_Lutem(contesto) == 1)
+    CreazioneTabelle creazione = Crea_Tabelle_Q_Lutem(contesto);
+    t.fallimenti = std::move(creazione.fallimenti);
+    if (creazione.esito == 1)
         return t;
     t.tipi[0].clear();
     const LetturaParametriOlio olio = leggiParametriOlio(contesto);
     if (olio.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, olio.fallimento);
+        t.fallimenti.push_back(olio.fallimento);
     if (olio.esito == Esito::kTrovato) {
         t.tipi[0] = olio.parametri.tipiScaricoDistinta[0];
         t.tipi[1] = olio.parametri.tipiScaricoDistinta[1];
@@ -79,7 +80,7 @@ TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto) {
         t.tipi[0] = kPrimoScaricoPredefinito;
     const LetturaParametriMolitura molitura = leggiParametriMolitura(contesto);
     if (molitura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, molitura.fallimento);
+        t.fallimenti.push_back(molitura.fallimento);
     if (molitura.esito == Esito::kTrovato)
         t.tipi[2] = molitura.parametri.tipoDocScaricoOlio;
     return t;

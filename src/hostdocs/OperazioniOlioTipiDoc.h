@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // What Cerca_Tp_Opz finds for a code.
 struct RicercaCodice {
@@ -34,6 +35,9 @@ std::optional<RicercaCodice> Cerca_Tp_Opz(const QString& tipoLavoro, QChar tipo,
 // operation code, and a linked unloading type must be one of them.
 struct TipiDocScarico {
     std::array<QString, 3> tipi;
+    // The failures of the tables' creation and of the records that could not be read, in
+    // order, for the caller to show.
+    std::vector<Fallimento> fallimenti;
 
     bool contiene(const QString& codice) const;
     // "<A>, <B>, <C>"
@@ -41,8 +45,9 @@ struct TipiDocScarico {
 };
 
 // From the fifth and sixth document type of record "009" ("061" for an empty first one) and
-// the document type of record "013"; a missing record gives empty types. The parameter table
-// is created when missing.
+// the document type of record "013"; a missing record gives empty types, one that cannot be
+// read too. The parameter table is created when missing; when it cannot be, the default
+// first type alone.
 TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto);
 
 QString messaggioCollegatoNonAmmesso(const TipiDocScarico& tipi);

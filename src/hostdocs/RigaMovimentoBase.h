@@ -14,9 +14,9 @@
 // What the writers of the movement rows (MG_MOVMAGR) share. A writer builds the row from its
 // base columns (rigaMovimento), sets the columns of its own on it and inserts it
 // (scriviRigaMovimento). Each writer gives back the skip flag (Salta 0 the row was written, 1 it
-// was not) and shows nothing: the report of a refused insert comes back in Riporti, under
+// was not) and shows nothing: the failure of a refused insert comes back in Fallimenti, under
 // INSERT_MG_MOVMAGR, for its caller to show once (riportaEsito), after the transaction. A
-// reader that fails gives back its failure, for the writer to put in its Riporti.
+// reader that fails gives back its failure, for the writer to put in its Fallimenti.
 
 inline const QString kRoutineMovMagR = QStringLiteral("INSERT_MG_MOVMAGR");
 
@@ -51,7 +51,7 @@ RigaHost rigaMovimento(const BaseRigaMovimento& base);
 // writer gives it.
 RigaHost rigaImportata(BaseRigaMovimento base, const QDate& data, const QString& utente);
 
-// Inserts the row; a failure comes back unshown, in the report form of the caller.
+// Inserts the row; a failure comes back unshown, in the caller's form.
 EsitoScrittura scriviRigaMovimento(const ContestoHost& contesto, const RigaHost& riga,
                                    FormaRiporto forma);
 

@@ -69,20 +69,22 @@ QString prezzoNonImportabile(const QString& articolo) {
            QStringLiteral("> non è importabile in PZ_PREZZIBASE");
 }
 
-// The message of a reader that failed (its report goes to the writer's Riporti).
+// The message of a reader that failed (its failure goes to the writer's Fallimenti).
 QString letturaFallita(const QString& lettura) {
-    return testoRiporto(FormaRiporto::Import, kRoutineMovMagR, QStringLiteral("0"),
-                        QStringLiteral("lettura non riuscita in ") + lettura);
+    return Fallimento::proprio(kRoutineMovMagR,
+                               QStringLiteral("lettura non riuscita in ") + lettura,
+                               FormaRiporto::Import)
+        .testo();
 }
 
-// The row refused with msg, keeping the reports left so far.
+// The row refused with msg, keeping the failures left so far.
 EsitoScrittura rifiutata(const EsitoScrittura& finora, QString msg) {
-    return EsitoScrittura(1, std::move(msg)).conRiporti(finora);
+    return EsitoScrittura(1, std::move(msg)).conFallimenti(finora);
 }
 
 // Keeps what a master-data writer left to show; true when it wrote its row.
-bool tieniRiporti(EsitoScrittura& esito, const EsitoScrittura& scritto) {
-    esito.conRiporti(scritto);
+bool tieniFallimenti(EsitoScrittura& esito, const EsitoScrittura& scritto) {
+    esito.conFallimenti(scritto);
     return scritto.Salta == 0;
 }
 
@@ -97,32 +99,32 @@ double prezzoNumero(QString prezzo) {
 }
 
 // A new article: its master rows, stopping at the first that is refused, and its price, whose
-// refusal stops the row only when prezzoRichiesto (else it is reported). False when the row must
-// not be written.
+// refusal stops the row only when prezzoRichiesto (else the row goes on, the failure kept). False
+// when the row must not be written.
 bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Importata& d, const QString& iva,
                   bool prezzoRichiesto, EsitoScrittura& esito) {
     const EsitoScrittura base = nuovoArticoloSuUnitaEsistente(
         contesto, iva, d.Cod_Art, kUnitaPredefinita, d.Descrizione, d.Conto);
-    if (!tieniRiporti(esito, base)) {
+    if (!tieniFallimenti(esito, base)) {
         esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
                                      anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE"));
         return false;
     }
     aggiungi(esito.Msg, base.Msg);
-    if (!tieniRiporti(esito, nuovaVarianteArticolo(contesto, FormaRiporto::Sistema, d.Cod_Art,
-                                                   d.Descrizione))) {
+    if (!tieniFallimenti(esito, nuovaVarianteArticolo(contesto, FormaRiporto::Sistema, d.Cod_Art,
+                                                      d.Descrizione))) {
         esito =
             rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
         return false;
     }
-    if (!tieniRiporti(esito, nuovaUnitaArticolo(contesto, FormaRiporto::Sistema, d.Cod_Art,
-                                                kUnitaPredefinita))) {
+    if (!tieniFallimenti(esito, nuovaUnitaArticolo(contesto, FormaRiporto::Sistema, d.Cod_Art,
+                                                   kUnitaPredefinita))) {
         esito =
             rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
         return false;
     }
-    if (!tieniRiporti(esito,
-                      nuovoPrezzoBase(contesto, prezzoNumero(d.Prezzo), d.Cod_Art, d.Listino))) {
+    if (!tieniFallimenti(esito,
+                         nuovoPrezzoBase(contesto, prezzoNumero(d.Prezzo), d.Cod_Art, d.Listino))) {
         if (prezzoRichiesto) {
             esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
             return false;
@@ -132,19 +134,19 @@ bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Importata& d, co
     return true;
 }
 
-// The article's unit row, made when missing with its report in form forma: "" when it is
+// The article's unit row, made when missing with its failure in form forma: "" when it is
 // there, else the message of what failed. What its writer leaves to show goes to esito.
 QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
                           const QString& articolo, const QString& um, FormaRiporto forma,
                           EsitoScrittura& esito) {
     const auto rigaUm = unitaArticolo(contesto, cache, articolo, um);
     if (rigaUm.errore()) {
-        // The read's report goes first, before those the row's writers left so far.
-        esito.Riporti.prepend(riportoDi(rigaUm.fallimento));
+        // The read's failure goes first, before those the row's writers left so far.
+        esito.anteponi(rigaUm.fallimento);
         return letturaFallita(QStringLiteral("MG_ARTBASEUM"));
     }
     if (!rigaUm.trovato() &&
-        !tieniRiporti(esito, nuovaUnitaArticolo(contesto, forma, articolo, um)))
+        !tieniFallimenti(esito, nuovaUnitaArticolo(contesto, forma, articolo, um)))
         return QStringLiteral("La Unità di misura <") + um + QStringLiteral("> dell'articolo <") +
                articolo + QStringLiteral("> non è importabile in MG_ARTBASEUM");
     return {};
@@ -157,7 +159,7 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
     const auto unita = cache ? cache->Leggi_CA_UM(kUnitaPredefinita)
                              : LettureImport::Leggi_CA_UM(contesto, kUnitaPredefinita);
     if (unita.errore()) {
-        esito = {1, letturaFallita(QStringLiteral("CA_UM")), riportoDi(unita.fallimento)};
+        esito = {1, letturaFallita(QStringLiteral("CA_UM")), unita.fallimento};
         return false;
     }
     if (!unita.trovato()) {
@@ -175,7 +177,7 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
               : Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
     if (base.errore()) {
         esito = rifiutata(esito, letturaFallita(QStringLiteral("PZ_PREZZIBASE")));
-        esito.Riporti.prepend(riportoDi(base.fallimento));
+        esito.anteponi(base.fallimento);
         return false;
     }
     if (base.trovato()) {
@@ -183,20 +185,17 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
         if (prezzoNumero(d.Prezzo) == 0)
             aggiungi(esito.Msg, QStringLiteral("Attenzione Il Prezzo dell'articolo <") + d.Cod_Art +
                                     QStringLiteral("> è uguale a 0"));
-    } else if (!tieniRiporti(esito, nuovoPrezzoBase(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
-                                                    d.Listino))) {
+    } else if (!tieniFallimenti(esito, nuovoPrezzoBase(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
+                                                       d.Listino))) {
         esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
         return false;
     }
     if (const auto valori = valoriArticolo(contesto, cache, d, um); valori.errore()) {
-        // The read's report goes first, before those the row's writers left so far.
-        const DbError& errore = valori.fallimento.errore;
-        const QString riporto = errore
-                                    ? testoRiporto(FormaRiporto::Sistema, valori.fallimento.routine,
-                                                   errore.numero, errore.descrizione)
-                                    : QString();
-        esito = EsitoScrittura(1, letturaFallita(QStringLiteral("MG_ARTBASE")), riporto)
-                    .conRiporti(esito);
+        // The read's failure goes first, before those the row's writers left so far.
+        esito = EsitoScrittura(1, letturaFallita(QStringLiteral("MG_ARTBASE")),
+                               valori.fallimento.errore ? std::optional(valori.fallimento)
+                                                        : std::nullopt)
+                    .conFallimenti(esito);
         return false;
     }
     return true;
@@ -222,13 +221,13 @@ bool codiceIva(const ContestoHost& contesto, CacheLetture* cache, const Dati_Rig
         return true;
     const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema, cache);
     if (creato.errore()) {
-        // The read's report goes first, before those the row's writers left so far.
-        esito.Riporti.prepend(riportoDi(creato.fallimento));
+        // The read's failure goes first, before those the row's writers left so far.
+        esito.anteponi(creato.fallimento);
         esito.Salta = 1;
         aggiungi(esito.Msg, letturaFallita(QStringLiteral("CA_IVA")));
         return false;
     }
-    esito.conRiporti(creato.valore);
+    esito.conFallimenti(creato.valore);
     esito.Salta = creato.valore.Salta;
     aggiungi(esito.Msg, creato.valore.Msg);
     return esito.Salta == 0;
@@ -241,10 +240,9 @@ EsitoScrittura scriviRigaImportata(const ContestoHost& contesto, CacheLetture* c
     Converte_Virgola_in_Punto(dati.Prezzo);
     const auto causaleTipo = causaleTipoDoc(contesto, cache, dati.Cod_Tipodoc);
     if (causaleTipo.errore()) {
-        // The read's report goes first, before those the row's writers left so far.
-        EsitoScrittura rifiuto = rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
-        rifiuto.Riporti.prepend(riportoDi(causaleTipo.fallimento));
-        return rifiuto;
+        // The read's failure goes first, before those the row's writers left so far.
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")))
+            .anteponi(causaleTipo.fallimento);
     }
     dati.Descrizione += aggiunta;
     const BaseRigaMovimento base{
@@ -266,7 +264,7 @@ EsitoScrittura scriviRigaImportata(const ContestoHost& contesto, CacheLetture* c
     const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
     const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
     if (scritto.Salta != 0)
-        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+        return rifiutata(esito, scritto.Msg).conFallimenti(scritto);
     return esito;
 }
 

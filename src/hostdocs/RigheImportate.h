@@ -12,8 +12,8 @@
 
 // The steps the movement rows of imported documents share: the master data of an article row
 // created when missing, the row's VAT code, the messages of the run log. A step that fails puts
-// what the run log shows in esito.Msg; what the writers it called leave to show goes to
-// esito.Riporti.
+// what the run log shows in esito.Msg; the failures the writers it called leave go to
+// esito.Fallimenti.
 namespace RigheImportate {
 
 // The unit of an article row that gives none.
@@ -22,14 +22,14 @@ inline const QString kUnitaPredefinita = QStringLiteral("N.");
 QString anagraficaNonImportabile(const QString& articolo, const QString& tabella);
 QString prezzoNonImportabile(const QString& articolo);
 
-// The message of a reader that failed (its report goes to the writer's Riporti).
+// The message of a reader that failed (its failure goes to the writer's Fallimenti).
 QString letturaFallita(const QString& lettura);
 
-// The row refused with msg, keeping the reports left so far.
+// The row refused with msg, keeping the failures left so far.
 EsitoScrittura rifiutata(const EsitoScrittura& finora, QString msg);
 
 // Keeps what a master-data writer left to show; true when it wrote its row.
-bool tieniRiporti(EsitoScrittura& esito, const EsitoScrittura& scritto);
+bool tieniFallimenti(EsitoScrittura& esito, const EsitoScrittura& scritto);
 
 // msg followed by testo, one space between; testo "" changes nothing.
 void aggiungi(QString& msg, const QString& testo);
@@ -37,7 +37,7 @@ void aggiungi(QString& msg, const QString& testo);
 // A price in the user's or the file's decimal form as a number.
 double prezzoNumero(QString prezzo);
 
-// The article's unit row, made when missing (nuovaUnitaArticolo) with its report in form forma:
+// The article's unit row, made when missing (nuovaUnitaArticolo) with its failure in form forma:
 // "" when it is there, else the message of what failed. What its writer leaves to show goes to
 // esito.
 QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,

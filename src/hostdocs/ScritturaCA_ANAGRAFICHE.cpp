@@ -104,6 +104,6 @@ EsitoScrittura nuovaAnagrafica(const ContestoHost& contesto, const DatiAnagrafic
     const auto storia = storico.inserisci(
         db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")), tabella);
     if (!storia.ok()) // the party is written all the same
-        return {0, QString(), anagraficaRifiutata(storia.errore).Msg};
+        return {0, QString(), Fallimento{kRoutineAnagrafiche, storia.errore, FormaRiporto::Import}};
     return {};
 }

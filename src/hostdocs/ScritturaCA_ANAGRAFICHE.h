@@ -32,10 +32,10 @@ struct DatiAnagrafica {
     QDate data;
 };
 
-// Salta 0 when the party row was written (a refused history row leaves its report and Salta
-// 0), 1 when it was not. Every failure's report, in the import form, names
-// INSERT_CA_ANAGRAFICHE and is left for the caller to show (riportaEsito).
+// Salta 0 when the party row was written (a refused history row leaves its failure and Salta
+// 0), 1 when it was not. Every failure, in the import form, names INSERT_CA_ANAGRAFICHE and is
+// left for the caller to show (riportaEsito).
 EsitoScrittura nuovaAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a);
 
-// A party refused before it was written, reported as nuovaAnagrafica reports.
+// A party refused before it was written, given back as nuovaAnagrafica gives a refusal.
 EsitoScrittura anagraficaRifiutata(const DbError& errore);

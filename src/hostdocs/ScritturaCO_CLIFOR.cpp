@@ -78,6 +78,6 @@ EsitoScrittura nuovoCliFor(const ContestoHost& contesto, const DatiCliFor& c) {
                            .imposta(QStringLiteral("cod_piacont"), c.conto)
                            .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR_PIACONT"));
     if (!conto.ok()) // the customer is written all the same
-        return {0, QString(), cliForRifiutato(conto.errore).Msg};
+        return {0, QString(), Fallimento{kRoutineCliFor, conto.errore, FormaRiporto::Import}};
     return {};
 }

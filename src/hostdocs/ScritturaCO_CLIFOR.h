@@ -30,10 +30,10 @@ struct DatiCliFor {
     QString conto;
 };
 
-// Salta 0 when the customer row was written (a refused account row leaves its report and
-// Salta 0), 1 when it was not. Every failure's report, in the import form, names
-// INSERT_CO_CLIFOR and is left for the caller to show (riportaEsito).
+// Salta 0 when the customer row was written (a refused account row leaves its failure and
+// Salta 0), 1 when it was not. Every failure, in the import form, names INSERT_CO_CLIFOR and
+// is left for the caller to show (riportaEsito).
 EsitoScrittura nuovoCliFor(const ContestoHost& contesto, const DatiCliFor& c);
 
-// A customer row refused before it was written, reported as nuovoCliFor reports.
+// A customer row refused before it was written, given back as nuovoCliFor gives a refusal.
 EsitoScrittura cliForRifiutato(const DbError& errore);

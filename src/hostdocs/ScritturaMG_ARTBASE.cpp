@@ -65,14 +65,14 @@ bool ivaCreataSeManca(const ContestoHost& contesto, const QString& codice, Forma
                       EsitoScrittura& esito) {
     const auto letta = Leggi_CA_IVA(contesto, 0, codice, 1);
     if (letta.errore()) {
-        // The read's report goes first, before those the row's writers left so far.
-        esito.Riporti.prepend(riportoDi(letta.fallimento));
+        // The read's failure goes first, before those the row's writers left so far.
+        esito.anteponi(letta.fallimento);
         return false;
     }
     if (!letta.trovato()) {
         const EsitoScrittura creata = nuovaIvaDaDefinire(contesto, forma, codice);
         esito.Msg = creata.Msg;
-        esito.conRiporti(creata);
+        esito.conFallimenti(creata);
     }
     return true;
 }
@@ -83,8 +83,7 @@ EsitoScrittura nuovoArticoloSuUnitaEsistente(const ContestoHost& contesto, const
     EsitoScrittura esito;
     const auto unita = LettureImport::Leggi_CA_UM(contesto, Un_M);
     if (!unita.trovato())
-        return {1, unitaNonCaricata(Un_M),
-                unita.errore() ? riportoDi(unita.fallimento) : QString()};
+        return {1, unitaNonCaricata(Un_M), fallimentoDi(unita)};
     if (!C_Iva.isEmpty() && !ivaCreataSeManca(contesto, C_Iva, FormaRiporto::Sistema, esito)) {
         esito.Salta = 1;
         return esito;
@@ -97,5 +96,5 @@ EsitoScrittura nuovoArticoloSuUnitaEsistente(const ContestoHost& contesto, const
         esito.Msg = scritto.Msg;
         esito.Salta = 1;
     }
-    return esito.conRiporti(scritto);
+    return esito.conFallimenti(scritto);
 }

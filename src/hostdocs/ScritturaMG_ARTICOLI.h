@@ -4,7 +4,7 @@
 #include "hostdocs/EsitoScrittura.h"
 
 // The first variant row of an article in MG_ARTICOLI (prg_art 1), with the description as
-// given. Salta 1 when the row was refused, with the error report in form forma for the caller
-// to show (riportaEsito).
+// given. Salta 1 when the row was refused, with its failure in form forma for the caller to
+// show (riportaEsito).
 EsitoScrittura nuovaVarianteArticolo(const ContestoHost& contesto, FormaRiporto forma,
                                      const QString& Cod_A, const QString& Des_Art);

@@ -298,12 +298,12 @@ qint32 numeroInizialeIntero(const QString& testo) {
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati) {
-    // The reads that fail leave their failures, in order, before the row's own report: the row
-    // is written all the same.
+    // The reads that fail leave their failures, in order, before the row's own: the row is
+    // written all the same.
     std::vector<Fallimento> fallimenti;
     const auto scritta = [&](const RigaHost& riga) {
         EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Sistema);
-        esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+        esito.anteponi(fallimenti);
         return esito;
     };
     if (dati.Forma_Ridotta) {

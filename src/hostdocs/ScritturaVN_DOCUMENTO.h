@@ -34,9 +34,9 @@ struct Dati_Documento_Vendita {
 
 // Writes the document's VN_DOCUMENTO row on the company connection, inside the caller's
 // posting; the full form, or the short form with the customer's payment and language when
-// Forma_Ridotta is on. A failed statement gives Salta 1 and the error report named
-// "INSERT_VN_DOCUMENTO" in Msg and in Riporti, for the caller to show (riportaEsito); a value
-// that could not be read is left empty, its failure in Riporti before the row's own.
+// Forma_Ridotta is on. A failed statement gives Salta 1 and the failure named
+// "INSERT_VN_DOCUMENTO", its text in Msg, in Fallimenti for the caller to show (riportaEsito); a
+// value that could not be read is left empty, its failure in Fallimenti before the row's own.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati);
 
@@ -66,7 +66,6 @@ Lettura<QString> linguaCliente(const ContestoHost& contesto, const QString& clie
 // The number a text begins with (0 when it begins with no digit).
 qint32 numeroInizialeIntero(const QString& testo);
 
-// Inserts the row; a failure comes back with its report under INSERT_VN_DOCUMENTO, in the form
-// given.
+// Inserts the row; a failure comes back under INSERT_VN_DOCUMENTO, in the form given.
 EsitoScrittura scriviDocumentoVendita(const ContestoHost& contesto, const RigaHost& riga,
                                       FormaRiporto forma);

@@ -107,8 +107,8 @@ EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint16 ri
     if (!conto.errore())
         return scritta;
     // The account's failure goes first, the row's own after it.
-    EsitoScrittura esito{scritta.Salta, scritta.Msg, riportoDi(conto.fallimento)};
-    return esito.conRiporti(scritta);
+    EsitoScrittura esito{scritta.Salta, scritta.Msg, conto.fallimento};
+    return esito.conFallimenti(scritta);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint16 riga,
@@ -164,12 +164,12 @@ EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
                                                      dati.Imponibile_Documento, movimento);
     // The VAT code's failure goes first: the rows are still written, with no code.
     if (ivaNonLetta)
-        esito.Riporti.prepend(riportoDi(*ivaNonLetta));
-    // A written row may leave a reader's report: the next row's result keeps it first.
+        esito.anteponi(*ivaNonLetta);
+    // A written row may leave a reader's failure: the next row's result keeps it first.
     const auto poi = [&esito](const EsitoScrittura& seguente) {
         EsitoScrittura unito = seguente;
-        unito.Riporti = esito.Riporti + seguente.Riporti;
-        esito = unito;
+        unito.Fallimenti = esito.Fallimenti;
+        esito = unito.conFallimenti(seguente);
     };
     if (esito.Salta == 0)
         poi(INSERT_VN_DOCUMENTO_CONTR(contesto, 2, QString(), QString(), imposta, movimento));

@@ -9,8 +9,8 @@
 #include <QString>
 
 // The revenue, VAT and due-date rows of a sales document, on the company connection inside the
-// caller's posting. A failed statement gives Salta 1 and the error report named after the
-// writer in Msg and in Riporti, for the caller to show (riportaEsito): the document fails with
+// caller's posting. A failed statement gives Salta 1 and the failure named after the writer,
+// its text in Msg, in Fallimenti for the caller to show (riportaEsito): the document fails with
 // it.
 
 // A revenue row: the account is the article's revenue account, trimmed, or without an article
@@ -42,8 +42,7 @@ const QList<Colonna>& colonneCONTR();
 const QList<Colonna>& colonneIVA();
 const QList<Colonna>& colonneSCAD();
 
-// Inserts a row into tabella; a failure comes back with its report under INSERT_ + tabella, in
-// the form given.
+// Inserts a row into tabella; a failure comes back under INSERT_ + tabella, in the form given.
 EsitoScrittura scriviRigaVendita(const ContestoHost& contesto, const RigaHost& riga,
                                  const QString& tabella,
                                  FormaRiporto forma = FormaRiporto::Sistema);

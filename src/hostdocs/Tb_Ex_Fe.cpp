@@ -16,6 +16,7 @@
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -237,6 +238,7 @@ void Tb_Ex_Fe::Form_Load() {
         label2_->setText(QStringLiteral("Cod. Oper.ne Associato"));
         ContestoSuite suite = contestoSuite(host());
         Tipi_Doc_Scarico_ = Tipi_Doc_Scarico(suite);
+        TestiSuite::riporta(suite, Tipi_Doc_Scarico_.fallimenti);
         Verifica_Caus_Collegata(QString());
     }
     tipoLav_[static_cast<size_t>(predefinita)]->setChecked(true);
@@ -245,7 +247,7 @@ void Tb_Ex_Fe::Form_Load() {
     stampa_->carica();
 
     ContestoSuite suite = contestoSuite(host());
-    Crea_Tabelle_Import_Export(suite);
+    TestiSuite::riporta(suite, Crea_Tabelle_Import_Export(suite).fallimenti);
     pannello_->clear();
     ultimaRiga_->setText(stato_.Testo_Azienda);
 
@@ -285,6 +287,8 @@ void Tb_Ex_Fe::Leggi_Tutte_Le_Tabelle_Su_Q(int indice) {
         Tp_ = tipo;
     pannello_->setText(QStringLiteral("Lettura Tabelle in Corso ****Attendere Prego****"));
     const ListaCodiciHost lista = Leggi_TABELLE_su_Q(host(), Tp_, filtri_);
+    for (const Fallimento& fallimento : lista.fallimenti)
+        ValoriHost::riporta(host(), fallimento);
     ricostruendo_ = true;
     modello_->imposta(lista.righe);
     Punt_Riga_ = 0;

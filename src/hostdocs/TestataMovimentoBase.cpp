@@ -265,6 +265,6 @@ EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QStri
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
     EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
     // The insert's failure stays in Msg only: the posting reports it.
-    esito.Riporti = riportiDi(fallimenti);
+    esito.Fallimenti = std::move(fallimenti);
     return esito;
 }

@@ -16,7 +16,7 @@
 // base columns on a profile (testataMovimento), sets the columns of its own on it and inserts
 // it. Some give the insert's error unreported, for the posting to report under
 // INSERT_MG_MOVMAGT (RichiestaRegistrazione::routineTestata); the others Salta 0 when the head
-// was written, 1 when its insert failed, with that report for the caller to show
+// was written, 1 when its insert failed, with that failure for the caller to show
 // (riportaEsito).
 
 // Every column of the head: the base columns that every head gives, those that only some heads
@@ -60,7 +60,7 @@ RigaHost testataMovimento(const ProfiloTabella& profilo, const BaseTestataMovime
 RigaHost testataImportata(const ProfiloTabella& profilo, BaseTestataMovimento base,
                           const QString& cliente, const QDate& data);
 
-// Inserts the head; a failure comes back with its report under INSERT_MG_MOVMAGT.
+// Inserts the head; a failure comes back under INSERT_MG_MOVMAGT.
 EsitoScrittura scriviTestataMovimento(const ContestoHost& contesto, const RigaHost& riga);
 
 // The groups "BLV", "RFV" and "FAV", whose heads take the VAT register data of their type.
@@ -113,9 +113,9 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
 
 // The head of a customer's DDT, the first 90 columns, depots "000": the customer's account,
 // currency, zones and, when Listino is empty, price list, which it hands back. A value that
-// cannot be read is left empty; Riporti holds the reads' failures, in order, for the caller to
-// show whether the head was written or not. A failed insert gives Salta 1 and its report in Msg
-// only, for the posting to report under INSERT_MG_MOVMAGT.
+// cannot be read is left empty; Fallimenti holds the reads' failures, in order, for the caller
+// to show whether the head was written or not. A failed insert gives Salta 1 and its text in
+// Msg only, for the posting to report under INSERT_MG_MOVMAGT.
 EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QString& Num_Ddt,
                                        const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
                                        const QString& Serie, const QString& Cod_Tipodoc,

@@ -4,14 +4,17 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ListiniIva.h"
-#include "hostdb/ValoriHost.h"
 
 #include <cmath>
 
 namespace {
 
-EsitoTotaleDocumento fallito(const QString& errore) {
-    return EsitoTotaleDocumento{std::nullopt, errore};
+CalcoloTotaleDocumento fallito(const QString& errore) {
+    return CalcoloTotaleDocumento{std::nullopt, errore, std::nullopt};
+}
+
+CalcoloTotaleDocumento fallito(const Fallimento& fallimento) {
+    return CalcoloTotaleDocumento{std::nullopt, QString(), fallimento};
 }
 
 std::optional<double> numeroConVirgola(QString testo) {
@@ -22,34 +25,28 @@ std::optional<double> numeroConVirgola(QString testo) {
 
 } // namespace
 
-EsitoTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
-                                              const QString& interesseTotale,
-                                              const QString& cliente, const QString& articolo) {
+CalcoloTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
+                                                const QString& interesseTotale,
+                                                const QString& cliente, const QString& articolo) {
     const auto interesse = numeroConVirgola(interesseTotale);
     if (!interesse)
         return fallito(kDescrizioneTipoNonCorrispondente);
     if (*interesse == 0)
-        return EsitoTotaleDocumento{TotaleDocumento{}, QString()};
+        return CalcoloTotaleDocumento{TotaleDocumento{}, QString(), std::nullopt};
 
     const auto ivaCliente = Leggi_CO_CLIFOR(contesto, cliente, 19, kCliente);
-    if (ivaCliente.errore()) {
-        ValoriHost::riporta(contesto, ivaCliente.fallimento);
-        return fallito(QString());
-    }
+    if (ivaCliente.errore())
+        return fallito(ivaCliente.fallimento);
     QString codiceIva = ivaCliente.valore;
     if (codiceIva.isEmpty()) {
         const auto ivaArticolo = Leggi_MG_ArtBase(contesto, articolo, 14);
-        if (ivaArticolo.errore()) {
-            ValoriHost::riporta(contesto, ivaArticolo.fallimento);
-            return fallito(QString());
-        }
+        if (ivaArticolo.errore())
+            return fallito(ivaArticolo.fallimento);
         codiceIva = senzaBlanchi(ivaArticolo.valore.toString().left(3));
     }
     const auto percentuale = Leggi_CA_IVA(contesto, 0, codiceIva, 0);
-    if (percentuale.errore()) {
-        ValoriHost::riporta(contesto, percentuale.fallimento);
-        return fallito(QString());
-    }
+    if (percentuale.errore())
+        return fallito(percentuale.fallimento);
     if (!percentuale.trovato())
         return fallito(QStringLiteral("Il codice IVA <") + codiceIva +
                        QStringLiteral("> non è nella tabella IVA"));
@@ -66,5 +63,5 @@ EsitoTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
         const double imponibile = totale.Imponibile_Documento.numero();
         totale.Totale_Documento = Importo::daNumero(imponibile + *aliquota * imponibile / 100);
     }
-    return EsitoTotaleDocumento{totale, QString()};
+    return CalcoloTotaleDocumento{totale, QString(), std::nullopt};
 }

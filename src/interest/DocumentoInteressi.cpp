@@ -110,7 +110,7 @@ GiorniAddebito giorniAddebito(const ScadenzaInteressi& s) {
 }
 
 // The checks of step 6; nullopt when the document can be generated, or after a database error
-// with erroreDb set and its failure in fallimento (empty when the shared reader showed it).
+// with erroreDb set and its failure in fallimento.
 std::optional<MessaggioInteressi>
 controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
                    const ModelloScadenze& modello, const QList<int>& righe, bool proForma,
@@ -150,8 +150,8 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
                                        "generare il documento"));
     const auto totale = Calcola_Totale_Documento(contesto, campi.Cal_Int[7], d.cliente, d.articolo);
     if (!totale.totale) {
-        if (totale.errore.isEmpty())
-            return erroreDb = true, std::nullopt;
+        if (totale.fallimento)
+            return fallito(*totale.fallimento);
         return alNumero(totale.errore + QStringLiteral(".Impossibile Proseguire."));
     }
     d.totale = *totale.totale;
@@ -201,11 +201,20 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
     return std::nullopt;
 }
 
+// What a writer gave after those before it: its flag and message, and the failures of all of
+// them in order.
+EsitoScrittura seguito(const EsitoScrittura& prima, const EsitoScrittura& seguente) {
+    return EsitoScrittura(seguente.Salta, seguente.Msg)
+        .anteponi(prima.Fallimenti)
+        .conFallimenti(seguente);
+}
+
 // The article row and the two description rows of the line split into lavoro, numbered on from
-// contatoreRighe; false after a reported error.
-bool scriviRigheScadenzaInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
-                                  const CampiInteressi& lavoro, qint32 movimento,
-                                  qint16& contatoreRighe) {
+// contatoreRighe, up to the first refused; the writers' failures in order, unreported.
+EsitoScrittura scriviRigheScadenzaInteressi(const ContestoHost& contesto,
+                                            const DocumentoDaGenerare& d,
+                                            const CampiInteressi& lavoro, qint32 movimento,
+                                            qint16& contatoreRighe) {
     const QString descrizioni[] = {
         QString(),
         QStringLiteral("- Scadenza del ") + lavoro.Cal_Int[10] + QStringLiteral(" di Euro ") +
@@ -214,7 +223,8 @@ bool scriviRigheScadenzaInteressi(const ContestoHost& contesto, const DocumentoD
         QStringLiteral("- Numero giorni di ritardato pagamento al ") + lavoro.DT[2] +
             QStringLiteral(": ") + lavoro.Cal_Int[4] +
             QStringLiteral(". Tasso di Interesse applicato:") + lavoro.Cal_Int[5] + u'%'};
-    for (qint16 tipo = 1; tipo <= 3; ++tipo) {
+    EsitoScrittura esito;
+    for (qint16 tipo = 1; tipo <= 3 && esito.Salta == 0; ++tipo) {
         Dati_Riga_Movimento riga;
         riga.Tipo_Riga = tipo;
         riga.Cod_Tipodoc = d.tipoDoc;
@@ -227,10 +237,9 @@ bool scriviRigheScadenzaInteressi(const ContestoHost& contesto, const DocumentoD
         riga.Attivita = kAttivitaInteressi;
         riga.Deposito = kDepositoInteressi;
         riga.Prezzo = tipo == 1 ? lavoro.Cal_Int[6] : QString();
-        if (!riportaEsito(contesto, InteressiMora::INSERT_MG_MOVMAGR(contesto, riga)))
-            return false;
+        esito = seguito(esito, InteressiMora::INSERT_MG_MOVMAGR(contesto, riga));
     }
-    return true;
+    return esito;
 }
 
 // The days appended by this run to each instalment's history, by document and row.
@@ -268,9 +277,10 @@ Lettura<bool> accodaStoricoInteressi(const ContestoHost& contesto, const Scadenz
     return {Esito::kTrovato, true};
 }
 
-// The footer with its revenue, VAT and due-date rows; false after a reported error.
-bool scriviPiedeInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
-                          qint32 movimento, const QDate& dataDocumento, const QString& pagamento) {
+// The footer with its revenue, VAT and due-date rows; the writers' failures in order, unreported.
+EsitoScrittura scriviPiedeInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                                    qint32 movimento, const QDate& dataDocumento,
+                                    const QString& pagamento) {
     Dati_Documento_Vendita piede;
     piede.Prg_Mov_Doc = movimento;
     piede.Cod_Cliente = d.cliente;
@@ -280,8 +290,10 @@ bool scriviPiedeInteressi(const ContestoHost& contesto, const DocumentoDaGenerar
     piede.Totale_Documento = d.totale.Totale_Documento;
     piede.Imponibile_Documento = d.totale.Imponibile_Documento;
     piede.Cod_Pagamento = pagamento;
-    return riportaEsito(contesto, INSERT_VN_DOCUMENTO(contesto, piede)) &&
-           riportaEsito(contesto, INSERT_Righe_Documento_Vendita(contesto, piede, d.articolo));
+    const EsitoScrittura documento = INSERT_VN_DOCUMENTO(contesto, piede);
+    if (documento.Salta != 0)
+        return documento;
+    return seguito(documento, INSERT_Righe_Documento_Vendita(contesto, piede, d.articolo));
 }
 
 // The last calculation date of record "016" moves forward to dataCalcolo, that field alone,
@@ -311,20 +323,27 @@ Lettura<bool> aggiornaUltimoCalcoloInteressi(const ContestoHost& contesto,
 
 // Inside the posting of movement and number: per charged line its rows and its history entry
 // (not for a pro-forma), then the footer and, for open items, the last calculation date. false
-// with rifiuto set, or after an error: its failure in fallimento, unreported (empty when a
-// shared writer showed it).
+// with rifiuto set, or after an error: its failure in fallimento (empty when a writer refused
+// its row). The row and footer writers' failures are kept in scritture, in order, the posting
+// going on after a row written with one; all unreported.
 bool scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
                           const CampiInteressi& campi, ModelloScadenze& modello,
                           const QList<int>& righe, bool proForma, const DocumentoPostato& postato,
                           std::optional<MessaggioInteressi>& rifiuto,
-                          std::optional<Fallimento>& fallimento) {
+                          std::optional<Fallimento>& fallimento,
+                          std::vector<Fallimento>& scritture) {
+    const auto scritta = [&scritture](const EsitoScrittura& esito) {
+        scritture.insert(scritture.end(), esito.Fallimenti.begin(), esito.Fallimenti.end());
+        return esito.Salta == 0;
+    };
     CampiInteressi lavoro = campi;
     qint16 contatoreRighe = 0;
     GiorniAccodati accodati;
     for (const int indice : righe) {
         QString nessuno;
         Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
-        if (!scriviRigheScadenzaInteressi(contesto, d, lavoro, postato.movimento, contatoreRighe))
+        if (!scritta(scriviRigheScadenzaInteressi(contesto, d, lavoro, postato.movimento,
+                                                  contatoreRighe)))
             return false;
         if (proForma)
             continue;
@@ -337,8 +356,9 @@ bool scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerar
         if (!accodato.valore)
             return false;
     }
-    if (!scriviPiedeInteressi(contesto, d, postato.movimento, CampoData::dataDelTesto(d.data),
-                              campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti]))
+    if (!scritta(
+            scriviPiedeInteressi(contesto, d, postato.movimento, CampoData::dataDelTesto(d.data),
+                                 campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti])))
         return false;
     if (campi.Tipo_Partite != 0)
         return true;
@@ -351,13 +371,15 @@ bool scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerar
 // Inside the caller's transaction: the number proposed again under the counter's lock (the
 // proposal taken anew when another workstation posted it, a typed number kept), its duplicate
 // check, then the document. numero is the number posted, or tried; false with rifiuto set, or
-// after an error: its failure in fallimento, unreported (empty when a shared writer showed it).
-// The head's reads that failed are kept in letture, the document written on all the same.
+// after an error: its failure in fallimento (empty when a writer refused its row). The head's
+// reads that failed are kept in letture, the document written on all the same, and the row and
+// footer writers' failures in scritture; all unreported.
 bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
                        const CampiInteressi& campi, ModelloScadenze& modello,
                        const QList<int>& righe, const RichiestaDocumentoInteressi& richiesta,
                        qint32& numero, std::optional<MessaggioInteressi>& rifiuto,
-                       std::optional<Fallimento>& fallimento, std::vector<Fallimento>& letture) {
+                       std::optional<Fallimento>& fallimento, std::vector<Fallimento>& letture,
+                       std::vector<Fallimento>& scritture) {
     const QDate dataDocumento = CampoData::dataDelTesto(d.data);
     RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
     proposta.registroIvaPerFavScv = true;
@@ -414,11 +436,13 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
         t.Totale_Imp = d.totale.Imponibile_Documento.testo();
         return InteressiMora::INSERT_MG_MOVMAGT(contesto, t, letture);
     };
-    // The rows' failures stay in fallimento or rifiuto; the posting's own come back with it.
+    // The rows' failures stay in fallimento, scritture or rifiuto; the posting's own come back
+    // with it.
     bool righeFallite = false;
     r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
-        righeFallite = !scriviRigheInteressi(contesto, d, campi, modello, righe, richiesta.proForma,
-                                             {movimento, numeroDoc}, rifiuto, fallimento);
+        righeFallite =
+            !scriviRigheInteressi(contesto, d, campi, modello, righe, richiesta.proForma,
+                                  {movimento, numeroDoc}, rifiuto, fallimento, scritture);
         return !righeFallite;
     };
     const auto postato = registraDocumento(contesto, r);
@@ -497,24 +521,27 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
         static_cast<qint32>(ConversioniNumeriche::numeroIniziale(senzaBlanchi(campi.Cal_Int[8])));
     std::optional<MessaggioInteressi> rifiutoPosting;
     std::vector<Fallimento> letture;
+    std::vector<Fallimento> scritture;
     bool registrato = false;
     {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
             Fallimento::primo(fallimento, kRoutineConfermaInteressi, transazione.errore());
         } else if (registraInteressi(contesto, d, campi, modello, righe, richiesta, numero,
-                                     rifiutoPosting, fallimento, letture)) {
-            // A failed read of the head leaves nothing: the document rolls back as a refused
-            // commit.
+                                     rifiutoPosting, fallimento, letture, scritture)) {
+            // A failed read of the head, or a row or the footer written with a failure, leaves
+            // nothing: the document rolls back as a refused commit.
             Fallimento::primo(fallimento, kRoutineConfermaInteressi,
-                              letture.empty() ? transazione.conferma()
-                                              : DbError::proprio(QStringLiteral(
-                                                    "La transazione è stata annullata.")));
+                              letture.empty() && scritture.empty()
+                                  ? transazione.conferma()
+                                  : DbError::transazioneAnnullata());
             registrato = !fallimento;
         }
     }
-    // After the rollback, before the window's message; a failed read of record "016" stopped
-    // the posting before the head's reads are told.
+    // After the rollback, before the window's message: the writers' failures first; a failed
+    // read of record "016" stopped the posting before the head's reads are told.
+    for (const Fallimento& scrittura : scritture)
+        ValoriHost::riporta(contesto, scrittura);
     const bool primaIlRecord = fallimento && fallimento->routine == kRoutineLeggiRegLutem;
     if (primaIlRecord)
         ValoriHost::riporta(contesto, *fallimento);

@@ -17,23 +17,20 @@ struct DatiArticolo {
     QString conto;
 };
 
-// The article's values; nullopt when a read failed, the report of each failed read in riporti,
-// in order.
+// The article's values; nullopt when a read failed, the failure of each failed read in
+// fallimenti, in order.
 std::optional<DatiArticolo> datiArticolo(const ContestoHost& contesto, CacheLetture* cache,
                                          const QString& codice, const QString& ivaData,
-                                         QStringList& riporti) {
+                                         std::vector<Fallimento>& fallimenti) {
     const auto leggi = [&](qint16 selettore) {
-        const auto letto = attributoArticolo(contesto, cache, codice, selettore);
-        if (letto.errore())
-            riporti.append(riportoDi(letto.fallimento));
-        return letto.valore;
+        return valoreTenuto(attributoArticolo(contesto, cache, codice, selettore), fallimenti);
     };
     const QString estesa = leggi(23);
     const QString breve = leggi(0);
     const QString um = leggi(12);
     const QString iva = leggi(14);
     const QString conto = leggi(15);
-    if (!riporti.isEmpty())
+    if (!fallimenti.empty())
         return std::nullopt;
     DatiArticolo dati;
     dati.descrizione = estesa.isEmpty() ? breve : estesa;
@@ -52,16 +49,16 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimen
                                  CacheLetture* cache) {
     const auto causaleTipo = causaleTipoDoc(contesto, cache, dati.Cod_Tipodoc);
     if (causaleTipo.errore())
-        return {1, QString(), riportoDi(causaleTipo.fallimento)};
+        return {1, QString(), causaleTipo.fallimento};
     const bool rigaArticolo = dati.Tipo_Riga == 1;
     QString prezzo;
     DatiArticolo valori;
     if (rigaArticolo) {
-        QStringList riporti;
-        const auto letti = datiArticolo(contesto, cache, dati.Cod_Art, dati.Cod_Iva, riporti);
+        std::vector<Fallimento> fallimenti;
+        const auto letti = datiArticolo(contesto, cache, dati.Cod_Art, dati.Cod_Iva, fallimenti);
         if (!letti) {
             EsitoScrittura rifiuto{1};
-            rifiuto.Riporti = riporti;
+            rifiuto.Fallimenti = std::move(fallimenti);
             return rifiuto;
         }
         valori = *letti;

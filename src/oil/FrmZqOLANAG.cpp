@@ -257,6 +257,8 @@ void FrmZqOLANAG::Ricerca_Click() {
     {
         const auto guardia = regole_.guardia();
         r = Olio::ricercaAnagrafiche(host(), f);
+        if (r.fallimento)
+            ValoriHost::riporta(host(), *r.fallimento);
     }
     modello_->imposta(r.righe);
     if (r.righe.isEmpty()) {

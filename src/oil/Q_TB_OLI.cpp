@@ -228,7 +228,7 @@ void Q_TB_OLI::Form_Load() {
     if (const auto fallimento =
             leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio))
         TestiSuite::riporta(s, *fallimento);
-    Crea_Tabelle_Olio(s);
+    TestiSuite::riporta(s, Crea_Tabelle_Olio(s).fallimenti);
     if (const DbError errore = allargaColonneOrigine(s.azienda))
         TestiSuite::riporta(s, QStringLiteral("Form_Load"), errore);
     const Lettura<QStringList> specifiche = Leggi_Lista_Spec_Olio(s);

@@ -52,7 +52,9 @@ Qx_OlInS::Qx_OlInS(const ContestoFinestra& contesto, QWidget* parent)
     contesto_.impostaTipoLavoro(QStringLiteral("01"));
     costruisci();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    letto_ = caricaIntestazioniAggiuntive(suite);
+    const CaricamentoIntestazioni caricamento = caricaIntestazioniAggiuntive(suite);
+    TestiSuite::riporta(suite, caricamento.fallimenti);
+    letto_ = caricamento.intestazioni;
     for (size_t i = 0; i < intReg_.size(); ++i)
         intReg_[i]->setText(letto_.righe[i]);
 }

@@ -143,11 +143,11 @@ RisultatoRicerca ricercaArticoli(const ContestoHost& contesto, const SelezioniAr
         const EsitoFiltro filtro = Filtra_Articoli(a, s);
         if (filtro.formatoNonNumerico) {
             risultato.formatiNonNumerici << a.codice;
-            riporta(contesto, QStringLiteral("Filtra_Articoli"),
-                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                QStringLiteral("Tipo non corrispondente: formato <") +
-                                    filtro.formato + QStringLiteral("> dell'articolo <") +
-                                    a.codice + u'>'));
+            risultato.fallimenti.push_back(
+                {QStringLiteral("Filtra_Articoli"),
+                 DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                             QStringLiteral("Tipo non corrispondente: formato <") + filtro.formato +
+                                 QStringLiteral("> dell'articolo <") + a.codice + u'>')});
         }
         if (!filtro.tenuto)
             return true;
@@ -157,7 +157,7 @@ RisultatoRicerca ricercaArticoli(const ContestoHost& contesto, const SelezioniAr
         return true;
     });
     if (!errore.ok()) {
-        riporta(contesto, QStringLiteral("Cmd_Ricerca"), errore);
+        risultato.fallimenti.push_back({QStringLiteral("Cmd_Ricerca"), errore});
         risultato.erroreDb = true;
     }
     return risultato;

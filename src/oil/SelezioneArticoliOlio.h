@@ -4,10 +4,12 @@
 // heading, and the kind of an article by its goods subgroup.
 //
 //   const auto r = Olio::ricercaArticoli(host, selezioni, maschera.larghezzaCodice);
+//   for (const auto& f : r.fallimenti) ValoriHost::riporta(host, f);
 //   maschera = Olio::Definisce_Maschera(r.larghezzaCodice);
 //   modello.imposta(r.righe, r.larghezzaCodice);   // lines: Olio::lineaArticolo(riga, W)
 
 #include "hostdb/ContestoHost.h"
+#include "platform/Fallimento.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +17,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace Olio {
 
@@ -76,13 +79,14 @@ QString lineaArticolo(const RigaArticolo& riga, int larghezzaCodice);
 struct RisultatoRicerca {
     QList<RigaArticolo> righe;
     int larghezzaCodice = 10;       // widened to the longest code listed, never narrowed
-    QStringList formatiNonNumerici; // codes left out for a format that is no number (reported)
+    QStringList formatiNonNumerici; // codes left out for a format that is no number
     bool erroreDb = false;
+    std::vector<Fallimento> fallimenti; // in order, for the caller to show
 };
 
 // The search: one query (narrowed by supplier, else by format text), each row judged by the
-// filter; a format that is no number gets the report naming "Filtra_Articoli", a failed query
-// the one naming "Cmd_Ricerca".
+// filter; a format that is no number gives a failure naming "Filtra_Articoli", a failed query
+// one naming "Cmd_Ricerca". Shows nothing.
 RisultatoRicerca ricercaArticoli(const ContestoHost& contesto, const SelezioniArticoli& s,
                                  int larghezzaCodice);
 

@@ -65,10 +65,8 @@ RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
                                               filtro.tipi.seconda};
         return true;
     });
-    if (!errore.ok()) {
-        riporta(contesto, QStringLiteral("Cmd_Ricerca"), errore);
-        risultato.erroreDb = true;
-    }
+    if (!errore.ok())
+        risultato.fallimento = Fallimento{QStringLiteral("Cmd_Ricerca"), errore};
     return risultato;
 }
 

@@ -4,10 +4,12 @@
 //
 //   FiltriAnagrafiche f;  f.ragioneSociale = "rossi";
 //   const auto r = Olio::ricercaAnagrafiche(host, f);   // lines: Olio::lineaAnagrafica(riga)
+//   if (r.fallimento) ValoriHost::riporta(host, *r.fallimento);
 //   Olio::Scrive_CA_ANAGRAFICHE(host, "000123", "ITA01", "");
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipologieOlive.h"
+#include "platform/Fallimento.h"
 
 #include <QList>
 #include <QString>
@@ -62,11 +64,11 @@ QString lineaAnagrafica(const RigaAnagrafica& riga);
 
 struct RisultatoRicercaAnagrafiche {
     QList<RigaAnagrafica> righe;
-    bool erroreDb = false;
+    std::optional<Fallimento> fallimento; // the failed query, for the caller to show
 };
 
 // One query of the common parties in code order, each row judged by the filter; a failed
-// query gets the report naming "Cmd_Ricerca".
+// query gives its failure naming "Cmd_Ricerca". Shows nothing.
 RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
                                                const FiltriAnagrafiche& filtri);
 

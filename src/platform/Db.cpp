@@ -658,8 +658,7 @@ DbError Db::conferma() {
     if (soloAnnullamento_) {
         const DbError persa = persa_;
         annulla();
-        return persa.ok() ? DbError::proprio(QStringLiteral("La transazione è stata annullata."))
-                          : persa;
+        return persa.ok() ? DbError::transazioneAnnullata() : persa;
     }
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     DbError errore;

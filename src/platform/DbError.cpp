@@ -176,6 +176,10 @@ DbError DbError::proprio(QString descrizione) {
     return di(Tipo::Altro, QStringLiteral("0"), std::move(descrizione));
 }
 
+DbError DbError::transazioneAnnullata() {
+    return proprio(QStringLiteral("La transazione è stata annullata."));
+}
+
 DbError DbError::di(Tipo tipo, QString numero, QString descrizione) {
     DbError e;
     e.tipo = tipo;

@@ -41,4 +41,6 @@ struct DbError {
     // A failure the suite found itself (a value it cannot use, a state it refuses): kind Altro,
     // number "0", the description the user reads.
     static DbError proprio(QString descrizione);
+    // What a transaction that cannot commit gives when it is confirmed (a failure already kept).
+    static DbError transazioneAnnullata();
 };

@@ -2,12 +2,22 @@
 
 #include "platform/Dialoghi.h"
 
-Fallimento Fallimento::proprio(QString routine, QString descrizione) {
-    return {std::move(routine), DbError::proprio(std::move(descrizione))};
+Fallimento Fallimento::proprio(QString routine, QString descrizione, FormaRiporto forma) {
+    return {std::move(routine), DbError::proprio(std::move(descrizione)), forma};
+}
+
+QString Fallimento::testo() const {
+    if (forma == FormaRiporto::Sistema)
+        return testoErroreSub(routine, errore.numero, errore.descrizione);
+    return QStringLiteral("Errore nella Sub ") + routine + QStringLiteral(" :") + errore.numero +
+           u'-' + errore.descrizione;
 }
 
 void Fallimento::riporta(Dialoghi& dialoghi) const {
-    dialoghi.erroreSub(routine, errore);
+    if (forma == FormaRiporto::Sistema)
+        dialoghi.erroreSub(routine, errore);
+    else
+        dialoghi.critico(testo());
 }
 
 bool Fallimento::primo(std::optional<Fallimento>& fallimento, const QString& routine,

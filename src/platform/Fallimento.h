@@ -8,6 +8,10 @@
 
 class Dialoghi;
 
+// How a failure is worded: the suite's own report, or the form of the archive and invoice
+// imports' writers, "Errore nella Sub <routine> :<number>-<description>" on one line.
+enum class FormaRiporto { Sistema, Import };
+
 // What stopped a reader, a writer or a run, as the user sees it: the routine's name and what
 // the database said, or what the routine found itself (number "0"). Readers and writers give
 // it back and show nothing; the run or the window shows it once, after its transaction:
@@ -25,11 +29,16 @@ class Dialoghi;
 struct Fallimento {
     QString routine;
     DbError errore;
+    FormaRiporto forma = FormaRiporto::Sistema;
 
     // A failure the routine found itself: a value it cannot use, a row it cannot convert.
-    static Fallimento proprio(QString routine, QString descrizione);
+    static Fallimento proprio(QString routine, QString descrizione,
+                              FormaRiporto forma = FormaRiporto::Sistema);
 
-    // "Errore nella Sub <routine>" with the number and the description, critical icon.
+    // The text the user reads, in the failure's form: what a run log writes of it.
+    QString testo() const;
+    // "Errore nella Sub <routine>" with the number and the description, in the failure's form,
+    // critical icon.
     void riporta(Dialoghi& dialoghi) const;
 
     // Keeps the error as the failure unless one is already kept; true when there is one.

@@ -8,33 +8,33 @@
 
 namespace SalvataggioStampe {
 
-Salvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
-                             const DefinizioneStampa& definizione) {
+EsitoSalvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
+                                  const DefinizioneStampa& definizione) {
     const auto esistente = leggiDefinizioneStampa(suite, famiglia, definizione.des_sta);
     if (esistente.errore()) {
         TestiSuite::riporta(suite, esistente.fallimento);
-        return Salvataggio::NonSalvata;
+        return EsitoSalvataggio::NonSalvata;
     }
     const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
     if (esistente.esito == Esito::kNonTrovato) {
         if (const DbError errore =
                 Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, famiglia, definizione)) {
             suite.dialoghi.erroreSub(scrittura, errore);
-            return Salvataggio::NonSalvata;
+            return EsitoSalvataggio::NonSalvata;
         }
-        return Salvataggio::Inserita;
+        return EsitoSalvataggio::Inserita;
     }
     QApplication::beep();
     if (!suite.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + definizione.des_sta +
                                         QStringLiteral("> già esiste in archivio.") + kACapo +
                                         QStringLiteral("Vuoi Sovrascriverla ?"),
                                     QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
-        return Salvataggio::NonSalvata;
+        return EsitoSalvataggio::NonSalvata;
     if (const DbError errore = Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, famiglia, definizione)) {
         suite.dialoghi.erroreSub(scrittura, errore);
-        return Salvataggio::NonSalvata;
+        return EsitoSalvataggio::NonSalvata;
     }
-    return Salvataggio::Sovrascritta;
+    return EsitoSalvataggio::Sovrascritta;
 }
 
 } // namespace SalvataggioStampe

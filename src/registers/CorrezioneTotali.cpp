@@ -6,7 +6,6 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ProgressiviOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QLocale>
 #include <QSqlRecord>
@@ -74,52 +73,49 @@ const QString kCondizione = QStringLiteral(" WHERE %1 = ? AND cod_dep = ? AND nu
 
 } // namespace
 
-qint16 leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
-                   const QString& deposito, qint16 esercizio, ValoriTotali& valori) {
+Lettura<bool> leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella,
+                          const QString& chiave, const QString& deposito, qint16 esercizio,
+                          ValoriTotali& valori) {
+    const Lettura<bool> nessuna{Esito::kNonTrovato, false};
     if (tabella.opzione == kOpzioneCatVino) {
         const auto letta = Leggi_XX_PRO_CATVINO(contesto.azienda, {chiave, deposito, esercizio});
-        if (!letta.ok()) {
-            contesto.dialoghi.erroreSub(tabella.lettore, letta.errore);
-            return 1;
-        }
+        if (!letta.ok())
+            return Lettura<bool>::fallita(tabella.lettore, letta.errore, false);
         if (!letta.valore)
-            return 1;
+            return nessuna;
         valori[0] = testoTotale(letta.valore->qta_carichi);
         valori[1] = testoTotale(letta.valore->qta_scarichi);
-        return 0;
+        return {Esito::kTrovato, true};
     }
     if (tabella.opzione == kOpzioneFormati) {
         const auto letta = Leggi_XX_PRO_FORMATI(contesto.azienda, {chiave, deposito, esercizio});
-        if (!letta.ok()) {
-            contesto.dialoghi.erroreSub(tabella.lettore, letta.errore);
-            return 1;
-        }
+        if (!letta.ok())
+            return Lettura<bool>::fallita(tabella.lettore, letta.errore, false);
         if (!letta.valore)
-            return 1;
+            return nessuna;
         valori[0] = testoTotale(letta.valore->qta_carichi);
         valori[1] = testoTotale(letta.valore->qta_scarichi);
         valori[2] = testoTotale(letta.valore->qta_sfridi);
-        return 0;
+        return {Esito::kTrovato, true};
     }
     const QStringList colonne = colonneUsate(tabella);
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
             tabella.tabella + kCondizione.arg(tabella.colonnaChiave),
         {chiave, deposito, esercizio});
-    if (!riga.ok()) {
-        contesto.dialoghi.erroreSub(tabella.lettore, riga.errore);
-        return 1;
-    }
+    if (!riga.ok())
+        return Lettura<bool>::fallita(tabella.lettore, riga.errore, false);
     if (!riga.valore)
-        return 1;
+        return nessuna;
     for (size_t i = 0; i < tabella.colonne.size(); ++i)
         if (!tabella.colonne[i].isEmpty())
             valori[i] = testoTotale(riga.valore->value(tabella.colonne[i]));
-    return 0;
+    return {Esito::kTrovato, true};
 }
 
-bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
-                  const QString& deposito, int esercizio, const ValoriTotali& valori) {
+Lettura<bool> scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella,
+                           const QString& chiave, const QString& deposito, int esercizio,
+                           const ValoriTotali& valori) {
     // Every value is checked before any is written: one that is not a number writes nothing.
     Parametri parametri;
     for (size_t i = 0; i < tabella.colonne.size(); ++i) {
@@ -131,22 +127,22 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
             testo.isEmpty() ? 0.0
                             : QString(testo).remove(u'+').replace(u',', u'.').toDouble(&numero);
         if (!numero || !std::isfinite(valore)) {
-            contesto.dialoghi.erroreSub(tabella.scrittore,
-                                        DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                                    kDescrizioneTipoNonCorrispondente));
-            return false;
+            return Lettura<bool>::fallita(tabella.scrittore,
+                                          DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                                                      kDescrizioneTipoNonCorrispondente),
+                                          false);
         }
         parametri << valore;
     }
     if (parametri.isEmpty())
-        return true;
+        return {Esito::kTrovato, true};
     if (tabella.opzione == kOpzioneFormati) {
         const DbError errore = Scrive_su_XX_PRO_FORMATI(
             contesto.azienda, 1, {chiave, deposito, esercizio},
             {parametri.at(0).toDouble(), parametri.at(1).toDouble(), parametri.at(2).toDouble()});
         if (!errore.ok())
-            contesto.dialoghi.erroreSub(tabella.scrittore, errore);
-        return errore.ok();
+            return Lettura<bool>::fallita(tabella.scrittore, errore, false);
+        return {Esito::kTrovato, true};
     }
     const auto scritta = [&] {
         if (tabella.opzione == kOpzioneCatVino)
@@ -158,11 +154,9 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
         return ProgressiviOlio::Aggiorna_XX_PRO_CATOLIO(contesto.azienda, chiave, deposito,
                                                         esercizio, quantita);
     }();
-    if (!scritta.ok()) {
-        contesto.dialoghi.erroreSub(tabella.scrittore, scritta.errore);
-        return false;
-    }
-    return scritta.valore > 0;
+    if (!scritta.ok())
+        return Lettura<bool>::fallita(tabella.scrittore, scritta.errore, false);
+    return {Esito::kTrovato, scritta.valore > 0};
 }
 
 ChiaveTotali cercaChiaveTotali(ContestoSuite& contesto, int opzione, const QString& chiave,
@@ -176,17 +170,21 @@ ChiaveTotali cercaChiaveTotali(ContestoSuite& contesto, int opzione, const QStri
         const auto categoria =
             Leggi_XX_TAB_CATVINO_DES(contesto, chiave, esito.descrizione, obsoleta, predefinita);
         if (categoria.errore())
-            TestiSuite::riporta(contesto, categoria.fallimento);
+            esito.fallimenti.push_back(categoria.fallimento);
     } else if (opzione == 8) {
         const auto origine = Leggi_XX_TAB_ORIGINE(contesto, chiave, 1, esito.descrizione);
         if (origine.errore())
-            TestiSuite::riporta(contesto, origine.fallimento);
+            esito.fallimenti.push_back(origine.fallimento);
         if (!origine.trovato()) {
             esito.descrizione.clear();
             return esito;
         }
     }
-    esito.letta = leggiTotali(contesto, *tabella, chiave, deposito, esercizio, valori) == 0;
+    const Lettura<bool> totali =
+        leggiTotali(contesto, *tabella, chiave, deposito, esercizio, valori);
+    if (totali.errore())
+        esito.fallimenti.push_back(totali.fallimento);
+    esito.letta = totali.trovato();
     if (!esito.letta)
         esito.descrizione.clear();
     return esito;

@@ -9,6 +9,7 @@
 #include "platform/ErroreFile.h"
 #include "platform/ProgramFolder.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,7 +204,7 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                                    "Magazzino."),
                 titolo);
         ContestoSuite suite{stato.connessioni.azienda(), stato.dialoghi};
-        Crea_Tabelle_Q_Lutem(suite);
+        TestiSuite::riporta(suite, Crea_Tabelle_Q_Lutem(suite).fallimenti);
     }
 
     for (const auto& [chiave, valore] :

@@ -161,9 +161,10 @@ void Q_QxMenu::parametriConnessione() {
 }
 
 void Q_QxMenu::intestaCampiLiberi() {
-    const int intestati = ::intestaCampiLiberi(stato_);
+    const EsitoDidascalie esito = ::intestaCampiLiberi(stato_);
+    esito.avvisi.riporta(stato_.dialoghi);
     stato_.dialoghi.avviso(
-        QStringLiteral("Sono stati intestati n.<%1> campi liberi").arg(intestati));
+        QStringLiteral("Sono stati intestati n.<%1> campi liberi").arg(esito.scritte));
 }
 
 void Q_QxMenu::uscita() {

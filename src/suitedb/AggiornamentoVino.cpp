@@ -2,16 +2,14 @@
 
 #include "core/DateVuote.h"
 #include "hostdb/RiportoEsecuzione.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIntero.h"
-#include "suitedb/AttivaModuli.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/ListeFisse.h"
+#include "suitedb/PassiModuloVino.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QDate>
@@ -47,21 +45,22 @@ QStringList righeScript(const QByteArray& contenuto) {
     return righe;
 }
 
-// The lines of the script; nullopt, with the message said, when it cannot be read.
+// The lines of the script; nullopt, with the message in avvisi, when it cannot be read.
 std::optional<QStringList> leggiScript(const ContestoAggiornamento& contesto,
-                                       const QString& percorso) {
+                                       const QString& percorso, AvvisiAggiornamento& avvisi) {
     const FileIntero file = FileIntero::leggi(percorso);
     if (file.errore) {
         if (file.errore->tipo == ErroreFile::Tipo::NonTrovato)
-            contesto.host.dialoghi.critico(
+            avvisi.aggiungi(MessaggioAggiornamento{
                 QStringLiteral("Non è stato trovato lo script per la creazione dei tipi documento "
                                "di <Q_Lutem> (") +
                     QDir::toNativeSeparators(percorso) +
                     QStringLiteral(
                         "); pertanto questi non verranno creati nella tabella MG_TIPODOC"),
-                contesto.titolo);
+                contesto.titolo});
         else
-            erroreEsecuzione(contesto.host.dialoghi, *file.errore, kFaseScript, contesto.titolo);
+            avvisi.aggiungi(
+                MessaggioAggiornamento::esecuzione(*file.errore, kFaseScript, contesto.titolo));
         return std::nullopt;
     }
     return righeScript(file.contenuto);
@@ -106,7 +105,8 @@ void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript&
     const auto tipi = db.righe(QStringLiteral(
         "SELECT cod_tipodoc, Cod_Caumag, des_campo_libero2 FROM MG_TIPODOC ORDER BY cod_tipodoc"));
     if (!tipi.ok()) {
-        erroreEsecuzione(contesto.host.dialoghi, tipi.errore, kFaseRicodifica, contesto.titolo);
+        esito.avvisi.aggiungi(
+            MessaggioAggiornamento::esecuzione(tipi.errore, kFaseRicodifica, contesto.titolo));
         esito.esito = 1;
         return;
     }
@@ -116,7 +116,7 @@ void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript&
             continue;
         const auto segno = segnoCausaleMagazzino(contesto.host, causale.toString());
         if (segno.errore()) {
-            ValoriHost::riporta(contesto.host, segno.fallimento);
+            esito.avvisi.aggiungi(segno.fallimento);
             esito.esito = 1;
             continue;
         }
@@ -129,17 +129,16 @@ void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript&
                                      "des_campo_libero2 IS NULL"),
                       {codiceOperazionePerTipo(codTipoDoc, segno.valore), codTipoDoc});
         if (!scritto.ok()) {
-            erroreEsecuzione(contesto.host.dialoghi, scritto.errore, kFaseRicodifica,
-                             contesto.titolo);
+            esito.avvisi.aggiungi(MessaggioAggiornamento::esecuzione(
+                scritto.errore, kFaseRicodifica, contesto.titolo));
             esito.esito = 1;
         }
     }
 }
 
-void messaggioFine(const ContestoAggiornamento& contesto, const QString& testo) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::beep();
-    contesto.host.dialoghi.messaggio(testo, contesto.titolo, Dialoghi::Icona::Informazione);
+// The summary at the end of a step: information icon, after a beep.
+MessaggioAggiornamento messaggioFine(const ContestoAggiornamento& contesto, const QString& testo) {
+    return {testo, contesto.titolo, Dialoghi::Icona::Informazione, true};
 }
 
 QString conSpazio(int numero) {
@@ -154,6 +153,39 @@ bool gradoAssente(const QVariant& alcoTot) {
 }
 
 } // namespace
+
+MessaggioAggiornamento MessaggioAggiornamento::esecuzione(const DbError& errore, int riga,
+                                                          const QString& titolo) {
+    return {testoErroreEsecuzione(errore.numero, errore.descrizione, riga), titolo,
+            Dialoghi::Icona::Critico, false};
+}
+
+MessaggioAggiornamento MessaggioAggiornamento::esecuzione(const ErroreFile& errore, int riga,
+                                                          const QString& titolo) {
+    return {testoErroreEsecuzione(QString::number(errore.numero), errore.riporto(), riga), titolo,
+            Dialoghi::Icona::Critico, false};
+}
+
+void AvvisiAggiornamento::aggiungi(const std::vector<Fallimento>& fallimenti) {
+    voci_.insert(voci_.end(), fallimenti.begin(), fallimenti.end());
+}
+
+void AvvisiAggiornamento::aggiungi(const AvvisiAggiornamento& altri) {
+    voci_.insert(voci_.end(), altri.voci_.begin(), altri.voci_.end());
+}
+
+void AvvisiAggiornamento::riporta(Dialoghi& dialoghi) const {
+    for (const Voce& voce : voci_) {
+        if (const auto* fallimento = std::get_if<Fallimento>(&voce)) {
+            fallimento->riporta(dialoghi);
+            continue;
+        }
+        const auto& messaggio = std::get<MessaggioAggiornamento>(voce);
+        if (messaggio.segnale && qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::beep();
+        dialoghi.messaggio(messaggio.testo, messaggio.titolo, messaggio.icona);
+    }
+}
 
 QString codiceOperazionePerTipo(const QString& codTipoDoc, const QString& segnoCausale) {
     if (segnoCausale == QStringLiteral("+")) {
@@ -177,12 +209,12 @@ QString codiceOperazionePerTipo(const QString& codTipoDoc, const QString& segnoC
 EsitoScript Popola_Tab_MIPAAF(const ContestoAggiornamento& contesto, const QString& nomeScript) {
     EsitoScript esito;
     const QString percorso = QDir(contesto.cartellaProgramma).filePath(nomeScript);
-    if (const std::optional<QStringList> righe = leggiScript(contesto, percorso)) {
+    if (const std::optional<QStringList> righe = leggiScript(contesto, percorso, esito.avvisi)) {
         const std::optional<RifiutoScript> rifiuto =
             eseguiScript(contesto.host.azienda, *righe, esito.conteggio);
         if (rifiuto) {
-            erroreEsecuzione(contesto.host.dialoghi, rifiuto->errore, rifiuto->riga,
-                             contesto.titolo);
+            esito.avvisi.aggiungi(MessaggioAggiornamento::esecuzione(rifiuto->errore, rifiuto->riga,
+                                                                     contesto.titolo));
             esito.esito = 1;
             esito.conteggio = 0;
         }
@@ -226,18 +258,18 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
                                 "FROM MG_CATEG_PRODUZ c "
                                 "ORDER BY c.cod_categ_produz"));
     if (!categorie.ok()) {
-        TestiSuite::riporta(suite, routine, categorie.errore);
+        esito.avvisi.aggiungi(Fallimento{routine, categorie.errore});
         fallita = true;
     } else {
         for (const QSqlRecord& categoria : categorie.valore) {
             const QVariant codice = categoria.value(0);
             const QVariant descrizione = categoria.value(1);
             if (codice.isNull() || descrizione.isNull()) {
-                TestiSuite::riporta(suite, routine,
-                                    DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
-                                                QStringLiteral("Categoria di produzione senza "
-                                                               "codice o descrizione: ") +
-                                                    codice.toString()));
+                esito.avvisi.aggiungi(
+                    Fallimento{routine, DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
+                                                    QStringLiteral("Categoria di produzione senza "
+                                                                   "codice o descrizione: ") +
+                                                        codice.toString())});
                 continue;
             }
             // A category converted by an earlier run that did not end stays as it is.
@@ -253,34 +285,36 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
             if (errore.ok()) {
                 ++esito.categorie;
             } else {
-                TestiSuite::riporta(suite, kRoutineScriveCategoria, errore);
+                esito.avvisi.aggiungi(Fallimento{kRoutineScriveCategoria, errore});
                 fallita = true;
             }
         }
     }
     // The script leaves type "GIIN", which tells that the conversion is done: it runs only
     // once every category is in, so that a failure is taken up again at the next start-up.
-    if (!fallita)
-        esito.record = Popola_Tab_MIPAAF(contesto, kScriptMipaaf).conteggio;
-    messaggioFine(contesto, QStringLiteral("Sono state convertite n.<") +
-                                conSpazio(esito.categorie) + QStringLiteral("> Categorie di Vino") +
-                                kACapo + QStringLiteral("Sono stati caricati n.<") +
-                                conSpazio(esito.record) +
-                                QStringLiteral("> Record nelle tabelle MIPAAF"));
+    if (!fallita) {
+        const EsitoScript script = Popola_Tab_MIPAAF(contesto, kScriptMipaaf);
+        esito.record = script.conteggio;
+        esito.avvisi.aggiungi(script.avvisi);
+    }
+    esito.avvisi.aggiungi(messaggioFine(
+        contesto, QStringLiteral("Sono state convertite n.<") + conSpazio(esito.categorie) +
+                      QStringLiteral("> Categorie di Vino") + kACapo +
+                      QStringLiteral("Sono stati caricati n.<") + conSpazio(esito.record) +
+                      QStringLiteral("> Record nelle tabelle MIPAAF")));
     return esito;
 }
 
-void Aggiorna_Campi_Obbligatori_su_Causali(ContestoSuite& contesto, const QString& codTab) {
+std::optional<Fallimento> Aggiorna_Campi_Obbligatori_su_Causali(ContestoSuite& contesto,
+                                                                const QString& codTab) {
     const QString routine = QStringLiteral("Aggiorna_Campi_Obbligatori_su_Causali");
     ListaMaschereMipaaf maschere;
     Lista_Campi_Obbligatori_Cau_Mipaaf(maschere);
     const auto codici = contesto.azienda.righe(
         QStringLiteral("SELECT Codice FROM XX_TAB_MIPAAF WHERE Cod_Tab = ? ORDER BY Codice"),
         {codTab});
-    if (!codici.ok()) {
-        TestiSuite::riporta(contesto, routine, codici.errore);
-        return;
-    }
+    if (!codici.ok())
+        return Fallimento{routine, codici.errore};
     // All the masks or none: the mask of "AUCO" tells the start-up that the step is done.
     DbError errore;
     {
@@ -306,7 +340,8 @@ void Aggiorna_Campi_Obbligatori_su_Causali(ContestoSuite& contesto, const QStrin
             errore = transazione.conferma();
     }
     if (!errore.ok())
-        TestiSuite::riporta(contesto, routine, errore);
+        return Fallimento{routine, errore};
+    return std::nullopt;
 }
 
 std::optional<QString> gradoAlcolico(const QString& testo) {
@@ -345,11 +380,13 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
     EsitoGradi esito;
     ContestoSuite suite = contesto.suite();
     // The record lives in the base tables; a company set up before them gets them now.
-    if (Crea_Tabelle_Q_Lutem(suite) != 0)
+    const CreazioneTabelle creazione = Crea_Tabelle_Q_Lutem(suite);
+    esito.avvisi.aggiungi(creazione.fallimenti);
+    if (creazione.esito != 0)
         return esito;
     if (const auto gradi = esisteRecordGradi(suite); gradi.esito != Esito::kNonTrovato) {
         if (gradi.errore())
-            TestiSuite::riporta(suite, gradi.fallimento);
+            esito.avvisi.aggiungi(gradi.fallimento);
         return esito; // done before, or the record cannot be read
     }
 
@@ -357,14 +394,14 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
     const auto articoli = db.righe(QStringLiteral(
         "SELECT Cod_Art, des_campo_libero3, des_campo_libero6 FROM MG_ARTBASE ORDER BY Cod_Art"));
     if (!articoli.ok()) {
-        TestiSuite::riporta(suite, routine, articoli.errore);
+        esito.avvisi.aggiungi(Fallimento{routine, articoli.errore});
         return esito;
     }
     // A failure leaves the record unwritten: the next start-up moves what is left (an article
     // whose degree has been moved has an empty field and is passed over).
     bool fallito = false;
     const auto segnala = [&](const DbError& errore) {
-        TestiSuite::riporta(suite, routine, errore);
+        esito.avvisi.aggiungi(Fallimento{routine, errore});
         fallito = true;
     };
     for (const QSqlRecord& articolo : articoli.valore) {
@@ -407,17 +444,18 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
     registro[0] = routine;
     registro[1] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     registro[2] = QString::number(esito.saltati);
-    if (!TestiSuite::riuscito(
-            suite, kRoutineScriveRegLutem,
-            Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 0, kRecordGradiSpostati, registro)))
+    if (const DbError errore =
+            Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 0, kRecordGradiSpostati, registro)) {
+        esito.avvisi.aggiungi(Fallimento{kRoutineScriveRegLutem, errore});
         return esito;
+    }
     esito.eseguito = true;
     if (esito.saltati > 0)
-        contesto.host.dialoghi.messaggio(
+        esito.avvisi.aggiungi(MessaggioAggiornamento{
             QStringLiteral("Gradazione alcolica non spostata su n.<") + conSpazio(esito.saltati) +
                 QStringLiteral("> Articoli: la loro Categoria Vino non esiste.") + kACapo +
                 QStringLiteral("Il loro campo libero 6 non è stato modificato."),
-            contesto.titolo, Dialoghi::Icona::Avviso);
+            contesto.titolo, Dialoghi::Icona::Avviso});
     return esito;
 }
 
@@ -453,16 +491,22 @@ QList<DidascaliaCampo> didascalieSuite(const QString& aziendaSel) {
     };
 }
 
-int Intesta_Campi_Liberi(const ContestoAggiornamento& contesto, DidascalieCampi& didascalie) {
-    int scritte = 0;
+EsitoDidascalie Intesta_Campi_Liberi(const ContestoAggiornamento& contesto,
+                                     DidascalieCampi& didascalie) {
+    EsitoDidascalie esito;
     for (const DidascaliaCampo& campo : didascalieSuite(contesto.host.aziendaSel)) {
-        const auto attuale = didascalie.leggi(campo);
-        if (!attuale)
-            break; // the system database cannot be read: reported once
-        if (!attuale->isEmpty())
+        const DidascaliaLetta attuale = didascalie.leggi(campo);
+        if (!attuale.testo) {
+            // The system database cannot be read: said once.
+            if (attuale.errore)
+                esito.avvisi.aggiungi(*attuale.errore);
+            break;
+        }
+        if (!attuale.testo->isEmpty())
             continue;
-        didascalie.scrivi(campo);
-        ++scritte;
+        if (auto fallimento = didascalie.scrivi(campo))
+            esito.avvisi.aggiungi(std::move(*fallimento));
+        ++esito.scritte;
     }
-    return scritte;
+    return esito;
 }

@@ -1,7 +1,5 @@
 #include "suitedb/ElencoRecipienti.h"
 
-#include "suitedb/TestiSuite.h"
-
 #include <QSqlRecord>
 
 namespace {
@@ -23,7 +21,8 @@ ElencoRecipienti leggiRecipientiDelSettore(ContestoSuite& contesto, const QStrin
     Db& db = contesto.azienda;
     const auto esiste = db.scalare(db.dialetto().queryTabellaEsiste(), {kTabella});
     if (!esiste.ok()) {
-        elenco.esito = TestiSuite::riporta(contesto, routine, esiste.errore);
+        elenco.esito = Esito::kErroreDb;
+        elenco.fallimento = Fallimento{routine, esiste.errore};
         return elenco;
     }
     if (!esiste.valore || esiste.valore->toInt() == 0)
@@ -41,7 +40,9 @@ ElencoRecipienti leggiRecipientiDelSettore(ContestoSuite& contesto, const QStrin
             elenco.recipienti.push_back(std::move(r));
             return true;
         });
-    if (!errore.ok())
-        elenco.esito = TestiSuite::riporta(contesto, routine, errore);
+    if (!errore.ok()) {
+        elenco.esito = Esito::kErroreDb;
+        elenco.fallimento = Fallimento{routine, errore};
+    }
     return elenco;
 }

@@ -6,6 +6,7 @@
 // Usage:
 //     const ElencoRecipienti e = leggiRecipientiDelSettore(contesto, "00",
 //     "Leggi_Lista_Contenitori"); for (const RecipienteInElenco& r : e.recipienti) ...
+//     if (e.fallimento) TestiSuite::riporta(contesto, *e.fallimento);
 
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
@@ -24,14 +25,15 @@ struct RecipienteInElenco {
 };
 
 struct ElencoRecipienti {
-    // kErroreDb after a reported error: the vessels read before it stay.
+    // kErroreDb after an error: the vessels read before it stay.
     qint16 esito = Esito::kTrovato;
     std::vector<RecipienteInElenco> recipienti;
+    std::optional<Fallimento> fallimento; // the error, for the caller to show
 };
 
 // The vessels whose Con_Rec is the sector ("00" wine, "01" oil), ordered by Cod_Rec; texts as
-// stored. A vessel table that does not exist yet gives no vessel and no message; any other
-// failure is reported under the routine given.
+// stored. A vessel table that does not exist yet gives no vessel and no failure; any other
+// failure comes back under the routine given.
 ElencoRecipienti leggiRecipientiDelSettore(ContestoSuite& contesto, const QString& settore,
                                            const QString& routine);
 

@@ -1,7 +1,5 @@
 #include "suitedb/IntestazioniAggiuntive.h"
 
-#include "suitedb/TestiSuite.h"
-
 IntestazioniAggiuntive IntestazioniAggiuntive::decodifica(const VettoreParametri& vettore) {
     IntestazioniAggiuntive i;
     i.letto = vettore;
@@ -22,19 +20,20 @@ leggiIntestazioniAggiuntive(ContestoSuite& contesto) {
     return leggiRecordParametri<IntestazioniAggiuntive>(contesto, kRecordIntestazioni);
 }
 
-IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
+CaricamentoIntestazioni caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
+    CaricamentoIntestazioni caricamento;
     auto lettura = leggiIntestazioniAggiuntive(contesto);
     if (lettura.esito == Esito::kNonTrovato) {
-        TestiSuite::riuscito(
-            contesto, kRoutineCreaRecVuoto,
-            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordIntestazioni));
+        if (const DbError errore =
+                Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordIntestazioni))
+            caricamento.fallimenti.push_back({kRoutineCreaRecVuoto, errore});
         lettura = leggiIntestazioniAggiuntive(contesto);
     }
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, lettura.fallimento);
-    if (lettura.esito != Esito::kTrovato)
-        return {};
-    return lettura.parametri;
+        caricamento.fallimenti.push_back(lettura.fallimento);
+    if (lettura.esito == Esito::kTrovato)
+        caricamento.intestazioni = lettura.parametri;
+    return caricamento;
 }
 
 Lettura<QString> intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntestato registro) {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 inline const QString kRecordIntestazioni = QStringLiteral("017");
 inline constexpr int kRigheIntestazione = 9;
@@ -49,9 +50,16 @@ struct IntestazioniAggiuntive {
 // Reads record "017"; a missing record is not created.
 LetturaRecordParametri<IntestazioniAggiuntive> leggiIntestazioniAggiuntive(ContestoSuite& contesto);
 
+// Record "017" as the window opens it, and what failed on the way, in order, for the window to
+// show.
+struct CaricamentoIntestazioni {
+    IntestazioniAggiuntive intestazioni;
+    std::vector<Fallimento> fallimenti;
+};
+
 // Reads record "017", creating it empty when missing; nine empty lines when it still cannot
 // be read.
-IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto);
+CaricamentoIntestazioni caricaIntestazioniAggiuntive(ContestoSuite& contesto);
 
 // The line of one register as stored, "" when the record is missing; the failure for the
 // caller to report.

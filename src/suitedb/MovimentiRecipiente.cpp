@@ -7,6 +7,8 @@
 
 #include <QSqlRecord>
 
+#include <utility>
+
 namespace {
 
 using ValoriHost::taglia;
@@ -156,14 +158,14 @@ public:
     Scansione(CacheLetture& cache, const RichiestaMovimentiRecipiente& richiesta)
         : cache_(cache), richiesta_(richiesta), soloCliFor_(taglia(richiesta.soloCliFor)) {}
 
-    // false after a reported failure of the origins' read.
+    // false after a failure of the origins' read, kept.
     bool prepara() {
         if ((richiesta_.posizioneOrigine > 0 || richiesta_.posizioneCategoria > 0) &&
             !richiesta_.origini) {
             Lettura<PosizioniOrigini> lette =
                 leggiPosizioniOrigini(cache_.contesto(), richiesta_.routine);
             if (lette.errore()) {
-                ValoriHost::riporta(cache_.contesto(), lette.fallimento);
+                fallimenti_.push_back(std::move(lette.fallimento));
                 return false;
             }
             origini_ = std::move(lette.valore);
@@ -209,15 +211,15 @@ public:
         const RigaMovimento daConvertire{m.Cod_Art, testo(riga, kUnita),
                                          riga.value(kQuantita).toDouble(), m.prg_movimento,
                                          m.prg_movimento_riga};
-        const Lettura<double> quantita =
+        Lettura<double> quantita =
             Calcola_QTA(cache_, richiesta.settore, daConvertire, richiesta.densitaOlio);
         if (quantita.errore())
-            ValoriHost::riporta(cache_.contesto(), quantita.fallimento);
+            fallimenti_.push_back(std::move(quantita.fallimento));
         m.convertita = quantita.trovato();
         m.quantita = m.convertita ? quantita.valore : 0.0;
         ScansioneRecipiente& s = a.scansione;
         if (!m.convertita) {
-            // left out of the total, its failure reported
+            // left out of the total, its failure kept
         } else if (m.carico()) {
             s.caricoTrovato = true;
             s.totale = ValoriHost::arrotondaDueDecimali(s.totale + m.quantita);
@@ -233,7 +235,7 @@ public:
     }
 
     // The lot row of the load found, read after the scan.
-    void chiudi(Accumulo& a) const {
+    void chiudi(Accumulo& a) {
         if (!a.caricoConLotto)
             return;
         const MovimentoRecipiente& carico = *a.caricoConLotto;
@@ -249,9 +251,18 @@ public:
             lotto.prg_movimento_riga = carico.prg_movimento_riga;
             a.scansione.lotto = lotto;
         } else if (letto.errore()) {
-            a.scansione.esito = ValoriHost::riporta(cache_.contesto(), letto.fallimento);
+            a.scansione.esito = Esito::kErroreDb;
+            fallimenti_.push_back(letto.fallimento);
         }
     }
+
+    // A failed read of the period's rows, under the request's routine.
+    void fallita(const DbError& errore) {
+        fallimenti_.push_back(Fallimento{richiesta_.routine, errore});
+    }
+
+    // The failures kept so far, in the order they happened.
+    std::vector<Fallimento> fallimenti() { return std::exchange(fallimenti_, {}); }
 
     Parametri parametri(bool molti) const {
         Parametri p{richiesta_.dataInizio, richiesta_.dataFine};
@@ -269,6 +280,7 @@ private:
     const RichiestaMovimentiRecipiente& richiesta_;
     QString soloCliFor_;
     PosizioniOrigini origini_;
+    std::vector<Fallimento> fallimenti_;
 };
 
 } // namespace
@@ -280,6 +292,7 @@ ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
     Accumulo a = scansione.nuovo();
     if (!scansione.prepara()) {
         a.scansione.esito = Esito::kErroreDb;
+        a.scansione.fallimenti = scansione.fallimenti();
         return a.scansione;
     }
     const DbError errore =
@@ -289,27 +302,30 @@ ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
                                     return true;
                                 });
     if (!errore.ok()) {
-        a.scansione.esito = ValoriHost::riporta(contesto, richiesta.routine, errore);
-        return a.scansione;
+        a.scansione.esito = Esito::kErroreDb;
+        scansione.fallita(errore);
+    } else {
+        scansione.chiudi(a);
     }
-    scansione.chiudi(a);
+    a.scansione.fallimenti = scansione.fallimenti();
     return a.scansione;
 }
 
-std::map<QString, ScansioneRecipiente>
-scansionaMovimentiRecipienti(CacheLetture& cache, const RichiestaMovimentiRecipiente& richiesta,
-                             const QStringList& codici) {
+ScansioneRecipienti scansionaMovimentiRecipienti(CacheLetture& cache,
+                                                 const RichiestaMovimentiRecipiente& richiesta,
+                                                 const QStringList& codici) {
     const ContestoHost& contesto = cache.contesto();
     Scansione scansione(cache, richiesta);
     std::map<QString, Accumulo> accumuli;
     for (const QString& codice : codici)
         accumuli.emplace(codice, scansione.nuovo());
     auto tutti = [&](qint16 esito) {
-        std::map<QString, ScansioneRecipiente> risultato;
+        ScansioneRecipienti risultato;
         for (auto& [codice, a] : accumuli) {
             a.scansione.esito = esito == Esito::kErroreDb ? esito : a.scansione.esito;
-            risultato.emplace(codice, std::move(a.scansione));
+            risultato.recipienti.emplace(codice, std::move(a.scansione));
         }
+        risultato.fallimenti = scansione.fallimenti();
         return risultato;
     };
     if (!scansione.prepara())
@@ -331,8 +347,10 @@ scansionaMovimentiRecipienti(CacheLetture& cache, const RichiestaMovimentiRecipi
                                     scansione.aggiungi(*corrente, riga);
                                     return true;
                                 });
-    if (!errore.ok())
-        return tutti(ValoriHost::riporta(contesto, richiesta.routine, errore));
+    if (!errore.ok()) {
+        scansione.fallita(errore);
+        return tutti(Esito::kErroreDb);
+    }
     for (auto& [codice, a] : accumuli)
         scansione.chiudi(a);
     return tutti(Esito::kTrovato);

@@ -14,6 +14,7 @@
 //     r.deposito = "001";        // std::nullopt for every depot
 //     r.settore = 0;             // 0 wine, 1 oil
 //     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
+//     for (const Fallimento& f : s.fallimenti) ValoriHost::riporta(contesto, f);
 //     for (const MovimentoRecipiente& m : s.movimenti) ...; s.totale; s.lotto
 //
 // Options of the vessel windows: the oil origin and category positions (the article's origin
@@ -106,7 +107,7 @@ struct LottoRecipiente {
 };
 
 struct ScansioneRecipiente {
-    // kErroreDb after a reported error of the scan: what was read before it stays.
+    // kErroreDb after a failed read of the scan: what was read before it stays.
     qint16 esito = Esito::kTrovato;
     // The rows whose cause has a sign, in the order asked for.
     std::vector<MovimentoRecipiente> movimenti;
@@ -116,21 +117,31 @@ struct ScansioneRecipiente {
     std::optional<LottoRecipiente> lotto;
     // Whether a load row ("+") was counted.
     bool caricoTrovato = false;
+    // The failures in the order they happened, for the caller to show: the conversion's of
+    // each row it refused (the scan goes on), then a failed read.
+    std::vector<Fallimento> fallimenti;
 
     bool errore() const { return esito == Esito::kErroreDb; }
 };
 
 // A row whose cause is missing or has no sign is neither listed nor counted. A row that
-// cannot be converted is reported by the conversion, listed with 0 and left out of the total.
-// A failed read is reported under the request's routine.
+// cannot be converted is listed with 0 and left out of the total, the conversion's failure
+// kept. A failed read gives a failure under the request's routine. Nothing is shown.
 ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
                                                  const RichiestaMovimentiRecipiente& richiesta);
 
-// The same scan for many vessels at once (one read of the period's rows): the scan of each
-// code given, as scansionaMovimentiRecipiente would give it; richiesta.Cod_Rec is not used.
-std::map<QString, ScansioneRecipiente>
-scansionaMovimentiRecipienti(CacheLetture& cache, const RichiestaMovimentiRecipiente& richiesta,
-                             const QStringList& codici);
+struct ScansioneRecipienti {
+    // Each code given, as scansionaMovimentiRecipiente would give it but for its failures.
+    std::map<QString, ScansioneRecipiente> recipienti;
+    // The failures of every vessel in the order they happened, for the caller to show.
+    std::vector<Fallimento> fallimenti;
+};
+
+// The same scan for many vessels at once (one read of the period's rows); richiesta.Cod_Rec is
+// not used.
+ScansioneRecipienti scansionaMovimentiRecipienti(CacheLetture& cache,
+                                                 const RichiestaMovimentiRecipiente& richiesta,
+                                                 const QStringList& codici);
 
 // The positions of every oil origin; an origin table that does not exist gives none, without
 // a message. A failure comes back under the routine given, for the caller to report.

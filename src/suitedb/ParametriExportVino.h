@@ -102,8 +102,8 @@ struct ParametriExportVino {
 
 // Reads "030" and "031" as the parameters window opens them: XX_PAR_EXPORT is created when
 // missing and a missing record is inserted with fifteen empty fields, each then read again.
-// Else the failure of the record that cannot be read, for the caller to report, or Esito
-// kTabelleNonCreate (shown by the tables' creator).
+// Else the failure of the record that cannot be read (or of the tables' creation), for the
+// caller to report.
 Lettura<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto);
 
 // Updates "030" (as perScrittura gives it) and "031" in one transaction: both or neither.

@@ -2,42 +2,38 @@
 
 #include "core/StatoSuite.h"
 #include "core/TitoloPannello.h"
-#include "hostdb/RiportoEsecuzione.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/ProgramFolder.h"
 #include "suitedb/AllargamentoColonne.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/SchemaSuite.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QFileInfo>
 
 DidascalieSistema::DidascalieSistema(StatoSuite& stato) : stato_(stato), sistema_(stato) {}
 
-std::optional<QString> DidascalieSistema::leggi(const DidascaliaCampo& campo) {
+DidascaliaLetta DidascalieSistema::leggi(const DidascaliaCampo& campo) {
     if (!sistema_.aperta())
-        return std::nullopt;
+        return {};
     const auto riga = sistema_.db().primaRiga(
         QStringLiteral("SELECT des_label FROM TS_CAMPILIBERI WHERE cod_tabella = ? AND "
                        "cod_campo = ? AND des_database = ?"),
         {campo.codTabella, campo.codCampo,
          databaseDidascalia(campo.desDatabase, stato_.parametri.Nome_Db_Azienda,
                             stato_.parametri.Nome_Db_Comune)});
-    if (!riga.ok()) {
-        erroreEsecuzione(stato_.dialoghi, riga.errore, 0);
-        return std::nullopt;
-    }
+    if (!riga.ok())
+        return {std::nullopt, MessaggioAggiornamento::esecuzione(riga.errore, 0)};
     if (!riga.valore)
-        return QStringLiteral("");
-    return Db::testo(riga.valore->value(0));
+        return {QStringLiteral(""), std::nullopt};
+    return {Db::testo(riga.valore->value(0)), std::nullopt};
 }
 
-void DidascalieSistema::scrivi(const DidascaliaCampo& campo) {
+std::optional<Fallimento> DidascalieSistema::scrivi(const DidascaliaCampo& campo) {
     if (!sistema_.aperta())
-        return;
+        return std::nullopt;
     if (const DbError errore = scriviDidascalia(sistema_.db(), stato_.parametri.Nome_Db_Azienda,
                                                 stato_.parametri.Nome_Db_Comune, campo))
-        ValoriHost::riporta(sistema_.db(), stato_.dialoghi, kRoutineScrivi_TS_CAMPILIBERI, errore);
+        return Fallimento{kRoutineScrivi_TS_CAMPILIBERI, errore};
+    return std::nullopt;
 }
 
 PassiVinoSuite::PassiVinoSuite(StatoSuite& stato)
@@ -66,49 +62,49 @@ Lettura<bool> PassiVinoSuite::esisteRecordGradi() {
     return ::esisteRecordGradi(suite);
 }
 
-qint16 PassiVinoSuite::Crea_Tabelle_Vino() {
+CreazioneTabelle PassiVinoSuite::Crea_Tabelle_Vino() {
     ContestoSuite suite = contesto_.suite();
     return ::Crea_Tabelle_Vino(suite);
 }
 
-void PassiVinoSuite::Conversione_CatVino_a_Rel3() {
-    ::Conversione_CatVino_a_Rel3(contesto_);
+AvvisiAggiornamento PassiVinoSuite::Conversione_CatVino_a_Rel3() {
+    return ::Conversione_CatVino_a_Rel3(contesto_).avvisi;
 }
 
-void PassiVinoSuite::Intesta_Campi_Liberi() {
+AvvisiAggiornamento PassiVinoSuite::Intesta_Campi_Liberi() {
     DidascalieSistema didascalie(stato_);
-    ::Intesta_Campi_Liberi(contesto_, didascalie);
+    return ::Intesta_Campi_Liberi(contesto_, didascalie).avvisi;
 }
 
-void PassiVinoSuite::Popola_Tab_MIPAAF(const QString& nomeScript) {
+AvvisiAggiornamento PassiVinoSuite::Popola_Tab_MIPAAF(const QString& nomeScript) {
     ContestoAggiornamento contesto = contesto_;
     contesto.cartellaProgramma = QFileInfo(ProgramFolder::ownFile(nomeScript)).absolutePath();
-    ::Popola_Tab_MIPAAF(contesto, nomeScript);
+    return ::Popola_Tab_MIPAAF(contesto, nomeScript).avvisi;
 }
 
-void PassiVinoSuite::Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) {
+AvvisiAggiornamento PassiVinoSuite::Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) {
     ContestoSuite suite = contesto_.suite();
-    ::Aggiorna_Campi_Obbligatori_su_Causali(suite, codTab);
+    AvvisiAggiornamento avvisi;
+    if (auto fallimento = ::Aggiorna_Campi_Obbligatori_su_Causali(suite, codTab))
+        avvisi.aggiungi(std::move(*fallimento));
+    return avvisi;
 }
 
-void PassiVinoSuite::Sposta_Gradi_Vino_Su_Categorie() {
-    ::Sposta_Gradi_Vino_Su_Categorie(contesto_);
+AvvisiAggiornamento PassiVinoSuite::Sposta_Gradi_Vino_Su_Categorie() {
+    return ::Sposta_Gradi_Vino_Su_Categorie(contesto_).avvisi;
 }
 
-void PassiVinoSuite::Allarga_Segno_Opz() {
+AvvisiAggiornamento PassiVinoSuite::Allarga_Segno_Opz() {
     ContestoSuite suite = contesto_.suite();
+    AvvisiAggiornamento avvisi;
     if (const auto allargata = ::Allarga_Segno_Opz(suite); allargata.errore())
-        TestiSuite::riporta(suite, allargata.fallimento);
+        avvisi.aggiungi(allargata.fallimento);
+    return avvisi;
 }
 
-int intestaCampiLiberi(StatoSuite& stato) {
+EsitoDidascalie intestaCampiLiberi(StatoSuite& stato) {
     const ContestoHost host = contestoHost(stato);
     const ContestoAggiornamento contesto{host, ProgramFolder::path(), titoloPrincipale(stato)};
     DidascalieSistema didascalie(stato);
     return Intesta_Campi_Liberi(contesto, didascalie);
-}
-
-bool controlliModuloVino(StatoSuite& stato) {
-    PassiVinoSuite passi(stato);
-    return Attiva_Moduli(stato.parametri.Azienda_Sel, stato.dialoghi, passi);
 }

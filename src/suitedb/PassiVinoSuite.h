@@ -3,7 +3,7 @@
 #include "core/ConnessioneSistema.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/AggiornamentoVino.h"
-#include "suitedb/AttivaModuli.h"
+#include "suitedb/PassiModuloVino.h"
 
 struct StatoSuite;
 
@@ -15,8 +15,8 @@ public:
     DidascalieSistema(const DidascalieSistema&) = delete;
     DidascalieSistema& operator=(const DidascalieSistema&) = delete;
 
-    std::optional<QString> leggi(const DidascaliaCampo& campo) override;
-    void scrivi(const DidascaliaCampo& campo) override;
+    DidascaliaLetta leggi(const DidascaliaCampo& campo) override;
+    std::optional<Fallimento> scrivi(const DidascaliaCampo& campo) override;
 
 private:
     StatoSuite& stato_;
@@ -31,13 +31,13 @@ public:
     Lettura<bool> esisteTipoDocumento(const QString& codice) override;
     Lettura<QString> mascheraAuco() override;
     Lettura<bool> esisteRecordGradi() override;
-    qint16 Crea_Tabelle_Vino() override;
-    void Conversione_CatVino_a_Rel3() override;
-    void Intesta_Campi_Liberi() override;
-    void Popola_Tab_MIPAAF(const QString& nomeScript) override;
-    void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) override;
-    void Sposta_Gradi_Vino_Su_Categorie() override;
-    void Allarga_Segno_Opz() override;
+    CreazioneTabelle Crea_Tabelle_Vino() override;
+    AvvisiAggiornamento Conversione_CatVino_a_Rel3() override;
+    AvvisiAggiornamento Intesta_Campi_Liberi() override;
+    AvvisiAggiornamento Popola_Tab_MIPAAF(const QString& nomeScript) override;
+    AvvisiAggiornamento Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) override;
+    AvvisiAggiornamento Sposta_Gradi_Vino_Su_Categorie() override;
+    AvvisiAggiornamento Allarga_Segno_Opz() override;
 
 private:
     StatoSuite& stato_;
@@ -45,7 +45,6 @@ private:
     ContestoAggiornamento contesto_;
 };
 
-// Intesta_Campi_Liberi of the menu item: the number of captions written.
-int intestaCampiLiberi(StatoSuite& stato);
-// The start-up check of the company: false when the program must end.
-bool controlliModuloVino(StatoSuite& stato);
+// Intesta_Campi_Liberi of the menu item: the number of captions written, and what failed for
+// the menu to show.
+EsitoDidascalie intestaCampiLiberi(StatoSuite& stato);

@@ -163,8 +163,10 @@ apriRecordParametriExportCon(ContestoSuite& contesto, const QString& codRec,
         return letto.errore.tipo == DbError::Tipo::TabellaMancante;
     };
     if (tabellaMancante()) {
-        if (Crea_Tabelle_Import_Export(contesto) != 0)
-            return {kTabelleNonCreate};
+        // The tables cannot be made: the first statement that failed says why.
+        const CreazioneTabelle creazione = Crea_Tabelle_Import_Export(contesto);
+        if (!creazione.fallimenti.empty())
+            return Lettura<VettoreParametri>::fallita(creazione.fallimenti.front());
         letto = letturaParametri(contesto.azienda, kExport, codRec, vettore);
     }
     if (letto.ok() && letto.valore == Esito::kNonTrovato) {

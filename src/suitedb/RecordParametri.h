@@ -77,9 +77,8 @@ LetturaRecordParametri<Parametri> leggiRecordExport(ContestoSuite& contesto,
 // A record of XX_PAR_EXPORT as a window opens it: the table created when missing, the missing
 // record inserted with the defaults (element NN for campo_NN), then read again, each step
 // tried once. The fields read (a Null one empty) when found; else the failure for the caller
-// to report (a record still missing under routine), or Esito kTabelleNonCreate when the
-// tables could not be made (their creator has shown why).
-inline constexpr qint16 kTabelleNonCreate = 2;
+// to report (a record still missing under routine, or the first statement of the tables'
+// creation that failed).
 Lettura<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
                                                     const VettoreParametri& predefiniti,
                                                     const QString& routine = kRoutineLeggiExport);

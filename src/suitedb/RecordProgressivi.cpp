@@ -38,15 +38,17 @@ DbError aggiornaOInserisci(Db& azienda, bool aggiorna, const QString& update,
 }
 
 // Runs the selection; when its table is missing, creates it and runs it again. The row
-// (Esito 1 when none), 2 when the creator failed (it reports), or the failure under routine.
+// (Esito 1 when none), or the failure: under routine, or the first statement of the creation
+// that failed.
 using Selezione = Lettura<std::optional<QSqlRecord>>;
 
 Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QString& sql,
-                    const Parametri& chiave, qint16 (*creatore)(ContestoSuite&)) {
+                    const Parametri& chiave, CreazioneTabelle (*creatore)(ContestoSuite&)) {
     auto r = contesto.azienda.primaRiga(sql, chiave);
     if (!r.ok() && r.errore.tipo == DbError::Tipo::TabellaMancante) {
-        if (creatore(contesto) != 0)
-            return {2, std::nullopt};
+        const CreazioneTabelle creazione = creatore(contesto);
+        if (!creazione.fallimenti.empty())
+            return Selezione::fallita(creazione.fallimenti.front());
         r = contesto.azienda.primaRiga(sql, chiave);
     }
     if (!r.ok())

@@ -29,10 +29,10 @@ DbError Scrive_su_XX_PRO_ACCISE(Db& azienda, qint16& modo, const QString& cod_re
                                 const QVariant& val_cau_ult_stampa);
 
 // Readers: Esito 0 found, 1 no row (the outputs keep what they held, and a Null prg_riga
-// gives 1 too), 2 the table was missing and its creation failed (the creator reports), or
-// kErroreDb with the failure, for the caller to report (after the rollback inside a
-// transaction). A missing table is created
-// (Crea_Tabelle_Q_Lutem, Crea_Tabelle_Accise) and read again. The date comes back "dd/mm/yyyy", ""
+// gives 1 too), or kErroreDb with the failure, for the caller to report (after the rollback
+// inside a transaction). A missing table is created (Crea_Tabelle_Q_Lutem,
+// Crea_Tabelle_Accise) and read again; when it cannot be, the failure is the first statement
+// of the creation that failed. The date comes back "dd/mm/yyyy", ""
 // when none.
 Lettura<bool> Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
                                     const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,

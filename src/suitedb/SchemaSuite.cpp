@@ -1,8 +1,8 @@
 #include "suitedb/SchemaSuite.h"
 
+#include "hostdb/Esito.h"
 #include "platform/SqlDialect.h"
 #include "suitedb/CampiParametri.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -214,6 +214,16 @@ const QList<Gruppo>& gruppi() {
 
 enum class Passo { Fatto, Saltato, Errore };
 
+// A step of a creation, and its failure under the creator's routine when it failed.
+struct RisultatoPasso {
+    Passo passo = Passo::Fatto;
+    std::optional<Fallimento> fallimento;
+};
+
+RisultatoPasso fallito(Fallimento fallimento) {
+    return {Passo::Errore, std::move(fallimento)};
+}
+
 // Asks the catalogue; the failure under routine.
 Lettura<bool> esiste(ContestoSuite& contesto, const QString& sql, const QString& tabella,
                      const QString& routine) {
@@ -223,40 +233,35 @@ Lettura<bool> esiste(ContestoSuite& contesto, const QString& sql, const QString&
     return {Esito::kTrovato, r.valore && r.valore->toInt() > 0};
 }
 
-Passo esegui(ContestoSuite& contesto, const QString& sql, const QString& routine) {
+RisultatoPasso esegui(ContestoSuite& contesto, const QString& sql, const QString& routine) {
     const auto r = contesto.azienda.esegui(sql);
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, routine, r.errore);
-        return Passo::Errore;
-    }
-    return Passo::Fatto;
+    if (!r.ok())
+        return fallito(Fallimento{routine, r.errore});
+    return {};
 }
 
-Passo creaSoloTabella(ContestoSuite& contesto, const TabellaSuite& tabella,
-                      const QString& routine) {
+RisultatoPasso creaSoloTabella(ContestoSuite& contesto, const TabellaSuite& tabella,
+                               const QString& routine) {
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const auto c = esiste(contesto, dialetto.queryTabellaEsiste(), tabella.nome, routine);
-    if (c.errore()) {
-        TestiSuite::riporta(contesto, c.fallimento);
-        return Passo::Errore;
-    }
+    if (c.errore())
+        return fallito(c.fallimento);
     if (c.valore)
-        return Passo::Saltato;
+        return {Passo::Saltato, std::nullopt};
     QStringList colonne;
     for (const ColonnaSuite& colonna : tabella.colonne)
         colonne << definizioneColonna(dialetto, colonna);
     return esegui(contesto, dialetto.creaTabellaSeManca(tabella.nome, colonne), routine);
 }
 
-Passo creaSoloChiave(ContestoSuite& contesto, const TabellaSuite& tabella, const QString& routine) {
+RisultatoPasso creaSoloChiave(ContestoSuite& contesto, const TabellaSuite& tabella,
+                              const QString& routine) {
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const auto c = esiste(contesto, dialetto.queryChiavePrimariaEsiste(), tabella.nome, routine);
-    if (c.errore()) {
-        TestiSuite::riporta(contesto, c.fallimento);
-        return Passo::Errore;
-    }
+    if (c.errore())
+        return fallito(c.fallimento);
     if (c.valore)
-        return Passo::Saltato;
+        return {Passo::Saltato, std::nullopt};
     return esegui(contesto, dialetto.aggiungiChiavePrimaria(tabella.nome, tabella.chiave), routine);
 }
 
@@ -274,18 +279,20 @@ qint16 esitoDi(Passo passo, qint16 precedente) {
 
 // Runs the creation and key of every table of the group. With `saltatoConta` a step passed
 // over sets the result to 2, as Crea_Tabelle_Vino reports it.
-qint16 creaGruppo(ContestoSuite& contesto, const char* nomeRoutine, bool saltatoConta) {
+CreazioneTabelle creaGruppo(ContestoSuite& contesto, const char* nomeRoutine, bool saltatoConta) {
     const QString routine = QString::fromLatin1(nomeRoutine);
-    qint16 risultato = 0;
+    CreazioneTabelle creazione;
     for (const QString& nome : tabelleDi(routine)) {
         const TabellaSuite& tabella = *tabellaSuite(nome);
-        for (const Passo passo : {creaSoloTabella(contesto, tabella, routine),
-                                  creaSoloChiave(contesto, tabella, routine)}) {
-            if (passo == Passo::Errore || (passo == Passo::Saltato && saltatoConta))
-                risultato = esitoDi(passo, risultato);
+        for (const RisultatoPasso& r : {creaSoloTabella(contesto, tabella, routine),
+                                        creaSoloChiave(contesto, tabella, routine)}) {
+            if (r.fallimento)
+                creazione.fallimenti.push_back(*r.fallimento);
+            if (r.passo == Passo::Errore || (r.passo == Passo::Saltato && saltatoConta))
+                creazione.esito = esitoDi(r.passo, creazione.esito);
         }
     }
-    return risultato;
+    return creazione;
 }
 
 } // namespace
@@ -370,30 +377,36 @@ QStringList tabelleDi(const QString& routine) {
     return {};
 }
 
-qint16 creaTabellaSuite(ContestoSuite& contesto, const TabellaSuite& tabella,
-                        const QString& routine) {
-    const Passo creazione = creaSoloTabella(contesto, tabella, routine);
-    const Passo chiave = creaSoloChiave(contesto, tabella, routine);
-    if (creazione == Passo::Errore || chiave == Passo::Errore)
-        return 1;
-    return creazione == Passo::Saltato || chiave == Passo::Saltato ? 2 : 0;
+CreazioneTabelle creaTabellaSuite(ContestoSuite& contesto, const TabellaSuite& tabella,
+                                  const QString& routine) {
+    CreazioneTabelle creazione;
+    const RisultatoPasso tabellaCreata = creaSoloTabella(contesto, tabella, routine);
+    const RisultatoPasso chiave = creaSoloChiave(contesto, tabella, routine);
+    for (const RisultatoPasso* r : {&tabellaCreata, &chiave})
+        if (r->fallimento)
+            creazione.fallimenti.push_back(*r->fallimento);
+    if (tabellaCreata.passo == Passo::Errore || chiave.passo == Passo::Errore)
+        creazione.esito = 1;
+    else if (tabellaCreata.passo == Passo::Saltato || chiave.passo == Passo::Saltato)
+        creazione.esito = 2;
+    return creazione;
 }
 
-qint16 Crea_Tabelle_Q_Lutem(ContestoSuite& contesto) {
+CreazioneTabelle Crea_Tabelle_Q_Lutem(ContestoSuite& contesto) {
     return creaGruppo(contesto, "Crea_Tabelle_Q_Lutem", false);
 }
-qint16 Crea_Tabelle_Olio(ContestoSuite& contesto) {
+CreazioneTabelle Crea_Tabelle_Olio(ContestoSuite& contesto) {
     return creaGruppo(contesto, "Crea_Tabelle_Olio", false);
 }
-qint16 Crea_Tabelle_Vino(ContestoSuite& contesto) {
+CreazioneTabelle Crea_Tabelle_Vino(ContestoSuite& contesto) {
     return creaGruppo(contesto, "Crea_Tabelle_Vino", true);
 }
-qint16 Crea_Tabelle_VEXO(ContestoSuite& contesto) {
+CreazioneTabelle Crea_Tabelle_VEXO(ContestoSuite& contesto) {
     return creaGruppo(contesto, "Crea_Tabelle_VEXO", false);
 }
-qint16 Crea_Tabelle_Import_Export(ContestoSuite& contesto) {
+CreazioneTabelle Crea_Tabelle_Import_Export(ContestoSuite& contesto) {
     return creaGruppo(contesto, "Crea_Tabelle_Import_Export", false);
 }
-qint16 Crea_Tabelle_Accise(ContestoSuite& contesto) {
+CreazioneTabelle Crea_Tabelle_Accise(ContestoSuite& contesto) {
     return creaGruppo(contesto, "Crea_Tabelle_Accise", false);
 }

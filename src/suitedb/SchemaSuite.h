@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/Fallimento.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class SqlDialect;
 
@@ -38,23 +41,30 @@ const QList<TabellaSuite>& schemaSuite();
 
 QString definizioneColonna(const SqlDialect& dialetto, const ColonnaSuite& colonna);
 
+// What a creation gives back: its esito, and the failure of each statement that failed under
+// the creator's routine, in the order they happened, for the caller to show (one report each).
+struct CreazioneTabelle {
+    qint16 esito = 0;
+    std::vector<Fallimento> fallimenti;
+};
+
 // Creates one table and then its key, each only when the catalogue says it is missing; a
-// failure shows the error report of `routine`. 0 done, 2 something already there and
-// passed over, 1 a failure.
-qint16 creaTabellaSuite(ContestoSuite& contesto, const TabellaSuite& tabella,
-                        const QString& routine);
+// failure comes back under `routine`. Esito 0 done, 2 something already there and passed
+// over, 1 a failure.
+CreazioneTabelle creaTabellaSuite(ContestoSuite& contesto, const TabellaSuite& tabella,
+                                  const QString& routine);
 
 // The creators of the suite's areas. Each runs for every one of its tables the creation and
-// the key, passing over silently what already exists: 0 when nothing failed, 1 when a
-// statement failed (its report shown). Crea_Tabelle_Vino returns 0 only when both its tables
-// and keys have just been made, 2 when it passed something over, 1 on a failure; the value is
-// the one of its last step that was not a plain success.
-qint16 Crea_Tabelle_Q_Lutem(ContestoSuite& contesto);
-qint16 Crea_Tabelle_Olio(ContestoSuite& contesto);
-qint16 Crea_Tabelle_Vino(ContestoSuite& contesto);
-qint16 Crea_Tabelle_VEXO(ContestoSuite& contesto);
-qint16 Crea_Tabelle_Import_Export(ContestoSuite& contesto);
-qint16 Crea_Tabelle_Accise(ContestoSuite& contesto);
+// the key, passing over silently what already exists, and goes on after a failed statement:
+// esito 0 when nothing failed, 1 when a statement failed. Crea_Tabelle_Vino gives 0 only when
+// both its tables and keys have just been made, 2 when it passed something over, 1 on a
+// failure; the value is the one of its last step that was not a plain success.
+CreazioneTabelle Crea_Tabelle_Q_Lutem(ContestoSuite& contesto);
+CreazioneTabelle Crea_Tabelle_Olio(ContestoSuite& contesto);
+CreazioneTabelle Crea_Tabelle_Vino(ContestoSuite& contesto);
+CreazioneTabelle Crea_Tabelle_VEXO(ContestoSuite& contesto);
+CreazioneTabelle Crea_Tabelle_Import_Export(ContestoSuite& contesto);
+CreazioneTabelle Crea_Tabelle_Accise(ContestoSuite& contesto);
 
 // Names of the tables of each creator, in creation order.
 QStringList tabelleDi(const QString& routine);

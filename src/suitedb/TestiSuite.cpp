@@ -13,6 +13,11 @@ qint16 riporta(ContestoSuite& contesto, const Fallimento& fallimento) {
     return riporta(contesto, fallimento.routine, fallimento.errore);
 }
 
+void riporta(ContestoSuite& contesto, const std::vector<Fallimento>& fallimenti) {
+    for (const Fallimento& fallimento : fallimenti)
+        riporta(contesto, fallimento);
+}
+
 bool riuscito(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
     if (errore)
         riporta(contesto, routine, errore);

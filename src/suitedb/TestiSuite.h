@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // Small steps that the readers and writers of the suite tables share.
 namespace TestiSuite {
 
@@ -12,6 +14,8 @@ namespace TestiSuite {
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore);
 // A failure a reader or a writer of the suite tables gave back, shown by its run or window.
 qint16 riporta(ContestoSuite& contesto, const Fallimento& fallimento);
+// The failures a reader or a step gave back, one report each in their order.
+void riporta(ContestoSuite& contesto, const std::vector<Fallimento>& fallimenti);
 // The failure a writer gave back, reported as above under the writer's routine; true when
 // there was none.
 bool riuscito(ContestoSuite& contesto, const QString& routine, const DbError& errore);

@@ -23,12 +23,13 @@ RichiestaMovimentiRecipiente richiestaScansione(const RichiestaTotLitri& richies
     return r;
 }
 
-TotLitri totaleDi(const RichiestaTotLitri& richiesta, const ScansioneRecipiente& s) {
+TotLitri totaleDi(const RichiestaTotLitri& richiesta, ScansioneRecipiente s) {
     TotLitri t;
     t.esito = s.esito;
     t.totale = s.totale;
     if (richiesta.cercaLotto && s.caricoTrovato)
         t.lotto = s.lotto ? s.lotto->Cod_Lotto : QString();
+    t.fallimenti = std::move(s.fallimenti);
     return t;
 }
 
@@ -38,12 +39,13 @@ TotLitri Carica_Tot_Litri(CacheLetture& cache, const RichiestaTotLitri& richiest
     return totaleDi(richiesta, scansionaMovimentiRecipiente(cache, richiestaScansione(richiesta)));
 }
 
-std::map<QString, TotLitri> Carica_Tot_Litri_Recipienti(CacheLetture& cache,
-                                                        const RichiestaTotLitri& richiesta,
-                                                        const QStringList& codici) {
-    std::map<QString, TotLitri> totali;
-    for (const auto& [codice, s] :
-         scansionaMovimentiRecipienti(cache, richiestaScansione(richiesta), codici))
-        totali.emplace(codice, totaleDi(richiesta, s));
-    return totali;
+TotaliLitri Carica_Tot_Litri_Recipienti(CacheLetture& cache, const RichiestaTotLitri& richiesta,
+                                        const QStringList& codici) {
+    ScansioneRecipienti scansioni =
+        scansionaMovimentiRecipienti(cache, richiestaScansione(richiesta), codici);
+    TotaliLitri t;
+    for (auto& [codice, s] : scansioni.recipienti)
+        t.totali.emplace(codice, totaleDi(richiesta, std::move(s)));
+    t.fallimenti = std::move(scansioni.fallimenti);
+    return t;
 }

@@ -9,6 +9,7 @@
 //   r.deposito = "001";  r.recipiente = "V1";  r.dataDa = "20260101";  r.dataA = "20261231";
 //   r.settore = 1;  r.densitaOlio = "0,916";  r.cercaLotto = true;
 //   const TotLitri t = Carica_Tot_Litri(cache, r);   // t.totale, t.lotto
+//   for (const Fallimento& f : t.fallimenti) ValoriHost::riporta(contesto, f);
 
 #include "suitedb/MovimentiRecipiente.h"
 
@@ -32,17 +33,25 @@ struct RichiestaTotLitri {
 };
 
 struct TotLitri {
-    qint16 esito = Esito::kTrovato; // kErroreDb after a reported error
+    qint16 esito = Esito::kTrovato; // kErroreDb after a failed read
     double totale = 0;
     // "0" without a lot request or without a load row; else the lot of the newest load that
     // has one, "" when none has.
     QString lotto = QStringLiteral("0");
+    // The scan's failures in order (ScansioneRecipiente::fallimenti), for the caller to show.
+    std::vector<Fallimento> fallimenti;
 };
 
 TotLitri Carica_Tot_Litri(CacheLetture& cache, const RichiestaTotLitri& richiesta);
 
+struct TotaliLitri {
+    // The vessels of codici, each with what Carica_Tot_Litri would give it but its failures.
+    std::map<QString, TotLitri> totali;
+    // The failures of every vessel in the order they happened, for the caller to show.
+    std::vector<Fallimento> fallimenti;
+};
+
 // The totals of many vessels with one read of the period's rows; richiesta.recipiente is not
-// used. The vessels of codici, each with what Carica_Tot_Litri would give it.
-std::map<QString, TotLitri> Carica_Tot_Litri_Recipienti(CacheLetture& cache,
-                                                        const RichiestaTotLitri& richiesta,
-                                                        const QStringList& codici);
+// used.
+TotaliLitri Carica_Tot_Litri_Recipienti(CacheLetture& cache, const RichiestaTotLitri& richiesta,
+                                        const QStringList& codici);

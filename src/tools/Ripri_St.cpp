@@ -457,6 +457,8 @@ void Ripri_St::lasciaChiave() {
     const ChiaveTotali trovata =
         cercaChiaveTotali(c, opzione_, chiave, deposito_->text(),
                           esercizioDaTesto(esercizio_->text()).value_or(0), valori);
+    for (const Fallimento& f : trovata.fallimenti)
+        TestiSuite::riporta(c, f);
     if (trovata.letta) {
         for (size_t i = 0; i < valori.size(); ++i)
             txPro_[i]->setText(valori[i]);
@@ -484,8 +486,11 @@ void Ripri_St::conferma() {
         for (size_t i = 0; i < valori.size(); ++i)
             valori[i] = txPro_[i]->text();
         ContestoSuite c = contesto();
-        scriviTotali(c, *tabella, txKey_->text(), deposito_->text(),
-                     esercizioDaTesto(esercizio_->text()).value_or(0), valori);
+        const Lettura<bool> scritti =
+            scriviTotali(c, *tabella, txKey_->text(), deposito_->text(),
+                         esercizioDaTesto(esercizio_->text()).value_or(0), valori);
+        if (scritti.errore())
+            TestiSuite::riporta(c, scritti.fallimento);
     }
     txKey_->clear();
     lbDesc_->clear();

@@ -1,7 +1,6 @@
 #include "vessels/AiutiFinestreRecipienti.h"
 
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/ValoriHost.h"
 #include "suitedb/ListeFisse.h"
 
 #include <QComboBox>
@@ -12,11 +11,11 @@ EsercizioMagazzino ultimoEsercizioMagazzino(const ContestoHost& host) {
     e.anno = static_cast<qint16>(QDate::currentDate().year());
     const auto ultimo = Leggi_Ult_ANNO_ATT(host, QStringLiteral("01"), e.anno);
     if (ultimo.errore())
-        ValoriHost::riporta(host, ultimo.fallimento);
+        e.fallimenti.push_back(ultimo.fallimento);
     e.anno = ultimo.valore;
     e.stato = Leggi_CA_ATTIVITA_CONT(host, 2, QStringLiteral("01"), e.anno, e.inizio, e.fine);
     if (e.stato.errore())
-        ValoriHost::riporta(host, e.stato.fallimento);
+        e.fallimenti.push_back(e.stato.fallimento);
     return e;
 }
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <vector>
+
 class QComboBox;
 class QWidget;
 
@@ -20,12 +22,14 @@ inline constexpr qint16 kListaAnagraficheNome = 11; // parties by name
 inline constexpr qint16 kListaDepositi = 18;
 
 // The latest year of the warehouse (activity "01", this year when there is none) with its state
-// and its start and end dates.
+// and its start and end dates. A failed read leaves its value and goes on.
 struct EsercizioMagazzino {
     qint16 anno = 0;
     Lettura<QString> stato{};
     QString inizio{};
     QString fine{};
+    // The failed reads in order, for the window to show.
+    std::vector<Fallimento> fallimenti{};
 };
 EsercizioMagazzino ultimoEsercizioMagazzino(const ContestoHost& host);
 

@@ -193,9 +193,8 @@ bool PagineRecipienti::scrivi(const QString& riga) {
     return false;
 }
 
-Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
-                                      const SelezioniListaRecipienti& s, const QString& Cod_Rec,
-                                      const QString& titolo) {
+ScansioneRecipiente movimentiListaOperazioni(CacheLetture& cache, const SelezioniListaRecipienti& s,
+                                             const QString& Cod_Rec) {
     const int anno = s.esercizio.trimmed().toInt();
     RichiestaMovimentiRecipiente r;
     r.Cod_Rec = Cod_Rec;
@@ -212,7 +211,12 @@ Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pag
     r.sottogruppoSfuso = s.sottogruppoSfuso;
     r.lottoDiOgniRiga = true;
     r.routine = QStringLiteral("Stampa_Lista_Operazioni");
-    ScansioneRecipiente scansione = scansionaMovimentiRecipiente(cache, r);
+    return scansionaMovimentiRecipiente(cache, r);
+}
+
+Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
+                                      const SelezioniListaRecipienti& s, const QString& Cod_Rec,
+                                      const QString& titolo, ScansioneRecipiente scansione) {
     // Oldest first: by day, movement and row.
     std::reverse(scansione.movimenti.begin(), scansione.movimenti.end());
 
@@ -240,7 +244,7 @@ Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pag
             if (attributo.valore.toString() != s.categoria)
                 continue;
         }
-        // A row that cannot be converted has been reported: the list of the vessel ends.
+        // A row that cannot be converted (its failure shown with the scan's) ends the list.
         if (!m.convertita)
             return {Esito::kTrovato, righe > 0};
         const double q = m.carico() ? m.quantita : -m.quantita;
@@ -322,8 +326,11 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         int conMovimenti = 0;
         for (const RigaRecipiente& r : recipienti) {
             ++esito.Contenitori_Esaminati;
+            ScansioneRecipiente movimenti = movimentiListaOperazioni(cache, s, r.Cod_Rec);
+            for (const Fallimento& f : movimenti.fallimenti)
+                ValoriHost::riporta(cache.contesto(), f);
             const Lettura<bool> stampata =
-                Stampa_Lista_Operazioni(cache, pagine, s, r.Cod_Rec, titolo);
+                Stampa_Lista_Operazioni(cache, pagine, s, r.Cod_Rec, titolo, std::move(movimenti));
             if (stampata.errore())
                 ValoriHost::riporta(cache.contesto(), stampata.fallimento);
             if (stampata.valore)
@@ -350,7 +357,9 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     richiesta.densitaOlio = s.densitaOlio;
     if (s.modo == 1)
         richiesta.articoliSfusi = s.articoliSfusi;
-    const auto saldi = Calcola_Saldo_Contenitori(cache, richiesta, codici);
+    const SaldiContenitori saldi = Calcola_Saldo_Contenitori(cache, richiesta, codici);
+    for (const Fallimento& f : saldi.fallimenti)
+        ValoriHost::riporta(cache.contesto(), f);
 
     const qint16 selettore = s.vino() ? 1 : 9;
     double totSaldo = 0;
@@ -360,7 +369,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     std::vector<SaldoDaRiprendere> daRiprendere;
     for (const RigaRecipiente& r : recipienti) {
         ++esito.Contenitori_Esaminati;
-        const SaldoContenitore& saldo = saldi.at(r.Cod_Rec);
+        const SaldoContenitore& saldo = saldi.saldi.at(r.Cod_Rec);
         for (const QString& avviso : saldo.avvisi)
             dialoghi.messaggio(avviso, titolo, Dialoghi::Icona::Informazione);
         QString categoria;
@@ -403,7 +412,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
                     daRiprendere.push_back({r.Cod_Rec, articolo, trovato->second});
             }
         if (s.modo == 2 && s.inviaRecipiente) {
-            const InvioRecipiente invio =
+            const EsitoInvioRecipiente invio =
                 s.inviaRecipiente({r.Cod_Rec, r.Qta_Rec, r.Tip_Rec, r.Ori_Olio_Rec}, saldo.saldo,
                                   esito.Contenitori_Esaminati);
             esito.Errori_UpLoad = esito.Errori_UpLoad || invio.errori;

@@ -15,6 +15,7 @@
 //   chiudi_dispositivo(stato);
 
 #include "hostdb/Esito.h"
+#include "suitedb/MovimentiRecipiente.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,9 @@ struct RecipienteDaInviare {
     QString Tip_Rec;
     QString Ori_Olio_Rec;
 };
-struct InvioRecipiente {
+// What the upload run's step for one vessel did: it writes the line, asks whether to retry a
+// line the file refused and shows the failures of the vessel's origin at once.
+struct EsitoInvioRecipiente {
     bool scritta = false;    // its line is in the file: the vessel is to be marked as sent
     bool errori = false;     // the run log got a line for it
     bool interrotta = false; // the file could not take its line (told): the scan stops here
@@ -50,7 +53,7 @@ struct MarcaInvioRecipiente {
 };
 // The vessel, its balance and its number in the scan.
 using InviaRecipiente =
-    std::function<InvioRecipiente(const RecipienteDaInviare&, double saldo, int numero)>;
+    std::function<EsitoInvioRecipiente(const RecipienteDaInviare&, double saldo, int numero)>;
 
 // The window's selections and values that a run reads.
 struct SelezioniListaRecipienti {
@@ -116,12 +119,18 @@ private:
     bool Intestazione_Stampata = false;
 };
 
-// The movements of one vessel from Data_Inizio to Data_Fine with the balance before them and
-// after each row, and its total line. true when at least one movement line was printed; a
-// failure of a read ends the vessel's list and comes back unreported.
+// The movements of one vessel that Stampa_Lista_Operazioni prints, newest first, with the
+// scan's failures for the run to show before the list.
+ScansioneRecipiente movimentiListaOperazioni(CacheLetture& cache, const SelezioniListaRecipienti& s,
+                                             const QString& Cod_Rec);
+
+// The movements of one vessel (movimentiListaOperazioni) from Data_Inizio to Data_Fine with the
+// balance before them and after each row, and its total line. true when at least one movement
+// line was printed; a row the scan could not convert or a failure of a read ends the vessel's
+// list, the read's failure coming back unreported.
 Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
                                       const SelezioniListaRecipienti& s, const QString& Cod_Rec,
-                                      const QString& titolo);
+                                      const QString& titolo, ScansioneRecipiente scansione);
 
 inline const QString kNessunMovimento =
     QStringLiteral("Non sono stati trovati Movimenti per le selezioni impostate");

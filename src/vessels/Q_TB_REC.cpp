@@ -452,12 +452,14 @@ void Q_TB_REC::Form_Load() {
                                                 "Recipiente (F6=Lista Origini)"));
         caricaSelezioniOlio(*Origine_Sel_, *Categ_Sel_);
         caricaParametriOlio(cs);
-        Crea_Tabelle_Olio(cs);
+        TestiSuite::riporta(cs, Crea_Tabelle_Olio(cs).fallimenti);
     }
     Altezza_Rec_Pie_ = Rec_Vuo_->altezzaPiena();
 
     if (!richiesta_) {
         const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
+        for (const Fallimento& f : esercizio.fallimenti)
+            ValoriHost::riporta(h, f);
         Anno_Sel_->setText(QString::number(esercizio.anno));
         Stato_Esercizio_Mag_ = esercizio.stato.valore;
         Assegna_Date_Periodo(esercizio.stato.trovato(), esercizio.stato.valore, esercizio.inizio,
@@ -1008,6 +1010,8 @@ void Q_TB_REC::Elabora_movimenti(double saldoSalvato) {
     }
     CacheLetture cache(host());
     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
+    for (const Fallimento& f : s.fallimenti)
+        ValoriHost::riporta(cache.contesto(), f);
     const ListaContenuto lista = costruisciListaContenuto(s, opzioni);
     for (const QString& avviso : lista.avvisi)
         messaggio(avviso);

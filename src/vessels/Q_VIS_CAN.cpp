@@ -328,6 +328,8 @@ void Q_VIS_CAN::Form_Load() {
     }
 
     const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
+    for (const Fallimento& f : esercizio.fallimenti)
+        ValoriHost::riporta(h, f);
     Anno_Sel_->setText(QString::number(esercizio.anno));
     const QString& inizio = esercizio.inizio;
     const QString& fine = esercizio.fine;
@@ -441,17 +443,20 @@ void Q_VIS_CAN::Elabora_Contenitori(bool salvaSaldi) {
         if (salvaSaldi) {
             RichiestaVista r = richiesta();
             r.saldiTenuti = false;
-            const Lettura<bool> salvati = salvaSaldiContenitori(h, r, DT_[1]->text());
-            if (salvati.errore())
-                ValoriHost::riporta(h, salvati.fallimento);
-            if (salvati.valore) {
+            const SaldiSalvati salvati = salvaSaldiContenitori(h, r, DT_[1]->text());
+            for (const Fallimento& f : salvati.fallimenti)
+                ValoriHost::riporta(h, f);
+            if (salvati.salvati) {
                 Data_Saldi_Salvati_ = DT_[1]->text();
                 periodoDopoSaldi();
                 DT_[1]->setText(QStringLiteral("31/12/") + Anno_Sel_->text().trimmed());
                 seguiDate();
             }
         }
-        voci_ = ESAMINA_Recipienti(h, richiesta(), filtri()).voci;
+        ScansioneVista scansione = ESAMINA_Recipienti(h, richiesta(), filtri());
+        for (const Fallimento& f : scansione.fallimenti)
+            ValoriHost::riporta(h, f);
+        voci_ = std::move(scansione.voci);
     }
     if (voci_.empty()) {
         for (QGroupBox* tile : Cnt_)

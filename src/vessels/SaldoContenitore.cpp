@@ -5,9 +5,9 @@
 
 #include <QSet>
 
-std::map<QString, SaldoContenitore>
-Calcola_Saldo_Contenitori(CacheLetture& cache, const RichiestaSaldoContenitore& richiesta,
-                          const QStringList& codici) {
+SaldiContenitori Calcola_Saldo_Contenitori(CacheLetture& cache,
+                                           const RichiestaSaldoContenitore& richiesta,
+                                           const QStringList& codici) {
     RichiestaMovimentiRecipiente r;
     r.dataInizio = richiesta.dataInizio;
     r.dataFine = richiesta.dataFine;
@@ -22,8 +22,10 @@ Calcola_Saldo_Contenitori(CacheLetture& cache, const RichiestaSaldoContenitore& 
     r.routine = QStringLiteral("Calcola_Saldo_Contenitore");
     const QSet<QString> sfusi(richiesta.articoliSfusi.begin(), richiesta.articoliSfusi.end());
 
-    std::map<QString, SaldoContenitore> saldi;
-    for (auto& [codice, scansione] : scansionaMovimentiRecipienti(cache, r, codici)) {
+    ScansioneRecipienti scansioni = scansionaMovimentiRecipienti(cache, r, codici);
+    SaldiContenitori saldi;
+    saldi.fallimenti = std::move(scansioni.fallimenti);
+    for (auto& [codice, scansione] : scansioni.recipienti) {
         SaldoContenitore s;
         s.esito = scansione.esito;
         s.saldo = scansione.totale;
@@ -42,7 +44,7 @@ Calcola_Saldo_Contenitori(CacheLetture& cache, const RichiestaSaldoContenitore& 
             saldo = ValoriHost::arrotondaDueDecimali(m.carico() ? saldo + m.quantita
                                                                 : saldo - m.quantita);
         }
-        saldi.emplace(codice, std::move(s));
+        saldi.saldi.emplace(codice, std::move(s));
     }
     return saldi;
 }

@@ -7,8 +7,9 @@
 //   CacheLetture cache(contesto);
 //   RichiestaSaldoContenitore r;
 //   r.dataInizio = "20260101";  r.dataFine = "20261231";  r.settore = 0;  // 99: no density
-//   const auto saldi = Calcola_Saldo_Contenitori(cache, r, {"V1", "V2"});
-//   saldi.at("V1").saldo;  saldi.at("V1").ultimoArticolo;  saldi.at("V1").avvisi
+//   const SaldiContenitori s = Calcola_Saldo_Contenitori(cache, r, {"V1", "V2"});
+//   for (const Fallimento& f : s.fallimenti) ValoriHost::riporta(contesto, f);
+//   s.saldi.at("V1").saldo;  s.saldi.at("V1").ultimoArticolo;  s.saldi.at("V1").avvisi
 
 #include "hostdb/Esito.h"
 
@@ -17,6 +18,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 class CacheLetture;
 
@@ -33,7 +35,7 @@ struct RichiestaSaldoContenitore {
 };
 
 struct SaldoContenitore {
-    qint16 esito = Esito::kTrovato; // kErroreDb after a reported error
+    qint16 esito = Esito::kTrovato; // kErroreDb after a failed read
     double saldo = 0;
     QString ultimoArticolo; // the article of the newest load, "" without one
     // Balance of each article of articoliSfusi moved in the vessel (others absent: 0).
@@ -42,6 +44,12 @@ struct SaldoContenitore {
     QStringList avvisi;
 };
 
-std::map<QString, SaldoContenitore>
-Calcola_Saldo_Contenitori(CacheLetture& cache, const RichiestaSaldoContenitore& richiesta,
-                          const QStringList& codici);
+struct SaldiContenitori {
+    std::map<QString, SaldoContenitore> saldi; // each code given
+    // The scan's failures in the order they happened, for the run to show before the warnings.
+    std::vector<Fallimento> fallimenti;
+};
+
+SaldiContenitori Calcola_Saldo_Contenitori(CacheLetture& cache,
+                                           const RichiestaSaldoContenitore& richiesta,
+                                           const QStringList& codici);

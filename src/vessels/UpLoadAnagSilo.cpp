@@ -109,7 +109,7 @@ std::optional<OrigineAnagSilo> UpLoadAnagSilo::origine(const QString& codice,
     return trovata;
 }
 
-InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo, int numero) {
+EsitoInvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo, int numero) {
     DatiAnagSilo d;
     d.cuaa = parametri_.cuaa;
     d.stabilimento = parametri_.stabilimenti[static_cast<size_t>(slot_)];
@@ -126,7 +126,7 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
             TestiSuite::riporta(contesto_, f);
     }
     const RigaAnagSilo riga = Prepara_Riga_UpLoad(d);
-    InvioRecipiente invio;
+    EsitoInvioRecipiente invio;
     if (riga.riga) {
         // The file opened at the first line, so that one it cannot take stops the scan there.
         auto errore = file_.aggiungi(*riga.riga);

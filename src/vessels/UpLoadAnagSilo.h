@@ -49,9 +49,10 @@ public:
     // Opens the run log beside the file (emptied). false after a reported failure; the file
     // is removed.
     bool apriLog(const QString& nomeLog);
-    // The vessel's line into the file and, with errors, its line into the run log. A line the
-    // file cannot take, once the user gives up, stops the scan.
-    InvioRecipiente invia(const RecipienteDaInviare& r, double saldo, int numero);
+    // The vessel's line into the file and, with errors, its line into the run log: a step of
+    // the run, which shows the failed reads of the origin before the line is written. A line
+    // the file cannot take, once the user gives up, stops the scan.
+    EsitoInvioRecipiente invia(const RecipienteDaInviare& r, double saldo, int numero);
     // After the scan. With vessels written and the scan whole, one transaction stores their
     // marks and, in export record "012" read again, the slot's send date dataInvio and
     // progressive; its failure is reported after the rollback. A run that ends any other way

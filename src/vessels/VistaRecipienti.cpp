@@ -114,7 +114,7 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
     ScansioneVista s;
     const auto recipienti = leggiRecipienti(contesto, richiesta.settore);
     if (!recipienti.ok()) {
-        ValoriHost::riporta(contesto, kRoutineScansione, recipienti.errore);
+        s.fallimenti.push_back(Fallimento{kRoutineScansione, recipienti.errore});
         s.errore = true;
         return s;
     }
@@ -122,7 +122,7 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
     if (richiesta.posizioneOrigine > 0 || richiesta.posizioneCategoria > 0) {
         Lettura<PosizioniOrigini> lette = leggiPosizioniOrigini(contesto, kRoutineScansione);
         if (lette.errore()) {
-            ValoriHost::riporta(contesto, lette.fallimento);
+            s.fallimenti.push_back(std::move(lette.fallimento));
             s.errore = true;
             return s;
         }
@@ -137,10 +137,11 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
         codici << r.Cod_Rec;
     }
     CacheLetture cache(contesto);
-    const std::map<QString, TotLitri> totali = Carica_Tot_Litri_Recipienti(
+    TotaliLitri totali = Carica_Tot_Litri_Recipienti(
         cache, totaleDi(richiesta, QString(), origini ? &*origini : nullptr), codici);
+    s.fallimenti = std::move(totali.fallimenti);
     for (const RecipienteVista* r : passati) {
-        const TotLitri& t = totali.at(r->Cod_Rec);
+        const TotLitri& t = totali.totali.at(r->Cod_Rec);
         if (t.esito == Esito::kErroreDb)
             s.errore = true;
         double contenuto = t.totale;
@@ -178,11 +179,14 @@ scriviSaldiContenitori(Db& azienda, const std::vector<std::pair<QString, double>
     return fallimento;
 }
 
-Lettura<bool> salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
-                                    const QString& dataSaldi) {
+SaldiSalvati salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
+                                   const QString& dataSaldi) {
+    SaldiSalvati esito;
     const auto recipienti = leggiRecipienti(contesto, richiesta.settore);
-    if (!recipienti.ok())
-        return Lettura<bool>::fallita(kRoutineSalvaSaldi, recipienti.errore, false);
+    if (!recipienti.ok()) {
+        esito.fallimenti.push_back(Fallimento{kRoutineSalvaSaldi, recipienti.errore});
+        return esito;
+    }
     RichiestaVista tutti = richiesta;
     tutti.posizioneOrigine = 0;
     tutti.posizioneCategoria = 0;
@@ -193,18 +197,23 @@ Lettura<bool> salvaSaldiContenitori(const ContestoHost& contesto, const Richiest
     QStringList codici;
     for (const RecipienteVista& r : recipienti.valore)
         codici << r.Cod_Rec;
-    const std::map<QString, TotLitri> totali =
+    TotaliLitri totali =
         Carica_Tot_Litri_Recipienti(cache, totaleDi(tutti, QString(), nullptr), codici);
+    esito.fallimenti = std::move(totali.fallimenti);
     std::vector<std::pair<QString, double>> saldi;
     for (const RecipienteVista& r : recipienti.valore) {
-        if (totali.at(r.Cod_Rec).esito == Esito::kErroreDb)
-            return {Esito::kNonTrovato, false}; // the totals' reader has shown its failure
-        saldi.emplace_back(r.Cod_Rec, totali.at(r.Cod_Rec).totale);
+        const TotLitri& t = totali.totali.at(r.Cod_Rec);
+        if (t.esito == Esito::kErroreDb)
+            return esito;
+        saldi.emplace_back(r.Cod_Rec, t.totale);
     }
     if (auto fallimento =
-            scriviSaldiContenitori(contesto.azienda, saldi, dataSaldi + richiesta.densitaOlio))
-        return Lettura<bool>::fallita(std::move(*fallimento), false);
-    return {Esito::kTrovato, true};
+            scriviSaldiContenitori(contesto.azienda, saldi, dataSaldi + richiesta.densitaOlio)) {
+        esito.fallimenti.push_back(std::move(*fallimento));
+        return esito;
+    }
+    esito.salvati = true;
+    return esito;
 }
 
 DbError azzeraSaldiContenitori(Db& azienda, const QString& densitaOlio) {

@@ -7,6 +7,7 @@
 //   FiltriContenitori f;  f.maschera = "**1";
 //   RichiestaVista r;  r.settore = "01";  r.deposito = "000";  r.dataDa = ...;  r.dataA = ...;
 //   const ScansioneVista s = ESAMINA_Recipienti(contestoHost, r, f);
+//   for (const Fallimento& x : s.fallimenti) ValoriHost::riporta(contestoHost, x);
 //   Paginazione p;  const auto pagina = p.dopoScansione(s.voci.size());
 //   const TestiTile t = testiTile(s.voci[i], opzioni);
 
@@ -70,22 +71,32 @@ struct VoceContenitore {
 };
 
 struct ScansioneVista {
-    bool errore = false;               // reported
+    bool errore = false;               // a read failed
     std::vector<VoceContenitore> voci; // every vessel that passes, in code order
+    // The failures in the order they happened, for the window to show: the rows the totals
+    // could not convert, then a failed read.
+    std::vector<Fallimento> fallimenti;
 };
 
 // ESAMINA_Recipienti: the vessels of the sector in code order that pass the filters, with
 // their content. One read of the vessels and of the origins, and the cached conversions.
+// Shows nothing.
 ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaVista& richiesta,
                                   const FiltriContenitori& filtri);
 
+struct SaldiSalvati {
+    bool salvati = false;
+    // The failures in the order they happened, for the window to show: the rows the totals
+    // could not convert (saved without them), then a failed read or the failed writes.
+    std::vector<Fallimento> fallimenti;
+};
 // Saves, in one transaction, the content of every vessel of the sector (whatever the view's
 // filters) as its Clib2_Rec and the date dataSaldi ("dd/mm/yyyy") followed by the density in
-// campo_04 of record "009"; true when saved. Nothing is written after a failure: the vessels'
-// totals are read first, then the writes run in their transaction; the failure comes back
-// unreported once it has rolled back (not found: the totals' reader has shown its own).
-Lettura<bool> salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
-                                    const QString& dataSaldi);
+// campo_04 of record "009". Nothing is written after a failed read: the vessels' totals are
+// read first, then the writes run in their transaction; the failures come back unreported,
+// the writes' once they have rolled back.
+SaldiSalvati salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
+                                   const QString& dataSaldi);
 // The writes of salvaSaldiContenitori in one transaction: each vessel's total (code, total) as
 // its Clib2_Rec, the date and density text in campo_04 of "009". The failure unreported.
 inline const QString kRoutineSalvaSaldi = QStringLiteral("Salva_Saldi_Contenitori");

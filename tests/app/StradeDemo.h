@@ -15,9 +15,9 @@
 #include "milling/workbench/FrmGDDT.h"
 #include "platform/Cp1252.h"
 #include "platform/StampanteRegistrata.h"
+#include "shell/AttivaModuli.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
-#include "suitedb/PassiVinoSuite.h"
 
 #include <QAction>
 #include <QApplication>

@@ -58,7 +58,7 @@ inline QString esegui(Db& db, const QStringList& istruzioni) {
 // The rows on a company database and its common archives (the same database may be both).
 inline QString prepara(Db& azienda, Db& comune, Dialoghi& dialoghi) {
     ContestoSuite suite{azienda, dialoghi};
-    if (Crea_Tabelle_Q_Lutem(suite) != 0)
+    if (Crea_Tabelle_Q_Lutem(suite).esito != 0)
         return QStringLiteral("Crea_Tabelle_Q_Lutem");
     QString errore = esegui(
         comune, {"INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza, ind_controparte) VALUES "

@@ -156,7 +156,7 @@ protected:
     void SetUp() override {
         AmbienteHost::SetUp();
         ContestoSuite suite{azienda, dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Olio(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Olio(suite).esito, 0);
         esegui(azienda,
                "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_sgrumerc, des_campo_libero19) "
                "VALUES ('OLIVE', 'Olive', 'OLV', NULL), ('SANSA', 'Sansa', 'SAN', NULL), "

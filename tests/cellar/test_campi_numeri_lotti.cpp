@@ -123,6 +123,17 @@ TEST_F(CampiNumeriLotti, F8SvuotaUnLottoSconosciutoEMostraQuelloEsistente) {
     EXPECT_EQ(lottoDopoF8(QString(), QString()), QString());
 }
 
+TEST_F(CampiNumeriLotti, F8SuUnLottoIlleggibileLoMostraEDaIndietroIlFallimento) {
+    azienda("DROP TABLE MG_LOTTI");
+    const auto f8 = lottoPerF8(host(), k("OLIO1"), k("L1"));
+    EXPECT_EQ(f8.campo, k("L1"));
+    EXPECT_EQ(f8.lotto, k("L1"));
+    ASSERT_TRUE(f8.fallimento);
+    EXPECT_EQ(f8.fallimento->routine, k("Leggi_MG_LOTTI"));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_FALSE(lottoPerF8(host(), k("OLIO1"), QString()).fallimento); // nothing read
+}
+
 TEST(CampiNote, LaNotaDopVaNelCaricoONelloScaricoSecondoIlSegno) {
     struct Caso {
         const char* nome;

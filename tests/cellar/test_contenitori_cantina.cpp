@@ -86,14 +86,14 @@ TEST_F(ContenitoriCantina, ListaDeiContenitoriDelSettoreEDelDeposito) {
         f.Tipo_Lavoro = QString::fromLatin1(c.tipoLavoro);
         f.Filtra_X_Dep = c.filtro;
         f.Cod_Dep = QString::fromLatin1(c.deposito);
-        EXPECT_EQ(codici(Leggi_Lista_Contenitori(host(), f)), c.attesi);
+        EXPECT_EQ(codici(Leggi_Lista_Contenitori(host(), f).valore), c.attesi);
     }
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
 TEST_F(ContenitoriCantina, RigaDelContenitore) {
     FinestraPerContenitori f = vino();
-    const std::vector<RigaContenitore> righe = Leggi_Lista_Contenitori(host(), f);
+    const std::vector<RigaContenitore> righe = Leggi_Lista_Contenitori(host(), f).valore;
     ASSERT_EQ(righe.size(), 4u);
     EXPECT_EQ(lineaContenitore(righe[0]), "A0             |Botte          |  12,5|");
     EXPECT_EQ(lineaContenitore(righe[1]), "V1             |Vasca uno senza|  1000|");
@@ -101,7 +101,7 @@ TEST_F(ContenitoriCantina, RigaDelContenitore) {
     EXPECT_DOUBLE_EQ(righe[1].capacita, 1000);
 
     f.Tipo_Lavoro = QStringLiteral("01");
-    const std::vector<RigaContenitore> olio = Leggi_Lista_Contenitori(host(), f);
+    const std::vector<RigaContenitore> olio = Leggi_Lista_Contenitori(host(), f).valore;
     ASSERT_EQ(olio.size(), 1u);
     EXPECT_EQ(lineaContenitore(olio[0]), "S1             |ITA            |   916|");
 }
@@ -123,7 +123,19 @@ TEST_F(ContenitoriCantina, ColonneDellaRigaDelContenitore) {
 
 TEST_F(ContenitoriCantina, SenzaTabellaDeiContenitoriNessunMessaggio) {
     a.esegui("DROP TABLE XX_TAB_RECIPIENTI");
-    EXPECT_TRUE(Leggi_Lista_Contenitori(host(), vino()).empty());
+    const auto lista = Leggi_Lista_Contenitori(host(), vino());
+    EXPECT_TRUE(lista.valore.empty());
+    EXPECT_FALSE(lista.errore());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+// A vessel table that cannot be read: the failure comes back for the window to show.
+TEST_F(ContenitoriCantina, LetturaFallitaTornaAllaFinestra) {
+    a.esegui("ALTER TABLE XX_TAB_RECIPIENTI DROP COLUMN Con_Rec");
+    const auto lista = Leggi_Lista_Contenitori(host(), vino());
+    ASSERT_TRUE(lista.errore());
+    EXPECT_EQ(lista.fallimento.routine, "Leggi_Lista_Contenitori");
+    EXPECT_TRUE(lista.valore.empty());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
@@ -306,7 +318,7 @@ TEST_F(ContenitoriCantina, DoppioClickSoloNelModoMultiVaso) {
 
 TEST_F(ContenitoriCantina, ModelloDellaCombo) {
     ModelloContenitori modello;
-    modello.imposta(Leggi_Lista_Contenitori(host(), vino()));
+    modello.imposta(Leggi_Lista_Contenitori(host(), vino()).valore);
     ASSERT_EQ(modello.rowCount(), 5);
     EXPECT_EQ(modello.data(modello.index(0)).toString(), QString());
     EXPECT_EQ(modello.riga(0), nullptr);
@@ -326,7 +338,7 @@ TEST_F(ContenitoriCantina, ModelloDellaCombo) {
     FinestraPerContenitori altroDeposito = vino();
     altroDeposito.Filtra_X_Dep = 1;
     altroDeposito.Cod_Dep = QStringLiteral("003");
-    modello.imposta(Leggi_Lista_Contenitori(host(), altroDeposito));
+    modello.imposta(Leggi_Lista_Contenitori(host(), altroDeposito).valore);
     ASSERT_EQ(modello.rowCount(), 2);
     EXPECT_EQ(modello.riga(1)->Cod_Rec, "V1");
     EXPECT_FALSE(modello.riga(1)->costoLotto);
@@ -334,7 +346,7 @@ TEST_F(ContenitoriCantina, ModelloDellaCombo) {
 
 TEST_F(ContenitoriCantina, LineaSceltaDopoLaFinestraDeiRecipienti) {
     ModelloContenitori modello;
-    modello.imposta(Leggi_Lista_Contenitori(host(), vino()));
+    modello.imposta(Leggi_Lista_Contenitori(host(), vino()).valore);
     struct Caso {
         const char* inviato;
         const char* risposta;

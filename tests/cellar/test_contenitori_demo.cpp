@@ -38,7 +38,7 @@ TEST_F(ContenitoriDemo, ContenitoriERiempimentoDellAziendaDimostrativa) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.tipoLavoro) + " " + c.deposito);
         const FinestraPerContenitori f = finestra(c.tipoLavoro, c.deposito);
-        const std::vector<RigaContenitore> righe = Leggi_Lista_Contenitori(host(), f);
+        const std::vector<RigaContenitore> righe = Leggi_Lista_Contenitori(host(), f).valore;
         QStringList codici;
         for (const RigaContenitore& r : righe)
             codici << r.Cod_Rec;

@@ -447,7 +447,35 @@ TEST_F(DatiTipoDocumentoLayout, IndicatorOfTheCauseAndOilConfiguration) {
         const DatiTipoDocLayout d = leggiDatiTipoDocLayout(contesto("01"), codice, true);
         EXPECT_EQ(d.indControparte, QString()) << codice;
         EXPECT_EQ(d.configurazioneOlio, QString()) << codice;
+        EXPECT_TRUE(d.fallimenti.empty()) << codice;
     }
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(DatiTipoDocumentoLayout, UnreadableValuesAreMissingWithTheirFailuresInOrder) {
+    causale(QStringLiteral("ACQ"), QStringLiteral("2"));
+    tipo(QStringLiteral("T1"), QStringLiteral("ACQ"), QStringLiteral("T3 + S0102"));
+    const auto routine = [](const DatiTipoDocLayout& d) {
+        QStringList r;
+        for (const Fallimento& f : d.fallimenti)
+            r << f.routine;
+        return r;
+    };
+
+    // The cause unreadable: the oil configuration is read all the same.
+    a.esegui(a.archivi(), "ALTER TABLE CA_CAUMAG RENAME COLUMN ind_controparte TO altro");
+    const DatiTipoDocLayout senzaCausale = leggiDatiTipoDocLayout(contesto("01"), "T1", true);
+    EXPECT_EQ(senzaCausale.indControparte, QString());
+    EXPECT_EQ(senzaCausale.configurazioneOlio, QStringLiteral("T3 + S0102"));
+    EXPECT_EQ(routine(senzaCausale), QStringList{"Leggi_CA_CAUMAG"});
+
+    a.esegui("DROP TABLE MG_TIPODOC");
+    const DatiTipoDocLayout olio = leggiDatiTipoDocLayout(contesto("01"), "T1", true);
+    EXPECT_EQ(olio.indControparte, QString());
+    EXPECT_EQ(olio.configurazioneOlio, QString());
+    EXPECT_EQ(routine(olio), QStringList({"Leggi_MG_TIPODOC", "Leggi_MG_TIPODOC"}));
+    EXPECT_EQ(routine(leggiDatiTipoDocLayout(contesto("00"), "T1", false)),
+              QStringList{"Leggi_MG_TIPODOC"});
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

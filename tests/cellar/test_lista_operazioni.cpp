@@ -338,6 +338,9 @@ TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessa
     o.esegui("ALTER TABLE MG_TIPODOC RENAME COLUMN des_campo_libero1 TO altro");
     const ListaOperazioniOlio l = o.carica(7);
     EXPECT_EQ(l.esito, EsitoListaOlio::NessunTipoDocumento);
+    EXPECT_TRUE(o.dialoghi.voci().isEmpty()); // the list shows nothing
+    for (const Fallimento& f : l.fallimenti)
+        ValoriHost::riporta(o.host("01"), f); // as the window shows them
     ASSERT_EQ(o.dialoghi.voci().size(), 1);
     EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Carica_Lista_Parametri"));
 
@@ -348,6 +351,36 @@ TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessa
     ValoriHost::riporta(o.host("01"), kRoutineScriviTipoDoc, scritto);
     ASSERT_EQ(o.dialoghi.voci().size(), 1);
     EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Scrivi_MG_TIPODOC"));
+}
+
+TEST(Carica_Lista_Parametri_Olio, UnreadableMillingRecordLeavesTheLoadAndUnloadDefaultUnwritten) {
+    Olio o;
+    o.tipo("L");
+    o.tipo("Z+");
+    o.esegui("DROP TABLE XX_PAR_REGLUTEM");
+    const ListaOperazioniOlio l = o.carica(2);
+    EXPECT_EQ(l.esito, EsitoListaOlio::Pronta);
+    EXPECT_EQ(voci(l.Lista_Parametri), QStringList({"L", "Z+"}));
+    // "L" would carry the unload type of record "013", which could not be read.
+    EXPECT_EQ(o.definizione("L"), "");
+    EXPECT_EQ(o.definizione("Z+"), "Z+ " + kDefZPiu);
+    ASSERT_EQ(l.fallimenti.size(), 1u);
+    EXPECT_EQ(l.fallimenti[0].routine, kRoutineLeggiRegLutem);
+    EXPECT_TRUE(o.dialoghi.voci().isEmpty());
+}
+
+TEST(Carica_Lista_Parametri_Olio, FailedDefinitionWritesComeBackInOrderAndTheListIsBuilt) {
+    Olio o;
+    o.tipo("A5");
+    o.tipo("Z+");
+    o.esegui("CREATE TRIGGER nessuna_definizione BEFORE UPDATE ON MG_TIPODOC BEGIN "
+             "SELECT RAISE(ABORT, 'definizione rifiutata'); END");
+    const ListaOperazioniOlio l = o.carica(7);
+    EXPECT_EQ(voci(l.Lista_Parametri), QStringList({"A5", "Z+"}));
+    ASSERT_EQ(l.fallimenti.size(), 2u);
+    for (const Fallimento& f : l.fallimenti)
+        EXPECT_EQ(f.routine, kRoutineScriviTipoDoc);
+    EXPECT_TRUE(o.dialoghi.voci().isEmpty());
 }
 
 TEST(Tp_Op_LostFocus, FreeNoteClosesAndEmptiesTheSeals) {

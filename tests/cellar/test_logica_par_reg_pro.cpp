@@ -230,6 +230,55 @@ TEST_F(LogicaParRegPro, DocumentiPredefinitiCheEsistono) {
     EXPECT_EQ(p.campi[16].tipo, ""); // GIIN does not exist
 }
 
+QStringList routine(const std::vector<Fallimento>& fallimenti) {
+    QStringList r;
+    for (const Fallimento& f : fallimenti)
+        r << f.routine;
+    return r;
+}
+
+// The readers give their failures back in the order they came and show nothing.
+TEST_F(LogicaParRegPro, LettureIlleggibiliRestituiteInOrdine) {
+    azienda("DROP TABLE XX_TAB_MIPAAF");
+    Verifica v = verificaSceltaMipaaf(host(), "IMBO", "IMBO");
+    EXPECT_EQ(routine(v.fallimenti), QStringList{"Leggi_XX_TAB_MIPAAF"});
+    EXPECT_TRUE(v.ammesso); // without the code's sign, the type's cause is enough
+
+    azienda("DROP TABLE MG_TIPODOC");
+    v = verificaSceltaMipaaf(host(), "IMBO", "IMBO");
+    EXPECT_EQ(routine(v.fallimenti), QStringList({"Leggi_XX_TAB_MIPAAF", "Leggi_MG_TIPODOC"}));
+    EXPECT_FALSE(v.ammesso);
+    EXPECT_EQ(routine(Verifica_Tipo_Doc(host(), false, "IMBO", 0).fallimenti),
+              QStringList{"Leggi_MG_TIPODOC"});
+
+    const DocumentiPredefiniti p = Carica_Doc_Default(host());
+    EXPECT_FALSE(p.trovato);
+    EXPECT_EQ(routine(p.fallimenti),
+              QStringList(RegoleParRegPro::kCampiTipo, QStringLiteral("Leggi_MG_TIPODOC")));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+// Leaving a code field shows the failure of its read once, and refuses the code silently.
+TEST_F(LogicaParRegPro, CodiceMipaafIlleggibileAllUscita) {
+    azienda("DROP TABLE XX_TAB_MIPAAF");
+    const EsitoMipaaf esito = lasciaCodiceMipaaf(host(), 0, "IMBO", "IMBO");
+    EXPECT_EQ(esito.messaggio, QString());
+    EXPECT_EQ(esito.testo, QString());
+    EXPECT_TRUE(esito.trattieniFuoco);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_TAB_MIPAAF"));
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+
+    // The type's code beside it is not shown, after its report.
+    a.dialoghi.svuota();
+    ASSERT_TRUE(scritto("X1", "IMBO"));
+    const EsitoCampo causale = lasciaCausale(host(), false, 0, "X1");
+    EXPECT_FALSE(causale.codiceMipaaf.has_value());
+    EXPECT_EQ(causale.descrizione, std::optional<QString>("Tipo X1"));
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_TAB_MIPAAF"));
+}
+
 TEST_F(LogicaParRegPro, SalvataggioDelVino) {
     ContestoSuite suite = contestoSuite(host());
     ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, "011").ok());

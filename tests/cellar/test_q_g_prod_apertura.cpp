@@ -169,3 +169,97 @@ TEST(ImpresaOlioApertura, FirmKindAndDefaultDepot) {
     EXPECT_EQ(impresa.Tipo_Impresa, 1);
     EXPECT_EQ(impresa.Frm_Car_Var, "Scelta Tipo Operazione per Impresa:  1 - Frantoio");
 }
+
+// The records the opening reads, unreadable: each reader gives its failure back and reports
+// nothing, with the values of a missing record; the window shows it once and opens.
+class AperturaIlleggibile : public AperturaCantina {
+protected:
+    void SetUp() override {
+        AperturaCantina::SetUp();
+        a.esegui(a.comune,
+                 "INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+                 "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_mg) VALUES "
+                 "('001', 2025, '01', '2025-01-01', '2025-12-31', 'N')");
+    }
+    // The year stays readable, its period does not.
+    void periodoIlleggibile() {
+        a.esegui(a.comune,
+                 "ALTER TABLE CA_ATTIVITA_CONT RENAME COLUMN ind_stato_eserc_mg TO altro");
+    }
+    bool unErroreDi(const QString& routine) const {
+        return a.dialoghi.voci().size() == 1 && a.dialoghi.voci()[0].testo.contains(routine) &&
+               a.dialoghi.voci()[0].icona == Dialoghi::Icona::Critico;
+    }
+};
+
+TEST_F(AperturaIlleggibile, ReadersGiveTheFailureBackWithTheValuesOfAMissingRecord) {
+    periodoIlleggibile();
+    a.esegui("ALTER TABLE XX_PAR_EXPORT RENAME COLUMN campo_01 TO altro");
+    StatoQ_G_PROD s;
+    impostaSettore(s, QStringLiteral("01"));
+    s.Tipo_Impresa = 5;
+    ContestoSuite cs = suite();
+    const Lettura<ImpresaOlio> impresa = leggiImpresaOlio(cs, s);
+    ASSERT_TRUE(impresa.errore());
+    EXPECT_EQ(impresa.fallimento.routine, kRoutineLeggiExport);
+    EXPECT_EQ(impresa.valore.Cod_Dep, impresaOlio(ParametriExportOlio{}).Cod_Dep);
+    EXPECT_EQ(impresa.valore.Frm_Car_Var, impresaOlio(ParametriExportOlio{}).Frm_Car_Var);
+    EXPECT_EQ(s.Tipo_Impresa, 0);
+
+    s.Gruppi_Merce[0] = QStringLiteral("OLI");
+    const std::optional<Fallimento> gruppi = leggiGruppiVino(cs, s);
+    ASSERT_TRUE(gruppi);
+    EXPECT_EQ(gruppi->routine, kRoutineLeggiExport);
+    EXPECT_EQ(s.Gruppi_Merce, (std::array<QString, 5>{}));
+
+    const EsercizioApertura esercizio =
+        leggiEsercizioApertura(contestoHost(stato, QStringLiteral("01")), s);
+    EXPECT_EQ(esercizio.Anno_Sel, "2025");
+    EXPECT_EQ(esercizio.DT_2, kMascheraDataVuota);
+    EXPECT_EQ(esercizio.DT_3, kMascheraDataVuota);
+    ASSERT_TRUE(esercizio.fallimento);
+    EXPECT_EQ(esercizio.fallimento->routine, "Leggi_CA_ATTIVITA_CONT");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+struct CasoApertura {
+    const char* nome;
+    const char* settore;
+    bool periodo; // the period unreadable, else the export records
+    const char* routine;
+};
+
+class FinestraApertaIlleggibile : public AperturaIlleggibile,
+                                  public testing::WithParamInterface<CasoApertura> {};
+
+TEST_P(FinestraApertaIlleggibile, ShowsTheFailureOnceAndOpens) {
+    const CasoApertura& caso = GetParam();
+    vinoMinimo();
+    ParametriOlio olio;
+    olio.gruppoOlio = QStringLiteral("OLI");
+    scriviOlio(olio);
+    ParametriExportOlio impresa;
+    impresa.tipoImpresa = 1;
+    scriviImpresa(impresa);
+    tipoDocumento(QStringLiteral("Z+"), QStringLiteral("Carico olive"));
+    if (caso.periodo)
+        periodoIlleggibile();
+    else
+        a.esegui("ALTER TABLE XX_PAR_EXPORT RENAME COLUMN campo_01 TO altro");
+    apri(QString::fromLatin1(caso.settore));
+    ASSERT_TRUE(finestra && finestra->aperta()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(unErroreDi(QString::fromLatin1(caso.routine)))
+        << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(campo("Anno_Sel")->text(), "2025");
+    if (!caso.periodo && QByteArray(caso.settore) == "01") { // the mill of "012" is not read
+        EXPECT_EQ(c<QComboBox>("Tp_Ditta")->currentIndex(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letture, FinestraApertaIlleggibile,
+    testing::Values(CasoApertura{"GruppiVino", "00", false, "Leggi_XX_PAR_EXPORT"},
+                    CasoApertura{"ImpresaOlio", "01", false, "Leggi_XX_PAR_EXPORT"},
+                    CasoApertura{"PeriodoVino", "00", true, "Leggi_CA_ATTIVITA_CONT"},
+                    CasoApertura{"PeriodoOlio", "01", true, "Leggi_CA_ATTIVITA_CONT"}),
+    [](const testing::TestParamInfo<CasoApertura>& info) { return info.param.nome; });

@@ -299,28 +299,54 @@ protected:
             return {Esito::kNonTrovato, 0};
         };
     }
+    // The lines handed to the list, every value read.
+    QString righe(const ArticoloPerPrezzi& articolo) {
+        const VociPrezzi voci = leggiVociPrezzi(contesto("01"), articolo, ultimoValore());
+        EXPECT_TRUE(voci.fallimenti.empty());
+        return righePrezzi(voci);
+    }
 
     QStringList chiamate;
 };
 
 TEST_F(RicercheCantinaDb, PriceListLineComesFirstForAPartyWithAPriceInIt) {
-    const QString righe = Prepara_Righe_Prezzi(contesto("01"), articolo("000001"), ultimoValore());
-    ASSERT_EQ(righe.size(), 160);
-    EXPECT_EQ(righe.mid(0, 40).trimmed(), "4,2|Prezzo del Listino L1");
-    EXPECT_EQ(righe.mid(40, 40).trimmed(), "2,5|Costo Standard");
-    EXPECT_EQ(righe.mid(80, 40).trimmed(), "3,5|Ultimo Costo di Acquisto");
-    EXPECT_EQ(righe.mid(120, 40),
+    const QString linee = righe(articolo("000001"));
+    ASSERT_EQ(linee.size(), 160);
+    EXPECT_EQ(linee.mid(0, 40).trimmed(), "4,2|Prezzo del Listino L1");
+    EXPECT_EQ(linee.mid(40, 40).trimmed(), "2,5|Costo Standard");
+    EXPECT_EQ(linee.mid(80, 40).trimmed(), "3,5|Ultimo Costo di Acquisto");
+    EXPECT_EQ(linee.mid(120, 40),
               QString(7, ' ') + "|Ultimo Prezzo di Vendita" + QString(33 - 25, ' '));
     EXPECT_EQ(chiamate, QStringList({"2 01 2025 001 ART", "1 01 2025 001 ART"}));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
 TEST_F(RicercheCantinaDb, NoPriceListLineWithoutPartyOrPriceList) {
-    EXPECT_EQ(Prepara_Righe_Prezzi(contesto("01"), articolo("000002"), ultimoValore()).size(), 120);
-    EXPECT_EQ(Prepara_Righe_Prezzi(contesto("01"), articolo(""), ultimoValore()).size(), 120);
+    EXPECT_EQ(righe(articolo("000002")).size(), 120);
+    EXPECT_EQ(righe(articolo("")).size(), 120);
     ArticoloPerPrezzi altroDeposito = articolo("000001");
     altroDeposito.Cod_Dep = "002";
-    EXPECT_EQ(Prepara_Righe_Prezzi(contesto("01"), altroDeposito, ultimoValore()).size(), 120);
+    EXPECT_EQ(righe(altroDeposito).size(), 120);
+}
+
+TEST_F(RicercheCantinaDb, UnreadableValuesAreBlankWithTheirFailuresInOrder) {
+    esegui(azienda, "DROP TABLE PZ_PREZZIBASE");
+    esegui(azienda, "DROP TABLE MG_ARTBASE");
+    const LeggiUltimoValore illeggibile = [](qint16, const QString&, int, const QString&,
+                                             const QString&) {
+        return Lettura<QVariant>::fallita("Leggi_MG_CONART", DbError::proprio("illeggibile"));
+    };
+    const VociPrezzi voci = leggiVociPrezzi(contesto("01"), articolo("000001"), illeggibile);
+    QStringList routine;
+    for (const Fallimento& f : voci.fallimenti)
+        routine << f.routine;
+    EXPECT_EQ(routine, QStringList({"Leggi_PZ_PREZZIBASE", "Leggi_MG_ArtBase", "Leggi_MG_CONART",
+                                    "Leggi_MG_CONART"}));
+    EXPECT_FALSE(voci.prezzoListino);
+    EXPECT_EQ(righePrezzi(voci), rigaPrezzo("", "|Costo Standard") +
+                                     rigaPrezzo("", "|Ultimo Costo di Acquisto") +
+                                     rigaPrezzo("", "|Ultimo Prezzo di Vendita"));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
 TEST_F(RicercheCantinaDb, ArticleListOfABottlingLoadHoldsThePackagedAndUnlabelledWinesOfTheGroup) {

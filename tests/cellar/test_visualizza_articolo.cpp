@@ -236,10 +236,13 @@ TEST(Leggi_MG_CONART, DatabaseErrorIsReportedAndGivesZero) {
         Visualizza_Articolo(a.host(), SettoreCantina::Vino, a.richiesta("VINO1", 16, "9"));
     EXPECT_EQ(m.ok, 0);
     EXPECT_EQ(m.Prezzo, "9");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ASSERT_TRUE(m.fallimento);
+    ValoriHost::riporta(a.host(), *m.fallimento); // as the window shows it
     EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
 }
 
-TEST(Visualizza_Articolo, UnreadableArticleIsRefusedAfterTheReport) {
+TEST(Visualizza_Articolo, UnreadableArticleIsRefusedWithItsFailure) {
     Articoli a;
     a.esegui("DROP TABLE MG_ARTBASE");
     const ArticoloMostrato m =
@@ -247,6 +250,9 @@ TEST(Visualizza_Articolo, UnreadableArticleIsRefusedAfterTheReport) {
     EXPECT_EQ(m.ok, 1);
     EXPECT_TRUE(m.messaggio.isEmpty());
     EXPECT_FALSE(m.Des_Art || m.Prezzo);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ASSERT_TRUE(m.fallimento);
+    ValoriHost::riporta(a.host(), *m.fallimento); // as the window shows it
     EXPECT_TRUE(unErroreDi(a.dialoghi, "Visualizza_Articolo"));
 }
 

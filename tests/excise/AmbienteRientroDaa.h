@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         AmbienteAccise::SetUp();
         ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Accise(s), 0);
-        ASSERT_EQ(Crea_Tabelle_Import_Export(s), 0);
+        ASSERT_EQ(Crea_Tabelle_Accise(s).esito, 0);
+        ASSERT_EQ(Crea_Tabelle_Import_Export(s).esito, 0);
         ASSERT_TRUE(creaParametriAcciseVuoti(s.azienda).ok());
         ParametriAccise p;
         p.causaleRientri = QStringLiteral("RIE");

@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
                 CacheLetture cache(contesto);
                 const auto r =
                     registraRientroDaa(contesto, cache, parametri, {primo + i, QDate(2024, 3, 20)});
-                const bool atteso = r.esito == EsitoRientroDaa::Registrato ||
-                                    (stesso && r.esito == EsitoRientroDaa::NessunaRiga);
+                const bool atteso = r.tipo == EsitoRientroDaa::Tipo::Registrato ||
+                                    (stesso && r.tipo == EsitoRientroDaa::Tipo::NessunaRiga);
                 if (!atteso) {
                     std::fprintf(stderr, "%d: %s\n", primo + i,
                                  qPrintable(dialoghi.testi().join(QStringLiteral(" / "))));

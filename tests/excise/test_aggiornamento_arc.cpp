@@ -94,9 +94,10 @@ class AggiornamentoArcTest : public AmbienteRientroDaa {
 protected:
     DocumentoListaDaa documento() {
         CacheLetture cache(host());
-        RicercaDocumentiAccise ricerca(cache, parametriDaa, "T");
+        RicercaDocumentiAccise ricerca(cache, parametriDaa);
         SelezioneRicercaDaa s{"20240101", "20241231", "001", "DAA", false, false, 1};
         auto r = ricerca.Leggi_MOV_MAGAZZINO(s);
+        EXPECT_TRUE(r.avvisi.empty());
         EXPECT_EQ(r.documenti.size(), 1u);
         return r.documenti.empty() ? DocumentoListaDaa{} : r.documenti.front();
     }

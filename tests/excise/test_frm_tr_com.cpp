@@ -36,8 +36,8 @@ protected:
         AmbienteAccise::SetUp();
         a.database.crea(QStringLiteral("qSYS"), {QStringLiteral("sistema")});
         ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Accise(s), 0);
-        ASSERT_EQ(Crea_Tabelle_Import_Export(s), 0);
+        ASSERT_EQ(Crea_Tabelle_Accise(s).esito, 0);
+        ASSERT_EQ(Crea_Tabelle_Import_Export(s).esito, 0);
         ASSERT_TRUE(creaParametriAcciseVuoti(s.azienda).ok());
         ParametriAccise p;
         p.utente = QStringLiteral("WXYZ");

@@ -1,5 +1,6 @@
 #include "RegistroAcciseDiProva.h"
 #include "excise/register/LineaRegistroAccise.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -76,6 +77,20 @@ protected:
                         .ok());
         return trovato;
     }
+    // The register row of a row as the scan builds it: each step's failures shown before the
+    // next.
+    RigheRegistroAccise righe(LineaRegistroAccise& linea, const TestaMovimentoAccise& testa,
+                              const RigaMovimentoAccise& riga) {
+        const auto mostra = [this](const RigheRegistroAccise& r) {
+            for (const Fallimento& f : r.fallimenti)
+                ValoriHost::riporta(cache.contesto(), f);
+        };
+        RigheRegistroAccise r = linea.iniziaRiga(riga);
+        mostra(r);
+        r = linea.Prepara_Riga_RAcc(testa, riga, std::move(r));
+        mostra(r);
+        return r;
+    }
     // The register row of the first row of a movement, as the selection leaves the state.
     RigheRegistroAccise costruisci(int prg, qint64 aliquota = 10000000) {
         const MovimentoAccise m = movimento(prg);
@@ -85,11 +100,12 @@ protected:
         LineaRegistroAccise linea(cache, stato, scelta, a.dialoghi,
                                   [this](const DatiRientroFuoriProcedura& d) {
                                       richiesteRientro << d.testo();
+                                      vociAllaRichiesta = a.dialoghi.voci().size();
                                       return rispostaRientro;
                                   });
-        return linea.Prepara_Riga_RAcc(m.testa,
-                                       m.righe.empty() ? RigaMovimentoAccise{} : m.righe.front());
+        return righe(linea, m.testa, m.righe.empty() ? RigaMovimentoAccise{} : m.righe.front());
     }
+    qsizetype vociAllaRichiesta = -1; // the messages shown when the duty of a return was asked
     static QStringList colonne(const QString& riga) { return riga.split(u'|'); }
     void flags(int prg, const QString& f, const QString& rif = {}) {
         a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = ?, des_campo_libero3 = ? WHERE "
@@ -190,9 +206,40 @@ TEST_F(LineaRegistroAcciseTest, FattoriDellArticoloPerUnita) {
     cartoni.Qta_Merce = 2;
     for (const auto& [riga, litri] :
          {std::pair{bottiglie, 4.5}, std::pair{cartoni, 9.0}, std::pair{bottiglie, 4.5}})
-        EXPECT_DOUBLE_EQ(linea.Prepara_Riga_RAcc(m.testa, riga).quantita.litri, litri)
+        EXPECT_DOUBLE_EQ(righe(linea, m.testa, riga).quantita.litri, litri)
             << riga.Cod_Um_Doc.toStdString();
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(LineaRegistroAcciseTest, QuantitaNonCalcolataMostrataPrimaDellAccisaDelRientro) {
+    a.esegui("DELETE FROM MG_ARTBASEUM");
+    flags(42, QStringLiteral("000000000000000"));
+    const MovimentoAccise m = movimento(42);
+    ASSERT_FALSE(m.righe.empty());
+    LineaRegistroAccise linea(cache, stato, scelta, a.dialoghi,
+                              [this](const DatiRientroFuoriProcedura& d) {
+                                  richiesteRientro << d.testo();
+                                  return QStringLiteral("3,25");
+                              });
+    RigheRegistroAccise r = linea.iniziaRiga(m.righe.front());
+    ASSERT_EQ(r.fallimenti.size(), 1u); // given back, not shown
+    EXPECT_EQ(r.fallimenti[0].routine, QStringLiteral("Calcola_QTA_RA"));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_TRUE(richiesteRientro.isEmpty()); // asked by the second step
+    r = linea.Prepara_Riga_RAcc(m.testa, m.righe.front(), std::move(r));
+    EXPECT_TRUE(r.fallimenti.empty());
+    EXPECT_EQ(richiesteRientro.size(), 1);
+    EXPECT_EQ(colonne(r.riga1)[10], QStringLiteral("    3,25"));
+
+    // As the scan builds it: the failure is on screen before the question.
+    stato = statoDiProva();
+    richiesteRientro.clear();
+    rispostaRientro = QStringLiteral("3,25");
+    costruisci(42);
+    ASSERT_EQ(richiesteRientro.size(), 1);
+    EXPECT_EQ(vociAllaRichiesta, 1);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains(QStringLiteral("Calcola_QTA_RA")));
 }
 
 TEST_F(LineaRegistroAcciseTest, LitriConEsenzaPuntoDelleMigliaia) {

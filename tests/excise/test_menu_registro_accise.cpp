@@ -56,7 +56,7 @@ protected:
     // What the wine module's first start leaves: the wine categories of the production ones.
     void categorieVino() {
         ContestoSuite suite{a.stato.connessioni.azienda(), a.dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Vino(suite).esito, 0);
         const auto r = a.stato.connessioni.azienda().esegui(
             "INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) SELECT cod_categ_produz, "
             "des_categ_produz FROM MG_CATEG_PRODUZ");

@@ -128,7 +128,7 @@ protected:
         conMarcaturaNonScritte(a.azienda, "MG_MOVMAGR", rigaAttesa(1, "", 0).colonne());
     }
 
-    RisultatoRientroDaa registra(qint32 daa = 41) {
+    EsitoRientroDaa registra(qint32 daa = 41) {
         CacheLetture cache(host());
         return registraRientroDaa(host(), cache, parametriDaa, {daa, QDate(2024, 3, 20)});
     }
@@ -148,8 +148,8 @@ protected:
 };
 
 TEST_F(RegistrazioneRientroDaaTest, TestataERigheDelRientro) {
-    const RisultatoRientroDaa r = registra();
-    ASSERT_EQ(r.esito, EsitoRientroDaa::Registrato) << testi().join(" / ").toStdString();
+    const EsitoRientroDaa r = registra();
+    ASSERT_EQ(r.tipo, EsitoRientroDaa::Tipo::Registrato) << testi().join(" / ").toStdString();
     EXPECT_EQ(r.movimento, 42);
     EXPECT_EQ(r.righe, 3);
     EXPECT_TRUE(
@@ -180,13 +180,13 @@ TEST_F(RegistrazioneRientroDaaTest, TestataERigheDelRientro) {
 
 TEST_F(RegistrazioneRientroDaaTest, ContatoreEsistenteAggiornato) {
     a.esegui("INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 30)");
-    ASSERT_EQ(registra().esito, EsitoRientroDaa::Registrato);
+    ASSERT_EQ(registra().tipo, EsitoRientroDaa::Tipo::Registrato);
     EXPECT_EQ(conta("SELECT prg_numero FROM CO_PROGNUM WHERE cod_tabella = 'MG_MOVMAGT'"), 42);
 }
 
 TEST_F(RegistrazioneRientroDaaTest, DaaSenzaArcCopiaCampiNulli) {
     a.esegui("UPDATE MG_MOVMAGT SET des_campo_libero1 = NULL WHERE prg_movimento = 41");
-    ASSERT_EQ(registra().esito, EsitoRientroDaa::Registrato);
+    ASSERT_EQ(registra().tipo, EsitoRientroDaa::Tipo::Registrato);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento = 42 AND "
                     "des_campo_libero1 IS NULL AND des_campo_libero2 IS NULL AND "
                     "des_campo_libero3 IS NULL"),
@@ -196,7 +196,7 @@ TEST_F(RegistrazioneRientroDaaTest, DaaSenzaArcCopiaCampiNulli) {
 TEST_F(RegistrazioneRientroDaaTest, CambiDiDestinazioneCopiati) {
     a.esegui("UPDATE MG_MOVMAGT SET des_campo_libero2 = 'IT00ABC         2', "
              "des_campo_libero3 = 'FR00XYZ         3' WHERE prg_movimento = 41");
-    ASSERT_EQ(registra().esito, EsitoRientroDaa::Registrato);
+    ASSERT_EQ(registra().tipo, EsitoRientroDaa::Tipo::Registrato);
     EXPECT_EQ(valore("SELECT des_campo_libero2 || '|' || des_campo_libero3 FROM MG_MOVMAGT "
                      "WHERE prg_movimento = 42")
                   .toString(),
@@ -206,8 +206,8 @@ TEST_F(RegistrazioneRientroDaaTest, CambiDiDestinazioneCopiati) {
 TEST_F(RegistrazioneRientroDaaTest, SecondaRigaGiaRientrata) {
     a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000100000000' WHERE "
              "prg_movimento = 41 AND prg_movimento_riga = 2");
-    const RisultatoRientroDaa r = registra();
-    ASSERT_EQ(r.esito, EsitoRientroDaa::Registrato);
+    const EsitoRientroDaa r = registra();
+    ASSERT_EQ(r.tipo, EsitoRientroDaa::Tipo::Registrato);
     EXPECT_EQ(r.righe, 2);
     EXPECT_EQ(valore("SELECT group_concat(prg_movimento_riga || ':' || num_riga || ':' || "
                      "des_articolo_riga, ',') FROM (SELECT * FROM MG_MOVMAGR WHERE "
@@ -219,15 +219,15 @@ TEST_F(RegistrazioneRientroDaaTest, SecondaRigaGiaRientrata) {
 TEST_F(RegistrazioneRientroDaaTest, NessunaRigaDaRendereNonScriveNulla) {
     a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000100000000' WHERE "
              "prg_movimento = 41 AND ind_tiporiga = 'A'");
-    EXPECT_EQ(registra().esito, EsitoRientroDaa::NessunaRiga);
+    EXPECT_EQ(registra().tipo, EsitoRientroDaa::Tipo::NessunaRiga);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento > 41"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CO_PROGNUM"), 0);
     EXPECT_TRUE(testi().isEmpty());
 }
 
 TEST_F(RegistrazioneRientroDaaTest, DaaSparitoRiportaLaTestata) {
-    const RisultatoRientroDaa r = registra(77);
-    EXPECT_EQ(r.esito, EsitoRientroDaa::Errore);
+    const EsitoRientroDaa r = registra(77);
+    EXPECT_EQ(r.tipo, EsitoRientroDaa::Tipo::Errore);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(testi()[0].contains("INSERT_MG_MOVMAGT")) << testi()[0].toStdString();
     nienteScritto();
@@ -237,7 +237,7 @@ TEST_F(RegistrazioneRientroDaaTest, TerzaRigaRifiutataAnnullaTutto) {
     a.esegui("CREATE TRIGGER rifiuta_terza BEFORE INSERT ON MG_MOVMAGR WHEN "
              "NEW.prg_movimento = 42 AND NEW.prg_movimento_riga = 3 BEGIN "
              "SELECT RAISE(ABORT, 'riga rifiutata'); END");
-    EXPECT_EQ(registra().esito, EsitoRientroDaa::Errore);
+    EXPECT_EQ(registra().tipo, EsitoRientroDaa::Tipo::Errore);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(testi()[0].contains("INSERT_MG_MOVMAGR")) << testi()[0].toStdString();
     nienteScritto();
@@ -265,7 +265,7 @@ TEST_F(RegistrazioneRientroDaaTest, ContatoreRifiutatoAnnullaTutto) {
                                 "SELECT RAISE(ABORT, 'contatore rifiutato'); END")
                      .arg(QString::fromLatin1(c.evento)));
         a.dialoghi.svuota();
-        EXPECT_EQ(registra().esito, EsitoRientroDaa::Errore) << c.routine;
+        EXPECT_EQ(registra().tipo, EsitoRientroDaa::Tipo::Errore) << c.routine;
         ASSERT_EQ(testi().size(), 1) << c.routine;
         EXPECT_TRUE(testi()[0].contains(QString::fromLatin1(c.routine)))
             << testi()[0].toStdString();

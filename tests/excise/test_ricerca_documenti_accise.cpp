@@ -20,11 +20,15 @@ protected:
         selezione.serie = QStringLiteral("DAA");
     }
 
+    // The search as the window runs it: what it told shown once it is over.
     std::vector<DocumentoListaDaa> cerca() {
         CacheLetture cache(host());
-        RicercaDocumentiAccise ricerca(cache, parametriDaa, kTitoloRegistrazioneDaa,
+        RicercaDocumentiAccise ricerca(cache, parametriDaa,
                                        [this](const QString& t) { pannelli << t; });
+        const qsizetype prima = testi().size();
         RisultatoRicercaDaa r = ricerca.Leggi_MOV_MAGAZZINO(selezione);
+        EXPECT_EQ(testi().size(), prima); // nothing shown by the search itself
+        mostraAvvisiRicerca(host(), r.avvisi, kTitoloRegistrazioneDaa);
         EXPECT_FALSE(r.errore);
         return std::move(r.documenti);
     }
@@ -271,6 +275,14 @@ TEST_F(RicercaDocumentiAcciseTest, TabellaAcciseMancanteFermaLaScansione) {
     EXPECT_EQ(testi(),
               QStringList{"Attenzione, la tabella XX_TAB_ACCISE_2 non esiste. Da menu principale "
                           "lanciare <Tabella Accise Vini Tranquilli e Frizzanti>"});
+}
+
+TEST_F(RicercaDocumentiAcciseTest, NazioneNonLettaMostrataFinitaLaRicerca) {
+    a.esegui(a.archivi(), "DROP TABLE CA_NAZIONI");
+    EXPECT_TRUE(cerca().empty()); // no area: the head is passed over
+    const QStringList t = testi();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Leggi_CA_NAZIONI"))) << t[0].toStdString();
 }
 
 TEST(ControlloPeriodo, Casi) {

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         AmbienteAccise::SetUp();
         ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Accise(s), 0);
+        ASSERT_EQ(Crea_Tabelle_Accise(s).esito, 0);
     }
     bool scrivi(qint16& modo, const TestiAccisa& t) {
         ContestoSuite s = suite();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/ListaTabelleHost.h"
 #include "suitedb/ListeFisse.h"
 #include "support/AmbienteTools.h"
 #include "support/SqlServerDiProva.h"
@@ -18,6 +20,16 @@ protected:
     ContestoHost contesto(const QString& tipoLavoro = QStringLiteral("00")) {
         return ContestoHost{a.azienda,  a.comune,  AmbienteTools::kAzienda, a.nomeComune, QString(),
                             tipoLavoro, a.dialoghi};
+    }
+
+    // The listing as the link window reads it: its failures shown once it has returned.
+    ListaCodiciHost elenco(QChar tipo, const QString& tipoLavoro = QStringLiteral("00"),
+                           const FiltriListaHost& filtri = {}) {
+        const ContestoHost c = contesto(tipoLavoro);
+        ListaCodiciHost lista = Leggi_TABELLE_su_Q(c, tipo, filtri);
+        for (const Fallimento& fallimento : lista.fallimenti)
+            ValoriHost::riporta(c, fallimento);
+        return lista;
     }
 
     void azienda(const QString& sql, const Parametri& parametri = {}) {

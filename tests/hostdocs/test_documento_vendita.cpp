@@ -268,7 +268,7 @@ TEST_F(DocumentoVendita, TotaleDelDocumentoDInteressi) {
         {"7,25", "C00002", 725, 725, 0}, // the article's code, rate 0
     };
     for (const Caso& caso : casi) {
-        const EsitoTotaleDocumento esito =
+        const CalcoloTotaleDocumento esito =
             Calcola_Totale_Documento(contesto(), caso.interesse, caso.cliente, "INT");
         ASSERT_TRUE(esito.totale.has_value()) << caso.interesse << esito.errore.toStdString();
         EXPECT_EQ(esito.totale->Imponibile_Documento.centesimi(), caso.imponibile)
@@ -279,7 +279,7 @@ TEST_F(DocumentoVendita, TotaleDelDocumentoDInteressi) {
 }
 
 TEST_F(DocumentoVendita, InteresseZeroNonLeggeNulla) {
-    const EsitoTotaleDocumento esito =
+    const CalcoloTotaleDocumento esito =
         Calcola_Totale_Documento(contestoChiuso(), "0", "C00001", "INT");
     ASSERT_TRUE(esito.totale.has_value());
     EXPECT_EQ(esito.totale->Imponibile_Documento.centesimi(), 0);
@@ -288,9 +288,20 @@ TEST_F(DocumentoVendita, InteresseZeroNonLeggeNulla) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+// A read that fails gives no total and comes back to the caller, which shows it.
+TEST_F(DocumentoVendita, LetturaFallitaTornaAlChiamante) {
+    const CalcoloTotaleDocumento esito =
+        Calcola_Totale_Documento(contestoChiuso(), "10,50", "C00001", "INT");
+    EXPECT_FALSE(esito.totale.has_value());
+    EXPECT_TRUE(esito.errore.isEmpty());
+    ASSERT_TRUE(esito.fallimento.has_value());
+    EXPECT_EQ(esito.fallimento->routine, "Leggi_CO_CLIFOR");
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(DocumentoVendita, CodiceIvaAssenteNonDaTotale) {
     esegui(azienda, "UPDATE CO_CLIFOR SET Cod_Iva = '99' WHERE cod_clifor = 'C00001'");
-    const EsitoTotaleDocumento esito =
+    const CalcoloTotaleDocumento esito =
         Calcola_Totale_Documento(contesto(), "10,50", "C00001", "INT");
     EXPECT_FALSE(esito.totale.has_value());
     EXPECT_TRUE(esito.errore.contains("99")) << esito.errore.toStdString();

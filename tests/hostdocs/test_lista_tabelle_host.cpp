@@ -9,7 +9,7 @@ class ListaTabelleHost : public AmbienteCollegamenti {
 protected:
     ListaCodiciHost leggi(QChar tipo, const QString& tipoLavoro = QStringLiteral("00"),
                           const FiltriListaHost& filtri = {}) {
-        return Leggi_TABELLE_su_Q(contesto(tipoLavoro), tipo, filtri);
+        return elenco(tipo, tipoLavoro, filtri);
     }
     static QStringList linee(const ListaCodiciHost& lista, bool olio = false) {
         QStringList l;

@@ -3,6 +3,7 @@
 #include "hostdocs/ListaTabelleHost.h"
 #include "hostdocs/OperazioniOlioTipiDoc.h"
 #include "suitedb/ListeFisse.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         tipoDoc("A2", "SCA", "campo di prima");
         tipoDoc("SCI", "SCA");
     }
-    ListaCodiciHost leggi() { return Leggi_TABELLE_su_Q(contesto("01"), u'M'); }
+    ListaCodiciHost leggi() { return elenco(u'M', "01"); }
     static QString lineaDi(const ListaCodiciHost& lista, const QString& codice) {
         for (const RigaCodici& r : lista.righe)
             if (r.codiceHost == codice)
@@ -54,6 +55,26 @@ TEST_F(OperazioniOlioTipiDoc, LoadAndUnloadOperationWithoutSciIsProposedAlone) {
     azienda("DELETE FROM MG_TIPODOC WHERE cod_tipodoc = 'SCI'");
     EXPECT_EQ(lineaDi(leggi(), "A16"), "|A16       |A16       |Tipo A16");
     EXPECT_EQ(campoTipoDoc("A16"), cellaDi("A16"));
+}
+
+// The unloading type cannot be read: the proposals are listed but nothing is written, and the
+// listing says it was undone, once its transaction is over.
+TEST_F(OperazioniOlioTipiDoc, UnreadableUnloadingTypeListsTheProposalsAndWritesNothing) {
+    azienda("ALTER TABLE MG_TIPODOC DROP COLUMN Cod_Testo");
+    QList<bool> inTransazione;
+    a.dialoghi.allaVoce([&] { inTransazione << a.azienda.inTransazione(); });
+    const ListaCodiciHost lista = leggi();
+    EXPECT_EQ(lineaDi(lista, "A1"), "|A1        |A1        |Tipo A1");
+    EXPECT_EQ(campoTipoDoc("A1"), "");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_TAB_IMPORT"), 0);
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2) << testi.join(" / ").toStdString();
+    EXPECT_TRUE(
+        testi[0].startsWith("Si è verificato il seguente errore nella Sub Leggi_MG_TIPODOC"));
+    EXPECT_TRUE(
+        testi[1].startsWith("Si è verificato il seguente errore nella Sub Leggi_TABELLE_su_Q"));
+    EXPECT_TRUE(testi[1].endsWith("La transazione è stata annullata.")) << testi[1].toStdString();
+    EXPECT_EQ(inTransazione, (QList<bool>{false, false}));
 }
 
 TEST_F(OperazioniOlioTipiDoc, OnlyATypeNamedByAnOperationCodeGetsAProposal) {
@@ -126,6 +147,24 @@ TEST_F(OperazioniOlioTipiDoc, UnloadingTypesComeFromRecordsNineAndThirteen) {
     EXPECT_EQ(Tipi_Doc_Scarico(suite).tipi, (std::array<QString, 3>{"061", "", ""}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_PAR_REGLUTEM"), 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
+// Records that cannot be read give the default first type and their failures, one for each
+// record in the order read, for the window to show.
+TEST_F(OperazioniOlioTipiDoc, UnreadableRecordsGiveTheDefaultAndTheirFailures) {
+    ContestoSuite suite{a.azienda, a.dialoghi};
+    recordScarichi("SCA", "SCB", "SCM");
+    azienda("ALTER TABLE XX_PAR_REGLUTEM DROP COLUMN campo_15");
+    const TipiDocScarico t = Tipi_Doc_Scarico(suite);
+    EXPECT_EQ(t.tipi, (std::array<QString, 3>{"061", "", ""}));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    TestiSuite::riporta(suite, t.fallimenti);
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2);
+    for (const QString& testo : testi)
+        EXPECT_TRUE(
+            testo.startsWith("Si è verificato il seguente errore nella Sub Leggi_XX_PAR_REGLUTEM"))
+            << testo.toStdString();
 }
 
 TEST_F(OperazioniOlioTipiDoc,

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(connettiStato());
         ContestoSuite suite{a.azienda, a.dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite).esito, 0);
         a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, "
                  "cod_gruppo_tipodoc, Cod_Reg_Iva, num_reg_iva, cod_caucon) VALUES "
                  "('FI', 'Fattura interessi', 'VEN', 'FAV', 'V', 1, 'FV1'), "

@@ -168,6 +168,70 @@ TEST_F(DocumentoInteressi, AFailedHistoryOrDateWriteIsReportedOnceAndWritesNothi
     }
 }
 
+// The failures the row and footer writers leave are shown once, in order, after the rollback
+// and before any other; a footer written with a value it could not read still refuses the
+// commit.
+TEST_F(DocumentoInteressi, TheWritersFailuresAreShownOnceAfterTheRollback) {
+    struct Riporto {
+        const char* routine;
+        const char* testo; // part of the description
+    };
+    const struct {
+        const char* caso;
+        QStringList sql;
+        std::vector<Riporto> riporti;
+    } casi[] = {
+        {"a refused row",
+         {"CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR WHEN NEW.num_riga = 2 "
+          "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"},
+         {{"INSERT_MG_MOVMAGR", "riga rifiutata"}}},
+        {"an account the footer could not read",
+         {"ALTER TABLE CO_DEFPIAC RENAME TO CO_DEFPIAC_ALTRA"},
+         {{"Legge_CO_DEFPIAC", "CO_DEFPIAC"},
+          {"Conferma_Click", "La transazione è stata annullata."}}},
+        {"an account the footer could not read, then a refused date",
+         {"ALTER TABLE CO_DEFPIAC RENAME TO CO_DEFPIAC_ALTRA",
+          "CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_PAR_REGLUTEM "
+          "BEGIN SELECT RAISE(ABORT, 'data rifiutata'); END"},
+         {{"Legge_CO_DEFPIAC", "CO_DEFPIAC"}, {"Scrive_su_XX_PAR_REGLUTEM", "data rifiutata"}}},
+    };
+    for (const auto& caso : casi) {
+        ASSERT_NO_FATAL_FAILURE(prepara());
+        a.dialoghi.svuota();
+        campi.Cal_Int[8] = QStringLiteral("7");
+        for (const QString& sql : caso.sql)
+            a.esegui(sql);
+        // What is written while each message is on screen.
+        QList<int> scritti;
+        a.dialoghi.allaVoce([&] { scritti << movimenti() + righe("MG_MOVMAGR"); });
+        const auto esito = genera(false, false);
+        a.dialoghi.allaVoce({});
+        a.esegui("DROP TRIGGER IF EXISTS rifiuta");
+        if (caso.sql.first().contains("CO_DEFPIAC"))
+            a.esegui("ALTER TABLE CO_DEFPIAC_ALTRA RENAME TO CO_DEFPIAC");
+        EXPECT_FALSE(esito.generato) << caso.caso;
+        ASSERT_TRUE(esito.messaggio) << caso.caso;
+        EXPECT_EQ(esito.messaggio->testo, "Il documento n. 7 non è stato generato") << caso.caso;
+        const QStringList mostrati = testi();
+        ASSERT_EQ(mostrati.size(), qsizetype(caso.riporti.size()))
+            << caso.caso << ": " << mostrati.join(" / ").toStdString();
+        for (std::size_t i = 0; i < caso.riporti.size(); ++i) {
+            const QString& testo = mostrati[qsizetype(i)];
+            EXPECT_TRUE(testo.startsWith(QStringLiteral("Si è verificato il seguente errore nella "
+                                                        "Sub ") +
+                                         caso.riporti[i].routine + QStringLiteral(" :\n\r")))
+                << caso.caso << ": " << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.riporti[i].testo)))
+                << caso.caso << ": " << testo.toStdString();
+        }
+        EXPECT_EQ(scritti, QList<int>(mostrati.size(), 0)) << caso.caso;
+        EXPECT_EQ(movimenti(), 0) << caso.caso;
+        EXPECT_EQ(righe("VN_DOCUMENTO"), 0) << caso.caso;
+        EXPECT_EQ(storico(9001), "") << caso.caso;
+        EXPECT_EQ(campo(9), "28/02/2024") << caso.caso;
+    }
+}
+
 TEST_F(DocumentoInteressi, AProposalPostedMeanwhileTakesTheNextNumber) {
     ASSERT_NO_FATAL_FAILURE(prepara());
     ASSERT_EQ(campi.Cal_Int[8], "1");

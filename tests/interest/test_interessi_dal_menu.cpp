@@ -8,9 +8,9 @@
 #include "interest/FinestreInteressi.h"
 #include "interest/FrmCINT.h"
 #include "interest/ScadenzeInteressi.h"
+#include "shell/AttivaModuli.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
-#include "suitedb/PassiVinoSuite.h"
 
 #include <QAction>
 #include <QApplication>

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(connettiStato());
         ContestoSuite suite{a.azienda, a.dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite).esito, 0);
     }
 
     ContestoFinestra contesto(const Apertura& apertura = {}) {

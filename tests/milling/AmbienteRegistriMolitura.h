@@ -85,8 +85,18 @@ protected:
     // Reads the parameters and defines the register of the print, as the window's opening.
     void definisci(qint16 stampa) {
         ContestoSuite suite{a.azienda, a.dialoghi};
-        registro.parametri =
-            Molitura::leggiParametriRegistri(suite, parametri.Densita_Olio, {}, {});
+        const auto record = [&](const QString& codRec) {
+            const auto letto =
+                Molitura::leggiRecordParametri(suite, codRec, parametri.Densita_Olio);
+            EXPECT_TRUE(letto.trovato()) << codRec.toStdString();
+            return letto.valore;
+        };
+        Molitura::ParametriRegistri& p = registro.parametri;
+        p = {};
+        p.assegnaGruppi(record(Molitura::kRecordGruppi));
+        p.assegnaLavorazioni(record(Molitura::kRecordLavorazioni));
+        p.Assegna_Valori_a_Form(record(Molitura::kRecordCampagna));
+        p.Assegna_Valori_x_Riepilogo(record(Molitura::kRecordRiepilogo));
         Molitura::Definisce_Registro(registro, suite, stampa);
     }
     void periodo(const QString& dal, const QString& al) {

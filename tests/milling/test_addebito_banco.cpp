@@ -248,4 +248,19 @@ TEST_F(AddebitoBanco, PriceThatIsNoNumberIsReportedAndChangesNothing) {
         "Si è verificato il seguente errore nella Sub Calcola_Totale_Documento :"));
 }
 
+TEST_F(AddebitoBanco, FailedRateReadsAreShownInTheirOrderBeforeTheTotalsOwnReport) {
+    a.esegui("DROP TABLE CO_CLIFOR");
+    a.esegui(a.archivi(), "DROP TABLE CA_IVA");
+    s.Imponibile_Molitura = QStringLiteral("7");
+    totale("abc", "300");
+    const QStringList attese{"Leggi_CO_CLIFOR", "Leggi_CA_IVA", "Calcola_Totale_Documento"};
+    ASSERT_EQ(testi().size(), attese.size()) << testi().join(" / ").toStdString();
+    for (qsizetype i = 0; i < attese.size(); ++i)
+        EXPECT_TRUE(testi()[i].startsWith("Si è verificato il seguente errore nella Sub " +
+                                          attese[i] + " :"))
+            << testi()[i].toStdString();
+    EXPECT_EQ(p.Al_Iva, "");
+    EXPECT_EQ(s.Imponibile_Molitura, "7");
+}
+
 } // namespace

@@ -38,6 +38,21 @@ TEST_F(FinestraFrmGDDT, OpensInMillingManagement) {
     EXPECT_FALSE(c<QPushButton>("Conferma")->isEnabled());
 }
 
+TEST_F(FinestraFrmGDDT, DepotsThatCannotBeReadAreReportedOnceAndTheWindowStillOpens) {
+    a.esegui("DROP TABLE MG_DEPOSITI");
+    apri(0);
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi().front().startsWith(
+        "Si è verificato il seguente errore nella Sub Leggi_Lista_MG_DEPOSITI :"));
+    EXPECT_EQ(c<QComboBox>("Deposito_Sel")->count(), 0);
+
+    // The reader gives the failure back and shows nothing itself.
+    const DepositiBanco letti = Leggi_Lista_MG_DEPOSITI(host());
+    ASSERT_EQ(letti.fallimenti.size(), 1u);
+    EXPECT_EQ(letti.fallimenti.front().routine, "Leggi_Lista_MG_DEPOSITI");
+    EXPECT_EQ(testi().size(), 1);
+}
+
 TEST_F(FinestraFrmGDDT, OpensInDeferredInvoicing) {
     apri(1);
     EXPECT_EQ(w->windowTitle(), "Fatturazione della Molitura ai Soci per Olive Conferite");

@@ -19,7 +19,7 @@ protected:
                  "('T1', 'Carico olive soci')");
     }
     void carica(qint16 variante) { Carica_Parametri(host(), s, p, variante, kAdesso); }
-    ListaTipiDoc lista(const QString& tData = QStringLiteral("  /  /    ")) {
+    EsitoListaTipiDoc lista(const QString& tData = QStringLiteral("  /  /    ")) {
         return Carica_Lista_TipiDoc(
             host(), parametri, s, tData, [this] { ++mostrati; }, QDate(2026, 11, 14));
     }
@@ -187,7 +187,7 @@ TEST_F(ParametriBanco, OptionsNeverSavedAreReportedOnce) {
 TEST_F(ParametriBanco, SelectorHoldsTheOliveLoadTypesWithTheirDescriptions) {
     record012(QString(29, u'0') + "1", {"A1   A2"});
     record("013", {});
-    const ListaTipiDoc l = lista();
+    const EsitoListaTipiDoc l = lista();
     EXPECT_EQ(l.voci,
               QStringList({"", "A1 - Carico olive proprie", "A2 - Carico olive acquistate"}));
     EXPECT_EQ(l.selezionata, 0);
@@ -205,7 +205,7 @@ TEST_F(ParametriBanco, SelectorTakesSeedTypesUnknownCodesAndTheCampaignStart) {
     record("009", {"", "", "OLIBSFCNFOLVSAN", "00/00/00000,920"});
     record012(QString(29, u'0') + "1", {"A1", "", "", "T1   ZZ"}, QString(), "01/10/2026");
     record("013", {"", "", "", "", "", "", "", "", "", "", "A1S         T1S"});
-    const ListaTipiDoc l = lista();
+    const EsitoListaTipiDoc l = lista();
     EXPECT_EQ(l.voci, QStringList({"", "A1 - Carico olive proprie", "A1S - ",
                                    "T1 - Carico olive soci", "ZZ - ", "T1S - "}));
     EXPECT_EQ(l.dataInizio, "01/10/2026");
@@ -215,7 +215,7 @@ TEST_F(ParametriBanco, SelectorTakesSeedTypesUnknownCodesAndTheCampaignStart) {
 }
 
 TEST_F(ParametriBanco, MissingMillingRecordsAreMadeAndTheParametersShownBeforeReading) {
-    const ListaTipiDoc l = lista();
+    const EsitoListaTipiDoc l = lista();
     EXPECT_EQ(mostrati, 2);
     EXPECT_EQ(l.voci, QStringList{""});
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec IN ('012', '013')"), 2);

@@ -685,15 +685,73 @@ TEST_F(RegistriMolitura, MissingParameterRecordsAreCreatedAndTheirWindowsShown) 
     a.esegui("DELETE FROM XX_PAR_REGLUTEM");
     ContestoSuite suite{a.azienda, a.dialoghi};
     QStringList mostrate;
-    const auto p = Molitura::leggiParametriRegistri(
-        suite, parametri.Densita_Olio, [&] { mostrate << "PAR_RMOL"; },
-        [&] { mostrate << "Par_Riep"; });
+    const auto aperta = Molitura::apriRegistriMolitura(
+        suite, parametri.Densita_Olio, kRegistroSansa, "002", QDate(2024, 6, 15),
+        [&] { mostrate << "PAR_RMOL"; }, [&] { mostrate << "Par_Riep"; });
     EXPECT_EQ(mostrate, (QStringList{"PAR_RMOL", "Par_Riep"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec IN ('009', '012', "
                     "'013', '015')"),
               4);
-    EXPECT_TRUE(p.Gruppi_Olio[0].isEmpty());
+    EXPECT_TRUE(aperta.stato.parametri.Gruppi_Olio[0].isEmpty());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+// What the opening shows, in order with the parameter windows: each failure before the next
+// record is read and before its window opens.
+TEST_F(RegistriMolitura, OpeningShowsEachFailureBeforeTheNextParameterWindow) {
+    const QString nonDisponibile = "Il record dei parametri <012> non è disponibile: la stampa "
+                                   "procede senza i suoi valori.";
+    struct Caso {
+        const char* nome;
+        QString guasto;        // statement run before the opening
+        bool campagnaSvanisce; // PAR_RMOL leaves record "012" missing
+        QStringList attesi;    // windows and the start of each message, in order
+    };
+    const std::vector<Caso> casi{
+        {"progress not created",
+         "CREATE TRIGGER guasto BEFORE INSERT ON XX_PRO_REGLUTEM BEGIN SELECT "
+         "RAISE(ABORT, 'progresso rifiutato'); END",
+         false,
+         {"Si è verificato il seguente errore nella Sub Scrive_su_XX_PRO_REGLUTEM", "PAR_RMOL",
+          "Par_Riep"}},
+        {"campaign not created",
+         "CREATE TRIGGER guasto BEFORE INSERT ON XX_PAR_REGLUTEM WHEN NEW.cod_rec = '012' "
+         "BEGIN SELECT RAISE(ABORT, 'record rifiutato'); END",
+         false,
+         {"Si è verificato il seguente errore nella Sub Crea_Rec_Vuoto_Su_XX_Par_RegLutem",
+          "Par_Riep"}},
+        {"campaign still missing after its window",
+         QString(),
+         true,
+         {"PAR_RMOL", nonDisponibile, "Par_Riep"}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        a.esegui("DROP TRIGGER IF EXISTS guasto");
+        a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec IN ('012', '015')");
+        a.esegui("DELETE FROM XX_PRO_REGLUTEM");
+        if (!caso.guasto.isEmpty())
+            a.esegui(caso.guasto);
+        a.dialoghi.svuota();
+        QStringList visti;
+        const auto finestra = [&](const QString& nome) {
+            visti << a.dialoghi.testi();
+            a.dialoghi.svuota();
+            visti << nome;
+            if (nome == "PAR_RMOL" && caso.campagnaSvanisce)
+                a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '012'");
+        };
+        ContestoSuite suite{a.azienda, a.dialoghi};
+        const auto aperta = Molitura::apriRegistriMolitura(
+            suite, parametri.Densita_Olio, kRegistroSansa, "002", QDate(2024, 6, 15),
+            [&] { finestra("PAR_RMOL"); }, [&] { finestra("Par_Riep"); });
+        visti << a.dialoghi.testi();
+        ASSERT_EQ(visti.size(), caso.attesi.size()) << visti.join(" / ").toStdString();
+        for (qsizetype i = 0; i < visti.size(); ++i)
+            EXPECT_TRUE(visti[i].startsWith(caso.attesi[i])) << visti[i].toStdString();
+        EXPECT_TRUE(aperta.stato.parametri.Descrizione_Campagna.isEmpty());
+        EXPECT_EQ(aperta.TData, "01/01/2024");
+    }
 }
 
 TEST_F(RegistriMolitura, ParameterValuesOfTheRecords) {

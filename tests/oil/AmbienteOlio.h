@@ -19,7 +19,7 @@ struct AmbienteOlio {
         database.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
         db = database.apri(QStringLiteral("QAZI001"));
         if (tabelleOlio) {
-            EXPECT_EQ(Crea_Tabelle_Olio(contesto), 0);
+            EXPECT_EQ(Crea_Tabelle_Olio(contesto).esito, 0);
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The consumer of a test run: builds each accepted row's register lines with the line builder
-// and records the row's mark, printing nothing.
+// The consumer of a test run: builds each accepted row's register lines with the line builder,
+// shows their failures as the print does and records the row's mark, printing nothing.
 
 #include "oil/register/ConsumatoreRigheOlio.h"
 #include "oil/register/LineaRegistroOlio.h"
@@ -24,6 +24,7 @@ public:
                               const Olio::ValoriScansioneOlio& valori) override {
         pannelli << stato.pannello;
         auto righe = linea.Prepara_Riga_Olio(stato, servizi, riga, valori);
+        Olio::mostraFallimenti(servizi, righe.fallimenti);
         if (!stato.Solo_Riepilogo)
             voci.push_back({riga.chiave(), std::move(righe)});
         Olio::Aggiorna_Stato_Stampato(stato, servizi, riga, valori.Riga_Scar);

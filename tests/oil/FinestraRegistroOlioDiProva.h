@@ -43,7 +43,7 @@ protected:
         RegistroOlioDiProva::SetUp();
         ASSERT_TRUE(lavoro.isValid());
         ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Import_Export(s), 0);
+        ASSERT_EQ(Crea_Tabelle_Import_Export(s).esito, 0);
         esegui(azienda,
                "INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04) "
                "VALUES ('012', 'RSSMRA70A01H501X1', ?, '000', 'IT00000001')",

@@ -46,8 +46,8 @@ protected:
         comune = apri(QStringLiteral("QCOMUNE"));
         ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
         ContestoSuite suite{azienda, dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite), 0);
-        ASSERT_EQ(Crea_Tabelle_Olio(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite).esito, 0);
+        ASSERT_EQ(Crea_Tabelle_Olio(suite).esito, 0);
         esegui(azienda, "DELETE FROM XX_TAB_ORIGINE");
         esegui(azienda, "DELETE FROM XX_PAR_REGLUTEM");
 
@@ -99,7 +99,7 @@ protected:
     // address and residence; customer 000200 with SIAN code 98765, VAT number and address.
     void preparaUpload(const QString& cartella) {
         ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Import_Export(s), 0);
+        ASSERT_EQ(Crea_Tabelle_Import_Export(s).esito, 0);
         esegui(azienda, "DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '012'");
         ParametriExportOlio p;
         p.cuaa = kCuaa;

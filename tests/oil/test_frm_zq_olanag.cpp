@@ -88,6 +88,15 @@ TEST_F(ScritturaTipologie, OneUpdateOnTheCommonArchives) {
     EXPECT_TRUE(unErroreDi("Scrive_CA_ANAGRAFICHE"));
 }
 
+TEST_F(ScritturaTipologie, AFailedSearchGivesBackItsFailureForTheWindow) {
+    const auto r = Olio::ricercaAnagrafiche(contestoChiuso(), {});
+    EXPECT_TRUE(r.righe.isEmpty());
+    ASSERT_TRUE(r.fallimento);
+    EXPECT_TRUE(dialoghi.testi().isEmpty());
+    ValoriHost::riporta(contestoChiuso(), *r.fallimento);
+    EXPECT_TRUE(unErroreDi("Cmd_Ricerca"));
+}
+
 class FinestraTipologieOlive : public AmbienteFinestreOlio, protected ControlliDiProva {
 protected:
     std::unique_ptr<FrmZqOLANAG> finestra;

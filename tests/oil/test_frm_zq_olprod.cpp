@@ -158,6 +158,29 @@ TEST_F(FinestraAttributiOlio, SelectionFieldChecks) {
     EXPECT_FALSE(aperto("S_Gruppo"));
 }
 
+TEST_F(FinestraAttributiOlio, UnreadableSelectionsShowTheirFailureOnceAndAreKept) {
+    a.esegui(a.archivi(),
+             "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES ('F1', 'Fornitore')");
+    a.esegui("DROP TABLE MG_SGRUMERC");
+    a.esegui("DROP TABLE CO_CLIFOR");
+    apri();
+    const auto unErroreDi = [this](const char* routine) {
+        return a.dialoghi.voci().size() == 1 && a.dialoghi.voci()[0].testo.contains(routine) &&
+               a.dialoghi.voci()[0].icona == Dialoghi::Icona::Critico;
+    };
+    scrivi("Gruppo", "OLI", "Fornitore");
+    ASSERT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+    scrivi("S_Gruppo", "CON", "Fornitore");
+    EXPECT_TRUE(unErroreDi("Leggi_MG_SGRUMERC")) << testi().join(" / ").toStdString();
+    EXPECT_EQ(testo("S_Gruppo"), "CON");
+    EXPECT_EQ(etichetta("D_Sgruppo"), "");
+    a.dialoghi.svuota();
+    scrivi("Fornitore", "F1", "Origine_Sel");
+    EXPECT_TRUE(unErroreDi("Leggi_CO_CLIFOR")) << testi().join(" / ").toStdString();
+    EXPECT_EQ(testo("Fornitore"), "F1");
+    EXPECT_EQ(etichetta("D_Fornitore"), "Fornitore");
+}
+
 TEST_F(FinestraAttributiOlio, NothingFoundShowsTheMessageAndAnEmptyList) {
     apri();
     scrivi("Sel_Su_Cod_Art", "QQ", "Ricerca");
@@ -165,6 +188,18 @@ TEST_F(FinestraAttributiOlio, NothingFoundShowsTheMessageAndAnEmptyList) {
     EXPECT_EQ(testi(), QStringList{"Non ci sono articoli che soddisfano i parametri impostati"});
     EXPECT_EQ(finestra->modello().rowCount(), 0);
     EXPECT_EQ(etichetta("Lb_tp"), QString(43, u'-'));
+}
+
+TEST_F(FinestraAttributiOlio, AFormatThatIsNoNumberIsReportedBeforeTheEmptyList) {
+    a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo, cod_grumerc, des_campo_libero4) "
+             "VALUES ('OLIOXX', 'Formato errato', 'OLI', 'xx')");
+    apri();
+    c<QCheckBox>("Art_No_Formato")->setChecked(true);
+    cerca();
+    ASSERT_EQ(testi().size(), 2) << testi().join(" / ").toStdString();
+    EXPECT_EQ(testi()[0], "Si è verificato il seguente errore nella Sub Filtra_Articoli :\n\r13-"
+                          "Tipo non corrispondente: formato <xx> dell'articolo <OLIOXX>");
+    EXPECT_EQ(testi()[1], "Non ci sono articoli che soddisfano i parametri impostati");
 }
 
 TEST_F(FinestraAttributiOlio, KindsOpenTheirFields) {

@@ -366,6 +366,8 @@ TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
     auto s = servizi();
     Olio::LineaRegistroOlio linea;
     const auto righe = linea.Prepara_Riga_Olio(stato, s, riga, valori);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    Olio::mostraFallimenti(s, righe.fallimenti);
 
     const QString inizio = QStringLiteral("Si è verificato un errore sul campo  %1 della Sub "
                                           "Prepara_Riga_Olio.L'elaboraz.ne riprende dal campo "
@@ -383,6 +385,48 @@ TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
     EXPECT_EQ(colonnaDi(righe.Riga1, 12).trimmed(), "ITA01-Extra vergine italiano");
     using T = Olio::TabellaTotaliOlio;
     EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Olive, stato.Ind_Dep, 1), 100);
+}
+
+TEST_F(CollegatiLineaOlioTest, AYearBalanceThatCannotBeReadCountsZeroAndComesBackWithTheLines) {
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Ind_Cat = 1;
+    Olio::MovimentoOlio riga;
+    Olio::DivisoreMovimentoOlio divisore;
+    ASSERT_TRUE(azienda
+                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                                "ON R.prg_movimento = T.prg_movimento WHERE T.prg_movimento = 210",
+                            {},
+                            [&](const QSqlRecord& r) {
+                                riga = divisore.dividi(r);
+                                return false;
+                            })
+                    .ok());
+    esegui(azienda, "ALTER TABLE XX_PRO_CATOLIO RENAME TO XX_PRO_CATOLIO_ALTRA");
+    Olio::ValoriScansioneOlio valori;
+    valori.St = 3;
+    valori.Tp_Doc = QStringLiteral("T0A");
+    auto s = servizi();
+    Olio::LineaRegistroOlio linea;
+    const auto righe = linea.Prepara_Riga_Olio(stato, s, riga, valori);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+
+    // Olives, then bulk oil: each year of each balance once.
+    const size_t anni = stato.Stato_Es_Mag == u"N" ? 2 : 1;
+    ASSERT_EQ(righe.fallimenti.size(), 2 * anni);
+    Olio::mostraFallimenti(s, righe.fallimenti);
+    const auto voci = dialoghi.voci();
+    ASSERT_EQ(voci.size(), static_cast<qsizetype>(2 * anni));
+    for (const auto& voce : voci) {
+        EXPECT_TRUE(voce.testo.startsWith(
+            "Si è verificato il seguente errore nella Sub Leggi_XX_PRO_CATOLIO :"))
+            << voce.testo.toStdString();
+        EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
+    }
+    // The balances are the period's movements alone; the linked quantities still show.
+    EXPECT_EQ(colonnaDi(righe.Riga1, 10), "      0,000");
+    EXPECT_EQ(colonnaDi(righe.Riga2, 10), "    -10,000");
+    EXPECT_EQ(colonnaDi(righe.Riga2, 9), "    30,000");
 }
 
 // A row without party and without a paired unload: the head note shows in column 05 only when

@@ -40,7 +40,11 @@ protected:
         DatiUploadOlio dati;
         EXPECT_FALSE(dati.carica(host(), stato.DataIni, stato.DataFin));
         auto s = servizi();
-        return Prepara_Riga_OPERREGI(stato, s, dati, m, valori);
+        const auto prima = dialoghi.voci().size();
+        RigaOperazioneOlio r = Prepara_Riga_OPERREGI(stato, s, dati, m, valori);
+        EXPECT_EQ(dialoghi.voci().size(), prima) << "the record shows nothing itself";
+        mostraFallimenti(s, r.fallimenti); // as the run does, before its question
+        return r;
     }
     RigaSoggettoOlio soggetto(const QString& codice) {
         DatiUploadOlio dati;
@@ -90,6 +94,26 @@ TEST_F(RecordUploadOlio, OperationCodeFollowsTheAreaOfTheParty) {
     EXPECT_EQ(campo(fuoriUe.riga, 7), "S3        ");
     EXPECT_TRUE(fuoriUe.domanda.contains("Cod. Operazione:<S1>")) << fuoriUe.domanda.toStdString();
     EXPECT_EQ(campo(operazione(124, 3).riga, 7), "A1        ");
+}
+
+TEST_F(RecordUploadOlio, AnAreaThatIsNoneOfTheThreeIsTheFailureOfFieldSeven) {
+    esegui(comune, "INSERT INTO CA_NAZIONI (cod_naz, ind_area_naz, des_naz, sig_iso) VALUES "
+                   "('XX', '5', 'ALTROVE', 'XX')");
+    esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, Cod_naz) VALUES "
+                   "('000400', 'OLIVE ALTROVE', 'XX')");
+    testata(129, "VEO", "2025-03-10", "09:00", "C", "000400", "9", "", "SCA");
+    rigaArticolo(129, 1, "OLIOSF", 10, "KG", "SCA");
+    const auto r = operazione(129, 1);
+    ASSERT_EQ(r.fallimenti.size(), 1u);
+    EXPECT_EQ(r.fallimenti[0].campo, 7);
+    EXPECT_EQ(campo(r.riga, 7), QString(10, u' '));
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci()[0].testo,
+              QStringLiteral("Si è verificato un errore sul campo  7 della Sub "
+                             "Prepara_Riga_OPERREGI.L'elaboraz.ne riprende dal campo "
+                             "successivo:") +
+                  kACapo + QStringLiteral("0-Indicatore di area <5> non valido"));
+    EXPECT_EQ(dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
 }
 
 TEST_F(RecordUploadOlio, OtherPartyOfTheHeadGoesInFieldEightAndTheSupplierInNine) {

@@ -240,6 +240,30 @@ TEST_F(RiepiloghiOlio, PerFornitoreEClienteConDomandaDelPrimoGennaio) {
     EXPECT_EQ(inviati.valore->toInt(), 0);
 }
 
+// A nation that cannot be read leaves the party's STATO column empty; its failure shows at
+// once for each entry, and the summary goes on.
+TEST_F(RiepiloghiOlio, PerParteLaNazioneNonLettaSiMostraELaStampaProsegue) {
+    esegui(comune, "ALTER TABLE CA_NAZIONI RENAME TO CA_NAZIONI_ALTRA");
+    const QStringList righe = stampa(riepilogo(Olio::kStampaRiepiloghiCliFor));
+    const QStringList testi = dialoghi.testi();
+    ASSERT_EQ(testi.size(), 4) << testi.join(" / ").toStdString();
+    EXPECT_EQ(testi.at(0), kPrimoGennaio);
+    for (const int i : {1, 2}) {
+        EXPECT_TRUE(testi.at(i).startsWith(
+            "Si è verificato il seguente errore nella Sub Leggi_CA_NAZIONI_CAMPO :"))
+            << testi.at(i).toStdString();
+        EXPECT_EQ(dialoghi.voci().at(i).icona, Dialoghi::Icona::Critico);
+    }
+    EXPECT_EQ(testi.at(3), "Elaborazione Terminata");
+    const QStringList corpoStampato = finoAllaChiusura(corpo(righe, kRegolaCliFor));
+    ASSERT_EQ(corpoStampato.size(), 6) << righe.join('\n').toStdString();
+    EXPECT_TRUE(corpoStampato.at(0).startsWith("01234567890|F  |FRANTOIO ROSSI"));
+    EXPECT_TRUE(corpoStampato.at(0).contains("|     |     291,600|"))
+        << corpoStampato.at(0).toStdString();
+    EXPECT_TRUE(corpoStampato.at(3).contains("|     |      50,000|"))
+        << corpoStampato.at(3).toStdString();
+}
+
 // On the printer: landscape for lines of 200 characters; a second run numbers its sheets
 // from 1 again.
 TEST_F(RiepiloghiOlio, SullaStampanteInOrizzontaleDaFoglioUno) {

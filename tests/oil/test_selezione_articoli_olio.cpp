@@ -1,6 +1,7 @@
 #include "Campo19OrigineRecipiente.h"
 #include "support/AmbienteHost.h"
 
+#include "hostdb/ValoriHost.h"
 #include "oil/SelezioneArticoliOlio.h"
 
 namespace {
@@ -209,6 +210,11 @@ protected:
                "('ZZ', 'Non numero', 'OLI', 'F1', 'xx', NULL)",
                {campo19("ITA01")});
     }
+    // The search's failures, shown as the window shows them.
+    void mostra(const Olio::RisultatoRicerca& r) {
+        for (const Fallimento& f : r.fallimenti)
+            ValoriHost::riporta(contesto(), f);
+    }
     QStringList codici(const Olio::RisultatoRicerca& r) {
         QStringList c;
         for (const auto& riga : r.righe)
@@ -259,6 +265,8 @@ TEST_F(RicercaArticoliOlio, SupplierAndFormatKeepTheSuppliersFormatZero) {
     const auto r = Olio::ricercaArticoli(contesto(), s, 10);
     EXPECT_EQ(codici(r), (QStringList{"AB1", "B1"}));
     EXPECT_EQ(r.formatiNonNumerici, QStringList{"ZZ"});
+    EXPECT_TRUE(dialoghi.testi().isEmpty());
+    mostra(r);
     EXPECT_TRUE(unErroreDi("Filtra_Articoli"));
 }
 
@@ -273,6 +281,7 @@ TEST_F(RicercaArticoliOlio, AFailedQueryIsReported) {
     const auto r = Olio::ricercaArticoli(contestoChiuso(), SelezioniArticoli{}, 10);
     EXPECT_TRUE(r.erroreDb);
     EXPECT_TRUE(r.righe.isEmpty());
+    mostra(r);
     EXPECT_TRUE(unErroreDi("Cmd_Ricerca"));
 }
 

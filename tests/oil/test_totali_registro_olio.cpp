@@ -78,6 +78,17 @@ TEST_F(TotaliRegistroOlio, SenzaColonneOliveIlSaltoE2DalCatalogo) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+TEST_F(TotaliRegistroOlio, UnaLetturaFallitaRendeIlSuoFallimentoSenzaMostrarlo) {
+    esegui(azienda, "DROP TABLE XX_PRO_CATOLIO");
+    auto s = suite();
+    const auto v = Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2025, 9);
+    ASSERT_TRUE(v.fallimento);
+    EXPECT_EQ(v.numero, 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    TestiSuite::riporta(s, *v.fallimento);
+    EXPECT_TRUE(unErroreDi("Leggi_XX_PRO_CATOLIO"));
+}
+
 TEST_F(TotaliRegistroOlio, LAggiornamentoDiUnaChiaveSenzaRigaLaInserisce) {
     auto s = suite();
     const QuantitaTotaliOlio q{10, 2, 1, 20, 4, 3, 7, 5, 1};

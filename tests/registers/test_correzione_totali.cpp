@@ -45,9 +45,9 @@ TEST_F(Totali, CategoriaVinoLettaCorrettaERiletta) {
 
     valori[0] = QStringLiteral("200,5");
     valori[1] = QString();
-    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(1), "DOC", "001", 2024, valori));
+    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(1), "DOC", "001", 2024, valori).valore);
     ValoriTotali riletti;
-    EXPECT_EQ(leggiTotali(contesto, *tabellaTotali(1), "DOC", "001", 2024, riletti), 0);
+    EXPECT_TRUE(leggiTotali(contesto, *tabellaTotali(1), "DOC", "001", 2024, riletti).trovato());
     EXPECT_EQ(riletti[0], QStringLiteral("200,5"));
     EXPECT_EQ(riletti[1], QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(riga("SELECT qta_carichi FROM XX_PRO_CATVINO WHERE num_esercizio = 2023")
@@ -88,8 +88,12 @@ TEST_F(Totali, OrigineOlioMancanteNonSiCorregge) {
         a.dialoghi.svuota();
         valori[0] = QString::fromUtf8(nonNumero);
         valori[1] = QStringLiteral("+9,5");
-        EXPECT_FALSE(scriviTotali(contesto, *tabellaTotali(8), "ITA", "001", 2024, valori))
-            << nonNumero;
+        const Lettura<bool> scritti =
+            scriviTotali(contesto, *tabellaTotali(8), "ITA", "001", 2024, valori);
+        ASSERT_TRUE(scritti.errore()) << nonNumero;
+        EXPECT_FALSE(scritti.valore) << nonNumero;
+        EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << nonNumero;
+        scritti.fallimento.riporta(a.dialoghi);
         const QSqlRecord r = riga("SELECT qta_carichi_sfuso, qta_scarichi_sfuso, qta_sfridi_olive "
                                   "FROM XX_PRO_CATOLIO");
         EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 1.0) << nonNumero;
@@ -102,13 +106,55 @@ TEST_F(Totali, OrigineOlioMancanteNonSiCorregge) {
 
     // All numbers: all written, the Null olive waste as 0.
     valori[0] = QStringLiteral("12");
-    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(8), "ITA", "001", 2024, valori));
+    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(8), "ITA", "001", 2024, valori).valore);
     const QSqlRecord r = riga("SELECT qta_carichi_sfuso, qta_scarichi_sfuso, qta_sfridi_olive "
                               "FROM XX_PRO_CATOLIO");
     EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 12.0);
     EXPECT_DOUBLE_EQ(r.value(1).toDouble(), 9.5);
     EXPECT_FALSE(r.value(2).isNull());
     EXPECT_DOUBLE_EQ(r.value(2).toDouble(), 0.0);
+}
+
+// A failed read counts as a key without totals; the failures come back in their order, and
+// nothing is shown: the window shows them.
+TEST(TotaliIllegibili, LettureFalliteRestituiteInOrdineSenzaMostrarle) {
+    struct Caso {
+        int opzione;
+        QString chiave;
+        QStringList tabelle; // dropped before the lookup
+        bool letta;
+        QStringList routine;
+    };
+    const std::vector<Caso> casi{
+        {1, "DOC", {"XX_PRO_CATVINO"}, false, {"Leggi_XX_PRO_CATVINO"}},
+        {1, "DOC", {"XX_TAB_CATVINO"}, true, {"Leggi_XX_TAB_CATVINO_DES"}},
+        {1,
+         "DOC",
+         {"XX_TAB_CATVINO", "XX_PRO_CATVINO"},
+         false,
+         {"Leggi_XX_TAB_CATVINO_DES", "Leggi_XX_PRO_CATVINO"}},
+        {2, "075", {"XX_PRO_FORMATI"}, false, {"Leggi_XX_PRO_FORMATI"}},
+        {8, "ITA", {"XX_TAB_ORIGINE"}, false, {"Leggi_XX_TAB_ORIGINE"}},
+    };
+    for (const Caso& caso : casi) {
+        AmbienteTools b;
+        ContestoSuite suite{b.azienda, b.dialoghi};
+        b.esegui(QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
+                                "qta_carichi, qta_scarichi) VALUES ('DOC', '001', 2024, 1, 2)"));
+        for (const QString& tabella : caso.tabelle)
+            b.esegui(QStringLiteral("DROP TABLE ") + tabella);
+        SCOPED_TRACE(caso.tabelle.join(", ").toStdString());
+        ValoriTotali valori;
+        const ChiaveTotali chiave =
+            cercaChiaveTotali(suite, caso.opzione, caso.chiave, "001", 2024, valori);
+        EXPECT_EQ(chiave.letta, caso.letta);
+        QStringList routine;
+        for (const Fallimento& f : chiave.fallimenti)
+            routine << f.routine;
+        EXPECT_EQ(routine, caso.routine);
+        EXPECT_TRUE(chiave.descrizione.isEmpty());
+        EXPECT_TRUE(b.dialoghi.voci().isEmpty());
+    }
 }
 
 TEST_F(Totali, FormatiSenzaDescrizioneESenzaRigaPerAltroDeposito) {
@@ -129,9 +175,10 @@ TEST_F(Totali, FormatiCorrettiSoloNellaRigaDellaChiaveEErroreSottoIlNomeDelloScr
                             "2024, 10, 8, 0.5), ('000,75000', '002', 2024, 3, 2, 1), "
                             "('000,75000', '001', 2023, 4, 4, 4)"));
     ValoriTotali valori{"1200", "", "1,25"};
-    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, valori));
+    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, valori).valore);
     ValoriTotali riletti;
-    ASSERT_EQ(leggiTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, riletti), 0);
+    ASSERT_TRUE(
+        leggiTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, riletti).trovato());
     EXPECT_EQ(riletti[0], QStringLiteral("1200"));
     EXPECT_EQ(riletti[1], QStringLiteral("0"));
     EXPECT_EQ(riletti[2], QStringLiteral("1,25"));
@@ -146,7 +193,11 @@ TEST_F(Totali, FormatiCorrettiSoloNellaRigaDellaChiaveEErroreSottoIlNomeDelloScr
     a.esegui(QStringLiteral("CREATE TRIGGER blocco BEFORE UPDATE ON XX_PRO_FORMATI BEGIN SELECT "
                             "RAISE(ABORT, 'scrittura rifiutata'); END"));
     valori[0] = QStringLiteral("5");
-    EXPECT_FALSE(scriviTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, valori));
+    const Lettura<bool> rifiutati =
+        scriviTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, valori);
+    ASSERT_TRUE(rifiutati.errore());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    rifiutati.fallimento.riporta(a.dialoghi);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().at(0).testo.contains(QStringLiteral("Scrive_su_XX_PRO_FORMATI")));
     EXPECT_DOUBLE_EQ(riga("SELECT qta_carichi FROM XX_PRO_FORMATI WHERE cod_dep = '001' AND "

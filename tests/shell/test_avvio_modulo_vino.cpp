@@ -1,4 +1,5 @@
 #include "FinestreScriptate.h"
+#include "shell/AttivaModuli.h"
 #include "shell/Avvio.h"
 #include "suitedb/PassiVinoSuite.h"
 #include "support/AmbienteAnagrafiche.h"
@@ -86,7 +87,7 @@ TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
                   .toInt(),
               15);
     // The menu item finds every caption there.
-    EXPECT_EQ(intestaCampiLiberi(a.stato), 0);
+    EXPECT_EQ(intestaCampiLiberi(a.stato).scritte, 0);
 }
 
 // A first start-up whose program folder lacks T_MIPAAF.sql converts what it can; the next one,

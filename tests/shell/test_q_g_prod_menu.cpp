@@ -212,7 +212,7 @@ TEST_F(CantinaDalMenu, OilWithoutDocumentTypesClosesTheCellarWindowAlone) {
 TEST_F(CantinaDalMenu, ParametersFromTheCellarWindowAreStoredAndRebuildTheOperations) {
     Db azienda = a.database.apri(QStringLiteral("QAZI001"));
     ContestoSuite suite{azienda, a.dialoghi};
-    ASSERT_NE(Crea_Tabelle_Vino(suite), 1); // the categories are already there
+    ASSERT_NE(Crea_Tabelle_Vino(suite).esito, 1); // the categories are already there
     ASSERT_TRUE(azienda
                     .esegui(QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, "
                                            "Segno_Opz) VALUES ('001', 'IMBO', "

@@ -24,8 +24,8 @@ struct AggiornamentoVino : ::testing::Test {
 
     void SetUp() override {
         ContestoSuite suite = contesto.suite();
-        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
-        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Vino(suite).esito, 0);
+        ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite).esito, 0);
     }
 
     void scriviScript(const QString& nome, const QByteArray& testo) {
@@ -41,6 +41,12 @@ struct AggiornamentoVino : ::testing::Test {
         return valore("SELECT des_campo_libero2 FROM MG_TIPODOC WHERE cod_tipodoc = ?", {tipo});
     }
 };
+
+// A step's outcome, what it gave back shown as the run shows it once the step has returned.
+template <class Esito> Esito mostrato(Esito esito, Dialoghi& dialoghi) {
+    esito.avvisi.riporta(dialoghi);
+    return esito;
+}
 
 TEST(CodiceOperazione, ByTypeCodeAndSignOfTheCause) {
     struct Caso {
@@ -73,7 +79,7 @@ TEST_F(AggiornamentoVino, ScriptCountsOnlyStatementsRunAndRecodesDocumentTypes) 
                  "'Vino')\r\n"
                  "  INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1) VALUES ('002', '22', "
                  "'Mosto')  \r\n");
-    auto esito = Popola_Tab_MIPAAF(contesto, "T_PROVA.sql");
+    auto esito = mostrato(Popola_Tab_MIPAAF(contesto, "T_PROVA.sql"), a.dialoghi);
     EXPECT_EQ(esito.conteggio, 2);
     EXPECT_EQ(esito.esito, 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
@@ -92,7 +98,7 @@ TEST_F(AggiornamentoVino, ScriptCountsOnlyStatementsRunAndRecodesDocumentTypes) 
     EXPECT_EQ(operazione("OLD").toString(), "Stampa DDT");
 
     // Run again: the rows are there, the statements fail silently and are not counted.
-    esito = Popola_Tab_MIPAAF(contesto, "T_PROVA.sql");
+    esito = mostrato(Popola_Tab_MIPAAF(contesto, "T_PROVA.sql"), a.dialoghi);
     EXPECT_EQ(esito.conteggio, 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
@@ -113,7 +119,7 @@ TEST_F(AggiornamentoVino, AnyOtherFailureUndoesTheWholeScript) {
                                    "001",     QString(), dialoghi};
     const ContestoAggiornamento contestoScript{conDialoghi, programma.path(), "Titolo"};
 
-    const auto esito = Popola_Tab_MIPAAF(contestoScript, "T_PROVA.sql");
+    const auto esito = mostrato(Popola_Tab_MIPAAF(contestoScript, "T_PROVA.sql"), dialoghi);
     EXPECT_EQ(esito.conteggio, 0);
     EXPECT_EQ(esito.esito, 1);
     ASSERT_EQ(dialoghi.testi().size(), 1);
@@ -129,7 +135,7 @@ TEST_F(AggiornamentoVino, MissingScriptNamesItsFullPathAndStillRecodes) {
                                 "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza) VALUES "
                                 "('CAR', '+')");
     azienda("INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag) VALUES ('IMB', 'CAR')");
-    const auto esito = Popola_Tab_MIPAAF(contesto, "T_MIPAAF.sql");
+    const auto esito = mostrato(Popola_Tab_MIPAAF(contesto, "T_MIPAAF.sql"), a.dialoghi);
     EXPECT_EQ(esito.esito, 1);
     EXPECT_EQ(esito.conteggio, 0);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
@@ -154,7 +160,7 @@ TEST_F(AggiornamentoVino, UnreadableScriptGivesTheSystemsErrorAndStillRecodes) {
     for (const auto& caso : casi) {
         azienda("UPDATE MG_TIPODOC SET des_campo_libero2 = NULL WHERE cod_tipodoc = 'IMB'");
         a.dialoghi.svuota();
-        const auto esito = Popola_Tab_MIPAAF(contesto, caso.script);
+        const auto esito = mostrato(Popola_Tab_MIPAAF(contesto, caso.script), a.dialoghi);
         EXPECT_EQ(esito.esito, 1) << caso.script;
         EXPECT_EQ(esito.conteggio, 0) << caso.script;
         ASSERT_EQ(a.dialoghi.voci().size(), 1) << caso.script;
@@ -169,10 +175,10 @@ TEST_F(AggiornamentoVino, UnreadableScriptGivesTheSystemsErrorAndStillRecodes) {
 
 TEST_F(AggiornamentoVino, DeliveredScriptsRunWholeOnTheEmbeddedEngine) {
     contesto.cartellaProgramma = CartelleProva::risorse();
-    const auto primo = Popola_Tab_MIPAAF(contesto, "T_MIPAAF.sql");
+    const auto primo = mostrato(Popola_Tab_MIPAAF(contesto, "T_MIPAAF.sql"), a.dialoghi);
     EXPECT_EQ(primo.esito, 0);
     EXPECT_GT(primo.conteggio, 40);
-    const auto secondo = Popola_Tab_MIPAAF(contesto, "T_MIPAAF2.sql");
+    const auto secondo = mostrato(Popola_Tab_MIPAAF(contesto, "T_MIPAAF2.sql"), a.dialoghi);
     EXPECT_EQ(secondo.conteggio, 2);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     for (const char* tipo : {"GIIN", "CSVI", "APRT"})
@@ -189,7 +195,7 @@ TEST_F(AggiornamentoVino, ProductionCategoriesBecomeWineCategories) {
     azienda("INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz, dat_obsoleto) "
             "VALUES ('C1', '  Rosso 2015  ', NULL), ('C2', 'Bianco frizzante', '2019-06-30'), "
             "('C3', NULL, NULL)");
-    const auto esito = Conversione_CatVino_a_Rel3(contesto);
+    const auto esito = mostrato(Conversione_CatVino_a_Rel3(contesto), a.dialoghi);
     EXPECT_EQ(esito.categorie, 2);
 
     const auto r = a.azienda.righe("SELECT * FROM XX_TAB_CATVINO ORDER BY Cod_Cat");
@@ -234,7 +240,7 @@ TEST_F(AggiornamentoVino, MasksOfTheOperationCodes) {
             "('001', 'AUCO', 'a', NULL), ('001', 'CERT', 'c', 'x'), ('001', 'ZZZZ', 'z', 'zz'), "
             "('001', 'QQQQ', 'q', 'qq'), ('002', 'AUCO', 'b', 'bb')");
     ContestoSuite suite = contesto.suite();
-    Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
+    EXPECT_FALSE(Aggiorna_Campi_Obbligatori_su_Causali(suite, "001").has_value());
     const auto maschera = [&](const char* tab, const char* codice) {
         return valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Cod_Tab = ? AND Codice = ?",
                       {tab, codice})
@@ -269,7 +275,7 @@ TEST_F(AggiornamentoVino, DegreesMoveOnceAndArticlesOfMissingCategoriesAreSkippe
             "('A1', 'C1 ', '12,5'), ('A2', 'C1', '13'), ('A3', 'C2', '14.5'), "
             "('A4', 'C3', '9'), ('A5', 'MANCA', '10'), ('A6', NULL, 'x'), ('A7', 'C2', '15'), "
             "('A8', 'C1', NULL)");
-    const auto esito = Sposta_Gradi_Vino_Su_Categorie(contesto);
+    const auto esito = mostrato(Sposta_Gradi_Vino_Su_Categorie(contesto), a.dialoghi);
     EXPECT_TRUE(esito.eseguito);
     EXPECT_EQ(esito.saltati, 1);
     const auto alco = [&](const char* cat) {
@@ -287,7 +293,7 @@ TEST_F(AggiornamentoVino, DegreesMoveOnceAndArticlesOfMissingCategoriesAreSkippe
 
     // Once done, never again: the release-3 contents of the field stay.
     azienda("UPDATE MG_ARTBASE SET des_campo_libero6 = 'P7/120' WHERE Cod_Art = 'A1'");
-    const auto ancora = Sposta_Gradi_Vino_Su_Categorie(contesto);
+    const auto ancora = mostrato(Sposta_Gradi_Vino_Su_Categorie(contesto), a.dialoghi);
     EXPECT_FALSE(ancora.eseguito);
     EXPECT_EQ(valore("SELECT des_campo_libero6 FROM MG_ARTBASE WHERE Cod_Art = 'A1'").toString(),
               "P7/120");
@@ -311,7 +317,7 @@ TEST_F(AggiornamentoVino, ConversionTakenUpAgainAfterAFailure) {
         return valore("SELECT COUNT(*) FROM MG_TIPODOC WHERE cod_tipodoc = 'GIIN'").toInt();
     };
 
-    auto esito = Conversione_CatVino_a_Rel3(contesto);
+    auto esito = mostrato(Conversione_CatVino_a_Rel3(contesto), a.dialoghi);
     EXPECT_EQ(esito.categorie, 0);
     EXPECT_EQ(esito.record, 0);
     EXPECT_EQ(giin(), 0);
@@ -320,7 +326,7 @@ TEST_F(AggiornamentoVino, ConversionTakenUpAgainAfterAFailure) {
 
     azienda("DROP TRIGGER rifiuta");
     a.dialoghi.svuota();
-    esito = Conversione_CatVino_a_Rel3(contesto);
+    esito = mostrato(Conversione_CatVino_a_Rel3(contesto), a.dialoghi);
     EXPECT_EQ(esito.categorie, 1);
     EXPECT_GT(esito.record, 40);
     EXPECT_EQ(giin(), 1);
@@ -343,14 +349,16 @@ TEST_F(AggiornamentoVino, MasksAllOrNone) {
     QList<bool> inTransazione;
     dialoghi.allaVoce([&] { inTransazione << a.azienda.inTransazione(); });
     ContestoSuite suite{a.azienda, dialoghi};
-    Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
+    const auto fallimento = Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
+    ASSERT_TRUE(fallimento.has_value());
+    fallimento->riporta(dialoghi);
     EXPECT_TRUE(valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'").isNull());
     ASSERT_EQ(dialoghi.testi().size(), 1);
     EXPECT_TRUE(dialoghi.testi()[0].contains("Aggiorna_Campi_Obbligatori_su_Causali"));
     EXPECT_EQ(inTransazione, QList<bool>{false});
 
     azienda("DROP TRIGGER rifiuta");
-    Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
+    EXPECT_FALSE(Aggiorna_Campi_Obbligatori_su_Causali(suite, "001").has_value());
     EXPECT_EQ(valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'").toString(),
               "001" + QString(77, '0'));
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_TAB_MIPAAF WHERE Des_Tab2 IS NULL").toInt(), 0);
@@ -364,13 +372,13 @@ TEST_F(AggiornamentoVino, DegreesRecordedOnlyWhenEveryWriteSucceeded) {
     azienda("CREATE TRIGGER rifiuta BEFORE UPDATE ON MG_ARTBASE WHEN OLD.Cod_Art = 'A2' "
             "BEGIN SELECT RAISE(ABORT, 'articolo rifiutato'); END");
     ContestoSuite suite = contesto.suite();
-    EXPECT_FALSE(Sposta_Gradi_Vino_Su_Categorie(contesto).eseguito);
+    EXPECT_FALSE(mostrato(Sposta_Gradi_Vino_Su_Categorie(contesto), a.dialoghi).eseguito);
     EXPECT_EQ(esisteRecordGradi(suite).esito, Esito::kNonTrovato);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Sposta_Gradi_Vino_Su_Categorie"));
 
     azienda("DROP TRIGGER rifiuta");
-    EXPECT_TRUE(Sposta_Gradi_Vino_Su_Categorie(contesto).eseguito);
+    EXPECT_TRUE(mostrato(Sposta_Gradi_Vino_Su_Categorie(contesto), a.dialoghi).eseguito);
     EXPECT_EQ(esisteRecordGradi(suite).esito, Esito::kTrovato);
     EXPECT_EQ(valore("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = 'C1'").toString(),
               "12,50");
@@ -387,26 +395,55 @@ TEST(EsisteRecordGradi, WithoutTheParameterTableTheDegreesAreNotMoved) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
-// Captions kept in memory.
+// Captions kept in memory; a field named in rifiutate is not written, one named in illeggibili
+// cannot be read.
 struct DidascalieInMemoria final : DidascalieCampi {
     QMap<QString, QString> righe;
+    QStringList rifiutate;
+    QStringList illeggibili;
     static QString chiave(const DidascaliaCampo& c) {
         return c.codTabella + '|' + c.codCampo + '|' + c.desDatabase;
     }
-    std::optional<QString> leggi(const DidascaliaCampo& c) override {
-        return righe.value(chiave(c), QString(""));
+    DidascaliaLetta leggi(const DidascaliaCampo& c) override {
+        if (illeggibili.contains(c.codCampo))
+            return {std::nullopt, MessaggioAggiornamento{"illeggibile " + c.codCampo, "T"}};
+        return {righe.value(chiave(c), QString("")), std::nullopt};
     }
-    void scrivi(const DidascaliaCampo& c) override { righe[chiave(c)] = c.desLabel; }
+    std::optional<Fallimento> scrivi(const DidascaliaCampo& c) override {
+        if (rifiutate.contains(c.codCampo))
+            return Fallimento::proprio("Scrivi_TS_CAMPILIBERI", "rifiutata " + c.codCampo);
+        righe[chiave(c)] = c.desLabel;
+        return std::nullopt;
+    }
 };
 
 TEST_F(AggiornamentoVino, CaptionsAreWrittenWhereMissingOnly) {
     DidascalieInMemoria didascalie;
     didascalie.righe["MG_ARTBASE|des_campo_libero4|AZI_001"] = "Formato";
-    EXPECT_EQ(Intesta_Campi_Liberi(contesto, didascalie), 14);
+    const EsitoDidascalie esito = Intesta_Campi_Liberi(contesto, didascalie);
+    EXPECT_EQ(esito.scritte, 14);
+    EXPECT_TRUE(esito.avvisi.vuoti());
     EXPECT_EQ(didascalie.righe.value("CA_ANAGRAFICHE|val_campo_libero9|COM_001"),
               "Flag Inviato a MIPAAF");
     EXPECT_EQ(didascalie.righe.value("MG_ARTBASE|des_campo_libero6|AZI_001"), "Partita e gg. Inv.");
-    EXPECT_EQ(Intesta_Campi_Liberi(contesto, didascalie), 0);
+    EXPECT_EQ(Intesta_Campi_Liberi(contesto, didascalie).scritte, 0);
+}
+
+// A refused write does not stop the captions after it; a caption that cannot be read stops the
+// step. Both come back in the order they happened, shown by the run.
+TEST_F(AggiornamentoVino, CaptionFailuresComeBackInOrder) {
+    DidascalieInMemoria didascalie;
+    didascalie.rifiutate = {"val_campo_libero9"};
+    didascalie.illeggibili = {"des_campo_libero3"};
+    const EsitoDidascalie esito = mostrato(Intesta_Campi_Liberi(contesto, didascalie), a.dialoghi);
+    // MG_TIPODOC, CA_ANAGRAFICHE (refused), MG_MOVMAGR's first: the fourth cannot be read.
+    EXPECT_EQ(esito.scritte, 3);
+    EXPECT_EQ(didascalie.righe.size(), 2);
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2) << testi.join(" / ").toStdString();
+    EXPECT_EQ(testi[0],
+              testoErroreSub("Scrivi_TS_CAMPILIBERI", "0", "rifiutata val_campo_libero9"));
+    EXPECT_EQ(testi[1], "illeggibile des_campo_libero3");
 }
 
 } // namespace

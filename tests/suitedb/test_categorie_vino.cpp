@@ -9,7 +9,7 @@ namespace {
 class CategorieVinoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Crea_Tabelle_Vino(a.contesto), 0);
+        ASSERT_EQ(Crea_Tabelle_Vino(a.contesto).esito, 0);
         a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_campo_libero3) VALUES "
                  "('ROSSO75', 'CHIANTI'), ('SENZACAT', NULL), ('ORFANO', 'NESSUNA')");
         a.esegui("INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat, Annata, Obs_Cat, Cat_Vin_02, "

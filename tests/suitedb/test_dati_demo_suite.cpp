@@ -78,8 +78,9 @@ TEST_F(DatiDemoSuite, SuiteTablesAsTheSuiteCreatesThemWithoutTheWineOnes) {
                                 "Crea_Tabelle_Import_Export", "Crea_Tabelle_Accise"})
         create += tabelleDi(QString::fromLatin1(routine));
     for (const QString& tabella : create)
-        ASSERT_EQ(creaTabellaSuite(contestoNuova, *tabellaSuite(tabella), QStringLiteral("prova")),
-                  0);
+        ASSERT_EQ(
+            creaTabellaSuite(contestoNuova, *tabellaSuite(tabella), QStringLiteral("prova")).esito,
+            0);
     for (const QString& tabella : create) {
         const QStringList demo = struttura(azienda, tabella);
         EXPECT_FALSE(demo.isEmpty()) << tabella.toStdString();

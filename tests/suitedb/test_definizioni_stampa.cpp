@@ -48,7 +48,7 @@ TEST(DefinizioneStampa, ListiniACinqueGruppiDiTre) {
 
 class DefinizioniStampaTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0); }
+    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0); }
     void inserisci(const QString& tip, const QString& des, const QVariant& fil = QVariant()) {
         a.esegui("INSERT INTO XX_PAR_STAMPE VALUES (?, ?, '0102', '0315', ?)", {tip, des, fil});
     }

@@ -8,16 +8,27 @@ namespace {
 struct IntestazioniTest : testing::Test {
     AmbienteSuite a;
 
-    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0); }
+    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0); }
 };
 
 TEST_F(IntestazioniTest, MissingRecordIsCreatedEmptyOnce) {
-    const IntestazioniAggiuntive i = caricaIntestazioniAggiuntive(a.contesto);
-    for (const QString& riga : i.righe)
+    const CaricamentoIntestazioni c = caricaIntestazioniAggiuntive(a.contesto);
+    for (const QString& riga : c.intestazioni.righe)
         EXPECT_EQ(riga, "");
+    EXPECT_TRUE(c.fallimenti.empty());
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '017'").toInt(), 1);
     caricaIntestazioniAggiuntive(a.contesto);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '017'").toInt(), 1);
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty());
+}
+
+TEST_F(IntestazioniTest, UnreadableRecordGivesNineEmptyLinesAndItsFailure) {
+    a.esegui("DROP TABLE XX_PAR_REGLUTEM");
+    const CaricamentoIntestazioni c = caricaIntestazioniAggiuntive(a.contesto);
+    for (const QString& riga : c.intestazioni.righe)
+        EXPECT_EQ(riga, "");
+    ASSERT_EQ(c.fallimenti.size(), 1u);
+    EXPECT_EQ(c.fallimenti[0].routine, kRoutineLeggiRegLutem);
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "suitedb/MovimentiRecipiente.h"
 #include "support/AmbienteHost.h"
 
@@ -53,6 +54,12 @@ protected:
     ScansioneRecipiente scansiona(const RichiestaMovimentiRecipiente& r) {
         CacheLetture cache(contesto());
         return scansionaMovimentiRecipiente(cache, r);
+    }
+
+    // The failures, shown as the vessel windows show them.
+    void mostra(const std::vector<Fallimento>& fallimenti) {
+        for (const Fallimento& f : fallimenti)
+            ValoriHost::riporta(contesto(), f);
     }
 
     static std::vector<qint32> numeri(const ScansioneRecipiente& s) {
@@ -218,8 +225,56 @@ TEST_F(MovimentiRecipiente, ErroreRiportatoConLaRoutineDellaRichiesta) {
     CacheLetture cache(contestoChiuso());
     RichiestaMovimentiRecipiente r = richiesta();
     r.routine = QStringLiteral("Carica_Tot_Litri");
-    EXPECT_TRUE(scansionaMovimentiRecipiente(cache, r).errore());
+    const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
+    EXPECT_TRUE(s.errore());
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    mostra(s.fallimenti);
     EXPECT_TRUE(unErroreDi(QStringLiteral("Carica_Tot_Litri")));
+
+    // Many vessels: one failure for the read of them all.
+    dialoghi.svuota();
+    const ScansioneRecipienti molti =
+        scansionaMovimentiRecipienti(cache, r, {QStringLiteral("V1"), QStringLiteral("V2")});
+    for (const auto& [codice, uno] : molti.recipienti) {
+        EXPECT_TRUE(uno.errore()) << codice.toStdString();
+        EXPECT_TRUE(uno.fallimenti.empty()) << codice.toStdString();
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    mostra(molti.fallimenti);
+    EXPECT_TRUE(unErroreDi(QStringLiteral("Carica_Tot_Litri")));
+}
+
+// A row the conversion refuses is listed with 0 and left out; the scan goes on and hands back
+// each refusal in scan order (a scan of many reads them vessel by vessel).
+TEST_F(MovimentiRecipiente, RigheNonConvertiteTenuteInOrdine) {
+    esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo) VALUES ('SENZAUM', 'Senza')");
+    movimento(1, "2026-02-01", "CAR", 100);
+    movimento(2, "2026-02-02", "CAR", 10, "SENZAUM");
+    movimento(3, "2026-02-04", "CAR", 5, "SENZAUM");
+    movimento(4, "2026-02-03", "CAR", 7, "SENZAUM", "V2");
+    const auto movimentiDi = [](const std::vector<Fallimento>& fallimenti) {
+        QStringList testi;
+        for (const Fallimento& f : fallimenti) {
+            EXPECT_EQ(f.routine, QStringLiteral("Calcola_QTA"));
+            testi << f.errore.descrizione.section(u' ', 0, 1);
+        }
+        return testi;
+    };
+
+    const ScansioneRecipiente s = scansiona(richiesta());
+    EXPECT_FALSE(s.errore());
+    EXPECT_EQ(numeri(s), (std::vector<qint32>{3, 2, 1}));
+    EXPECT_DOUBLE_EQ(s.totale, 100);
+    EXPECT_EQ(movimentiDi(s.fallimenti), (QStringList{"Movimento 3", "Movimento 2"}));
+
+    CacheLetture cache(contesto());
+    const ScansioneRecipienti molti = scansionaMovimentiRecipienti(
+        cache, richiesta(), {QStringLiteral("V1"), QStringLiteral("V2")});
+    EXPECT_DOUBLE_EQ(molti.recipienti.at(QStringLiteral("V1")).totale, 100);
+    EXPECT_DOUBLE_EQ(molti.recipienti.at(QStringLiteral("V2")).totale, 0);
+    EXPECT_EQ(movimentiDi(molti.fallimenti),
+              (QStringList{"Movimento 3", "Movimento 2", "Movimento 4"}));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
 } // namespace

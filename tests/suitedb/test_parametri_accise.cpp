@@ -138,7 +138,7 @@ TEST(ParametriAccise, SlotDeiDepositiNelleLoroPosizioni) {
 
 TEST(ParametriAccise, RecordSalvatoERiletto) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     ASSERT_TRUE(creaParametriAcciseVuoti(a.contesto.azienda).ok());
     ParametriAccise p = dallaFinestra();
     p.depositi[0].clear();
@@ -161,7 +161,7 @@ TEST(ParametriAccise, RecordSalvatoERiletto) {
 TEST(ParametriAccise, RecordMancanteETabellaMancante) {
     AmbienteSuite a;
     EXPECT_EQ(leggiParametriAccise(a.contesto).esito, 2);
-    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriAccise(a.contesto).esito, 1);
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
 }

@@ -11,7 +11,7 @@ class ParametriAttivitaMolituraTest : public ::testing::Test {
 protected:
     AmbienteSuite a;
 
-    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0); }
+    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0); }
     QString campo(const char* codRec, const char* colonna) {
         const SqlServerDiProva::DellaProva dellaProva;
         const auto r = a.db.scalare(QStringLiteral("SELECT %1 FROM XX_PAR_REGLUTEM WHERE "

@@ -135,7 +135,7 @@ TEST(ParametriMolitura, EmptyOrganicArticleIsMarkedWithATildeAndReadBackBlank) {
 
 TEST(ParametriMolitura, BothRecordsAreSavedAndReadFromTheTable) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
     ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordMolitura).ok());
     ASSERT_TRUE(
         Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordDocumentiMolitura).ok());

@@ -184,7 +184,7 @@ TEST(ParametriExport, LettiESalvatiDallaTabella) {
     AmbienteSuite a;
     EXPECT_EQ(leggiParametriExportOlio(a.contesto).esito, 2);
     EXPECT_EQ(leggiParametriArticoliVino(a.contesto).esito, 2);
-    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriExportOlio(a.contesto).esito, Esito::kNonTrovato);
     EXPECT_EQ(leggiParametriExportOlio(a.contesto).parametri.depositoPredefinito(), "000");
     EXPECT_EQ(leggiParametriArticoliVino(a.contesto).esito, Esito::kNonTrovato);
@@ -290,7 +290,7 @@ TEST(ParametriTelematiciVino, CodificaRiempieOgniSlotAllaSuaLarghezza) {
 
 TEST(ParametriTelematiciVino, MancantiSonoVuotiESiSalvano) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     const auto mancante = leggiParametriTelematiciVino(a.contesto);
     EXPECT_EQ(mancante.esito, Esito::kNonTrovato);
     EXPECT_EQ(mancante.parametri.opzioni, QString(30, u'0'));

@@ -49,7 +49,7 @@ TEST(ParametriExportVino, OpeningCreatesTheTableAndBothEmptyRecords) {
 
 TEST(ParametriExportVino, OpeningFailsOnceWhenTheEmptyRowCannotBeWritten) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     a.esegui("CREATE TRIGGER nessun_record BEFORE INSERT ON XX_PAR_EXPORT BEGIN "
              "SELECT RAISE(ABORT, 'rifiutato'); END");
     const auto aperti = apriParametriExportVino(a.contesto);

@@ -15,7 +15,7 @@ TEST(ParametriMolitura, UnloadingTypeIsTheFirstFiveCharactersOfFieldOne) {
 
 TEST(ParametriMolitura, ReaderGivesTheRecordOrNotFound) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriMolitura(a.contesto).esito, Esito::kNonTrovato);
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01) VALUES ('013', 'SCM  resto')");
     const LetturaParametriMolitura l = leggiParametriMolitura(a.contesto);

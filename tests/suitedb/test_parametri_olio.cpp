@@ -128,7 +128,7 @@ TEST(ParametriOlio, IntervalloDiSeiCifre) {
 // Stored and read back, the record loses its trailing blanks and keeps every value.
 TEST(ParametriOlio, ScrittoERilettoDallaTabella) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriOlio(a.contesto).esito, Esito::kNonTrovato);
     EXPECT_EQ(a.conta("XX_PAR_REGLUTEM"), 0);
 

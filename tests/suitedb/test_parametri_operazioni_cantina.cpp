@@ -197,7 +197,7 @@ TEST(ParametriCantina, OlioSoloConUnoInPrimaPosizione) {
 // Saved and read again through the table; the shared array of the run is not involved.
 TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriCantinaVino(a.contesto).esito, Esito::kNonTrovato);
     EXPECT_FALSE(TestiSuite::riuscito(
         a.contesto, kRoutineScriveRegLutem,

@@ -30,7 +30,7 @@ TEST(ParametriRegistroCantina, SettingAShortStringPadsItToThirtyWithZeros) {
 
 TEST(ParametriRegistroCantina, RecordIsReadCreatedAndSaved) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriRegistroCantina(a.contesto).esito, Esito::kNonTrovato);
     ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto).trovato());
     ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto).trovato()); // already there

@@ -8,7 +8,7 @@ namespace {
 class RecordImbottigliamento : public testing::Test {
 protected:
     AmbienteSuite a;
-    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0); }
+    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0); }
     QString campo(const QString& colonna) {
         return a.valore("SELECT " + colonna + " FROM XX_PAR_REGLUTEM WHERE cod_rec = '001'")
             .toString();

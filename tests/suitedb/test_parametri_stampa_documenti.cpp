@@ -137,7 +137,7 @@ TEST(ParametriStampaDocumenti, ImpostaPosizioniPartendoDaTrentaZeri) {
 class RecordStampaDocumenti : public testing::Test {
 protected:
     AmbienteSuite a;
-    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0); }
+    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0); }
     QString campo(int n) {
         return a
             .valore(QStringLiteral("SELECT campo_%1 FROM XX_PAR_REGLUTEM WHERE cod_rec = '008'")

@@ -108,7 +108,7 @@ TEST(ParametriStampeArticoli, CodificaScriveSoloIlCampo07) {
 
 TEST(ParametriStampeArticoli, LetturaDelRecord007) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriStampeArticoli(a.contesto).esito, Esito::kNonTrovato);
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_06, campo_07) VALUES "
              "('007', '11111', '0000200000002')");

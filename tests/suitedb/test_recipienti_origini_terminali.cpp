@@ -20,7 +20,7 @@ RecordRecipiente recipientePassato() {
 
 TEST(Recipienti, VascaConSoloDescrizione) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto).esito, 0);
     a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) "
              "VALUES ('V1', ' Vasca uno ', 1500.5, 'C', '00')");
     RecordRecipiente r = recipientePassato();
@@ -36,7 +36,7 @@ TEST(Recipienti, VascaConSoloDescrizione) {
 
 TEST(Recipienti, VascaCompleta) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto).esito, 0);
     a.esegui("INSERT INTO XX_TAB_RECIPIENTI VALUES ('S1', 'Silos', 'Magazzino', 2000, '3', "
              "'01', 'F01', '2010-04-05', 'DOC 7', 'nota', 'CANT1', '2012-01-31', ' 2 05', "
              "123.25, 'IT01 ')");
@@ -83,7 +83,7 @@ TEST(Recipienti, TabellaSenzaOrigineOlioLaRiceveAllaPrimaLetturaDiUnaVascaEsiste
 
 TEST(Recipienti, EtichettaEOrigine) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto).esito, 0);
     a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec, "
              "Ori_Olio_Rec) VALUES ('C', 'c', 1, 'C', '00', NULL), ('Z', 'z', 1, '0', '00', "
              "NULL), ('V', 'v', 1, '', '00', NULL), ('L', 'l', 1, 'a', '00', NULL), "
@@ -113,7 +113,7 @@ TEST(Recipienti, EtichettaEOrigine) {
 
 TEST(Origini, Selettori) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto).esito, 0);
     a.esegui("INSERT INTO XX_TAB_ORIGINE VALUES ('BIO', '02', '03', ' 12 ', 'Olio bio ', NULL, "
              "'2011-02-03', '1', '1'), ('NOBIO', '02', '03', NULL, 'Olio', NULL, NULL, NULL, "
              "'0'), ('NULLO', '02', '03', NULL, 'Olio', NULL, NULL, NULL, NULL)");
@@ -138,7 +138,7 @@ TEST(Origini, Selettori) {
 
 TEST(Terminali, PosizioniDelleListe) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_VEXO(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_VEXO(a.contesto).esito, 0);
     a.esegui("INSERT INTO XX_TAB_TERMINALI (cod_ter, cod_dep_ter, targa_ter, cod_ven_ter, "
              "nome_ven_ter, om_im_20, om_to_04, alfa_1, alfa_2, nddt_1, nddt_2, dt_1, dt_2, "
              "new_cli_ter, obs_ter) VALUES ('T1', '002', 'AB123CD', 'V1', ' Rossi ', 'O20', "
@@ -169,7 +169,7 @@ TEST(Terminali, PosizioniDelleListe) {
 class AcciseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Crea_Tabelle_Accise(a.contesto), 0);
+        ASSERT_EQ(Crea_Tabelle_Accise(a.contesto).esito, 0);
         a.esegui("INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, "
                  "Val_Iva) VALUES ('DE', '00', '2009-01-01', 'Germania', 0, 19), "
                  "('DE', '00', '2014-03-01', 'Germania', 1.5, 19), "

@@ -11,7 +11,7 @@ namespace {
 
 class RecordCategorieVino : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Vino(a.contesto), 0); }
+    void SetUp() override { ASSERT_EQ(Crea_Tabelle_Vino(a.contesto).esito, 0); }
 
     bool scrivi(qint16 modo, const QString& codice, const VettoreCategoria& attributi,
                 const QString& obsoleto = kMascheraDataVuota, const QString& campione = "0",

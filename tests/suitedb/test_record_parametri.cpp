@@ -9,8 +9,8 @@ namespace {
 class RecordParametriTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
-        ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
+        ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
+        ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     }
     void scriviRegLutem(const QString& cod, int n, const QVariant& valore) {
         a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec) VALUES (?)", {cod});

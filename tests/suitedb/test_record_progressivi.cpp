@@ -9,8 +9,8 @@ namespace {
 class ProgressiviTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
-        ASSERT_EQ(Crea_Tabelle_Accise(a.contesto), 0);
+        ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
+        ASSERT_EQ(Crea_Tabelle_Accise(a.contesto).esito, 0);
     }
 
     AmbienteSuite a;
@@ -251,15 +251,21 @@ TEST_F(ProgressiviTest, ErroreDentroLaStampaSiVedeDopoLAnnullamento) {
     EXPECT_EQ(a.conta("XX_PRO_REGLUTEM"), 1);
 }
 
-TEST(ProgressiviSenzaTabelle, CreazioneFallitaDa2) {
+// The tables cannot be made: the reader gives back the failed statement of the creation, for
+// its caller to show.
+TEST(ProgressiviSenzaTabelle, CreazioneFallitaTornaAlChiamante) {
     AmbienteSuite a;
     a.esegui("CREATE TABLE XX_PRO_FORMATI (cod_for varchar(15))");
     a.esegui("INSERT INTO XX_PRO_FORMATI VALUES ('F'), ('F')");
     qint32 riga = 4;
     qint16 pagina = 4;
     QString data = "x";
-    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data).esito, 2);
-    EXPECT_EQ(a.dialoghi.voci().size(), 1); // the creator's report
+    const auto letto = Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data);
+    ASSERT_EQ(letto.esito, Esito::kErroreDb);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    TestiSuite::riporta(a.contesto, letto.fallimento);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1); // the creator's report
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Crea_Tabelle_Q_Lutem"));
     EXPECT_EQ(riga, 4);
 }
 

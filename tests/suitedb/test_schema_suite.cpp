@@ -1,16 +1,26 @@
 #include "platform/SqlDialect.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 #include "support/SqlServerDiProva.h"
 
 #include "AmbienteSuite.h"
 
-#include <functional>
-
 namespace {
+
+using Creazione = CreazioneTabelle (*)(ContestoSuite&);
+
+// A creation run as its callers run it: its failures shown, in order, once it has returned.
+qint16 crea(ContestoSuite& contesto, Creazione creatore) {
+    const CreazioneTabelle creazione = creatore(contesto);
+    TestiSuite::riporta(contesto, creazione.fallimenti);
+    return creazione.esito;
+}
 
 struct Creatore {
     const char* nome;
-    std::function<qint16(ContestoSuite&)> crea;
+    Creazione creatore;
+
+    qint16 crea(ContestoSuite& contesto) const { return ::crea(contesto, creatore); }
 };
 
 const QList<Creatore>& creatori() {
@@ -287,7 +297,7 @@ TEST(SchemaSuite, TabellaSenzaChiaveTieneLeRigheERiceveLaChiave) {
              "varchar(60) NULL)");
     a.esegui("INSERT INTO XX_PAR_STAMPE VALUES ('1', 'Fattura', 'r', 'l', NULL)");
 
-    EXPECT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    EXPECT_EQ(crea(a.contesto, Crea_Tabelle_Q_Lutem), 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     EXPECT_EQ(a.conta("XX_PAR_STAMPE"), 1);
     EXPECT_TRUE(a.chiaveEsiste("XX_PAR_STAMPE"));
@@ -301,7 +311,11 @@ TEST(SchemaSuite, ChiaveImpossibileSuRigheDoppieVieneSegnalata) {
     a.esegui("INSERT INTO XX_TAB_TERMINALI VALUES ('T1')");
     a.esegui("INSERT INTO XX_TAB_TERMINALI VALUES ('T1')");
 
-    EXPECT_EQ(Crea_Tabelle_VEXO(a.contesto), 1);
+    // The creator shows nothing: its caller shows what comes back.
+    const CreazioneTabelle creazione = Crea_Tabelle_VEXO(a.contesto);
+    EXPECT_EQ(creazione.esito, 1);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    TestiSuite::riporta(a.contesto, creazione.fallimenti);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
         "Si è verificato il seguente errore nella Sub Crea_Tabelle_VEXO :\n\r"));
@@ -311,9 +325,9 @@ TEST(SchemaSuite, ChiaveImpossibileSuRigheDoppieVieneSegnalata) {
 TEST(SchemaSuite, VinoConCategorieGiaPresentiCreaMipaafEDa2) {
     AmbienteSuite a;
     ContestoSuite& c = a.contesto;
-    ASSERT_EQ(creaTabellaSuite(c, *tabellaSuite("XX_TAB_CATVINO"), "prova"), 0);
+    ASSERT_EQ(creaTabellaSuite(c, *tabellaSuite("XX_TAB_CATVINO"), "prova").esito, 0);
 
-    EXPECT_EQ(Crea_Tabelle_Vino(c), 2);
+    EXPECT_EQ(crea(c, Crea_Tabelle_Vino), 2);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     EXPECT_TRUE(a.tabellaEsiste("XX_TAB_MIPAAF"));
     EXPECT_TRUE(a.chiaveEsiste("XX_TAB_MIPAAF"));
@@ -323,10 +337,10 @@ TEST(SchemaSuite, ConnessioneChiusaUnaSegnalazionePerIstruzione) {
     AmbienteSuite a;
     a.db.chiudi();
 
-    EXPECT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 1);
+    EXPECT_EQ(crea(a.contesto, Crea_Tabelle_Q_Lutem), 1);
     EXPECT_EQ(a.dialoghi.voci().size(), 10);
     a.dialoghi.svuota();
-    EXPECT_EQ(Crea_Tabelle_Vino(a.contesto), 1);
+    EXPECT_EQ(crea(a.contesto, Crea_Tabelle_Vino), 1);
     EXPECT_EQ(a.dialoghi.voci().size(), 4);
     for (const auto& voce : a.dialoghi.voci())
         EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
@@ -334,8 +348,8 @@ TEST(SchemaSuite, ConnessioneChiusaUnaSegnalazionePerIstruzione) {
 
 TEST(SchemaSuite, LeLarghezzeDelleColonneValgonoAncheSulMotoreIncorporato) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
-    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
 
     EXPECT_TRUE(a.db.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01) VALUES (?, ?)",
                             {"001", QString(30, 'x')})
@@ -354,7 +368,7 @@ TEST(SchemaSuite, LeLarghezzeDelleColonneValgonoAncheSulMotoreIncorporato) {
 
 TEST(SchemaSuite, LeColonneNotNullRifiutanoNull) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Accise(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Accise(a.contesto).esito, 0);
     EXPECT_FALSE(a.db.esegui("INSERT INTO XX_PRO_ACCISE (cod_registro, cod_dep, prg_riga, "
                              "prg_pag, val_cau_ult_stampa) VALUES ('ALCOAV', '000', 0, 0, 0)")
                      .ok());
@@ -370,7 +384,7 @@ namespace {
 
 TEST(SchemaSuite, OrigineOlioDiUnaTabellaRecipientiNuovaHaTrentaCaratteri) {
     AmbienteSuite a;
-    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto), 0);
+    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto).esito, 0);
     const QString insert = "INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, "
                            "Con_Rec, Ori_Olio_Rec) VALUES (?, 'v', 1, 'A', '00', ?)";
     EXPECT_TRUE(a.db.esegui(insert, {"V1", QString(30, 'o')}).ok());

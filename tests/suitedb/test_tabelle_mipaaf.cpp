@@ -1,6 +1,6 @@
 #include "suitedb/AllargamentoColonne.h"
-#include "suitedb/AttivaModuli.h"
 #include "suitedb/CategorieVino.h"
+#include "suitedb/PassiModuloVino.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TabelleMipaaf.h"
 #include "suitedb/TestiSuite.h"
@@ -102,7 +102,7 @@ class TabelleMipaafDb : public testing::Test {
 protected:
     AmbienteSuite a;
 
-    void SetUp() override { ASSERT_NE(Crea_Tabelle_Vino(a.contesto), 1); }
+    void SetUp() override { ASSERT_NE(Crea_Tabelle_Vino(a.contesto).esito, 1); }
     QString riga(const QString& colonna, const QString& codice) {
         return a
             .valore(QStringLiteral("SELECT %1 FROM XX_TAB_MIPAAF WHERE Cod_Tab = '001' AND "
@@ -217,7 +217,7 @@ TEST_F(SegnoStretto, UpgradeWidensOnceKeepingRowsAndKey) {
 
 TEST(AllargamentoColonne, SchemaWidthNeedsNothing) {
     AmbienteSuite a;
-    ASSERT_NE(Crea_Tabelle_Vino(a.contesto), 1);
+    ASSERT_NE(Crea_Tabelle_Vino(a.contesto).esito, 1);
     EXPECT_EQ(Allarga_Segno_Opz(a.contesto).valore, kColonnaGiaLarga);
     const auto l = larghezzaColonna(a.contesto, "XX_TAB_MIPAAF", "Segno_Opz", "prova");
     EXPECT_EQ(l.valore, 5);

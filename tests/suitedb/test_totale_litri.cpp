@@ -144,8 +144,10 @@ TEST_F(TotaleLitri, MoltiRecipientiComeUnoAllaVolta) {
         r.deposito = QString::fromLatin1(deposito);
         r.cercaLotto = true;
         CacheLetture cache(contesto());
-        const auto totali = Carica_Tot_Litri_Recipienti(
+        const auto letti = Carica_Tot_Litri_Recipienti(
             cache, r, {QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3")});
+        EXPECT_TRUE(letti.fallimenti.empty());
+        const auto& totali = letti.totali;
         ASSERT_EQ(totali.size(), 3u);
         for (const char* codice : {"V1", "V2", "V3"}) {
             RichiestaTotLitri uno = r;

@@ -30,7 +30,7 @@ void creaModello(const DatabaseDiProva& cartella, const QString& nome, const QSt
         ScriptedDialoghi dialoghi;
         ContestoSuite contesto{db, dialoghi};
         for (const TabellaSuite& tabella : schemaSuite())
-            EXPECT_NE(creaTabellaSuite(contesto, tabella, QStringLiteral("prova")), 1)
+            EXPECT_NE(creaTabellaSuite(contesto, tabella, QStringLiteral("prova")).esito, 1)
                 << tabella.nome.toStdString();
     }
     EXPECT_TRUE(transazione.conferma().ok());

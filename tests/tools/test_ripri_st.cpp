@@ -199,6 +199,24 @@ TEST_F(FinestraRipristino, OkScriveIProgressiviDelRegistro) {
     EXPECT_EQ(a.dialoghi.testi().back(), QStringLiteral("Progressivi del registro aggiornati"));
 }
 
+TEST_F(FinestraRipristino, TotaliIllegibiliRiportatiUnaVoltaPrimaDelMessaggioDellaChiave) {
+    a.esegui(QStringLiteral("DROP TABLE XX_PRO_CATVINO"));
+    apri();
+    scrivi("Deposito", "001");
+    scrivi("Esercizio", "2024");
+    clic("Sce_Lav(1)");
+    a.dialoghi.svuota();
+    scrivi("TxKey(0)", "DOC", "Tx_Pro(0)");
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2) << testi.join(" / ").toStdString();
+    EXPECT_TRUE(testi.at(0).startsWith(
+        QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_XX_PRO_CATVINO :")));
+    EXPECT_EQ(testi.at(1),
+              QStringLiteral("Per la Tipologia di prodotto indicata non esistono progressivi per "
+                             "l'es.2024 e Deposito 001."));
+    EXPECT_TRUE(campo("TxKey(0)")->text().isEmpty());
+}
+
 TEST_F(FinestraRipristino, TotaliCategoriaDaListaCorrettiEConfermati) {
     a.esegui(QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
                             "qta_carichi, qta_scarichi) VALUES ('DOC', '001', 2024, 150.25, 40)"));

@@ -318,7 +318,9 @@ TEST_F(ListaRecipientiTest, SaldoPerArticoloDelRecipiente) {
     r.settore = 99;
     r.articoliSfusi = {"ROSSO"};
     CacheLetture cache(a.ambiente().host);
-    const auto saldi = Calcola_Saldo_Contenitori(cache, r, {"V1", "V2"});
+    const auto calcolati = Calcola_Saldo_Contenitori(cache, r, {"V1", "V2"});
+    EXPECT_TRUE(calcolati.fallimenti.empty());
+    const auto& saldi = calcolati.saldi;
     EXPECT_DOUBLE_EQ(saldi.at("V1").saldo, 90);
     EXPECT_EQ(saldi.at("V1").ultimoArticolo, "BIANCO");
     ASSERT_EQ(saldi.at("V1").saldiArticoli.size(), 1u);

@@ -354,6 +354,22 @@ TEST_F(FinestraRecipienti, SaldoSalvatoSoloDalGiornoDopo) {
     EXPECT_EQ(testo("Tot_LT").trimmed(), "110");
 }
 
+// A movement whose unit the article lacks: left out of the total, its failure shown once by
+// the window after the scan.
+TEST_F(FinestraRecipienti, RigaNonConvertitaMostrataDallaFinestra) {
+    a.esegui("UPDATE MG_ARTBASE SET des_campo_libero19 = NULL");
+    movimento(1, "2025-03-05", "CAR", 100);
+    movimento(2, "2025-04-05", "CAR", 10);
+    a.esegui("UPDATE MG_MOVMAGR SET Cod_Um_Doc = 'BT' WHERE prg_movimento = 2");
+    apri(QStringLiteral("01"), 9999, QStringLiteral("202501/01/202531/12/2025000V1        0000"));
+    EXPECT_EQ(c<QListWidget>("List_Mov")->count(), 2);
+    EXPECT_EQ(testo("Tot_LT").trimmed(), "109,17"); // the 100 kg alone, in litres
+    ASSERT_EQ(messaggi().size(), 1) << messaggi().join(" / ").toStdString();
+    EXPECT_TRUE(messaggi()[0].startsWith(
+        QStringLiteral("Si è verificato il seguente errore nella Sub Calcola_QTA")))
+        << messaggi()[0].toStdString();
+}
+
 class FinestraListaRecipienti : public FinestraRecipienti {
 protected:
     QStringList videoMostrati;

@@ -158,7 +158,7 @@ TEST_F(UpLoadAnagSiloTest, AFaultAfterTheFirstRecordMarksNoVesselAndMovesNoProgr
         const FineUpLoadAnagSilo fine =
             esegui(upload, [&](const RecipienteDaInviare& r, double saldo, int n) {
                 if (++inviati == 2 && caso.fermaAlSecondo) {
-                    InvioRecipiente fermo;
+                    EsitoInvioRecipiente fermo;
                     fermo.interrotta = true;
                     return fermo;
                 }

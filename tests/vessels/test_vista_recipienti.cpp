@@ -168,7 +168,7 @@ TEST_F(ScansioneVistaDb, SettoreObsoletiEVuoti) {
 TEST_F(ScansioneVistaDb, SaldiSalvatiDiTuttoIlSettoreEPoiSommati) {
     ASSERT_TRUE(salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
                                       QStringLiteral("30/06/2025"))
-                    .valore);
+                    .salvati);
     EXPECT_EQ(saldo("S1"), 100);
     EXPECT_EQ(saldo("S2"), 200);
     EXPECT_EQ(saldo("S3"), 300);
@@ -182,14 +182,43 @@ TEST_F(ScansioneVistaDb, SaldiSalvatiDiTuttoIlSettoreEPoiSommati) {
     EXPECT_EQ(voci(ESAMINA_Recipienti(contesto, dopo, {})), (Voci{{"S1", 110}, {"S2", 200}}));
 }
 
+// A row the totals cannot convert is left out; the view and the saved balances hand its
+// failure back, shown by the window.
+TEST_F(ScansioneVistaDb, RigaNonConvertitaTornaAllaFinestra) {
+    a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo) VALUES ('SENZAUM', 'Senza')");
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (10, '2025-04-01')");
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
+             "Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, des_campo_libero4) VALUES "
+             "(10, 1, 'SENZAUM', 'KG', 5, 'CAR', '2025-04-01', '000', 'S2')");
+    const auto routine = [](const std::vector<Fallimento>& fallimenti) {
+        QStringList r;
+        for (const Fallimento& f : fallimenti)
+            r << f.routine;
+        return r;
+    };
+    const ScansioneVista vista =
+        ESAMINA_Recipienti(contesto, richiesta("20250101", "20251231"), {});
+    EXPECT_EQ(voci(vista), (Voci{{"S1", 110}, {"S2", 200}}));
+    EXPECT_FALSE(vista.errore);
+    EXPECT_EQ(routine(vista.fallimenti), QStringList{"Calcola_QTA"});
+
+    const SaldiSalvati salvati = salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
+                                                       QStringLiteral("30/06/2025"));
+    EXPECT_TRUE(salvati.salvati);
+    EXPECT_EQ(saldo("S2"), 200);
+    EXPECT_EQ(routine(salvati.fallimenti), QStringList{"Calcola_QTA"});
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
 TEST_F(ScansioneVistaDb, DataNonScrittaNessunSaldo) {
     a.esegui("CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_PAR_REGLUTEM BEGIN "
              "SELECT RAISE(ABORT, 'rifiutato'); END");
-    const Lettura<bool> salvati = salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
-                                                        QStringLiteral("30/06/2025"));
-    EXPECT_FALSE(salvati.valore);
+    const SaldiSalvati salvati = salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
+                                                       QStringLiteral("30/06/2025"));
+    EXPECT_FALSE(salvati.salvati);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // shown by the window, after the rollback
-    ValoriHost::riporta(contesto, salvati.fallimento);
+    ASSERT_EQ(salvati.fallimenti.size(), 1u);
+    ValoriHost::riporta(contesto, salvati.fallimenti.front());
     EXPECT_EQ(saldo("S1"), -1);
     EXPECT_EQ(saldo("S2"), -1);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         AmbienteHost::SetUp();
         ContestoSuite suite{azienda, dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Vino(suite).esito, 0);
         esegui(azienda, "DELETE FROM XX_TAB_CATVINO");
         esegui(azienda, "INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) VALUES "
                         "('BIANCO', 'Bianco DOC'), ('ROSSO', 'Rosso da tavola')");

@@ -535,6 +535,54 @@ TEST_F(EsportazioneMipaafTest, PartyWhoseRecordCouldNotBeAppendedIsToldOnceAndNo
     EXPECT_EQ(flagFornitore(), "0");
 }
 
+// A MIPAAF row that cannot be read leaves its field empty and the export goes on: the run's
+// way to show it gets it at once; without one the export keeps it for its owner and shows
+// nothing itself.
+TEST_F(EsportazioneMipaafTest, AMipaafRowNotReadGoesToTheRunOrStaysKept) {
+    prepara("Tstampa_1");
+    a.esegui("INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat, Dop_Igp_08) VALUES ('ROSSO2', "
+             "'Rosso IGP', 'IGP1')");
+    a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_grumerc, cod_sgrumerc, "
+             "des_campo_libero3, flg_trasf) VALUES ('VINO2', 'Vino IGP', 'VIN', 'SFU', 'ROSSO2', "
+             "1)");
+    EsportazioneMipaaf esportazione(contestoHost(stato, QString()), finestra->stato(),
+                                    {40, false, true});
+    ASSERT_TRUE(esportazione.preparaFile(a.dialoghi, QStringLiteral("Registro")));
+    a.dialoghi.svuota();
+    RigaTelematica riga;
+    riga.tipoRiga = 2;
+    riga.numeroRiga = 2; // a product line alone
+    riga.articolo = QStringLiteral("VINO1");
+    riga.quantita = QStringLiteral("10");
+    riga.unita = QStringLiteral("LT");
+    riga.vaso = QStringLiteral("V1");
+    riga.codiceOperazione = QStringLiteral("CASD");
+    TestataRegistro testa;
+    testa.prg_movimento = 701;
+    testa.cod_dep_mov = QStringLiteral("001");
+    qint16 progressivo = 0;
+    QSet<QString> articoli;
+    // The operation's row read while the table is there.
+    ASSERT_FALSE(esportazione.Prepara_Riga_MGMOVMAG(progressivo, riga, testa, 0, articoli));
+    a.esegui("DROP TABLE XX_TAB_MIPAAF");
+    riga.articolo = QStringLiteral("VINO2");
+
+    ASSERT_FALSE(esportazione.Prepara_Riga_MGMOVMAG(progressivo, riga, testa, 0, articoli));
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+    const std::vector<Fallimento> tenuti = esportazione.fallimentiTenuti();
+    ASSERT_EQ(tenuti.size(), 1u);
+    EXPECT_EQ(tenuti[0].routine, "Leggi_XX_TAB_MIPAAF");
+    EXPECT_TRUE(esportazione.fallimentiTenuti().empty());
+
+    std::vector<Fallimento> mostrati;
+    esportazione.mostraFallimenti([&mostrati](const Fallimento& f) { mostrati.push_back(f); });
+    ASSERT_FALSE(esportazione.Prepara_Riga_MGMOVMAG(progressivo, riga, testa, 0, articoli));
+    ASSERT_EQ(mostrati.size(), 1u);
+    EXPECT_EQ(mostrati[0].routine, "Leggi_XX_TAB_MIPAAF");
+    EXPECT_TRUE(esportazione.fallimentiTenuti().empty());
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+}
+
 // The file set lacks a record the parties file could not take: the run marks nothing, not
 // even the article it wrote whole.
 TEST_F(EsportazioneMipaafTest, ARecordTheFilesRefusedDropsEveryMarkOfTheRun) {

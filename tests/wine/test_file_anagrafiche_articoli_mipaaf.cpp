@@ -60,8 +60,8 @@ protected:
     void SetUp() override {
         AmbienteHost::SetUp();
         ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Vino(s), 0);
-        ASSERT_EQ(Crea_Tabelle_Olio(s), 0);
+        ASSERT_EQ(Crea_Tabelle_Vino(s).esito, 0);
+        ASSERT_EQ(Crea_Tabelle_Olio(s).esito, 0);
         parametri.cuaa = "01234567890";
         parametri.clienteConsumatoriFinali = "000999";
         parametri.gruppoVini = "VIN";

@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override {
         ContestoSuite suite{a.azienda, a.dialoghi};
-        ASSERT_NE(Crea_Tabelle_Vino(suite), 1);
+        ASSERT_NE(Crea_Tabelle_Vino(suite).esito, 1);
         a.esegui(a.archivi(),
                  "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza, ind_funz_caumag, "
                  "ind_tipo_caum) VALUES ('CAR', '+', '', 0), ('SCA', '-', NULL, 0), "

@@ -112,7 +112,7 @@ TEST_F(VinoDalMenu, DemoTrialRegisterOfTheCellarShowsCommentsAndSeries) {
     {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
         ContestoSuite suite{azienda, a.dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Vino(suite).esito, 0);
         // The wine categories of the demo articles, as the wine module's first start makes them.
         {
             const SqlServerDiProva::DellaProva dellaProva;
@@ -163,7 +163,7 @@ TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
     {
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
         ContestoSuite suite{azienda, a.dialoghi};
-        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Vino(suite).esito, 0);
         {
             const SqlServerDiProva::DellaProva dellaProva;
             for (const char* categoria : {"DOC", "DOCG", "VINO"})

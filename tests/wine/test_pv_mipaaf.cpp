@@ -353,7 +353,7 @@ TEST_F(FinestraPvMIPAAF, CodeUpdatesAskTheirOwnConfirmation) {
 
 TEST_F(FinestraPvMIPAAF, RecordThatCannotBeCreatedClosesTheWindowAfterOneReport) {
     ContestoSuite suite{a.azienda, a.dialoghi};
-    ASSERT_EQ(Crea_Tabelle_Import_Export(suite), 0);
+    ASSERT_EQ(Crea_Tabelle_Import_Export(suite).esito, 0);
     a.esegui("CREATE TRIGGER nessun_record BEFORE INSERT ON XX_PAR_EXPORT BEGIN "
              "SELECT RAISE(ABORT, 'rifiutato'); END");
     finestra = std::make_unique<PvMIPAAF>(contesto(), lista());

@@ -1,4 +1,6 @@
 #include "support/AmbienteTools.h"
+
+#include "hostdb/ValoriHost.h"
 #include "wine/master/SelezioneArticoliVino.h"
 
 namespace {
@@ -133,6 +135,23 @@ TEST(RicercaArticoliVino, WidensTheCodeColumnAndReportsLongCodes) {
     // Met before the restart that it causes, and again after it.
     EXPECT_EQ(r.codiciLunghi, QStringList({"ABCDEFGHIJKLMNOPQRSTUV", "ABCDEFGHIJKLMNOPQRSTUV"}));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST(RicercaArticoliVino, AFailedQueryComesBackForTheWindowToShow) {
+    AmbienteTools a;
+    a.esegui("DROP TABLE MG_ARTBASE");
+    const ContestoHost host{a.azienda,    a.archivi(), AmbienteTools::kAzienda,
+                            a.nomeComune, QString(),   QString(),
+                            a.dialoghi};
+    const RisultatoRicerca r = ricercaArticoliVino(host, SelezioniArticoliVino{}, 10);
+    EXPECT_TRUE(r.righe.isEmpty());
+    ASSERT_TRUE(r.fallimento.has_value());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ValoriHost::riporta(host, *r.fallimento);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+        QStringLiteral("Si è verificato il seguente errore nella Sub Cmd_Ricerca")))
+        << a.dialoghi.voci()[0].testo.toStdString();
 }
 
 } // namespace

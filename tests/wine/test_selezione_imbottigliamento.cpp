@@ -181,4 +181,18 @@ TEST_F(SelezioneImb, TheFirstRowOfANewFormatInsertsAZeroTotalsRowACaskUnloadNone
     EXPECT_EQ(totali.Lista_Formati(), QStringList({"000,75000"}));
 }
 
+// An article that cannot be read: the row's verdict carries the failure, shown by the scan.
+TEST_F(SelezioneImb, AFailedReadOfTheArticleComesBackWithTheRow) {
+    a.esegui("DROP TABLE MG_ARTBASE");
+    SelezioneImbottigliamento s = selezione();
+    RigaImbottigliamento r = riga("ART1");
+    const EsitoFiltroImb e = s.Filtra_Righe_Documenti(testa(), r, 2024);
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(e.Salta, Esito::kErroreDb);
+    ASSERT_EQ(e.fallimenti.size(), 1u);
+    EXPECT_EQ(e.fallimenti[0].errore.tipo, DbError::Tipo::TabellaMancante);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_EQ(righeFormati(), 0);
+}
+
 } // namespace

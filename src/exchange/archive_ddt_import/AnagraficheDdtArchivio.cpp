@@ -95,11 +95,11 @@ EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Co
                                  const QString& Un_M, const RigaArticoloArchivio& riga) {
     const auto unita = LettureImport::Leggi_CA_UM(contesto, Un_M);
     if (unita.errore())
-        return {1, unitaNonCaricata(Un_M), riportoDi(unita.fallimento)};
+        return {1, unitaNonCaricata(Un_M), unita.fallimento};
     EsitoScrittura esito;
     if (unita.esito == Esito::kNonTrovato) {
         const EsitoScrittura creata = nuovaUnitaMisura(contesto, Un_M);
-        esito.conRiporti(creata);
+        esito.conFallimenti(creata);
         if (creata.Salta == 1) {
             esito.Salta = 1;
             esito.Msg = unitaNonCaricata(Un_M);
@@ -115,8 +115,8 @@ EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Co
     if (codiceIva.size() == 3) {
         const auto tradotto = LettureImport::Controllo_C_IVA(contesto, codiceIva);
         if (tradotto.errore()) {
-            // The read's report goes first, before those the row's writers left so far.
-            return EsitoScrittura(1, esito.Msg, riportoDi(tradotto.fallimento)).conRiporti(esito);
+            // The read's failure goes first, before those the row's writers left so far.
+            return EsitoScrittura(1, esito.Msg, tradotto.fallimento).conFallimenti(esito);
         }
         codiceIva = tradotto.valore.codiceIva;
     }
@@ -134,7 +134,7 @@ EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Co
         esito.Salta = 1;
         esito.Msg = scritto.Msg;
     }
-    return esito.conRiporti(scritto);
+    return esito.conFallimenti(scritto);
 }
 
 EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,

@@ -5,7 +5,7 @@
 #include "hostdocs/EsitoScrittura.h"
 
 // The master rows an archive DDT needs, on the writers of src/hostdocs, inside the caller's
-// posting when one is open. Each leaves its reports for the caller to show (riportaEsito).
+// posting when one is open. Each leaves its failures for the caller to show (riportaEsito).
 
 namespace ImportArchivio {
 
@@ -25,7 +25,7 @@ EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArc
 // cannot be, Msg becomes "Non è stato possibile caricare in CA_UM l'unità di misura <" + Un_M
 // + ">" and nothing more is written. The VAT code is the row's, translated from the archive's
 // three-digit codes: none for 0 (or an empty translation), else looked up and created when
-// missing (a refused creation leaves its report in Msg, and the article is written all the
+// missing (a refused creation leaves its text in Msg, and the article is written all the
 // same). Salta 1 when the article was not written.
 EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A,
                                  const QString& Un_M, const RigaArticoloArchivio& riga);

@@ -45,22 +45,22 @@ struct EsitoDdt {
     QString domanda;   // Rifiutato: the statement of the question
     QString messaggio; // Scartato: the writer's message after the log line
     bool chiediDopoScarto = false;
-    QStringList riporti; // the failures of the posting, shown once it has rolled back
+    std::vector<Fallimento> fallimenti; // those of the posting, shown once it has rolled back
 };
 
 // The mandatory data of the head, inside its posting: the party and customer created when the
 // host lacks them. Skipped with the reason in Msg when the DDT is refused, with an empty Msg
-// after a database error; the reports of either in Riporti, in order. The price list, the party
+// after a database error; the failures of either in Fallimenti, in order. The price list, the party
 // and the document type through the run's cache.
 EsitoScrittura controlliCampiObbligatori(const ContestoHost& contesto, CacheLetture& cache,
                                          const StatoImportArchivio& stato, const DdtInEsame& ddt) {
-    EsitoScrittura esito; // the reports of the master rows written so far
+    EsitoScrittura esito; // the failures of the master rows written so far
     const auto rifiutato = [&esito](QString motivo) {
-        return EsitoScrittura(1, std::move(motivo)).conRiporti(esito);
+        return EsitoScrittura(1, std::move(motivo)).conFallimenti(esito);
     };
     const auto fallito = [&esito](const Fallimento& fallimento) {
         EsitoScrittura fallita(1);
-        fallita.conRiporti(esito).Riporti.append(riportoDi(fallimento));
+        fallita.conFallimenti(esito).Fallimenti.push_back(fallimento);
         return fallita;
     };
     const QString listino = ArchivioTalzo::listinoTestata(ddt.testata);
@@ -95,7 +95,7 @@ EsitoScrittura controlliCampiObbligatori(const ContestoHost& contesto, CacheLett
     if (!parte.valore) {
         const EsitoScrittura scritta =
             ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto, dati, ddt.cliente);
-        esito.conRiporti(scritta);
+        esito.conFallimenti(scritta);
         if (scritta.Salta != 0)
             return rifiutato(QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
                              QStringLiteral("> non è importabile in CA_ANAGRAFICHE"));
@@ -118,7 +118,7 @@ EsitoScrittura controlliCampiObbligatori(const ContestoHost& contesto, CacheLett
     if (!cliente.trovato()) {
         const EsitoScrittura scritta =
             ImportArchivio::INSERT_CO_CLIFOR(contesto, dati, ddt.cliente);
-        esito.conRiporti(scritta);
+        esito.conFallimenti(scritta);
         if (scritta.Salta != 0)
             return rifiutato(QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
                              QStringLiteral("> non è importabile in CO_CLIFOR"));
@@ -168,10 +168,10 @@ QString catenaRifiutata(const ArchivioTalzo::CatenaRifiutata& r) {
         .arg(r.record);
 }
 
-EsitoDdt scartatoDdt(QStringList riporti = {}) {
+EsitoDdt scartatoDdt(std::vector<Fallimento> fallimenti = {}) {
     EsitoDdt e;
     e.tipo = EsitoDdt::Tipo::Scartato;
-    e.riporti = std::move(riporti);
+    e.fallimenti = std::move(fallimenti);
     return e;
 }
 
@@ -180,15 +180,19 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
                   const StatoImportArchivio& stato, const DdtInEsame& ddt) {
     EsitoDdt esito;
     const auto riporto = [&esito](const Fallimento& fallimento) {
-        esito.riporti.append(riportoDi(fallimento));
+        esito.fallimenti.push_back(fallimento);
+    };
+    const auto tieni = [&esito](const EsitoScrittura& scritta) {
+        esito.fallimenti.insert(esito.fallimenti.end(), scritta.Fallimenti.begin(),
+                                scritta.Fallimenti.end());
     };
     Transazione transazione(contesto.azienda);
     if (!transazione.ok())
-        return scartatoDdt({riportoDi(Fallimento{kRoutineEsameDatbol, transazione.errore()})});
+        return scartatoDdt({Fallimento{kRoutineEsameDatbol, transazione.errore()}});
     const EsitoScrittura controllo = controlliCampiObbligatori(contesto, cache, stato, ddt);
-    esito.riporti = controllo.Riporti;
+    esito.fallimenti = controllo.Fallimenti;
     if (controllo.Salta != 0 && controllo.Msg.isEmpty())
-        return scartatoDdt(esito.riporti);
+        return scartatoDdt(esito.fallimenti);
     if (controllo.Salta != 0) {
         esito.tipo = EsitoDdt::Tipo::Rifiutato;
         esito.domanda = controllo.Msg + QStringLiteral(". il DDT n.<") + ddt.numero +
@@ -212,7 +216,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
     if (letto.errore()) {
         riporto(letto.fallimento);
-        return scartatoDdt(esito.riporti);
+        return scartatoDdt(esito.fallimenti);
     }
     const qint16 doppio = letto.esito;
     if (doppio == Esito::kTrovato) {
@@ -249,7 +253,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
         const EsitoScrittura scritta =
             ImportArchivio::INSERT_MG_MOVMAGT(contesto, movimento, testata, &cache);
-        esito.riporti += scritta.Riporti; // the reads' failures
+        tieni(scritta); // the reads' failures
         if (scritta.Salta == 0)
             return {};
         testataFallita = true;
@@ -272,7 +276,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         for (const auto& riga : std::get<QList<ArchivioTalzo::RigaCatena>>(catena)) {
             const EsitoScrittura scritta = ImportArchivio::INSERT_MG_MOVMAGR(
                 contesto, movimento, ++sequenza, rigaDaScrivere(riga), parametri, &cache);
-            esito.riporti += scritta.Riporti;
+            tieni(scritta);
             if (!scritta.Msg.isEmpty() || scritta.Salta != 0) {
                 messaggio = scritta.Msg;
                 return false;
@@ -286,7 +290,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         piede.speseTrasporto = Importo::daNumero(ddt.testata.speseTrasporto);
         piede.agenziaPredefinita = stato.Tx_Par_Tra[21];
         const EsitoScrittura scritto = ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede);
-        esito.riporti += scritto.Riporti;
+        tieni(scritto);
         if (scritto.Salta != 0) {
             messaggio = scritto.Msg;
             return false;
@@ -306,12 +310,10 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     if (postato.trovato()) {
         // A failure on the way leaves nothing: the DDT rolls back as a refused commit.
         const DbError errore =
-            esito.riporti.isEmpty()
-                ? transazione.conferma()
-                : DbError::proprio(QStringLiteral("La transazione è stata annullata."));
+            esito.fallimenti.empty() ? transazione.conferma() : DbError::transazioneAnnullata();
         if (errore) {
             riporto(Fallimento{kRoutineEsameDatbol, errore});
-            return scartatoDdt(esito.riporti);
+            return scartatoDdt(esito.fallimenti);
         }
         return esito;
     }
@@ -418,8 +420,8 @@ EsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& st
         } else {
             esito = postaDdt(contesto, cache, stato, ddt);
         }
-        for (const QString& riporto : esito.riporti)
-            contesto.dialoghi.critico(riporto);
+        for (const Fallimento& fallimento : esito.fallimenti)
+            fallimento.riporta(contesto.dialoghi);
         switch (esito.tipo) {
         case EsitoDdt::Tipo::Postato:
             ++stato.Num_DDT_Acquisiti;

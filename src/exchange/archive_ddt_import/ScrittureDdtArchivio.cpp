@@ -21,17 +21,17 @@ using RigheImportate::ivaDellaRiga;
 using RigheImportate::kUnitaPredefinita;
 using RigheImportate::letturaFallita;
 using RigheImportate::rifiutata;
-using RigheImportate::tieniRiporti;
+using RigheImportate::tieniFallimenti;
 using RigheImportate::unitaDellArticolo;
 using ValoriHost::nulloSeVuoto;
 
 namespace {
 
-// Rejected after a reader's failure: its report goes before those the row's writers left.
+// Rejected after a reader's failure: it goes before those the row's writers left.
 EsitoScrittura rifiutataDopo(const Fallimento& fallimento, const EsitoScrittura& finora,
                              QString msg) {
     EsitoScrittura esito = rifiutata(finora, std::move(msg));
-    esito.Riporti.prepend(riportoDi(fallimento));
+    esito.anteponi(fallimento);
     return esito;
 }
 
@@ -54,25 +54,26 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
     const auto presente = cache ? cache->Leggi_MG_ARTICOLI(codice)
                                 : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
     if (presente.errore()) {
-        esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI")), riportoDi(presente.fallimento)};
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI")), presente.fallimento};
         return false;
     }
     if (!presente.trovato()) {
         const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(
             contesto, codice, um, RigaArticoloArchivio{riga.descrizione, riga.codiceIva});
         esito.Msg = base.Msg;
-        if (!tieniRiporti(esito, base)) {
+        if (!tieniFallimenti(esito, base)) {
             esito.Salta = 1;
             esito.Msg += QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
             return false;
         }
-        if (!tieniRiporti(esito,
-                          ImportArchivio::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione))) {
+        if (!tieniFallimenti(
+                esito, ImportArchivio::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione))) {
             esito =
                 rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI")));
             return false;
         }
-        if (!tieniRiporti(esito, nuovaUnitaArticolo(contesto, FormaRiporto::Import, codice, um))) {
+        if (!tieniFallimenti(esito,
+                             nuovaUnitaArticolo(contesto, FormaRiporto::Import, codice, um))) {
             esito =
                 rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM")));
             return false;
@@ -84,7 +85,7 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
         esito = rifiutataDopo(unita.fallimento, esito, letturaFallita(QStringLiteral("CA_UM")));
         return false;
     }
-    if (!unita.trovato() && !tieniRiporti(esito, nuovaUnitaMisura(contesto, um))) {
+    if (!unita.trovato() && !tieniFallimenti(esito, nuovaUnitaMisura(contesto, um))) {
         esito = rifiutata(esito, unitaNonCaricata(um));
         return false;
     }
@@ -140,7 +141,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
             return rifiutataDopo(creato.fallimento, esito,
                                  letturaFallita(QStringLiteral("CA_IVA")));
         aggiungi(esito.Msg, creato.valore.Msg);
-        if (!tieniRiporti(esito, creato.valore))
+        if (!tieniFallimenti(esito, creato.valore))
             return rifiutata(esito, esito.Msg);
     }
     const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
@@ -175,7 +176,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .imposta(QStringLiteral("des_campo_libero5"), nulloSeVuoto(riga.testoA.trimmed()));
     const EsitoScrittura scritto = scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
     if (scritto.Salta != 0)
-        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+        return rifiutata(esito, scritto.Msg).conFallimenti(scritto);
     return esito;
 }
 
@@ -222,13 +223,13 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
     EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
     // The insert's failure stays in Msg only: the posting reports it.
-    esito.Riporti = riportiDi(fallimenti);
+    esito.Fallimenti = fallimenti;
     return esito;
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {
-    // The reads that fail leave their failures, in order, before the row's own report: the row
-    // is written all the same.
+    // The reads that fail leave their failures, in order, before the row's own: the row is
+    // written all the same.
     std::vector<Fallimento> fallimenti;
     const ValoriFormaRidotta valori{
         QString::number(piede.pagamento), piede.speseTrasporto,
@@ -237,7 +238,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtA
     const RigaHost riga =
         rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data, valori, fallimenti);
     EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
-    esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+    esito.anteponi(fallimenti);
     return esito;
 }
 

@@ -54,9 +54,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
                                  const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
                                  CacheLetture* cache = nullptr);
 
-// The head of an archive DDT, the first 90 columns, with the customer's price list. Riporti
+// The head of an archive DDT, the first 90 columns, with the customer's price list. Fallimenti
 // holds the failures of the reads (their values left empty), in order; a failed insert gives
-// Salta 1 and its report in Msg only, for the posting to report.
+// Salta 1 and its text in Msg only, for the posting to report.
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
 
@@ -70,8 +70,8 @@ struct PiedeDdtArchivio {
     QString agenziaPredefinita; // the default financial account, for a customer without one
 };
 
-// A failed insert gives Salta 1 and the report "Errore nella Sub INSERT_VN_DOCUMENTO :..." in
-// Msg and in Riporti: the DDT then fails whole.
+// A failed insert gives Salta 1 and the failure "Errore nella Sub INSERT_VN_DOCUMENTO :...", its
+// text in Msg: the DDT then fails whole.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede);
 
 } // namespace ImportArchivio

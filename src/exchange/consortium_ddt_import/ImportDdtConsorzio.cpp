@@ -137,14 +137,17 @@ public:
 private:
     QString box(int indice) const { return stato_.Tx_Par_Tra[std::size_t(indice)]; }
     QString parametro(int piu) const { return box(piu + 5 * tipo_).trimmed(); }
-    // The rows of one line; false when the writer refused one (its message in esito).
+    // The rows of one line; false when the writer refused one (its message in esito). The
+    // writers' failures go to scritture, in order, unreported.
     bool righeDellaLinea(const Campi_Riga& c, const QString& cliente, const QDate& data,
                          qint16 anno, const QString& listino, const QString& serie,
                          qint32 movimento, qint16& numeroRiga, const QString& numero6,
-                         EsitoDdtConsorzio& esito);
-    // One row; false when refused. A remark on a written row goes to esito.parziali.
+                         EsitoDdtConsorzio& esito, std::vector<Fallimento>& scritture);
+    // One row; false when refused. A remark on a written row goes to esito.parziali, the
+    // writer's failures (a written row may leave one) to scritture, unreported.
     bool scriviRiga(Dati_Riga_Consorzio& riga, const QString& serieLog, const QString& numero6,
-                    EsitoDdtConsorzio& esito, bool& conOsservazione);
+                    EsitoDdtConsorzio& esito, bool& conOsservazione,
+                    std::vector<Fallimento>& scritture);
 
     const ContestoHost& contesto_;
     CacheLetture& cache_;
@@ -155,10 +158,10 @@ private:
 
 bool PassoConsorzio::scriviRiga(Dati_Riga_Consorzio& riga, const QString& serieLog,
                                 const QString& numero6, EsitoDdtConsorzio& esito,
-                                bool& conOsservazione) {
+                                bool& conOsservazione, std::vector<Fallimento>& scritture) {
     const EsitoScrittura scritta =
         ImportConsorzio::INSERT_MG_MOVMAGR(contesto_, riga, parametro(8), &cache_);
-    riportaEsito(contesto_, scritta);
+    scritture.insert(scritture.end(), scritta.Fallimenti.begin(), scritta.Fallimenti.end());
     if (scritta.Salta != 0) {
         esito.messaggio = scritta.Msg;
         return false;
@@ -175,7 +178,7 @@ bool PassoConsorzio::scriviRiga(Dati_Riga_Consorzio& riga, const QString& serieL
 bool PassoConsorzio::righeDellaLinea(const Campi_Riga& c, const QString& cliente, const QDate& data,
                                      qint16 anno, const QString& listino, const QString& serie,
                                      qint32 movimento, qint16& numeroRiga, const QString& numero6,
-                                     EsitoDdtConsorzio& esito) {
+                                     EsitoDdtConsorzio& esito, std::vector<Fallimento>& scritture) {
     const auto ivaCliente = clienti_.campo(cliente, 19);
     if (!ivaCliente) {
         esito.messaggio = QStringLiteral(" Errore nella lettura di CO_CLIFOR");
@@ -213,25 +216,25 @@ bool PassoConsorzio::righeDellaLinea(const Campi_Riga& c, const QString& cliente
     bool osservazione = false;
     if (tipo_ == 0) {
         Dati_Riga_Consorzio r = articolo(1);
-        return scriviRiga(r, parametro(10), numero6, esito, osservazione);
+        return scriviRiga(r, parametro(10), numero6, esito, osservazione, scritture);
     }
     const QString serieRosso = box(46).trimmed();
     const QString intestazione = box(48).trimmed();
     if (!serieRosso.isEmpty() && serie == serieRosso && !intestazione.isEmpty()) {
         Dati_Riga_Consorzio r = nota(intestazione);
-        if (!scriviRiga(r, serie, numero6, esito, osservazione))
+        if (!scriviRiga(r, serie, numero6, esito, osservazione, scritture))
             return false;
         if (osservazione)
             return true;
     }
     Dati_Riga_Consorzio quota = articolo(2);
-    if (!scriviRiga(quota, parametro(10), numero6, esito, osservazione))
+    if (!scriviRiga(quota, parametro(10), numero6, esito, osservazione, scritture))
         return false;
     if (osservazione)
         return true;
     if (const QString testo = box(47).trimmed(); !testo.isEmpty()) {
         Dati_Riga_Consorzio r = nota(testo);
-        return scriviRiga(r, serie, numero6, esito, osservazione);
+        return scriviRiga(r, serie, numero6, esito, osservazione, scritture);
     }
     return true;
 }
@@ -311,8 +314,15 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         qint16 numeroRiga = 0;
         for (const RigaFileConsorzio* riga : righe) {
             const QString serieRiga = serieLineaConsorzio(stato_.Tx_Par_Tra, tipo_, riga->campi);
-            if (!righeDellaLinea(riga->campi, prima.Cod_Cliente, data, anno, listino, serieRiga,
-                                 movimento, numeroRiga, numero6, esito)) {
+            std::vector<Fallimento> scritture;
+            const bool scritte =
+                righeDellaLinea(riga->campi, prima.Cod_Cliente, data, anno, listino, serieRiga,
+                                movimento, numeroRiga, numero6, esito, scritture);
+            // The rows' failures, before the next line's reads: shown after the rollback, they
+            // stop the commit.
+            for (const Fallimento& scrittura : scritture)
+                ValoriHost::riporta(contesto_, scrittura);
+            if (!scritte) {
                 righeRifiutate = true;
                 return false;
             }
@@ -406,8 +416,9 @@ QString nomeLogImportConsorzio(const QString& dataFinale) {
     return QStringLiteral("Imp_DTT_al_") + dataFinale + QStringLiteral(".log");
 }
 
-EsameFileConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato,
-                                FileLog& log, const std::function<void(const QString&)>& pannello) {
+EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato,
+                                 FileLog& log,
+                                 const std::function<void(const QString&)>& pannello) {
     qint16 esitoFiltro = 0;
     stato.Num_DDT_Acquisiti = 0;
     const auto letto = lineeFileConsorzio(percorsoFileConsorzio(stato));

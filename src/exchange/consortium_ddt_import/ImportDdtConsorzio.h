@@ -54,9 +54,10 @@ QString nomeLogImportConsorzio(const QString& dataFinale);
 
 // The engine: the checking pass, then, when it logged no error, the seal pass and the fee pass.
 // Each DDT of a pass is posted whole in one transaction. Raises the counters of stato and,
-// in the fee pass, boxes 2 and 3.
-struct EsameFileConsorzio {
+// in the fee pass, boxes 2 and 3. A step of the import run: it shows each DDT's failures once
+// its transaction has ended, before the question that follows.
+struct EsitoEsameConsorzio {
     qint16 esitoFiltro = 0; // the last selection result (0 kept, 1 passed over)
 };
-EsameFileConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato,
-                                FileLog& log, const std::function<void(const QString&)>& pannello);
+EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato,
+                                 FileLog& log, const std::function<void(const QString&)>& pannello);

@@ -22,8 +22,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
         const auto presente = cache ? cache->Leggi_MG_ARTICOLI(dati.Cod_Art)
                                     : LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
         if (presente.errore())
-            return {1, letturaFallita(QStringLiteral("MG_ARTICOLI")),
-                    riportoDi(presente.fallimento)};
+            return {1, letturaFallita(QStringLiteral("MG_ARTICOLI")), presente.fallimento};
         const bool fatto = presente.trovato()
                                ? completaArticolo(contesto, cache, dati, um, esito)
                                : creaArticolo(contesto, dati, ivaParametri, false, esito);

@@ -661,8 +661,7 @@ ElaborazioneDdt Registra_DDT(const ContestoHost& contesto, const DdtDaRegistrare
         if (!esito.fallimento && !doppio)
             Fallimento::primo(esito.fallimento, kRoutineElaboraDdt,
                               esito.letture.empty() ? transazione.conferma()
-                                                    : DbError::proprio(QStringLiteral(
-                                                          "La transazione è stata annullata.")));
+                                                    : DbError::transazioneAnnullata());
     }
     if (doppio) {
         esito.avvisi.append(informa(kGiaPresente));

@@ -41,7 +41,7 @@ EsitoScrittura INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const Cliente
                                             "solo dentro una registrazione.")));
     const auto letto = LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"));
     if (letto.errore())
-        return EsitoScrittura(1, QString(), riportoDi(letto.fallimento));
+        return EsitoScrittura(1, QString(), letto.fallimento);
     const qint32 contatore = letto.valore;
     if (contatore < 0 || contatore >= kUltimoCodice)
         return anagraficaRifiutata(
@@ -119,12 +119,12 @@ EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const TestataFattu
 EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const RigaArticoloFattura& riga) {
     const auto unita = LettureImport::Leggi_CA_UM(contesto, riga.um);
     if (unita.errore())
-        return {1, unitaNonCaricata(riga.um), riportoDi(unita.fallimento)};
+        return {1, unitaNonCaricata(riga.um), unita.fallimento};
     if (unita.esito == Esito::kNonTrovato) {
         const EsitoScrittura creata = nuovaUnitaMisura(contesto, riga.um);
         if (creata.Salta != 0)
             return EsitoScrittura(1, creata.Msg + QStringLiteral(". ") + unitaNonCaricata(riga.um))
-                .conRiporti(creata);
+                .conFallimenti(creata);
     }
     const QString iva = riga.codiceIva.isNull() ? QStringLiteral("") : riga.codiceIva;
     return scriviArticoloBase(contesto, FormaRiporto::Import,

@@ -5,7 +5,7 @@
 #include "hostdocs/EsitoScrittura.h"
 
 // The master rows an imported invoice needs, on the writers of src/hostdocs, inside the
-// caller's posting when one is open. Each leaves its reports for the caller to show
+// caller's posting when one is open. Each leaves its failures for the caller to show
 // (riportaEsito).
 
 namespace ImportFatture {

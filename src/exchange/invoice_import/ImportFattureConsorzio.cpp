@@ -64,9 +64,14 @@ struct DocumentoFattura {
 // What became of one document, told once its transaction has ended.
 struct EsitoFattura {
     bool postato = false;
-    QStringList log;     // lines for the run log, in order
-    QString domanda;     // the question after the failure; empty: none
-    QStringList riporti; // the failures of the posting, shown once it has rolled back
+    QStringList log;                    // lines for the run log, in order
+    QString domanda;                    // the question after the failure; empty: none
+    std::vector<Fallimento> fallimenti; // those of the posting, shown once it has rolled back
+
+    // Keeps the failures a writer left.
+    void tieni(const EsitoScrittura& scritta) {
+        fallimenti.insert(fallimenti.end(), scritta.Fallimenti.begin(), scritta.Fallimenti.end());
+    }
 };
 
 // The answer of a check: "" acceptable, "*..." a warning, any other text a rejection.
@@ -144,7 +149,7 @@ bool PostaFattura::righe(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.riporti.append(riportoDi(fallimento));
+        esito_.fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 Prg_Riga = 0;
@@ -202,7 +207,7 @@ bool PostaFattura::righe(qint32 movimento) {
         const EsitoScrittura scritta =
             ImportFatture::INSERT_MG_MOVMAGR(contesto_, d_.Tp_Doc, movimento, Prg_Riga, d_.Promo,
                                              riga, parametriRighe, riepilogo_, &cache_);
-        esito_.riporti += scritta.Riporti;
+        esito_.tieni(scritta);
         if (scritta.Salta != 0 || !scritta.Msg.isEmpty()) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -243,7 +248,7 @@ bool PostaFattura::piede(qint32 movimento) {
     p.totaleDaPagare = t.val_tot_dapag;
     p.cliente = d_.Cod_Cli;
     const EsitoScrittura scritto = ImportFatture::INSERT_VN_DOCUMENTO(contesto_, p);
-    esito_.riporti += scritto.Riporti;
+    esito_.tieni(scritto);
     if (scritto.Salta == 0)
         return true;
     esito_.log.append(rigaLog(d_, false, QStringLiteral(" è stato scartato."), QString()));
@@ -258,7 +263,7 @@ bool PostaFattura::iva(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.riporti.append(riportoDi(fallimento));
+        esito_.fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 numero = 0;
@@ -293,7 +298,7 @@ bool PostaFattura::iva(qint32 movimento) {
         riga.imponibileConSpese = riga.imponibile;
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_IVA(contesto_, movimento, numero, riga);
-        esito_.riporti += scritta.Riporti;
+        esito_.tieni(scritta);
         if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -308,7 +313,7 @@ bool PostaFattura::contropartita(qint32 movimento, qint16& numero,
     ++numero;
     const EsitoScrittura scritta =
         ImportFatture::INSERT_VN_DOCUMENTO_CONTR(contesto_, movimento, numero, c);
-    esito_.riporti += scritta.Riporti;
+    esito_.tieni(scritta);
     if (scritta.Salta == 0)
         return true;
     msg = scritta.Msg;
@@ -348,7 +353,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.riporti.append(riportoDi(fallimento));
+        esito_.fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 numero = 0;
@@ -373,7 +378,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         riga.importo = numeroHost(r.val_scadenza);
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto_, movimento, numero, riga);
-        esito_.riporti += scritta.Riporti;
+        esito_.tieni(scritta);
         if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -388,9 +393,9 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
                     DocumentoFattura& d, EsitoFattura& esito,
                     const std::function<void(const QString&)>& pannello) {
     const ContestoHost& contesto = collegamenti.contesto();
-    // A failure ends the document: its report waits for the rollback.
+    // A failure ends the document: it is shown after the rollback.
     const auto fallito = [&esito, &d](const Fallimento& fallimento) {
-        esito.riporti.append(riportoDi(fallimento));
+        esito.fallimenti.push_back(fallimento);
         esito.domanda = domandaQ1(QString(), d);
     };
     Transazione transazione(contesto.azienda);
@@ -407,7 +412,7 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     if (!controllo.valore.isEmpty())
         esito.log.append(rigaLog(d, true, kCaricataCheck, controllo.valore));
     const EsitoScrittura cliente = INSERISCE_CLIENTE(contesto, stato, d.testata, d.Cod_Cli);
-    esito.riporti += cliente.Riporti;
+    esito.tieni(cliente);
     if (cliente.Salta != 0) {
         esito.domanda = domandaQ1(cliente.Msg, d);
         return;
@@ -458,7 +463,7 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
         const EsitoScrittura scritta =
             ImportFatture::INSERT_MG_MOVMAGT(contesto, movimento, testa, &cache);
-        esito.riporti += scritta.Riporti;
+        esito.tieni(scritta);
         if (scritta.Salta == 0)
             return {};
         testataFallita = true;
@@ -479,15 +484,13 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     r.aggiornamento.creaRegistroMancante = true;
     const auto postato = registraDocumento(contesto, r);
     if (postato.fallimento.errore)
-        esito.riporti.append(riportoDi(postato.fallimento));
+        esito.fallimenti.push_back(postato.fallimento);
     if (postato.trovato()) {
         // A failure on the way leaves nothing: the document rolls back as a refused commit.
         const DbError errore =
-            esito.riporti.isEmpty()
-                ? transazione.conferma()
-                : DbError::proprio(QStringLiteral("La transazione è stata annullata."));
+            esito.fallimenti.empty() ? transazione.conferma() : DbError::transazioneAnnullata();
         if (errore) {
-            esito.riporti.append(riportoDi(Fallimento{kRoutineEsameFatture, errore}));
+            esito.fallimenti.push_back(Fallimento{kRoutineEsameFatture, errore});
         } else {
             esito.postato = true;
             return;
@@ -800,10 +803,10 @@ Lettura<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti, const QSt
 
 EsitoScrittura INSERISCE_CLIENTE(const ContestoHost& contesto, const StatoImportFatture& stato,
                                  FileFatture::Testata_Fattura& t, const QString& Cod_Cli) {
-    EsitoScrittura esito; // the reports of the customer written
+    EsitoScrittura esito; // the failures of the customer written
     const auto fallito = [&esito](const Fallimento& fallimento) {
         EsitoScrittura fallita(1);
-        fallita.conRiporti(esito).Riporti.append(riportoDi(fallimento));
+        fallita.conFallimenti(esito).Fallimenti.push_back(fallimento);
         return fallita;
     };
     const auto lato = Leggi_CO_CLIFOR(contesto, Cod_Cli, 1, kCliente);
@@ -823,11 +826,11 @@ EsitoScrittura INSERISCE_CLIENTE(const ContestoHost& contesto, const StatoImport
         QString conto = t.cod_piacont_c;
         const EsitoScrittura scritta = ImportFatture::INSERT_CO_CLIFOR(
             contesto, testa, Cod_Cli, conto, stato.Tx_Par_Tra[12].trimmed());
-        esito.conRiporti(scritta);
+        esito.conFallimenti(scritta);
         if (scritta.Salta != 0)
             return EsitoScrittura(1, QStringLiteral("La Anagrafica del Cliente <") + Cod_Cli +
                                          QStringLiteral("> non è importabile in CO_CLIFOR"))
-                .conRiporti(esito);
+                .conFallimenti(esito);
     } else if (t.cod_banca.isEmpty()) {
         const auto banca = Leggi_CO_CLIFOR(contesto, Cod_Cli, 4, kCliente);
         if (banca.errore())
@@ -849,14 +852,14 @@ EsitoScrittura INSERISCE_CLIENTE(const ContestoHost& contesto, const StatoImport
                    1, QStringLiteral("Il Cliente <") + Cod_Cli +
                           QStringLiteral(
                               "> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT"))
-            .conRiporti(esito);
+            .conFallimenti(esito);
     t.cod_piacont_c = conto.valore;
     return esito;
 }
 
-EsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
-                             const QList<RigaFile>& righe, FileLog& log,
-                             const std::function<void(const QString&)>& pannello) {
+EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
+                                  const QList<RigaFile>& righe, FileLog& log,
+                                  const std::function<void(const QString&)>& pannello) {
     stato.Num_Doc_Acquisiti = 0;
     CollegamentiFatture collegamenti(contesto);
     CacheLetture& cache = collegamenti.cache();
@@ -914,8 +917,8 @@ EsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& s
             0)
             continue;
         postaDocumento(collegamenti, cache, stato, documenti, d, esito, pannello);
-        for (const QString& riporto : esito.riporti)
-            contesto.dialoghi.critico(riporto);
+        for (const Fallimento& fallimento : esito.fallimenti)
+            fallimento.riporta(contesto.dialoghi);
         for (const QString& linea : esito.log) {
             ++stato.Num_Errori;
             log.scrivi(linea);

@@ -113,20 +113,21 @@ Lettura<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti, const QSt
                                     FileFatture::Riga_Scadenza& scadenza);
 // The customer side of the party (created when missing), its bank and account on the head.
 // Skipped with the reason in Msg when the document is refused, with an empty Msg after a read
-// failed; the reports of either in Riporti, in order.
+// failed; the failures of either in Fallimenti, in order.
 EsitoScrittura INSERISCE_CLIENTE(const ContestoHost& contesto, const StatoImportFatture& stato,
                                  FileFatture::Testata_Fattura& testata, const QString& Cod_Cli);
 
 // How the examination of the file ended.
-struct EsameFatture {
+struct EsitoEsameFatture {
     bool completato = true; // false when the user stopped it
 };
 
 // The engine over the file's lines: each selected document checked and posted whole in one
-// transaction, or not at all; a document's failures are shown once it has rolled back. Raises
-// the counters of stato and boxes 2 and 3.
-EsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
-                             const QList<FileFatture::RigaFile>& righe, FileLog& log,
-                             const std::function<void(const QString&)>& pannello);
+// transaction, or not at all; a document's failures are shown once it has rolled back, before
+// the question that follows (a step of the import run). Raises the counters of stato and boxes
+// 2 and 3.
+EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
+                                  const QList<FileFatture::RigaFile>& righe, FileLog& log,
+                                  const std::function<void(const QString&)>& pannello);
 
 } // namespace FattureConsorzio

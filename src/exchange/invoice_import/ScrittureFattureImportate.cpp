@@ -22,7 +22,7 @@ using RigheImportate::anagraficaNonImportabile;
 using RigheImportate::ivaDellaRiga;
 using RigheImportate::letturaFallita;
 using RigheImportate::rifiutata;
-using RigheImportate::tieniRiporti;
+using RigheImportate::tieniFallimenti;
 using RigheImportate::unitaDellArticolo;
 using ValoriHost::nulloSeVuoto;
 
@@ -66,23 +66,24 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
                                 : LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
     if (presente.errore()) {
         msg = letturaFallita(QStringLiteral("MG_ARTICOLI"));
-        esito.Riporti.prepend(riportoDi(presente.fallimento));
+        esito.anteponi(presente.fallimento);
         return false;
     }
     if (!presente.trovato()) {
         const EsitoScrittura base = ImportFatture::INSERT_MG_ARTBASE(
             contesto,
             RigaArticoloFattura{codice, riga.tipoRiga, um, riga.descrizione, riga.codiceIva});
-        if (!tieniRiporti(esito, base)) {
+        if (!tieniFallimenti(esito, base)) {
             msg = base.Msg + QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
             return false;
         }
-        if (!tieniRiporti(esito,
-                          ImportFatture::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione))) {
+        if (!tieniFallimenti(
+                esito, ImportFatture::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione))) {
             msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI"));
             return false;
         }
-        if (!tieniRiporti(esito, nuovaUnitaArticolo(contesto, FormaRiporto::Import, codice, um))) {
+        if (!tieniFallimenti(esito,
+                             nuovaUnitaArticolo(contesto, FormaRiporto::Import, codice, um))) {
             msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM"));
             return false;
         }
@@ -91,12 +92,12 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
     const auto unita = cache ? cache->Leggi_CA_UM(um) : LettureImport::Leggi_CA_UM(contesto, um);
     if (unita.errore()) {
         msg = letturaFallita(QStringLiteral("CA_UM"));
-        esito.Riporti.prepend(riportoDi(unita.fallimento));
+        esito.anteponi(unita.fallimento);
         return false;
     }
     if (!unita.trovato()) {
         const EsitoScrittura creata = nuovaUnitaMisura(contesto, um);
-        if (!tieniRiporti(esito, creata)) {
+        if (!tieniFallimenti(esito, creata)) {
             msg = creata.Msg + unitaNonCaricata(um);
             return false;
         }
@@ -107,7 +108,7 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
     const auto contoArticolo = attributoArticolo(contesto, cache, codice, 15);
     if (contoArticolo.errore()) {
         msg = letturaFallita(QStringLiteral("MG_ARTBASE"));
-        esito.Riporti.prepend(riportoDi(contoArticolo.fallimento));
+        esito.anteponi(contoArticolo.fallimento);
         return false;
     }
     if (!contoArticolo.valore.trimmed().isEmpty())
@@ -161,7 +162,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
     const auto causaleTipo = causaleTipoDoc(contesto, cache, Cod_Doc);
     if (causaleTipo.errore()) {
         EsitoScrittura rifiuto = rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
-        rifiuto.Riporti.prepend(riportoDi(causaleTipo.fallimento));
+        rifiuto.anteponi(causaleTipo.fallimento);
         return rifiuto;
     }
 
@@ -170,17 +171,17 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
         const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
         if (creato.errore()) {
             EsitoScrittura rifiuto = rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
-            rifiuto.Riporti.prepend(riportoDi(creato.fallimento));
+            rifiuto.anteponi(creato.fallimento);
             return rifiuto;
         }
         aggiungi(esito.Msg, creato.valore.Msg);
-        if (!tieniRiporti(esito, creato.valore))
+        if (!tieniFallimenti(esito, creato.valore))
             return rifiutata(esito, esito.Msg);
     }
     if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga)) {
         const EsitoScrittura pieno =
             errore(DbError::proprio(QStringLiteral("Riepilogo delle contropartite pieno")));
-        return rifiutata(esito, pieno.Msg).conRiporti(pieno);
+        return rifiutata(esito, pieno.Msg).conFallimenti(pieno);
     }
 
     const BaseRigaMovimento base{
@@ -211,7 +212,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
         .imposta(QStringLiteral("prg_promozione"), Promo);
     const EsitoScrittura scritto = scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
     if (scritto.Salta != 0)
-        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+        return rifiutata(esito, scritto.Msg).conFallimenti(scritto);
     return esito;
 }
 
@@ -257,7 +258,7 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("val_tot_imp_fatt"),
                  conCausale ? QVariant(testata.totaleImponibile) : QVariant(0));
     EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
-    esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+    esito.anteponi(fallimenti);
     return esito;
 }
 
@@ -314,7 +315,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& p
     EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
     // The party's failure (its values left empty) goes first, the row's own after it.
     if (parte.errore())
-        esito.Riporti.prepend(riportoDi(parte.fallimento()));
+        esito.anteponi(parte.fallimento());
     return esito;
 }
 

@@ -103,9 +103,8 @@ struct PiedeFattura {
     QString abbuono;
 };
 
-// A failed insert (an amount that is no number included) gives Salta 1 and the report
-// "Errore nella Sub INSERT_VN_DOCUMENTO :..." in Msg and in Riporti: the document then fails
-// whole.
+// A failed insert (an amount that is no number included) gives Salta 1 and the failure
+// "Errore nella Sub INSERT_VN_DOCUMENTO :...", its text in Msg: the document then fails whole.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede);
 
 // The current revenue row, VAT line and due date of an imported invoice; amounts are texts
@@ -137,8 +136,8 @@ struct Riga_Scadenza_Fattura {
 };
 
 // Each writes one row; a failed insert (an amount that is no number included) gives Salta 1
-// and "Errore nella Sub INSERT_<table> :<number>-<description>" in Msg and in Riporti, for the
-// caller to show (riportaEsito).
+// and the failure "Errore nella Sub INSERT_<table> :<number>-<description>", its text in Msg,
+// for the caller to show (riportaEsito).
 EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint32 movimento,
                                          qint16 riga, const Contropartita_Fattura& contropartita);
 EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movimento, qint16 riga,

@@ -158,18 +158,27 @@ struct ScansionePrimaNota::Dati {
     void riporta(const QString& routine, const DbError& errore) {
         ValoriHost::riporta(host, routine, errore);
     }
+    void riporta(const Fallimento& fallimento) { ValoriHost::riporta(host, fallimento); }
     void riportaFile(const QString& routine, const ErroreFile& errore) {
         dialoghi().critico(
             testoErroreSub(routine, QString::number(errore.numero), errore.riporto()));
     }
 
     DbError leggiTestate(const Parametri& periodo);
-    // The run's master data and the period's rows, or the failure under its routine.
-    std::optional<Fallimento> carica(const Parametri& periodo);
+    // The run's master data and the period's rows: the failure that stopped them under its
+    // routine, and before it the failed read of the company's master row, taken as none.
+    struct Caricamento {
+        std::optional<Fallimento> ditta;
+        std::optional<Fallimento> fallimento;
+    };
+    Caricamento carica(const Parametri& periodo);
     // The master row of a host code, read once; a failure unreported and not kept.
     Lettura<AnagraficaTrasferimento> anagrafica(const QString& codice);
-    // The master row for the records, a failed read told at once and taken as none.
+    // The master row an entry's records take, read as the entry is built: the run shows a failed
+    // read there, through the entry's dialogs (once however often the entry is built) and before
+    // its later questions, and takes the row as none.
     AnagraficaTrasferimento anagraficaDelRecord(const QString& codice);
+    void mostra(const Fallimento& fallimento) const;
     qint16 Filtra_Testate_Documenti(const TestataPrimaNota& testata) const;
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
     qint16 Verifica_Cli_For(const QString& inCf, const QString& codQ, QString& codF);
@@ -203,16 +212,24 @@ DbError ScansionePrimaNota::Dati::leggiTestate(const Parametri& periodo) {
         });
 }
 
-std::optional<Fallimento> ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
+ScansionePrimaNota::Dati::Caricamento ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
+    Caricamento caricamento;
+    const auto fallito = [&caricamento](Fallimento fallimento) {
+        caricamento.fallimento = std::move(fallimento);
+        return caricamento;
+    };
     // Master data of the run, each read once.
     if (!lavoroPrimaNota()) {
         for (const QChar tipo : TabExport::kTipi) {
             auto letti = collegamentiExport(host.azienda, QString(tipo));
             if (!letti.ok())
-                return Fallimento{QStringLiteral("Verifica_Rec_Su_TAB_EXPORT"), letti.errore};
+                return fallito({QStringLiteral("Verifica_Rec_Su_TAB_EXPORT"), letti.errore});
             collegamenti.insert(tipo, std::move(letti.valore));
         }
-        ditta = anagraficaDelRecord(host.aziendaSel);
+        auto letta = anagrafica(host.aziendaSel);
+        if (letta.errore())
+            caricamento.ditta = std::move(letta.fallimento);
+        ditta = std::move(letta.valore);
     }
     // 0 code, 1 kind of VAT operation, 2 description
     DbError errore = host.archiviComuni().scorriQuery(
@@ -226,7 +243,7 @@ std::optional<Fallimento> ScansionePrimaNota::Dati::carica(const Parametri& peri
             return true;
         });
     if (errore)
-        return Fallimento{QStringLiteral("Leggi_CA_CAUCON"), errore};
+        return fallito({QStringLiteral("Leggi_CA_CAUCON"), errore});
     // The rows of the period's entries, grouped by entry in row order.
     const auto righe = [&](const QString& tabella, const QStringList& colonne,
                            const auto& aggiungi) {
@@ -249,8 +266,8 @@ std::optional<Fallimento> ScansionePrimaNota::Dati::carica(const Parametri& peri
             righe(QStringLiteral("CG_PRINOTAR_CONT"), RigaContoPrimaNota::colonne(),
                   [&](const RigaCorrente& r) { righeConto.aggiungi(rigaContoPrimaNota(r, 0)); });
     if (errore)
-        return Fallimento{kRoutineEsamina, errore};
-    return std::nullopt;
+        return fallito({kRoutineEsamina, errore});
+    return caricamento;
 }
 
 Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Dati::anagrafica(const QString& codice) {
@@ -266,8 +283,12 @@ Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Dati::anagrafica(const QStr
 AnagraficaTrasferimento ScansionePrimaNota::Dati::anagraficaDelRecord(const QString& codice) {
     auto letta = anagrafica(codice);
     if (letta.errore())
-        ValoriHost::riporta(host, letta.fallimento);
+        mostra(letta.fallimento);
     return std::move(letta.valore);
+}
+
+void ScansionePrimaNota::Dati::mostra(const Fallimento& fallimento) const {
+    ValoriHost::riporta(host, fallimento);
 }
 
 qint16 ScansionePrimaNota::Dati::Filtra_Testate_Documenti(const TestataPrimaNota& testata) const {
@@ -634,8 +655,11 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     }
     if (d.testate.empty())
         return 0;
-    if (const auto fallimento = d.carica(periodo)) {
-        d.riporta(fallimento->routine, fallimento->errore);
+    const Dati::Caricamento caricamento = d.carica(periodo);
+    if (caricamento.ditta)
+        d.riporta(*caricamento.ditta);
+    if (caricamento.fallimento) {
+        d.riporta(*caricamento.fallimento);
         return 0;
     }
     if (d.lavoroPrimaNota())

@@ -11,6 +11,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -127,7 +128,7 @@ void Tab_Expo::costruisci() {
 void Tab_Expo::Form_Load() {
     tipoLav_[4]->setChecked(true);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    Crea_Tabelle_Import_Export(suite);
+    TestiSuite::riporta(suite, Crea_Tabelle_Import_Export(suite).fallimenti);
     ultimaRiga_->setText(suite_.Testo_Azienda);
     Leggi_Tutte_Le_Tabelle_Su_Q(4);
 }

@@ -60,7 +60,7 @@ EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& C_
         cache ? cache->Leggi_CA_UM(Un_M) : LettureImport::Leggi_CA_UM(contesto, Un_M);
     if (!unita.trovato())
         return {1, QStringLiteral("Non esiste l'unità di misura <") + Un_M + u'>',
-                unita.errore() ? riportoDi(unita.fallimento) : QString()};
+                fallimentoDi(unita)};
     Des_Art = Des_Art.left(60);
     RigaHost riga(profiloMG_ARTBASEListini());
     riga.imposta(QStringLiteral("cod_art"), Cod_A)

@@ -26,7 +26,7 @@ EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& 
                                    const QString& Um);
 
 // The list price (prz_listino) of the article's base price row, depot "000", list row 1, set
-// to prezzo; no other column changes. Salta 1 with the report when the update fails or finds
+// to prezzo; no other column changes. Salta 1 with the failure when the update fails or finds
 // no row.
 EsitoScrittura AGGIORNA_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo,
                                       const QString& Cod_A, const QString& listino);

@@ -90,10 +90,10 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
         esito.Msg = messaggio;
         return esito;
     };
-    // A read that failed stops the row; its report goes before the writers' (it used to be
+    // A read that failed stops the row; its failure goes before the writers' (it used to be
     // shown at the rollback, before them).
     const auto letturaFallita = [&](const Fallimento& fallimento, const QString& messaggio) {
-        esito.Riporti.prepend(riportoDi(fallimento));
+        esito.anteponi(fallimento);
         return fallito(messaggio);
     };
     const Presenza articolo = presenti ? presenti->articolo(a.codice) : Presenza::DaLeggere;
@@ -104,26 +104,27 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
         if (letto.errore())
             return letturaFallita(
                 letto.fallimento,
-                testoRiporto(FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
-                             QStringLiteral("0"),
-                             QStringLiteral("lettura non riuscita in MG_ARTBASE")));
+                Fallimento::proprio(QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
+                                    QStringLiteral("lettura non riuscita in MG_ARTBASE"),
+                                    FormaRiporto::Import)
+                    .testo());
         esiste = letto.trovato();
     }
     if (stato.Ins_Articoli && !esiste) {
         const EsitoScrittura base = ImportListini::INSERT_MG_ARTBASE(
             contesto, stato.Tx_Par_Tra[6].trimmed(), a.codice, a.unita, a.descrizione, cache);
-        esito.conRiporti(base);
+        esito.conFallimenti(base);
         if (base.Salta != 0)
             return fallito(base.Msg + QStringLiteral("- ") +
                            nonImportabileListino(a.codice, QStringLiteral("MG_ARTBASE")));
         const EsitoScrittura variante =
             nuovaVarianteArticolo(contesto, FormaRiporto::Sistema, a.codice, a.descrizione);
-        esito.conRiporti(variante);
+        esito.conFallimenti(variante);
         if (variante.Salta != 0)
             return fallito(nonImportabileListino(a.codice, QStringLiteral("MG_ARTICOLI")));
         const EsitoScrittura unita =
             ImportListini::INSERT_MG_ARTBASEUM(contesto, a.codice, a.unita);
-        esito.conRiporti(unita);
+        esito.conFallimenti(unita);
         if (unita.Salta != 0)
             return fallito(nonImportabileListino(a.codice, QStringLiteral("MG_ARTBASEUM")));
         if (presenti)
@@ -160,13 +161,13 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
             if (trovato) {
                 const EsitoScrittura aggiornato =
                     ImportListini::AGGIORNA_PZ_PREZZIBASE(contesto, prezzo, a.codice, a.listino);
-                esito.conRiporti(aggiornato);
+                esito.conFallimenti(aggiornato);
                 if (aggiornato.Salta != 0)
                     return fallito(aggiornato.Msg);
             } else {
                 const EsitoScrittura inserito =
                     nuovoPrezzoBase(contesto, prezzo, a.codice, a.listino);
-                esito.conRiporti(inserito);
+                esito.conFallimenti(inserito);
                 if (inserito.Salta != 0)
                     return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
                                    QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
@@ -193,7 +194,7 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
         if (alias == Esito::kNonTrovato) {
             const EsitoScrittura scritto =
                 ImportListini::INSERT_MG_ARTICOLIALIAS(contesto, a.codice, a.barcode);
-            esito.conRiporti(scritto);
+            esito.conFallimenti(scritto);
             if (scritto.Salta != 0)
                 return fallito(noBarcode);
             if (presenti)

@@ -421,7 +421,11 @@ bool esaminaDocumenti(CorsaSykot& c) {
         if (!rigaAmmessa(c, r))
             continue;
         const TestataSykot& t = ammesse.at(corrente);
-        RecordSykot d2 = c.costruttore.Prepara_Record(QStringLiteral("D2"), t.cliente, &t, &r);
+        const ImportiRigaSykot importi = c.costruttore.importiRiga(r);
+        if (importi.fallimento)
+            c.riporta(*importi.fallimento);
+        RecordSykot d2 =
+            c.costruttore.Prepara_Record(QStringLiteral("D2"), t.cliente, &t, &r, &importi);
         if (d2.fine)
             return false;
         righe.append(std::move(d2));

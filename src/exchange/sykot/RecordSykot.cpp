@@ -1,7 +1,6 @@
 #include "exchange/sykot/RecordSykot.h"
 
 #include "hostdb/ListiniIva.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
@@ -424,7 +423,8 @@ bool CostruttoreSykot::collegamento(QChar tipo, const QString& codiceHost, const
 }
 
 RecordSykot CostruttoreSykot::Prepara_Record(const QString& tipo, const QString& cliente,
-                                             const TestataSykot* testata, const RigaSykot* riga) {
+                                             const TestataSykot* testata, const RigaSykot* riga,
+                                             const ImportiRigaSykot* importi) {
     RecordSykot r;
     if (tipo == QLatin1String("A0")) {
         r.riga = QStringLiteral("A0") + aSinistra(input_.casella, 4) + input_.annoFinale +
@@ -444,8 +444,8 @@ RecordSykot CostruttoreSykot::Prepara_Record(const QString& tipo, const QString&
     if (kTipiCliente.contains(tipo))
         return this->cliente(tipo, cliente);
     if ((tipo == QLatin1String("D1") && testata) ||
-        (tipo == QLatin1String("D2") && testata && riga))
-        return documento(tipo, cliente, *testata, riga);
+        (tipo == QLatin1String("D2") && testata && riga && importi))
+        return documento(tipo, cliente, *testata, riga, importi);
     if (tipo == QLatin1String("D9"))
         return chiusuraDocumenti();
     return r;
@@ -553,46 +553,51 @@ RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice
     return r;
 }
 
+ImportiRigaSykot CostruttoreSykot::importiRiga(const RigaSykot& riga) {
+    ImportiRigaSykot importi;
+    if (!riga.valoreMerce)
+        return importi;
+    importi.conValore = true;
+    if (riga.prezzo && riga.quantita) {
+        const ProdottoSykot prodotto = ProdottoSykot(*riga.prezzo) * *riga.quantita;
+        importi.lordo =
+            Importo::daCentesimi(arrotondaSykot(prodotto, ProdottoSykot(10000000000LL)));
+        importi.sconto = Importo::daCentesimi(arrotondaSykot(
+            prodotto - ProdottoSykot(*riga.valoreMerce) * kMilione, ProdottoSykot(10000000000LL)));
+    }
+    const auto letta = letture_.aliquotaIva(riga.codiceIva);
+    if (letta.errore())
+        importi.fallimento = letta.fallimento;
+    const std::optional<qint64>& aliquota = letta.valore;
+    importi.senzaAliquota = !aliquota;
+    if (aliquota && *aliquota != 0)
+        importi.iva = Importo::daCentesimi(arrotondaSykot(
+            ProdottoSykot(*riga.valoreMerce) * *aliquota, ProdottoSykot(1000000000000LL)));
+    return importi;
+}
+
 RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codice,
-                                        const TestataSykot& t, const RigaSykot* riga) {
+                                        const TestataSykot& t, const RigaSykot* riga,
+                                        const ImportiRigaSykot* importi) {
     RecordSykot r;
     const bool d1 = tipo == QLatin1String("D1");
     const QChar sep = input_.separatore;
     const QString& titolo = kTitoloTestateDocumenti;
     int classe = 0;
-    // D2: the amounts of the row, worked out once.
-    Importo lordo, sconto, iva;
-    bool conValore = false;
-    if (!d1) {
-        if (riga->valoreMerce) {
-            conValore = true;
-            if (riga->prezzo && riga->quantita) {
-                const ProdottoSykot prodotto = ProdottoSykot(*riga->prezzo) * *riga->quantita;
-                lordo =
-                    Importo::daCentesimi(arrotondaSykot(prodotto, ProdottoSykot(10000000000LL)));
-                sconto = Importo::daCentesimi(
-                    arrotondaSykot(prodotto - ProdottoSykot(*riga->valoreMerce) * kMilione,
-                                   ProdottoSykot(10000000000LL)));
-            }
-            const auto letta = letture_.aliquotaIva(riga->codiceIva);
-            if (letta.errore())
-                ValoriHost::riporta(letture_.host(), letta.fallimento);
-            const std::optional<qint64>& aliquota = letta.valore;
-            if (!aliquota) {
-                if (!contatori_.ivaSegnalate.contains(riga->codiceIva)) {
-                    contatori_.ivaSegnalate.insert(riga->codiceIva);
-                    erroreCampo(13, 94,
-                                QStringLiteral("Il codice Iva <") + riga->codiceIva +
-                                    QStringLiteral("> non ha aliquota in CA_IVA"));
-                }
-            } else if (*aliquota != 0) {
-                iva = Importo::daCentesimi(arrotondaSykot(
-                    ProdottoSykot(*riga->valoreMerce) * *aliquota, ProdottoSykot(1000000000000LL)));
-            }
-            contatori_.totDocumento[0] = contatori_.totDocumento[0] + lordo;
-            contatori_.totDocumento[1] = contatori_.totDocumento[1] + sconto;
-            contatori_.totDocumento[2] = contatori_.totDocumento[2] + iva;
+    // D2: the amounts of the row into the document's totals.
+    const bool conValore = !d1 && importi->conValore;
+    const Importo lordo = conValore ? importi->lordo : Importo();
+    const Importo sconto = conValore ? importi->sconto : Importo();
+    if (conValore) {
+        if (importi->senzaAliquota && !contatori_.ivaSegnalate.contains(riga->codiceIva)) {
+            contatori_.ivaSegnalate.insert(riga->codiceIva);
+            erroreCampo(13, 94,
+                        QStringLiteral("Il codice Iva <") + riga->codiceIva +
+                            QStringLiteral("> non ha aliquota in CA_IVA"));
         }
+        contatori_.totDocumento[0] = contatori_.totDocumento[0] + lordo;
+        contatori_.totDocumento[1] = contatori_.totDocumento[1] + sconto;
+        contatori_.totDocumento[2] = contatori_.totDocumento[2] + importi->iva;
     }
     QString stampa;
     stampa.reserve(80);

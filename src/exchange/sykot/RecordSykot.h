@@ -5,14 +5,16 @@
 // the run's work mode, and the run's counters and totals.
 //
 //   CollegamentiSykot link = CollegamentiSykot::leggi(host.azienda, "00");
-//   CostruttoreSykot c(stato, letture, host.dialoghi);
-//   RecordSykot d2 = c.Prepara_Record("D2", testata.cliente, &testata, &riga);
+//   CostruttoreSykot c(input, contatori, letture);
+//   const ImportiRigaSykot importi = c.importiRiga(riga);  // its failure shown first
+//   RecordSykot d2 = c.Prepara_Record("D2", testata.cliente, &testata, &riga, &importi);
 
 #include "core/DecimaleFisso.h"
 #include "exchange/sykot/ParametriSykot.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/CollegamentiExport.h"
+#include "platform/Fallimento.h"
 #include "platform/RigaCorrente.h"
 
 #include <QChar>
@@ -156,6 +158,17 @@ struct RecordSykot {
     QString rigaStampa;
 };
 
+// The amounts of a row (D2), worked out before its record is built; the failed read of the
+// rate comes back here, for the run to show before the record asks for its links.
+struct ImportiRigaSykot {
+    bool conValore = false; // val_merce_doc is not Null
+    Importo lordo;
+    Importo sconto;
+    Importo iva;
+    bool senzaAliquota = false; // CA_IVA gave no rate for the row's VAT code
+    std::optional<Fallimento> fallimento;
+};
+
 class CostruttoreSykot {
 public:
     CostruttoreSykot(const InputRecordSykot& input, ContatoriSykot& contatori,
@@ -163,15 +176,19 @@ public:
 
     // Azzera_Vettori: counters and all totals to zero.
     void Azzera_Vettori();
-    // Prepara_Record: one record of the type; D1 and D2 of the head (and row) given.
+    // The amounts of a row, for the D2 Prepara_Record builds of it.
+    ImportiRigaSykot importiRiga(const RigaSykot& riga);
+    // Prepara_Record: one record of the type; D1 of the head given, D2 of the head, the row and
+    // its amounts.
     RecordSykot Prepara_Record(const QString& tipo, const QString& cliente,
                                const TestataSykot* testata = nullptr,
-                               const RigaSykot* riga = nullptr);
+                               const RigaSykot* riga = nullptr,
+                               const ImportiRigaSykot* importi = nullptr);
 
 private:
     RecordSykot cliente(const QString& tipo, const QString& codice);
     RecordSykot documento(const QString& tipo, const QString& codice, const TestataSykot& t,
-                          const RigaSykot* r);
+                          const RigaSykot* r, const ImportiRigaSykot* importi);
     RecordSykot chiusuraDocumenti();
     // A link of a field; false when the user chose to stop. trovato: the link was there, no
     // question asked.

@@ -23,6 +23,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 using DocumentiTerminale::Documento;
@@ -40,6 +42,7 @@ struct ClienteTerminale {
     QString zona;
     QString sottozona;
     QString speseIncasso;
+    std::vector<Fallimento> fallimenti; // the reads that failed, in order, for the run to show
 };
 
 QString nomeGenereTerminale(qint16 genere) {
@@ -132,7 +135,7 @@ struct EsitoTerminale {
     enum class Tipo { Postato, Duplicato, Scartato, RigaRifiutata };
     Tipo tipo = Tipo::Postato;
     qint16 riga = 0;          // RigaRifiutata: the row's number
-    EsitoScrittura scritta{}; // the refused writer's reports, not yet shown
+    EsitoScrittura scritta{}; // the refused writer's failures, not yet shown
     QString motivo;           // Scartato, RigaRifiutata: why, for the run log
 };
 
@@ -270,10 +273,10 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     if (!postato.trovato()) {
         if (rifiutato)
             return esito;
-        return scartatoTerminale(erroreTestata
-                                     ? testoRiporto(FormaRiporto::Import, r.routineTestata,
-                                                    erroreTestata.numero, erroreTestata.descrizione)
-                                     : QString());
+        return scartatoTerminale(
+            erroreTestata
+                ? Fallimento{r.routineTestata, erroreTestata, FormaRiporto::Import}.testo()
+                : QString());
     }
     if (const DbError errore = transazione.conferma()) {
         ValoriHost::riporta(contesto, kRoutineAcquisizione, errore);
@@ -282,13 +285,14 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     return esito;
 }
 
+// The customer's fields, a failed read taken as empty.
 ClienteTerminale clienteTerminale(const ContestoHost& contesto, const QString& codice) {
-    const auto valore = [&](const Lettura<QString>& letto) {
+    ClienteTerminale c;
+    const auto valore = [&c](const Lettura<QString>& letto) {
         if (letto.errore())
-            ValoriHost::riporta(contesto, letto.fallimento);
+            c.fallimenti.push_back(letto.fallimento);
         return letto.valore;
     };
-    ClienteTerminale c;
     c.conto = valore(Leggi_CO_CLIFOR_PIACONT(contesto, codice, kCliente));
     c.zona = valore(Leggi_CO_CLIFOR(contesto, codice, 2, kCliente));
     c.sottozona = valore(Leggi_CO_CLIFOR(contesto, codice, 3, kCliente));
@@ -409,8 +413,12 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
             (ddt.serie.isEmpty() ? QString() : QStringLiteral("/") + ddt.serie) +
             QStringLiteral("> del <") + d.testoData +
             QStringLiteral("> è già presente su q/ e quindi non verrà importato.");
-        if (!clienti.contains(d.cliente))
-            clienti.insert(d.cliente, clienteTerminale(contesto, d.cliente));
+        if (!clienti.contains(d.cliente)) {
+            const ClienteTerminale cliente = clienteTerminale(contesto, d.cliente);
+            for (const Fallimento& f : cliente.fallimenti)
+                ValoriHost::riporta(contesto, f);
+            clienti.insert(d.cliente, cliente);
+        }
         ddt.cliente = clienti.value(d.cliente);
 
         const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));

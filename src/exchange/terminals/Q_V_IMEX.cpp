@@ -345,7 +345,13 @@ void Q_V_IMEX::Form_Load() {
     const auto letto = apriParametriVexo(s);
     if (letto.errore())
         TestiSuite::riporta(s, letto.fallimento);
-    if (!letto.trovato() || Crea_Tabelle_VEXO(s) != 0) {
+    bool aperta = letto.trovato();
+    if (aperta) {
+        const CreazioneTabelle creazione = Crea_Tabelle_VEXO(s);
+        TestiSuite::riporta(s, creazione.fallimenti);
+        aperta = creazione.esito == 0;
+    }
+    if (!aperta) {
         caricata_ = false;
         return;
     }

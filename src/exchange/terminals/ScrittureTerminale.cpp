@@ -95,7 +95,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerm
         .imposta(QStringLiteral("flg_spese_inc"), piede.speseIncasso.trimmed());
     // The party's failure (its values left empty) goes first, the row's own after it.
     EsitoScrittura esito = scriviDocumentoVendita(contesto, riga, FormaRiporto::Import);
-    esito.Riporti = riportiDi(fallimenti) + esito.Riporti;
+    esito.anteponi(fallimenti);
     return esito;
 }
 

@@ -51,7 +51,7 @@ struct TestataTerminale {
 namespace AcquisizioneTerminale {
 
 // Writes the row with "Uxem" as creator and modifier; a refused insert gives Salta 1 and
-// "Errore nella Sub INSERT_MG_MOVMAGR :<number>-<description>" in Msg and Riporti.
+// the failure "Errore nella Sub INSERT_MG_MOVMAGR :<number>-<description>", its text in Msg.
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTerminale& riga);
 
 // The first 90 columns, "000" as depots, area and currency, "uxem" in cod_utente. The error
@@ -75,8 +75,8 @@ struct PiedeTerminale {
     QString speseIncasso; // the customer's flg_addebito_spese
 };
 
-// A failed insert gives Salta 1 and "Errore nella Sub INSERT_VN_DOCUMENTO :..." in Msg and in
-// Riporti: the DDT then fails whole.
+// A failed insert gives Salta 1 and the failure "Errore nella Sub INSERT_VN_DOCUMENTO :...", its
+// text in Msg: the DDT then fails whole.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerminale& piede);
 
 } // namespace AcquisizioneTerminale

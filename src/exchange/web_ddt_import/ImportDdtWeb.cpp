@@ -310,8 +310,8 @@ bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, 
     return numero < stato.N_DDT[0] || numero > stato.N_DDT[1];
 }
 
-EsameFileWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
-                          const std::function<void(const QString&)>& pannello) {
+EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
+                           const std::function<void(const QString&)>& pannello) {
     stato.Num_DDT_Acquisiti = 0;
     const auto letti = leggiGruppiWeb(percorsoFileWeb(stato));
     if (letti.errore()) {

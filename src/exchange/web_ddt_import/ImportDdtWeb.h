@@ -57,9 +57,10 @@ bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, 
 
 // The engine: each DDT of the file checked and posted in one transaction with what its rows
 // create; a refused DDT leaves nothing. Raises the counters of stato and boxes 2 and 3 (the last
-// DDT imported).
-struct EsameFileWeb {
+// DDT imported). A step of the import run: it shows each DDT's failures once its transaction
+// has ended, before the question that follows.
+struct EsitoEsameWeb {
     bool completato = true; // false when the user stopped it or the file could not be read
 };
-EsameFileWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
-                          const std::function<void(const QString&)>& pannello);
+EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
+                           const std::function<void(const QString&)>& pannello);

@@ -1,7 +1,6 @@
 #include "excise/daa/FiltroDocumentiAccise.h"
 
 #include "hostdb/CacheLetture.h"
-#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -67,12 +66,12 @@ NazioneParte Leggi_Codice_Nazione(CacheLetture& cache, const QString& codicePart
         return nazione;
     const auto codice = cache.Leggi_CA_ANAGRAFICHE(parte, 3);
     if (codice.errore())
-        ValoriHost::riporta(cache.contesto(), codice.fallimento);
+        nazione.fallimenti.push_back(codice.fallimento);
     nazione.codice = codice.trovato() ? codice.valore.toString().trimmed() : QString();
     // Missing nation or Null columns: those fields stay empty.
     const auto dati = cache.Leggi_CA_NAZIONI(nazione.codice);
     if (dati.errore())
-        ValoriHost::riporta(cache.contesto(), dati.fallimento);
+        nazione.fallimenti.push_back(dati.fallimento);
     nazione.iso = dati.valore.iso.trimmed();
     if (!dati.valore.area.trimmed().isEmpty())
         nazione.area = dati.valore.area.trimmed();

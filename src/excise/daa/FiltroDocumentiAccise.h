@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 class CacheLetture;
 
@@ -52,11 +53,12 @@ EsitoRigaDocumento Filtra_Righe_Documenti(CacheLetture& cache, const ParametriRi
 
 // The nation of the party code: cod_naz of the party, then sig_iso and ind_area_naz of the
 // nation, trimmed. The area stays "0" when the party is empty or missing or the nation is
-// missing.
+// missing; a failed read is taken as a missing row.
 struct NazioneParte {
     QString codice;
     QString area = QStringLiteral("0");
     QString iso;
+    std::vector<Fallimento> fallimenti; // the reads that failed, in order, for the caller to show
 };
 NazioneParte Leggi_Codice_Nazione(CacheLetture& cache, const QString& codiceParte);
 

@@ -574,10 +574,11 @@ void FrmRIEDAA::Ricerca_DAA_Click() {
     {
         CursoreAttesa attesa;
         CacheLetture cache(contestoHost(contesto_));
-        RicercaDocumentiAccise ricerca(cache, parametri_, windowTitle(),
+        RicercaDocumentiAccise ricerca(cache, parametri_,
                                        [this](const QString& testo) { pannello_->setText(testo); });
         risultato = ricerca.Leggi_MOV_MAGAZZINO(selezione);
     }
+    mostraAvvisiRicerca(contestoHost(contesto_), risultato.avvisi, windowTitle());
     pannello_->clear();
     PMovMag_ = static_cast<int>(risultato.documenti.size()) - 1;
     modello_->imposta(std::move(risultato.documenti));
@@ -689,8 +690,8 @@ void FrmRIEDAA::Genera_Rientro() {
     RichiestaRientroDaa richiesta{d.movimento, CampoData::dataDelTesto(dtRientro_->testoData())};
     const ContestoHost host = contestoHost(contesto_);
     CacheLetture cache(host);
-    const RisultatoRientroDaa r = registraRientroDaa(host, cache, parametri_, richiesta);
-    if (r.esito != EsitoRientroDaa::Registrato) {
+    const EsitoRientroDaa r = registraRientroDaa(host, cache, parametri_, richiesta);
+    if (r.tipo != EsitoRientroDaa::Tipo::Registrato) {
         stato_.dialoghi.informazione(kNonElaborato, windowTitle());
         return;
     }

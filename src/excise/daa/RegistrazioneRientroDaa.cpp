@@ -49,9 +49,9 @@ QString statoRientrato(const QVariant& stato) {
     return testo;
 }
 
-RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& cache,
-                                       const ParametriRientroDaa& parametri,
-                                       const RichiestaRientroDaa& richiesta) {
+EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& cache,
+                                   const ParametriRientroDaa& parametri,
+                                   const RichiestaRientroDaa& richiesta) {
     Db& db = contesto.azienda;
     std::optional<QSqlRecord> testataDaa;
     bool nessunaRiga = false;
@@ -119,6 +119,6 @@ RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLettur
     if (postato.fallimento.errore)
         ValoriHost::riporta(contesto, postato.fallimento);
     if (postato.trovato())
-        return {EsitoRientroDaa::Registrato, postato.valore.movimento, righe};
-    return {nessunaRiga ? EsitoRientroDaa::NessunaRiga : EsitoRientroDaa::Errore, 0, 0};
+        return {EsitoRientroDaa::Tipo::Registrato, postato.valore.movimento, righe};
+    return {nessunaRiga ? EsitoRientroDaa::Tipo::NessunaRiga : EsitoRientroDaa::Tipo::Errore, 0, 0};
 }

@@ -6,7 +6,7 @@
 // movement counter, in one transaction. A DAA with no such row writes nothing.
 //
 //   const auto r = registraRientroDaa(contesto, cache, parametri, {41, QDate(2024, 3, 20)});
-//   if (r.esito == EsitoRientroDaa::Registrato) ... r.movimento
+//   if (r.tipo == EsitoRientroDaa::Tipo::Registrato) ... r.movimento
 
 #include "excise/daa/ParametriRientroDaa.h"
 #include "hostdb/ContestoHost.h"
@@ -23,21 +23,22 @@ struct RichiestaRientroDaa {
     QDate dataRientro;
 };
 
-enum class EsitoRientroDaa {
-    Registrato,
-    NessunaRiga, // no row of the DAA is left to return: nothing written
-    Errore       // rolled back; the report named the failing writer
-};
-
-struct RisultatoRientroDaa {
-    EsitoRientroDaa esito = EsitoRientroDaa::Errore;
+// The outcome of the window's posting step: it reports its failures itself, once the
+// transaction has rolled back.
+struct EsitoRientroDaa {
+    enum class Tipo {
+        Registrato,
+        NessunaRiga, // no row of the DAA is left to return: nothing written
+        Errore       // rolled back; the report named the failing writer
+    };
+    Tipo tipo = Tipo::Errore;
     qint32 movimento = 0;
     int righe = 0;
 };
 
-RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& cache,
-                                       const ParametriRientroDaa& parametri,
-                                       const RichiestaRientroDaa& richiesta);
+EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& cache,
+                                   const ParametriRientroDaa& parametri,
+                                   const RichiestaRientroDaa& richiesta);
 
 // The DAA return window's own head opener: the whole head row of the movement, nullopt when
 // there is none (the host reader of the same name gives one column by selector).

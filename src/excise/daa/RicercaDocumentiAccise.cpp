@@ -78,11 +78,30 @@ std::optional<RifiutoPeriodo> controllaPeriodo(const QString& Data_Ini, const QS
     return std::nullopt;
 }
 
+void mostraAvvisiRicerca(const ContestoHost& contesto, const std::vector<AvvisoRicercaDaa>& avvisi,
+                         const QString& titolo) {
+    for (const AvvisoRicercaDaa& avviso : avvisi) {
+        switch (avviso.tipo) {
+        case AvvisoRicercaDaa::Tipo::Fallimento:
+            ValoriHost::riporta(contesto, avviso.fallimento);
+            break;
+        case AvvisoRicercaDaa::Tipo::NazioneSenzaAccisa:
+            contesto.dialoghi.informazione(avviso.testo, titolo);
+            break;
+        case AvvisoRicercaDaa::Tipo::TabellaAcciseMancante: {
+            ContestoSuite suite = contestoSuite(contesto);
+            mostraTabellaAcciseMancante(suite);
+            break;
+        }
+        }
+    }
+}
+
 RicercaDocumentiAccise::RicercaDocumentiAccise(CacheLetture& cache,
-                                               const ParametriRientroDaa& parametri, QString titolo,
+                                               const ParametriRientroDaa& parametri,
                                                std::function<void(const QString&)> pannello)
-    : cache_(cache), parametri_(parametri), titolo_(std::move(titolo)),
-      pannello_(std::move(pannello)), aliquote_(contestoSuite(cache.contesto())) {}
+    : cache_(cache), parametri_(parametri), pannello_(std::move(pannello)),
+      aliquote_(contestoSuite(cache.contesto())) {}
 
 Lettura<qint16> RicercaDocumentiAccise::Filtra_Testate_Documenti(
     const SelezioneRicercaDaa& s, const TestataDocumentoAccise& t,
@@ -112,11 +131,8 @@ Lettura<qint16> RicercaDocumentiAccise::Filtra_Testate_Documenti(
         return {Esito::kTrovato, 1};
     const auto accisa = aliquote_.Leggi_ID_XX_TAB_ACCISE(
         nazione.codice, QStringLiteral("00"), t.dataDocumento.toString(QStringLiteral("yyyyMMdd")));
-    if (accisa.esito == kTabellaAcciseMancante) {
-        ContestoSuite suite = contestoSuite(cache_.contesto());
-        mostraTabellaAcciseMancante(suite);
+    if (accisa.esito == kTabellaAcciseMancante)
         return {Esito::kTrovato, 2};
-    }
     if (accisa.esito == Esito::kNonTrovato)
         avviso = messaggioNazioneSenzaAccisa(nazione.codice);
     // A failed lookup is told by the search, which goes on with a zero rate.
@@ -137,6 +153,13 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
     qint16 contatore = 0;
     DocumentiDaa::NazioneParte nazione;
     QList<RigaDocumentoAccise> statiNulli;
+    const auto avviso = [&risultato](AvvisoRicercaDaa::Tipo tipo, Fallimento fallimento = {},
+                                     QString testo = {}) {
+        risultato.avvisi.push_back({tipo, std::move(fallimento), std::move(testo)});
+    };
+    const auto fallito = [&avviso](Fallimento fallimento) {
+        avviso(AvvisoRicercaDaa::Tipo::Fallimento, std::move(fallimento));
+    };
 
     const auto chiudiTestata = [&] {
         if (!testata || verdetto != 0 || contatore <= 0)
@@ -151,7 +174,7 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
         d.isoNazione = nazione.iso;
         const auto nome = cache_.Leggi_CA_ANAGRAFICHE(testata->codiceParte.trimmed(), 1);
         if (nome.errore())
-            ValoriHost::riporta(cache_.contesto(), nome.fallimento);
+            fallito(nome.fallimento);
         d.ragioneSociale = nome.trovato() ? nome.valore.toString() : QString();
         d.causale = testata->causale;
         d.campo1 = testata->campo1;
@@ -168,15 +191,18 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
                 testata = testataDi(q);
                 contatore = 0;
                 nazione = DocumentiDaa::NazioneParte{};
-                std::optional<QString> avviso;
+                std::optional<QString> senzaAccisa;
                 const Lettura<qint16> filtro =
-                    Filtra_Testate_Documenti(s, *testata, nazione, avviso);
+                    Filtra_Testate_Documenti(s, *testata, nazione, senzaAccisa);
+                for (const Fallimento& f : nazione.fallimenti)
+                    fallito(f);
                 if (filtro.errore())
-                    ValoriHost::riporta(contesto, filtro.fallimento);
-                if (avviso)
-                    contesto.dialoghi.informazione(*avviso, titolo_);
+                    fallito(filtro.fallimento);
+                if (senzaAccisa)
+                    avviso(AvvisoRicercaDaa::Tipo::NazioneSenzaAccisa, {}, *senzaAccisa);
                 verdetto = filtro.valore;
                 if (verdetto == 2) {
+                    avviso(AvvisoRicercaDaa::Tipo::TabellaAcciseMancante);
                     testata.reset();
                     return false;
                 }
@@ -190,14 +216,14 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
             const EsitoRigaDocumento esito = DocumentiDaa::Filtra_Righe_Documenti(
                 cache_, parametri_, s.variante, riga, contatore);
             if (esito.fallimento)
-                ValoriHost::riporta(contesto, *esito.fallimento);
+                fallito(*esito.fallimento);
             if (esito.statoDaAzzerare)
                 statiNulli.append(riga);
             return true;
         });
     chiudiTestata();
     if (errore) {
-        ValoriHost::riporta(contesto, QStringLiteral("Leggi_MOV_MAGAZZINO"), errore);
+        fallito({QStringLiteral("Leggi_MOV_MAGAZZINO"), errore});
         risultato.errore = true;
     }
 
@@ -205,8 +231,7 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
     if (!statiNulli.isEmpty()) {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
-            ValoriHost::riporta(contesto, QStringLiteral("Filtra_Righe_Documenti"),
-                                transazione.errore());
+            fallito({QStringLiteral("Filtra_Righe_Documenti"), transazione.errore()});
             risultato.errore = true;
             return risultato;
         }
@@ -216,14 +241,13 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
                                "= ? AND prg_movimento_riga = ? AND des_campo_libero6 IS NULL"),
                 {kStatoAzzerato, riga.movimento, riga.riga});
             if (!scritto.ok()) {
-                ValoriHost::riporta(contesto, QStringLiteral("Filtra_Righe_Documenti"),
-                                    scritto.errore);
+                fallito({QStringLiteral("Filtra_Righe_Documenti"), scritto.errore});
                 risultato.errore = true;
                 return risultato;
             }
         }
         if (const DbError e = transazione.conferma()) {
-            ValoriHost::riporta(contesto, QStringLiteral("Filtra_Righe_Documenti"), e);
+            fallito({QStringLiteral("Filtra_Righe_Documenti"), e});
             risultato.errore = true;
         }
     }

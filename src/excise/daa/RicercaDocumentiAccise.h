@@ -4,8 +4,9 @@
 // Documenti"): the heads of a period and their rows in one ordered query, streamed; the head
 // test, the row test and one list line per document with at least one row that counts.
 //
-//   RicercaDocumentiAccise ricerca(cache, parametri, titolo, [](const QString& t) { ... });
+//   RicercaDocumentiAccise ricerca(cache, parametri, [](const QString& t) { ... });
 //   const RisultatoRicercaDaa r = ricerca.Leggi_MOV_MAGAZZINO(selezione);
+//   mostraAvvisiRicerca(contesto, r.avvisi, titolo);
 
 #include "excise/daa/DocumentoListaDaa.h"
 #include "excise/daa/FiltroDocumentiAccise.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class CacheLetture;
+struct ContestoHost;
 
 // What the window hands the search when the button is pressed.
 struct SelezioneRicercaDaa {
@@ -58,22 +60,38 @@ struct TestataDocumentoAccise {
     QVariant campo3;
 };
 
+// What the search tells the user: a failed read or write, the notice of a nation without
+// excise, or the missing excise table that stopped the scan.
+struct AvvisoRicercaDaa {
+    enum class Tipo { Fallimento, NazioneSenzaAccisa, TabellaAcciseMancante };
+    Tipo tipo = Tipo::Fallimento;
+    Fallimento fallimento; // Tipo::Fallimento
+    QString testo;         // Tipo::NazioneSenzaAccisa: the notice
+};
+
 struct RisultatoRicercaDaa {
     std::vector<DocumentoListaDaa> documenti;
-    bool errore = false; // a database error, reported; the documents found before stay
+    // In the order they came, not shown: the window shows them once the search is over.
+    std::vector<AvvisoRicercaDaa> avvisi;
+    bool errore = false; // a database error; the documents found before stay
 };
+
+// Shows what the search told, in order; the notices titled titolo.
+void mostraAvvisiRicerca(const ContestoHost& contesto, const std::vector<AvvisoRicercaDaa>& avvisi,
+                         const QString& titolo);
 
 class RicercaDocumentiAccise {
 public:
-    // Messages carry titolo; pannello receives the panel text of each candidate head.
+    // pannello receives the panel text of each candidate head.
     RicercaDocumentiAccise(CacheLetture& cache, const ParametriRientroDaa& parametri,
-                           QString titolo, std::function<void(const QString&)> pannello = {});
+                           std::function<void(const QString&)> pannello = {});
 
     RisultatoRicercaDaa Leggi_MOV_MAGAZZINO(const SelezioneRicercaDaa& selezione);
 
-    // 0 a candidate, 1 skip it, 2 stop the scan; the nation of the head's party in nazione. A
-    // failed read of the cause comes back with 1, one of the rate with the verdict of a zero
-    // rate; avviso the notice of a nation without excise, for the scan to show.
+    // 0 a candidate, 1 skip it, 2 stop the scan (XX_TAB_ACCISE_2 is missing); the nation of the
+    // head's party in nazione, with the failures of its reads. A failed read of the cause comes
+    // back with 1, one of the rate with the verdict of a zero rate; avviso the notice of a
+    // nation without excise. The scan tells them all.
     Lettura<qint16> Filtra_Testate_Documenti(const SelezioneRicercaDaa& selezione,
                                              const TestataDocumentoAccise& testata,
                                              DocumentiDaa::NazioneParte& nazione,
@@ -82,7 +100,6 @@ public:
 private:
     CacheLetture& cache_;
     const ParametriRientroDaa& parametri_;
-    QString titolo_;
     std::function<void(const QString&)> pannello_;
     AliquoteAccise aliquote_;
 };

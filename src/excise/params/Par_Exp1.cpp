@@ -285,7 +285,9 @@ void Par_Exp1::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     auto lettura = leggiParametriAccise(suite);
     if (lettura.esito == 2) {
-        if (Crea_Tabelle_Import_Export(suite) == 0)
+        const CreazioneTabelle creazione = Crea_Tabelle_Import_Export(suite);
+        TestiSuite::riporta(suite, creazione.fallimenti);
+        if (creazione.esito == 0)
             lettura = leggiParametriAccise(suite);
     }
     if (lettura.esito == Esito::kNonTrovato) {

@@ -229,7 +229,7 @@ void TbAccise::Form_Load() {
     separatore_ = QChar(124);
     impostaApertura(*direzione_->sepCampo(), false);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    Crea_Tabelle_Accise(suite);
+    TestiSuite::riporta(suite, Crea_Tabelle_Accise(suite).fallimenti);
     pannello_->clear();
     direzione_->mostraStampante();
     const EsitoMigrazioneAccise migrazione = Verifica_Tabella_Accise_Old(suite);

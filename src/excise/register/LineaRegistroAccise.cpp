@@ -59,6 +59,13 @@ int larghezzaRigheSotto(int codice, int larghezza) {
     return larghezza;
 }
 
+// The print state of a row, at the DAA return's position of its flags.
+int statoStampaRiga(const QString& flags) {
+    const QChar carattere =
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1);
+    return carattere.isDigit() ? carattere.digitValue() : 0;
+}
+
 // The report of a field of the line builder.
 QString erroreCampo(int campo, const QString& numero, const QString& descrizione) {
     return QStringLiteral("Si è verificato un errore sul campo %1 della Sub ").arg(campo) +
@@ -77,21 +84,22 @@ QuantitaRigaAccise FattoriQuantitaAccise::di(double qtaMerce) const {
     return q;
 }
 
-QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga) {
+CalcoloQuantitaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga) {
     std::optional<FattoriQuantitaAccise> fattori;
     return Calcola_QTA_RA(cache, riga, fattori);
 }
 
-QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga,
-                                  std::optional<FattoriQuantitaAccise>& fattori) {
+CalcoloQuantitaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga,
+                                     std::optional<FattoriQuantitaAccise>& fattori) {
     fattori.reset();
-    QuantitaRigaAccise q;
+    CalcoloQuantitaAccise calcolo;
+    QuantitaRigaAccise& q = calcolo.quantita;
     const QString articolo = riga.articolo();
     std::optional<double> m;
     std::optional<double> d;
     const auto unita = cache.Leggi_MG_ARTBASEUM(articolo, riga.Cod_Um_Doc);
     if (unita.errore())
-        ValoriHost::riporta(cache.contesto(), unita.fallimento);
+        calcolo.fallimenti.push_back(unita.fallimento);
     const QString& moltiplicatore = unita.valore.moltiplicatore;
     const QString& divisore = unita.valore.divisore;
     const qint16 esito = unita.esito;
@@ -101,21 +109,19 @@ QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise
         if (m && d && *m != 0 && *d != 0)
             q.base = std::abs(riga.Qta_Merce * *d / *m);
         else
-            ValoriHost::riporta(
-                cache.contesto(), kRoutineQuantita,
-                DbError::proprio(QStringLiteral("articolo %1, unità %2: fattori di conversione non "
-                                                "validi \"%3\" / \"%4\"")
-                                     .arg(articolo, riga.Cod_Um_Doc, moltiplicatore, divisore)));
+            calcolo.fallimenti.push_back(Fallimento::proprio(
+                kRoutineQuantita, QStringLiteral("articolo %1, unità %2: fattori di conversione "
+                                                 "non validi \"%3\" / \"%4\"")
+                                      .arg(articolo, riga.Cod_Um_Doc, moltiplicatore, divisore)));
     } else if (esito == Esito::kNonTrovato) {
-        ValoriHost::riporta(
-            cache.contesto(), kRoutineQuantita,
-            DbError::proprio(QStringLiteral("articolo %1, unità %2: l'articolo non ha "
-                                            "questa unità di misura")
-                                 .arg(articolo, riga.Cod_Um_Doc)));
+        calcolo.fallimenti.push_back(Fallimento::proprio(
+            kRoutineQuantita, QStringLiteral("articolo %1, unità %2: l'articolo non ha "
+                                             "questa unità di misura")
+                                  .arg(articolo, riga.Cod_Um_Doc)));
     }
     const auto formato = cache.Leggi_MG_ArtBase(articolo, 2);
     if (formato.errore())
-        ValoriHost::riporta(cache.contesto(), formato.fallimento);
+        calcolo.fallimenti.push_back(formato.fallimento);
     if (formato.trovato())
         q.formato = ConversioniNumeriche::numeroDecimale(ValoriHost::testoItaliano(formato.valore))
                         .value_or(0);
@@ -123,7 +129,7 @@ QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise
         q.litri = std::abs(q.base * q.formato);
     if (q.base != 0 && formato.trovato())
         fattori = FattoriQuantitaAccise{*m, *d, q.formato};
-    return q;
+    return calcolo;
 }
 
 Importo accisaRiga(double litri, const AliquotaAccisa& aliquota, double percentuale,
@@ -187,16 +193,16 @@ LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccis
       chiediAccisaRientro_(std::move(chiediAccisaRientro)) {}
 
 // Calcola_QTA_RA, with the factors of an article and unit read once when its rows were found.
-QuantitaRigaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga) {
+CalcoloQuantitaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga) {
     const QString articolo = riga.articolo();
     if (const auto unita = fattori_.constFind(articolo); unita != fattori_.cend())
         if (const auto noti = unita->constFind(riga.Cod_Um_Doc); noti != unita->cend())
-            return noti->di(riga.Qta_Merce);
+            return {noti->di(riga.Qta_Merce), {}};
     std::optional<FattoriQuantitaAccise> fattori;
-    const QuantitaRigaAccise q = Calcola_QTA_RA(cache_, riga, fattori);
+    CalcoloQuantitaAccise calcolo = Calcola_QTA_RA(cache_, riga, fattori);
     if (fattori)
         fattori_[articolo].insert(riga.Cod_Um_Doc, *fattori);
-    return q;
+    return calcolo;
 }
 
 Lettura<QString> LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore) {
@@ -224,16 +230,9 @@ Lettura<QString> LineaRegistroAccise::valoreParte(const QString& parte, qint16 s
     return letto();
 }
 
-RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoAccise& testa,
-                                                           const RigaMovimentoAccise& riga) {
+RigheRegistroAccise LineaRegistroAccise::iniziaRiga(const RigaMovimentoAccise& riga) {
     RigheRegistroAccise r;
-    const auto dallaTesta = [&](qint16 selettore) {
-        return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
-    };
-    const QString flags = riga.des_campo_libero6.value_or(QString());
-    const QChar carattere =
-        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1);
-    const int statoStampa = carattere.isDigit() ? carattere.digitValue() : 0;
+    const int statoStampa = statoStampaRiga(riga.des_campo_libero6.value_or(QString()));
     const bool rettifica = stato_.Rettifica == 1;
     r.rientro = riga.Cod_Caumag && !stato_.Causale_Rientro_DAA.isEmpty() &&
                 *riga.Cod_Caumag == stato_.Causale_Rientro_DAA;
@@ -246,9 +245,25 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
         r.numeroRiga = QString::number(stato_.rigaCorrente());
     }
 
-    r.quantita = quantita(riga);
+    CalcoloQuantitaAccise calcolo = quantita(riga);
+    r.quantita = calcolo.quantita;
+    r.fallimenti = std::move(calcolo.fallimenti);
     r.accisa = accisaRiga(r.quantita.litri, stato_.Val_Accisa_Mov, stato_.Perc_Accisa,
                           stato_.Arrotondamento);
+    return r;
+}
+
+RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoAccise& testa,
+                                                           const RigaMovimentoAccise& riga,
+                                                           RigheRegistroAccise iniziata) {
+    RigheRegistroAccise r = std::move(iniziata);
+    r.fallimenti.clear();
+    const auto dallaTesta = [&](qint16 selettore) {
+        return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
+    };
+    const QString flags = riga.des_campo_libero6.value_or(QString());
+    const int statoStampa = statoStampaRiga(flags);
+    const bool rettifica = stato_.Rettifica == 1;
 
     if (r.rientro &&
         StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1) == u'0' &&
@@ -351,11 +366,11 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
             const QString parte = dallaTesta(5);
             if (parte.isEmpty())
                 break;
-            // A failed read is shown at once; the column stays blank.
+            // A failed read leaves the column blank.
             const auto anagrafica = [&](qint16 selettore) {
                 const auto letto = valoreParte(parte, selettore);
                 if (letto.errore())
-                    ValoriHost::riporta(cache_.contesto(), letto.fallimento);
+                    r.fallimenti.push_back(letto.fallimento);
                 return letto.valore;
             };
             v1 = anagrafica(1);
@@ -380,7 +395,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
         case 7: {
             const auto descrizione = cache_.Leggi_MG_ArtBase(riga.articolo(), 8);
             if (descrizione.errore())
-                ValoriHost::riporta(cache_.contesto(), descrizione.fallimento);
+                r.fallimenti.push_back(descrizione.fallimento);
             v1 = descrizione.valore.toString();
             if (riga2)
                 v2 = riga.articolo().leftJustified(12, u' ', true);

@@ -5,7 +5,8 @@
 // returned outside the procedure is asked through Rie_Acc.
 //
 //   LineaRegistroAccise linea(cache, stato, scelta, dialoghi, chiediAccisaRientro);
-//   const RigheRegistroAccise r = linea.Prepara_Riga_RAcc(testa, riga);
+//   RigheRegistroAccise r = linea.iniziaRiga(riga);          // show r.fallimenti
+//   r = linea.Prepara_Riga_RAcc(testa, riga, std::move(r));  // show r.fallimenti
 //   stampa(r.riga1); if (scelta.stampaRiga2) { stampa(r.riga2); stampa(r.riga3); }
 
 #include "core/DecimaleFisso.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CacheLetture;
 class Dialoghi;
@@ -37,9 +39,16 @@ struct QuantitaRigaAccise {
     double formato = 0;
 };
 
+// The quantities of Calcola_QTA_RA and the failures of its reads and of the conversion, in
+// order, for the caller to show.
+struct CalcoloQuantitaAccise {
+    QuantitaRigaAccise quantita;
+    std::vector<Fallimento> fallimenti;
+};
+
 // Litres of the row through its unit conversion and the article's format; a missing
-// conversion is reported under "Calcola_QTA_RA" and leaves litres and base quantity 0.
-QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga);
+// conversion fails under "Calcola_QTA_RA" and leaves litres and base quantity 0.
+CalcoloQuantitaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga);
 
 // What Calcola_QTA_RA read of an article and unit whose rows were all found.
 struct FattoriQuantitaAccise {
@@ -49,8 +58,8 @@ struct FattoriQuantitaAccise {
     QuantitaRigaAccise di(double qtaMerce) const;
 };
 // Calcola_QTA_RA, giving also the factors it read when they were all found.
-QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga,
-                                  std::optional<FattoriQuantitaAccise>& fattori);
+CalcoloQuantitaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga,
+                                     std::optional<FattoriQuantitaAccise>& fattori);
 
 // The duty of litres at a rate per hectolitre, percentage of the rate applied and rounding step
 // (0 or less: none; a duty off the step goes up to the next multiple), in exact decimals, to
@@ -90,6 +99,8 @@ struct RigheRegistroAccise {
     Importo accisa;
     QString numeroRiga; // the register row number printed in column 0
     bool rientro = false;
+    // The failures of the step that gave the row, in order, for the run to show.
+    std::vector<Fallimento> fallimenti;
 };
 
 class LineaRegistroAccise {
@@ -98,13 +109,19 @@ public:
                         const SceltaRegistroAccise& scelta, Dialoghi& dialoghi,
                         RichiestaAccisaRientro chiediAccisaRientro);
 
-    // Builds the register row of a kept row of the head: raises Num_Opz (and PMovMag for a new
-    // number), adds its duty to Totali_Operazione and Var_Cauzione as the run and row require.
+    // The register row of a kept row of the head, in two steps; the run shows the failures of
+    // each before what follows. First its number (raising Num_Opz, and PMovMag for a new
+    // number), quantities and duty.
+    RigheRegistroAccise iniziaRiga(const RigaMovimentoAccise& riga);
+    // Then the rest of the row begun: the duty of a DAA returned outside the procedure asked,
+    // the duty added to Totali_Operazione and Var_Cauzione as the run and row require, the
+    // lines built.
     RigheRegistroAccise Prepara_Riga_RAcc(const TestaMovimentoAccise& testa,
-                                          const RigaMovimentoAccise& riga);
+                                          const RigaMovimentoAccise& riga,
+                                          RigheRegistroAccise iniziata);
 
 private:
-    QuantitaRigaAccise quantita(const RigaMovimentoAccise& riga);
+    CalcoloQuantitaAccise quantita(const RigaMovimentoAccise& riga);
     // Selectors 1, 4 and 5 of the party's row, read once when the row is found.
     Lettura<QString> valoreParte(const QString& parte, qint16 selettore);
     // Lines 2 and 3 of a row when they are not printed: every column blank, the same each row.

@@ -76,6 +76,10 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
                                       log_);
     LineaRegistroAccise linea(cache_, stato_, scelta_, dialoghi_, chiediAccisaRientro_);
     EsitoScansioneAccise esito;
+    const auto mostra = [this](const std::vector<Fallimento>& fallimenti) {
+        for (const Fallimento& f : fallimenti)
+            ValoriHost::riporta(cache_.contesto(), f);
+    };
 
     const auto movimento = [&](const MovimentoAccise& m) {
         stato_.Totali_Operazione[2] = Importo();
@@ -135,7 +139,12 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
             }
             if (stato_.Num_Opz == 0)
                 stampa_.saldoPrecedente(stato_.Cauzione_Ult_Stampa);
-            const RigheRegistroAccise righe = linea.Prepara_Riga_RAcc(m.testa, riga);
+            // The failures of each step shown before what follows: the second may ask the duty
+            // of a return.
+            RigheRegistroAccise righe = linea.iniziaRiga(riga);
+            mostra(righe.fallimenti);
+            righe = linea.Prepara_Riga_RAcc(m.testa, riga, std::move(righe));
+            mostra(righe.fallimenti);
             stampa_.rigaRegistro(righe);
             ++stato_.Pr_Righe;
             esporta.rigaStampata(m.testa, rigaPerIFile(riga, righe));

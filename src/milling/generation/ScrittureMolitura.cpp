@@ -159,23 +159,21 @@ QString statoStampatoRiga(qint16 tipo, const QString& tipoDocCarico, const QStri
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& carico,
                                  const PannelloRigheMolitura& pannello, RigaMolitura& riga,
                                  CacheLetture* cache) {
-    // A read that fails leaves its report in riporti, in order; the row is then not written.
-    QStringList riporti;
-    const auto tieni = [&riporti](const Lettura<QString>& letto) {
-        if (letto.errore())
-            riporti.append(riportoDi(letto.fallimento));
-        return letto.valore;
+    // A read that fails leaves its failure in fallimenti, in order; the row is then not written.
+    std::vector<Fallimento> fallimenti;
+    const auto tieni = [&fallimenti](const Lettura<QString>& letto) {
+        return valoreTenuto(letto, fallimenti);
     };
-    const auto rifiutata = [&riporti] {
+    const auto rifiutata = [&fallimenti] {
         EsitoScrittura esito{1};
-        esito.Riporti = riporti;
+        esito.Fallimenti = fallimenti;
         return esito;
     };
     const QString causaleRiga = tieni(causaleTipoDoc(contesto, cache, riga.tipoDoc));
     const Lettura<QString> proposta = cache ? cache->Leggi_MG_TIPODOC(16, riga.tipoDoc)
                                             : Leggi_MG_TIPODOC(contesto, 16, riga.tipoDoc);
     tieni(proposta);
-    if (!riporti.isEmpty())
+    if (!fallimenti.empty())
         return rifiutata();
     const bool descrittiva = rigaDescrittiva(riga.tipo);
     const bool addebitoSoci = riga.tipo == 5 && pannello.tipoConto == 2;
@@ -197,7 +195,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
         const QString ivaVendita = attributo(14);
         const QString ricavo = attributo(15);
         const QString costo = attributo(13);
-        if (!riporti.isEmpty())
+        if (!fallimenti.empty())
             return rifiutata();
         const int scelta =
             proposta.trovato() ? static_cast<int>(ValoriHost::numeroIniziale(proposta.valore)) : 0;
@@ -213,7 +211,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
             if (prezzoConIva == 1 && !iva.isEmpty()) {
                 const Lettura<QString> aliquota = Leggi_CA_IVA(contesto, 0, iva, 0);
                 if (aliquota.errore())
-                    return {1, QString(), riportoDi(aliquota.fallimento)};
+                    return {1, QString(), aliquota.fallimento};
                 const double percentuale = conPunto(aliquota.valore).toDouble();
                 if (percentuale > 0)
                     prezzoUnitario =

@@ -359,7 +359,7 @@ void FrmRegMoli::Form_Load() {
         setWindowTitle(M::kTitoloRiepilogo);
     }
     stampaCompleta_->setChecked(false);
-    M::AperturaRegistri aperta = M::apriRegistriMolitura(
+    M::EsitoAperturaRegistri aperta = M::apriRegistriMolitura(
         suite, contesto_.parametriCondivisi().Densita_Olio, stampa, depositoScelto(),
         QDate::currentDate(), [this] { apriParametriMolitura(); },
         [this] { apriParametriRiepilogo(); });
@@ -440,6 +440,8 @@ void FrmRegMoli::leggiProgressivo() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = M::Leggi_Progr_Registro(stato_, suite, tipo_.opzioni[2]->isChecked(),
                                                tData_->testoData(), QDate::currentDate());
+    if (letto.fallimento)
+        TestiSuite::riporta(suite, *letto.fallimento);
     if (letto.TData)
         tData_->setText(*letto.TData);
     mostraProgressivo();
@@ -515,13 +517,15 @@ void FrmRegMoli::Cmd_Par_Click() {
     QString& densita = contesto_.parametriCondivisi().Densita_Olio;
     if (stato_.stampa == M::kRiepilogoSoci) {
         apriParametriRiepilogo();
-        stato_.parametri.Assegna_Valori_x_Riepilogo(
-            M::leggiRecordParametri(suite, M::kRecordRiepilogo, densita));
+        const auto riepilogo = M::leggiRecordParametri(suite, M::kRecordRiepilogo, densita);
+        M::mostraRecordParametri(suite, M::kRecordRiepilogo, riepilogo);
+        stato_.parametri.Assegna_Valori_x_Riepilogo(riepilogo.valore);
         return;
     }
     apriParametriMolitura();
-    stato_.parametri.Assegna_Valori_a_Form(
-        M::leggiRecordParametri(suite, M::kRecordCampagna, densita));
+    const auto campagna = M::leggiRecordParametri(suite, M::kRecordCampagna, densita);
+    M::mostraRecordParametri(suite, M::kRecordCampagna, campagna);
+    stato_.parametri.Assegna_Valori_a_Form(campagna.valore);
     if (!stato_.parametri.Data_Inizio_Campagna.isEmpty())
         tData_->setText(stato_.parametri.Data_Inizio_Campagna);
     stato_.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(tData_->testoData());

@@ -5,6 +5,7 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
+#include "milling/registers/ParametriRegistriMolitura.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
@@ -32,7 +33,9 @@ Par_Riep::Par_Riep(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     const GuardiaCaricamento guardia(In_Caricamento_);
     costruisci(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_));
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    parametri_ = M::leggiParametriRiepilogoSoci(suite);
+    const Lettura<M::ParametriRiepilogoSoci> letti = M::leggiParametriRiepilogoSoci(suite);
+    M::mostraRecordParametri(suite, M::kRecordRiepilogo, letti);
+    parametri_ = letti.valore;
     Carica_Cod_Doc();
     if (!parametri_.salvato &&
         contesto_.stato().dialoghi.domandaSiNo(

@@ -53,30 +53,35 @@ void ParametriRegistri::Assegna_Valori_x_Riepilogo(const VettoreParametri& r) {
     Parametri_Riepilogo[13] = fettaTesto(r[4], 1, 5);
 }
 
-VettoreParametri leggiRecordParametri(ContestoSuite& suite, const QString& codRec,
-                                      QString& Densita_Olio,
-                                      const std::function<void()>& dopoCreazione) {
+Lettura<VettoreParametri> leggiRecordParametri(ContestoSuite& suite, const QString& codRec,
+                                               QString& Densita_Olio,
+                                               const std::function<void()>& dopoCreazione) {
     VettoreParametri vettore{};
     Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        return letto.fallitaCome<VettoreParametri>();
     if (letto.esito != Esito::kNonTrovato)
-        return letto.trovato() ? vettore : VettoreParametri{};
-    if (!TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                              Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec)))
-        return {};
+        return {letto.esito, letto.trovato() ? vettore : VettoreParametri{}};
+    if (const DbError errore = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec))
+        return Lettura<VettoreParametri>::fallita(kRoutineCreaRecVuoto, errore);
     if (dopoCreazione)
         dopoCreazione();
     vettore = {};
     letto = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
-    if (letto.esito == Esito::kNonTrovato)
+        return letto.fallitaCome<VettoreParametri>();
+    return {letto.esito, letto.trovato() ? vettore : VettoreParametri{}};
+}
+
+void mostraRecordParametri(ContestoSuite& suite, const QString& codRec, qint16 esito,
+                           const Fallimento& fallimento) {
+    if (esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, fallimento);
+    else if (esito == Esito::kNonTrovato)
         suite.dialoghi.messaggio(QStringLiteral("Il record dei parametri <") + codRec +
                                      QStringLiteral("> non è disponibile: la stampa "
                                                     "procede senza i suoi valori."),
                                  QStringLiteral("Errore"), Dialoghi::Icona::Avviso);
-    return letto.trovato() ? vettore : VettoreParametri{};
 }
 
 Lettura<QString> Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa) {
@@ -91,19 +96,6 @@ Lettura<QString> Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa) {
     if (!letto.trovato())
         return {letto.esito, QString()};
     return {Esito::kTrovato, senzaBlanchi(vettore[static_cast<size_t>(stampa)])};
-}
-
-ParametriRegistri leggiParametriRegistri(ContestoSuite& suite, QString& Densita_Olio,
-                                         const std::function<void()>& mostraPAR_RMOL,
-                                         const std::function<void()>& mostraPar_Riep) {
-    ParametriRegistri p;
-    p.assegnaGruppi(leggiRecordParametri(suite, kRecordGruppi, Densita_Olio));
-    p.assegnaLavorazioni(leggiRecordParametri(suite, kRecordLavorazioni, Densita_Olio));
-    p.Assegna_Valori_a_Form(
-        leggiRecordParametri(suite, kRecordCampagna, Densita_Olio, mostraPAR_RMOL));
-    p.Assegna_Valori_x_Riepilogo(
-        leggiRecordParametri(suite, kRecordRiepilogo, Densita_Olio, mostraPar_Riep));
-    return p;
 }
 
 } // namespace Molitura

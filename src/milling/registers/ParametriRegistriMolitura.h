@@ -7,6 +7,7 @@
 // an unused element 0).
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -44,21 +45,24 @@ struct ParametriRegistri {
 };
 
 // Reads a parameter record into its own array. A missing record is created empty and, when
-// `dopoCreazione` is given, that window is shown before it is read again; a record still
-// missing after that one attempt is reported once and read as empty. Reading "009" sets the
-// oil density.
-VettoreParametri leggiRecordParametri(ContestoSuite& suite, const QString& codRec,
-                                      QString& Densita_Olio,
-                                      const std::function<void()>& dopoCreazione = {});
+// `dopoCreazione` is given, that window is shown before it is read again. Reading "009" sets
+// the oil density. Esito kNonTrovato: still missing after that one attempt; kErroreDb: the
+// failure of the read or of the creation. Either way the array is empty and nothing is shown.
+Lettura<VettoreParametri> leggiRecordParametri(ContestoSuite& suite, const QString& codRec,
+                                               QString& Densita_Olio,
+                                               const std::function<void()>& dopoCreazione = {});
+
+// What kept a record from being read, as the window or the opening shows it: the failure, or
+// the record still missing ("... non è disponibile ..."). Nothing when it was read.
+void mostraRecordParametri(ContestoSuite& suite, const QString& codRec, qint16 esito,
+                           const Fallimento& fallimento);
+template <typename T>
+void mostraRecordParametri(ContestoSuite& suite, const QString& codRec, const Lettura<T>& letto) {
+    mostraRecordParametri(suite, codRec, letto.esito, letto.fallimento);
+}
 
 // The additional heading line of a register (record "017", field print + 1); "" when missing.
 // The failure of the read for the caller to report.
 Lettura<QString> Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa);
-
-// Every value of the opening: "009", "013", "012" (PAR_RMOL shown when it was missing) and
-// "015" (Par_Riep shown when it was missing).
-ParametriRegistri leggiParametriRegistri(ContestoSuite& suite, QString& Densita_Olio,
-                                         const std::function<void()>& mostraPAR_RMOL,
-                                         const std::function<void()>& mostraPar_Riep);
 
 } // namespace Molitura

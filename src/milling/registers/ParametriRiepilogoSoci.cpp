@@ -33,9 +33,10 @@ std::optional<QString> descrizioneOperazione(const QString& codice) {
     return descrizione.mid(3);
 }
 
-ParametriRiepilogoSoci leggiParametriRiepilogoSoci(ContestoSuite& suite) {
+Lettura<ParametriRiepilogoSoci> leggiParametriRiepilogoSoci(ContestoSuite& suite) {
     QString densita;
-    const VettoreParametri r = leggiRecordParametri(suite, kRecordRiepilogo, densita);
+    const Lettura<VettoreParametri> letto = leggiRecordParametri(suite, kRecordRiepilogo, densita);
+    const VettoreParametri& r = letto.valore;
     ParametriRiepilogoSoci p;
     for (int k = 0; k < ParametriRiepilogoSoci::kCodici; ++k)
         p.codici[static_cast<size_t>(k)] =
@@ -43,7 +44,7 @@ ParametriRiepilogoSoci leggiParametriRiepilogoSoci(ContestoSuite& suite) {
     p.percentuale = senzaBlanchi(parte(r[4], 1, 5));
     p.salvato = parte(r[6], 30, 1) == u"1";
     p.soloCodiciNoti();
-    return p;
+    return {letto.esito, p, letto.fallimento};
 }
 
 DbError salvaParametriRiepilogoSoci(Db& azienda, const ParametriRiepilogoSoci& p) {

@@ -4,6 +4,7 @@
 // (ten characters each, three to a field of campo_01 to campo_04), the sediments percentage
 // (campo_05, five characters) and the saved mark (character 30 of campo_07).
 
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -30,9 +31,10 @@ struct ParametriRiepilogoSoci {
 // not have the code.
 std::optional<QString> descrizioneOperazione(const QString& codice);
 
-// Reads record "015", creating it empty when missing (one attempt; still missing: reported,
-// empty values). The codes missing from the operation list are dropped.
-ParametriRiepilogoSoci leggiParametriRiepilogoSoci(ContestoSuite& suite);
+// Reads record "015", creating it empty when missing (one attempt). The codes missing from the
+// operation list are dropped. A record still missing or a failure (Esito kNonTrovato or
+// kErroreDb, for the window to show) gives the values of an empty record.
+Lettura<ParametriRiepilogoSoci> leggiParametriRiepilogoSoci(ContestoSuite& suite);
 // Writes campo_01 to campo_07 of record "015", the saved mark set. The failure unreported, for
 // the caller to report under kRoutineScriveRegLutem.
 DbError salvaParametriRiepilogoSoci(Db& azienda, const ParametriRiepilogoSoci& p);

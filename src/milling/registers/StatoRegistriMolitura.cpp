@@ -32,18 +32,16 @@ ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuit
     const auto lettoPro =
         Leggi_XX_PRO_REGLUTEM(suite, stato.Codice_Registro, stato.Deposito_Corrente,
                               stato.Anno_Esercizio, letto.riga, letto.pagina, letto.data);
-    if (lettoPro.errore())
-        TestiSuite::riporta(suite, lettoPro.fallimento);
     const qint16 lettura = lettoPro.esito;
     if (lettura == Esito::kNonTrovato) {
         letto = {};
-        if (!TestiSuite::riuscito(suite, kRoutineScriveProRegLutem,
-                                  Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, stato.Codice_Registro,
-                                                            stato.Deposito_Corrente,
-                                                            stato.Anno_Esercizio, 0, 0, QString())))
-            esito.ok = false;
+        if (const DbError errore = Scrive_su_XX_PRO_REGLUTEM(
+                suite.azienda, 0, stato.Codice_Registro, stato.Deposito_Corrente,
+                stato.Anno_Esercizio, 0, 0, QString()))
+            esito.fallimento = Fallimento{kRoutineScriveProRegLutem, errore};
     } else if (lettura != Esito::kTrovato) {
-        esito.ok = false;
+        if (lettoPro.errore())
+            esito.fallimento = lettoPro.fallimento;
         letto = {};
     }
     stato.progressivo = letto;
@@ -67,11 +65,12 @@ ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuit
     return esito;
 }
 
-AperturaRegistri apriRegistriMolitura(ContestoSuite& suite, QString& Densita_Olio, qint16 stampa,
-                                      const QString& depositoPredefinito, const QDate& oggi,
-                                      const std::function<void()>& mostraPAR_RMOL,
-                                      const std::function<void()>& mostraPar_Riep) {
-    AperturaRegistri a;
+EsitoAperturaRegistri apriRegistriMolitura(ContestoSuite& suite, QString& Densita_Olio,
+                                           qint16 stampa, const QString& depositoPredefinito,
+                                           const QDate& oggi,
+                                           const std::function<void()>& mostraPAR_RMOL,
+                                           const std::function<void()>& mostraPar_Riep) {
+    EsitoAperturaRegistri a;
     StatoRegistriMolitura& s = a.stato;
     s.Deposito_Corrente = depositoPredefinito;
     Definisce_Registro(s, suite, stampa);
@@ -87,13 +86,26 @@ AperturaRegistri apriRegistriMolitura(ContestoSuite& suite, QString& Densita_Oli
     s.Anno_Esercizio = anno != 0 ? anno : static_cast<qint16>(oggi.year());
     if (stampa != kRiepilogoSoci) {
         const ProgressivoLetto letto = Leggi_Progr_Registro(s, suite, false, QString(), oggi);
+        if (letto.fallimento)
+            TestiSuite::riporta(suite, *letto.fallimento);
         a.TData = letto.TData.value_or(QString());
     } else {
         a.TData = QStringLiteral("01/01/") + QString::number(oggi.year());
     }
-    s.parametri = leggiParametriRegistri(suite, Densita_Olio, mostraPAR_RMOL, mostraPar_Riep);
-    if (!s.parametri.Data_Inizio_Campagna.isEmpty())
-        a.TData = s.parametri.Data_Inizio_Campagna;
+    // Each record's failure before the next record and its window.
+    const auto record = [&](const QString& codRec, const std::function<void()>& finestra) {
+        const Lettura<VettoreParametri> letto =
+            leggiRecordParametri(suite, codRec, Densita_Olio, finestra);
+        mostraRecordParametri(suite, codRec, letto);
+        return letto.valore;
+    };
+    ParametriRegistri& p = s.parametri;
+    p.assegnaGruppi(record(kRecordGruppi, {}));
+    p.assegnaLavorazioni(record(kRecordLavorazioni, {}));
+    p.Assegna_Valori_a_Form(record(kRecordCampagna, mostraPAR_RMOL));
+    p.Assegna_Valori_x_Riepilogo(record(kRecordRiepilogo, mostraPar_Riep));
+    if (!p.Data_Inizio_Campagna.isEmpty())
+        a.TData = p.Data_Inizio_Campagna;
     s.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(a.TData);
     return a;
 }

@@ -44,9 +44,9 @@ void Definisce_Registro(StatoRegistriMolitura& stato, ContestoSuite& suite, qint
 // Reads the progress of the window's register, depot and year, creating it (row 0, page 0, no
 // date) when missing. Outside verification mode it returns the first day to propose in TData
 // (nullopt: leave TData as it is) and then takes Data_Inizio_Sel from the resulting TData.
-// false after a failed read or write (reported).
+// After a failed read or write the progress is empty and the failure comes back, unshown.
 struct ProgressivoLetto {
-    bool ok = true;
+    std::optional<Fallimento> fallimento; // for the caller to show
     std::optional<QString> TData;
 };
 ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuite& suite,
@@ -55,16 +55,19 @@ ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuit
 // An empty date box reads "" or the empty mask.
 bool dataVuota(const QString& testo);
 
-// The opening of the window without its widgets: parameters, register, year, progress and
-// the proposed period. `depositoPredefinito` is the depot of the list's selected line.
-struct AperturaRegistri {
+// The opening of the window without its widgets: register, year, progress, parameters and
+// the proposed period. `depositoPredefinito` is the depot of the list's selected line. A step
+// of the window's loading: each read's failure is shown where it happens, before the next
+// read and before the parameter window a missing record opens.
+struct EsitoAperturaRegistri {
     StatoRegistriMolitura stato;
     QString TData;
     QString TDataF;
 };
-AperturaRegistri apriRegistriMolitura(ContestoSuite& suite, QString& Densita_Olio, qint16 stampa,
-                                      const QString& depositoPredefinito, const QDate& oggi,
-                                      const std::function<void()>& mostraPAR_RMOL,
-                                      const std::function<void()>& mostraPar_Riep);
+EsitoAperturaRegistri apriRegistriMolitura(ContestoSuite& suite, QString& Densita_Olio,
+                                           qint16 stampa, const QString& depositoPredefinito,
+                                           const QDate& oggi,
+                                           const std::function<void()>& mostraPAR_RMOL,
+                                           const std::function<void()>& mostraPar_Riep);
 
 } // namespace Molitura

@@ -15,6 +15,7 @@
 #include "suitedb/ScaglioniMolitura.h"
 
 #include <optional>
+#include <vector>
 
 namespace Molitura {
 
@@ -58,25 +59,35 @@ void segnalaPrezzo(const ContestoHost& host, const FinestraAddebito& finestra,
         host.dialoghi.messaggio(kPrezzoMancante, finestra.titolo, Dialoghi::Icona::Informazione);
 }
 
+// The VAT rate of the charge, and the failures of its reads in the order they happened, for
+// the caller to show.
+struct AliquotaAddebito {
+    Numero aliquota;
+    std::vector<Fallimento> fallimenti;
+};
+
 // The member's VAT code, else the charge article's; its rate into Al_Iva ("" when unknown).
-Numero aliquotaAddebito(const ContestoHost& host, const StatoMolitura& stato,
-                        PannelloMolitura& pannello) {
+// A failed read goes on as an empty value.
+AliquotaAddebito aliquotaAddebito(const ContestoHost& host, const StatoMolitura& stato,
+                                  PannelloMolitura& pannello) {
+    AliquotaAddebito esito;
     const Lettura<QString> ivaCliente = Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 19, kCliente);
     if (ivaCliente.errore())
-        ValoriHost::riporta(host, ivaCliente.fallimento);
+        esito.fallimenti.push_back(ivaCliente.fallimento);
     QString codice = ivaCliente.valore.trimmed();
     if (codice.isEmpty()) {
         const auto articolo =
             Leggi_MG_ArtBase(host, pannello.Molitura[kArticoloAddebito].testo.trimmed(), 14);
         if (articolo.errore())
-            ValoriHost::riporta(host, articolo.fallimento);
+            esito.fallimenti.push_back(articolo.fallimento);
         codice = articolo.valore.toString().left(3).trimmed();
     }
     const auto iva = Leggi_CA_IVA(host, 0, codice, 0);
     if (iva.errore())
-        ValoriHost::riporta(host, iva.fallimento);
+        esito.fallimenti.push_back(iva.fallimento);
     pannello.Al_Iva = iva.trovato() ? iva.valore.trimmed() : QString();
-    return Numero::daTestoItaliano(pannello.Al_Iva).value_or(Numero{});
+    esito.aliquota = Numero::daTestoItaliano(pannello.Al_Iva).value_or(Numero{});
+    return esito;
 }
 
 bool ivaCompresa(const PannelloMolitura& pannello) {
@@ -130,11 +141,14 @@ void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, Pannello
     segnalaPrezzo(host, finestra, prezzo2, true);
     const QString& p2 = prezzo2.valore;
     // Both parts of the charge added; the price is set only while the charge is ticked.
-    const Numero aliquota = aliquotaAddebito(host, stato, pannello);
+    const AliquotaAddebito iva = aliquotaAddebito(host, stato, pannello);
+    for (const Fallimento& f : iva.fallimenti)
+        ValoriHost::riporta(host, f);
     const bool compresa = ivaCompresa(pannello);
     const Numero resto = *kg - *kg1;
-    const auto prima = totaleParte(host, Numero::daTestoItaliano(p1), kg1, aliquota, compresa);
-    const auto seconda = totaleParte(host, Numero::daTestoItaliano(p2), resto, aliquota, compresa);
+    const auto prima = totaleParte(host, Numero::daTestoItaliano(p1), kg1, iva.aliquota, compresa);
+    const auto seconda =
+        totaleParte(host, Numero::daTestoItaliano(p2), resto, iva.aliquota, compresa);
     if (prima && seconda)
         scriviTotale(stato, pannello, *prima + *seconda);
     const auto medio = AddebitoMolitura::prezzoMedioDueScaglioni(
@@ -265,9 +279,11 @@ void Calcola_Totale_Documento(const ContestoHost& host, StatoMolitura& stato,
         pannello.Tot_Spesa = QStringLiteral("0");
         return;
     }
-    const Numero aliquota = aliquotaAddebito(host, stato, pannello);
+    const AliquotaAddebito iva = aliquotaAddebito(host, stato, pannello);
+    for (const Fallimento& f : iva.fallimenti)
+        ValoriHost::riporta(host, f);
     const auto totale = totaleParte(host, prezzo, Numero::daTestoItaliano(pannello.Kg_Olive),
-                                    aliquota, ivaCompresa(pannello));
+                                    iva.aliquota, ivaCompresa(pannello));
     if (totale)
         scriviTotale(stato, pannello, *totale);
 }

@@ -7,7 +7,6 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -112,7 +111,7 @@ DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
     ContestoSuite suite = contestoSuite(host);
     const auto esportazione = leggiParametriExportOlio(suite);
     if (esportazione.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, esportazione.fallimento);
+        lista.fallimenti.push_back(esportazione.fallimento);
     QString proposto = esportazione.esito == Esito::kTrovato
                            ? esportazione.parametri.depositi[0].left(3)
                            : QString();
@@ -130,7 +129,7 @@ DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
             return true;
         });
     if (errore)
-        ValoriHost::riporta(host, QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
+        lista.fallimenti.push_back({QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore});
     return lista;
 }
 

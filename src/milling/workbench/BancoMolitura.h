@@ -24,11 +24,15 @@
 #include <QList>
 #include <QStringList>
 
+#include <vector>
+
 // The depots of the search: "code - description" of those of ind_tipodep 0, in code order,
-// and the entry of the depot to propose (-1 when none matches).
+// and the entry of the depot to propose (-1 when none matches). A failed read of the proposed
+// depot goes on with "000"; the failures in the order they happened, for the window to show.
 struct DepositiBanco {
     QStringList voci;
     int selezionata = -1;
+    std::vector<Fallimento> fallimenti;
 };
 DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host);
 

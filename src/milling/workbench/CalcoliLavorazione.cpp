@@ -216,7 +216,10 @@ EsitoUscita recipiente(const ContestoHost& host, PannelloMolitura& p, int indice
     richiesta.dataA = f.Data_Finale_Sel;
     richiesta.settore = 1;
     richiesta.densitaOlio = f.Densita_Olio;
-    const double contenuto = Carica_Tot_Litri(cache, richiesta).totale;
+    const TotLitri totale = Carica_Tot_Litri(cache, richiesta);
+    for (const Fallimento& f : totale.fallimenti)
+        ValoriHost::riporta(host, f);
+    const double contenuto = totale.totale;
     esito.pannello = QStringLiteral("Totale Kilogrammi=") + numeroStandard(contenuto);
 
     double daAggiungere = indice == 26 ? campo(p, 9) - campo(p, 28) : campo(p, 28);

@@ -14,6 +14,7 @@
 #include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "lookup/LineaLista.h"
 #include "milling/generation/LavorazioneMolitura.h"
@@ -611,12 +612,14 @@ void FrmGDDT::Form_Load() {
     const ContestoHost h = host();
     FinestraBanco& f = banco_.finestra;
     const DepositiBanco depositi = Leggi_Lista_MG_DEPOSITI(h);
+    for (const Fallimento& f : depositi.fallimenti)
+        ValoriHost::riporta(h, f);
     depositi_->addItems(depositi.voci);
     depositi_->setCurrentIndex(depositi.selezionata);
     f.deposito = depositi_->currentText().left(3);
 
     ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
-    const ListaTipiDoc tipi =
+    const EsitoListaTipiDoc tipi =
         Carica_Lista_TipiDoc(h, condivisi, banco_.stato, tData_->testoData(), [this] {
             contesto_.finestre().apriModale(kFinestraPAR_RMOL, Apertura{}, this);
         });

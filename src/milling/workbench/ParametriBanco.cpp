@@ -56,14 +56,6 @@ void leggiOpzioni(const QString& opzioni, StatoMolitura& s, Dialoghi& dialoghi) 
     }
 }
 
-// A record read into a struct of its own; a missing one reads as empty.
-template <class Parametri> Parametri leggiOVuoto(ContestoSuite& suite, const QString& codRec) {
-    const auto lettura = leggiRecordParametri<Parametri>(suite, codRec);
-    if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
-    return lettura.esito == Esito::kTrovato ? lettura.parametri : Parametri{};
-}
-
 // Record codRec into the array; for "009" its density too, the default when there is none.
 Risultato<qint16> leggiRecord(Db& azienda, const QString& codRec, VettoreParametri& vettore,
                               QString& densita) {
@@ -115,8 +107,16 @@ void chiudiRiga(PannelloMolitura& pannello, int r) {
 void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitura& pannello,
                       qint16 variante, const QDateTime& adesso) {
     ContestoSuite suite = contestoSuite(host);
-    const auto d = leggiOVuoto<ParametriDocumentiMolitura>(suite, kRecordDocumentiMolitura);
-    const auto m = leggiOVuoto<ParametriMolitura>(suite, kRecordMolitura);
+    // A missing record or a failed read gives the values of an empty one.
+    const auto documenti =
+        leggiRecordParametri<ParametriDocumentiMolitura>(suite, kRecordDocumentiMolitura);
+    if (documenti.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, documenti.fallimento);
+    const auto molitura = leggiRecordParametri<ParametriMolitura>(suite, kRecordMolitura);
+    if (molitura.esito == Esito::kErroreDb)
+        TestiSuite::riporta(suite, molitura.fallimento);
+    const ParametriDocumentiMolitura& d = documenti.parametri;
+    const ParametriMolitura& m = molitura.parametri;
 
     s.Tipi_Doc_Scarico_Olive[1] = slotRiga(d, 1) + slotSemi(m.tipiDocSemi[1]);
     s.Tipi_Doc_Scarico_Olive[2] = slotRiga(d, 4) + slotSemi(m.tipiDocSemi[4]);
@@ -211,9 +211,10 @@ void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitu
     }
 }
 
-ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& condivisi,
-                                  StatoMolitura& stato, const QString& testoTData,
-                                  const std::function<void()>& mostraParametri, const QDate& oggi) {
+EsitoListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& condivisi,
+                                       StatoMolitura& stato, const QString& testoTData,
+                                       const std::function<void()>& mostraParametri,
+                                       const QDate& oggi) {
     ContestoSuite suite = contestoSuite(host);
     VettoreParametri vettore{};
     QString densita;
@@ -229,7 +230,7 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
                               olio.sottogruppoConfezionati.trimmed(),
                               olio.sottogruppoOlive.trimmed(), olio.sottogruppoSansa.trimmed()};
 
-    ListaTipiDoc lista;
+    EsitoListaTipiDoc lista;
     segnala(leggiOCrea(suite, kRecordDocumentiMolitura, vettore, densita, mostraParametri));
     const auto documenti = ParametriDocumentiMolitura::decodifica(vettore);
     lista.voci << QString();

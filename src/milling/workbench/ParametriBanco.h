@@ -2,9 +2,9 @@
 
 // The milling parameters as the workbench loads them into its state and panel.
 //
-//   const ListaTipiDoc lista = Carica_Lista_TipiDoc(host, condivisi, stato, TData->testoData(),
-//                                                   [&] { finestre.apriModale(kFinestraPAR_RMOL,
-//                                                                             {}, this); });
+//   const EsitoListaTipiDoc lista = Carica_Lista_TipiDoc(
+//       host, condivisi, stato, TData->testoData(),
+//       [&] { finestre.apriModale(kFinestraPAR_RMOL, {}, this); });
 //   Carica_Parametri(host, stato, pannello, variante);
 
 #include "hostdb/ContestoHost.h"
@@ -27,7 +27,7 @@ struct ParametriCondivisi;
 void Carica_Parametri(const ContestoHost& host, StatoMolitura& stato, PannelloMolitura& pannello,
                       qint16 variante, const QDateTime& adesso = QDateTime::currentDateTime());
 
-struct ListaTipiDoc {
+struct EsitoListaTipiDoc {
     QStringList voci; // entry 0 empty, then "code - description" of each olive-load type
     int selezionata = 0;
     QString dataInizio; // the start of the search to propose
@@ -37,8 +37,9 @@ struct ListaTipiDoc {
 // the run), the olive-load types by account and the selector's entries. A missing record is
 // made empty once; for "012" and "013" mostraParametri then runs (the caller shows PAR_RMOL)
 // and the record is read again. A record still missing reads as empty. testoTData is the text
-// of the start box ("  /  /    " when empty).
-ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& condivisi,
-                                  StatoMolitura& stato, const QString& testoTData,
-                                  const std::function<void()>& mostraParametri,
-                                  const QDate& oggi = QDate::currentDate());
+// of the start box ("  /  /    " when empty). A step of the window's loading: each failure is
+// shown where it happens, before the next record and its parameters window.
+EsitoListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& condivisi,
+                                       StatoMolitura& stato, const QString& testoTData,
+                                       const std::function<void()>& mostraParametri,
+                                       const QDate& oggi = QDate::currentDate());

@@ -70,7 +70,8 @@ void FiltroRegistroOlio::scarta(StatoRegistroOlio& stato, ServiziRegistroOlio& s
     valori.Nota_su_scarico.clear();
 }
 
-// The reader of XX_PRO_CATOLIO shows its own failure, at once: it is the second step's first.
+// The year-totals row of the origin and depot, added when missing; the failure of its read or
+// of its write, the second step's first.
 std::optional<Fallimento> FiltroRegistroOlio::rigaTotaliAnno(ServiziRegistroOlio& servizi,
                                                              const QString& origine,
                                                              const QString& deposito,
@@ -80,8 +81,8 @@ std::optional<Fallimento> FiltroRegistroOlio::rigaTotaliAnno(ServiziRegistroOlio
         return std::nullopt;
     ContestoSuite suite = contestoSuite(servizi.host);
     const auto letto = Leggi_XX_PRO_CATOLIO(suite, origine, deposito, esercizio, 1);
-    if (letto.errore)
-        return std::nullopt;
+    if (letto.fallimento)
+        return letto.fallimento;
     if (letto.Salta == 1) {
         if (const DbError errore = Scrive_su_XX_PRO_CATOLIO(suite.azienda, kInserisciTotali,
                                                             origine, deposito, esercizio, {}))

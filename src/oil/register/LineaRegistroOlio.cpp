@@ -42,14 +42,6 @@ constexpr qint16 kSaldoOlive = 14;
 
 const QString kRoutineRigaOlio = QStringLiteral("Prepara_Riga_Olio");
 
-// The report of a failed step of a column; the build goes on.
-QString erroreCampo(int codice, const DbError& errore) {
-    return QStringLiteral("Si è verificato un errore sul campo ") + u' ' + QString::number(codice) +
-           QStringLiteral(" della Sub ") + kRoutineRigaOlio +
-           QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
-           errore.numero + u'-' + errore.descrizione;
-}
-
 // A quantity as the readers give it, decimal comma or point.
 double quantitaTesto(QString testo) {
     return ValoriHost::numeroIniziale(testo.replace(u',', u'.'));
@@ -66,7 +58,7 @@ struct Colonna {
     QString riga3;
     qint16 tipo = 0;
     qint16 decimali = 0;
-    bool segnalata = false;        // its error box was shown
+    bool segnalata = false;        // its failure is kept
     std::optional<double> numero1; // the first line as a number, riga1 then empty
 
     void quantita(const QString& primo) {
@@ -128,20 +120,22 @@ void accodaColonna(QString& riga, QString& valore, qint16 tipo, qint16 larghezza
 
 double LineaRegistroOlio::saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo,
                                     const QString& origine, const QString& deposito,
-                                    qint16 esercizio) {
+                                    qint16 esercizio, FallimentiRigaOlio& fallimenti) {
     auto chiave = std::make_tuple(idCampo, origine, deposito, esercizio);
     if (const auto trovato = saldiAnno_.find(chiave); trovato != saldiAnno_.end())
         return trovato->second;
     ContestoSuite suite = contestoSuite(servizi.host);
     const auto letto = Leggi_XX_PRO_CATOLIO(suite, origine, deposito, esercizio, idCampo);
-    if (letto.errore)
+    if (letto.fallimento) {
+        fallimenti.push_back({*letto.fallimento});
         return 0;
+    }
     saldiAnno_.emplace(std::move(chiave), letto.numero);
     return letto.numero;
 }
 
 double LineaRegistroOlio::saldo(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, qint16 tipo,
-                                int riga, bool conDoc) {
+                                int riga, FallimentiRigaOlio& fallimenti, bool conDoc) {
     if (riga < 1 || riga > stato.PCatOlio())
         return 0;
     const QString origine = stato.CatOlio.at(riga - 1);
@@ -172,10 +166,10 @@ double LineaRegistroOlio::saldo(StatoRegistroOlio& stato, ServiziRegistroOlio& s
     default:
         return 0;
     }
-    double anno = saldoAnno(servizi, idCampo, origine, deposito, stato.Esercizio_Sel);
+    double anno = saldoAnno(servizi, idCampo, origine, deposito, stato.Esercizio_Sel, fallimenti);
     if (stato.Stato_Es_Mag == u"N")
         anno += saldoAnno(servizi, idCampo, origine, deposito,
-                          static_cast<qint16>(stato.Esercizio_Sel - 1));
+                          static_cast<qint16>(stato.Esercizio_Sel - 1), fallimenti);
     return anno + movimenti;
 }
 
@@ -205,6 +199,11 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     const QString& cl1Doc = valori.Lib_Doc;
     const std::optional<RigaDiScarico>& scarico = valori.Riga_Scar;
     RigheRegistroOlio righe;
+    FallimentiRigaOlio& fallimenti = righe.fallimenti;
+    const auto fallita = [&fallimenti](const auto& letto) {
+        if (letto.errore())
+            fallimenti.push_back({letto.fallimento});
+    };
 
     ContestoRiga c;
     c.articolo = riga.rigaArticolo();
@@ -216,8 +215,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     if (c.articolo) {
         ++stato.PMovMag;
         const auto articolo2 = cache.Leggi_MG_ArtBase(riga.codArt(), kOrigineArticolo);
-        if (articolo2.errore())
-            ValoriHost::riporta(cache.contesto(), articolo2.fallimento);
+        fallita(articolo2);
         c.codOriArt = articolo2.valore.toString();
         if (const OrigineRegistro* o = stato.origine(c.codOriArt))
             c.desOriArt = o->Des_Ori;
@@ -235,8 +233,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         c.nonStampata = statoStampatoOlio(stato, riga) == 0;
         const auto segno =
             cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale);
-        if (segno.errore())
-            ValoriHost::riporta(cache.contesto(), segno.fallimento);
+        fallita(segno);
         c.segno = segno.valore.toString();
     }
     const OrigineRegistro* origine = stato.origine(c.codOriArt);
@@ -246,14 +243,13 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     const auto quantita = [&] {
         if (!qRiga) {
             const Lettura<double> q = riga.quantita(cache, st, stato.Densita_Olio);
-            if (q.errore())
-                ValoriHost::riporta(cache.contesto(), q.fallimento);
+            fallita(q);
             qRiga = q.valore;
         }
         return *qRiga;
     };
     // A value of row 1 of a linked movement; on a failed read the column's first line is
-    // emptied and its error shown, and the column goes on.
+    // emptied and its failure kept (once), and the column goes on.
     const auto leggiCollegato = [&](qint32 prg, qint16 selettore, Colonna& col,
                                     int codice) -> std::optional<QString> {
         const auto letto = collegati_.valore(stato, servizi.host, prg, selettore);
@@ -261,7 +257,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             col.riga1.clear();
             col.numero1.reset();
             if (!col.segnalata)
-                servizi.dialoghi().critico(erroreCampo(codice, letto.errore));
+                fallimenti.push_back({Fallimento{kRoutineRigaOlio, letto.errore}, codice});
             col.segnalata = true;
             return std::nullopt;
         }
@@ -345,8 +341,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             if (const QString parte = riga.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
                 !parte.isEmpty()) {
                 const auto valore = [&](const auto& letto) {
-                    if (letto.errore())
-                        ValoriHost::riporta(cache.contesto(), letto.fallimento);
+                    fallita(letto);
                     return letto.valore;
                 };
                 col.riga1 =
@@ -357,8 +352,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                             valore(cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov));
             } else {
                 const auto tipoDoc2 = cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov);
-                if (tipoDoc2.errore())
-                    ValoriHost::riporta(cache.contesto(), tipoDoc2.fallimento);
+                fallita(tipoDoc2);
                 col.riga1 = tipoDoc2.valore;
                 if (c.caricoScarico && scarico) {
                     col.riga2 = QStringLiteral("Scaricato - ") + scarico->articolo.trimmed();
@@ -396,14 +390,12 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                 if (col.riga1.isEmpty()) {
                     const auto recipienteArticolo =
                         cache.Leggi_MG_ArtBase(riga.codArt(), kRecipienteArticolo);
-                    if (recipienteArticolo.errore())
-                        ValoriHost::riporta(cache.contesto(), recipienteArticolo.fallimento);
+                    fallita(recipienteArticolo);
                     col.riga1 = recipienteArticolo.valore.toString();
                 }
                 if (st == 2) {
                     const auto gestito = cache.Leggi_MG_ArtBase(riga.codArt(), kGestioneLotti);
-                    if (gestito.errore())
-                        ValoriHost::riporta(cache.contesto(), gestito.fallimento);
+                    fallita(gestito);
                     const QVariant liberoLotto =
                         riga.valoreRiga(QStringLiteral("des_campo_libero5"));
                     const auto lottoRiga = riga.lottoRiga();
@@ -414,8 +406,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                     } else {
                         const auto lottoArticolo =
                             cache.Leggi_MG_ArtBase(riga.codArt(), kLottoArticolo);
-                        if (lottoArticolo.errore())
-                            ValoriHost::riporta(cache.contesto(), lottoArticolo.fallimento);
+                        fallita(lottoArticolo);
                         if (lottoArticolo.trovato())
                             col.riga2 = lottoArticolo.valore.toString();
                     }
@@ -503,15 +494,15 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 11:
             if (c.articolo && c.nonStampata && !stato.Solo_Riepilogo) {
-                col.quantita(saldo(stato, servizi, st, stato.Ind_Cat));
+                col.quantita(saldo(stato, servizi, st, stato.Ind_Cat, fallimenti));
                 if (t0a || t0b) {
-                    col.riga2 = testoNumero(saldo(stato, servizi, 1, stato.Ind_Cat));
+                    col.riga2 = testoNumero(saldo(stato, servizi, 1, stato.Ind_Cat, fallimenti));
                 } else if (c.tipoDocMov == kB3) {
-                    col.riga2 = testoNumero(saldo(stato, servizi, 3, stato.Ind_Cat));
+                    col.riga2 = testoNumero(saldo(stato, servizi, 3, stato.Ind_Cat, fallimenti));
                 } else if (c.caricoScarico && scarico &&
                            (scarico->tipo != st || scarico->indCat != stato.Ind_Cat)) {
-                    col.riga2 =
-                        testoNumero(saldo(stato, servizi, scarico->tipo, scarico->indCat, false));
+                    col.riga2 = testoNumero(
+                        saldo(stato, servizi, scarico->tipo, scarico->indCat, fallimenti, false));
                 }
             }
             break;

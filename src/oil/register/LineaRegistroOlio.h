@@ -5,13 +5,16 @@
 // line. While it fills the quantity columns it adds the row's quantities to the running
 // totals and shows the running balance of the row's origin in the row's depot. One object per
 // run: the stored year balances it reads and the linked movements of the period are kept for
-// the run. A step of a column whose read fails empties the column's first line, shows
-// "Si è verificato un errore sul campo ..." and the build goes on.
+// the run. A step of a column whose read fails empties the column's first line, keeps the
+// column's failure ("Si è verificato un errore sul campo ...") and the build goes on. It shows
+// nothing: the entry's failures come back with its lines, in their order.
 //
 //   LineaRegistroOlio linea;
 //   const RigheRegistroOlio righe = linea.Prepara_Riga_Olio(stato, servizi, riga, valori);
+//   mostraFallimenti(servizi, righe.fallimenti);
 //   stampa(righe.Riga1); if (righe.Ok_R2 == 1) stampa(righe.Riga2);
 
+#include "oil/register/FallimentiRigaOlio.h"
 #include "oil/register/MovimentiCollegatiOlio.h"
 #include "oil/register/MovimentoOlio.h"
 #include "oil/register/ServiziRegistroOlio.h"
@@ -39,6 +42,7 @@ struct RigheRegistroOlio {
     QString Riga3; // built, never asked for
     qint16 Ok_R2 = 0;
     qint16 Ok_R3 = 0;
+    FallimentiRigaOlio fallimenti; // the reads that failed, for the caller to show
 };
 
 // Appends the column as FormattaStringa(valore, tipo, ...) + separatore would, valore taking
@@ -61,9 +65,10 @@ public:
 
     // The balance of a product kind and origin row at the depot column Ind_Dep: the stored
     // year balance (and the previous year's when Stato_Es_Mag is "N") plus the running totals;
-    // the loads of the first upload-excluded type left out when conDoc is false.
+    // the loads of the first upload-excluded type left out when conDoc is false. A year balance
+    // that cannot be read counts 0, its failure added to fallimenti.
     double saldo(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, qint16 tipo, int riga,
-                 bool conDoc = true);
+                 FallimentiRigaOlio& fallimenti, bool conDoc = true);
 
 private:
     // The layout of Campi_Stampa and Lunghezze_Stampa (element 0) read into codes and widths,
@@ -78,7 +83,7 @@ private:
     };
     const Impaginazione& impaginazione(const StatoRegistroOlio& stato);
     double saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo, const QString& origine,
-                     const QString& deposito, qint16 esercizio);
+                     const QString& deposito, qint16 esercizio, FallimentiRigaOlio& fallimenti);
 
     std::map<std::tuple<qint16, QString, QString, qint16>, double> saldiAnno_;
     Impaginazione impaginazione_;

@@ -314,6 +314,7 @@ void StampaRegistroOlio::Stampa_Riga_Registro(StatoRegistroOlio& stato,
     if (pannello_)
         pannello_(stato.pannello);
     const RigheRegistroOlio righe = linea_.Prepara_Riga_Olio(stato, servizi, riga, valori);
+    mostraFallimenti(servizi, righe.fallimenti);
     if (!stato.Solo_Riepilogo) {
         if (stato.Ult_Doc != 0 && riga.prgMovimento() != stato.Ult_Doc &&
             flagStampa(stato.Fl_Riga_Stacco) == 1)

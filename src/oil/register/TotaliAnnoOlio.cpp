@@ -54,9 +54,8 @@ bool olive(int colonna) {
     return colonna >= 6;
 }
 
-ValoreTotaleOlio fallita(ContestoSuite& contesto, ValoreTotaleOlio valore, const DbError& errore) {
-    ValoriHost::riporta(contesto.azienda, contesto.dialoghi, kLettore, errore);
-    valore.errore = true;
+ValoreTotaleOlio fallita(ValoreTotaleOlio valore, const DbError& errore) {
+    valore.fallimento = Fallimento{kLettore, errore};
     return valore;
 }
 
@@ -70,7 +69,7 @@ ValoreTotaleOlio Leggi_XX_PRO_CATOLIO(ContestoSuite& contesto, const QString& ca
                        "WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?"),
         {categ, dep, es});
     if (!riga.ok())
-        return fallita(contesto, valore, riga.errore);
+        return fallita(valore, riga.errore);
     if (!riga.valore) {
         valore.Salta = 1;
         return valore;
@@ -98,7 +97,7 @@ ValoreTotaleOlio Leggi_XX_PRO_CATOLIO(ContestoSuite& contesto, const QString& ca
                 contesto.azienda.scalare(contesto.azienda.dialetto().queryColonnaEsiste(),
                                          {tabella.tabella, tabella.colonne.at(colonna)});
             if (!esiste.ok())
-                return fallita(contesto, valore, esiste.errore);
+                return fallita(valore, esiste.errore);
             if (!esiste.valore || esiste.valore->toInt() == 0) {
                 valore.Salta = 2;
                 return valore;

@@ -91,6 +91,7 @@ qint16 ConsumatoreUploadOlio::Prepara_Riga_OPERREGI(StatoRegistroOlio& stato,
     if (interrotta_ || !datiPronti(stato, servizi))
         return kRispostaExportAnnullato;
     const RigaOperazioneOlio r = Olio::Prepara_Riga_OPERREGI(stato, servizi, dati_, riga, valori);
+    mostraFallimenti(servizi, r.fallimenti); // before the question on the record
     messaggio = r.Msg;
     if (stato.A_Scelta) {
         const auto risposta = servizi.dialoghi().domandaSiNoAnnulla(

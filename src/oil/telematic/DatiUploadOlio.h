@@ -36,7 +36,6 @@ struct OrigineSpecificaUploadOlio {
 
 // The columns of an article that the operations record reads.
 struct ArticoloUploadOlio {
-    bool letto = false; // read without a database error (a missing article too)
     QString origine;
     QString recipiente;
     bool gestioneLotti = false;

@@ -62,13 +62,11 @@ QString quantitaPositiva(const QVariant& valore) {
     return CampiUploadOlio::testoQuantita(valore.toDouble());
 }
 
-void riportaCampo(Dialoghi& dialoghi, int campo, const QString& numeroErrore,
-                  const QString& descrizione) {
-    dialoghi.critico(QStringLiteral("Si è verificato un errore sul campo ") + u' ' +
-                     QString::number(campo) + QStringLiteral(" della Sub ") +
-                     kRoutineRigaOperazioni +
-                     QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
-                     numeroErrore + u'-' + descrizione);
+// A field whose value could not be had; the record goes on with the next field.
+FallimentoRigaOlio erroreCampo(int campo, const QString& numeroErrore, const QString& descrizione) {
+    return {Fallimento{kRoutineRigaOperazioni,
+                       DbError::di(DbError::Tipo::Altro, numeroErrore, descrizione)},
+            campo};
 }
 
 // An hour column (minutes as the decimals) as Formatta_Ora_Upload takes it.
@@ -81,16 +79,14 @@ QString dataOra(const QVariant& data, const QVariant& ora) {
     return DateInCifre::ggmmaaaaUnite(Db::data(data)) + u'-' + Formatta_Ora_Upload(testo);
 }
 
-ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dialoghi& dialoghi) {
+// The article's columns; a failed read gives its failure with the columns empty.
+Lettura<ArticoloUploadOlio> leggiArticolo(CacheLetture& cache, const QString& codice) {
     ArticoloUploadOlio a;
     const auto letta = cache.rigaMG_ARTBASE(codice);
-    if (!letta.ok()) {
-        riportaCampo(dialoghi, 0, letta.errore.numero, letta.errore.descrizione);
-        return a;
-    }
-    a.letto = true;
+    if (!letta.ok())
+        return Lettura<ArticoloUploadOlio>::fallita(kRoutineRigaOperazioni, letta.errore, a);
     if (!letta.valore)
-        return a;
+        return {Esito::kNonTrovato, a};
     const QSqlRecord& r = *letta.valore;
     const auto origine =
         AttributiOlio::leggiOrigineRecipiente(r.value(ArtBase::des_campo_libero19));
@@ -112,18 +108,21 @@ ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dia
         a.annata = annata;
     a.numeroCertificato = campo20.mid(4, 10).trimmed();
     a.dataCertificato = r.value(ArtBase::dat_campo_libero12);
-    return a;
+    return {Esito::kTrovato, a};
 }
 
-// The article's columns, taken from its row once per run.
+// The article's columns, taken from its row once per run; a failed read is the failure of
+// field 0, the article's, and is read again next time.
 ArticoloUploadOlio articolo(DatiUploadOlio& dati, CacheLetture& cache, const QString& codice,
-                            Dialoghi& dialoghi) {
+                            FallimentiRigaOlio& fallimenti) {
     if (const ArticoloUploadOlio* letto = dati.articolo(codice))
         return *letto;
-    ArticoloUploadOlio a = leggiArticolo(cache, codice, dialoghi);
-    if (a.letto)
-        dati.ricordaArticolo(codice, a);
-    return a;
+    const Lettura<ArticoloUploadOlio> a = leggiArticolo(cache, codice);
+    if (a.errore())
+        fallimenti.push_back({a.fallimento, 0});
+    else
+        dati.ricordaArticolo(codice, a.valore);
+    return a.valore;
 }
 
 class CostruttoreOperazione {
@@ -145,14 +144,12 @@ private:
     QString lotto();
     QString note();
     QString parte(const QString& codice, bool conMessaggio);
-    QString codiceNazione() const;
+    QString codiceNazione();
     std::optional<RigaCollegataOlio> collegata();
     const OrigineSpecificaUploadOlio* specificaDichiarata() const;
-    // A read of a field that failed, shown at once as the fields' own errors are, in its place
-    // among them (the scan holds no transaction); the field goes on with the reader's value.
-    void mostra(const Fallimento& fallimento) {
-        ValoriHost::riporta(servizi_.cache.contesto(), fallimento);
-    }
+    // A read of a field that failed, kept in its place among the fields' own failures; the
+    // field goes on with the reader's value.
+    void fallita(const Fallimento& fallimento) { esito_.fallimenti.push_back({fallimento}); }
 
     bool scaricoAbbinato() const { return segno_ == QLatin1String("+-") && valori_.Riga_Scar; }
 
@@ -209,7 +206,7 @@ std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
         const Lettura<RigaCollegataOlio> letta =
             dati_.rigaCollegata(servizi_.host, movimentoCollegato_);
         if (letta.errore())
-            letta.fallimento.riporta(servizi_.dialoghi()); // shown as the fields' own, at once
+            fallita(letta.fallimento);
         else
             collegata_ = letta.valore;
     }
@@ -220,7 +217,7 @@ QString CostruttoreOperazione::quantitaRiga() {
     if (!quantita_) {
         const Lettura<double> q = riga_.quantita(servizi_.cache, valori_.St, stato_.Densita_Olio);
         if (q.errore())
-            mostra(q.fallimento);
+            fallita(q.fallimento);
         quantita_ = CampiUploadOlio::testoQuantita(q.valore);
     }
     return *quantita_;
@@ -318,7 +315,7 @@ QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
     } else {
         const auto letto = servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte);
         if (letto.errore())
-            mostra(letto.fallimento);
+            fallita(letto.fallimento);
         sian = letto.valore.toString().trimmed();
         if (!letto.errore())
             dati_.ricordaCodiceSianParte(codice, sian);
@@ -332,7 +329,7 @@ QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
 }
 
 // Field 7: A1 A4 C0 S1 take the code of the party's area.
-QString CostruttoreOperazione::codiceNazione() const {
+QString CostruttoreOperazione::codiceNazione() {
     const int area = static_cast<int>(ValoriHost::numeroIniziale(area_));
     if (area == 0)
         return codice_;
@@ -345,9 +342,9 @@ QString CostruttoreOperazione::codiceNazione() const {
     if (posizione < 0)
         return codice_;
     if (area < 1 || area > 2) {
-        riportaCampo(servizi_.dialoghi(), 7, QStringLiteral("0"),
-                     QStringLiteral("Indicatore di area <") + area_ +
-                         QStringLiteral("> non valido"));
+        esito_.fallimenti.push_back(erroreCampo(7, QStringLiteral("0"),
+                                                QStringLiteral("Indicatore di area <") + area_ +
+                                                    QStringLiteral("> non valido")));
         return {};
     }
     return stato_.Cod_Op_Gruppi[static_cast<size_t>(area)].mid(posizione, 2).trimmed();
@@ -457,8 +454,8 @@ QString CostruttoreOperazione::valore(int campo) {
     case 39: {
         bool nonEtichettato = articolo_.nonEtichettato;
         if (!codiceOrigineScarico_.isEmpty())
-            nonEtichettato = articolo(dati_, servizi_.cache, articoloScarico_, servizi_.dialoghi())
-                                 .nonEtichettato;
+            nonEtichettato =
+                articolo(dati_, servizi_.cache, articoloScarico_, esito_.fallimenti).nonEtichettato;
         return nonEtichettato ? QStringLiteral("X") : QString();
     }
     case 40:
@@ -531,12 +528,12 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         nota_ = nota_.isEmpty() ? valori_.Nota_su_scarico.trimmed()
                                 : nota_ + u' ' + valori_.Nota_su_scarico.trimmed();
 
-    articolo_ = articolo(dati_, servizi_.cache, riga_.codArt(), servizi_.dialoghi());
+    articolo_ = articolo(dati_, servizi_.cache, riga_.codArt(), esito_.fallimenti);
     origineRiga_ = articolo_.origine.isEmpty() ? nullptr : dati_.origine(articolo_.origine);
     if (valori_.Riga_Scar) {
         articoloScarico_ = valori_.Riga_Scar->articolo.trimmed();
         codiceOrigineScarico_ =
-            articolo(dati_, servizi_.cache, articoloScarico_, servizi_.dialoghi()).origine;
+            articolo(dati_, servizi_.cache, articoloScarico_, esito_.fallimenti).origine;
         origineScarico_ =
             codiceOrigineScarico_.isEmpty() ? nullptr : dati_.origine(codiceOrigineScarico_);
     }
@@ -552,7 +549,7 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         const NazioneSoggettoOlio nazione = Leggi_Codice_Nazione(servizi_.cache, cliFor_);
         area_ = nazione.area;
         for (const Fallimento& fallimento : nazione.fallimenti)
-            mostra(fallimento);
+            fallita(fallimento);
         if (nazione.fallimenti.empty())
             dati_.ricordaAreaParte(cliFor_, area_);
     }
@@ -593,8 +590,9 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         } else if (const auto d = decimale(v.trimmed(), f.larghezza)) {
             record.campo(*d);
         } else {
-            riportaCampo(servizi_.dialoghi(), campo, QStringLiteral("13"),
-                         QStringLiteral("Tipo non corrispondente <") + v.trimmed() + u'>');
+            esito_.fallimenti.push_back(
+                erroreCampo(campo, QStringLiteral("13"),
+                            QStringLiteral("Tipo non corrispondente <") + v.trimmed() + u'>'));
             record.campo(QString(f.larghezza, u'0'));
         }
     }

@@ -2,11 +2,14 @@
 
 // The operations-file record of a movement row of the oil register: its field list and
 // operation code, its 49 fields from the row, its head, its article and origin, its lot, its
-// vessels and parties, and the messages of the data that are missing.
+// vessels and parties, and the messages of the data that are missing. It shows nothing: the
+// failures of its reads and fields come back with the record, in their order.
 //
 //   const auto r = Prepara_Riga_OPERREGI(stato, servizi, dati, riga, valori);
+//   mostraFallimenti(servizi, r.fallimenti);
 //   ... ask with r.domanda when A_Scelta is ticked, append r.riga, log r.Msg
 
+#include "oil/register/FallimentiRigaOlio.h"
 #include "oil/register/MovimentoOlio.h"
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
@@ -32,6 +35,8 @@ struct RigaOperazioneOlio {
     QString riga;    // the record without CR LF, 877 characters
     QString Msg;     // the missing data in field order
     QString domanda; // the confirmation question of the record
+    // Reads and fields that failed (the field then empty, or zeros for a number), in order.
+    FallimentiRigaOlio fallimenti;
 };
 
 RigaOperazioneOlio Prepara_Riga_OPERREGI(const StatoRegistroOlio& stato,

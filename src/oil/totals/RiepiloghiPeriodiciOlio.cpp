@@ -229,10 +229,11 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
                                                     const QString& Ind_CF) {
     CacheLetture& cache = servizi.cache;
     Dialoghi& dialoghi = servizi.dialoghi();
+    RigheCliForOlio righe;
     const auto campo = [&](qint16 selettore) {
         const auto anagrafica = cache.Leggi_CA_ANAGRAFICHE(Cod_Ana, selettore);
         if (anagrafica.errore())
-            ValoriHost::riporta(cache.contesto(), anagrafica.fallimento);
+            righe.fallimenti.push_back(anagrafica.fallimento);
         return Db::testo(anagrafica.valore);
     };
     const auto quantita = [&](T tabella, int larghezza) {
@@ -241,7 +242,6 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
                         : numero(stato, dialoghi, larghezza, q);
     };
     const OrigineRegistro* dati = datiOrigine(stato, origine);
-    RigheCliForOlio righe;
     perColonna(stato, kLayoutCliFor, [&](int codice, int larghezza) {
         QString prima;
         QString seconda;
@@ -264,7 +264,7 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
             if (!nazione.isEmpty()) {
                 const auto nome = cache.Leggi_CA_NAZIONI_CAMPO(nazione, 3);
                 if (nome.errore())
-                    ValoriHost::riporta(cache.contesto(), nome.fallimento);
+                    righe.fallimenti.push_back(nome.fallimento);
                 prima = nome.valore;
             }
             break;
@@ -311,6 +311,8 @@ void Stampa_Riepilogo_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistr
                 continue;
             const RigheCliForOlio righe =
                 Prepara_Riga_Riep_Periodico_Cli_For(stato, servizi, ind, p, Cod_Ana, Ind_CF);
+            for (const Fallimento& fallimento : righe.fallimenti) // no transaction is open
+                ValoriHost::riporta(servizi.host, fallimento);
             stampa.Stampa_Riga(righe.Riga);
             stampa.Stampa_Riga(righe.Riga2);
             stampa.Stampa_Riga(stampa.rigaIntestazione(5));

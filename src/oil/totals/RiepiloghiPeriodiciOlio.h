@@ -14,7 +14,11 @@
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
 
+#include "platform/Fallimento.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace Olio {
 
@@ -43,10 +47,12 @@ void Stampa_Riepilogo_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOli
 // 2 and 5) or virgin (category 1); other categories add nothing.
 void Elabora_X_Riep_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                       const MovimentoOlio& riga, qint16 Ex);
-// The two lines of an entry: the party's data with the quantities, then its address.
+// The two lines of an entry: the party's data with the quantities, then its address; the
+// reads that failed, in order, for the caller to show (the lines are built all the same).
 struct RigheCliForOlio {
     QString Riga;
     QString Riga2;
+    std::vector<Fallimento> fallimenti;
 };
 RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& stato,
                                                     ServiziRegistroOlio& servizi, int colonna,

@@ -121,7 +121,10 @@ void FrmZqRegImb::Form_Load() {
 
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite suite = contestoSuite(host);
-    stato_.depositi = I::Leggi_Lista_MG_DEPOSITI(suite).voci;
+    const Lettura<QStringList> depositi = I::Leggi_Lista_MG_DEPOSITI(suite);
+    if (depositi.errore())
+        TestiSuite::riporta(suite, depositi.fallimento);
+    stato_.depositi = depositi.valore;
     depositoSel_->addItems(stato_.depositi);
     depositoSel_->setCurrentIndex(stato_.depositi.isEmpty() ? -1 : 0);
 

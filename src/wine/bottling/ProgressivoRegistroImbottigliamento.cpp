@@ -11,22 +11,18 @@
 
 namespace Imbottigliamento {
 
-DepositiImbottigliamento Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto) {
-    DepositiImbottigliamento lista;
+Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto) {
+    QStringList voci;
     const DbError errore = contesto.azienda.scorri(
         QStringLiteral("SELECT Cod_Dep, Des_Dep FROM MG_DEPOSITI WHERE ind_tipodep = 0 "
                        "ORDER BY Cod_Dep"),
         {}, [&](const QSqlRecord& riga) {
-            lista.voci << Db::testo(riga.value(0)) + QStringLiteral(" - ") +
-                              Db::testo(riga.value(1));
+            voci << Db::testo(riga.value(0)) + QStringLiteral(" - ") + Db::testo(riga.value(1));
             return true;
         });
-    if (!errore.ok()) {
-        lista = DepositiImbottigliamento{};
-        lista.esito =
-            TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
-    }
-    return lista;
+    if (!errore.ok())
+        return Lettura<QStringList>::fallita(QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
+    return {Esito::kTrovato, voci};
 }
 
 Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& deposito,
@@ -35,7 +31,7 @@ Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const Q
     Lettura<bool> lettura =
         Leggi_XX_PRO_REGLUTEM(contesto, kRegistro, deposito, anno, letto.Ult_Riga_Def,
                               letto.Ult_Pag_Def, letto.Dt_Ult_St);
-    if (lettura.errore() || lettura.esito == 2)
+    if (lettura.errore())
         return lettura;
     if (!lettura.trovato())
         letto = Progressivo{};

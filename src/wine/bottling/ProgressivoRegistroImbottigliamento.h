@@ -35,12 +35,8 @@ struct Progressivo {
 };
 
 // The depots of the register: those of MG_DEPOSITI with ind_tipodep 0, in code order, each
-// "code - description". esito 0, or kErroreDb (reported, the list empty).
-struct DepositiImbottigliamento {
-    qint16 esito = 0;
-    QStringList voci;
-};
-DepositiImbottigliamento Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto);
+// "code - description". A failure comes back with the list empty, unreported.
+Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto);
 
 // Reads the progress row of the register, depot and year. A missing row gives 0, 0 and ""
 // and, with crea 1, is inserted with them (Esito 0). Esito 0 found or created, 1 missing, 2

@@ -40,8 +40,13 @@ bool ScansioneImbottigliamento::movimento(MovimentoImbottigliamento& m, CorsaReg
     ContestoRigaImb contesto{cache_, dialoghi_, parametri_.riga, corsa, totali};
     for (RigaMovimentoImb& letta : m.righe) {
         RigaImbottigliamento& riga = letta.riga;
-        const EsitoFiltroImb filtro =
-            selezione_.Filtra_Righe_Documenti(testa, riga, letta.num_esercizio);
+        EsitoFiltroImb filtro = selezione_.Filtra_Righe_Documenti(testa, riga, letta.num_esercizio);
+        // The filter's failed reads before anything of the row.
+        if (!filtro.fallimenti.empty()) {
+            for (Fallimento& f : filtro.fallimenti)
+                fallimenti_.push_back(std::move(f));
+            consegna();
+        }
         if (!filtro.ok()) {
             errore_ = filtro.errore;
             return false;

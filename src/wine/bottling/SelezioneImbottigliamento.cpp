@@ -71,26 +71,23 @@ EsitoFiltroImb SelezioneImbottigliamento::formato(const TestataImbottigliamento&
                                                   const RigaImbottigliamento& riga,
                                                   qint32 numEsercizio) {
     const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
-    if (categoria.errore()) {
-        ValoriHost::riporta(cache_.contesto(), categoria.fallimento);
-        return {Esito::kErroreDb, {}};
-    }
+    if (categoria.errore())
+        return {Esito::kErroreDb, {}, {categoria.fallimento}};
     if (!categoria.trovato() || taglia(testoItaliano(categoria.valore)).isEmpty()) {
         if (regole_.Cat_Art != u"1")
             return {1, {}};
         if (!regole_.Grp_Mer.isEmpty()) {
             const auto gruppo = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 7);
+            // A group that cannot be read leaves the row out, the failure shown by the scan.
             if (gruppo.errore())
-                ValoriHost::riporta(cache_.contesto(), gruppo.fallimento);
+                return {1, {}, {gruppo.fallimento}};
             if (!gruppo.trovato() || taglia(testoItaliano(gruppo.valore)) != regole_.Grp_Mer)
                 return {1, {}};
         }
     }
     const auto letto = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 2);
-    if (letto.errore()) {
-        ValoriHost::riporta(cache_.contesto(), letto.fallimento);
-        return {Esito::kErroreDb, {}};
-    }
+    if (letto.errore())
+        return {Esito::kErroreDb, {}, {letto.fallimento}};
     if (!letto.trovato())
         return {1, {}};
     if (regole_.scaricoBotte(testa.cod_tipodoc))

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CacheLetture;
 
@@ -44,8 +45,9 @@ struct RegoleSelezioneImb {
 
 struct EsitoFiltroImb {
     qint16 Salta = 0; // 0 the row counts, 1 it is skipped, Esito::kErroreDb a read failed
-                      // (its reader reported it)
     DbError errore;   // a failed write, to report
+    // The failed reads in order (the last one with kErroreDb), unreported: the scan shows them.
+    std::vector<Fallimento> fallimenti{};
 
     bool ok() const { return errore.ok() && Salta != Esito::kErroreDb; }
 };

@@ -423,6 +423,8 @@ void FrmZqQXPROD::Ricerca_Click() {
     {
         const auto guardia = regole_.guardia();
         r = ricercaArticoliVino(host(), s, larghezzaCodice(lArt_->text()));
+        if (r.fallimento)
+            ValoriHost::riporta(host(), *r.fallimento);
         for (const QString& codice : r.codiciLunghi)
             stato_.dialoghi.critico(QStringLiteral("Attenzione!! L'articolo <") + codice +
                                     QStringLiteral("> supera i 20 caratteri. Non verrà gestito "

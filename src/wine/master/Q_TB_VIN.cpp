@@ -214,7 +214,9 @@ void Q_TB_VIN::Form_Load() {
     Pulisci_Campi();
 
     ContestoSuite s = suite();
-    if (Crea_Tabelle_Vino(s) == 0) {
+    const CreazioneTabelle creazione = Crea_Tabelle_Vino(s);
+    TestiSuite::riporta(s, creazione.fallimenti);
+    if (creazione.esito == 0) {
         s.dialoghi.critico(QStringLiteral("Attenzione!!! non sono popolate le tabelle MIPAAF "
                                           "predefinite. Impossibile proseguire"));
         chiudiAllaComparsa_ = true;

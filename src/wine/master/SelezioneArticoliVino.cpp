@@ -124,10 +124,8 @@ RisultatoRicerca ricercaArticoliVino(const ContestoHost& contesto, const Selezio
                                       testoOpzionale(r.value(7))};
         return true;
     });
-    if (!errore.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Cmd_Ricerca"), errore);
-        risultato.erroreDb = true;
-    }
+    if (!errore.ok())
+        risultato.fallimento = Fallimento{QStringLiteral("Cmd_Ricerca"), errore};
     bool daCapo = true;
     while (daCapo) {
         daCapo = false;

@@ -4,13 +4,17 @@
 // heading, and the cut-code check of the input frame.
 //
 //   RisultatoRicerca r = ricercaArticoliVino(host, selezioni, lArt);
+//   if (r.fallimento) ValoriHost::riporta(host, *r.fallimento);
 //   modello.imposta(r.righe, r.larghezzaCodice);   // lines: lineaArticolo(riga, L_Art)
 
 #include "hostdb/ContestoHost.h"
+#include "platform/Fallimento.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct SelezioniArticoliVino {
     QString gruppo;
@@ -71,11 +75,14 @@ struct RisultatoRicerca {
     int larghezzaCodice = 10; // widened to the longest code listed
     QStringList codiciLunghi; // one message each, also again after a restart, as met
     bool erroreFormato = false;
-    bool erroreDb = false;
+    // The failed query under "Cmd_Ricerca" (the rows read before it are judged), for the
+    // window to show before the messages of the long codes.
+    std::optional<Fallimento> fallimento;
 };
 
 // The search: one query (narrowed by supplier, else by category), every row judged by the
 // filter; a code longer than the column widens it and the scan starts again on the rows read.
+// Shows nothing.
 RisultatoRicerca ricercaArticoliVino(const ContestoHost& contesto,
                                      const SelezioniArticoliVino& selezioni, int larghezzaCodice);
 

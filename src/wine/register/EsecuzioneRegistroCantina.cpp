@@ -304,10 +304,7 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
                                                        depositoProgressivo, stato_.Anno_Reg, letto);
     if (lettura.errore())
         return ferma(lettura.fallimento);
-    const qint16 esito = lettura.esito;
-    if (esito == 2)
-        return false;
-    if (esito != Esito::kTrovato)
+    if (!lettura.trovato())
         letto.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def; // the page typed in Pag_Ult
     stato_.progressivo = letto;
 
@@ -397,7 +394,7 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
     const qint16 pagine = cornice_.npag;
     progressi_.push_back({depositoProgressivo, letto.Ult_Riga_Def + righe,
                           static_cast<qint16>(letto.Ult_Pag_Def + pagine), data, true,
-                          esito == Esito::kTrovato, letto});
+                          lettura.trovato(), letto});
     if (depositoProgressivo == kDepositiTuttiCantina) {
         for (int dep = 0; dep < progressivi_.numeroDepositi(); ++dep) {
             bool movimentato = false;

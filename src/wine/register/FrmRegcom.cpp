@@ -11,6 +11,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "hostdb/ValoriHost.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
@@ -334,11 +335,20 @@ void FrmRegcom::Form_Load() {
 
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite suite = contestoSuite(host);
-    stato_.depositi = Leggi_Lista_MG_DEPOSITI(suite, QString());
+    const Lettura<ListaDepositi> depositi = Leggi_Lista_MG_DEPOSITI(suite, QString());
+    if (depositi.errore())
+        TestiSuite::riporta(suite, depositi.fallimento);
+    stato_.depositi = depositi.valore;
     depositoSel_->addItems(stato_.depositi.voci);
     depositoSel_->setCurrentIndex(stato_.depositi.scelto.value_or(-1));
-    stato_.tipiProduzione = Leggi_Tipi_Doc_Produzione(suite);
-    stato_.TipiDoc_Imbottigliamento = leggiTipiDocImbottigliamento(host);
+    const Lettura<TipiDocProduzione> tipiProduzione = Leggi_Tipi_Doc_Produzione(suite);
+    if (tipiProduzione.errore())
+        TestiSuite::riporta(suite, tipiProduzione.fallimento);
+    stato_.tipiProduzione = tipiProduzione.valore;
+    const TipiDocImbottigliamento imbottigliamento = leggiTipiDocImbottigliamento(host);
+    for (const Fallimento& f : imbottigliamento.fallimenti)
+        ValoriHost::riporta(host, f);
+    stato_.TipiDoc_Imbottigliamento = imbottigliamento.tipi;
 
     auto lettura = leggiParametriRegistroCantina(suite);
     if (lettura.esito == Esito::kNonTrovato) {
@@ -407,7 +417,11 @@ void FrmRegcom::apriParametriMipaaf() {
 void FrmRegcom::Assegna_Valori_da_Tabelle_MIPAAF() {
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite suite = contestoSuite(host);
-    stato_.telematici = leggiValoriTelematiciRegistro(suite, stato_.Nome_File_Export);
+    const LetturaValoriTelematici letti =
+        leggiValoriTelematiciRegistro(suite, stato_.Nome_File_Export);
+    for (const Fallimento& f : letti.fallimenti)
+        TestiSuite::riporta(suite, f);
+    stato_.telematici = letti.valori;
     const ValoriTelematiciRegistro& v = stato_.telematici;
     stampaTuttiDep_->setChecked(v.Stampa_Tutti_Dep);
     if (generaFiles_->isEnabled())

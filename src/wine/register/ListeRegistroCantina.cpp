@@ -3,11 +3,9 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
-#include "hostdb/ValoriHost.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
 
@@ -40,14 +38,13 @@ std::optional<int> TipiDocProduzione::posizioneCarico(const QString& tipoDoc) co
     return std::nullopt;
 }
 
-TipiDocProduzione Leggi_Tipi_Doc_Produzione(ContestoSuite& contesto) {
+Lettura<TipiDocProduzione> Leggi_Tipi_Doc_Produzione(ContestoSuite& contesto) {
     TipiDocProduzione tipi;
     const auto lettura = leggiParametriCantinaVino(contesto);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, lettura.fallimento);
-    tipi.esito = lettura.esito;
+        return Lettura<TipiDocProduzione>::fallita(lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
-        return tipi;
+        return {lettura.esito, tipi};
     tipi.TipiDoc_Carico_Feccia.fill(TipiDocProduzione::kNessuno);
     for (int k = 0; k < TipiDocProduzione::kSlot; ++k) {
         const Coppia& c = kCoppie.at(static_cast<size_t>(k));
@@ -56,11 +53,11 @@ TipiDocProduzione Leggi_Tipi_Doc_Produzione(ContestoSuite& contesto) {
             slot(lettura.parametri, c.scarico);
     }
     tipi.TipiDoc_Carico_Feccia[kSlotRaccolta] = slot(lettura.parametri, kSlotFecciaRecord);
-    return tipi;
+    return {Esito::kTrovato, tipi};
 }
 
-ListaDepositi Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto,
-                                      const QString& depositoPreselezionato) {
+Lettura<ListaDepositi> Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto,
+                                               const QString& depositoPreselezionato) {
     ListaDepositi lista;
     const QString preselezionato =
         depositoPreselezionato.isEmpty() ? QStringLiteral("000") : depositoPreselezionato;
@@ -82,12 +79,9 @@ ListaDepositi Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto,
             lista.Dep_Cli << (tipo1 ? Db::testo(riga.value(4)) : QString());
             return true;
         });
-    if (!errore.ok()) {
-        lista = ListaDepositi{};
-        lista.esito =
-            TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
-    }
-    return lista;
+    if (!errore.ok())
+        return Lettura<ListaDepositi>::fallita(QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
+    return {Esito::kTrovato, lista};
 }
 
 namespace {
@@ -108,31 +102,31 @@ Lettura<QString> segnoTipoDoc(const ContestoHost& host, const QString& tipo) {
 
 } // namespace
 
-std::array<QString, 5> leggiTipiDocImbottigliamento(const ContestoHost& host) {
-    std::array<QString, 5> tipi;
+TipiDocImbottigliamento leggiTipiDocImbottigliamento(const ContestoHost& host) {
+    TipiDocImbottigliamento letti;
     ContestoSuite suite = contestoSuite(host);
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        letti.fallimenti.push_back(lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
-        return tipi;
+        return letti;
     const ParametriRegistroImbottigliamento& p = lettura.parametri;
-    const auto segno = [&host](const QString& tipo) {
+    const auto segno = [&host, &letti](const QString& tipo) {
         const Lettura<QString> letto = segnoTipoDoc(host, tipo);
         if (letto.errore())
-            ValoriHost::riporta(host, letto.fallimento);
+            letti.fallimenti.push_back(letto.fallimento);
         return letto.valore;
     };
     for (int i = 0; i < 3; ++i) {
         const QString& tipo = p.tipoDoc(i);
         if (!tipo.isEmpty() && segno(tipo) == QStringLiteral("+"))
-            tipi[static_cast<size_t>(i)] = tipo;
+            letti.tipi[static_cast<size_t>(i)] = tipo;
     }
     const auto scarichi = p.Tipi_Doc_Scarico_Botte();
     for (int i = 0; i < 2; ++i) {
         const QString& tipo = scarichi.at(static_cast<size_t>(i));
         if (!tipo.isEmpty() && segno(tipo) == QStringLiteral("-"))
-            tipi[static_cast<size_t>(3 + i)] = tipo;
+            letti.tipi[static_cast<size_t>(3 + i)] = tipo;
     }
-    return tipi;
+    return letti;
 }

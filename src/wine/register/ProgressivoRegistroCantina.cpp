@@ -11,7 +11,7 @@ Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const Q
     ProgressivoRegistro letto;
     Lettura<bool> lettura = Leggi_XX_PRO_REGLUTEM(
         contesto, registro, deposito, anno, letto.Ult_Riga_Def, letto.Ult_Pag_Def, letto.Dt_Ult_St);
-    if (lettura.errore() || lettura.esito == 2)
+    if (lettura.errore())
         return lettura;
     if (!lettura.trovato())
         letto = ProgressivoRegistro{};

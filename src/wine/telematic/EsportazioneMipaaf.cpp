@@ -342,8 +342,12 @@ std::optional<Fallimento> EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_
     const auto fallimento =
         records_->Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log, riletture);
     // The MIPAAF rows not read left their fields empty: the run shows them before going on.
-    for (const Fallimento& f : riletture)
-        mostra_(f);
+    for (Fallimento& f : riletture) {
+        if (mostra_)
+            mostra_(f);
+        else
+            tenuti_.push_back(std::move(f));
+    }
     if (fallimento)
         return fallimento;
     if (!righe.empty()) {

@@ -56,6 +56,9 @@ public:
     void mostraFallimenti(std::function<void(const Fallimento&)> mostra) override {
         mostra_ = std::move(mostra);
     }
+    // The failures that let the export go on (MIPAAF rows not read, their fields left empty),
+    // kept in order while no run shows them (mostraFallimenti), for the caller to show.
+    std::vector<Fallimento> fallimentiTenuti() { return std::exchange(tenuti_, {}); }
     std::optional<Fallimento> Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
                                                     const TestataRegistro& testa,
                                                     std::optional<int> Ind_Dep,
@@ -121,10 +124,10 @@ private:
     Dialoghi& dialoghi_;
     QString titolo_;
     std::function<void(const QString&)> registra_;
-    // Shows a failure that let the run go on; the run's, set before the first pass.
-    std::function<void(const Fallimento&)> mostra_ = [this](const Fallimento& f) {
-        f.riporta(dialoghi_);
-    };
+    // Shows a failure that let the run go on; the run's, set before the first pass. Without
+    // it the failure is kept in tenuti_.
+    std::function<void(const Fallimento&)> mostra_;
+    std::vector<Fallimento> tenuti_;
     bool anomalie_ = false;
     // Parties and articles left out of the files because another workstation sent them first.
     qsizetype anagraficheAltrove_ = 0;

@@ -3,7 +3,6 @@
 #include "hostdb/Esito.h"
 #include "platform/Percorsi.h"
 #include "platform/ProgramFolder.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -44,13 +43,15 @@ ValoriTelematiciRegistro valoriTelematiciRegistro(const ParametriTelematiciVino&
     return v;
 }
 
-ValoriTelematiciRegistro leggiValoriTelematiciRegistro(ContestoSuite& contesto,
-                                                       const std::array<QString, 5>& nomiFile) {
+LetturaValoriTelematici leggiValoriTelematiciRegistro(ContestoSuite& contesto,
+                                                      const std::array<QString, 5>& nomiFile) {
+    LetturaValoriTelematici letti;
     const LetturaParametriTelematiciVino invio = leggiParametriTelematiciVino(contesto);
     if (invio.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, invio.fallimento);
+        letti.fallimenti.push_back(invio.fallimento);
     const LetturaParametriArticoliVino articoli = leggiParametriArticoliVino(contesto);
     if (articoli.esito == Esito::kErroreDb)
-        TestiSuite::riporta(contesto, articoli.fallimento);
-    return valoriTelematiciRegistro(invio.parametri, articoli.parametri, nomiFile);
+        letti.fallimenti.push_back(articoli.fallimento);
+    letti.valori = valoriTelematiciRegistro(invio.parametri, articoli.parametri, nomiFile);
+    return letti;
 }

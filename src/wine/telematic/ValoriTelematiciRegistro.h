@@ -2,7 +2,9 @@
 
 // The telematic values of the cellar register, taken from records "030" and "031".
 //
-//   const auto valori = leggiValoriTelematiciRegistro(suite, stato.Nome_File_Export);
+//   const auto letti = leggiValoriTelematiciRegistro(suite, stato.Nome_File_Export);
+//   for (const Fallimento& f : letti.fallimenti) TestiSuite::riporta(suite, f);
+//   const ValoriTelematiciRegistro& valori = letti.valori;
 //   if (valori.Stampa_Tutti_Dep) ...;  // one register for all depots
 //   apri(valori.percorsiFile[0]);      // folder + "MGMOVMAG.CSV"
 
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 struct ValoriTelematiciRegistro {
     qint16 N_Dep_Export = 0; // depot rows with a code
@@ -35,6 +38,13 @@ ValoriTelematiciRegistro valoriTelematiciRegistro(const ParametriTelematiciVino&
                                                   const ParametriArticoliVino& articoli,
                                                   const std::array<QString, 5>& nomiFile);
 
-// Reads both records; a missing record (or table) gives blank values.
-ValoriTelematiciRegistro leggiValoriTelematiciRegistro(ContestoSuite& contesto,
-                                                       const std::array<QString, 5>& nomiFile);
+struct LetturaValoriTelematici {
+    ValoriTelematiciRegistro valori;
+    // The failed reads in order (each leaves its record's values blank), for the window to
+    // show.
+    std::vector<Fallimento> fallimenti;
+};
+
+// Reads both records; a missing record (or table) gives blank values. Shows nothing.
+LetturaValoriTelematici leggiValoriTelematiciRegistro(ContestoSuite& contesto,
+                                                      const std::array<QString, 5>& nomiFile);

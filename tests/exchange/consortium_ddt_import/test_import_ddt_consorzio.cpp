@@ -380,6 +380,77 @@ TEST_F(ImportDdtConsorzio, ARefusedRowRollsTheWholeDdtBack) {
     EXPECT_TRUE(dialoghi.testi().filter("Prosegui").isEmpty());
 }
 
+// A report shown: how it starts and part of its description.
+struct RiportoConsorzio {
+    const char* inizio;
+    const char* testo;
+};
+
+struct CasoRigaConsorzio {
+    const char* caso;
+    const char* trigger;
+    std::vector<RiportoConsorzio> riporti;
+    const char* log; // how the log's only line starts
+};
+
+void PrintTo(const CasoRigaConsorzio& caso, std::ostream* os) {
+    *os << caso.caso;
+}
+
+struct FallimentiRigaConsorzio : ImportDdtConsorzio,
+                                 testing::WithParamInterface<CasoRigaConsorzio> {};
+
+// A row writer's failures are shown once, in order, after the DDT rolled back; a row written
+// with a failure kept (its price not written) still refuses the commit.
+TEST_P(FallimentiRigaConsorzio, AreShownOnceAfterTheRollback) {
+    const CasoRigaConsorzio& caso = GetParam();
+    esegui(azienda, caso.trigger);
+    LineaProva seconda = conNumero("5");
+    seconda.annata = "2014";
+    scriviFile({conNumero("5"), seconda});
+    // The seal DDT's rows while each message is on screen.
+    QList<int> scritti;
+    dialoghi.allaVoce([&] { scritti << righe("DC", "000005").size(); });
+    importa();
+    dialoghi.allaVoce({});
+    const QStringList mostrati = dialoghi.testi();
+    ASSERT_EQ(mostrati.size(), qsizetype(caso.riporti.size()))
+        << caso.caso << ": " << mostrati.join(" / ").toStdString();
+    for (std::size_t i = 0; i < caso.riporti.size(); ++i) {
+        const QString& testo = mostrati[qsizetype(i)];
+        EXPECT_TRUE(testo.startsWith(QString::fromUtf8(caso.riporti[i].inizio)))
+            << caso.caso << ": " << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.riporti[i].testo)))
+            << caso.caso << ": " << testo.toStdString();
+    }
+    EXPECT_EQ(scritti, QList<int>(mostrati.size(), 0)) << caso.caso;
+    const QStringList log = righeLog();
+    ASSERT_EQ(log.size(), 1) << caso.caso << ": " << log.join(" / ").toStdString();
+    EXPECT_TRUE(log[0].startsWith(QString::fromUtf8(caso.log))) << log[0].toStdString();
+    EXPECT_EQ(righe("DC", "000005").size(), 0) << caso.caso;
+    EXPECT_EQ(righe("DQ", "000005").size(), 4) << caso.caso;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FallimentiRigaConsorzio,
+    testing::Values(
+        CasoRigaConsorzio{"a refused row",
+                          "CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR WHEN NEW.cod_art = "
+                          "'FaBrun14-075' BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END",
+                          {{"Errore nella Sub INSERT_MG_MOVMAGR :", "riga rifiutata"}},
+                          "Il DDT n. 5 del 05/03/2015 è stato scartato.Errore nella Sub "
+                          "INSERT_MG_MOVMAGR :"},
+        CasoRigaConsorzio{"a price not written",
+                          "CREATE TRIGGER rifiuta BEFORE INSERT ON PZ_PREZZIBASE WHEN NEW.Cod_Art "
+                          "= 'FaBrun14-075' BEGIN SELECT RAISE(ABORT, 'prezzo rifiutato'); END",
+                          {{"Si è verificato il seguente errore nella Sub INSERT_PZ_PREZZIBASE "
+                            ":\n\r",
+                            "prezzo rifiutato"},
+                           {"Si è verificato il seguente errore nella Sub Esamina_FILE :\n\r0-La "
+                            "transazione è stata annullata.",
+                            ""}},
+                          "Il DDT n. 5 del 05/03/2015 è stato scartato."}));
+
 TEST_F(ImportDdtConsorzio, AZeroPriceRemarkIsLoggedAndTheDdtKept) {
     // The article has a base price of 0 in the list: the row is written with a remark.
     esegui(azienda, "INSERT INTO MG_ARTBASE (cod_art, Des_Articolo, cod_um) "

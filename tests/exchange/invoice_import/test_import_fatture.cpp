@@ -21,7 +21,7 @@ struct ImportFattureConsorzioProva : AmbienteHost {
         AmbienteHost::SetUp();
         ASSERT_TRUE(temp.isValid());
         ContestoSuite suite = contestoSuite(contesto());
-        ASSERT_EQ(Crea_Tabelle_Import_Export(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_Import_Export(suite).esito, 0);
         esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva, cod_cfisc) VALUES "
                        "('000001', '01234567890', 'RSSMRA80A01H501U')");
         esegui(azienda, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, Cod_agenzia_azi) "

@@ -38,6 +38,22 @@ TEST_F(ScansioneTrasferimento, DueRegistrazioniScriveIQuattroFileEMarca) {
     EXPECT_TRUE(contenuto("MOVIM").isEmpty());
 }
 
+// The company's master row that cannot be read is taken as none and shown; the causals that
+// cannot be read stop the run after it.
+TEST_F(ScansioneTrasferimento, AnagraficaDellaDittaMostrataPrimaDelGuastoCheFerma) {
+    collegaTutto();
+    dueRegistrazioni();
+    comune("DROP TABLE CA_ANAGRAFICHE");
+    comune("DROP TABLE CA_CAUCON");
+    EXPECT_EQ(esegui(), 0);
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2) << testi.join(u'|').toStdString();
+    EXPECT_TRUE(testi[0].contains(QStringLiteral("Leggi_CA_ANAGRAFICHE_M")));
+    EXPECT_TRUE(testi[1].contains(QStringLiteral("Leggi_CA_CAUCON")));
+    EXPECT_EQ(stato.trasferite, 0);
+    EXPECT_EQ(trasferite(), 0);
+}
+
 TEST_F(ScansioneTrasferimento, ProvaScriveGliStessiFileENonMarca) {
     collegaTutto();
     dueRegistrazioni();

@@ -1,6 +1,7 @@
 #include "AmbienteSykot.h"
 
 #include "exchange/sykot/RecordSykot.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/IntervalloDocumenti.h"
 
 namespace Sykot {
@@ -130,6 +131,13 @@ protected:
         r.codiceIva = QStringLiteral("22");
         return r;
     }
+    // The row's record as the run builds it: its amounts, their failure shown, then its D2.
+    RecordSykot d2(CostruttoreSykot& c, const TestataSykot& t, const RigaSykot& r) {
+        const ImportiRigaSykot importi = c.importiRiga(r);
+        if (importi.fallimento)
+            ValoriHost::riporta(host(), *importi.fallimento);
+        return c.Prepara_Record("D2", t.cliente, &t, &r, &importi);
+    }
 };
 
 TEST_F(RecordSykotProva, LunghezzeDeiRecordETipiSconosciuti) {
@@ -137,8 +145,7 @@ TEST_F(RecordSykotProva, LunghezzeDeiRecordETipiSconosciuti) {
     CostruttoreSykot c(input, contatori, l);
     const TestataSykot t = testataDorata();
     const RigaSykot r = rigaDorata();
-    const RecordSykot d2 = c.Prepara_Record("D2", t.cliente, &t, &r);
-    EXPECT_EQ(d2.riga.size(), 111);
+    EXPECT_EQ(d2(c, t, r).riga.size(), 111);
     EXPECT_EQ(c.Prepara_Record("D1", t.cliente, &t).riga.size(), 84);
     EXPECT_EQ(c.Prepara_Record("D9", QString()).riga.size(), 54);
     EXPECT_EQ(c.Prepara_Record("C9", QString()).riga, QStringLiteral("C9000000"));
@@ -177,16 +184,41 @@ TEST_F(RecordSykotProva, SenzaIvaInTabellaLoScontoResta) {
     const TestataSykot t = testataDorata();
     RigaSykot r = rigaDorata();
     r.codiceIva = QStringLiteral("99");
-    const RecordSykot d2 = c.Prepara_Record("D2", t.cliente, &t, &r);
-    EXPECT_EQ(d2.riga.mid(63, 8), QStringLiteral("00000200"));
-    EXPECT_EQ(d2.riga.mid(61, 2), QStringLiteral("FP"));
-    c.Prepara_Record("D2", t.cliente, &t, &r);
+    const RecordSykot riga = d2(c, t, r);
+    EXPECT_EQ(riga.riga.mid(63, 8), QStringLiteral("00000200"));
+    EXPECT_EQ(riga.riga.mid(61, 2), QStringLiteral("FP"));
+    d2(c, t, r);
     const RecordSykot d1 = c.Prepara_Record("D1", t.cliente, &t);
     EXPECT_EQ(d1.riga.mid(66, 8), QStringLiteral("00000400")); // the discount of both rows
     EXPECT_EQ(d1.riga.mid(74, 8), QStringLiteral("00000000"));
     ASSERT_EQ(a.dialoghi.voci().size(), 1); // told once
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
         QStringLiteral("Si è verificato un errore sul campo  13 della Sub Prepara_Record")));
+}
+
+TEST_F(RecordSykotProva, AliquotaNonLettaMostrataPrimaDelleDomandeDellaRiga) {
+    a.esegui(a.archivi(), "DROP TABLE CA_IVA");
+    LettureSykot l = letture();
+    CostruttoreSykot c(input, contatori, l);
+    const TestataSykot t = testataDorata();
+    RigaSykot r = rigaDorata();
+    r.articolo = QStringLiteral("ART9"); // no link: the row asks
+    const ImportiRigaSykot importi = c.importiRiga(r);
+    ASSERT_TRUE(importi.fallimento);
+    EXPECT_EQ(importi.fallimento->routine, QStringLiteral("Leggi_CA_IVA"));
+    EXPECT_TRUE(importi.senzaAliquota);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // given back, not shown
+    // As the run goes on: the failure shown, then the record built.
+    ValoriHost::riporta(host(), *importi.fallimento);
+    a.dialoghi.rispondi(false);
+    EXPECT_TRUE(c.Prepara_Record("D2", t.cliente, &t, &r, &importi).fine);
+    const auto& voci = a.dialoghi.voci();
+    ASSERT_EQ(voci.size(), 3) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(voci[0].testo.contains(QStringLiteral("Leggi_CA_IVA")));
+    EXPECT_TRUE(voci[1].testo.startsWith(
+        QStringLiteral("Si è verificato un errore sul campo  13 della Sub Prepara_Record")));
+    EXPECT_TRUE(voci[2].domanda);
+    EXPECT_TRUE(voci[2].testo.contains(QStringLiteral("<ART9>")));
 }
 
 TEST_F(RecordSykotProva, ClasseFuoriIntervalloScriveZeriENonSomma) {
@@ -196,7 +228,7 @@ TEST_F(RecordSykotProva, ClasseFuoriIntervalloScriveZeriENonSomma) {
     TestataSykot t = testataDorata();
     t.tipoDoc = QStringLiteral("DDX");
     const RigaSykot r = rigaDorata();
-    c.Prepara_Record("D2", t.cliente, &t, &r);
+    d2(c, t, r);
     const RecordSykot d1 = c.Prepara_Record("D1", t.cliente, &t);
     EXPECT_EQ(d1.riga.mid(56, 26), QString(26, u'0'));
     EXPECT_EQ(a.dialoghi.voci().size(), 3);
@@ -210,14 +242,14 @@ TEST_F(RecordSykotProva, ClasseTreNeiCampiSeiESetteDelD9) {
     CostruttoreSykot c(input, contatori, l);
     TestataSykot t = testataDorata();
     const RigaSykot r = rigaDorata();
-    c.Prepara_Record("D2", t.cliente, &t, &r);
+    d2(c, t, r);
     c.Prepara_Record("D1", t.cliente, &t);
     contatori.totDocumento.fill(Importo());
     t.tipoDoc = QStringLiteral("NCR");
     RigaSykot r2 = rigaDorata();
     r2.prezzo = 5000000; // 2 x 5 = 10, value 7.5
     r2.valoreMerce = 7500000;
-    c.Prepara_Record("D2", t.cliente, &t, &r2);
+    d2(c, t, r2);
     c.Prepara_Record("D1", t.cliente, &t);
     const RecordSykot d9 = c.Prepara_Record("D9", QString());
     EXPECT_EQ(d9.riga.mid(14),

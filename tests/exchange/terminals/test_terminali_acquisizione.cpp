@@ -68,7 +68,7 @@ struct AcquisizioneTerminaleTest : AmbienteHost {
         AmbienteHost::SetUp();
         ASSERT_TRUE(temp.isValid());
         ContestoSuite suite{azienda, dialoghi};
-        ASSERT_EQ(Crea_Tabelle_VEXO(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_VEXO(suite).esito, 0);
         esegui(azienda, "INSERT INTO XX_TAB_TERMINALI (cod_ter, cod_dep_ter, targa_ter, "
                         "cod_ven_ter, nome_ven_ter, om_im_20, om_to_10, alfa_1, alfa_2) VALUES "
                         "('001', '000', 'AB', '7', 'Mario', '', 'T10', 'A', 'D')");

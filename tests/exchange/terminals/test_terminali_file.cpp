@@ -196,7 +196,7 @@ protected:
 
     void SetUp() override {
         ContestoSuite suite{a.azienda, a.dialoghi};
-        ASSERT_EQ(Crea_Tabelle_VEXO(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_VEXO(suite).esito, 0);
         for (const char* t : {"XX_TAB_TERMINALI", "CO_AGENTI", "MG_DEPOSITI", "MG_SGRUMERC",
                               "MG_ARTBASE", "PZ_PREZZIBASE", "CO_CLIFOR"})
             a.esegui(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));

@@ -188,7 +188,7 @@ TEST_F(FinestreTerminaliProva, CancellazioneNoESi) {
 
 TEST_F(FinestreTerminaliProva, F6ERichiestaDaAltraFinestra) {
     ContestoSuite suite{a.azienda, a.dialoghi};
-    ASSERT_EQ(Crea_Tabelle_VEXO(suite), 0);
+    ASSERT_EQ(Crea_Tabelle_VEXO(suite).esito, 0);
     terminale("01", "Corto");
     apriTabella("01");
     EXPECT_EQ(testo("Cod_Rec"), "01");
@@ -345,7 +345,7 @@ TEST_F(FinestreTerminaliProva, RegoleDelPeriodo) {
 
 TEST_F(FinestreTerminaliProva, TerminaleSceltoMostraUltimiDdtEGestioneTerminali) {
     ContestoSuite suite{a.azienda, a.dialoghi};
-    ASSERT_EQ(Crea_Tabelle_VEXO(suite), 0);
+    ASSERT_EQ(Crea_Tabelle_VEXO(suite).esito, 0);
     terminale("01", "Venditore dal nome molto lungo");
     auto* f = apriScambio();
     auto* ter = c<QComboBox>("Ter_Sel");
@@ -367,7 +367,7 @@ TEST_F(FinestreTerminaliProva, TerminaleSceltoMostraUltimiDdtEGestioneTerminali)
 
 TEST_F(FinestreTerminaliProva, PreparazioneDallaFinestra) {
     ContestoSuite suite{a.azienda, a.dialoghi};
-    ASSERT_EQ(Crea_Tabelle_VEXO(suite), 0);
+    ASSERT_EQ(Crea_Tabelle_VEXO(suite).esito, 0);
     terminale("001", "Mario Rossi");
     auto* f = apriScambio();
     QStringList pannello;
@@ -413,7 +413,7 @@ TEST_F(FinestreTerminaliProva, PreparazioneDallaFinestra) {
 
 TEST_F(FinestreTerminaliProva, CartellaConGenitoreMancanteFermaLaPreparazione) {
     ContestoSuite suite{a.azienda, a.dialoghi};
-    ASSERT_EQ(Crea_Tabelle_VEXO(suite), 0);
+    ASSERT_EQ(Crea_Tabelle_VEXO(suite).esito, 0);
     terminale("001", "Mario Rossi");
     apriScambio();
     const QString manca = uscita.filePath("manca/EXPORT");

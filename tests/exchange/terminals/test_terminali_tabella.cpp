@@ -29,7 +29,7 @@ protected:
         IniFile(stato.fileImpostazioni)
             .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
         ContestoSuite suite{a.azienda, a.dialoghi};
-        ASSERT_EQ(Crea_Tabelle_VEXO(suite), 0);
+        ASSERT_EQ(Crea_Tabelle_VEXO(suite).esito, 0);
         a.esegui("DELETE FROM XX_TAB_TERMINALI");
     }
 

@@ -230,6 +230,25 @@ TEST_F(PreparaStampaRigaTest, ObsolescenzaConConferma) {
     EXPECT_EQ(a.dialoghi.testi().size(), domande);
 }
 
+// A last sale that cannot be read, tried twice, chooses nothing: both failures shown, nothing
+// asked, nothing written.
+TEST_F(PreparaStampaRigaTest, ObsolescenzaSenzaUltimaVenditaLeggibile) {
+    stato.Lav_Scelta = 8;
+    c.sel.St_a_Scelta = true;
+    c.sel.Criterio_Obsolescenza = QStringLiteral("d31122020");
+    definizione("0192", "0408");
+    articolo("ART1");
+    conart("ART1", "qta_esistenza = 2, dat_upv_vendit = '2020-12-31'");
+    a.esegui("DROP TABLE MG_CONART");
+    EXPECT_TRUE(costruisci().isEmpty());
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2) << testi.join("|").toStdString();
+    for (const QString& t : testi)
+        EXPECT_TRUE(t.startsWith("Si è verificato il seguente errore nella Sub Leggi_MG_CONART"))
+            << t.toStdString();
+    EXPECT_FALSE(Db::data(riga("MG_ARTBASE", "Cod_Art", "ART1").value("dat_obsoleto")).isValid());
+}
+
 TEST_F(PreparaStampaRigaTest, UnErroreSulCampoNonFermaLaRiga) {
     stato.Lav_Scelta = 8;
     c.sel.Criterio_Obsolescenza = QStringLiteral("<5");

@@ -12,9 +12,9 @@
 #include "prints/FinestreStampe.h"
 #include "prints/parametric/windows/FrmZqQXSTAR.h"
 #include "prints/parametric/windows/StampePredefinite.h"
+#include "shell/AttivaModuli.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
-#include "suitedb/PassiVinoSuite.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "AmbienteMotoreRiga.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QSqlField>
 
@@ -48,6 +49,9 @@ protected:
     ValoreCampo valore(int codice, EsitoCampo atteso = EsitoCampo::Valore) {
         ValoreCampo v;
         const RisultatoCampo r = valoreCampo(c, codice, argomenti, v);
+        // The failures of its reads, shown as the line builder shows them.
+        for (const Fallimento& f : r.fallimenti)
+            ValoriHost::riporta(c.host, f);
         EXPECT_EQ(r.esito, atteso) << codice;
         return v;
     }

@@ -39,7 +39,8 @@ protected:
         ContestoSuite suite{azienda, dialoghi};
         for (const char* tabella : {"XX_PAR_REGLUTEM", "XX_TAB_ORIGINE"})
             ASSERT_EQ(creaTabellaSuite(suite, *tabellaSuite(QLatin1String(tabella)),
-                                       QStringLiteral("Crea")),
+                                       QStringLiteral("Crea"))
+                          .esito,
                       0);
         img = lavoro.filePath(QStringLiteral("img"));
         documenti = lavoro.filePath(QStringLiteral("documenti"));

@@ -26,15 +26,21 @@ class FonteCampiProva final : public StampeDocumenti::FonteCampi {
 public:
     QHash<int, StampeDocumenti::ValoreCampo> campi;
     QHash<qint32, QHash<int, StampeDocumenti::ValoreCampo>> righe; // the collected rows' fields
+    // What a field's reads could not do: its failures and its field error report.
+    QHash<int, QList<Fallimento>> fallimenti;
+    QHash<int, QString> erroriCampo;
     QList<int> chiesti;
     QList<qint32> righeBlocco;
 
-    std::optional<StampeDocumenti::ValoreCampo> campo(int codice) override {
+    StampeDocumenti::CampoFonte campo(int codice) override {
         chiesti.append(codice);
-        const auto it = campi.constFind(codice);
-        if (it == campi.constEnd())
-            return std::nullopt;
-        return *it;
+        StampeDocumenti::CampoFonte campo;
+        if (const auto it = campi.constFind(codice); it != campi.constEnd())
+            campo.valore = *it;
+        campo.fallimenti = fallimenti.value(codice);
+        if (const auto errore = erroriCampo.constFind(codice); errore != erroriCampo.constEnd())
+            campo.erroreCampo = *errore;
+        return campo;
     }
     bool rigaBlocco(qint32 prg) override {
         righeBlocco.append(prg);
@@ -44,9 +50,7 @@ public:
             campi[it.key()] = it.value();
         return true;
     }
-    std::optional<StampeDocumenti::ValoreCampo> campoRiga(int codice) override {
-        return campo(codice);
-    }
+    StampeDocumenti::CampoFonte campoRiga(int codice) override { return campo(codice); }
 };
 
 // The free-variable dialog: records the requests, answers from a queue (empty text when none).

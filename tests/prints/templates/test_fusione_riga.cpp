@@ -53,6 +53,25 @@ TEST_F(FusioneRiga, PlaceholdersOfALineAsATable) {
     EXPECT_EQ(dialoghi.voci().size(), 0);
 }
 
+// What the source could not read is shown as the field is placed, in order: the failures of
+// its reads, then its field error report; the line goes on with the value given.
+TEST_F(FusioneRiga, WhatTheSourceCouldNotReadIsShownAsTheFieldIsPlaced) {
+    contesto.Tipo_Lavoro = QStringLiteral("3");
+    fonte.campi[201] = {QStringLiteral("ROSSI"), 0, 0};
+    fonte.campi[147] = {QString(), 0, 0};
+    fonte.fallimenti[201] = {Fallimento::proprio(QStringLiteral("Leggi_CO_CLIFOR"), "uno"),
+                             Fallimento::proprio(QStringLiteral("Leggi_CA_SEDI"), "due")};
+    fonte.erroriCampo[147] = QStringLiteral("errore del campo 147");
+    fonte.fallimenti[401] = {Fallimento::proprio(QStringLiteral("Leggi_MG_ArtBase"), "tre")};
+    EXPECT_EQ(unisci(QStringLiteral("201######|147###|401##|")),
+              QStringLiteral("ROSSI    |      |     |"));
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList({testoErroreSub(QStringLiteral("Leggi_CO_CLIFOR"), "0", "uno"),
+                           testoErroreSub(QStringLiteral("Leggi_CA_SEDI"), "0", "due"),
+                           QStringLiteral("errore del campo 147"),
+                           testoErroreSub(QStringLiteral("Leggi_MG_ArtBase"), "0", "tre")}));
+}
+
 TEST_F(FusioneRiga, PrintDateParcelAndFileNameAreTheMergesOwn) {
     contesto.Dt_Stampa = QStringLiteral("15/03/2024");
     contesto.Nome_File_Documento = QStringLiteral("A001_etich.rtf");

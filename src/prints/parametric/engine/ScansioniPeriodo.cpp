@@ -113,8 +113,8 @@ QString ScansioniPeriodo::codiceArticolo() const {
     return Db::testo(c_.articolo(c_.colonne.Cod_Art));
 }
 
-RigheArticolo* ScansioniPeriodo::righeArticolo(OrigineRighe origine, const QDate& inizio,
-                                               const QDate& dopoFine) {
+Lettura<RigheArticolo*> ScansioniPeriodo::righeArticolo(OrigineRighe origine, const QDate& inizio,
+                                                        const QDate& dopoFine) {
     const QString& routine =
         origine == OrigineRighe::Movimenti ? kRoutineMovimenti : kRoutineOrdini;
     const bool perDescrizione = origine == OrigineRighe::Movimenti &&
@@ -131,33 +131,34 @@ RigheArticolo* ScansioniPeriodo::righeArticolo(OrigineRighe origine, const QDate
         richiesta.tipoRiga = QStringLiteral("C");
         richiesta.linea = lineeLegonoRigaCorrente(c_);
         auto lette = leggiRighePeriodo(c_.host.azienda, richiesta);
-        if (!lette.ok()) {
-            ValoriHost::riporta(c_.host, routine, lette.errore);
-            return nullptr;
-        }
+        if (!lette.ok())
+            return Lettura<RigheArticolo*>::fallita(routine, lette.errore, nullptr);
         righeLette_ = std::move(lette.valore[QString()]);
-        return &righeLette_;
+        return {Esito::kTrovato, &righeLette_};
     }
     std::optional<QHash<QString, RigheArticolo>>* gruppi = &ordini_;
     if (origine == OrigineRighe::Movimenti) {
         PeriodoLetto& periodo = movimenti_[inizio.toString(Qt::ISODate)];
         gruppi = perDescrizione ? &periodo.perDescrizione : &periodo.perCodice;
     }
+    DbError errore;
     if (!*gruppi) {
         richiesta.articoli = articoli_->condizione;
         richiesta.valoriArticoli = articoli_->valori;
         richiesta.linea = lineeLette_;
         auto lette = leggiRighePeriodo(c_.host.azienda, richiesta);
         gruppi->emplace(std::move(lette.valore));
-        if (!lette.ok())
-            ValoriHost::riporta(c_.host, routine, lette.errore);
+        errore = lette.errore;
     }
+    RigheArticolo* righe = &righeLette_;
     const auto trovate = (*gruppi)->find(codiceArticolo());
-    if (trovate == (*gruppi)->end()) {
+    if (trovate == (*gruppi)->end())
         righeLette_.clear();
-        return &righeLette_;
-    }
-    return &*trovate;
+    else
+        righe = &*trovate;
+    if (errore)
+        return Lettura<RigheArticolo*>::fallita(routine, errore, righe);
+    return {Esito::kTrovato, righe};
 }
 
 Lettura<QString> ScansioniPeriodo::gruppoParte(const QString& tipo, const QString& codice) {
@@ -516,7 +517,10 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
     StatoFrmZqQXSTAR& s = c_.stato;
     s.Origine_Dati = kDaMovimenti;
     const auto [inizio, dopoFine] = periodoPassata(c_, c_.sel.Ok_Es_Pre, Anno);
-    RigheArticolo* righe = righeArticolo(OrigineRighe::Movimenti, inizio, dopoFine);
+    const Lettura<RigheArticolo*> lette = righeArticolo(OrigineRighe::Movimenti, inizio, dopoFine);
+    if (lette.errore())
+        ValoriHost::riporta(c_.host, lette.fallimento);
+    RigheArticolo* righe = lette.valore;
     if (!righe || righe->empty()) {
         nienteTrovato = 1;
         return;
@@ -591,7 +595,10 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
     s.Origine_Dati = kDaOrdini;
     // The orders of the period as chosen, in the previous-year pass too.
     const auto [inizio, dopoFine] = periodoPassata(c_, false, c_.sel.Anno_Sel);
-    RigheArticolo* righe = righeArticolo(OrigineRighe::Ordini, inizio, dopoFine);
+    const Lettura<RigheArticolo*> lette = righeArticolo(OrigineRighe::Ordini, inizio, dopoFine);
+    if (lette.errore())
+        ValoriHost::riporta(c_.host, lette.fallimento);
+    RigheArticolo* righe = lette.valore;
     if (!righe || righe->empty()) {
         nienteTrovato = 1;
         return;

@@ -52,16 +52,17 @@ public:
 
 private:
     // What a walk read of one period: the rows by article code and, once an article of kind
-    // "C" asks, by description. nullopt not read yet; a failed read is kept as empty, after
-    // its report.
+    // "C" asks, by description. nullopt not read yet; a failed read is kept as empty.
     struct PeriodoLetto {
         std::optional<QHash<QString, RigheArticolo>> perCodice;
         std::optional<QHash<QString, RigheArticolo>> perDescrizione;
     };
 
-    // The rows of the current article, in the order the scan takes them; nullptr after a
-    // failed read (reported).
-    RigheArticolo* righeArticolo(OrigineRighe origine, const QDate& inizio, const QDate& dopoFine);
+    // The rows of the current article, in the order the scan takes them, or the failure of
+    // their read, unreported: nullptr when the article's own rows could not be read; in a walk
+    // a period that could not be read has no rows, its failure given back the first time only.
+    Lettura<RigheArticolo*> righeArticolo(OrigineRighe origine, const QDate& inizio,
+                                          const QDate& dopoFine);
     // The head tests of the movement selections; true drops the row.
     bool testataEsclusa(const RigaPeriodo& riga, bool ordini, QList<Fallimento>& perse);
     Lettura<QString> gruppoParte(const QString& tipo, const QString& codice);

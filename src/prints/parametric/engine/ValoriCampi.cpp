@@ -334,12 +334,6 @@ Lettura<QString> conUnaRipetizione(Leggi leggi, QList<Fallimento>& perse) {
     return r;
 }
 
-// The failures a field got, shown in order before the line goes on.
-void riportaPerse(const ContestoStampa& c, const QList<Fallimento>& perse) {
-    for (const Fallimento& f : perse)
-        ValoriHost::riporta(c.host, f);
-}
-
 QString codiceArticoloCampo(const ContestoStampa& c) {
     return Db::testo(c.articolo(c.colonne.Cod_Art));
 }
@@ -428,14 +422,13 @@ RisultatoCampo prezzoListinoCampo(ContestoStampa& c, int codice, ValoreCampo& v)
     v.tipo = 2;
     v.decimali = c.stato.Dec_Prezzi;
     if (!c.righe.articolo)
-        return {EsitoCampo::RigaAssente, {}, {}};
+        return {EsitoCampo::RigaAssente, {}, {}, {}};
     const QString articolo = codiceArticoloCampo(c);
     const QString listino = c.stato.Listini_Stampa.at(static_cast<size_t>(codice - 30));
-    QList<Fallimento> perse;
-    v.testo =
-        conUnaRipetizione([&] { return c.prezzoListino(articolo, listino, 0); }, perse).valore;
-    riportaPerse(c, perse);
-    return {};
+    RisultatoCampo r;
+    v.testo = conUnaRipetizione([&] { return c.prezzoListino(articolo, listino, 0); }, r.fallimenti)
+                  .valore;
+    return r;
 }
 
 RisultatoCampo campoLiberoRigaCampo(ContestoStampa& c, int codice, ValoreCampo& v) {
@@ -473,13 +466,11 @@ RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
             return esitoDi(u);
         if (!u.nullo())
             costo = testoColonna(u);
-        if (numeroCampo(costo).value_or(Decimale{}).zero() && !c.stato.Lis_Ult_Costo.isEmpty()) {
-            QList<Fallimento> perse;
+        if (numeroCampo(costo).value_or(Decimale{}).zero() && !c.stato.Lis_Ult_Costo.isEmpty())
             costo = conUnaRipetizione(
-                        [&] { return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0); }, perse)
+                        [&] { return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0); },
+                        r.fallimenti)
                         .valore;
-            riportaPerse(c, perse);
-        }
         break;
     }
     case kCostoStandard: {
@@ -491,12 +482,10 @@ RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
         break;
     }
     case kCostoListino: {
-        QList<Fallimento> perse;
-        costo =
-            conUnaRipetizione(
-                [&] { return c.prezzoListino(articolo, c.stato.Listini_Stampa.at(0), 0); }, perse)
-                .valore;
-        riportaPerse(c, perse);
+        costo = conUnaRipetizione(
+                    [&] { return c.prezzoListino(articolo, c.stato.Listini_Stampa.at(0), 0); },
+                    r.fallimenti)
+                    .valore;
         if (costo.isEmpty())
             costo = QStringLiteral("0");
         break;
@@ -524,13 +513,12 @@ RisultatoCampo tipoDocumentoCampo52(ContestoStampa& c, ValoreCampo& v) {
     if (t.nullo())
         return {};
     const QString codice = ValoriHost::taglia(testoColonna(t));
-    QList<Fallimento> perse;
+    RisultatoCampo r;
     const Lettura<QString> descrizione =
-        conUnaRipetizione([&] { return c.cache.Leggi_MG_TIPODOC(1, codice); }, perse);
-    riportaPerse(c, perse);
+        conUnaRipetizione([&] { return c.cache.Leggi_MG_TIPODOC(1, codice); }, r.fallimenti);
     v.testo =
         codice + u'-' + ValoriHost::taglia(descrizione.errore() ? QString() : descrizione.valore);
-    return {};
+    return r;
 }
 
 RisultatoCampo numeroDocumentoCampo53(ContestoStampa& c, ValoreCampo& v) {
@@ -618,15 +606,15 @@ RisultatoCampo ultimoCostoCampo93(ContestoStampa& c, ValoreCampo& v) {
     if (!l.ok())
         return esitoDi(l);
     v.testo = testoColonna(l);
+    RisultatoCampo r;
     if (numeroCampo(v.testo).value_or(Decimale{}).zero() && !c.stato.Lis_Ult_Costo.isEmpty()) {
         const QString articolo = codiceArticoloCampo(c);
-        QList<Fallimento> perse;
-        v.testo = conUnaRipetizione(
-                      [&] { return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0); }, perse)
-                      .valore;
-        riportaPerse(c, perse);
+        v.testo =
+            conUnaRipetizione([&] { return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0); },
+                              r.fallimenti)
+                .valore;
     }
-    return {};
+    return r;
 }
 
 RisultatoCampo coerenzaEsistenzaCampo94(ContestoStampa& c, ValoreCampo& v) {
@@ -663,9 +651,9 @@ RisultatoCampo coerenzaEsistenzaCampo94(ContestoStampa& c, ValoreCampo& v) {
 }
 
 // Operation 8 on the existence just computed: drops the line of an article not chosen, or
-// stores the print date as its obsolescence date.
-RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
-    RisultatoCampo scartata{EsitoCampo::Scartata, {}, {}};
+// chooses it for segnaObsoleto. The failures of its reads come back with either.
+RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ValoreCampo& v) {
+    RisultatoCampo r;
     std::optional<Decimale> esistenza = numeroCampo(v.testo);
     if (!esistenza) {
         v.testo = QStringLiteral("0");
@@ -683,32 +671,19 @@ RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCa
         // Tried once more; a date that cannot be read is "".
         Lettura<QString> vendita = Leggi_MG_CONART(c, 2, articolo);
         for (int prova = 0; prova < 2 && vendita.errore(); ++prova) {
-            ValoriHost::riporta(c.host, vendita.fallimento);
+            r.fallimenti.append(vendita.fallimento);
             if (prova == 0)
                 vendita = Leggi_MG_CONART(c, 2, articolo);
         }
         ultimaVendita = vendita.valore;
     }
-    if (!sceltoPerObsolescenza(criterio, *esistenza, ultimaVendita, obsoleto))
-        return scartata;
-    if (c.sel.St_a_Scelta) {
-        const QString descrizione = Db::testo(c.articolo(c.colonne.Des_Articolo));
-        const Dialoghi::Risposta risposta = c.confermaArticolo(articolo, descrizione);
-        if (risposta == Dialoghi::Risposta::Annulla)
-            a.Segnalato = 99;
-        if (risposta != Dialoghi::Risposta::Si)
-            return scartata;
-    }
-    const QDate data = QDate::fromString(c.sel.Dt_Stampa, QStringLiteral("dd/MM/yyyy"));
-    const auto w = c.host.azienda.esegui(
-        QStringLiteral("UPDATE MG_ARTBASE SET dat_obsoleto = ? WHERE cod_art = ?"),
-        {data, articolo});
-    if (!w.ok())
-        return {EsitoCampo::Errore, w.errore, {}};
-    return {};
+    r.esito = sceltoPerObsolescenza(criterio, *esistenza, ultimaVendita, obsoleto)
+                  ? EsitoCampo::Obsoleto
+                  : EsitoCampo::Scartata;
+    return r;
 }
 
-RisultatoCampo esistenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
+RisultatoCampo esistenzaCampo92(ContestoStampa& c, ValoreCampo& v) {
     v.tipo = 2;
     v.decimali = c.stato.Dec_Qta;
     if (c.sel.Saldi_Da_Mov) {
@@ -720,7 +695,7 @@ RisultatoCampo esistenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo
         v.testo = testoColonna(l);
     }
     if (c.stato.Lav_Scelta == 8 && c.stato.Totali_In_Corso == 0)
-        return obsolescenzaCampo92(c, a, v);
+        return obsolescenzaCampo92(c, v);
     return {};
 }
 
@@ -764,6 +739,25 @@ bool sceltoPerObsolescenza(const QString& criterio, const Decimale& esistenza,
     if (primo == u'>')
         return esistenza > *numero;
     return false;
+}
+
+RisultatoCampo segnaObsoleto(ContestoStampa& c, ArgomentiRiga& a) {
+    const QString articolo = codiceArticoloCampo(c);
+    if (c.sel.St_a_Scelta) {
+        const QString descrizione = Db::testo(c.articolo(c.colonne.Des_Articolo));
+        const Dialoghi::Risposta risposta = c.confermaArticolo(articolo, descrizione);
+        if (risposta == Dialoghi::Risposta::Annulla)
+            a.Segnalato = 99;
+        if (risposta != Dialoghi::Risposta::Si)
+            return {EsitoCampo::Scartata, {}, {}, {}};
+    }
+    const QDate data = QDate::fromString(c.sel.Dt_Stampa, QStringLiteral("dd/MM/yyyy"));
+    const auto w = c.host.azienda.esegui(
+        QStringLiteral("UPDATE MG_ARTBASE SET dat_obsoleto = ? WHERE cod_art = ?"),
+        {data, articolo});
+    if (!w.ok())
+        return {EsitoCampo::Errore, w.errore, {}, {}};
+    return {};
 }
 
 RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& a, ValoreCampo& v) {
@@ -819,7 +813,7 @@ RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& a, Valo
     case 72:
         return depositoMovimentoCampo72(c, v);
     case 92:
-        return esistenzaCampo92(c, a, v);
+        return esistenzaCampo92(c, v);
     case 93:
         return ultimoCostoCampo93(c, v);
     case 94:
@@ -827,7 +821,7 @@ RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& a, Valo
     default:
         break;
     }
-    return {EsitoCampo::SenzaColonna, {}, {}};
+    return {EsitoCampo::SenzaColonna, {}, {}, {}};
 }
 
 } // namespace StampeParametriche

@@ -4,9 +4,11 @@
 // decimals, from the rows the scan left current, the article's values and the run's settings.
 
 #include "platform/DbError.h"
+#include "platform/Fallimento.h"
 #include "prints/parametric/engine/StatoStampeParametriche.h"
 #include "prints/parametric/readers/PosizioneColonna.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -49,6 +51,7 @@ enum class EsitoCampo {
     RigaAssente,  // a row the field reads was not given: the field shows "0"
     Errore,       // a failure the builder reports with the field's code
     Scartata,     // the obsolescence test dropped the line
+    Obsoleto,     // the obsolescence test chose the article: segnaObsoleto goes on
 };
 
 struct RisultatoCampo {
@@ -56,6 +59,9 @@ struct RisultatoCampo {
     DbError errore;
     // Code 42: the cost of goods sold, for the margin columns after it.
     Decimale importo;
+    // The failures of the reads the value came from, in order, unreported: the builder shows
+    // them before it goes on (before the field's error too).
+    QList<Fallimento> fallimenti;
 };
 
 // The number reading of a field text, on the rule of the regional settings ("," decimal mark,
@@ -66,6 +72,11 @@ std::optional<Decimale> numeroCampo(const QString& testo);
 // Computes one field of codes 01-98 for the current rows (00 and 99 are the builder's).
 RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& argomenti,
                            ValoreCampo& valore);
+
+// Operation 8 on the article its obsolescence test chose (EsitoCampo::Obsoleto): in a
+// chosen-article print it asks first (No drops the line, Cancel drops it and stops the print);
+// then the print date is stored as the article's obsolescence date.
+RisultatoCampo segnaObsoleto(ContestoStampa& c, ArgomentiRiga& argomenti);
 
 // The obsolescence choice of an article by its existence and the criterion ("<5", "=5", ">5",
 // "d31122020"): ultimaVendita "dd/mm/yyyy" ("" none), obsoleto whether dat_obsoleto is set.

@@ -340,6 +340,10 @@ void CostruttoreRiga::costruisci() {
             }
         } else {
             r = valoreCampo(c_, codice, a_, v);
+            for (const Fallimento& f : r.fallimenti)
+                ValoriHost::riporta(c_.host, f);
+            if (r.esito == EsitoCampo::Obsoleto)
+                r = segnaObsoleto(c_, a_);
             switch (r.esito) {
             case EsitoCampo::SenzaColonna:
                 continue;
@@ -352,6 +356,7 @@ void CostruttoreRiga::costruisci() {
                 segnalaErrore(codice, r.errore);
                 break;
             case EsitoCampo::Valore:
+            case EsitoCampo::Obsoleto:
                 break;
             }
         }

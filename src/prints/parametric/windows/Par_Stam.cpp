@@ -270,7 +270,8 @@ void Par_Stam::Cmd_Salva_Click() {
         nome, Campi_Sel_, [this](int c) { return lcA_[static_cast<size_t>(c)]->text(); }, listini);
 
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (StampePredefinite::salvaDefinizione(suite, d) == StampePredefinite::Salvataggio::Inserita) {
+    if (StampePredefinite::salvaDefinizione(suite, d) ==
+        StampePredefinite::EsitoSalvataggio::Inserita) {
         messaggio(QStringLiteral("Inserita la nuova stampa nella lista"));
         intestaStampa_->setFocus();
     }

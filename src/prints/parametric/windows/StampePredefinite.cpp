@@ -4,14 +4,14 @@
 
 namespace StampePredefinite {
 
-Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione) {
+EsitoSalvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione) {
     return SalvataggioStampe::salvaDefinizione(suite, kFamigliaStampeArticoli, definizione);
 }
 
 void Inserisci_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,
                                   const QString& titolo) {
     const DefinizioneStampa d = definizione(stampa);
-    if (salvaDefinizione(suite, d) == Salvataggio::Inserita)
+    if (salvaDefinizione(suite, d) == EsitoSalvataggio::Inserita)
         suite.dialoghi.informazione(QStringLiteral("Inserita la stampa <") + d.des_sta +
                                         QStringLiteral("> nella lista."),
                                     titolo);

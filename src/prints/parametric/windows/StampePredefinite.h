@@ -30,9 +30,9 @@ inline DefinizioneStampa definizione(const Predefinita& p) {
             QString::fromLatin1(p.len_campi), std::nullopt};
 }
 
-using SalvataggioStampe::Salvataggio;
+using SalvataggioStampe::EsitoSalvataggio;
 // Stores a definition of the family "0" (SalvataggioStampe::salvaDefinizione).
-Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione);
+EsitoSalvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione);
 
 // Inserts one built-in, or overwrites it after asking; the messages go to the suite's dialogs
 // titled with the caller's caption. A failed write shows the error report and no success.

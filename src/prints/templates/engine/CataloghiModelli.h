@@ -15,6 +15,7 @@
 
 namespace ModelliDocumento {
 
+using StampeDocumenti::CampoFonte;
 using StampeDocumenti::FonteCampi;
 using StampeDocumenti::ValoreCampo;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Fallimento.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +21,15 @@ struct ValoreCampo {
     bool operator==(const ValoreCampo&) const = default;
 };
 
+// A field as the source gives it: its value (nullopt when no rule of the work mode names the
+// code) and what its reads could not do, unreported: their failures in order, then the field
+// error report. The merge shows them before it places the value (mostraCampo).
+struct CampoFonte {
+    std::optional<ValoreCampo> valore;
+    QList<Fallimento> fallimenti;
+    std::optional<QString> erroreCampo; // the text of the field error report
+};
+
 // The record fields the line merge places, by field code, for the run's work mode.
 // The line merge resolves by itself the parcel (99), the document file name (150), the print
 // date (151-155), the free variables (162-178) and the row-block steps (999); in work mode "3"
@@ -28,9 +40,9 @@ class FonteCampi {
 public:
     virtual ~FonteCampi() = default;
 
-    // Field `codice` of the current records; nullopt when no rule of the work mode names the
+    // Field `codice` of the current records; no value when no rule of the work mode names the
     // code (placed as blanks over the width). A record that is not found gives a value "".
-    virtual std::optional<ValoreCampo> campo(int codice) = 0;
+    virtual CampoFonte campo(int codice) = 0;
 
     // The row block: makes the collected movement row `prgMovimentoRiga` of the current
     // movement the current row; false when it is not found (its fields then print blank).
@@ -38,7 +50,7 @@ public:
 
     // Field `codice` of the movement-row catalogue (Select_da_MOVMAGR) for the current row:
     // what the row-block placeholder prints when the definition names a field for it.
-    virtual std::optional<ValoreCampo> campoRiga(int codice) = 0;
+    virtual CampoFonte campoRiga(int codice) = 0;
 };
 
 } // namespace StampeDocumenti

@@ -134,7 +134,7 @@ ValoreCampo passoRigaBlocco(AmbienteFusione& a) {
     }
     ++c.Indice_Riga_Blocco;
     if (a.fonte.rigaBlocco(c.Righe_Selezionate[c.Indice_Riga_Blocco - 1]) && !c.Campo_999.isEmpty())
-        v = a.fonte.campoRiga(c.Campo_999.toInt()).value_or(ValoreCampo{});
+        v = mostraCampo(a.fonte.campoRiga(c.Campo_999.toInt()), a.dialoghi).value_or(ValoreCampo{});
     return v;
 }
 
@@ -151,7 +151,7 @@ ValoreCampo campoMovimentiFusione(AmbienteFusione& a, int& codice) {
                bloccoFinito) {
         return {};
     }
-    return a.fonte.campo(codice).value_or(ValoreCampo{});
+    return mostraCampo(a.fonte.campo(codice), a.dialoghi).value_or(ValoreCampo{});
 }
 
 } // namespace
@@ -184,6 +184,14 @@ void Input_Speciale_AM(int codice, const QString& record, QString& valore) {
     default:
         break;
     }
+}
+
+std::optional<ValoreCampo> mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi) {
+    for (const Fallimento& f : campo.fallimenti)
+        f.riporta(dialoghi);
+    if (campo.erroreCampo)
+        dialoghi.critico(*campo.erroreCampo);
+    return campo.valore;
 }
 
 QString collocaValore(const ValoreCampo& valore, int larghezza, Dialoghi& dialoghi) {
@@ -243,7 +251,7 @@ void Prepara_Riga_Documenti(AmbienteFusione& ambiente, int& codice, int larghezz
             break;
         }
     } else if (codice >= kFusionePrimoTrasporto && codice <= kFusioneUltimoTrasporto) {
-        v = ambiente.fonte.campo(codice).value_or(ValoreCampo{});
+        v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi).value_or(ValoreCampo{});
     } else if (codice >= kFusionePrimaVariabile && codice <= kFusioneUltimaVariabile) {
         const auto variabile = variabileLiberaFusione(ambiente, codice, larghezza, unita, Des_Doc);
         if (!variabile) {
@@ -253,9 +261,10 @@ void Prepara_Riga_Documenti(AmbienteFusione& ambiente, int& codice, int larghezz
         v.valore = *variabile;
     } else if (c.Tipo_Lavoro == u"1") {
         if (!c.inputLibero())
-            v = ambiente.fonte.campo(codice).value_or(ValoreCampo{});
+            v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi)
+                    .value_or(ValoreCampo{});
     } else if (c.Tipo_Lavoro == u"2") {
-        v = ambiente.fonte.campo(codice).value_or(ValoreCampo{});
+        v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi).value_or(ValoreCampo{});
     } else if (c.Tipo_Lavoro == u"3") {
         v = campoMovimentiFusione(ambiente, codice);
     }

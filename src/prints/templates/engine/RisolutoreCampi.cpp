@@ -3,8 +3,6 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
-#include "hostdb/ValoriHost.h"
-#include "platform/Dialoghi.h"
 #include "prints/templates/readers/LettureModelli.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -27,6 +25,11 @@ ValoreCampo valoreVuotoDiTipo(qint16 tipo) {
     return v;
 }
 
+// A value read with no failure.
+CampoFonte campoDi(ValoreCampo valore) {
+    return {std::move(valore), {}, std::nullopt};
+}
+
 } // namespace
 
 RisolutoreCampi::RisolutoreCampi(CacheLetture& cache, QString tipoLavoro, ParametriMvv mvv)
@@ -39,16 +42,17 @@ void RisolutoreCampi::impostaTestata(std::optional<Testata> testata) {
     righeTestata_.clear();
 }
 
-std::optional<ValoreCampo> RisolutoreCampi::campo(int codice) {
+CampoFonte RisolutoreCampi::campo(int codice) {
     if (codiceTra(codice, 156, 161))
-        return trasporto(codice);
+        return campoDi(trasporto(codice));
     if (tipoLavoro_ == kLavoroArticoliRis)
-        return articolo_ ? Select_da_ARTBASE(*articolo_, codice) : ValoreCampo{};
+        return campoDi(articolo_ ? Select_da_ARTBASE(*articolo_, codice) : ValoreCampo{});
     if (tipoLavoro_ == kLavoroAnagraficheRis)
-        return anagrafica_ ? Select_da_CA_ANAGRAFICHE(*anagrafica_, codice) : ValoreCampo{};
+        return campoDi(anagrafica_ ? Select_da_CA_ANAGRAFICHE(*anagrafica_, codice)
+                                   : ValoreCampo{});
     if (tipoLavoro_ == kLavoroDocumentiRis)
         return campoDocumento(codice);
-    return std::nullopt;
+    return {};
 }
 
 bool RisolutoreCampi::rigaBlocco(qint32 prgMovimentoRiga) {
@@ -64,47 +68,47 @@ bool RisolutoreCampi::rigaBlocco(qint32 prgMovimentoRiga) {
     return riga_.has_value();
 }
 
-std::optional<ValoreCampo> RisolutoreCampi::campoRiga(int codice) {
+CampoFonte RisolutoreCampi::campoRiga(int codice) {
     if (!riga_)
-        return ValoreCampo{};
+        return campoDi(ValoreCampo{});
     return segnalato(Select_da_MOVMAGR(*riga_, mvv_, *this, codice), codice,
                      QStringLiteral("Select_da_MOVMAGR"));
 }
 
-std::optional<ValoreCampo> RisolutoreCampi::campoDocumento(int codice) {
+CampoFonte RisolutoreCampi::campoDocumento(int codice) {
     if (codiceTra(codice, 1, 50))
         return articoloDellaRiga(codice);
     if (codiceTra(codice, 51, 97))
         return campoRiga(codice);
     if (codiceTra(codice, 179, 200)) {
         if (!riga_)
-            return ValoreCampo{};
+            return campoDi(ValoreCampo{});
         return segnalato(Select_da_FRANGITURA(*riga_, *this, codice), codice,
                          QStringLiteral("Select_da_FRANGITURA"));
     }
     if (codiceTra(codice, 100, 118) || codiceTra(codice, 147, 149))
-        return testata_ ? Select_da_MOVMAGT(*testata_, codice) : ValoreCampo{};
+        return campoDi(testata_ ? Select_da_MOVMAGT(*testata_, codice) : ValoreCampo{});
     if (codiceTra(codice, 119, 125))
         return sede(codice);
     if (codice == 126)
         return campoCliente();
     if (codiceTra(codice, 127, 136)) {
         if (!testata_ || testata_->nullo(ColTestata::cod_anagra_div))
-            return ValoreCampo{};
+            return campoDi(ValoreCampo{});
         return anagraficaDi(testoColonna((*testata_)[ColTestata::cod_anagra_div]), codice);
     }
     if (codiceTra(codice, 137, 146))
         return vettore(codice);
     if (codiceTra(codice, 201, 250)) {
         if (!testata_ || testata_->nullo(ColTestata::cod_clifor_c))
-            return ValoreCampo{};
+            return campoDi(ValoreCampo{});
         return anagraficaDi(testoColonna((*testata_)[ColTestata::cod_clifor_c]), codice);
     }
     if (codiceTra(codice, 301, 350))
         return anagraficaDi(cache_.contesto().aziendaSel, codice - 100);
     if (codiceTra(codice, 401, 415))
-        return Select_da_PARMVV(mvv_, codice);
-    return std::nullopt;
+        return campoDi(Select_da_PARMVV(mvv_, codice));
+    return {};
 }
 
 ValoreCampo RisolutoreCampi::trasporto(int codice) const {
@@ -117,22 +121,24 @@ ValoreCampo RisolutoreCampi::trasporto(int codice) const {
     return v;
 }
 
-ValoreCampo RisolutoreCampi::campoCliente() {
+CampoFonte RisolutoreCampi::campoCliente() {
     if (!testata_ || testata_->nullo(ColTestata::cod_clifor_c))
-        return ValoreCampo{};
+        return campoDi(ValoreCampo{});
+    CampoFonte campo;
     if (!campoCliente_) {
         const Lettura<QString> letto = Leggi_CO_CLIFOR(
             cache_.contesto(), testoColonna((*testata_)[ColTestata::cod_clifor_c]), 14, kCliente);
         if (letto.errore())
-            ValoriHost::riporta(cache_.contesto(), letto.fallimento);
+            campo.fallimenti.append(letto.fallimento);
         campoCliente_ = letto.valore;
     }
-    return ValoreCampo{*campoCliente_};
+    campo.valore = ValoreCampo{*campoCliente_};
+    return campo;
 }
 
-ValoreCampo RisolutoreCampi::articoloDellaRiga(int codice) {
+CampoFonte RisolutoreCampi::articoloDellaRiga(int codice) {
     if (!riga_ || riga_->nullo(ColRiga::Cod_Art))
-        return {};
+        return campoDi(ValoreCampo{});
     const QString codiceArticolo = testoColonna((*riga_)[ColRiga::Cod_Art]);
     auto trovato = articoliRighe_.constFind(codiceArticolo);
     if (trovato == articoliRighe_.cend()) {
@@ -140,71 +146,66 @@ ValoreCampo RisolutoreCampi::articoloDellaRiga(int codice) {
         std::optional<Articolo> articolo;
         if (letto.trovato())
             articolo = letto.valore;
-        if (letto.errore()) {
-            ValoriHost::riporta(cache_.contesto(), letto.fallimento);
-            return {};
-        }
+        if (letto.errore())
+            return {ValoreCampo{}, {letto.fallimento}, std::nullopt};
         trovato = articoliRighe_.insert(codiceArticolo, std::move(articolo));
     }
-    return *trovato ? Select_da_ARTBASE(**trovato, codice) : ValoreCampo{};
+    return campoDi(*trovato ? Select_da_ARTBASE(**trovato, codice) : ValoreCampo{});
 }
 
-ValoreCampo RisolutoreCampi::anagraficaDi(const QString& codiceAnagrafica, int codice) {
+CampoFonte RisolutoreCampi::anagraficaDi(const QString& codiceAnagrafica, int codice) {
     auto trovata = anagrafiche_.constFind(codiceAnagrafica);
     if (trovata == anagrafiche_.cend()) {
         const auto letta = LettureModelli::leggiAnagrafica(cache_, codiceAnagrafica);
-        if (letta.errore()) {
-            ValoriHost::riporta(cache_.contesto(), letta.fallimento);
-            return {};
-        }
+        if (letta.errore())
+            return {ValoreCampo{}, {letta.fallimento}, std::nullopt};
         std::optional<Anagrafica> anagrafica;
         if (letta.trovato())
             anagrafica = letta.valore;
         trovata = anagrafiche_.insert(codiceAnagrafica, std::move(anagrafica));
     }
-    return *trovata ? Select_da_CA_ANAGRAFICHE(**trovata, codice) : ValoreCampo{};
+    return campoDi(*trovata ? Select_da_CA_ANAGRAFICHE(**trovata, codice) : ValoreCampo{});
 }
 
-ValoreCampo RisolutoreCampi::sede(int codice) {
+CampoFonte RisolutoreCampi::sede(int codice) {
     if (!testata_ || testata_->nullo(ColTestata::cdn_sede_div))
-        return {};
+        return campoDi(ValoreCampo{});
     const auto trovata = sedi_.constFind(codice);
     if (trovata != sedi_.cend())
-        return ValoreCampo{*trovata};
+        return campoDi(ValoreCampo{*trovata});
     const Testata& t = *testata_;
     const Lettura<QString> letta = Leggi_CA_SEDI(
         cache_.contesto(), static_cast<qint16>(codice - 118),
         testoColonna(t[ColTestata::cod_anagra_div]), testoColonna(t[ColTestata::ind_sede_div]),
         testoNumeroColonna(t[ColTestata::cdn_sede_div]));
+    sedi_.insert(codice, letta.valore);
+    CampoFonte campo = campoDi(ValoreCampo{letta.valore});
     if (letta.errore())
-        ValoriHost::riporta(cache_.contesto(), letta.fallimento);
-    const QString valore = letta.valore;
-    sedi_.insert(codice, valore);
-    return ValoreCampo{valore};
+        campo.fallimenti.append(letta.fallimento);
+    return campo;
 }
 
-ValoreCampo RisolutoreCampi::vettore(int codice) {
+CampoFonte RisolutoreCampi::vettore(int codice) {
     if (!testata_ || !testata_->vendita)
-        return {};
+        return campoDi(ValoreCampo{});
     const QString codiceVettore = testata_->vendita->valore(1);
     if (codiceVettore.isEmpty())
-        return {};
+        return campoDi(ValoreCampo{});
     if (codice == 146) {
         const Lettura<QString> targa = cache_.Leggi_CO_VETTORI(codiceVettore, 1);
+        CampoFonte campo = campoDi(ValoreCampo{targa.valore});
         if (targa.errore())
-            ValoriHost::riporta(cache_.contesto(), targa.fallimento);
-        return ValoreCampo{targa.valore};
+            campo.fallimenti.append(targa.fallimento);
+        return campo;
     }
     return anagraficaDi(codiceVettore, codice);
 }
 
-ValoreCampo RisolutoreCampi::segnalato(const EsitoCatalogo& esito, int codice,
-                                       const QString& routine) {
-    for (const Fallimento& fallimento : esito.fallimenti)
-        ValoriHost::riporta(cache_.contesto(), fallimento);
+CampoFonte RisolutoreCampi::segnalato(EsitoCatalogo esito, int codice, const QString& routine) {
+    CampoFonte campo{std::move(esito.valore), std::move(esito.fallimenti), std::nullopt};
     if (esito.errore)
-        cache_.contesto().dialoghi.critico(testoErroreCampo(codice, routine, *esito.errore));
-    return esito.valore;
+        campo.erroreCampo = testoErroreCampo(codice, routine, *esito.errore);
+    return campo;
 }
 
 Lettura<QVariant> RisolutoreCampi::articolo(const QString& codiceArticolo, qint16 selettore) {

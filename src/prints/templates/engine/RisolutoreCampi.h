@@ -38,26 +38,28 @@ public:
     const std::optional<Testata>& testata() const { return testata_; }
     const std::optional<Riga>& riga() const { return riga_; }
 
-    std::optional<ValoreCampo> campo(int codice) override;
+    CampoFonte campo(int codice) override;
     bool rigaBlocco(qint32 prgMovimentoRiga) override;
-    std::optional<ValoreCampo> campoRiga(int codice) override;
+    CampoFonte campoRiga(int codice) override;
 
 private:
     Lettura<QVariant> articolo(const QString& codiceArticolo, qint16 selettore) override;
     Lettura<QString> origine(const QString& codiceOrigine, qint16 selettore) override;
     Lettura<QString> densitaOlio() override;
 
-    std::optional<ValoreCampo> campoDocumento(int codice);
+    // The fields of a stock document; the readers below give their failures back with the
+    // value, unreported.
+    CampoFonte campoDocumento(int codice);
     ValoreCampo trasporto(int codice) const;
     // Field 126, the customer's column of CO_CLIFOR, read once a document.
-    ValoreCampo campoCliente();
-    ValoreCampo articoloDellaRiga(int codice);
-    ValoreCampo anagraficaDi(const QString& codiceAnagrafica, int codice);
-    ValoreCampo sede(int codice);
-    ValoreCampo vettore(int codice);
-    // A catalogue's value; the failures of its reads shown first, then its error as the field
-    // error report.
-    ValoreCampo segnalato(const EsitoCatalogo& esito, int codice, const QString& routine);
+    CampoFonte campoCliente();
+    CampoFonte articoloDellaRiga(int codice);
+    CampoFonte anagraficaDi(const QString& codiceAnagrafica, int codice);
+    CampoFonte sede(int codice);
+    CampoFonte vettore(int codice);
+    // A catalogue's value with the failures of its reads, then its error as the text of the
+    // field error report.
+    static CampoFonte segnalato(EsitoCatalogo esito, int codice, const QString& routine);
 
     CacheLetture& cache_;
     QString tipoLavoro_;

@@ -50,7 +50,7 @@ void Crea_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,
                                         QString::fromLatin1(stampa.file)};
     if (SalvataggioStampe::salvaDefinizione(suite, QString::fromLatin1(stampa.famiglia),
                                             definizione) ==
-        SalvataggioStampe::Salvataggio::Inserita)
+        SalvataggioStampe::EsitoSalvataggio::Inserita)
         suite.dialoghi.informazione(QStringLiteral("Inserita la stampa <") + definizione.des_sta +
                                         QStringLiteral("> nella lista."),
                                     titolo);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "hostdb/Esito.h"
+#include "suitedb/AggiornamentoVino.h"
+#include "suitedb/SchemaSuite.h"
 
 #include <QString>
-
-class Dialoghi;
 
 // The wine-module upgrade steps and the markers that tell which of them a company still
 // needs: each step is guarded by what it leaves, so that a start-up after a failed or broken
 // one finishes the work. The suite-tables library gives the real ones; tests give their own.
+// The steps show nothing: their failures and messages come back, in order, for the run
+// (Attiva_Moduli) to show as each step returns.
 class PassiModuloVino {
 public:
     virtual ~PassiModuloVino() = default;
@@ -22,24 +24,19 @@ public:
     // failure, shown by Attiva_Moduli.
     virtual Lettura<bool> esisteRecordGradi() = 0;
 
-    // 0 both wine tables have just been created, 2 some were there, 1 a reported failure.
-    virtual qint16 Crea_Tabelle_Vino() = 0;
+    // Esito 0 both wine tables have just been created, 2 some were there, 1 a failure.
+    virtual CreazioneTabelle Crea_Tabelle_Vino() = 0;
     // Converts the categories not yet converted, then loads T_MIPAAF.sql (type "GIIN").
-    virtual void Conversione_CatVino_a_Rel3() = 0;
-    virtual void Intesta_Campi_Liberi() = 0;
-    virtual void Popola_Tab_MIPAAF(const QString& nomeScript) = 0;
-    virtual void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) = 0;
-    virtual void Sposta_Gradi_Vino_Su_Categorie() = 0;
+    virtual AvvisiAggiornamento Conversione_CatVino_a_Rel3() = 0;
+    virtual AvvisiAggiornamento Intesta_Campi_Liberi() = 0;
+    virtual AvvisiAggiornamento Popola_Tab_MIPAAF(const QString& nomeScript) = 0;
+    virtual AvvisiAggiornamento Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) = 0;
+    virtual AvvisiAggiornamento Sposta_Gradi_Vino_Su_Categorie() = 0;
     // Widens XX_TAB_MIPAAF.Segno_Opz when the database declares it narrower than the schema.
-    virtual void Allarga_Segno_Opz() = 0;
+    virtual AvvisiAggiornamento Allarga_Segno_Opz() = 0;
 };
 
 inline const QString kScriptMipaaf = QStringLiteral("T_MIPAAF.sql");
 inline const QString kScriptMipaaf2 = QStringLiteral("T_MIPAAF2.sql");
 inline const QString kTitoloConversioneRel3 =
     QStringLiteral("Conversione Tabelle q/Lutem alla Rel. 3.0");
-
-// Runs the steps the selected company still needs. While type "GIIN" is missing the user is
-// asked; once the conversion has left it, the later steps follow in the same run. false: the
-// user refused the conversion and the program must end.
-bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVino& passi);

@@ -1,7 +1,9 @@
-#include "suitedb/AttivaModuli.h"
+#include "shell/AttivaModuli.h"
 
+#include "core/StatoSuite.h"
 #include "hostdb/Esito.h"
 #include "platform/Dialoghi.h"
+#include "suitedb/PassiVinoSuite.h"
 
 namespace {
 
@@ -37,37 +39,45 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
                                   Dialoghi::Icona::Nessuna))
             return false;
         // Tables already there (2) are those of a conversion that did not end: it goes on.
-        if (passi.Crea_Tabelle_Vino() == kCreazioneFallita)
+        const CreazioneTabelle creazione = passi.Crea_Tabelle_Vino();
+        for (const Fallimento& fallimento : creazione.fallimenti)
+            fallimento.riporta(dialoghi);
+        if (creazione.esito == kCreazioneFallita)
             return true;
-        passi.Conversione_CatVino_a_Rel3();
+        passi.Conversione_CatVino_a_Rel3().riporta(dialoghi);
         didascalie = true;
         giin = tipoDocumento(passi, dialoghi, QStringLiteral("GIIN"));
     }
     // Without "GIIN" (a failed lookup, reported, or a conversion that did not end) the level
     // is unknown: nothing more runs now.
     if (giin == Esito::kTrovato) {
-        passi.Allarga_Segno_Opz();
+        passi.Allarga_Segno_Opz().riporta(dialoghi);
         if (tipoDocumento(passi, dialoghi, QStringLiteral("CSVI")) == Esito::kNonTrovato)
-            passi.Popola_Tab_MIPAAF(kScriptMipaaf);
+            passi.Popola_Tab_MIPAAF(kScriptMipaaf).riporta(dialoghi);
         const auto auco = passi.mascheraAuco();
         if (auco.errore())
             auco.fallimento.riporta(dialoghi);
         const QString& maschera = auco.valore;
         if (maschera.isEmpty() || maschera == QString(80, u'0'))
-            passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001"));
+            passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001")).riporta(dialoghi);
         if (tipoDocumento(passi, dialoghi, QStringLiteral("APRT")) == Esito::kNonTrovato) {
-            passi.Popola_Tab_MIPAAF(kScriptMipaaf2);
+            passi.Popola_Tab_MIPAAF(kScriptMipaaf2).riporta(dialoghi);
             didascalie = true;
         }
         const auto gradi = passi.esisteRecordGradi();
         if (gradi.errore())
             gradi.fallimento.riporta(dialoghi);
         if (gradi.esito == Esito::kNonTrovato) {
-            passi.Sposta_Gradi_Vino_Su_Categorie();
+            passi.Sposta_Gradi_Vino_Su_Categorie().riporta(dialoghi);
             didascalie = true;
         }
     }
     if (didascalie)
-        passi.Intesta_Campi_Liberi();
+        passi.Intesta_Campi_Liberi().riporta(dialoghi);
     return true;
+}
+
+bool controlliModuloVino(StatoSuite& stato) {
+    PassiVinoSuite passi(stato);
+    return Attiva_Moduli(stato.parametri.Azienda_Sel, stato.dialoghi, passi);
 }

@@ -1,4 +1,4 @@
-#include "suitedb/AttivaModuli.h"
+#include "shell/AttivaModuli.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QSet>
@@ -9,7 +9,22 @@ namespace {
 
 // Markers and steps of a company kept in memory: each step records its call and leaves the
 // markers its real counterpart leaves; a script missing from the program folder leaves none.
+// With `avvisi` each step gives back a failure named after its call and notes how many
+// messages had been shown when it ran.
 struct PassiFinti final : PassiModuloVino {
+    ScriptedDialoghi* avvisi = nullptr;
+    QList<qsizetype> mostratiPrima;
+
+    AvvisiAggiornamento passo(const QString& chiamata) {
+        chiamate << chiamata;
+        AvvisiAggiornamento a;
+        if (avvisi) {
+            mostratiPrima << avvisi->voci().size();
+            a.aggiungi(Fallimento::proprio(chiamata, "fallito"));
+        }
+        return a;
+    }
+
     QSet<QString> tipi;
     QString maschera;
     bool gradi = false;
@@ -26,32 +41,39 @@ struct PassiFinti final : PassiModuloVino {
     Lettura<bool> esisteRecordGradi() override {
         return {gradi ? Esito::kTrovato : Esito::kNonTrovato, gradi};
     }
-    qint16 Crea_Tabelle_Vino() override {
+    CreazioneTabelle Crea_Tabelle_Vino() override {
         chiamate << "Crea_Tabelle_Vino";
         if (creazioneFallita)
-            return 1;
+            return {1, {Fallimento::proprio("Crea_Tabelle_Vino", "tabella rifiutata")}};
         const qint16 esito = tabelleVino ? 2 : 0;
         tabelleVino = true;
-        return esito;
+        return {esito, {}};
     }
-    void Conversione_CatVino_a_Rel3() override {
-        chiamate << "Conversione_CatVino_a_Rel3";
+    AvvisiAggiornamento Conversione_CatVino_a_Rel3() override {
+        auto a = passo("Conversione_CatVino_a_Rel3");
         carica(kScriptMipaaf);
+        return a;
     }
-    void Intesta_Campi_Liberi() override { chiamate << "Intesta_Campi_Liberi"; }
-    void Popola_Tab_MIPAAF(const QString& nome) override {
-        chiamate << "Popola_Tab_MIPAAF " + nome;
+    AvvisiAggiornamento Intesta_Campi_Liberi() override { return passo("Intesta_Campi_Liberi"); }
+    AvvisiAggiornamento Popola_Tab_MIPAAF(const QString& nome) override {
+        auto a = passo("Popola_Tab_MIPAAF " + nome);
         carica(nome);
+        return a;
     }
-    void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) override {
-        chiamate << "Aggiorna_Campi_Obbligatori_su_Causali " + codTab;
+    AvvisiAggiornamento Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) override {
+        auto a = passo("Aggiorna_Campi_Obbligatori_su_Causali " + codTab);
         maschera = "001" + QString(77, '0');
+        return a;
     }
-    void Sposta_Gradi_Vino_Su_Categorie() override {
-        chiamate << "Sposta_Gradi_Vino_Su_Categorie";
+    AvvisiAggiornamento Sposta_Gradi_Vino_Su_Categorie() override {
+        auto a = passo("Sposta_Gradi_Vino_Su_Categorie");
         gradi = true;
+        return a;
     }
-    void Allarga_Segno_Opz() override { ++allargamenti; }
+    AvvisiAggiornamento Allarga_Segno_Opz() override {
+        ++allargamenti;
+        return {};
+    }
     int allargamenti = 0;
 
     void carica(const QString& nome) {
@@ -111,6 +133,28 @@ TEST(AttivaModuli, ConversionWhenTheWineTablesAreThere) {
     passi.creazioneFallita = true;
     EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
     EXPECT_EQ(passi.chiamate, QStringList{"Crea_Tabelle_Vino"});
+    ASSERT_EQ(dialoghi.voci().size(), 2);
+    EXPECT_TRUE(dialoghi.voci()[1].testo.contains("Crea_Tabelle_Vino"));
+    EXPECT_EQ(dialoghi.voci()[1].icona, Dialoghi::Icona::Critico);
+}
+
+// What a step gives back is shown as soon as it returns, before the next step runs, in the
+// order of the steps.
+TEST(AttivaModuli, EachStepsFailuresAreShownBeforeTheNextStep) {
+    ScriptedDialoghi dialoghi;
+    dialoghi.rispondi(true);
+    PassiFinti passi;
+    passi.avvisi = &dialoghi;
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    const QStringList passiAttesi =
+        QStringList({"Conversione_CatVino_a_Rel3"}) + kDopoLaConversione;
+    EXPECT_EQ(passi.chiamate, QStringList{"Crea_Tabelle_Vino"} + passiAttesi);
+    // The question, then one report after each step.
+    EXPECT_EQ(passi.mostratiPrima, (QList<qsizetype>{1, 2, 3, 4, 5}));
+    ASSERT_EQ(dialoghi.voci().size(), 6);
+    for (qsizetype i = 0; i < passiAttesi.size(); ++i)
+        EXPECT_EQ(dialoghi.voci()[i + 1].testo, testoErroreSub(passiAttesi[i], "0", "fallito"))
+            << passiAttesi[i].toStdString();
 }
 
 TEST(AttivaModuli, EveryStepOnceThenNothingAtTheFollowingStartUps) {

@@ -1,0 +1,37 @@
+#include "support/AmbienteHost.h"
+
+namespace {
+
+using EsitoDiScrittura = AmbienteHost;
+
+// A writer's failures, the readers' put first and another writer's kept after, wait for the
+// rollback and are shown then in the order they happened, each worded in its form.
+TEST_F(EsitoDiScrittura, FailuresAreShownAfterTheRollbackInOrderEachInItsForm) {
+    EsitoScrittura esito =
+        scritturaNonRiuscita(FormaRiporto::Import, QStringLiteral("INSERT_MG_MOVMAGR"),
+                             DbError::di(DbError::Tipo::ChiaveDuplicata, QStringLiteral("2627"),
+                                         QStringLiteral("Doppia")));
+    EXPECT_EQ(esito.Salta, 1);
+    EXPECT_EQ(esito.Msg, QStringLiteral("Errore nella Sub INSERT_MG_MOVMAGR :2627-Doppia"));
+    esito.anteponi(Fallimento::proprio(QStringLiteral("Leggi_CA_UM"), QStringLiteral("Persa")));
+    esito.conFallimenti(
+        EsitoScrittura(0, QString(),
+                       Fallimento{QStringLiteral("INSERT_CA_IVA"),
+                                  DbError::di(DbError::Tipo::ValoreNonAmmesso,
+                                              QStringLiteral("515"), QStringLiteral("Nulla")),
+                                  FormaRiporto::Import}));
+    {
+        Transazione registrazione(azienda);
+        EXPECT_FALSE(riportaEsito(contesto(), esito));
+        EXPECT_TRUE(dialoghi.voci().isEmpty()); // not while the posting holds its locks
+    }
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList({QStringLiteral("Si è verificato il seguente errore nella Sub "
+                                          "Leggi_CA_UM :\n\r0-Persa"),
+                           QStringLiteral("Errore nella Sub INSERT_MG_MOVMAGR :2627-Doppia"),
+                           QStringLiteral("Errore nella Sub INSERT_CA_IVA :515-Nulla")}));
+    for (const auto& voce : dialoghi.voci())
+        EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
+}
+
+} // namespace

@@ -94,7 +94,7 @@ void caricaTipo(benchmark::State& stato, const RichiestaLista& r) {
     AmbienteLista ambiente = azienda().ambiente();
     qsizetype righe = 0;
     for (auto _ : stato) {
-        const QStringList lista = caricaLista(r, ambiente);
+        const QStringList lista = caricaLista(r, ambiente).righe;
         righe = lista.size();
         benchmark::DoNotOptimize(lista);
     }

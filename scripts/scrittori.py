@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-# Lists the writers and the readers of src/ that report. A writer: a function whose own body
-# writes (an INSERT, UPDATE or DELETE statement, Db::esegui, Db::eseguiPreparata,
-# RigaHost::inserisci, inserisciInAzienda, a writer of the host's or the suite's tables named
-# Scrive_su_..., Scrivi_..., Aggiorna_..., INSERT_..., UPDATE_..., DELETE_...), shows or reports something (a message of Dialoghi,
-# riporta, riportaEsito, riportaCancellazione, riuscito, erroreLettura, segnalaFuoriTransazione)
-# and returns bool, qint16, int or short. A reader: a function that reports a database failure
-# (riporta, erroreLettura, riuscito, riportaCancellazione) and hands back anything but the
-# outcome of a run or of a window's step (void, or a type named Esito... or Uscita..., other
-# than a writer's EsitoScrittura); in the shared layers (hostdb, hostdocs, suitedb), which hold
-# only readers and writers, any function that reports a database failure. Readers and writers
-# give back their failure and their caller reports; the members of a window class (one deriving
-# from a widget or a window frame, or a frame Cornice*) are the window's.
-# Functions are found at namespace scope of the .cpp files; comments and the text of string
-# literals are left out of the search, except for the statements.
+# Lists the writers and the readers of src/ that report.
+# A writer: a function whose own body writes (an INSERT, UPDATE or DELETE statement, Db::esegui,
+# Db::eseguiPreparata, RigaHost::inserisci, inserisciInAzienda, a writer of the host's or the
+# suite's tables named Scrive_su_..., Scrivi_..., Aggiorna_..., INSERT_..., UPDATE_...,
+# DELETE_...), shows or reports something (a message of Dialoghi, riporta, riportaEsito,
+# riportaCancellazione, riuscito, erroreLettura, segnalaFuoriTransazione) and returns bool,
+# qint16, int or short.
+# A reader: a function that reports a database failure (riporta, erroreLettura, riuscito,
+# riportaCancellazione, a dialog's erroreSub) and hands back anything but the outcome of a run or
+# of a window's step (void, or a type named Esito... or Uscita..., other than a writer's
+# EsitoScrittura); in the shared layers (hostdb, hostdocs, suitedb), which hold only readers and
+# writers, any function that reports a database failure.
+# Readers and writers give back their failure and their caller reports; the members of a window
+# class (one deriving from a widget or a window frame, or a frame Cornice*) are the window's,
+# those of a run's class Corsa* the run's.
+# Functions are found at namespace scope of the .cpp files and in the bodies of the classes
+# defined there (outside the shared layers, such a member that answers whether its run goes on,
+# a bool, is a step of the run); comments and the text of string literals are left out of the
+# search, except for the statements.
 # Usage: scripts/scrittori.py [source folder]   (default: src next to this script)
 # Exit status 1 when any is found.
 import os
@@ -32,9 +37,12 @@ SCRITTURA = re.compile(r'(?:\.|->)\s*(esegui|eseguiPreparata|inserisci)\s*\(|'
 ISTRUZIONE = re.compile(r'\b(INSERT\s+INTO|UPDATE\s+\S+\s+SET|DELETE\s+FROM)\b', re.I)
 BANDIERA = re.compile(r'(?:^|\s)(bool|qint16|int|short)$')
 RIPORTO_DB = re.compile(r'(?<![\w.>])(?:\w+::)*(riporta|erroreLettura|riuscito|'
-                        r'riportaCancellazione)\s*[<(]')
+                        r'riportaCancellazione)\s*[<(]|(?:\.|->)\s*erroreSub\s*\(')
 # The layers of readers and writers only.
 CONDIVISI = {'hostdb', 'hostdocs', 'suitedb'}
+# What a step of a run, a member defined in the body of the run's class, hands back beside
+# an outcome: whether the run goes on.
+PASSO = re.compile(r'(?:^|\s)bool$')
 # What a run or a window's step hands back.
 ESITO = re.compile(r'(?:^|\s|::)(?:void|Esito(?!Scrittura\b)\w*|Uscita\w*)$')
 BASI_FINESTRA = {'QWidget', 'QDialog', 'QMainWindow', 'QLineEdit', 'QLabel', 'FinestraCaricata'}
@@ -99,33 +107,40 @@ def senza_commenti(testo):
 def funzioni(percorso):
     testo = open(percorso, encoding='utf-8').read()
     codice, stringhe = senza_commenti(testo)
-    blocchi = []  # 'ns' for a namespace, anything else for the rest
+    # 'ns' for a namespace, the name of a class or struct for its body, None for the rest.
+    blocchi = []
     inizio = 0
     i, n = 0, len(codice)
     while i < n:
         c = codice[i]
         if c == '{':
             testa = codice[inizio:i]
-            in_namespace = all(b == 'ns' for b in blocchi)
-            if in_namespace and re.search(r'\bnamespace\b[^;{}()]*$', testa):
+            visibile = all(b is not None for b in blocchi)
+            classe = re.search(r'\b(?:class|struct)\s+(\w+)[^;(){}]*$', testa)
+            if visibile and re.search(r'\bnamespace\b[^;{}()]*$', testa):
                 blocchi.append('ns')
-            elif in_namespace and ')' in testa and not re.search(
+            elif visibile and classe:
+                blocchi.append(classe.group(1))
+            elif visibile and ')' in testa and not re.search(
                     r'\b(class|struct|enum|union)\b[^;(){}]*$|=\s*$', testa):
                 profondita, j = 1, i + 1
                 while j < n and profondita:
                     profondita += {'{': 1, '}': -1}.get(codice[j], 0)
                     j += 1
                 firma = ' '.join(testa.split())
+                firma = re.sub(r'^(?:(?:public|protected|private)\s*:\s*)+', '', firma)
                 m = re.match(r'(?:template\s*<[^>]*>\s*)?(.*?)([\w:~]+)\s*\(', firma)
                 if m:
                     corpo = codice[i:j]
                     testi = ' '.join(s for p, s in stringhe if i <= p < j)
+                    # A member defined in its class's body is named as one defined outside.
+                    classi = [b for b in blocchi if b != 'ns']
                     yield (percorso, testo.count('\n', 0, i) + 1, m.group(1).strip(),
-                           m.group(2), corpo, testi)
+                           '::'.join(classi + [m.group(2)]), corpo, testi, bool(classi))
                 i = inizio = j
                 continue
             else:
-                blocchi.append('altro')
+                blocchi.append(None)
             i += 1
             inizio = i
             continue
@@ -133,7 +148,11 @@ def funzioni(percorso):
             if blocchi:
                 blocchi.pop()
             inizio = i + 1
-        elif c == ';' and all(b == 'ns' for b in blocchi):
+        elif c == ';' and all(b is not None for b in blocchi):
+            inizio = i + 1
+        elif c == ':' and blocchi and blocchi[-1] not in (None, 'ns') and \
+                re.search(r'\b(public|protected|private)\s*$', codice[inizio:i]) and \
+                codice[i + 1:i + 2] != ':':
             inizio = i + 1
         i += 1
 
@@ -145,7 +164,7 @@ for cartella, _, file in sorted(os.walk(SRC)):
     for nome in sorted(file):
         if not nome.endswith('.cpp'):
             continue
-        for percorso, riga, tipo, nome_funzione, corpo, testi in funzioni(
+        for percorso, riga, tipo, nome_funzione, corpo, testi, nel_corpo in funzioni(
                 os.path.join(cartella, nome)):
             tipo = re.sub(r'\b(static|inline|constexpr)\b', '', tipo).strip()
             scrive = ISTRUZIONE.search(testi) or SCRITTURA.search(corpo)
@@ -153,13 +172,15 @@ for cartella, _, file in sorted(os.walk(SRC)):
             dove = f'{os.path.relpath(percorso, os.path.join(SRC, ".."))}:{riga}: '
             classe = nome_funzione.rsplit('::', 1)[0] if '::' in nome_funzione else ''
             classe = classe.rsplit('::', 1)[-1]
-            if classe in finestre or classe.startswith('Cornice') or RIPORTO_DB.fullmatch(
-                    nome_funzione.rsplit('::', 1)[-1] + '('):
+            condiviso = os.path.relpath(percorso, SRC).split(os.sep)[0] in CONDIVISI
+            if classe in finestre or classe.startswith(('Cornice', 'Corsa')) or \
+                    RIPORTO_DB.fullmatch(nome_funzione.rsplit('::', 1)[-1] + '('):
                 continue
-            if scrive and riporti and BANDIERA.search(tipo):
+            if nel_corpo and not condiviso and (ESITO.search(tipo) or PASSO.search(tipo)):
+                continue
+            if scrive and riporti and BANDIERA.search(tipo) and not nel_corpo:
                 trovati.append(f'{dove}{tipo} {nome_funzione} [{", ".join(riporti)}]')
                 continue
-            condiviso = os.path.relpath(percorso, SRC).split(os.sep)[0] in CONDIVISI
             if RIPORTO_DB.search(corpo) and (condiviso or not ESITO.search(tipo)):
                 lettori.append(f'{dove}{tipo} {nome_funzione} [{", ".join(riporti)}]')
 for t in trovati:

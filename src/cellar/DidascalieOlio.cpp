@@ -57,6 +57,8 @@ int Intesta_Campi_Liberi_Olio(StatoSuite& stato) {
     for (const DidascaliaCampo& d : didascalieOlio(stato.parametri.Azienda_Sel)) {
         const auto letta = Leggi_TS_CAMPILIBERI(
             stato, d.codTabella, DidascalieCampiLiberi::kDidascalia, d.codCampo, d.desDatabase);
+        if (letta.fallimento)
+            letta.fallimento->riporta(stato.dialoghi);
         if (letta.esito != DidascalieCampiLiberi::kMancante)
             continue;
         const auto scritta = Scrivi_TS_CAMPILIBERI(stato, d);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,12 @@ struct DatiTipo {
     QString conto;           // of the party, for that kind
 };
 
+// A frame's document type as read, or the failures of its reads in the order they happened.
+struct TipoLetto {
+    DatiTipo dati;
+    std::vector<Fallimento> fallimenti; // empty when read
+};
+
 // The values of an article row that the frame computes.
 struct ValoriRiga {
     double quantita = 0;
@@ -127,6 +134,19 @@ public:
         ValoriHost::riporta(contesto_, fallimento);
         return false;
     }
+    // Several, in the order they happened.
+    bool fallita(const std::vector<Fallimento>& fallimenti) {
+        for (const Fallimento& f : fallimenti)
+            fallita(f);
+        return false;
+    }
+    // The same for a read or a head that failed, when it carries a failure: a head stopped by
+    // its rows carries none, their writer has shown its own.
+    template <typename T> bool fallita(const Lettura<T>& letta) {
+        if (letta.fallimento.errore)
+            fallita(letta.fallimento);
+        return false;
+    }
 
     // The document number of every head: the window's proposal taken anew under the lock, a
     // typed number as it stands.
@@ -152,23 +172,24 @@ public:
         return true;
     }
 
-    std::optional<DatiTipo> leggiTipo(const QString& tipo) {
-        DatiTipo d;
+    TipoLetto leggiTipo(const QString& tipo) {
+        TipoLetto letto;
+        DatiTipo& d = letto.dati;
         d.tipo = tipo;
         const auto gruppo = Leggi_MG_TIPODOC(contesto_, 6, tipo);
         if (gruppo.errore())
-            ValoriHost::riporta(contesto_, gruppo.fallimento);
+            letto.fallimenti.push_back(gruppo.fallimento);
         const auto causale = Leggi_MG_TIPODOC(contesto_, 2, tipo);
         if (causale.errore())
-            ValoriHost::riporta(contesto_, causale.fallimento);
-        if (gruppo.errore() || causale.errore())
-            return std::nullopt;
+            letto.fallimenti.push_back(causale.fallimento);
+        if (!letto.fallimenti.empty())
+            return letto;
         d.gruppo = gruppo.trovato() ? gruppo.valore : QString();
         d.causale = causale.trovato() ? causale.valore : QString();
         const auto controparte = Leggi_CA_CAUMAG(contesto_, d.causale, 3);
         if (controparte.errore()) {
-            ValoriHost::riporta(contesto_, controparte.fallimento);
-            return std::nullopt;
+            letto.fallimenti.push_back(controparte.fallimento);
+            return letto;
         }
         const QString ind =
             controparte.trovato() ? ValoriHost::taglia(controparte.valore.toString()) : "";
@@ -180,30 +201,28 @@ public:
             const auto conto =
                 Leggi_CO_CLIFOR_PIACONT(contesto_, op_.testata.Cli_For_0, d.tipoControparte);
             if (conto.errore()) {
-                ValoriHost::riporta(contesto_, conto.fallimento);
-                return std::nullopt;
+                letto.fallimenti.push_back(conto.fallimento);
+                return letto;
             }
             d.conto = conto.trovato() ? conto.valore : QString();
         }
         esito_.Gruppo_Documento = d.gruppo;
-        return d;
+        return letto;
     }
 
-    // A text of the article by selector; "" when missing, nullopt after a reported error.
-    std::optional<QString> articolo(const QString& codice, qint16 selettore) {
+    // A text of the article by selector, "" when missing; or the failure of the read.
+    Lettura<QString> articolo(const QString& codice, qint16 selettore) {
         const auto letto = Leggi_MG_ArtBase(contesto_, codice, selettore);
-        if (letto.errore()) {
-            ValoriHost::riporta(contesto_, letto.fallimento);
-            return std::nullopt;
-        }
-        return letto.trovato() ? letto.valore.toString() : QString();
+        if (letto.errore())
+            return letto.fallitaCome<QString>();
+        return {Esito::kTrovato, letto.trovato() ? letto.valore.toString() : QString()};
     }
 
     // One head through the document posting, with its rows written by righe. The movement
-    // number, or nullopt after a failure (a refused head gives its message for the caller).
-    std::optional<qint32> testata(const DatiTipo& d, const QString& articoloFrame,
-                                  const QString& nota, bool contatoriDocumento,
-                                  const std::function<bool(qint32)>& righe) {
+    // number; or the posting's failure (a refused head also gives its message for the
+    // caller), which carries none when righe stopped it.
+    Lettura<qint32> testata(const DatiTipo& d, const QString& articoloFrame, const QString& nota,
+                            bool contatoriDocumento, const std::function<bool(qint32)>& righe) {
         TestataCantina t;
         t.Cod_Tipodoc = d.tipo;
         t.Cod_Caumag = d.causale;
@@ -238,14 +257,12 @@ public:
         r.documento.serie = ValoriHost::taglia(op_.testata.Alf_Doc_0);
         r.documento.attivita = op_.stato.Cod_Attivita;
         const auto postato = registraDocumento(contesto_, r);
-        if (postato.fallimento.errore)
-            ValoriHost::riporta(contesto_, postato.fallimento);
         if (!postato.trovato()) {
             if (testataRifiutata)
                 esito_.Messaggio = fraseTestata(articoloFrame);
-            return std::nullopt;
+            return postato.fallitaCome<qint32>();
         }
-        return postato.valore.movimento;
+        return {Esito::kTrovato, postato.valore.movimento};
     }
 
     void segnaStampa(const QString& tipo, qint32 movimento) {
@@ -365,7 +382,7 @@ public:
                 testoPunto(ValoriHost::arrotondaDueDecimali(riga.prezzo * riga.quantita));
             return rigaLotto(telaio.Cod_Art, m, 1, um, quantita, d, QString(), valore, lotto);
         });
-        return movimento.has_value();
+        return movimento.trovato() || fallita(movimento);
     }
 
     bool scaricaDistinta(qint32 movimento, const DatiTipo& d, qint16& numeroRiga) {
@@ -597,9 +614,9 @@ bool aggiornamentiCaricoVino(Registrazione& r, const DatiOperazioneCantina& op) 
     }
     if (t == OperazioneVino::kTaglio) {
         const auto memorizzato = r.articolo(articolo, 32);
-        if (!memorizzato)
-            return false;
-        const auto testo = testoAssemblaggio(op, *memorizzato);
+        if (!memorizzato.trovato())
+            return r.fallita(memorizzato);
+        const auto testo = testoAssemblaggio(op, memorizzato.valore);
         if (testo && !r.aggiornaArticolo(kAggiornaAssemblaggio, articolo, QString(), QString(),
                                          op.invecchiamento.Num_Doc_4, *testo))
             return false;
@@ -608,19 +625,21 @@ bool aggiornamentiCaricoVino(Registrazione& r, const DatiOperazioneCantina& op) 
 }
 
 bool annotazioneContrassegni(Registrazione& r, const DatiOperazioneCantina& op) {
-    const auto d = r.leggiTipo(op.stato.Lista_Parametri[OperazioneVino::kAnnotazioneContrassegni]);
-    if (!d)
-        return false;
-    const auto movimento = r.testata(*d, op.telai[0].Cod_Art, QString(), true, [&](qint32 m) {
+    const TipoLetto letto =
+        r.leggiTipo(op.stato.Lista_Parametri[OperazioneVino::kAnnotazioneContrassegni]);
+    if (!letto.fallimenti.empty())
+        return r.fallita(letto.fallimenti);
+    const DatiTipo& d = letto.dati;
+    const auto movimento = r.testata(d, op.telai[0].Cod_Art, QString(), true, [&](qint32 m) {
         for (qint16 k = 0; k < op.stato.Num_Righe_Annotazione[0]; ++k)
-            if (!r.rigaCommento(*d, op.stato.Righe_Annotazione[0][std::size_t(k)], QString(), m,
+            if (!r.rigaCommento(d, op.stato.Righe_Annotazione[0][std::size_t(k)], QString(), m,
                                 qint16(k + 1)))
                 return false;
         return true;
     });
-    if (!movimento)
-        return false;
-    r.segnaStampa(d->tipo, *movimento);
+    if (!movimento.trovato())
+        return r.fallita(movimento);
+    r.segnaStampa(d.tipo, movimento.valore);
     return true;
 }
 
@@ -628,9 +647,10 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
                std::optional<qint32>& movimentoCondiviso, qint16& numeroRiga) {
     const TelaioArticolo& telaio = op.telai[std::size_t(i)];
     const qint16 t = op.stato.Ind_Operazione;
-    const auto d = r.leggiTipo(tipoVino(op, i));
-    if (!d)
-        return false;
+    const TipoLetto letto = r.leggiTipo(tipoVino(op, i));
+    if (!letto.fallimenti.empty())
+        return r.fallita(letto.fallimenti);
+    const DatiTipo& d = letto.dati;
     if (i == 0 && !aggiornamentiCaricoVino(r, op))
         return false;
 
@@ -652,11 +672,11 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
     v.lotto = op.Num_Doc_2;
     v.partita = op.invecchiamento.Num_Doc_4;
     v.statoStampato = statoStampatoVino(op, i);
-    if (d->gruppo == kGruppoDdtVendita) {
+    if (d.gruppo == kGruppoDdtVendita) {
         const auto ricavo = r.articolo(telaio.Cod_Art, 15);
-        if (!ricavo)
-            return false;
-        v.contropartita = *ricavo;
+        if (!ricavo.trovato())
+            return r.fallita(ricavo);
+        v.contropartita = ricavo.valore;
     }
     v.nota = i == 2 ? op.Nota_1 : (op.Nota_0 + op.Nota_1).left(kLunghezzaNotaRegistro);
     if (i == 0) {
@@ -665,16 +685,16 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
         v.ultimoContrassegno = op.contrassegni.Contr_22;
     }
     const auto ivaLetta = r.articolo(telaio.Cod_Art, 14);
-    if (!ivaLetta)
-        return false;
-    const QString iva = ValoriHost::taglia(ivaLetta->left(3));
+    if (!ivaLetta.trovato())
+        return r.fallita(ivaLetta);
+    const QString iva = ValoriHost::taglia(ivaLetta.valore.left(3));
 
     // The third frame of a blending: its row in the unload movement, numbered on.
     if (i == 2 && movimentoCondiviso) {
         QString um;
-        if (!r.rigaArticolo(telaio, *d, v, iva, *movimentoCondiviso, ++numeroRiga, um))
+        if (!r.rigaArticolo(telaio, d, v, iva, *movimentoCondiviso, ++numeroRiga, um))
             return false;
-        r.segnaStampa(d->tipo, *movimentoCondiviso);
+        r.segnaStampa(d.tipo, *movimentoCondiviso);
         return true;
     }
 
@@ -683,39 +703,39 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
                           op.stato.Obbligo_Lotto[std::size_t(i)] == 1;
     const auto righe = [&](qint32 m) {
         numeroRiga = 0;
-        if (d->gruppo == kGruppoDdtVendita && !r.piede(kCliente, m))
+        if (d.gruppo == kGruppoDdtVendita && !r.piede(kCliente, m))
             return false;
         QString um;
-        if (!r.rigaArticolo(telaio, *d, v, iva, m, ++numeroRiga, um))
+        if (!r.rigaArticolo(telaio, d, v, iva, m, ++numeroRiga, um))
             return false;
         if (i == 2)
             return true;
         const qint16 rigaArticolo = numeroRiga;
-        if (conLotto && d->tipo != kTipoGiacenzaIniziale &&
-            !r.rigaLotto(telaio.Cod_Art, m, rigaArticolo, um, testoPunto(v.quantita), *d,
+        if (conLotto && d.tipo != kTipoGiacenzaIniziale &&
+            !r.rigaLotto(telaio.Cod_Art, m, rigaArticolo, um, testoPunto(v.quantita), d,
                          op.testata.Cli_For_0,
                          testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)),
                          lottoProprio))
             return false;
         const auto& lato = op.stato.Righe_Annotazione[std::size_t(i)];
         for (qint16 k = 0; k < op.stato.Num_Righe_Annotazione[std::size_t(i)]; ++k)
-            if (!r.rigaCommento(*d, lato[std::size_t(k)], v.contropartita, m, ++numeroRiga))
+            if (!r.rigaCommento(d, lato[std::size_t(k)], v.contropartita, m, ++numeroRiga))
                 return false;
         if (i == 1 && op.stato.Scarico_Diba == 1 &&
             (t == OperazioneVino::kImbottigliamento || t == OperazioneVino::kEtichettatura) &&
-            !r.scaricaDistinta(m, *d, numeroRiga))
+            !r.scaricaDistinta(m, d, numeroRiga))
             return false;
         return true;
     };
-    const auto movimento = r.testata(*d, telaio.Cod_Art, QString(), true, righe);
-    if (!movimento)
-        return false;
-    r.segnaStampa(d->tipo, *movimento);
-    if (conLotto && (d->tipo == kTipoGiacenzaIniziale || d->tipo == kTipoGiacenzaInizialeVino) &&
+    const auto movimento = r.testata(d, telaio.Cod_Art, QString(), true, righe);
+    if (!movimento.trovato())
+        return r.fallita(movimento);
+    r.segnaStampa(d.tipo, movimento.valore);
+    if (conLotto && (d.tipo == kTipoGiacenzaIniziale || d.tipo == kTipoGiacenzaInizialeVino) &&
         !r.movimentoLotto(telaio, v.quantita, v.prezzo, iva, lottoProprio))
         return false;
     if (t == OperazioneVino::kTaglio && i == 1)
-        movimentoCondiviso = *movimento;
+        movimentoCondiviso = movimento.valore;
     return true;
 }
 
@@ -733,9 +753,10 @@ QString tipoOlio(const DatiOperazioneCantina& op, int frame) {
 
 bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
     const TelaioArticolo& telaio = op.telai[std::size_t(i)];
-    const auto d = r.leggiTipo(tipoOlio(op, i));
-    if (!d)
-        return false;
+    const TipoLetto letto = r.leggiTipo(tipoOlio(op, i));
+    if (!letto.fallimenti.empty())
+        return r.fallita(letto.fallimenti);
+    const DatiTipo& d = letto.dati;
     const QString segno = op.stato.Op_Olio_Corrente.mid(3, 2);
 
     ValoriRiga v;
@@ -747,8 +768,8 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
     if (op.stato.Obbligo_Lotto[std::size_t(i)] == 1)
         v.lotto = i == 0 ? op.Num_Doc_2 : op.Num_Doc_3;
     v.partita = op.invecchiamento.Num_Doc_4;
-    if (d->gruppo == kGruppoDdtVendita || d->gruppo == kGruppoDdtAcquisto) {
-        const qint16 selettore = d->gruppo == kGruppoDdtVendita ? 15 : 24;
+    if (d.gruppo == kGruppoDdtVendita || d.gruppo == kGruppoDdtAcquisto) {
+        const qint16 selettore = d.gruppo == kGruppoDdtVendita ? 15 : 24;
         const auto letta = Leggi_MG_ArtBase(r.contesto(), telaio.Cod_Art, selettore);
         if (letta.errore())
             return r.fallita(letta.fallimento);
@@ -765,9 +786,9 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
         v.ultimoContrassegno = op.dopIgp.Contr_15;
     }
     const auto ivaLetta = r.articolo(telaio.Cod_Art, 14);
-    if (!ivaLetta)
-        return false;
-    const QString iva = ValoriHost::taglia(ivaLetta->left(3));
+    if (!ivaLetta.trovato())
+        return r.fallita(ivaLetta);
+    const QString iva = ValoriHost::taglia(ivaLetta.valore.left(3));
     const QString nota = op.stato.Num_Righe_Annotazione[std::size_t(i)] > 0
                              ? op.stato.Righe_Annotazione[std::size_t(i)][0]
                              : QString();
@@ -777,11 +798,11 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
 
     const auto righe = [&](qint32 m) {
         qint16 numeroRiga = 0;
-        if ((d->gruppo == kGruppoDdtVendita || d->gruppo == kGruppoDdtAcquisto) &&
-            !r.piede(d->tipoControparte, m))
+        if ((d.gruppo == kGruppoDdtVendita || d.gruppo == kGruppoDdtAcquisto) &&
+            !r.piede(d.tipoControparte, m))
             return false;
         QString um;
-        if (!r.rigaArticolo(telaio, *d, v, iva, m, ++numeroRiga, um))
+        if (!r.rigaArticolo(telaio, d, v, iva, m, ++numeroRiga, um))
             return false;
         if (v.dop && ConversioniNumeriche::numeroIniziale(op.dopIgp.Contr_15) > 0 &&
             !r.aggiornaCollarini(op.dopIgp.Contr_15))
@@ -790,22 +811,22 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
             !r.aggiornaArticolo(kAggiornaCertificato, telaio.Cod_Art, op.dopIgp.Contr_17,
                                 op.dopIgp.DT_9, op.dopIgp.Contr_16, QString()))
             return false;
-        if (conLotto && d->tipo != kTipoGiacenzaIniziale &&
+        if (conLotto && d.tipo != kTipoGiacenzaIniziale &&
             !r.rigaLotto(
-                telaio.Cod_Art, m, numeroRiga, um, testoPunto(v.quantita), *d, op.testata.Cli_For_0,
+                telaio.Cod_Art, m, numeroRiga, um, testoPunto(v.quantita), d, op.testata.Cli_For_0,
                 testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)), lottoProprio))
             return false;
         if (i == 1 && op.stato.Scarico_Diba == 1 &&
             inCelle(kTipiScaricoDistintaOlio, op.testata.Cod_Doc) &&
-            !r.scaricaDistinta(m, *d, numeroRiga))
+            !r.scaricaDistinta(m, d, numeroRiga))
             return false;
         return true;
     };
-    const auto movimento = r.testata(*d, telaio.Cod_Art, nota, true, righe);
-    if (!movimento)
-        return false;
-    r.segnaStampa(d->tipo, *movimento);
-    if (conLotto && d->tipo == kTipoGiacenzaIniziale &&
+    const auto movimento = r.testata(d, telaio.Cod_Art, nota, true, righe);
+    if (!movimento.trovato())
+        return r.fallita(movimento);
+    r.segnaStampa(d.tipo, movimento.valore);
+    if (conLotto && d.tipo == kTipoGiacenzaIniziale &&
         !r.movimentoLotto(telaio, v.quantita, v.prezzo, iva, lottoProprio))
         return false;
     return true;

@@ -77,24 +77,26 @@ private:
         return ferma(fuoco);
     }
     bool erroreLettura() { return ferma(QString()); }
-
-    // A text attribute of an article; nullopt after a reported error.
-    std::optional<QString> attributo(const QString& articolo, qint16 selettore) {
-        const auto letto = Leggi_MG_ArtBase(contesto_, articolo, selettore);
-        if (letto.errore()) {
-            ValoriHost::riporta(contesto_, letto.fallimento);
-            return std::nullopt;
-        }
-        return letto.valore.toString();
+    // A read that failed, shown as it comes back: the check stops without a focus.
+    bool erroreLettura(const Fallimento& fallimento) {
+        ValoriHost::riporta(contesto_, fallimento);
+        return erroreLettura();
     }
-    std::optional<QString> origine(const QString& codice, qint16 selettore) {
+
+    // A text attribute of an article, "" when missing; or the failure of the read.
+    Lettura<QString> attributo(const QString& articolo, qint16 selettore) {
+        const auto letto = Leggi_MG_ArtBase(contesto_, articolo, selettore);
+        if (letto.errore())
+            return letto.fallitaCome<QString>();
+        return {letto.esito, letto.valore.toString()};
+    }
+    // A field of an origin, "" when missing; or the failure of the read.
+    Lettura<QString> origine(const QString& codice, qint16 selettore) {
         QString valore;
         const auto letta = Leggi_XX_TAB_ORIGINE(suite_, codice, selettore, valore);
-        if (letta.errore()) {
-            ValoriHost::riporta(contesto_, letta.fallimento);
-            return std::nullopt;
-        }
-        return valore;
+        if (letta.errore())
+            return letta.fallitaCome<QString>();
+        return {letta.esito, valore};
     }
 
     bool leggiGruppo() {
@@ -152,9 +154,9 @@ private:
     bool contropartita(int telaio, qint16 selettore, const QString& messaggio) {
         const QString& art = op_.telai[telaio].Cod_Art;
         const auto conto = attributo(art, selettore);
-        if (!conto)
-            return erroreLettura();
-        if (conto->trimmed().isEmpty())
+        if (conto.errore())
+            return erroreLettura(conto.fallimento);
+        if (conto.valore.trimmed().isEmpty())
             return rifiuta(messaggio + art + u'>', nomeControllo("Cod_Art", telaio));
         return true;
     }
@@ -201,23 +203,21 @@ private:
         return true;
     }
 
-    // Whether a document type asks for a unit price; nullopt after a reported error.
-    std::optional<bool> prezzoObbligatorio(const QString& tipoDoc) {
+    // Whether a document type asks for a unit price; or the failure of the read.
+    Lettura<bool> prezzoObbligatorio(const QString& tipoDoc) {
         const auto flag = Leggi_MG_TIPODOC(contesto_, kTipoDocPrezzoObbligatorio, tipoDoc);
-        if (flag.errore()) {
-            ValoriHost::riporta(contesto_, flag.fallimento);
-            return std::nullopt;
-        }
-        return flag.trovato() && ValoriHost::numeroIniziale(flag.valore) == 1;
+        if (flag.errore())
+            return flag.fallitaCome<bool>();
+        return {Esito::kTrovato, flag.trovato() && ValoriHost::numeroIniziale(flag.valore) == 1};
     }
 
     bool prezzi() {
         const QString messaggio = QStringLiteral("Il prezzo unitario non può essere nullo");
         if (articolo(0) && prezzo_[0] == 0) {
             const auto obbligo = prezzoObbligatorio(tipoDocOperazione());
-            if (!obbligo)
-                return erroreLettura();
-            if (*obbligo)
+            if (obbligo.errore())
+                return erroreLettura(obbligo.fallimento);
+            if (obbligo.valore)
                 return rifiuta(messaggio, QStringLiteral("Prezzo_0"));
         }
         if (articolo(1) && prezzo_[1] == 0) {
@@ -230,9 +230,9 @@ private:
                     tipoDoc = op_.stato.Tipo_Doc_Scarico_Cont;
             }
             const auto obbligo = prezzoObbligatorio(tipoDoc);
-            if (!obbligo)
-                return erroreLettura();
-            if (*obbligo)
+            if (obbligo.errore())
+                return erroreLettura(obbligo.fallimento);
+            if (obbligo.valore)
                 return rifiuta(messaggio, QStringLiteral("Prezzo_1"));
         }
         return true;
@@ -251,13 +251,13 @@ private:
             if (!articolo(i))
                 continue;
             const auto codice = attributo(op_.telai[i].Cod_Art, kArtOrigine);
-            if (!codice)
-                return erroreLettura();
-            origini_[i] = *codice;
-            const auto tipo = origine(*codice, kOrigineTipo);
-            if (!tipo)
-                return erroreLettura();
-            op_.Origini_Olio[i] = *tipo;
+            if (codice.errore())
+                return erroreLettura(codice.fallimento);
+            origini_[i] = codice.valore;
+            const auto tipo = origine(codice.valore, kOrigineTipo);
+            if (tipo.errore())
+                return erroreLettura(tipo.fallimento);
+            op_.Origini_Olio[i] = tipo.valore;
         }
         return true;
     }
@@ -268,9 +268,9 @@ private:
             return true;
         const auto sottogruppo =
             attributo(articolo(0) ? op_.telai[0].Cod_Art : op_.telai[1].Cod_Art, kArtSottogruppo);
-        if (!sottogruppo)
-            return erroreLettura();
-        if (*sottogruppo == op_.stato.Gruppi_Merce[2])
+        if (sottogruppo.errore())
+            return erroreLettura(sottogruppo.fallimento);
+        if (sottogruppo.valore == op_.stato.Gruppi_Merce[2])
             return true;
         return rifiuta(QStringLiteral("Il Codice Operazione <") + codice_ +
                            QStringLiteral("> non è ammesso per la gestione degli OLI Dop/Igp"),
@@ -283,12 +283,16 @@ private:
             return true;
         const auto caricato = origine(origini_[0], kOrigineCategoria);
         const auto scaricato = origine(origini_[1], kOrigineCategoria);
-        if (!caricato || !scaricato)
+        if (caricato.errore())
+            ValoriHost::riporta(contesto_, caricato.fallimento);
+        if (scaricato.errore())
+            ValoriHost::riporta(contesto_, scaricato.fallimento);
+        if (caricato.errore() || scaricato.errore())
             return erroreLettura();
-        if (*scaricato != *caricato &&
-            !chiedi(QStringLiteral("Il tipo di Olio <Caricato-") + *caricato +
-                        QStringLiteral("> è diversa dal tipo di Olio <Scaricato-") + *scaricato +
-                        QStringLiteral(">. Confermi l'Operazione ? "),
+        if (scaricato.valore != caricato.valore &&
+            !chiedi(QStringLiteral("Il tipo di Olio <Caricato-") + caricato.valore +
+                        QStringLiteral("> è diversa dal tipo di Olio <Scaricato-") +
+                        scaricato.valore + QStringLiteral(">. Confermi l'Operazione ? "),
                     QStringLiteral("Cod_Art_0")))
             return false;
         if (op_.stato.St_Dop_Igt == 0 && (dop(op_.Origini_Olio[0]) || dop(op_.Origini_Olio[1])))

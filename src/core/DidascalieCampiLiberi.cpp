@@ -2,7 +2,6 @@
 
 #include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
-#include "platform/Dialoghi.h"
 
 namespace DidascalieCampiLiberi {
 
@@ -32,10 +31,8 @@ DidascalieCampiLiberi::Lettura Leggi_TS_CAMPILIBERI(StatoSuite& stato, const QSt
         QStringLiteral("SELECT des_label, des_help FROM TS_CAMPILIBERI "
                        "WHERE cod_tabella = ? AND cod_campo = ? AND des_database = ?"),
         {tabella, campo, DidascalieCampiLiberi::chiaveDatabase(stato, chiaveDatabase)});
-    if (!riga.ok()) {
-        stato.dialoghi.erroreSub(QStringLiteral("Leggi_TS_CAMPILIBERI"), riga.errore);
-        return {kErrore, {}};
-    }
+    if (!riga.ok())
+        return {kErrore, {}, Fallimento{QStringLiteral("Leggi_TS_CAMPILIBERI"), riga.errore}};
     if (!riga.valore)
         return {kMancante, {}};
     if (tipo == kDidascalia)

@@ -1,6 +1,7 @@
 #include "lookup/List_Rec.h"
 
 #include "core/CursoreAttesa.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/TipiLista.h"
 #include "platform/RitornoFuoco.h"
 
@@ -65,7 +66,10 @@ List_Rec::List_Rec(const RichiestaLista& richiesta, AmbienteLista& ambiente, QWi
 
     {
         const CursoreAttesa attesa;
-        lista_->addItems(caricaLista(richiesta, ambiente));
+        const RigheLista caricate = caricaLista(richiesta, ambiente);
+        for (const Fallimento& fallimento : caricate.fallimenti)
+            ValoriHost::riporta(ambiente.host, fallimento);
+        lista_->addItems(caricate.righe);
     }
     lista_->setCurrentRow(-1);
 }

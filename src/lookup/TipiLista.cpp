@@ -5,7 +5,6 @@
 #include "hostdb/ValoriHost.h"
 #include "lookup/LetturaParametri.h"
 #include "lookup/LineaLista.h"
-#include "platform/Dialoghi.h"
 #include "suitedb/ListeFisse.h"
 
 #include <QSet>
@@ -53,8 +52,8 @@ QString tabellaAnagrafiche(const AmbienteLista& a) {
                                                    QStringLiteral("CA_ANAGRAFICHE"));
 }
 
-// Runs the kind's query; an error is shown once and stops the loading.
-bool scorri(AmbienteLista& a, const Interrogazione& q,
+// Runs the kind's query; a failure stops the loading and is kept in the list's failures.
+bool scorri(AmbienteLista& a, const Interrogazione& q, RigheLista& lista,
             const std::function<void(const QSqlRecord&)>& perRiga) {
     Db& db = q.archiviComuni ? a.host.archiviComuni() : a.host.azienda;
     const DbError errore = db.scorri(q.sql, q.parametri, [&](const QSqlRecord& r) {
@@ -62,7 +61,7 @@ bool scorri(AmbienteLista& a, const Interrogazione& q,
         return true;
     });
     if (errore) {
-        a.host.dialoghi.erroreSub(kRoutineLista, errore);
+        lista.fallimenti.push_back(Fallimento{kRoutineLista, errore});
         return false;
     }
     return true;
@@ -113,17 +112,17 @@ QString rigaDaPosizioni(const Tracciato& tracciato, const QList<int>& indici,
     return linea;
 }
 
-QStringList righeDa(AmbienteLista& a, const Interrogazione& q, const Tracciato& tracciato,
-                    const ProvaRiga& prova = {}) {
-    QStringList righe;
+RigheLista righeDa(AmbienteLista& a, const Interrogazione& q, const Tracciato& tracciato,
+                   const ProvaRiga& prova = {}) {
+    RigheLista lista;
     QList<int> indici;
-    scorri(a, q, [&](const QSqlRecord& r) {
+    scorri(a, q, lista, [&](const QSqlRecord& r) {
         if (indici.isEmpty())
             indici = posizioni(tracciato, r);
         if (!prova || prova(r))
-            righe.append(rigaDaPosizioni(tracciato, indici, r, a.separatoreDecimale));
+            lista.righe.append(rigaDaPosizioni(tracciato, indici, r, a.separatoreDecimale));
     });
-    return righe;
+    return lista;
 }
 
 // The leading digits of a text after its leading blanks, as a number (0 when none).
@@ -143,7 +142,7 @@ QString lettera(const RichiestaLista& r) {
 
 // Kinds -4 and 4: an exact code first, else the parties of the side whose party text holds
 // the search text. One query: every party of the side, the exact code marked.
-QStringList caricaClientiFornitori(const RichiestaLista& r, AmbienteLista& a) {
+RigheLista caricaClientiFornitori(const RichiestaLista& r, AmbienteLista& a) {
     const QString ricerca = senzaBlanchi(r.Filtro_Lista);
     const Interrogazione q{
         sql("SELECT c.cod_clifor, a.des_ragsoc, a.des_indir_res, a.des_localita_res, "
@@ -152,10 +151,11 @@ QStringList caricaClientiFornitori(const RichiestaLista& r, AmbienteLista& a) {
             tabellaAnagrafiche(a) +
             sql(" a ON a.cod_anagra = c.cod_clifor WHERE c.ind_clifor = ? ORDER BY c.cod_clifor"),
         {ricerca, lettera(r)}};
-    QStringList righe;
+    RigheLista lista;
+    QStringList& righe = lista.righe;
     QString esatta;
     bool trovataEsatta = false;
-    scorri(a, q, [&](const QSqlRecord& riga) {
+    scorri(a, q, lista, [&](const QSqlRecord& riga) {
         const QString testoParte = testoAnagrafica(riga.value(1), riga.value(2), riga.value(3));
         const QString linea = Db::testo(riga.value(0)) + QStringLiteral(" | ") + testoParte;
         if (!ricerca.isEmpty() && !trovataEsatta && riga.value(4).toInt() == 1) {
@@ -165,20 +165,23 @@ QStringList caricaClientiFornitori(const RichiestaLista& r, AmbienteLista& a) {
         if (ricerca.isEmpty() || testoParte.contains(ricerca))
             righe.append(linea);
     });
-    return trovataEsatta ? QStringList{esatta} : righe;
+    if (trovataEsatta)
+        righe = QStringList{esatta};
+    return lista;
 }
 
 // Kind 5: the formats of a depot and year, or the five standard ones when there is none.
-QStringList caricaFormati(const RichiestaLista& r, AmbienteLista& a) {
+RigheLista caricaFormati(const RichiestaLista& r, AmbienteLista& a) {
     const QString deposito = r.Filtro_Lista.left(3);
     const qint64 anno = valoreIniziale(r.Filtro_Lista.mid(3));
     const Interrogazione q{sql("SELECT cod_for FROM XX_PRO_FORMATI WHERE cod_dep = ? AND "
                                "num_esercizio = ? ORDER BY cod_for"),
                            {deposito, anno}};
     const QString daLitri = QStringLiteral(" | Formato da Litri ");
-    QStringList righe;
+    RigheLista lista;
+    QStringList& righe = lista.righe;
     bool righeLette = false;
-    const bool ok = scorri(a, q, [&](const QSqlRecord& riga) {
+    const bool ok = scorri(a, q, lista, [&](const QSqlRecord& riga) {
         righeLette = true;
         if (!riga.isNull(0))
             righe.append(Db::testo(riga.value(0)) + daLitri + Db::testo(riga.value(0)));
@@ -192,12 +195,12 @@ QStringList caricaFormati(const RichiestaLista& r, AmbienteLista& a) {
         for (const auto& [codice, litri] : standard)
             righe.append(QString::fromLatin1(codice) + daLitri + QString::fromLatin1(litri));
     }
-    return righe;
+    return lista;
 }
 
 // Kind 8: the documents of an activity, depot and year, by type, customer and period. The
 // footer test and the customer's external code and name come with the movement's row.
-QStringList caricaDocumenti(const RichiestaLista& r, AmbienteLista& a) {
+RigheLista caricaDocumenti(const RichiestaLista& r, AmbienteLista& a) {
     const QString& f = r.Filtro_Lista;
     const QString attivita = parte(f, 1, 2);
     const QString deposito = parte(f, 3, 3);
@@ -253,8 +256,8 @@ QStringList caricaDocumenti(const RichiestaLista& r, AmbienteLista& a) {
         ordine = QStringLiteral(" ORDER BY m.prg_movimento, m.des_num_doc");
     }
 
-    QStringList righe;
-    scorri(a, {testoSql + ordine, parametri}, [&](const QSqlRecord& riga) {
+    RigheLista lista;
+    scorri(a, {testoSql + ordine, parametri}, lista, [&](const QSqlRecord& riga) {
         const QVariant gruppo = riga.value(5);
         if (tipo.isEmpty() && !gruppo.isNull() && gruppo.toString() != QStringLiteral("FAV") &&
             gruppo.toString() != QStringLiteral("FPV"))
@@ -278,13 +281,13 @@ QStringList caricaDocumenti(const RichiestaLista& r, AmbienteLista& a) {
                 linea += u'|' + fisso(Db::testo(riga.value(6)), 28) + u'|' +
                          fisso(Db::testo(riga.value(7)), 12);
         }
-        righe.append(linea);
+        lista.righe.append(linea);
     });
-    return righe;
+    return lista;
 }
 
 // Kind 9: parties by code; "*" the parties with a free field 15, showing its characters 58-59.
-QStringList caricaAnagrafichePerCodice(const RichiestaLista& r, AmbienteLista& a) {
+RigheLista caricaAnagrafichePerCodice(const RichiestaLista& r, AmbienteLista& a) {
     const QString& filtro = r.Filtro_Lista;
     if (filtro == QStringLiteral("*")) {
         const QString caratteri = a.host.archiviComuni().dialetto().sottostringa(
@@ -310,13 +313,13 @@ QStringList caricaAnagrafichePerCodice(const RichiestaLista& r, AmbienteLista& a
 
 // Kind 15: the vessels of the work mode (the request's, else the caller window's); the oil
 // origin only where the column exists.
-QStringList caricaRecipienti(const RichiestaLista& r, AmbienteLista& a) {
-    QStringList righe;
+RigheLista caricaRecipienti(const RichiestaLista& r, AmbienteLista& a) {
+    RigheLista lista;
     scorri(a,
            {sql("SELECT * FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ? AND Cod_Rec IS NOT NULL "
                 "ORDER BY Cod_Rec"),
             {r.Tipo_Lavoro.isEmpty() ? a.host.tipoLavoro : r.Tipo_Lavoro}},
-           [&](const QSqlRecord& riga) {
+           lista, [&](const QSqlRecord& riga) {
                QString linea =
                    fisso(Db::testo(riga.value(QStringLiteral("Cod_Rec"))), 15) + u'|' +
                    fisso(Db::testo(riga.value(QStringLiteral("Des_Rec"))), 30) + u'|' +
@@ -325,36 +328,36 @@ QStringList caricaRecipienti(const RichiestaLista& r, AmbienteLista& a) {
                const int origine = riga.indexOf(QStringLiteral("Ori_Olio_rec"));
                if (origine >= 0 && !riga.isNull(origine))
                    linea += fisso(Db::testo(riga.value(origine)), 15) + u'|';
-               righe.append(linea);
+               lista.righe.append(linea);
            });
-    return righe;
+    return lista;
 }
 
 // Kind 17: the first document type of each cellar operation, the purchase and sale types and
 // the last slot of the production parameter record, in slot order.
-QStringList caricaTipiProduzione(const RichiestaLista& r, AmbienteLista& a) {
+RigheLista caricaTipiProduzione(const RichiestaLista& r, AmbienteLista& a) {
+    RigheLista lista;
     const Lettura<VettoreParametri> letto =
         vettoreDelRecord(a.host.azienda, a.host.dialoghi, r.Cod_Rec_Corrente, r.Vettore_Parametri);
-    // Shown at once, as the failures of the document types below.
+    // A failed read leaves the caller's slots and the loading goes on, as after a document type
+    // that cannot be read.
     if (letto.errore())
-        letto.fallimento.riporta(a.host.dialoghi);
+        lista.fallimenti.push_back(letto.fallimento);
     const VettoreParametri& vettore = letto.valore;
     QString testoSlot;
     for (int i = 0; i <= 8; ++i)
         testoSlot += fisso(vettore[static_cast<size_t>(i)], 30);
     static const QSet<int> saltati{2, 3, 5, 6, 8, 10, 12, 14, 16, 24, 25};
-    QStringList righe;
     for (int n = 1; n <= 27; ++n) {
         const QString codice = senzaBlanchi(testoSlot.mid((n - 1) * 10, 10));
         if (saltati.contains(n) || codice.isEmpty() || codice == QString(10, u'*'))
             continue;
         const auto tipoDoc = Leggi_MG_TIPODOC(a.host, 5, codice);
-        // Shown at once, as the list's loading shows its query's error (scorri).
         if (tipoDoc.errore())
-            tipoDoc.fallimento.riporta(a.host.dialoghi);
-        righe.append(tipoDoc.valore);
+            lista.fallimenti.push_back(tipoDoc.fallimento);
+        lista.righe.append(tipoDoc.valore);
     }
-    return righe;
+    return lista;
 }
 
 // Kind 19: articles in use, by code prefix, by goods group and subgroups ("@"), or all but
@@ -426,17 +429,18 @@ QString statoInvecchiamento(const QString& stato) {
 }
 
 // Kind 25: an exact agent code first, else the agents whose name holds the search text.
-QStringList caricaAgenti(const RichiestaLista& r, AmbienteLista& a) {
+RigheLista caricaAgenti(const RichiestaLista& r, AmbienteLista& a) {
     const QString ricerca = senzaBlanchi(r.Filtro_Lista);
     const Interrogazione q{sql("SELECT g.cod_agente, an.des_ragsoc, CASE WHEN g.cod_agente = ? "
                                "THEN 1 ELSE 0 END AS esatto FROM CO_AGENTI g LEFT JOIN ") +
                                tabellaAnagrafiche(a) +
                                sql(" an ON an.cod_anagra = g.cod_agente ORDER BY g.cod_agente"),
                            {ricerca}};
-    QStringList righe;
+    RigheLista lista;
+    QStringList& righe = lista.righe;
     QString esatta;
     bool trovataEsatta = false;
-    scorri(a, q, [&](const QSqlRecord& riga) {
+    scorri(a, q, lista, [&](const QSqlRecord& riga) {
         const QString nome = senzaBlanchi(Db::testo(riga.value(1)));
         const QString linea = Db::testo(riga.value(0)) + QStringLiteral(" | ") + nome;
         if (!ricerca.isEmpty() && !trovataEsatta && riga.value(2).toInt() == 1) {
@@ -446,12 +450,14 @@ QStringList caricaAgenti(const RichiestaLista& r, AmbienteLista& a) {
         if (ricerca.isEmpty() || nome.contains(ricerca))
             righe.append(linea);
     });
-    return trovataEsatta ? QStringList{esatta} : righe;
+    if (trovataEsatta)
+        righe = QStringList{esatta};
+    return lista;
 }
 
 // Kind 27: the operation codes of the oil register (all, or the admitted ones), less those
 // whose code the filter holds.
-QStringList caricaCodiciOlio(const RichiestaLista& r, AmbienteLista&) {
+RigheLista caricaCodiciOlio(const RichiestaLista& r, AmbienteLista&) {
     QStringList voci;
     if (!r.Cod_Op_Olio_Ammessi.isEmpty()) {
         for (const QString& s : slot(r.Cod_Op_Olio_Ammessi, 3))
@@ -471,11 +477,11 @@ QStringList caricaCodiciOlio(const RichiestaLista& r, AmbienteLista&) {
             continue;
         righe.append(descrizione + u'|' + maschera);
     }
-    return righe;
+    return {righe, {}};
 }
 
 // Kinds 29 to 32: one of the distributor's fixed lists, whole.
-QStringList caricaTabellaDistributore(const RichiestaLista& r, AmbienteLista&) {
+RigheLista caricaTabellaDistributore(const RichiestaLista& r, AmbienteLista&) {
     const int voci = dimensioneTabellaDistributore(r.Tipo_Lista);
     QStringList righe;
     for (int n = 1; n <= voci; ++n) {
@@ -483,21 +489,21 @@ QStringList caricaTabellaDistributore(const RichiestaLista& r, AmbienteLista&) {
         Leggi_Lista_Tabelle_Distributore(r.Tipo_Lista, QString::number(n), riga);
         righe.append(riga);
     }
-    return righe;
+    return {righe, {}};
 }
 
 // Kind 98: +0.00 to +25.00, then -0.00 to -25.00, in steps of 0.25.
-QStringList caricaValoriConSegno(const RichiestaLista&, AmbienteLista&) {
+RigheLista caricaValoriConSegno(const RichiestaLista&, AmbienteLista&) {
     QStringList righe;
     for (const QChar segno : {u'+', u'-'})
         for (int quarti = 0; quarti <= 100; ++quarti)
             righe.append(segno + QString::number(quarti * 0.25, 'f', 2));
-    return righe;
+    return {righe, {}};
 }
 
 // Kind 99: the request's text in lines of 40 characters.
-QStringList caricaRighePronte(const RichiestaLista& r, AmbienteLista&) {
-    return slot(r.Filtro_Lista, 40);
+RigheLista caricaRighePronte(const RichiestaLista& r, AmbienteLista&) {
+    return {slot(r.Filtro_Lista, 40), {}};
 }
 
 Interrogazione gruppiClientiFornitori(const RichiestaLista& r, const AmbienteLista&) {
@@ -786,7 +792,7 @@ const TipoLista* tipoLista(qint16 tipo) {
     return nullptr;
 }
 
-QStringList caricaLista(const RichiestaLista& richiesta, AmbienteLista& ambiente) {
+RigheLista caricaLista(const RichiestaLista& richiesta, AmbienteLista& ambiente) {
     const TipoLista* tipo = tipoLista(richiesta.Tipo_Lista);
     if (!tipo)
         return {};

@@ -3,6 +3,7 @@
 #include "lookup/AmbienteLista.h"
 #include "lookup/RichiestaLista.h"
 #include "platform/Db.h"
+#include "platform/Fallimento.h"
 
 #include <QList>
 #include <QSqlRecord>
@@ -10,9 +11,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // The name under which the loading of the list reports its errors.
 inline const QString kRoutineLista = QStringLiteral("Form_Load_List_Rec");
+
+// The lines of a list, and the failures of the reads met while loading them, in order, for
+// the window to show: the lines built before a failure are kept.
+struct RigheLista {
+    QStringList righe;
+    std::vector<Fallimento> fallimenti;
+};
 
 // The one query of a kind. archiviComuni: a query of CA_ tables alone, run on the
 // common-archives connection; otherwise the company connection (which sees CA_ tables under
@@ -54,16 +63,17 @@ struct TipoLista {
     std::function<Interrogazione(const RichiestaLista&, const AmbienteLista&)> interrogazione{};
     std::function<ProvaRiga(const RichiestaLista&)> prova{}; // empty: every row is listed
     Tracciato tracciato{};
-    std::function<QStringList(const RichiestaLista&, AmbienteLista&)> carica{};
+    std::function<RigheLista(const RichiestaLista&, AmbienteLista&)> carica{};
 };
 
 // Every kind of the lookup list, in the order of their numbers.
 const QList<TipoLista>& tipiLista();
 const TipoLista* tipoLista(qint16 tipo);
 
-// The lines of a request. A value that is no kind gives no line. A database error is shown
-// once (naming kRoutineLista) and the lines built so far are kept.
-QStringList caricaLista(const RichiestaLista& richiesta, AmbienteLista& ambiente);
+// The lines of a request. A value that is no kind gives no line. A failed query stops the
+// loading with its failure (naming kRoutineLista), the lines built so far kept; nothing is
+// shown.
+RigheLista caricaLista(const RichiestaLista& richiesta, AmbienteLista& ambiente);
 
 // The party text: name in 30 and "|", address in 25 and "|", locality trimmed, each only
 // when its column is not Null.

@@ -128,11 +128,11 @@ std::optional<FallimentoMenuHost> scriviPassiMenuHost(Db& db, const QString& per
 
 } // namespace
 
-int Crea_Link_Menu_Q(StatoSuite& stato) {
+EsitoCollegamentoMenu Crea_Link_Menu_Q(StatoSuite& stato) {
     using namespace CollegamentoMenuHost;
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
-        return 1;
+        return EsitoCollegamentoMenu::NonCreato;
 
     const QString percorso = percorsoProgramma(stato);
     if (percorso !=
@@ -143,7 +143,7 @@ int Crea_Link_Menu_Q(StatoSuite& stato) {
     // transaction has been rolled back.
     const auto fallimento = scriviPassiMenuHost(sistema.db(), percorso);
     if (!fallimento)
-        return 0;
+        return EsitoCollegamentoMenu::Creato;
     const DbError& errore = fallimento->errore;
     if (fallimento->passo == 0)
         stato.dialoghi.erroreSub(QStringLiteral("Crea_Link_Menu_Q"), errore);
@@ -152,31 +152,31 @@ int Crea_Link_Menu_Q(StatoSuite& stato) {
                                errore.descrizione + kACapo +
                                QStringLiteral("nella esecuzione del comando alla riga") +
                                QString::number(fallimento->passo));
-    return 1;
+    return EsitoCollegamentoMenu::NonCreato;
 }
 
-Risultato<int> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
-                                       QString& percorso) {
+Lettura<QString> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                                         QString& percorso) {
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
-        return {kErroreVoce, {}};
+        return {Esito::kErroreDb, {}};
     Db& db = sistema.db();
     if (modo == 0) {
         const auto letto = db.primaRiga(
             QStringLiteral("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = ?"), {codiceVoce});
-        if (!letto.ok()) {
-            stato.dialoghi.erroreSub(kRoutineVoce, letto.errore);
-            return {kErroreVoce, {}};
-        }
+        if (!letto.ok())
+            return Lettura<QString>::fallita(kRoutineVoce, letto.errore);
         if (!letto.valore)
-            return {1, {}};
+            return {Esito::kNonTrovato, {}};
         percorso = Db::testo(letto.valore->value(0));
-        return {0, {}};
+        return {Esito::kTrovato, percorso};
     }
     const auto scritto =
         db.esegui(QStringLiteral("UPDATE TS_VOCE SET cod_esterno = ? WHERE cod_voce = ?"),
                   {percorso, codiceVoce});
     if (!scritto.ok())
-        return {kErroreVoce, scritto.errore};
-    return {scritto.valore == 0 ? 1 : 0, {}};
+        return Lettura<QString>::fallita(kRoutineVoce, scritto.errore);
+    if (scritto.valore == 0)
+        return {Esito::kNonTrovato, {}};
+    return {Esito::kTrovato, percorso};
 }

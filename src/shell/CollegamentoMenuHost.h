@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 
 #include <QString>
@@ -22,15 +23,17 @@ QString percorsoProgramma(const StatoSuite& stato);
 } // namespace CollegamentoMenuHost
 
 // Reads (modo 0) or writes (any other modo) the program path of a host menu entry in TS_VOCE
-// of qSYS. 1 when the entry does not exist, kErroreVoce on a database error, else 0. A read's
-// error is reported, as any reader's; a write's comes back unreported, for the caller to
-// report under kRoutineVoce. A Null path reads as "".
-inline constexpr int kErroreVoce = -99;
+// of qSYS, the path read or written as the value. Esito 1 when the entry does not exist;
+// kErroreDb when the third connection cannot be opened (the opener has told the user) or, with
+// the failure under kRoutineVoce, unreported, when the read or the write fails. A Null path
+// reads as "".
 inline const QString kRoutineVoce = QStringLiteral("Leggi_Scrivi_su_TS_VOCE");
-Risultato<int> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
-                                       QString& percorso);
+Lettura<QString> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                                         QString& percorso);
 
 // Removes any earlier link and writes it again, on the third connection on qSYS, in one
-// transaction: 0 when written whole; 1 when a statement failed, leaving the host's menu as it
-// was and reporting the failure after the rollback.
-int Crea_Link_Menu_Q(StatoSuite& stato);
+// transaction. The run of the company window's button: NonCreato when the connection cannot be
+// opened, or when a statement failed, leaving the host's menu as it was and reporting the
+// failure after the rollback.
+enum class EsitoCollegamentoMenu { Creato, NonCreato };
+EsitoCollegamentoMenu Crea_Link_Menu_Q(StatoSuite& stato);

@@ -88,7 +88,12 @@ void Path_Est::carica() {
         campi_[i]->setText(valore);
     }
     QString percorso;
-    if (Leggi_Scrivi_su_TS_VOCE(stato_, 0, QStringLiteral("X_MIRVODA02"), percorso).valore == 1)
+    const Lettura<QString> voce =
+        Leggi_Scrivi_su_TS_VOCE(stato_, 0, QStringLiteral("X_MIRVODA02"), percorso);
+    // A connection that could not be opened has been reported by its opener.
+    if (voce.errore() && !voce.fallimento.routine.isEmpty())
+        voce.fallimento.riporta(stato_.dialoghi);
+    if (voce.esito == Esito::kNonTrovato)
         programmaCollegato_->setEnabled(false);
     else
         programmaCollegato_->setText(percorso);

@@ -158,7 +158,7 @@ void Sce_Azi::creaCollegamentoMenu() {
                 kACapo + QStringLiteral("Programma: <") + percorso + u'>',
             QStringLiteral("Creazione Collegamento con il Menu di <q/>"), Dialoghi::Icona::Domanda))
         return;
-    if (Crea_Link_Menu_Q(stato_) == 0)
+    if (Crea_Link_Menu_Q(stato_) == EsitoCollegamentoMenu::Creato)
         stato_.dialoghi.informazione(
             QStringLiteral("E' stato creato il collegamento al menu di <q/>. Ricercare sul Menu "
                            "di <q/> la voce <Mirvoda>."),

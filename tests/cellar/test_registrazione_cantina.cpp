@@ -448,6 +448,44 @@ TEST_F(RegistrazioneCantina, OilLoadAndUnloadPostsTheUnloadFirst) {
               "0000000130");
 }
 
+TEST_F(RegistrazioneCantina, AFailedReadOfTheDocumentTypeIsShownOnceAfterTheRollback) {
+    const struct {
+        bool comune; // the table is of the common archives
+        QString tabella;
+        QString colonna;
+        bool olio;
+        QStringList routine; // of the reports shown, in order
+    } casi[] = {
+        // Group and cause are both read: each failure is shown, in the order of the reads.
+        {false, "MG_TIPODOC", "Cod_Caumag", false, {"Leggi_MG_TIPODOC", "Leggi_MG_TIPODOC"}},
+        {true, "CA_CAUMAG", "ind_controparte", false, {"Leggi_CA_CAUMAG"}},
+        // The unload of a return to a supplier reads the supplier's account.
+        {false, "CO_CLIFOR_PIACONT", "cod_piacont", true, {"Leggi_CO_CLIFOR_PIACONT"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.tabella.toStdString());
+        Db& db = caso.comune ? comune : azienda;
+        const QStringList prima = istantanea();
+        const QString rinomina = "ALTER TABLE " + caso.tabella + " RENAME COLUMN %1 TO %2";
+        esegui(db, rinomina.arg(caso.colonna, "altro"));
+        dialoghi.svuota();
+        DatiOperazioneCantina op =
+            caso.olio ? miscela("MB", "SBLA") : CantinaDiProva::inizioInvecchiamento();
+        const EsitoSalvataggioCantina esito = clic(op);
+
+        EXPECT_FALSE(esito.registrata);
+        EXPECT_TRUE(esito.Cmd_Salva_Abilitato);
+        QStringList routine;
+        for (const auto& voce : dialoghi.voci()) {
+            EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico) << voce.testo.toStdString();
+            routine << voce.testo.section(" :\n\r", 0, 0).section(' ', -1);
+        }
+        EXPECT_EQ(routine, caso.routine) << dialoghi.testi().join(" / ").toStdString();
+        EXPECT_EQ(istantanea(), prima);
+        esegui(db, rinomina.arg("altro", caso.colonna));
+    }
+}
+
 TEST_F(RegistrazioneCantina, ARowWhoseUnitIsNotOfItsArticleWritesNothing) {
     // VINO1 is counted in litres and also has a bottle unit row; OLIO1 in kilograms.
     ASSERT_TRUE(azienda

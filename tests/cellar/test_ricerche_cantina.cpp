@@ -357,7 +357,7 @@ TEST_F(RicercheCantinaDb, ArticleListOfABottlingLoadHoldsThePackagedAndUnlabelle
     Vis_F6_Articolo(finestraArticoliVino(0), 0, "", registrata.mostra());
     ASSERT_EQ(registrata.richieste.size(), 1);
     AmbienteLista ambiente{contesto()};
-    const QStringList righe = caricaLista(registrata.richieste[0], ambiente);
+    const QStringList righe = caricaLista(registrata.richieste[0], ambiente).righe;
     ASSERT_EQ(righe.size(), 2);
     const auto primo = articoloDaLinea(righe[0]);
     ASSERT_TRUE(primo.has_value());

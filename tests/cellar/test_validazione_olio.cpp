@@ -241,6 +241,44 @@ TEST_F(ValidazioneOlioTest, DeliveryNotesNeedCounterAccounts) {
     EXPECT_EQ(valida(op).stop, 0);
 }
 
+TEST_F(ValidazioneOlioTest, AFailedReadIsShownOnceAndStopsWithoutAFocus) {
+    a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, cod_gruppo_tipodoc) VALUES "
+             "('DDT', 'Bolla', 'BLV')");
+    const struct {
+        QString tabella; // renamed away
+        QString definizione;
+        QString carico;
+        QString scarico;
+        QString tipoDoc;
+        QString routine;
+    } casi[] = {
+        // The counter account of a delivery note, the origin of an article.
+        {"MG_ARTBASE", "V1 - ", "", "OLIO1", "DDT", "Leggi_MG_ArtBase"},
+        {"MG_ARTBASE", "A1 + ", "OLIO1", "", "LIB", "Leggi_MG_ArtBase"},
+        // The type of the origins, read before the questions on them are asked.
+        {"XX_TAB_ORIGINE", "T2 +-", "OLIO13", "OLIO1", "LIB", "Leggi_XX_TAB_ORIGINE"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE((caso.tabella + " " + caso.definizione).toStdString());
+        a.esegui("ALTER TABLE " + caso.tabella + " RENAME TO altrove");
+        DatiOperazioneCantina op = operazione(caso.definizione, caso.carico, caso.scarico);
+        op.stato.Lista_Parametri[3] = caso.tipoDoc;
+        op.stato.St_Dop_Igt = 0;
+        a.dialoghi.svuota();
+        const auto e = valida(op);
+
+        EXPECT_EQ(e.stop, 1);
+        EXPECT_EQ(e.fuoco, "");
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" | ").toStdString();
+        EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+            "Si è verificato il seguente errore nella Sub " + caso.routine + " :\n\r"))
+            << a.dialoghi.voci()[0].testo.toStdString();
+        EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+        EXPECT_TRUE(righeAnnotazione(op.stato, kLatoCarico).isEmpty());
+        a.esegui("ALTER TABLE altrove RENAME TO " + caso.tabella);
+    }
+}
+
 TEST(codiceInLista, ThreeCharacterCells) {
     EXPECT_TRUE(codiceInLista("T1 ", "A1 T1 "));
     EXPECT_FALSE(codiceInLista("T1 ", "T12T16"));

@@ -65,6 +65,7 @@ TEST(Leggi_TS_CAMPILIBERI, CaptionAndHelpByTableFieldAndKey) {
                                                 QString::fromLatin1(c.campo), c.chiave);
         EXPECT_EQ(letta.esito, c.esito) << c.campo << " " << c.tipo;
         EXPECT_EQ(letta.testo, QString::fromUtf8(c.testo)) << c.campo << " " << c.tipo;
+        EXPECT_FALSE(letta.fallimento.has_value()) << c.campo << " " << c.tipo;
     }
     EXPECT_TRUE(d.a.dialoghi.voci().isEmpty());
     EXPECT_FALSE(d.a.stato.connessioni.terzaAperta());
@@ -78,13 +79,17 @@ TEST(Leggi_TS_CAMPILIBERI, OneDatabaseLooksCommonTablesUpUnderTheCompanyDatabase
     EXPECT_EQ(letta.testo, "Accisa (un database)");
 }
 
-TEST(Leggi_TS_CAMPILIBERI, DatabaseErrorIsReportedAndIsNotAMissingCaption) {
+TEST(Leggi_TS_CAMPILIBERI, DatabaseErrorComesBackAndIsNotAMissingCaption) {
     Didascalie d;
     d.sistema.esegui("DROP TABLE TS_CAMPILIBERI");
     const auto letta = Leggi_TS_CAMPILIBERI(d.a.stato, "MG_MOVMAGR", kDidascalia,
                                             "des_campo_libero1", chiaveAzienda(d.a.stato));
     EXPECT_EQ(letta.esito, kErrore);
     EXPECT_EQ(letta.testo, "");
+    EXPECT_TRUE(d.a.dialoghi.voci().isEmpty());
+    // Shown as the windows that write the missing captions show it.
+    ASSERT_TRUE(letta.fallimento.has_value());
+    letta.fallimento->riporta(d.a.dialoghi);
     ASSERT_EQ(d.a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(d.a.dialoghi.voci()[0].testo.startsWith(
         QString::fromUtf8("Si è verificato il seguente errore nella Sub Leggi_TS_CAMPILIBERI :")));

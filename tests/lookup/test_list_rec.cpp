@@ -138,6 +138,16 @@ TEST_F(FinestraListRec, UnTipoSenzaRigheOUnValoreCheNonETipoApronoUnaListaVuotaS
     EXPECT_TRUE(ambiente.dialoghi.voci().isEmpty());
 }
 
+TEST_F(FinestraListRec, UnaTabellaMancanteMostraLErroreUnaVoltaEApreLaListaVuota) {
+    ambiente.esegui("DROP TABLE XX_TAB_CATVINO");
+    auto f = finestra(34);
+    EXPECT_EQ(lista(*f)->count(), 0);
+    ASSERT_EQ(ambiente.dialoghi.voci().size(), 1);
+    EXPECT_EQ(ambiente.dialoghi.voci().first().icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(ambiente.dialoghi.voci().first().testo.startsWith(
+        QString::fromUtf8("Si è verificato il seguente errore nella Sub Form_Load_List_Rec :")));
+}
+
 TEST_F(FinestraListRec, RiattivataConUnaRigaSelezionataSelezionaLaPrima) {
     auto f = finestra(2);
     seleziona(*f, 1);

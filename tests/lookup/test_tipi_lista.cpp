@@ -306,6 +306,33 @@ TEST(TipiListaErrori, UnaTabellaMancanteMostraLErroreUnaVoltaEDaUnaListaVuota) {
     EXPECT_TRUE(ambiente.dialoghi.voci().first().testo.contains("Form_Load_List_Rec"));
 }
 
+TEST(TipiListaErrori, IlCaricamentoRestituisceIlFallimentoETieneLeRigheGiaFatte) {
+    AmbienteTools ambiente;
+    ambiente.riempi();
+    AmbienteLista a = ambiente.ambiente();
+    // Kind 17: the slots are read one by one, a type that cannot be read gives an empty line.
+    ambiente.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01) VALUES ('011', ?)",
+                    {pad("VEND", 10) + pad("GIIN", 10) + pad("", 10)});
+    ambiente.esegui("DROP TABLE MG_TIPODOC");
+    RichiestaLista r;
+    r.Tipo_Lista = 17;
+    r.Cod_Rec_Corrente = "011";
+    const RigheLista produzione = caricaLista(r, a);
+    EXPECT_EQ(produzione.righe, QStringList{QString()});
+    ASSERT_EQ(produzione.fallimenti.size(), 1u);
+    EXPECT_EQ(produzione.fallimenti[0].routine, "Leggi_MG_TIPODOC");
+
+    ambiente.esegui("DROP TABLE XX_TAB_CATVINO");
+    r = RichiestaLista{};
+    r.Tipo_Lista = 34;
+    const RigheLista categorie = caricaLista(r, a);
+    EXPECT_TRUE(categorie.righe.isEmpty());
+    ASSERT_EQ(categorie.fallimenti.size(), 1u);
+    EXPECT_EQ(categorie.fallimenti[0].routine, kRoutineLista);
+    EXPECT_EQ(categorie.fallimenti[0].errore.tipo, DbError::Tipo::TabellaMancante);
+    EXPECT_TRUE(ambiente.dialoghi.voci().isEmpty());
+}
+
 TEST(TipiListaRecipienti, SenzaLaColonnaDellOrigineLeRigheSonoCorteESenzaMessaggi) {
     AmbienteTools ambiente;
     ambiente.esegui("DROP TABLE XX_TAB_RECIPIENTI");
@@ -332,10 +359,10 @@ TEST(TipiListaRecipienti, SenzaModoNellaRichiestaValeQuelloDellaFinestraChiamant
     AmbienteLista conModo{host, u','};
     RichiestaLista r;
     r.Tipo_Lista = 15;
-    EXPECT_EQ(caricaLista(r, conModo),
+    EXPECT_EQ(caricaLista(r, conModo).righe,
               QStringList{pad("V1", 15) + "|" + pad("Vasca", 30) + "|" + pad("50", 6) + "|"});
     r.Tipo_Lavoro = "01";
-    EXPECT_EQ(caricaLista(r, conModo).size(), 2);
+    EXPECT_EQ(caricaLista(r, conModo).righe.size(), 2);
 }
 
 TEST(TipiListaProduzione, IlTipo17ElencaGliSlotDelleOperazioniNellOrdineDegliSlot) {

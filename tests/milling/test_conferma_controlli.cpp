@@ -131,6 +131,101 @@ INSTANTIATE_TEST_SUITE_P(Casi, ControlliConferma, testing::ValuesIn(kCasi),
                              return std::string(info.param.nome);
                          });
 
+// A read of the checks that fails: its failure is shown at once, where the check reads, before
+// the message or the question that follows; nothing is written.
+struct CasoLettura {
+    const char* nome;
+    const char* tabella; // renamed once the load is taken
+    size_t componente;   // the only component ticked
+    std::function<void(AmbienteTools&, BancoMolitura&)> prepara;
+    QString routine; // whose failure is shown first
+    QString dopo;    // the message or the question shown next
+    QString fuoco;
+};
+
+// Tank C1, of oil of another origin than the articles' IT01.
+void cisterna(AmbienteTools& a) {
+    a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec, "
+             "Ori_Olio_Rec) VALUES ('C1', 'Cisterna 1', 5000, '01', '01', 'IT02')");
+}
+
+class LettureControlli : public LavorazioneDiProva,
+                         public testing::WithParamInterface<CasoLettura> {};
+
+const CasoLettura kLetture[] = {
+    {"DocumentTypeOfTheWater", "MG_TIPODOC", 3,
+     [](AmbienteTools&, BancoMolitura& b) {
+         campo(b, 4) = QStringLiteral("50");
+         campo(b, 13) = QStringLiteral("SANSA");
+         campo(b, 17) = QStringLiteral("CSM");
+         campo(b, 21).clear();
+         b.pannello.DT[3].testo = QStringLiteral("05/11/2024");
+     },
+     QStringLiteral("Leggi_MG_TIPODOC"),
+     QStringLiteral("Occorre indicare il numero del Documento sui Movimenti da Generare"),
+     QStringLiteral("Molitura_21")},
+    {"RevenueAccountOfTheCharge",
+     "MG_ARTBASE",
+     4,
+     {},
+     QStringLiteral("Leggi_MG_ArtBase"),
+     QStringLiteral("l'articolo <MOLIT> non ha la contropartita dei ricavi. Impossibile generare "
+                    "le scritture di addebito molitura"),
+     QStringLiteral("Molitura_30")},
+    {"OriginOfTheOilGoingToATank", "MG_ARTBASE", 0,
+     [](AmbienteTools& a, BancoMolitura& b) {
+         cisterna(a);
+         b.stato.Flg_Olio_In_Cisterna = 1;
+         campo(b, 26) = QStringLiteral("C1");
+         a.dialoghi.rispondi(false);
+     },
+     QStringLiteral("Leggi_MG_ArtBase"),
+     QStringLiteral("Il Tipo di Olio associato al Contenitore <C1> è diverso da quello "
+                    "Movimentato. Confermi l'Operazione ? "),
+     QStringLiteral("Molitura_26")},
+    {"OriginOfTheTank", "XX_TAB_RECIPIENTI", 0,
+     [](AmbienteTools& a, BancoMolitura& b) {
+         cisterna(a);
+         b.stato.Flg_Olio_In_Cisterna = 1;
+         campo(b, 26) = QStringLiteral("C1");
+         campo(b, 27).clear();
+         campo(b, 28) = QStringLiteral("10");
+     },
+     QStringLiteral("Leggi_ID_XX_TAB_RECIPIENTI"),
+     QStringLiteral("Occorre indicare la 2^ cisterna di stoccaggio dell'olio"),
+     QStringLiteral("Molitura_27")},
+};
+
+TEST_P(LettureControlli, FailureShownOnceWhereTheCheckReads) {
+    const CasoLettura& caso = GetParam();
+    prendi();
+    for (size_t k = 0; k < 5; ++k)
+        b.pannello.Genera_Mov[k].spuntata = k == caso.componente;
+    if (caso.prepara)
+        caso.prepara(a, b);
+    a.esegui(QStringLiteral("ALTER TABLE %1 RENAME TO %1_ALTRA").arg(caso.tabella));
+
+    const EsitoLavorazione e = conferma();
+
+    EXPECT_FALSE(e.registrata);
+    EXPECT_EQ(e.fuoco, caso.fuoco);
+    const auto& voci = a.dialoghi.voci();
+    ASSERT_EQ(voci.size(), 2) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(voci[0].testo.startsWith(
+        QStringLiteral("Si è verificato il seguente errore nella Sub %1 :").arg(caso.routine)))
+        << voci[0].testo.toStdString();
+    EXPECT_EQ(voci[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(voci[1].testo, caso.dopo);
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGR"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LettureControlli, testing::ValuesIn(kLetture),
+                         [](const testing::TestParamInfo<CasoLettura>& info) {
+                             return std::string(info.param.nome);
+                         });
+
 class OreEAcqua : public LavorazioneDiProva {};
 
 TEST_F(OreEAcqua, MillingEarlierThanTheLoadOnTheSameDayAsksAndNoStops) {

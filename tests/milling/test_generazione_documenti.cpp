@@ -1,5 +1,7 @@
 #include "GenerazioneDiProva.h"
 
+#include <functional>
+
 class DocumentiMolitura : public GenerazioneDiProva {};
 
 TEST_F(DocumentiMolitura, OliveUnloadIsOneTraceableRowUnderTheNextMovement) {
@@ -287,6 +289,80 @@ TEST_F(DocumentiMolitura, OriginWithoutProcessingKindOrOrganicFlagGivesNoKindRow
     ASSERT_EQ(e.Fine, 0);
     EXPECT_EQ(descrizioni(e.N_mov), (QStringList{"MOLITURA", "-Molito KG 1000 di OLIVE DA OLIO"}));
 }
+
+// A read of the processing document's rows that fails: its failure waits for the rollback and
+// is shown once; the transaction no longer commits and nothing of the document stays.
+struct CasoLetturaRighe {
+    const char* nome;
+    const char* tabella; // renamed before the document
+    std::function<void(BancoMolitura&, DocumentoMolitura&)> prepara;
+    qint16 fine;         // what the document gives back
+    QStringList routine; // whose failures are shown, in order
+};
+
+class LettureRighe : public GenerazioneDiProva,
+                     public testing::WithParamInterface<CasoLetturaRighe> {};
+
+const CasoLetturaRighe kLettureRighe[] = {
+    // the first band's price: the document stops before its charge rows
+    {"BandPrice",
+     "PZ_PREZZIBASE",
+     [](BancoMolitura& b, DocumentoMolitura& d) {
+         b.finestra.variante = 1;
+         b.stato.Flg_Prz_Scaglionati = 1;
+         b.stato.Scaglioni_Kg[0] = QStringLiteral("100");
+         b.stato.Scaglioni_Listino = {QStringLiteral("L02"), QStringLiteral("L03"), QString(),
+                                      QString()};
+         d.Qta_R = QStringLiteral("101");
+     },
+     1,
+     {QStringLiteral("Leggi_PZ_PREZZIBASE")}},
+    // the processing kind and the organic flag: the document goes on without its kind row
+    {"OilOrigin",
+     "XX_TAB_ORIGINE",
+     [](BancoMolitura& b, DocumentoMolitura&) { b.stato.Flg_Stampa_Tp_Lav = 1; },
+     0,
+     {QStringLiteral("Leggi_XX_TAB_ORIGINE"), QStringLiteral("Leggi_XX_TAB_ORIGINE")}},
+};
+
+TEST_P(LettureRighe, FailureShownOnceAfterTheRollback) {
+    const CasoLetturaRighe& caso = GetParam();
+    DocumentoMolitura d = lavorazione();
+    caso.prepara(banco, d);
+    a.esegui(QStringLiteral("ALTER TABLE %1 RENAME TO %1_ALTRA").arg(caso.tabella));
+    {
+        Transazione corsa(a.azienda);
+        ASSERT_TRUE(corsa.ok());
+        CacheLetture cache(host());
+        const EsitoDocumento e = Genera_Movimenti(host(), cache, banco, carico, d, generati);
+        EXPECT_EQ(e.Fine, caso.fine);
+        EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+        if (e.Fine == 0) {
+            EXPECT_FALSE(corsa.conferma().ok());
+        }
+    }
+    const auto& voci = a.dialoghi.voci();
+    ASSERT_EQ(voci.size(), caso.routine.size()) << testi().join(" / ").toStdString();
+    for (qsizetype i = 0; i < voci.size(); ++i) {
+        EXPECT_TRUE(voci[i].testo.startsWith(
+            QStringLiteral("Si è verificato il seguente errore nella Sub %1 :")
+                .arg(caso.routine[i])))
+            << voci[i].testo.toStdString();
+        EXPECT_EQ(voci[i].icona, Dialoghi::Icona::Critico);
+    }
+    for (const char* tabella : {"MG_MOVMAGT", "MG_MOVMAGR"})
+        EXPECT_EQ(
+            valore(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE prg_movimento > 500").arg(tabella))
+                .toInt(),
+            0)
+            << tabella;
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM VN_DOCUMENTO").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LettureRighe, testing::ValuesIn(kLettureRighe),
+                         [](const testing::TestParamInfo<CasoLetturaRighe>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST_F(DocumentiMolitura, RefusedHeadWritesNothingOfTheDocument) {
     a.esegui("CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGT BEGIN "

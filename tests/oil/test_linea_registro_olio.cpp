@@ -310,6 +310,25 @@ protected:
         testata(212, "B3", "2025-03-06", "08:00", "C", "000200", "12", "", "CAR", "000", "0000203");
         rigaArticolo(212, 1, "OLIOSF", 25, "KG", "CAR");
     }
+
+    // The row of movement 210, split as the scan splits it.
+    Olio::MovimentoOlio rigaDelMovimento210() {
+        Olio::MovimentoOlio riga;
+        EXPECT_TRUE(azienda
+                        .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                                    " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R ON R.prg_movimento = "
+                                    "T.prg_movimento WHERE T.prg_movimento = 210",
+                                {},
+                                [&](const QSqlRecord& r) {
+                                    riga = divisore_.dividi(r);
+                                    return false;
+                                })
+                        .ok());
+        return riga;
+    }
+
+private:
+    Olio::DivisoreMovimentoOlio divisore_;
 };
 
 TEST_F(CollegatiLineaOlioTest, LinkedMovementsShowAndTotalTheirRowOne) {
@@ -347,18 +366,7 @@ TEST_F(CollegatiLineaOlioTest, LinkedMovementsShowAndTotalTheirRowOne) {
 TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Ind_Cat = 1;
-    Olio::MovimentoOlio riga;
-    Olio::DivisoreMovimentoOlio divisore;
-    ASSERT_TRUE(azienda
-                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
-                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
-                                "ON R.prg_movimento = T.prg_movimento WHERE T.prg_movimento = 210",
-                            {},
-                            [&](const QSqlRecord& r) {
-                                riga = divisore.dividi(r);
-                                return false;
-                            })
-                    .ok());
+    const Olio::MovimentoOlio riga = rigaDelMovimento210();
     esegui(azienda, "ALTER TABLE MG_MOVMAGR RENAME TO MG_MOVMAGR_ALTRA");
     Olio::ValoriScansioneOlio valori;
     valori.St = 3;
@@ -390,18 +398,7 @@ TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
 TEST_F(CollegatiLineaOlioTest, AYearBalanceThatCannotBeReadCountsZeroAndComesBackWithTheLines) {
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Ind_Cat = 1;
-    Olio::MovimentoOlio riga;
-    Olio::DivisoreMovimentoOlio divisore;
-    ASSERT_TRUE(azienda
-                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
-                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
-                                "ON R.prg_movimento = T.prg_movimento WHERE T.prg_movimento = 210",
-                            {},
-                            [&](const QSqlRecord& r) {
-                                riga = divisore.dividi(r);
-                                return false;
-                            })
-                    .ok());
+    const Olio::MovimentoOlio riga = rigaDelMovimento210();
     esegui(azienda, "ALTER TABLE XX_PRO_CATOLIO RENAME TO XX_PRO_CATOLIO_ALTRA");
     Olio::ValoriScansioneOlio valori;
     valori.St = 3;

@@ -2,9 +2,10 @@
 # The check of readers and writers that report refuses a reader that reports a database failure
 # and hands back a value (in every form of result, a struct of its own included), a writer that
 # writes, reports and returns a flag, a writer returning its failure that also reports, and any
-# function of a shared layer that reports; it accepts a reader that returns its failure, a
-# window's member (a class deriving from a widget, directly or through another class) and a run
-# that returns nothing or its own outcome.
+# function of a shared layer that reports, a member defined in its class's body included; it
+# accepts a reader that returns its failure, a window's member (a class deriving from a widget,
+# directly or through another class), a run that returns nothing or its own outcome, a member of
+# a run's class Corsa* and a step of a run defined in its class that says whether it goes on.
 set -uo pipefail
 CONTROLLO="$1"
 cartella=$(mktemp -d)
@@ -108,6 +109,39 @@ prova 0 'bool Finestra::salva() {
         dialoghi_.erroreSub(QStringLiteral("Scrive_su_XX_PRO_FORMATI"), errore);
     return errore.ok();
 }' 'class Finestra final : public QDialog {};' || falliti=1
+prova 1 'namespace {
+class Clienti {
+public:
+    std::optional<QString> parte(const QString& codice) {
+        const auto l = leggi(contesto_, codice);
+        if (l.errore()) {
+            ValoriHost::riporta(contesto_, l.fallimento);
+            return std::nullopt;
+        }
+        return l.valore;
+    }
+};
+} // namespace' || falliti=1
+prova 0 'class Registrazione {
+public:
+    bool testata() {
+        const auto l = leggi(contesto_);
+        if (l.errore())
+            ValoriHost::riporta(contesto_, l.fallimento);
+        return !l.errore();
+    }
+};
+QString CorsaRegistro::letto(const Lettura<QString>& l) {
+    if (l.errore())
+        ValoriHost::riporta(contesto_, l.fallimento);
+    return l.valore;
+}' || falliti=1
+prova 1 'bool leggiPrezzi(const ContestoHost& c, QStringList& prezzi) {
+    const auto r = c.azienda.righe(QStringLiteral("SELECT a FROM T"));
+    if (!r.ok())
+        c.dialoghi.erroreSub(QStringLiteral("leggiPrezzi"), r.errore);
+    return r.ok();
+}' || falliti=1
 AREA=hostdb prova 1 'void caricaElenco(const ContestoHost& c, QStringList& elenco) {
     const auto l = leggi(c);
     if (l.errore())

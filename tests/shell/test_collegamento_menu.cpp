@@ -51,7 +51,7 @@ struct Collegamento {
 
 TEST(CollegamentoMenuHost, FirstRunWritesTheLinkAndASecondLeavesTheSameRows) {
     Collegamento c;
-    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::Creato);
     EXPECT_TRUE(c.a.dialoghi.voci().isEmpty());
     EXPECT_EQ(c.righe("SELECT * FROM TS_MENU_TES"),
               QStringList({"9000001|NULL|Mirvoda|NULL|1|0|NULL"}));
@@ -69,14 +69,14 @@ TEST(CollegamentoMenuHost, FirstRunWritesTheLinkAndASecondLeavesTheSameRows) {
     EXPECT_EQ(c.a.leggi("Path_Programma"), "..\\..\\Q_Lutem\\Q_Lutem.exe");
 
     const QStringList dopoLaPrima = c.tutto();
-    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::Creato);
     EXPECT_EQ(c.tutto(), dopoLaPrima);
 }
 
 TEST(CollegamentoMenuHost, StoredPathEndingWithTheProgramStaysAsItIs) {
     Collegamento c;
     c.a.scrivi("Path_Programma", "\\\\server\\programmi\\q_LUTEM.Exe");
-    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::Creato);
     EXPECT_EQ(c.a.leggi("Path_Programma"), "\\\\server\\programmi\\q_LUTEM.Exe");
     EXPECT_EQ(c.righe("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = 'X_MIRVODA02'"),
               QStringList({"\\\\server\\programmi\\q_LUTEM.Exe"}));
@@ -104,7 +104,7 @@ TEST(CollegamentoMenuHost, OnlyAPlainPathToTheProgramIsAccepted) {
 TEST(CollegamentoMenuHost, OtherOrUnsafePathIsReplacedByTheDefault) {
     Collegamento c;
     c.a.scrivi("Path_Programma", "C:\\q\\Q_Lutem.exe & format c:");
-    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::Creato);
     EXPECT_EQ(c.a.leggi("Path_Programma"), "..\\..\\Q_Lutem\\Q_Lutem.exe");
     EXPECT_EQ(c.righe("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = 'X_MIRVODA02'"),
               QStringList({"..\\..\\Q_Lutem\\Q_Lutem.exe"}));
@@ -114,7 +114,7 @@ TEST(CollegamentoMenuHost, UsersOfTheSuiteTabFallBackToTabOne) {
     Collegamento c;
     c.sistema.esegui("INSERT INTO TS_UTEAZI (prg_menu_tab_def) VALUES (9000001)");
     c.sistema.esegui("INSERT INTO TS_UTEAZI (prg_menu_tab_def) VALUES (7)");
-    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::Creato);
     EXPECT_EQ(c.righe("SELECT prg_menu_tab_def FROM TS_UTEAZI ORDER BY prg_menu_tab_def"),
               QStringList({"1", "7"}));
 }
@@ -122,7 +122,7 @@ TEST(CollegamentoMenuHost, UsersOfTheSuiteTabFallBackToTabOne) {
 TEST(CollegamentoMenuHost, FailedStatementIsReportedWithItsStepAndEndsTheRun) {
     Collegamento c;
     c.sistema.esegui("DROP TABLE TS_MENU_TAB");
-    EXPECT_EQ(Crea_Link_Menu_Q(c.a.stato), 1);
+    EXPECT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::NonCreato);
     QStringList passi;
     for (const auto& voce : c.a.dialoghi.voci())
         passi << voce.testo.section(QStringLiteral("alla riga"), 1);
@@ -153,7 +153,7 @@ TEST(CollegamentoMenuHost, FailedRunLeavesTheEarlierLinkWhole) {
         Collegamento c;
         c.sistema.esegui("INSERT INTO TS_UTEAZI (prg_menu_tab_def) VALUES (9000001)");
         c.a.scrivi("Path_Programma", "\\\\srv\\q\\Q_Lutem.exe");
-        ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+        ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::Creato);
         c.sistema.esegui("UPDATE TS_UTEAZI SET prg_menu_tab_def = 9000001");
         c.sistema.esegui("UPDATE TS_VOCE SET cod_esterno = 'vecchio' WHERE cod_voce = "
                          "'X_MIRVODA02'");
@@ -169,7 +169,7 @@ TEST(CollegamentoMenuHost, FailedRunLeavesTheEarlierLinkWhole) {
             const ConnessioneSistema sistema(c.a.stato);
             inTransazione << sistema.db().inTransazione();
         });
-        EXPECT_EQ(Crea_Link_Menu_Q(c.a.stato), 1) << caso.passo;
+        EXPECT_EQ(Crea_Link_Menu_Q(c.a.stato), EsitoCollegamentoMenu::NonCreato) << caso.passo;
         EXPECT_EQ(c.tutto(), prima) << caso.passo;
         ASSERT_EQ(c.a.dialoghi.voci().size(), 1) << caso.passo;
         EXPECT_EQ(c.a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
@@ -221,18 +221,39 @@ TEST(CollegamentoMenuHost, EntryPathIsReadAndWrittenByItsCode) {
     Collegamento c;
     c.finestra.reset(); // the routine opens and closes it itself
     QString percorso = "invariato";
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso).valore, 1);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso).esito,
+              Esito::kNonTrovato);
     EXPECT_EQ(percorso, "invariato");
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso).valore, 1);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso).esito,
+              Esito::kNonTrovato);
 
     c.sistema.esegui("INSERT INTO TS_VOCE (cod_voce) VALUES ('X_MIRVODA02')");
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso).valore, 0);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso).esito,
+              Esito::kTrovato);
     EXPECT_EQ(percorso, ""); // Null reads as empty
     percorso = "\\\\srv\\q\\Q_Lutem.exe";
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso).valore, 0);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso).esito,
+              Esito::kTrovato);
     QString letto;
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", letto).valore, 0);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", letto).esito, Esito::kTrovato);
     EXPECT_EQ(letto, percorso);
+    EXPECT_TRUE(c.a.dialoghi.voci().isEmpty());
+    EXPECT_FALSE(c.a.stato.connessioni.terzaAperta());
+}
+
+TEST(CollegamentoMenuHost, EntryThatCannotBeReadOrWrittenGivesItsFailureUnreported) {
+    Collegamento c;
+    c.finestra.reset();
+    c.sistema.esegui("DROP TABLE TS_VOCE");
+    for (const int modo : {0, 1}) {
+        QString percorso = "invariato";
+        const Lettura<QString> voce =
+            Leggi_Scrivi_su_TS_VOCE(c.a.stato, modo, "X_MIRVODA02", percorso);
+        ASSERT_TRUE(voce.errore()) << modo;
+        EXPECT_EQ(voce.fallimento.routine, kRoutineVoce) << modo;
+        EXPECT_EQ(voce.fallimento.errore.tipo, DbError::Tipo::TabellaMancante) << modo;
+        EXPECT_EQ(percorso, "invariato") << modo;
+    }
     EXPECT_TRUE(c.a.dialoghi.voci().isEmpty());
     EXPECT_FALSE(c.a.stato.connessioni.terzaAperta());
 }

@@ -108,6 +108,21 @@ TEST(Path_Est, HostMenuEntryIsShownReadOnlyOrDisabledWhenMissing) {
     EXPECT_FALSE(p.a.stato.connessioni.terzaAperta());
 }
 
+TEST(Path_Est, AnEntryThatCannotBeReadIsReportedOnceAndLeavesTheFieldEmpty) {
+    Percorsi p;
+    Db sistema = p.a.database.apri("qSYS");
+    sistema.esegui("DROP TABLE TS_VOCE");
+    Path_Est w(p.a.stato);
+    EXPECT_TRUE(editorPercorso(w, 6)->isEnabled());
+    EXPECT_EQ(editorPercorso(w, 6)->text(), "");
+    ASSERT_EQ(p.a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(p.a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(p.a.dialoghi.voci()[0].testo.startsWith(QString::fromUtf8(
+        "Si è verificato il seguente errore nella Sub Leggi_Scrivi_su_TS_VOCE :")))
+        << p.a.dialoghi.voci()[0].testo.toStdString();
+    EXPECT_FALSE(p.a.stato.connessioni.terzaAperta());
+}
+
 TEST(Path_Est, MenuItemShowsTheWindowWithAnEmptyWorkMode) {
     Percorsi p;
     FinestreScriptate finestre;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostdb/ValoriHost.h"
 #include "lookup/AmbienteLista.h"
 #include "lookup/RichiestaLista.h"
 #include "lookup/TipiLista.h"
@@ -31,9 +32,13 @@ struct AmbienteTools {
             u','};
     }
 
+    // The lines, their failures shown as the list window shows them.
     QStringList righe(const RichiestaLista& richiesta) {
         AmbienteLista a = ambiente();
-        return caricaLista(richiesta, a);
+        const RigheLista caricate = caricaLista(richiesta, a);
+        for (const Fallimento& fallimento : caricate.fallimenti)
+            ValoriHost::riporta(a.host, fallimento);
+        return caricate.righe;
     }
     QStringList righe(qint16 tipo, const QString& filtro = QString()) {
         RichiestaLista r;

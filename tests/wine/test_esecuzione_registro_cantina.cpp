@@ -345,6 +345,42 @@ TEST_F(EsecuzioneRegistroCantinaTest, AMovementThatCannotBeCountedInterruptsTheF
     EXPECT_EQ(testoEtichetta("Dt_Ult_St"), "31/03/2024");
 }
 
+TEST_F(EsecuzioneRegistroCantinaTest, AFailedReadOfTheStoredTotalsIsShownOnceByTheRun) {
+    a.esegui("DROP TABLE XX_PRO_CATVINO");
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString primo; // the notice before the print
+        QString sub;
+    };
+    const Caso casi[] = {
+        {"summary of a month without movements",
+         [this] {
+             prepara("Tstampa_0", "dstampa_2", "01/05/2024", "31/05/2024");
+             c<QAbstractButton>("Solo_Riepilogo")->setChecked(true);
+         },
+         "Non Ci Sono Movimenti da trattare per il periodo selezionato",
+         "Si è verificato il seguente errore nella Sub Stampa_Totali_Categorie :"},
+        {"control print", [this] { prepara("Tstampa_2", "dstampa_2", QString()); },
+         "Con la presente scelta la procedura esegue un confronto",
+         "Si è verificato il seguente errore nella Sub Stampa_Totali_Da_Controllo :"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        caso.prepara();
+        a.dialoghi.svuota();
+        a.dialoghi.scegliFile(file());
+        ok();
+        const QStringList t = testi();
+        ASSERT_EQ(t.size(), 2) << t.join(" / ").toStdString();
+        EXPECT_TRUE(t[0].startsWith(caso.primo)) << t[0].toStdString();
+        EXPECT_TRUE(t[1].startsWith(caso.sub)) << t[1].toStdString();
+        EXPECT_EQ(a.dialoghi.voci()[1].icona, Dialoghi::Icona::Critico);
+        EXPECT_EQ(flag(), kFlagIniziali);
+        EXPECT_EQ(progressivoMemorizzato(), "120 7 31/03/2024");
+    }
+}
+
 TEST_F(EsecuzioneRegistroCantinaTest, AProgressRowMovedByAnotherWorkstationStopsTheStore) {
     // A final summary of May, a month without movements.
     prepara("Tstampa_1", "dstampa_2", "01/05/2024", "31/05/2024");

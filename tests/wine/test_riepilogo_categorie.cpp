@@ -64,12 +64,12 @@ protected:
     }
 
     QStringList riepilogo(const SceltePerRiepilogo& scelte) {
-        bool esito = false;
+        std::optional<Fallimento> fallimento;
         const QStringList righe = stampaSezione({}, [&](CorniceRegistro& cornice) {
-            esito = Stampa_Totali_Categorie(cornice, cache, stato, scelte, lista, progressivi,
-                                            archivio);
+            fallimento = Stampa_Totali_Categorie(cornice, cache, stato, scelte, lista, progressivi,
+                                                 archivio);
         });
-        EXPECT_TRUE(esito);
+        EXPECT_FALSE(fallimento) << fallimento->testo().toStdString();
         return righe;
     }
 };
@@ -178,13 +178,16 @@ TEST_F(Riepilogo, AnEmptyListPrintsTheRuleAndZeroTotals) {
               (QStringList{kRegolaRiepilogoCategorie, totale("0,000", "0,000", "0,000", "0,000")}));
 }
 
-TEST_F(Riepilogo, AReadFailureIsReportedAndEndsTheSummary) {
+TEST_F(Riepilogo, AReadFailureEndsTheSummaryAndIsGivenBack) {
     a.esegui("DROP TABLE XX_PRO_CATVINO");
-    bool esito = true;
+    std::optional<Fallimento> fallimento;
     stampaSezione({}, [&](CorniceRegistro& cornice) {
-        esito = Stampa_Totali_Categorie(cornice, cache, stato, {}, lista, progressivi, archivio);
+        fallimento =
+            Stampa_Totali_Categorie(cornice, cache, stato, {}, lista, progressivi, archivio);
     });
-    EXPECT_FALSE(esito);
+    ASSERT_TRUE(fallimento);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the summary shows nothing itself
+    fallimento->riporta(a.dialoghi);          // as the run shows it
     ASSERT_EQ(a.dialoghi.testi().size(), 1);
     EXPECT_TRUE(a.dialoghi.testi().first().startsWith(
         "Si è verificato il seguente errore nella Sub Stampa_Totali_Categorie :"));
@@ -217,8 +220,8 @@ TEST_F(Riepilogo, WriteBackAddsOrReplacesUnderTheRegisterYear) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         ArchivioCatVino archivioCaso(a.azienda);
-        ASSERT_TRUE(Aggiorna_Totali_Categorie(caso.modo, stato, caso.scelte, lista, progressivi,
-                                              archivioCaso, a.dialoghi));
+        ASSERT_FALSE(Aggiorna_Totali_Categorie(caso.modo, stato, caso.scelte, lista, progressivi,
+                                               archivioCaso));
         Transazione t(a.azienda);
         ASSERT_TRUE(archivioCaso.scrivi().ok());
         EXPECT_EQ(tabella(), caso.attese);
@@ -230,8 +233,8 @@ TEST_F(Riepilogo, WriteBackAddsOrReplacesUnderTheRegisterYear) {
 TEST_F(Riepilogo, OpeningLoadsAloneAreAddedByAFinalPrint) {
     progressivi.azzera();
     progressivi.cella(1, lista.Cerca_CatVino("NULLA")).Progr_Saldo_Iniziale = 40;
-    ASSERT_TRUE(Aggiorna_Totali_Categorie(0, stato, {.depositoSelezionato = 1}, lista, progressivi,
-                                          archivio, a.dialoghi));
+    ASSERT_FALSE(Aggiorna_Totali_Categorie(0, stato, {.depositoSelezionato = 1}, lista, progressivi,
+                                           archivio));
     EXPECT_EQ(archivio.riga({"NULLA", "002", 2024}).valore, (RigaCatVino{40, 0}));
 }
 

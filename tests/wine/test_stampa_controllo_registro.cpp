@@ -108,7 +108,7 @@ protected:
                 lista.Cerca_CatVino(categoria)};
     }
 
-    QStringList controllo(qint16& flag) {
+    QStringList controllo(Lettura<qint16>& flag) {
         return stampaSezione({.Tstampa = kStampaVerifica}, [&](CorniceRegistro& cornice) {
             flag =
                 Stampa_Totali_Da_Controllo(cornice, cache, stato, {}, lista, progressivi, archivio);
@@ -198,15 +198,16 @@ TEST_F(Controllo, PrintsTheSelectedDepotAndTellsWhetherTheTotalsDiffer) {
         SCOPED_TRACE(caso.nome);
         stato.Par_Stampa_Cat_a_0 = caso.categorieAZero;
         progressivi.cella(0, lista.Cerca_CatVino("BIANCO")).Progr_Carichi = caso.caricoBianco;
-        qint16 flag = 0;
+        Lettura<qint16> flag;
         EXPECT_EQ(corpo(controllo(flag)), caso.attese);
-        EXPECT_EQ(flag, caso.flag);
+        ASSERT_FALSE(flag.errore()) << flag.fallimento.testo().toStdString();
+        EXPECT_EQ(flag.valore, caso.flag);
     }
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 }
 
 TEST_F(Controllo, HasTheHeadingsOfTheControlLayout) {
-    qint16 flag = 0;
+    Lettura<qint16> flag;
     const QStringList righe = controllo(flag);
     ASSERT_GT(righe.size(), kRigheIntestazione);
     EXPECT_TRUE(righe[3].endsWith(" - STAMPA DI VERIFICA")) << righe[3].toStdString();
@@ -217,11 +218,13 @@ TEST_F(Controllo, HasTheHeadingsOfTheControlLayout) {
                         "Ultima Stampa |Da Movimenti  |Da Movimenti  |              |");
 }
 
-TEST_F(Controllo, AReadFailureIsReported) {
+TEST_F(Controllo, AReadFailureIsGivenBack) {
     a.esegui("DROP TABLE XX_PRO_CATVINO");
-    qint16 flag = 0;
+    Lettura<qint16> flag;
     controllo(flag);
-    EXPECT_EQ(flag, kControlloFallito);
+    ASSERT_TRUE(flag.errore());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the print shows nothing itself
+    flag.fallimento.riporta(a.dialoghi);      // as the run shows it
     ASSERT_EQ(a.dialoghi.testi().size(), 1);
     EXPECT_TRUE(a.dialoghi.testi().first().startsWith(
         "Si è verificato il seguente errore nella Sub Stampa_Totali_Da_Controllo :"));

@@ -46,36 +46,38 @@ class ClientiConsorzio {
 public:
     explicit ClientiConsorzio(const ContestoHost& contesto) : contesto_(contesto) {}
 
-    // The party code, "" when none matches; nullopt after a reported read error.
-    std::optional<QString> parte(const QString& chiave, const QString& tipo) {
+    // The party code, not found ("") when none matches; or the read's failure, not kept (the
+    // next call reads again).
+    Lettura<QString> parte(const QString& chiave, const QString& tipo) {
         const QString k = tipo + u'|' + chiave;
         if (const auto trovata = parti_.constFind(k); trovata != parti_.constEnd())
-            return *trovata;
+            return tenuto(*trovata);
         const auto letta = LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(contesto_, chiave, tipo, 0);
-        if (letta.errore()) {
-            ValoriHost::riporta(contesto_, letta.fallimento);
-            return std::nullopt;
-        }
+        if (letta.errore())
+            return letta;
         const QString codice = letta.trovato() ? letta.valore : QString();
         parti_.insert(k, codice);
-        return codice;
+        return tenuto(codice);
     }
-    // Field selettore of the customer, "" when the customer or the field is missing.
-    std::optional<QString> campo(const QString& cliente, qint16 selettore) {
+    // Field selettore of the customer, not found ("") when the customer or the field is
+    // missing; or the read's failure, not kept.
+    Lettura<QString> campo(const QString& cliente, qint16 selettore) {
         const QString k = QString::number(selettore) + u'|' + cliente;
         if (const auto trovato = campi_.constFind(k); trovato != campi_.constEnd())
-            return *trovato;
+            return tenuto(*trovato);
         const auto letto = Leggi_CO_CLIFOR(contesto_, cliente, selettore, kCliente);
-        if (letto.errore()) {
-            ValoriHost::riporta(contesto_, letto.fallimento);
-            return std::nullopt;
-        }
+        if (letto.errore())
+            return letto;
         const QString valore = letto.trovato() ? letto.valore : QString();
         campi_.insert(k, valore);
-        return valore;
+        return tenuto(valore);
     }
 
 private:
+    static Lettura<QString> tenuto(const QString& valore) {
+        return {valore.isEmpty() ? Esito::kNonTrovato : Esito::kTrovato, valore};
+    }
+
     const ContestoHost& contesto_;
     QHash<QString, QString> parti_;
     QHash<QString, QString> campi_;
@@ -137,8 +139,9 @@ public:
 private:
     QString box(int indice) const { return stato_.Tx_Par_Tra[std::size_t(indice)]; }
     QString parametro(int piu) const { return box(piu + 5 * tipo_).trimmed(); }
-    // The rows of one line; false when the writer refused one (its message in esito). The
-    // writers' failures go to scritture, in order, unreported.
+    // The rows of one line; false when the customer's VAT code could not be read or the writer
+    // refused a row (its message in esito). The failures of that read and of the writers go to
+    // scritture, in order, unreported.
     bool righeDellaLinea(const Campi_Riga& c, const QString& cliente, const QDate& data,
                          qint16 anno, const QString& listino, const QString& serie,
                          qint32 movimento, qint16& numeroRiga, const QString& numero6,
@@ -180,11 +183,12 @@ bool PassoConsorzio::righeDellaLinea(const Campi_Riga& c, const QString& cliente
                                      qint32 movimento, qint16& numeroRiga, const QString& numero6,
                                      EsitoDdtConsorzio& esito, std::vector<Fallimento>& scritture) {
     const auto ivaCliente = clienti_.campo(cliente, 19);
-    if (!ivaCliente) {
+    if (ivaCliente.errore()) {
+        scritture.push_back(ivaCliente.fallimento);
         esito.messaggio = QStringLiteral(" Errore nella lettura di CO_CLIFOR");
         return false;
     }
-    const QString iva = !ivaCliente->isEmpty() ? *ivaCliente : parametro(8);
+    const QString iva = !ivaCliente.valore.isEmpty() ? ivaCliente.valore : parametro(8);
     const auto base = [&]() {
         Dati_Riga_Consorzio r;
         r.Data = data;
@@ -318,8 +322,8 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
             const bool scritte =
                 righeDellaLinea(riga->campi, prima.Cod_Cliente, data, anno, listino, serieRiga,
                                 movimento, numeroRiga, numero6, esito, scritture);
-            // The rows' failures, before the next line's reads: shown after the rollback, they
-            // stop the commit.
+            // The failures of the line's read and rows, before the next line's reads: shown
+            // after the rollback, they stop the commit.
             for (const Fallimento& scrittura : scritture)
                 ValoriHost::riporta(contesto_, scrittura);
             if (!scritte) {
@@ -466,20 +470,23 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                 const auto parte =
                     clienti.parte(perPiva ? c.Piva_Cliente : c.Cod_Fisc_Cliente,
                                   perPiva ? QStringLiteral("P") : QStringLiteral("C"));
-                if (!parte) {
+                if (parte.errore()) {
+                    ValoriHost::riporta(contesto, parte.fallimento);
                     errore(QStringLiteral("il cliente con P.Iva <") + c.Piva_Cliente +
                            QStringLiteral("> associato al DDT n. <") + c.Num_DDT +
                            QStringLiteral("> del <") + c.Data_DDT.trimmed() +
                            QStringLiteral("> non è stato letto su q/."));
-                } else if (parte->isEmpty()) {
+                } else if (parte.valore.isEmpty()) {
                     errore(QStringLiteral("il cliente con P.Iva <") + c.Piva_Cliente +
                            QStringLiteral("> associato al DDT n. <") + c.Num_DDT +
                            QStringLiteral("> del <") + c.Data_DDT.trimmed() +
                            QStringLiteral("> non è presente su q/."));
                 } else {
-                    c.Cod_Cliente = *parte;
+                    c.Cod_Cliente = parte.valore;
                     const auto pagamento = clienti.campo(c.Cod_Cliente, 10);
-                    c.Cod_Pag_Cliente = pagamento.value_or(QString());
+                    if (pagamento.errore())
+                        ValoriHost::riporta(contesto, pagamento.fallimento);
+                    c.Cod_Pag_Cliente = pagamento.errore() ? QString() : pagamento.valore;
                     if (c.Cod_Pag_Cliente.isEmpty())
                         errore(QStringLiteral("il cliente <") + c.Cod_Cliente +
                                QStringLiteral("> associato al DDT n. <") + c.Num_DDT +

@@ -9,6 +9,7 @@
 #include "exchange/open_items/RecordRaccolta.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/Esito.h"
 #include "hostdb/MarcaPrimaNota.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
@@ -117,8 +118,11 @@ public:
         stato_.nRec.fill(0);
         stato_.giaTrasferite = 0;
         stato_.interrotta = false;
-        DatiPeriodoRaccolta dati;
-        if (leggiPeriodo(dati)) {
+        Lettura<DatiPeriodoRaccolta> periodo = leggiPeriodo();
+        if (periodo.errore())
+            periodo.fallimento.riporta(dialoghi_);
+        if (periodo.trovato()) {
+            DatiPeriodoRaccolta& dati = periodo.valore;
             scelte_.clear();
             for (qsizetype i = 0; i < dati.testate.size(); ++i)
                 if (!Filtra_Testate_Documenti(dati.testate[i], dati.trasferite[i]))
@@ -154,14 +158,16 @@ private:
 
     void riporta(const QString& sub, const DbError& errore) { dialoghi_.erroreSub(sub, errore); }
 
-    bool leggiPeriodo(DatiPeriodoRaccolta& dati) {
+    // The rows of the period; not found when no date was accepted (no entry).
+    Lettura<DatiPeriodoRaccolta> leggiPeriodo() {
         const QDate dal = QDate::fromString(stato_.dataDal, QStringLiteral("yyyyMMdd"));
         const QDate al = QDate::fromString(stato_.dataAl, QStringLiteral("yyyyMMdd"));
         if (!dal.isValid() || !al.isValid())
-            return false; // no date accepted: no entry
+            return Esito::kNonTrovato;
         const Parametri periodo{dal, al.addDays(1)};
         Db& db = host_.azienda;
         const QString routine = QStringLiteral("Esamina_CG_PRINOTAT");
+        DatiPeriodoRaccolta dati;
 
         DbError errore = db.scorriQuery(
             QStringLiteral("SELECT prg_prinota, dat_registrazione, num_registrazione, cod_caucon, "
@@ -179,12 +185,10 @@ private:
                 dati.trasferite << static_cast<qint16>(r.value(4).toInt());
                 return true;
             });
-        if (errore) {
-            riporta(routine, errore);
-            return false;
-        }
+        if (errore)
+            return Lettura<DatiPeriodoRaccolta>::fallita(routine, errore);
         if (dati.testate.isEmpty())
-            return true;
+            return {Esito::kTrovato, std::move(dati)};
 
         // 0 entry, 1 row, 2 document, 3 the row's entry (Null: no such row), 4 customer, 5 kind,
         // 6 side, 7 amount, 8 payment code, 9 due dates suspended, 10 blocked (the customer's
@@ -213,10 +217,8 @@ private:
                 dati.collegamenti[chiaveRaccolta(r, 0)] << c;
                 return true;
             });
-        if (errore) {
-            riporta(routine, errore);
-            return false;
-        }
+        if (errore)
+            return Lettura<DatiPeriodoRaccolta>::fallita(routine, errore);
 
         // 0 document, 1 due date, 2 to pay
         errore = db.scorriQuery(
@@ -229,10 +231,8 @@ private:
                     dataRaccolta(r, 1).value_or(QString()), importoRaccolta(r, 2, true)};
                 return true;
             });
-        if (errore) {
-            riporta(routine, errore);
-            return false;
-        }
+        if (errore)
+            return Lettura<DatiPeriodoRaccolta>::fallita(routine, errore);
 
         // 0 paying document, 1 due date paid, 2 paid, 3 the due date's key (Null: no such due
         // date), 4 its document, 5 its date, 6 whether that document has a journal link
@@ -256,10 +256,8 @@ private:
                 dati.pagamenti[chiaveRaccolta(r, 0)] << p;
                 return true;
             });
-        if (errore) {
-            riporta(routine, errore);
-            return false;
-        }
+        if (errore)
+            return Lettura<DatiPeriodoRaccolta>::fallita(routine, errore);
 
         // The linked documents and those their payments pay: 0 document, 1 number, 2 date.
         errore = db.scorriQuery(
@@ -275,11 +273,9 @@ private:
                                       {r.testo(1), dataRaccolta(r, 2).value_or(QString())});
                 return true;
             });
-        if (errore) {
-            riporta(routine, errore);
-            return false;
-        }
-        return true;
+        if (errore)
+            return Lettura<DatiPeriodoRaccolta>::fallita(routine, errore);
+        return {Esito::kTrovato, std::move(dati)};
     }
 
     // An entry's records, file by file in the order the files came (each file's records in
@@ -359,10 +355,12 @@ private:
                 continue;
             }
             const QString& codice = *c.codClifor;
-            const std::optional<ClienteRaccolta> cliente = Leggi_CA_ANAGRAFICHE(codice);
-            if (!cliente)
+            const Lettura<ClienteRaccolta> cliente = Leggi_CA_ANAGRAFICHE(codice);
+            if (cliente.errore())
+                cliente.fallimento.riporta(dialoghi_);
+            if (!cliente.trovato())
                 continue;
-            Prepara_Tabella_Clienti(codice, *cliente, c);
+            Prepara_Tabella_Clienti(codice, cliente.valore, c);
             if (stato_.parametri.nomiFile[1].isEmpty())
                 continue;
             const qint16 ok =
@@ -473,17 +471,20 @@ private:
         ripristina(inizio);
     }
 
-    // The customer filter: the customer's values when its nation is listed. Each code is read
-    // and looked at once a run.
-    std::optional<ClienteRaccolta> Leggi_CA_ANAGRAFICHE(const QString& codice) {
-        if (const auto letto = clienti_.constFind(codice); letto != clienti_.cend())
-            return *letto;
-        const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
-        if (!riga.ok()) {
-            riporta(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
-            return std::nullopt;
+    // The customer filter: the customer's values when its nation is listed, else not found.
+    // Each code is read and looked at once a run; a failed read is not kept.
+    Lettura<ClienteRaccolta> Leggi_CA_ANAGRAFICHE(const QString& codice) {
+        auto letto = clienti_.constFind(codice);
+        if (letto == clienti_.cend()) {
+            const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
+            if (!riga.ok())
+                return Lettura<ClienteRaccolta>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"),
+                                                         riga.errore);
+            letto = clienti_.insert(codice, clienteElencato(riga.valore));
         }
-        return *clienti_.insert(codice, clienteElencato(riga.valore));
+        if (!*letto)
+            return Esito::kNonTrovato;
+        return {Esito::kTrovato, **letto};
     }
 
     // The columns of the master rows, all of one statement: found in the first one read.

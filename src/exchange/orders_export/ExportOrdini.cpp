@@ -7,6 +7,7 @@
 #include "core/TestoData.h"
 #include "exchange/orders_export/RecordOrdini.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -69,23 +70,29 @@ bool parteNomeFileValida(const QString& parte) {
     return parteDiPercorsoValida(parte);
 }
 
+// The places of an order, with the failures of their reads in the order they happened.
+struct LuoghiLetti {
+    LuoghiOrdine luoghi;
+    std::vector<Fallimento> fallimenti;
+};
+
 // The parties and sites of the run, each read once.
 class LuoghiDellaCorsa {
 public:
     explicit LuoghiDellaCorsa(const ContestoHost& contesto)
         : contesto_(contesto), cache_(contesto) {}
 
-    // The party's place; a failed read is reported and gives an empty place.
-    LuogoOrdine parte(const QString& codice) {
+    // The party's place, empty when there is no party; or the read's failure with an empty
+    // place, not kept (the next call reads again).
+    Lettura<LuogoOrdine> parte(const QString& codice) {
         const auto trovata = parti_.constFind(codice);
         if (trovata != parti_.cend())
-            return *trovata;
+            return {Esito::kTrovato, *trovata};
         LuogoOrdine luogo;
         const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
-        if (!riga.ok()) {
-            ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
-            return luogo;
-        }
+        if (!riga.ok())
+            return Lettura<LuogoOrdine>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"),
+                                                 riga.errore, luogo);
         if (riga.valore) {
             const QSqlRecord& r = *riga.valore;
             luogo.nome = testoExport(r, "des_ragsoc");
@@ -95,23 +102,23 @@ public:
             luogo.provincia = testoExport(r, "sig_prov_res");
         }
         parti_.insert(codice, luogo);
-        return luogo;
+        return {Esito::kTrovato, luogo};
     }
 
-    LuogoOrdine sede(const QString& parte, const QString& tipo, const QVariant& numero) {
+    // The site's place, empty when there is no site; or the read's failure with an empty place,
+    // kept as that place (the site is not read again, its failure comes back once).
+    Lettura<LuogoOrdine> sede(const QString& parte, const QString& tipo, const QVariant& numero) {
         const QString chiave = parte + u'\x1f' + tipo + u'\x1f' + numero.toString();
         const auto trovata = sedi_.constFind(chiave);
         if (trovata != sedi_.cend())
-            return *trovata;
+            return {Esito::kTrovato, *trovata};
         LuogoOrdine luogo;
         const auto riga = contesto_.archiviComuni().primaRiga(
             QStringLiteral("SELECT des_sede, des_indir, Cod_Cap, des_localita, sig_prov FROM ") +
                 contesto_.tabellaComune(QStringLiteral("CA_SEDI")) +
                 QStringLiteral(" WHERE cod_anagra_sede = ? AND ind_sede = ? AND cdn_sede = ?"),
             {parte, tipo, numero.toInt()});
-        if (!riga.ok()) {
-            ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_SEDI"), riga.errore);
-        } else if (riga.valore) {
+        if (riga.ok() && riga.valore) {
             const QSqlRecord& r = *riga.valore;
             luogo.nome = testoIndice(r, 0);
             luogo.indirizzo = testoIndice(r, 1);
@@ -120,23 +127,33 @@ public:
             luogo.provincia = testoIndice(r, 4);
         }
         sedi_.insert(chiave, luogo);
-        return luogo;
+        if (!riga.ok())
+            return Lettura<LuogoOrdine>::fallita(QStringLiteral("Leggi_CA_SEDI"), riga.errore,
+                                                 luogo);
+        return {Esito::kTrovato, luogo};
     }
 
-    LuoghiOrdine diOrdine(const TestataOrdine& testata) {
-        LuoghiOrdine luoghi;
+    // The destination and the customer of the order; a place that could not be read is empty,
+    // its failure kept for the caller to show.
+    LuoghiLetti diOrdine(const TestataOrdine& testata) {
+        LuoghiLetti letti;
+        const auto luogo = [&letti](const Lettura<LuogoOrdine>& letto) {
+            if (letto.errore())
+                letti.fallimenti.push_back(letto.fallimento);
+            return letto.valore;
+        };
         const QVariant& dest = testata.parteDest;
         const QVariant& numeroSede = testata.sedeDest;
         if (!dest.isNull()) {
-            luoghi.destinazione =
+            letti.luoghi.destinazione = luogo(
                 numeroSede.isNull()
                     ? parte(dest.toString())
-                    : sede(dest.toString(), testoColonnaOrdini(testata.tipoSedeDest), numeroSede);
+                    : sede(dest.toString(), testoColonnaOrdini(testata.tipoSedeDest), numeroSede));
         }
         const QVariant& cliente = testata.cliente;
         if (!cliente.isNull())
-            luoghi.cliente = parte(cliente.toString());
-        return luoghi;
+            letti.luoghi.cliente = luogo(parte(cliente.toString()));
+        return letti;
     }
 
     CacheLetture& cache() { return cache_; }
@@ -470,8 +487,11 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
             if (testata == teste.cend())
                 continue;
             p.trovato = true;
+            const LuoghiLetti luoghiOrdine = luoghi.diOrdine(*testata);
+            for (const Fallimento& fallimento : luoghiOrdine.fallimenti)
+                ValoriHost::riporta(contesto, fallimento);
             const RecordCostruito t01 =
-                Prepara_Riga_T01(*testata, committente, luoghi.diOrdine(*testata));
+                Prepara_Riga_T01(*testata, committente, luoghiOrdine.luoghi);
             for (const QString& errore : t01.errori)
                 dialoghi.critico(errore);
             qint16 contatore = 0;

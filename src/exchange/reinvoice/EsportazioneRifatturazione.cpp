@@ -60,32 +60,36 @@ struct SedeRif {
     QString descrizione;
     QString tel;
     QString tel1;
+    // The reads that failed, in order: given back the first time the key is asked only.
+    std::vector<Fallimento> fallimenti;
 };
 
 // A customer of CO_CLIFOR as the run reads it once.
 struct ClienteRif {
     QString esterno;
     QString gruppo;
+    // The reads that failed, in order: given back the first time the code is asked only.
+    std::vector<Fallimento> fallimenti;
 };
 
-// What the run reads of the host, each key once.
+// What the run reads of the host, each key once. A failed read is kept as "nothing found" and
+// its failure given back once, to the run that shows it.
 class LettureRif {
 public:
     LettureRif(ContestoHost host, CollegamentiExport collegamenti, QString deposito)
         : host_(std::move(host)), collegamenti_(std::move(collegamenti)),
           deposito_(std::move(deposito)) {}
 
-    const SedeRif& sede(const QString& anagra, const QString& ind, const QString& cdn) {
+    SedeRif sede(const QString& anagra, const QString& ind, const QString& cdn) {
         const QString chiave = anagra + QLatin1Char('|') + ind + QLatin1Char('|') + cdn;
-        auto it = sedi_.find(chiave);
-        if (it != sedi_.end())
+        if (const auto it = sedi_.constFind(chiave); it != sedi_.cend())
             return *it;
         SedeRif s;
         if (!anagra.isEmpty() && !cdn.isEmpty()) {
             const auto campo = [&](qint16 selettore) {
                 const auto letto = Leggi_CA_SEDI(host_, selettore, anagra, ind, cdn);
                 if (letto.errore())
-                    ValoriHost::riporta(host_, letto.fallimento);
+                    s.fallimenti.push_back(letto.fallimento);
                 return letto;
             };
             const auto d = campo(1);
@@ -96,25 +100,30 @@ public:
                 s.tel1 = campo(7).valore.trimmed();
             }
         }
-        return *sedi_.insert(chiave, s);
+        SedeRif tenuta = s;
+        tenuta.fallimenti.clear();
+        sedi_.insert(chiave, std::move(tenuta));
+        return s;
     }
 
-    const ClienteRif& cliente(const QString& codice) {
-        auto it = clienti_.find(codice);
-        if (it != clienti_.end())
+    ClienteRif cliente(const QString& codice) {
+        if (const auto it = clienti_.constFind(codice); it != clienti_.cend())
             return *it;
         ClienteRif c;
         if (!codice.isEmpty()) {
             const auto campo = [&](qint16 selettore) {
                 const auto letto = Leggi_CO_CLIFOR(host_, codice, selettore, kCliente);
                 if (letto.errore())
-                    ValoriHost::riporta(host_, letto.fallimento);
+                    c.fallimenti.push_back(letto.fallimento);
                 return letto.valore.trimmed();
             };
             c.esterno = campo(11);
             c.gruppo = campo(15);
         }
-        return *clienti_.insert(codice, c);
+        ClienteRif tenuto = c;
+        tenuto.fallimenti.clear();
+        clienti_.insert(codice, std::move(tenuto));
+        return c;
     }
 
     LettureRecordRifatturazione perRecord() {
@@ -123,27 +132,27 @@ public:
             return collegamenti_.Leggi_XX_TAB_IMPORT(tipo, codice);
         };
         l.ivaComune = [this](const QString& codice) {
-            auto it = iva_.find(codice);
-            if (it == iva_.end()) {
-                const auto r = Leggi_CA_IVA(host_, 0, codice, 1);
-                if (r.errore())
-                    ValoriHost::riporta(host_, r.fallimento);
-                it = iva_.insert(codice, r.trovato() ? r.valore.trimmed() : QString());
-            }
-            return *it;
+            if (const auto it = iva_.constFind(codice); it != iva_.cend())
+                return *it;
+            const auto r = Leggi_CA_IVA(host_, 0, codice, 1);
+            const Lettura<QString> tenuta =
+                r.trovato() ? Lettura<QString>(Esito::kTrovato, r.valore.trimmed())
+                            : Lettura<QString>(Esito::kNonTrovato);
+            iva_.insert(codice, tenuta);
+            return r.errore() ? r.fallitaCome(tenuta.valore) : tenuta;
         };
         l.prezzoListino = [this](const QString& articolo, const QString& listino) {
             const QString chiave = articolo + QLatin1Char('|') + listino;
-            auto it = prezzi_.find(chiave);
-            if (it == prezzi_.end()) {
-                const auto r = Leggi_PZ_PREZZIBASE(host_, articolo, listino, deposito_, 0);
-                if (r.errore())
-                    ValoriHost::riporta(host_, r.fallimento);
-                it = prezzi_.insert(
-                    chiave,
-                    r.trovato() ? Importo::daTesto(r.valore).value_or(Importo()).numero() : 0.0);
-            }
-            return *it;
+            if (const auto it = prezzi_.constFind(chiave); it != prezzi_.cend())
+                return *it;
+            const auto r = Leggi_PZ_PREZZIBASE(host_, articolo, listino, deposito_, 0);
+            const Lettura<double> tenuta =
+                r.trovato()
+                    ? Lettura<double>(Esito::kTrovato,
+                                      Importo::daTesto(r.valore).value_or(Importo()).numero())
+                    : Lettura<double>(Esito::kNonTrovato, 0.0);
+            prezzi_.insert(chiave, tenuta);
+            return r.errore() ? r.fallitaCome(tenuta.valore) : tenuta;
         };
         return l;
     }
@@ -154,8 +163,9 @@ private:
     QString deposito_;
     QHash<QString, SedeRif> sedi_;
     QHash<QString, ClienteRif> clienti_;
-    QHash<QString, QString> iva_;
-    QHash<QString, double> prezzi_;
+    // Found or not found: a failed read is kept as not found.
+    QHash<QString, Lettura<QString>> iva_;
+    QHash<QString, Lettura<double>> prezzi_;
 };
 
 // An invoice head as the scan reads it.
@@ -242,6 +252,31 @@ struct CorsaRif {
             host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record"),
                                                  QString::number(e->numero), e->riporto()));
     }
+
+    // Shows the failures of the run's reads, in order.
+    void riporta(const std::vector<Fallimento>& fallimenti) const {
+        for (const Fallimento& f : fallimenti)
+            ValoriHost::riporta(host, f);
+    }
+    // The record's failed reads shown, then the record written.
+    void scrivi(const RecordRifatturazione& record) {
+        riporta(record.fallimenti);
+        scrivi(record.riga);
+    }
+    SedeRif sede(const QString& anagra, const QString& ind, const QString& cdn) {
+        SedeRif s = letture.sede(anagra, ind, cdn);
+        riporta(s.fallimenti);
+        return s;
+    }
+    ClienteRif cliente(const QString& codice) {
+        ClienteRif c = letture.cliente(codice);
+        riporta(c.fallimenti);
+        return c;
+    }
+
+    // The invoices of the period, their records written and listed as they are read; a failed
+    // read is shown where it happens and the run goes on.
+    void Esamina_MG_MOVMAG_T();
 };
 
 bool Filtra_Testate_Documenti(CorsaRif& c, const TestataRif& t) {
@@ -250,8 +285,7 @@ bool Filtra_Testate_Documenti(CorsaRif& c, const TestataRif& t) {
     if (c.s.intervallo.attivo() &&
         !c.s.intervallo.comprende(Db::testo(t.serie), Db::testo(t.numero)))
         return false;
-    if (c.s.caselle.gruppo &&
-        c.letture.cliente(t.cliente).gruppo != c.box(CasellaRif::kCliente).trimmed())
+    if (c.s.caselle.gruppo && c.cliente(t.cliente).gruppo != c.box(CasellaRif::kCliente).trimmed())
         return false;
     return true;
 }
@@ -314,10 +348,11 @@ public:
         QDate data;
     };
 
-    void leggi(const ContestoHost& host, const QString& deposito,
-               const QList<Richiesta>& richieste) {
+    // The heads and the rows the requests name, read at once; a failed read comes back.
+    std::optional<Fallimento> leggi(const ContestoHost& host, const QString& deposito,
+                                    const QList<Richiesta>& richieste) {
         if (richieste.isEmpty())
-            return;
+            return std::nullopt;
         QDate prima = richieste.first().data;
         QDate ultima = prima;
         for (const Richiesta& r : richieste) {
@@ -353,9 +388,8 @@ public:
                 return true;
             });
         if (!e.ok()) {
-            host.dialoghi.erroreSub(QStringLiteral("Leggi_MG_MOVMAGT_DDT"), e);
             teste_.clear();
-            return;
+            return Fallimento{QStringLiteral("Leggi_MG_MOVMAGT_DDT"), e};
         }
         QSet<qint64> nominati;
         for (const Richiesta& r : richieste) {
@@ -363,7 +397,7 @@ public:
                 nominati.insert(t->prg);
         }
         if (nominati.isEmpty())
-            return;
+            return std::nullopt;
         e = host.azienda.scorriQuery(
             QStringLiteral("SELECT r.prg_movimento, %1 FROM MG_MOVMAGR r JOIN MG_MOVMAGT t ON "
                            "t.prg_movimento = r.prg_movimento WHERE t.cod_dep_mov = ? AND "
@@ -377,7 +411,8 @@ public:
                 return true;
             });
         if (!e.ok())
-            host.dialoghi.erroreSub(QStringLiteral("Esamina_Righe_DDT"), e);
+            return Fallimento{QStringLiteral("Esamina_Righe_DDT"), e};
+        return std::nullopt;
     }
 
     // The first head (by movement) of the invoice's exercise and customer with the
@@ -442,22 +477,22 @@ std::optional<DdtRif> Cerca_Testate_DDT(CorsaRif& c, const DdtDelPeriodo& period
     const QString& tr = c.box(CasellaRif::kTracciato);
     const QString fonte = c.box(CasellaRif::kFonteNegozio).trimmed();
     if (tr == QLatin1String("01")) {
-        const SedeRif& sede = c.letture.sede(t.cliente, indSede, cdnSede);
+        const SedeRif sede = c.sede(t.cliente, indSede, cdnSede);
         pCon = valoreRif(sede.tel) == 0 ? cdnSede : sede.tel;
         dVen = valoreRif(sede.tel1) == 0 ? QStringLiteral("11") : sede.tel1;
     } else if (tr == QLatin1String("02")) {
         if (fonte == QLatin1String("0")) {
-            pCon = c.letture.cliente(t.cliente).esterno;
+            pCon = c.cliente(t.cliente).esterno;
         } else if (fonte == QLatin1String("1")) {
             if (!anagraDiv.isEmpty() && valoreRif(cdnSede) != 0)
-                pCon = c.letture.sede(anagraDiv, indSede, cdnSede).tel;
+                pCon = c.sede(anagraDiv, indSede, cdnSede).tel;
             else
-                pCon = c.letture.cliente(anagraDiv).esterno;
+                pCon = c.cliente(anagraDiv).esterno;
         }
         if (pCon.trimmed().isEmpty())
             pCon = cdnSede;
     } else if (tr == QLatin1String("03") || tr == QLatin1String("05")) {
-        const SedeRif& sede = c.letture.sede(t.cliente, indSede, cdnSede);
+        const SedeRif sede = c.sede(t.cliente, indSede, cdnSede);
         const QString filtro = c.s.nDdt2.trimmed().toUpper();
         if (!filtro.isEmpty() && !sede.descrizione.toUpper().contains(filtro))
             return std::nullopt;
@@ -468,7 +503,7 @@ std::optional<DdtRif> Cerca_Testate_DDT(CorsaRif& c, const DdtDelPeriodo& period
                 pCon = cdnSede;
         }
     } else if (tr == QLatin1String("04")) {
-        pCon = c.letture.sede(t.cliente, indSede, cdnSede).descrizione.left(6);
+        pCon = c.sede(t.cliente, indSede, cdnSede).descrizione.left(6);
     }
     return d;
 }
@@ -499,7 +534,7 @@ void Esamina_Righe_DDT(CorsaRif& c, const DdtDelPeriodo& periodo, const TestataR
 
         const RecordRifatturazione rec =
             c.costruttore.Prepara_Record(a, fattura, nullptr, &r.merce);
-        c.scrivi(rec.riga);
+        c.scrivi(rec);
         c.listato.Stampa_Riga(a.rgSt);
         if (personalizzazione == QLatin1String("1") &&
             c.box(CasellaRif::kTracciato) == QLatin1String("02") && r.qtaLibera != 0.0) {
@@ -509,37 +544,35 @@ void Esamina_Righe_DDT(CorsaRif& c, const DdtDelPeriodo& periodo, const TestataR
             extra.valore = std::abs(Importo::daNumero(r.qta * r.prezzo).numero());
             const RecordRifatturazione x =
                 c.costruttore.Prepara_Record(extra, fattura, nullptr, &r.merce);
-            c.scrivi(x.riga);
+            c.scrivi(x);
             c.listato.Stampa_Riga(extra.rgSt);
         }
     }
 }
 
-// Esamina_MG_MOVMAG_T: false when interrupted.
-bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
-    const SelezioneRifatturazione& s = c.s;
+void CorsaRif::Esamina_MG_MOVMAG_T() {
     const QDate da = QDate::fromString(s.dataIniziale, QStringLiteral("yyyyMMdd"));
     const QDate fino = QDate::fromString(s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
     QString dove =
         QStringLiteral("t.dat_movimento >= ? AND t.dat_movimento < ? AND t.cod_tipodoc = ? AND "
                        "t.cod_dep_mov = ?");
-    Parametri parametri{da, fino, c.box(CasellaRif::kTipoDoc).trimmed(), s.deposito};
+    Parametri parametri{da, fino, box(CasellaRif::kTipoDoc).trimmed(), s.deposito};
     if (!s.caselle.gruppo) {
         dove += QStringLiteral(" AND t.cod_clifor_c = ?");
-        parametri.append(c.box(CasellaRif::kCliente).trimmed());
+        parametri.append(box(CasellaRif::kCliente).trimmed());
     }
-    const auto teste = c.host.azienda.righe(
+    const auto teste = host.azienda.righe(
         QStringLiteral("SELECT t.prg_movimento, t.Dat_Doc, t.Des_Num_Doc, t.sig_serie_doc, "
                        "t.val_tot_imp_fatt, t.cdn_sede_div, t.ind_sede_div, t.cod_clifor_c, "
                        "t.cod_dep_mov, t.Num_Esercizio, t.prc_sco1 FROM MG_MOVMAGT t WHERE ") +
             dove + QStringLiteral(" ORDER BY t.dat_movimento, t.prg_movimento"),
         parametri);
     if (!teste.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
-        return true;
+        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
+        return;
     }
     QHash<qint64, QList<RigaRif>> righe;
-    const DbError e = c.host.azienda.scorriQuery(
+    const DbError e = host.azienda.scorriQuery(
         QStringLiteral("SELECT r.prg_movimento, %1 FROM MG_MOVMAGR r JOIN MG_MOVMAGT t ON "
                        "t.prg_movimento = r.prg_movimento WHERE %2 ORDER BY r.prg_movimento, "
                        "r.num_riga")
@@ -549,9 +582,9 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
             return true;
         });
     if (!e.ok())
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
 
-    const QString tracciato = c.box(CasellaRif::kTracciato);
+    const QString tracciato = box(CasellaRif::kTracciato);
     const bool fattureProprie = valoreRif(tracciato) == 0;
     QList<TestataRif> filtrate;
     for (const QSqlRecord& h : teste.valore) {
@@ -568,7 +601,7 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
         t.esercizio = Db::testo(h.value(9));
         t.esercizioNullo = h.value(9).isNull();
         t.prcSco1 = h.value(10);
-        if (Filtra_Testate_Documenti(c, t))
+        if (Filtra_Testate_Documenti(*this, t))
             filtrate.append(std::move(t));
     }
     // The DDT the description rows name, read once for the whole period; the reference of
@@ -586,17 +619,18 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
             QList<std::optional<RiferimentoLetto>>& diFattura = riferimenti[t.prg];
             diFattura.reserve(trovate->size());
             for (const RigaRif& r : *trovate) {
-                diFattura.append(riferimentoDellaRiga(r, c.box(CasellaRif::kPrefissoDdt)));
+                diFattura.append(riferimentoDellaRiga(r, box(CasellaRif::kPrefissoDdt)));
                 if (const auto& rif = diFattura.constLast())
                     richieste.append({t.esercizio, t.cliente, rif->riferimento, rif->data});
             }
         }
-        periodo.leggi(c.host, s.deposito, richieste);
+        if (const auto fallimento = periodo.leggi(host, s.deposito, richieste))
+            riporta({*fallimento});
     }
     ArgomentiRecord a;
     for (const TestataRif& t : std::as_const(filtrate)) {
-        if (c.pannello)
-            c.pannello(Prepara_Riga_Pannello(t.numero, t.serie, t.datDoc));
+        if (pannello)
+            pannello(Prepara_Riga_Pannello(t.numero, t.serie, t.datDoc));
         const TestataFatturaRif fattura{t.cliente, t.numero, t.serie, t.prcSco1};
         a.aDdt.clear();
         if (tracciato == QLatin1String("00")) {
@@ -610,7 +644,7 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
                 a.dVen = QStringLiteral("11");
             } else {
                 const QString cdn = Db::testo(t.cdnSede).trimmed();
-                const SedeRif& sede = c.letture.sede(t.cliente, t.indSede, cdn);
+                const SedeRif sede = this->sede(t.cliente, t.indSede, cdn);
                 a.pCon = valoreRif(sede.tel) == 0 ? cdn : sede.tel;
                 a.dVen = valoreRif(sede.tel1) == 0 ? QStringLiteral("11") : sede.tel1;
             }
@@ -619,7 +653,7 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
             a.pezzi = 0;
             a.nRiga = 0;
             ++a.proTes;
-            c.scrivi(c.costruttore.Prepara_Record(a, fattura).riga);
+            scrivi(costruttore.Prepara_Record(a, fattura));
         }
         qint64 nRiga = 0;
         const QList<RigaRif> righeFattura = righe.value(t.prg);
@@ -637,16 +671,16 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
                 ar.pezzi = pezziDaQuantita(r.qta);
                 ar.nRiga = ++nRiga;
                 const RigaFatturaRif rf{r.merce.articolo, r.valMerceDoc};
-                c.scrivi(c.costruttore.Prepara_Record(ar, fattura, &rf).riga);
-                c.listato.Stampa_Riga(ar.rgSt);
+                scrivi(costruttore.Prepara_Record(ar, fattura, &rf));
+                listato.Stampa_Riga(ar.rgSt);
                 continue;
             }
             QString pCon = a.pCon;
             QString dVen = a.dVen;
             const std::optional<RiferimentoLetto>* rif =
                 k < riferimentiFattura.size() ? &riferimentiFattura.at(k) : nullptr;
-            const auto ddt =
-                rif && *rif ? Cerca_Testate_DDT(c, periodo, t, **rif, pCon, dVen) : std::nullopt;
+            const auto ddt = rif && *rif ? Cerca_Testate_DDT(*this, periodo, t, **rif, pCon, dVen)
+                                         : std::nullopt;
             if (!ddt)
                 continue;
             a.pCon = pCon;
@@ -662,16 +696,17 @@ bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
             a.pezzi = 0;
             a.nRiga = 0;
             ++a.proTes;
-            const RecordRifatturazione testata = c.costruttore.Prepara_Record(a, fattura);
-            if (tracciato == QLatin1String("04") || tracciato == QLatin1String("05"))
-                c.costruttore.aggiungiTotale(a.lDdt);
-            else
-                c.scrivi(testata.riga);
-            Esamina_Righe_DDT(c, periodo, t, ddt->prg, a);
+            const RecordRifatturazione testata = costruttore.Prepara_Record(a, fattura);
+            if (tracciato == QLatin1String("04") || tracciato == QLatin1String("05")) {
+                riporta(testata.fallimenti);
+                costruttore.aggiungiTotale(a.lDdt);
+            } else {
+                scrivi(testata);
+            }
+            Esamina_Righe_DDT(*this, periodo, t, ddt->prg, a);
         }
-        ++c.documenti;
+        ++documenti;
     }
-    return true;
 }
 
 } // namespace
@@ -850,11 +885,11 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
                    pannello};
     // A failed write comes back from the line that fills a block or from the closing, told once.
     corsa.file.scriviABlocchi();
-    Esamina_MG_MOVMAG_T(corsa);
+    corsa.Esamina_MG_MOVMAG_T();
     const QString& tr = box[CasellaRif::kTracciato];
     if (tr == QLatin1String("00") || tr == QLatin1String("01")) {
         ArgomentiRecord chiusura{.tipo = QStringLiteral("9")};
-        corsa.scrivi(costruttore.Prepara_Record(chiusura, TestataFatturaRif{}).riga);
+        corsa.scrivi(costruttore.Prepara_Record(chiusura, TestataFatturaRif{}));
     }
     if (const auto e = corsa.file.chiudi())
         dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record"), QString::number(e->numero),

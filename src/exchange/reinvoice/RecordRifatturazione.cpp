@@ -260,7 +260,8 @@ QString CostruttoreRifatturazione::testata(ArgomentiRecord& a, const TestataFatt
     return r;
 }
 
-double CostruttoreRifatturazione::prezzoMoxx(const QString& articolo, double prezzoDdt) const {
+double CostruttoreRifatturazione::prezzoMoxx(const QString& articolo, double prezzoDdt,
+                                             std::vector<Fallimento>& fallimenti) const {
     const QString& listino = parametri_.listinoMoxx;
     if (listino.endsWith(QLatin1Char('%'))) {
         const double sconto =
@@ -269,7 +270,13 @@ double CostruttoreRifatturazione::prezzoMoxx(const QString& articolo, double pre
             return 0.0;
         return Importo::daNumero(prezzoDdt * (1.0 - sconto / 100.0)).numero();
     }
-    const double prezzo = letture_.prezzoListino ? letture_.prezzoListino(articolo, listino) : 0.0;
+    double prezzo = 0.0;
+    if (letture_.prezzoListino) {
+        const Lettura<double> letto = letture_.prezzoListino(articolo, listino);
+        if (letto.errore())
+            fallimenti.push_back(letto.fallimento);
+        prezzo = letto.valore;
+    }
     return prezzo == 0.0 ? prezzoDdt : prezzo;
 }
 
@@ -345,7 +352,12 @@ RecordRifatturazione CostruttoreRifatturazione::riga(ArgomentiRecord& a, const T
             prezzo = std::abs(netto);
             valore = std::abs(Importo::daNumero(netto * a.qta).numero());
             pezzi = pezziDaQuantita(a.qta);
-            iva = letture_.ivaComune ? letture_.ivaComune(rifTesto(ddt.codiceIva)) : QString();
+            if (letture_.ivaComune) {
+                const Lettura<QString> letto = letture_.ivaComune(rifTesto(ddt.codiceIva));
+                if (letto.errore())
+                    esito.fallimenti.push_back(letto.fallimento);
+                iva = letto.valore;
+            }
         } else {
             iva = ivaCollegata();
         }
@@ -376,7 +388,7 @@ RecordRifatturazione CostruttoreRifatturazione::riga(ArgomentiRecord& a, const T
             .spaziDestra(unita, 2)
             .numero(std::abs(a.qta), 2, 11)
             .numero(prezzoDdt, 2, 13)
-            .numero(prezzoMoxx(rifTesto(ddt.articolo), prezzoDdt), 2, 13)
+            .numero(prezzoMoxx(rifTesto(ddt.articolo), prezzoDdt, esito.fallimenti), 2, 13)
             .zeriDestra(Formatta_Val_Campo(0, 2, ivaCollegata()), 4)
             .zeriDestra(parametri_.fornitore, 8)
             .ripeti(u' ', 50)

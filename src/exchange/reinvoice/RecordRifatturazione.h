@@ -9,6 +9,8 @@
 //   RecordRifatturazione testata = c.Prepara_Record(a, fattura);
 
 #include "core/DecimaleFisso.h"
+#include "hostdb/Esito.h"
+#include "platform/Fallimento.h"
 
 #include <QChar>
 #include <QString>
@@ -18,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Rifatturazione {
 
@@ -64,10 +67,11 @@ struct LettureRecordRifatturazione {
     // The linked code of a host code in the link table of the window's work mode (kinds "Z"
     // articles, "I" VAT codes); nullopt when the table has no row.
     std::function<std::optional<QString>(QChar tipo, const QString& codice)> collegamento;
-    // The common VAT table's code, "" when it has none.
-    std::function<QString(const QString& codiceIva)> ivaComune;
-    // The base price of the article in the list at the run's depot; 0 when there is none.
-    std::function<double(const QString& articolo, const QString& listino)> prezzoListino;
+    // The common VAT table's code, "" when it has none; or the failure of its read.
+    std::function<Lettura<QString>(const QString& codiceIva)> ivaComune;
+    // The base price of the article in the list at the run's depot, 0 when there is none; or
+    // the failure of its read.
+    std::function<Lettura<double>(const QString& articolo, const QString& listino)> prezzoListino;
 };
 
 // The values of one call, as the scans hand them over; pCon, rgTes and rgSt come back changed.
@@ -99,6 +103,8 @@ struct ContatoriRifatturazione {
 struct RecordRifatturazione {
     int fine = 0;   // 1: the row's article has no link row
     QString riga{}; // "" when the layout builds no record
+    // The reads that failed building it, in order, not shown: the run shows them.
+    std::vector<Fallimento> fallimenti{};
 };
 
 // The plain decimal text of a number: at most 15 significant digits, no exponent, "." before
@@ -134,7 +140,8 @@ private:
                               const RigaFatturaRif* rf, const RigaDdtRif* rd);
     QString chiusura();
     QString colonna(const QString& valore, int larghezza) const;
-    double prezzoMoxx(const QString& articolo, double prezzoDdt) const;
+    double prezzoMoxx(const QString& articolo, double prezzoDdt,
+                      std::vector<Fallimento>& fallimenti) const;
 
     ParametriRecordRifatturazione parametri_;
     ContatoriRifatturazione& contatori_;

@@ -104,6 +104,12 @@ struct CorsaSykot {
         interruzione = std::move(testo);
         return false;
     }
+
+    // The passes of the run, each showing a failed read where it happens: the customers alone,
+    // or the documents with the customers they name. false stops the run: a write or a mark
+    // that failed (interruzione), or the user.
+    bool esaminaClienti();
+    bool esaminaDocumenti();
 };
 
 // The customer as the run takes it, a failed read shown at once.
@@ -174,49 +180,49 @@ struct ClienteDaEsaminare {
     QVariant esterno; // cod_esterno, Null kept
 };
 
-bool esaminaClienti(CorsaSykot& c) {
-    c.contatori.contaRecord.fill(0);
+bool CorsaSykot::esaminaClienti() {
+    contatori.contaRecord.fill(0);
     // The customers and their master records (columns 4 to 13), read whole before any record
     // is built: building one may ask the user, and no read stays open meanwhile.
-    std::vector<ClienteDaEsaminare> clienti;
-    const DbError errore = c.host.azienda.scorriQuery(
+    std::vector<ClienteDaEsaminare> daEsaminare;
+    const DbError errore = host.azienda.scorriQuery(
         QStringLiteral("SELECT c.cod_clifor, c.cod_esterno, c.cod_titolo, c.Cod_Pag, %1 "
                        "FROM CO_CLIFOR c LEFT JOIN %2 a ON a.cod_anagra = c.cod_clifor "
                        "WHERE c.ind_clifor = 'C' ORDER BY c.cod_clifor")
-            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(c.host)),
+            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(host)),
         {}, [&](const RigaCorrente& q) {
             const QString codice = Db::testo(q.value(0));
-            c.letture.ricordaCliente(codice, clienteLetto(q, 1));
-            c.letture.ricordaAnagrafica(codice, anagraficaSykot(q, 4));
-            clienti.push_back({codice, q.value(1)});
+            letture.ricordaCliente(codice, clienteLetto(q, 1));
+            letture.ricordaAnagrafica(codice, anagraficaSykot(q, 4));
+            daEsaminare.push_back({codice, q.value(1)});
             return true;
         });
     if (!errore.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), errore);
+        host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), errore);
         return true;
     }
-    const QString prefisso = c.s.caselle[CampoSykot::kPrefissoClienti];
-    const QDate creazione = QDate::fromString(c.s.dataCreazione, QStringLiteral("yyyyMMdd"));
-    for (const auto& [codice, esterno] : clienti) {
+    const QString prefisso = s.caselle[CampoSykot::kPrefissoClienti];
+    const QDate creazione = QDate::fromString(s.dataCreazione, QStringLiteral("yyyyMMdd"));
+    for (const auto& [codice, esterno] : daEsaminare) {
         if (!prefisso.isEmpty() && (esterno.isNull() || !Db::testo(esterno).startsWith(prefisso)))
             continue;
-        const auto anagrafica = c.letture.Leggi_CA_ANAGRAFICHE(codice, 1);
+        const auto anagrafica = letture.Leggi_CA_ANAGRAFICHE(codice, 1);
         if (anagrafica.errore())
-            c.riporta(anagrafica.fallimento);
+            riporta(anagrafica.fallimento);
         if (!anagrafica.trovato())
             continue;
-        const RecordSykot rec = c.costruttore.Prepara_Record(c.s.tipoRecord, codice);
+        const RecordSykot rec = costruttore.Prepara_Record(s.tipoRecord, codice);
         if (rec.fine)
             return false;
-        c.segnaInizio();
+        segnaInizio();
         bool scritto = false;
-        if (!scriviCliente(c, codice, rec.riga, scritto))
+        if (!scriviCliente(*this, codice, rec.riga, scritto))
             return false;
         if (!scritto)
             continue;
-        const DbError e = Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(c.host, codice, creazione);
+        const DbError e = Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(host, codice, creazione);
         if (!e.ok())
-            c.host.dialoghi.erroreSub(QStringLiteral("Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE"), e);
+            host.dialoghi.erroreSub(QStringLiteral("Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE"), e);
     }
     return true;
 }
@@ -321,19 +327,19 @@ std::optional<FiltroTestate> filtroTestate(const SelezioneSykot& s) {
     return f;
 }
 
-bool esaminaDocumenti(CorsaSykot& c) {
-    c.documentiElaborati = -1;
-    const auto filtro = filtroTestate(c.s);
+bool CorsaSykot::esaminaDocumenti() {
+    documentiElaborati = -1;
+    const auto filtro = filtroTestate(s);
     if (!filtro)
         return true; // no document type: no head is taken
-    const QDate da = QDate::fromString(c.s.dataIniziale, QStringLiteral("yyyyMMdd"));
-    const QDate a = QDate::fromString(c.s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
+    const QDate da = QDate::fromString(s.dataIniziale, QStringLiteral("yyyyMMdd"));
+    const QDate a = QDate::fromString(s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
     const Parametri valori = Parametri{da, a} + filtro->valori;
     // The heads with their customer (columns 9 to 12) and its master record (13 to 22), each
     // customer taken once.
     QList<TestataSykot> ammesse;
     QHash<qint64, qsizetype> indice;
-    const DbError erroreTeste = c.host.azienda.scorriQuery(
+    const DbError erroreTeste = host.azienda.scorriQuery(
         QStringLiteral("SELECT t.prg_movimento, t.cod_dep_mov, t.cod_tipodoc, t.cod_clifor_c, "
                        "t.Des_Num_Doc, t.sig_serie_doc, t.Dat_Doc, t.cod_anagra_div, v.Cod_Pag, "
                        "c.cod_clifor, c.cod_esterno, c.cod_titolo, c.Cod_Pag, %1 "
@@ -344,7 +350,7 @@ bool esaminaDocumenti(CorsaSykot& c) {
                        "LEFT JOIN %2 a ON a.cod_anagra = t.cod_clifor_c "
                        "WHERE t.dat_movimento >= ? AND t.dat_movimento < ?%3 "
                        "ORDER BY t.dat_movimento, t.prg_movimento")
-            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(c.host), filtro->condizioni),
+            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(host), filtro->condizioni),
         valori, [&](const RigaCorrente& q) {
             TestataSykot t;
             t.prgMovimento = q.value(0).toLongLong();
@@ -357,19 +363,19 @@ bool esaminaDocumenti(CorsaSykot& c) {
             t.anagraDiv = Db::testo(q.value(7));
             t.pagamento = Db::testo(q.value(8)).trimmed();
             // A head without a customer leaves its code "" to the readers.
-            if (!q.isNull(3) && !c.letture.clienteLetto(t.cliente))
-                c.letture.ricordaCliente(t.cliente,
-                                         q.isNull(9) ? ClienteSykot{} : clienteLetto(q, 10));
-            if (!q.isNull(3) && !c.letture.anagraficaLetta(t.cliente))
-                c.letture.ricordaAnagrafica(t.cliente, anagraficaSykot(q, 13));
-            if (!testataAmmessa(c, t))
+            if (!q.isNull(3) && !letture.clienteLetto(t.cliente))
+                letture.ricordaCliente(t.cliente,
+                                       q.isNull(9) ? ClienteSykot{} : clienteLetto(q, 10));
+            if (!q.isNull(3) && !letture.anagraficaLetta(t.cliente))
+                letture.ricordaAnagrafica(t.cliente, anagraficaSykot(q, 13));
+            if (!testataAmmessa(*this, t))
                 return true;
             indice.insert(t.prgMovimento, ammesse.size());
             ammesse.append(t);
             return true;
         });
     if (!erroreTeste.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), erroreTeste);
+        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), erroreTeste);
         return true;
     }
     if (ammesse.isEmpty())
@@ -380,14 +386,14 @@ bool esaminaDocumenti(CorsaSykot& c) {
     const auto apri = [&](qsizetype i) {
         corrente = i;
         righe.clear();
-        c.contatori.totDocumento.fill(Importo());
-        if (c.pannello)
-            c.pannello(Prepara_Riga_Pannello(ammesse.at(i)));
+        contatori.totDocumento.fill(Importo());
+        if (pannello)
+            pannello(Prepara_Riga_Pannello(ammesse.at(i)));
     };
     // The rows of the documents taken, read whole before any record is built: building one
     // may ask the user, and no read stays open meanwhile.
     std::vector<std::pair<qsizetype, RigaSykot>> lette;
-    const DbError e = c.host.azienda.scorriQuery(
+    const DbError e = host.azienda.scorriQuery(
         QStringLiteral("SELECT r.prg_movimento, r.ind_tiporiga, r.Qta_Merce, r.Cod_Art, "
                        "r.Prz_Merce, r.val_merce_doc, r.cod_iva FROM MG_MOVMAGR r "
                        "JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
@@ -411,26 +417,26 @@ bool esaminaDocumenti(CorsaSykot& c) {
             return true;
         });
     if (!e.ok())
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
     for (const auto& [documento, r] : lette) {
         if (documento != corrente) {
-            if (corrente >= 0 && !chiudiDocumento(c, ammesse.at(corrente), righe))
+            if (corrente >= 0 && !chiudiDocumento(*this, ammesse.at(corrente), righe))
                 return false;
             apri(documento);
         }
-        if (!rigaAmmessa(c, r))
+        if (!rigaAmmessa(*this, r))
             continue;
         const TestataSykot& t = ammesse.at(corrente);
-        const ImportiRigaSykot importi = c.costruttore.importiRiga(r);
+        const ImportiRigaSykot importi = costruttore.importiRiga(r);
         if (importi.fallimento)
-            c.riporta(*importi.fallimento);
+            riporta(*importi.fallimento);
         RecordSykot d2 =
-            c.costruttore.Prepara_Record(QStringLiteral("D2"), t.cliente, &t, &r, &importi);
+            costruttore.Prepara_Record(QStringLiteral("D2"), t.cliente, &t, &r, &importi);
         if (d2.fine)
             return false;
         righe.append(std::move(d2));
     }
-    if (corrente >= 0 && !chiudiDocumento(c, ammesse.at(corrente), righe))
+    if (corrente >= 0 && !chiudiDocumento(*this, ammesse.at(corrente), righe))
         return false;
     return true;
 }
@@ -674,11 +680,11 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
                      0};
     bool completa = true;
     if (s.soloAnagrafiche) {
-        completa = esaminaClienti(corsa);
+        completa = corsa.esaminaClienti();
         if (completa)
             corsa.documentiElaborati = 1;
     } else {
-        completa = esaminaDocumenti(corsa);
+        completa = corsa.esaminaDocumenti();
     }
     corsa.clienti.chiudi();
     corsa.documenti.chiudi();

@@ -24,7 +24,6 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QApplication>
@@ -342,20 +341,13 @@ QHBoxLayout* Q_V_IMEX::creaPiede() {
 void Q_V_IMEX::Form_Load() {
     direzione_->opzione(1)->setChecked(true);
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
-    const auto letto = apriParametriVexo(s);
-    if (letto.errore())
-        TestiSuite::riporta(s, letto.fallimento);
-    bool aperta = letto.trovato();
-    if (aperta) {
-        const CreazioneTabelle creazione = Crea_Tabelle_VEXO(s);
-        TestiSuite::riporta(s, creazione.fallimenti);
-        aperta = creazione.esito == 0;
-    }
-    if (!aperta) {
+    const AperturaVexo apertura = apriVexo(s);
+    TestiSuite::riporta(s, apertura.fallimenti);
+    if (!apertura.aperta) {
         caricata_ = false;
         return;
     }
-    copia_ = letto.valore;
+    copia_ = apertura.parametri;
     for (int n = 1; n <= 10; ++n) {
         QLineEdit* box = txParTra_[static_cast<size_t>(n)];
         box->setText(copia_[static_cast<size_t>(n)]);

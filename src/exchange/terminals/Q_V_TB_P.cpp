@@ -12,7 +12,6 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
-#include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
@@ -169,16 +168,9 @@ void Q_V_TB_P::costruisci() {
 void Q_V_TB_P::Form_Load() {
     cornice_.apri(false, true);
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
-    const auto letto = apriParametriVexo(s);
-    if (letto.errore())
-        TestiSuite::riporta(s, letto.fallimento);
-    bool aperta = letto.trovato();
-    if (aperta) {
-        const CreazioneTabelle creazione = Crea_Tabelle_VEXO(s);
-        TestiSuite::riporta(s, creazione.fallimenti);
-        aperta = creazione.esito == 0;
-    }
-    if (!aperta) {
+    const AperturaVexo apertura = apriVexo(s);
+    TestiSuite::riporta(s, apertura.fallimenti);
+    if (!apertura.aperta) {
         caricata_ = false;
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/SchemaSuite.h"
 
 #include <QSqlRecord>
 
@@ -54,6 +55,21 @@ VettoreParametri parametriVexoPredefiniti() {
 
 Lettura<VettoreParametri> apriParametriVexo(ContestoSuite& contesto) {
     return apriRecordParametriExport(contesto, kRecordVexo, parametriVexoPredefiniti());
+}
+
+AperturaVexo apriVexo(ContestoSuite& contesto) {
+    AperturaVexo apertura;
+    const auto letto = apriParametriVexo(contesto);
+    if (letto.errore())
+        apertura.fallimenti.push_back(letto.fallimento);
+    if (!letto.trovato())
+        return apertura;
+    CreazioneTabelle creazione = Crea_Tabelle_VEXO(contesto);
+    apertura.fallimenti.insert(apertura.fallimenti.end(), creazione.fallimenti.begin(),
+                               creazione.fallimenti.end());
+    apertura.aperta = creazione.esito == 0;
+    apertura.parametri = letto.valore;
+    return apertura;
 }
 
 DbError salvaParametriVexo(Db& azienda, const VettoreParametri& letti,

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class Dialoghi;
 struct ContestoSuite;
@@ -25,6 +26,14 @@ VettoreParametri parametriVexoPredefiniti();
 // Record "009" as a terminal window opens it: the table and the row made when missing, each
 // tried once; the failure for the window to report when it still cannot be read.
 Lettura<VettoreParametri> apriParametriVexo(ContestoSuite& contesto);
+// What a terminal window needs to open: record "009" and then the terminal tables, created
+// when missing. Opened only when both are there; the failures, in order, for the window.
+struct AperturaVexo {
+    VettoreParametri parametri{};
+    bool aperta = false;
+    std::vector<Fallimento> fallimenti;
+};
+AperturaVexo apriVexo(ContestoSuite& contesto);
 // Fields 1 to 10 from the boxes, 11 to 15 as read; the failure returned.
 DbError salvaParametriVexo(Db& azienda, const VettoreParametri& letti,
                            const std::array<QString, 11>& caselle);

@@ -84,31 +84,28 @@ public:
     IvaRigheWeb(const ContestoHost& contesto, QString predefinita)
         : contesto_(contesto), predefinita_(std::move(predefinita)) {}
 
-    // nullopt after a read error (reported).
-    std::optional<QString> codice(const QString& cliente, const QString& aliquota) {
+    // The VAT code of a row of the customer at the rate; or the failure of a read, not kept (the
+    // next call reads again).
+    Lettura<QString> codice(const QString& cliente, const QString& aliquota) {
         auto cli = clienti_.constFind(cliente);
         if (cli == clienti_.constEnd()) {
             const auto letto = Leggi_CO_CLIFOR(contesto_, cliente, 19, kCliente);
-            if (letto.errore()) {
-                ValoriHost::riporta(contesto_, letto.fallimento);
-                return std::nullopt;
-            }
+            if (letto.errore())
+                return letto;
             cli = clienti_.insert(cliente, letto.valore.trimmed());
         }
         QString iva = cli->isEmpty() ? predefinita_ : *cli;
         if (aliquota.isEmpty())
-            return iva;
+            return {Esito::kTrovato, iva};
         auto perAliquota = aliquote_.constFind(aliquota);
         if (perAliquota == aliquote_.constEnd()) {
             const auto letto = Leggi_CA_IVA(contesto_, 1, aliquota, 1);
-            if (letto.errore()) {
-                ValoriHost::riporta(contesto_, letto.fallimento);
-                return std::nullopt;
-            }
+            if (letto.errore())
+                return letto;
             perAliquota =
                 aliquote_.insert(aliquota, letto.trovato() ? letto.valore.trimmed() : QString());
         }
-        return perAliquota->isEmpty() ? iva : *perAliquota;
+        return {Esito::kTrovato, perAliquota->isEmpty() ? iva : *perAliquota};
     }
 
 private:
@@ -178,13 +175,16 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
         qint16 numeroRiga = 0;
         for (const auto& l : gruppo.linee) {
             const auto iva = ive.codice(ddt.cliente, l.campi.aliquota);
-            if (!iva)
+            if (iva.errore()) {
+                // Shown after the rollback.
+                ValoriHost::riporta(contesto, iva.fallimento);
                 return false;
+            }
             const QDate data = *FileDdtWeb::dataCalendario(l.linea.data);
             RigheImportate::Dati_Riga_Importata riga;
             riga.Cod_Art = l.campi.articolo;
             riga.Descrizione = l.campi.descrizione;
-            riga.Cod_Iva = *iva;
+            riga.Cod_Iva = iva.valore;
             riga.Data = data;
             riga.Anno = qint16(data.year());
             riga.Quantita = l.campi.quantita;

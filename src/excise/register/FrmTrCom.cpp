@@ -386,6 +386,8 @@ void FrmTrCom::Intesta_Campi_Liberi() {
     for (const DidascaliaCampo& d : didascalie) {
         const auto letta = Leggi_TS_CAMPILIBERI(
             suite_, d.codTabella, DidascalieCampiLiberi::kDidascalia, d.codCampo, d.desDatabase);
+        if (letta.fallimento)
+            letta.fallimento->riporta(suite_.dialoghi);
         if (letta.esito != DidascalieCampiLiberi::kMancante)
             continue;
         const auto scritta = Scrivi_TS_CAMPILIBERI(suite_, d);

@@ -81,27 +81,26 @@ private:
     QString testo(int i) const { return p_.Molitura[static_cast<size_t>(i)].testo; }
     double numero(int i) const { return numeroCampo(testo(i)); }
 
-    QString tipoDoc(const QString& tipo, qint16 selettore) const {
-        const auto tipoDoc2 = Leggi_MG_TIPODOC(host_, selettore, tipo.trimmed());
-        if (tipoDoc2.errore())
-            ValoriHost::riporta(host_, tipoDoc2.fallimento);
-        return tipoDoc2.valore.trimmed();
+    // The readers give back their failure with the value the checks go on with; the check that
+    // asked shows it at once (no transaction is open yet).
+    Lettura<QString> tipoDoc(const QString& tipo, qint16 selettore) const {
+        Lettura<QString> letto = Leggi_MG_TIPODOC(host_, selettore, tipo.trimmed());
+        letto.valore = letto.valore.trimmed();
+        return letto;
     }
-    QString articolo(const QString& codice, qint16 selettore) const {
+    // "" when the article is not found or cannot be read.
+    Lettura<QString> articolo(const QString& codice, qint16 selettore) const {
         const auto a = Leggi_MG_ArtBase(host_, codice, selettore);
-        if (a.errore())
-            ValoriHost::riporta(host_, a.fallimento);
-        return a.trovato() ? a.valore.toString().trimmed() : QString();
+        return {a.esito, a.trovato() ? a.valore.toString().trimmed() : QString(), a.fallimento};
     }
-    QString origineVaso(const QString& vaso) const {
+    // The oil origin of the vessel, "" for none.
+    Lettura<QString> origineVaso(const QString& vaso) const {
         QString origine;
         if (vaso.trimmed().isEmpty())
-            return origine;
+            return {Esito::kNonTrovato, origine};
         ContestoSuite suite = contestoSuite(host_);
         const auto letta = Leggi_ID_XX_TAB_RECIPIENTI(suite, 1, vaso.trimmed(), origine);
-        if (letta.errore())
-            ValoriHost::riporta(host_, letta.fallimento);
-        return origine.trimmed();
+        return {letta.esito, origine.trimmed(), letta.fallimento};
     }
 
     EsitoControlli gruppo(const PassoGenerazione& c, const QString& g) const {
@@ -147,20 +146,30 @@ private:
                              kSenzaAddebito,
                          nomeMolitura(i));
         };
-        if (articolo(testo(30), 15).isEmpty())
+        // The article's revenue account is missing, or cannot be read (shown first).
+        const auto senzaConto = [&](int i) {
+            const Lettura<QString> conto = articolo(testo(i), 15);
+            if (conto.errore())
+                ValoriHost::riporta(host_, conto.fallimento);
+            return conto.valore.isEmpty();
+        };
+        if (senzaConto(30))
             return senzaRicavi(30);
         // any text worth 0 ("0,00" too) leaves the charge without a price
         if (numero(36) == 0)
             return ferma(QStringLiteral("Non è stato indicato il prezzo di Molitura. Impossibile "
                                         "generare la scrittura di addebito della molitura"),
                          nomeMolitura(36));
-        if (p_.Genera_Mov[5].spuntata && articolo(testo(12), 15).isEmpty())
+        if (p_.Genera_Mov[5].spuntata && senzaConto(12))
             return senzaRicavi(12);
         return {};
     }
 
     EsitoControlli componente(const PassoGenerazione& c) const {
-        const QString g = tipoDoc(testo(c.tipo), 6);
+        const Lettura<QString> tipo = tipoDoc(testo(c.tipo), 6);
+        if (tipo.errore())
+            ValoriHost::riporta(host_, tipo.fallimento);
+        const QString& g = tipo.valore;
         if (gruppoDocumento(g))
             if (auto e = gruppo(c, g); e.ferma)
                 return e;
@@ -190,8 +199,10 @@ private:
     }
 
     bool stessoOlio(const QString& vaso, const QString& origineArticolo) const {
-        const QString delVaso = origineVaso(vaso);
-        if (delVaso.isEmpty() || delVaso == origineArticolo)
+        const Lettura<QString> delVaso = origineVaso(vaso);
+        if (delVaso.errore())
+            ValoriHost::riporta(host_, delVaso.fallimento);
+        if (delVaso.valore.isEmpty() || delVaso.valore == origineArticolo)
             return true;
         return host_.dialoghi.domandaSiNo(QStringLiteral("Il Tipo di Olio associato al "
                                                          "Contenitore <") +
@@ -209,7 +220,10 @@ private:
                              : QStringLiteral("Occorre indicare la 1^ cisterna di stoccaggio "
                                               "dell'olio"),
                          nomeMolitura(26));
-        const QString origine = articolo(testo(10), 9);
+        const Lettura<QString> olio = articolo(testo(10), 9);
+        if (olio.errore())
+            ValoriHost::riporta(host_, olio.fallimento);
+        const QString& origine = olio.valore;
         if (!stessoOlio(testo(26), origine))
             return ferma(QString(), nomeMolitura(26));
         if (numero(28) != 0 && testo(27).trimmed().isEmpty()) {
@@ -225,8 +239,14 @@ private:
     }
 
     EsitoControlli origini() const {
-        const QString olive = articolo(testo(11), 9);
-        const QString olio = articolo(testo(10), 9);
+        const Lettura<QString> origineOlive = articolo(testo(11), 9);
+        if (origineOlive.errore())
+            ValoriHost::riporta(host_, origineOlive.fallimento);
+        const Lettura<QString> origineOlio = articolo(testo(10), 9);
+        if (origineOlio.errore())
+            ValoriHost::riporta(host_, origineOlio.fallimento);
+        const QString& olive = origineOlive.valore;
+        const QString& olio = origineOlio.valore;
         if (olive != olio && p_.Genera_Mov[0].spuntata) {
             const QString domanda = QStringLiteral("Attenzione:") + kACapo +
                                     QStringLiteral("L'Origine indicata sull'articolo Olive <") +

@@ -14,7 +14,8 @@
 
 #include <QDate>
 
-#include <optional>
+#include <utility>
+#include <vector>
 
 using ValoriHost::nullo;
 using ValoriHost::taglia;
@@ -159,15 +160,14 @@ private:
     }
 
     // The list price of the charge article in a band's price list, "0" when it has none.
-    std::optional<QString> prezzoFascia(const QString& listino) {
+    Lettura<QString> prezzoFascia(const QString& listino) const {
         const Lettura<QString> prezzo = Leggi_PZ_PREZZIBASE(contesto_, documento_.Cod_Art, listino,
                                                             banco_.finestra.deposito, 0);
-        if (prezzo.errore()) {
-            ValoriHost::riporta(contesto_, prezzo.fallimento);
-            return std::nullopt;
-        }
-        return ValoriHost::testoNumero(prezzo.trovato() ? Molitura::numeroPannello(prezzo.valore)
-                                                        : 0.0);
+        if (prezzo.errore())
+            return prezzo.fallitaCome<QString>();
+        return {Esito::kTrovato,
+                ValoriHost::testoNumero(prezzo.trovato() ? Molitura::numeroPannello(prezzo.valore)
+                                                         : 0.0)};
     }
 
     bool righeAddebito() {
@@ -182,16 +182,20 @@ private:
                 return false;
         } else {
             PannelloRigheMolitura fascia = pannello_;
-            const auto prima = prezzoFascia(s.Scaglioni_Listino[0]);
-            if (!prima)
+            const Lettura<QString> prima = prezzoFascia(s.Scaglioni_Listino[0]);
+            if (prima.errore()) {
+                ValoriHost::riporta(contesto_, prima.fallimento);
                 return false;
-            fascia.prezzo = *prima;
+            }
+            fascia.prezzo = prima.valore;
             if (!riga(5, documento_.Cod_Art, limite, QString(), &fascia))
                 return false;
-            const auto seconda = prezzoFascia(s.Scaglioni_Listino[1]);
-            if (!seconda)
+            const Lettura<QString> seconda = prezzoFascia(s.Scaglioni_Listino[1]);
+            if (seconda.errore()) {
+                ValoriHost::riporta(contesto_, seconda.fallimento);
                 return false;
-            fascia.prezzo = *seconda;
+            }
+            fascia.prezzo = seconda.valore;
             const QString resto =
                 ValoriHost::testoNumero(quantita - Molitura::numeroPannello(limite));
             if (!riga(5, documento_.Cod_Art, resto, QString(), &fascia))
@@ -219,15 +223,15 @@ private:
         return true;
     }
 
-    // The processing kind of the oil's origin and its organic flag; nullopt after an error.
-    std::optional<std::pair<int, int>> lavorazioneOlio() {
+    // The processing kind of the oil's origin and its organic flag. The failure of the oil's
+    // read stops the document; those of the origin's reads, kept in letture in their order,
+    // leave the value 0 and the document goes on.
+    Lettura<std::pair<int, int>> lavorazioneOlio(std::vector<Fallimento>& letture) {
         const Lettura<QVariant> origine = cache_.Leggi_MG_ArtBase(campo(10), 9);
-        if (origine.errore()) {
-            ValoriHost::riporta(cache_.contesto(), origine.fallimento);
-            return std::nullopt;
-        }
+        if (origine.errore())
+            return origine.fallitaCome<std::pair<int, int>>();
         if (!origine.trovato())
-            return std::pair<int, int>{0, 0};
+            return {Esito::kTrovato, {0, 0}};
         ContestoSuite suite = contestoSuite(contesto_);
         QString tipo;
         QString bio;
@@ -235,10 +239,11 @@ private:
             const auto letta =
                 Leggi_XX_TAB_ORIGINE(suite, origine.valore.toString(), selettore, *valore);
             if (letta.errore())
-                ValoriHost::riporta(cache_.contesto(), letta.fallimento);
+                letture.push_back(letta.fallimento);
         }
-        return std::pair<int, int>{static_cast<int>(ValoriHost::numeroIniziale(tipo)),
-                                   static_cast<int>(ValoriHost::numeroIniziale(bio))};
+        return {Esito::kTrovato,
+                {static_cast<int>(ValoriHost::numeroIniziale(tipo)),
+                 static_cast<int>(ValoriHost::numeroIniziale(bio))}};
     }
 
     bool righeLavorazione() {
@@ -263,10 +268,15 @@ private:
         if (panel().Genera_Mov[5].spuntata && !riga(10, campo(12), campo(2)))
             return false;
         if (s.Flg_Stampa_Tp_Lav == 1) {
-            const auto lavorazione = lavorazioneOlio();
-            if (!lavorazione)
+            std::vector<Fallimento> letture;
+            const Lettura<std::pair<int, int>> lavorazione = lavorazioneOlio(letture);
+            if (lavorazione.errore()) {
+                ValoriHost::riporta(cache_.contesto(), lavorazione.fallimento);
                 return false;
-            const auto [tipo, bio] = *lavorazione;
+            }
+            for (const Fallimento& lettura : letture)
+                ValoriHost::riporta(cache_.contesto(), lettura);
+            const auto [tipo, bio] = lavorazione.valore;
             if (tipo + bio != 0) {
                 QString testo;
                 if (tipo == 1)

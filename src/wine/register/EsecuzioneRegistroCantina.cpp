@@ -343,15 +343,19 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
 
     const SceltePerRiepilogo sceltePassata = scelte(p);
     if (controllo()) {
-        esitoControllo_ = Stampa_Totali_Da_Controllo(cornice_, cache_, stato_, sceltePassata,
-                                                     lista_, progressivi_, archivio_);
-        return esitoControllo_ != kControlloFallito && chiudiPagina();
+        const Lettura<qint16> esito = Stampa_Totali_Da_Controllo(
+            cornice_, cache_, stato_, sceltePassata, lista_, progressivi_, archivio_);
+        if (esito.errore())
+            return ferma(esito.fallimento);
+        esitoControllo_ = esito.valore;
+        return chiudiPagina();
     }
 
     const auto riepilogo = [&] {
-        return Stampa_Totali_Categorie(cornice_, cache_, stato_, sceltePassata, lista_,
-                                       progressivi_, archivio_) &&
-               chiudiPagina();
+        if (auto fallimento = Stampa_Totali_Categorie(cornice_, cache_, stato_, sceltePassata,
+                                                      lista_, progressivi_, archivio_))
+            return ferma(std::move(*fallimento));
+        return chiudiPagina();
     };
     if (passi.PMovMag() == 0) {
         QString testo = QStringLiteral("Non Ci Sono Movimenti da trattare per il periodo "
@@ -380,8 +384,9 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
     if (!definitiva())
         return true;
 
-    if (!Aggiorna_Totali_Categorie(0, stato_, sceltePassata, lista_, progressivi_, archivio_, d_))
-        return false;
+    if (auto fallimento =
+            Aggiorna_Totali_Categorie(0, stato_, sceltePassata, lista_, progressivi_, archivio_))
+        return ferma(std::move(*fallimento));
     // The stored date never goes back; none is stored for the opening-stock export.
     QString data;
     if (!r_.Solo_GIIN) {
@@ -573,8 +578,11 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
     if (controllo() &&
         chiediAggiornamentoProgressivi(esitoControllo_, esecuzione_.Log_Scritto, d_)) {
         const Passata p{voceScelta().left(3), r_.Deposito_Sel};
-        ok = Aggiorna_Totali_Categorie(1, stato_, scelte(p), lista_, progressivi_, archivio_, d_) &&
-             memorizza();
+        const auto fallimento =
+            Aggiorna_Totali_Categorie(1, stato_, scelte(p), lista_, progressivi_, archivio_);
+        if (fallimento)
+            fallimento->riporta(d_);
+        ok = !fallimento && memorizza();
     }
     if (definitiva()) {
         const Lettura<bool> letto =

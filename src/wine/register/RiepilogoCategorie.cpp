@@ -191,22 +191,24 @@ QString Prepara_Riga_Riepilogo(qint16 totale, const ValoriRiepilogo& valori, con
     return linea;
 }
 
-bool Stampa_Totali_Categorie(CorniceRegistro& cornice, CacheLetture& cache,
-                             const StatoRegistroCantina& stato, const SceltePerRiepilogo& scelte,
-                             const ListaCategorieVino& lista,
-                             const ProgressiviCategorie& progressivi, ArchivioCatVino& archivio) {
+std::optional<Fallimento> Stampa_Totali_Categorie(CorniceRegistro& cornice, CacheLetture& cache,
+                                                  const StatoRegistroCantina& stato,
+                                                  const SceltePerRiepilogo& scelte,
+                                                  const ListaCategorieVino& lista,
+                                                  const ProgressiviCategorie& progressivi,
+                                                  ArchivioCatVino& archivio) {
     const DbError errore =
         stampaRiepilogo(cornice, cache, stato, scelte, lista, progressivi, archivio);
     if (errore.ok())
-        return true;
-    cache.contesto().dialoghi.erroreSub(QStringLiteral("Stampa_Totali_Categorie"), errore);
-    return false;
+        return std::nullopt;
+    return Fallimento{QStringLiteral("Stampa_Totali_Categorie"), errore};
 }
 
-bool Aggiorna_Totali_Categorie(qint16 modo, const StatoRegistroCantina& stato,
-                               const SceltePerRiepilogo& scelte, const ListaCategorieVino& lista,
-                               const ProgressiviCategorie& progressivi, ArchivioCatVino& archivio,
-                               Dialoghi& dialoghi) {
+std::optional<Fallimento> Aggiorna_Totali_Categorie(qint16 modo, const StatoRegistroCantina& stato,
+                                                    const SceltePerRiepilogo& scelte,
+                                                    const ListaCategorieVino& lista,
+                                                    const ProgressiviCategorie& progressivi,
+                                                    ArchivioCatVino& archivio) {
     const std::vector<int> posizioni = posizioniDepositiStampa(progressivi, scelte);
     for (int cat = 1; cat <= lista.PCatVin(); ++cat) {
         for (const int dep : posizioni) {
@@ -221,11 +223,9 @@ bool Aggiorna_Totali_Categorie(qint16 modo, const StatoRegistroCantina& stato,
             const DbError errore =
                 modo == 0 ? archivio.aggiungi(chiave, carichi, cella.Progr_Scarichi)
                           : archivio.sostituisci(chiave, carichi, cella.Progr_Scarichi);
-            if (!errore.ok()) {
-                dialoghi.erroreSub(QStringLiteral("Aggiorna_Totali_Categorie"), errore);
-                return false;
-            }
+            if (!errore.ok())
+                return Fallimento{QStringLiteral("Aggiorna_Totali_Categorie"), errore};
         }
     }
-    return true;
+    return std::nullopt;
 }

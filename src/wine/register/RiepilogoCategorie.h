@@ -4,14 +4,18 @@
 // depot the balance before the period, the loads and unloads counted by the run and the new
 // stock; and the writing back of the run's quantities into the yearly totals.
 //
-//   if (!Stampa_Totali_Categorie(cornice, cache, stato, scelte, lista, progressivi, archivio))
-//       return; // reported
-//   if (definitiva) Aggiorna_Totali_Categorie(0, stato, scelte, lista, progressivi, archivio);
+//   if (auto f = Stampa_Totali_Categorie(cornice, cache, stato, scelte, lista, progressivi,
+//                                        archivio))
+//       return ferma(*f); // the run shows it
+//   if (definitiva) f = Aggiorna_Totali_Categorie(0, stato, scelte, lista, progressivi, archivio);
 
+#include "platform/Fallimento.h"
 #include "wine/register/ProgressiviCategorie.h"
 #include "wine/register/StatoRegistroCantina.h"
 
 #include <QString>
+
+#include <optional>
 
 class ArchivioCatVino;
 class CacheLetture;
@@ -61,17 +65,20 @@ QString Prepara_Riga_Riepilogo(qint16 totale, const ValoriRiepilogo& valori, con
 // Prints the summary as a section of its own (heading kind 1): a line per category and depot
 // (per category in the grouped summary) with something to show, the rule and the
 // "TOTALE GENERALE" line. The previous balance is the stored one (plus the previous year's
-// while the stock year is "N", plus the correction of a summary-only print). false after a
-// failure, reported under the routine's name.
-bool Stampa_Totali_Categorie(CorniceRegistro& cornice, CacheLetture& cache,
-                             const StatoRegistroCantina& stato, const SceltePerRiepilogo& scelte,
-                             const ListaCategorieVino& lista,
-                             const ProgressiviCategorie& progressivi, ArchivioCatVino& archivio);
+// while the stock year is "N", plus the correction of a summary-only print). The first failure
+// stops it and is given back under the routine's name, not shown.
+std::optional<Fallimento> Stampa_Totali_Categorie(CorniceRegistro& cornice, CacheLetture& cache,
+                                                  const StatoRegistroCantina& stato,
+                                                  const SceltePerRiepilogo& scelte,
+                                                  const ListaCategorieVino& lista,
+                                                  const ProgressiviCategorie& progressivi,
+                                                  ArchivioCatVino& archivio);
 
 // Collects in the archive the writing back of the run's quantities under the register year:
 // mode 0 adds the cells with something counted, mode 1 replaces every cell of the selection
-// (no row of zeros is created). false after a failure, reported.
-bool Aggiorna_Totali_Categorie(qint16 modo, const StatoRegistroCantina& stato,
-                               const SceltePerRiepilogo& scelte, const ListaCategorieVino& lista,
-                               const ProgressiviCategorie& progressivi, ArchivioCatVino& archivio,
-                               Dialoghi& dialoghi);
+// (no row of zeros is created). The first failure stops it and is given back, not shown.
+std::optional<Fallimento> Aggiorna_Totali_Categorie(qint16 modo, const StatoRegistroCantina& stato,
+                                                    const SceltePerRiepilogo& scelte,
+                                                    const ListaCategorieVino& lista,
+                                                    const ProgressiviCategorie& progressivi,
+                                                    ArchivioCatVino& archivio);

@@ -159,17 +159,17 @@ TabellaColonne Intestazione_X_Stampa_Controllo() {
     };
 }
 
-qint16 Stampa_Totali_Da_Controllo(CorniceRegistro& cornice, CacheLetture& cache,
-                                  const StatoRegistroCantina& stato,
-                                  const SceltePerRiepilogo& scelte, const ListaCategorieVino& lista,
-                                  const ProgressiviCategorie& progressivi,
-                                  ArchivioCatVino& archivio) {
+Lettura<qint16> Stampa_Totali_Da_Controllo(CorniceRegistro& cornice, CacheLetture& cache,
+                                           const StatoRegistroCantina& stato,
+                                           const SceltePerRiepilogo& scelte,
+                                           const ListaCategorieVino& lista,
+                                           const ProgressiviCategorie& progressivi,
+                                           ArchivioCatVino& archivio) {
     const Risultato<qint16> esito =
         stampaControllo(cornice, cache, stato, scelte, lista, progressivi, archivio);
     if (esito.ok())
-        return esito.valore;
-    cache.contesto().dialoghi.erroreSub(kStampaTotali, esito.errore);
-    return kControlloFallito;
+        return {Esito::kTrovato, esito.valore};
+    return Lettura<qint16>::fallita(kStampaTotali, esito.errore);
 }
 
 QString testoConfrontoControllo(const QString& TData, const QString& TDataF,

@@ -7,10 +7,12 @@
 //   // scan, for every row the row filter lets through:
 //   Elabora_X_Stampa_Controllo(cache, riga, stato.TipiDoc_Esclusi[5], progressivi, PMovMag);
 //   // after the scan:
-//   const qint16 flag = Stampa_Totali_Da_Controllo(cornice, cache, stato, scelte, lista,
-//                                                  progressivi, archivio);
-//   if (flag == kControlloDiscorde && !logScritto) ... ask, Aggiorna_Totali_Categorie(1, ...)
+//   const Lettura<qint16> flag = Stampa_Totali_Da_Controllo(cornice, cache, stato, scelte,
+//                                                           lista, progressivi, archivio);
+//   if (flag.errore()) ...the run shows flag.fallimento...
+//   if (flag.valore == kControlloDiscorde && !logScritto) ...ask, Aggiorna_Totali_Categorie(1,...)
 
+#include "hostdb/Esito.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "platform/Fallimento.h"
 #include "registers/CorniceRegistro.h"
@@ -23,7 +25,6 @@
 // Results of Stampa_Totali_Da_Controllo.
 inline constexpr qint16 kControlloConcorde = 1;
 inline constexpr qint16 kControlloDiscorde = 99;
-inline constexpr qint16 kControlloFallito = -99; // a failure, reported
 
 // What the scan knows of a movement row that the row filter let through.
 struct RigaControllo {
@@ -66,12 +67,14 @@ TabellaColonne Intestazione_X_Stampa_Controllo();
 
 // Prints the control lines of the selected depot as a section of its own (heading kind 3):
 // the categories with something stored or counted (all with Par_Stampa_Cat_a_0), the rule and
-// the total line. kControlloConcorde, kControlloDiscorde, or kControlloFallito.
-qint16 Stampa_Totali_Da_Controllo(CorniceRegistro& cornice, CacheLetture& cache,
-                                  const StatoRegistroCantina& stato,
-                                  const SceltePerRiepilogo& scelte, const ListaCategorieVino& lista,
-                                  const ProgressiviCategorie& progressivi,
-                                  ArchivioCatVino& archivio);
+// the total line. kControlloConcorde or kControlloDiscorde; the first failure stops it and is
+// given back, not shown.
+Lettura<qint16> Stampa_Totali_Da_Controllo(CorniceRegistro& cornice, CacheLetture& cache,
+                                           const StatoRegistroCantina& stato,
+                                           const SceltePerRiepilogo& scelte,
+                                           const ListaCategorieVino& lista,
+                                           const ProgressiviCategorie& progressivi,
+                                           ArchivioCatVino& archivio);
 
 // The notice before a control print: what it compares, for the period and the depot entry.
 QString testoConfrontoControllo(const QString& TData, const QString& TDataF,

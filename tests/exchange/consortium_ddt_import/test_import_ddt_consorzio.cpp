@@ -451,6 +451,90 @@ INSTANTIATE_TEST_SUITE_P(
                             ""}},
                           "Il DDT n. 5 del 05/03/2015 è stato scartato."}));
 
+const char* const kErroreSubConsorzio = "Si è verificato il seguente errore nella Sub ";
+
+struct CasoLetturaClienteConsorzio {
+    const char* caso;
+    const char* tabella; // dropped before the run
+    bool comune;         // in the common archives
+    const char* routine;
+    const char* difetto; // the log line after the line's prefix, for the DDT n. 5
+};
+
+void PrintTo(const CasoLetturaClienteConsorzio& caso, std::ostream* os) {
+    *os << caso.caso;
+}
+
+struct LettureClienteConsorzio : ImportDdtConsorzio,
+                                 testing::WithParamInterface<CasoLetturaClienteConsorzio> {};
+
+// A customer read that fails while the lines are checked is shown at once, for each line (a
+// failed read is not kept), and the line logged as blocking: nothing is posted.
+TEST_P(LettureClienteConsorzio, AreShownForEachLineAndBlockTheRun) {
+    const CasoLetturaClienteConsorzio& caso = GetParam();
+    esegui(caso.comune ? comune : azienda, QString("DROP TABLE ") + caso.tabella);
+    scriviFile({conNumero("5"), conNumero("5")});
+    importa();
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, -1);
+    const QStringList mostrati = dialoghi.testi();
+    ASSERT_EQ(mostrati.size(), 2) << caso.caso << ": " << mostrati.join(" / ").toStdString();
+    for (const QString& testo : mostrati)
+        EXPECT_TRUE(
+            testo.startsWith(QString::fromUtf8(kErroreSubConsorzio) + caso.routine + " :\n\r"))
+            << caso.caso << ": " << testo.toStdString();
+    const QString difetto = QString::fromUtf8(caso.difetto);
+    EXPECT_EQ(righeLog(), (QStringList{"Riga n.    2:" + difetto, "Riga n.    3:" + difetto}));
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LettureClienteConsorzio,
+                         testing::Values(
+                             CasoLetturaClienteConsorzio{
+                                 "the party", "CA_ANAGRAFICHE", true, "Leggi_CA_ANAGRAFICHE_SU_Q",
+                                 "il cliente con P.Iva <01234567890> associato al DDT n. <5> "
+                                 "del <05/03/2015> non è stato letto su q/."},
+                             CasoLetturaClienteConsorzio{
+                                 "the payment", "CO_CLIFOR", false, "Leggi_CO_CLIFOR",
+                                 "il cliente <000123> associato al DDT n. <5> del "
+                                 "<05/03/2015> non ha il Codice Pagamento."}));
+
+// The customer's VAT code, read while a DDT is posted, fails: shown after the rollback, after
+// the failures of the writers before it, in each pass; the DDT is discarded.
+TEST_F(ImportDdtConsorzio, AFailedVatCodeReadIsShownAfterTheRollbackInEachPass) {
+    scriviFile({conNumero("5")});
+    // The lines are checked, the customer and its payment kept: the table goes before posting.
+    bool tolta = false;
+    const auto pannello = [&](const QString& testo) {
+        if (!tolta && testo.startsWith(" Esame DDT")) {
+            esegui(azienda, "DROP TABLE CO_CLIFOR");
+            tolta = true;
+        }
+    };
+    QList<int> scritti;
+    dialoghi.allaVoce([&] { scritti << quante("MG_MOVMAGT"); });
+    {
+        FileLog log(temp.path(), "prova.log");
+        Esamina_FILE(contesto(), stato, log, pannello);
+        EXPECT_FALSE(log.chiudi());
+    }
+    dialoghi.allaVoce({});
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
+    EXPECT_EQ(stato.Num_Errori, 2);
+    EXPECT_EQ(righeLog(), (QStringList{"Il DDT n. 5 del 05/03/2015 è stato scartato. Errore "
+                                       "nella lettura di CO_CLIFOR",
+                                       "Il DDT n. 5 del 05/03/2015 è stato scartato. Errore "
+                                       "nella lettura di CO_CLIFOR"}));
+    // In each pass the three reads of the customer by the head's and the document's writers,
+    // then the VAT code's: each once, all after the rollback.
+    const QStringList mostrati = dialoghi.testi();
+    ASSERT_EQ(mostrati.size(), 8) << mostrati.join(" / ").toStdString();
+    for (const QString& testo : mostrati)
+        EXPECT_TRUE(
+            testo.startsWith(QString::fromUtf8(kErroreSubConsorzio) + "Leggi_CO_CLIFOR :\n\r"))
+            << testo.toStdString();
+    EXPECT_EQ(scritti, QList<int>(mostrati.size(), 0));
+}
+
 TEST_F(ImportDdtConsorzio, AZeroPriceRemarkIsLoggedAndTheDdtKept) {
     // The article has a base price of 0 in the list: the row is written with a remark.
     esegui(azienda, "INSERT INTO MG_ARTBASE (cod_art, Des_Articolo, cod_um) "

@@ -166,6 +166,65 @@ TEST_F(ScansioneRaccoltaProva, PeriodoVuotoScriveSoloPagamentiECausali) {
     EXPECT_EQ(s.scrittureTrattate + s.scrittureFornitori + s.pagamentiNonTrovati, 0);
 }
 
+// The texts the scan showed, a database failure as "Sub <routine>" (its number and text are the
+// engine's).
+QStringList mostrati(const QStringList& testi) {
+    const QString erroreSub = QStringLiteral("Si è verificato il seguente errore nella Sub ");
+    QStringList r;
+    for (const QString& t : testi)
+        r << (t.startsWith(erroreSub)
+                  ? QStringLiteral("Sub ") +
+                        t.mid(erroreSub.size()).section(QStringLiteral(" :"), 0, 0)
+                  : t);
+    return r;
+}
+
+// A failed read is shown when the scan reads it, among its other messages: the period's rows
+// once, before the tables; a customer's master row each entry that reads it (not kept), the
+// entry left without records.
+struct CasoLetturaFallita {
+    const char* nome;
+    QStringList comuni; // tables of the common archives dropped
+    QStringList azienda;
+    QStringList testi;
+};
+
+class LetturaFallitaRaccolta : public ScansioneRaccoltaProva,
+                               public testing::WithParamInterface<CasoLetturaFallita> {};
+
+TEST_P(LetturaFallitaRaccolta, MostrataQuandoLetta) {
+    fatturaEIncasso();
+    registrazione(4, "2026-04-01", 104, "001", {});
+    collega(40, 4, 9); // a row the entry does not have
+    for (const QString& t : GetParam().comuni)
+        a.esegui(a.archivi(), QStringLiteral("DROP TABLE ") + t);
+    for (const QString& t : GetParam().azienda)
+        a.esegui(QStringLiteral("DROP TABLE ") + t);
+    const StatoRaccolta s = esegui(parametriProva());
+    EXPECT_EQ(mostrati(a.dialoghi.testi()), GetParam().testi);
+    EXPECT_EQ(s.scrittureTrattate, 0);
+    EXPECT_FALSE(esiste("MOVIME"));
+    EXPECT_FALSE(esiste("ANAGRA"));
+    EXPECT_EQ(record("CAUCON", 42).size(), 3);
+    EXPECT_EQ(marcate(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LetturaFallitaRaccolta,
+    testing::Values(
+        CasoLetturaFallita{"Anagrafica",
+                           {"CA_ANAGRAFICHE"},
+                           {},
+                           {"Sub Leggi_CA_ANAGRAFICHE",
+                            "Attenzione, la registrazione di Prima Nota N. <4> non ha il codice "
+                            "cliente",
+                            "Sub Leggi_CA_ANAGRAFICHE"}},
+        CasoLetturaFallita{"PeriodoEPagamenti",
+                           {"CA_PAGAMT"},
+                           {"CO_SCADENZE"},
+                           {"Sub Esamina_CG_PRINOTAT", "Sub Prepara_Tabella_Pagame"}}),
+    [](const testing::TestParamInfo<CasoLetturaFallita>& info) { return info.param.nome; });
+
 struct CasoFine {
     qint64 trattate, nonTrovati, senzaPN, fornitori;
     const char* testo;

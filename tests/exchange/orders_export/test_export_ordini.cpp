@@ -360,6 +360,65 @@ TEST_F(ExportOrdiniTest, TwoOrdersGiveTheFilesComposedFromTheRecordTables) {
     EXPECT_EQ(QString::fromLatin1(contenuto(esito.fileRighe)), attesoRighe);
 }
 
+struct CasoLuogoOrdini {
+    const char* tabella; // dropped from the common archives once the orders are listed
+    bool perSede;        // the orders go to a site of the party
+    QStringList routine; // the failures shown, in order
+    const char* cliente; // the customer's name in the head records
+};
+
+void PrintTo(const CasoLuogoOrdini& caso, std::ostream* os) {
+    *os << caso.tabella;
+}
+
+struct LuoghiOrdiniTest : ExportOrdiniTest, testing::WithParamInterface<CasoLuogoOrdini> {};
+
+// A place of the orders that cannot be read is shown before the records are sent and left
+// empty: a party each time it is needed (a failed read is not kept), a site once.
+TEST_P(LuoghiOrdiniTest, AFailedReadIsShownAndTheOrdersAreSentWithoutThePlace) {
+    const CasoLuogoOrdini& caso = GetParam();
+    ordini(2);
+    if (caso.perSede)
+        AmbienteAnagrafiche::esegui(a.azienda,
+                                    "UPDATE OR_ORDINIT SET ind_sede_div = 'D', cdn_sede_div = 7");
+    const QList<LineaOrdine> linee = cerca();
+    ASSERT_EQ(linee.size(), 2);
+    AmbienteAnagrafiche::esegui(a.comune, QStringLiteral("DROP TABLE ") + caso.tabella);
+    // The orders marked while each message is on screen.
+    QStringList marcati;
+    a.dialoghi.allaVoce(
+        [&] { marcati << stato("SELECT COUNT(*) FROM OR_ORDINIT WHERE cod_stato_doc = 'I4'"); });
+    const EsitoExportOrdini esito = esportaOrdini(a.contesto(), p, linee, kTitoloExport);
+    a.dialoghi.allaVoce({});
+    EXPECT_TRUE(esito.eseguito);
+    EXPECT_EQ(esito.ordiniEsportati, 2);
+    const QStringList mostrati = a.dialoghi.testi();
+    ASSERT_EQ(mostrati.size(), caso.routine.size() + 1) << mostrati.join(" / ").toStdString();
+    for (qsizetype i = 0; i < caso.routine.size(); ++i) {
+        EXPECT_TRUE(mostrati[i].startsWith("Si è verificato il seguente errore nella Sub " +
+                                           caso.routine[i] + " :\n\r"))
+            << mostrati[i].toStdString();
+        EXPECT_EQ(a.dialoghi.voci()[i].icona, Dialoghi::Icona::Critico);
+    }
+    EXPECT_EQ(mostrati.last(), "Sono stati esportati i documenti fino al n. 102 del 02/03/2011");
+    EXPECT_EQ(marcati, QStringList(caso.routine.size(), "0") << "2");
+    // The place not read is blank in the records: the destination's name, the customer's.
+    const QList<QByteArray> teste = righeDelFile(contenuto(esito.fileTestate));
+    ASSERT_EQ(teste.size(), 2);
+    for (const QByteArray& t01 : teste) {
+        EXPECT_EQ(t01.mid(76, 60).trimmed(), "");
+        EXPECT_EQ(t01.mid(263, 60).trimmed(), caso.cliente);
+    }
+    EXPECT_EQ(esportati("OR_ORDINIT"), (QList<int>{1, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LuoghiOrdiniTest,
+                         testing::Values(
+                             // Each order's destination and customer, the same party.
+                             CasoLuogoOrdini{"CA_ANAGRAFICHE", false,
+                                             QStringList(4, "Leggi_CA_ANAGRAFICHE"), ""},
+                             CasoLuogoOrdini{"CA_SEDI", true, {"Leggi_CA_SEDI"}, "ALFA SPA"}));
+
 // A write that fails or a mark that is refused in the fourth of eight orders.
 TEST_F(ExportOrdiniTest, AFaultAtTheFourthOrderLeavesTheFirstThreeWrittenAndMarked) {
     ordini(8);

@@ -477,6 +477,89 @@ TEST_F(EsportazioneRifatturazione, TotaleDeiDdtSenzaTestate) {
     }
 }
 
+// A read of the run that fails is shown once for its key, when the run reads it: the two DDTs
+// of the invoice name one site, one customer and one article, and the run goes on without the
+// value.
+struct CasoLetturaFallita {
+    const char* nome;
+    const char* campo08; // layout
+    bool gruppo;         // box 4 is a customer group
+    const char* tabella; // dropped
+    bool comune;         // of the common archives
+    QStringList routine; // of the failures, in order, before the end message
+    const char* fine;
+};
+
+class LetturaFallitaRifatturazione : public EsportazioneRifatturazione,
+                                     public testing::WithParamInterface<CasoLetturaFallita> {};
+
+TEST_P(LetturaFallitaRifatturazione, MostrataUnaVoltaQuandoLetta) {
+    const CasoLetturaFallita& caso = GetParam();
+    a.esegui("UPDATE XX_PAR_EXPORT SET campo_05 = ?, campo_08 = ?, campo_10 = ? WHERE cod_rec = "
+             "'020'",
+             {QStringLiteral("12").leftJustified(23) + QStringLiteral("L01"),
+              QString::fromLatin1(caso.campo08),
+              caso.gruppo ? QStringLiteral("1").leftJustified(30, u'0') : QStringLiteral("0")});
+    a.esegui(a.archivi(), "INSERT INTO CA_SEDI (cod_anagra_sede, ind_sede, cdn_sede, des_sede, "
+                          "sig_tel, sig_tel1) VALUES ('7', 'D', 3, 'Macelleria', '880', '12')");
+    a.esegui("INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_esterno) VALUES "
+             "('7', 'C', 'EST7')");
+    testata(1, "2016-03-14", "125", QVariant(), 1);
+    riga(1, 1, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 10 del 01/03/2016");
+    riga(1, 2, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 11 del 02/03/2016");
+    testata(2, "2016-03-01", "10", QVariant(), 30, "DDV", "7", 3);
+    riga(2, 1, "A", "ART1", 1, 2, 2, "Olio", "LT");
+    testata(3, "2016-03-02", "11", QVariant(), 30, "DDV", "7", 3);
+    riga(3, 1, "A", "ART1", 1, 2, 2, "Olio", "LT");
+    const QString drop = QStringLiteral("DROP TABLE ") + QString::fromLatin1(caso.tabella);
+    if (caso.comune)
+        a.esegui(a.archivi(), drop);
+    else
+        a.esegui(drop);
+
+    SelezioneRifatturazione s = selezione();
+    s.nDdt2.clear(); // no site filter
+    esegui(s);
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), caso.routine.size() + 1) << testi.join(u'/').toStdString();
+    for (qsizetype i = 0; i < caso.routine.size(); ++i)
+        EXPECT_TRUE(testi[i].startsWith(QStringLiteral("Si è verificato il seguente errore nella "
+                                                       "Sub ") +
+                                        caso.routine[i] + QStringLiteral(" :")))
+            << testi[i].toStdString();
+    EXPECT_EQ(testi.last(), QString::fromUtf8(caso.fine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LetturaFallitaRifatturazione,
+    testing::Values(
+        CasoLetturaFallita{
+            "Sede", "01", false, "CA_SEDI", true, {"Leggi_CA_SEDI"}, "Elaborazione Terminata."},
+        CasoLetturaFallita{"Cliente",
+                           "02",
+                           false,
+                           "CO_CLIFOR",
+                           false,
+                           {"Leggi_CO_CLIFOR", "Leggi_CO_CLIFOR"},
+                           "Elaborazione Terminata."},
+        CasoLetturaFallita{"GruppoDelCliente",
+                           "02",
+                           true,
+                           "CO_CLIFOR",
+                           false,
+                           {"Leggi_CO_CLIFOR", "Leggi_CO_CLIFOR"},
+                           "Non Ci Sono documenti da trattare per il periodo selezionato"},
+        CasoLetturaFallita{
+            "IvaComune", "03", false, "CA_IVA", true, {"Leggi_CA_IVA"}, "Elaborazione Terminata."},
+        CasoLetturaFallita{"PrezzoDiListino",
+                           "04",
+                           false,
+                           "PZ_PREZZIBASE",
+                           false,
+                           {"Leggi_PZ_PREZZIBASE"},
+                           "Elaborazione Terminata."}),
+    [](const testing::TestParamInfo<CasoLetturaFallita>& info) { return info.param.nome; });
+
 TEST(ProgressivoRifatturazione, AnnoSettimanaEInvio) {
     struct Caso {
         QString salvato, dataFinale, settimana, atteso;

@@ -86,6 +86,7 @@ struct BancoRif {
     QHash<QString, QString> collegamenti; // "Z|123" -> linked code
     QHash<QString, QString> ivaComune;
     QHash<QString, double> listino;
+    std::optional<Fallimento> guasto; // the VAT and price reads fail with it
     ParametriRecordRifatturazione parametri{.fornitore = "12",
                                             .tracciato = "00",
                                             .progressivo = "24-12-0042",
@@ -100,10 +101,17 @@ struct BancoRif {
             return collegamenti.value(k);
         };
         l.ivaComune = [this](const QString& c) {
-            return ivaComune.value(c);
+            if (guasto)
+                return Lettura<QString>::fallita(*guasto);
+            return Lettura<QString>(ivaComune.contains(c) ? Esito::kTrovato : Esito::kNonTrovato,
+                                    ivaComune.value(c));
         };
         l.prezzoListino = [this](const QString& a, const QString& lst) {
-            return listino.value(a + QLatin1Char('|') + lst, 0.0);
+            const QString k = a + QLatin1Char('|') + lst;
+            if (guasto)
+                return Lettura<double>::fallita(*guasto, 0.0);
+            return Lettura<double>(listino.contains(k) ? Esito::kTrovato : Esito::kNonTrovato,
+                                   listino.value(k, 0.0));
         };
         return CostruttoreRifatturazione(parametri, contatori, l);
     }
@@ -212,6 +220,7 @@ struct EsitoRigaRif {
     QString riga;
     int fine;
     QString listato;
+    std::vector<Fallimento> fallimenti;
 };
 
 EsitoRigaRif rigaDdtRif(BancoRif& b, const QString& tr, double qta, const RigaDdtRif& rd,
@@ -227,7 +236,7 @@ EsitoRigaRif rigaDdtRif(BancoRif& b, const QString& tr, double qta, const RigaDd
     a.valore = std::abs(qta * prezzoArgomento);
     a.pezzi = pezziDaQuantita(qta);
     const RecordRifatturazione r = c.Prepara_Record(a, t, nullptr, &rd);
-    return {r.riga, r.fine, a.rgSt};
+    return {r.riga, r.fine, a.rgSt, r.fallimenti};
 }
 
 RigaDdtRif rigaDdtProva(const QVariant& prezzo, const QVariant& iva = QStringLiteral("22")) {
@@ -284,6 +293,37 @@ TEST(RecordRifatturazione, RigheDeiTracciati) {
 
     EXPECT_EQ(posRif(rigaDdtRif(b, "05", 1, rigaDdtProva(1.23456789)).riga, 57, 65),
               QStringLiteral("000123456"));
+}
+
+// A VAT code or a price that cannot be read is built as none, its failure handed back with the
+// record for the run to show; the records without those reads hand back none.
+TEST(RecordRifatturazione, LetturaFallitaResaColRecord) {
+    struct Caso {
+        QString tracciato;
+        int da, a;
+        QString colonna;
+        bool fallita;
+    };
+    const QList<Caso> casi{
+        {"03", 85, 86, "  ", true},
+        {"04", 92, 104, "0000000001234", true},
+        {"02", 85, 86, "22", false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.tracciato.toStdString());
+        BancoRif b;
+        b.parametri.listinoMoxx = QStringLiteral("L01");
+        b.ivaComune.insert(QStringLiteral("22"), QStringLiteral("21"));
+        b.listino.insert(QStringLiteral("A1|L01"), 9.5);
+        b.guasto = Fallimento{QStringLiteral("Leggi_PZ_PREZZIBASE"),
+                              DbError::di(DbError::Tipo::TabellaMancante, "208", "manca")};
+        const EsitoRigaRif r = rigaDdtRif(b, caso.tracciato, 1, rigaDdtProva(12.34));
+        EXPECT_EQ(posRif(r.riga, caso.da, caso.a), caso.colonna);
+        ASSERT_EQ(r.fallimenti.size(), caso.fallita ? 1U : 0U);
+        if (caso.fallita) {
+            EXPECT_EQ(r.fallimenti[0].testo(), b.guasto->testo());
+        }
+    }
 }
 
 TEST(RecordRifatturazione, ArticoloSenzaCollegamento) {

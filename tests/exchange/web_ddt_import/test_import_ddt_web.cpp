@@ -306,6 +306,31 @@ TEST_F(ImportDdtWeb, TheRateOfTheLineChoosesTheVatCodeOverTheCustomers) {
     EXPECT_EQ(valore("SELECT cod_iva FROM MG_MOVMAGR WHERE cod_art = 'A2'").toString(), "04");
 }
 
+// The VAT code of a line's rate cannot be read: shown once for each DDT that needs it (a failed
+// read is not kept), after its rollback, before any row is written; the DDT is discarded.
+TEST_F(ImportDdtWeb, AFailedRateReadIsShownAfterEachDdtsRollback) {
+    esegui(comune, "DROP TABLE CA_IVA");
+    scriviFile({linea("15/01/2024", "12", "A1", "Olio", "L", "1", "1", "22,00"),
+                linea("15/01/2024", "12", "A2", "Olio", "L", "1", "1", "22,00"),
+                linea("16/01/2024", "13", "A1", "Olio", "L", "1", "1", "22,00")});
+    QList<int> scritti;
+    dialoghi.allaVoce([&] { scritti << quante("MG_MOVMAGT"); });
+    EXPECT_TRUE(importa());
+    dialoghi.allaVoce({});
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
+    EXPECT_EQ(righeLog(), (QStringList{"Il DDT n.000012 del 15/01/2024 è stato scartato.",
+                                       "Il DDT n.000013 del 16/01/2024 è stato scartato."}));
+    const QStringList mostrati = dialoghi.testi();
+    ASSERT_EQ(mostrati.size(), 2) << mostrati.join(" / ").toStdString();
+    for (const QString& testo : mostrati)
+        EXPECT_TRUE(
+            testo.startsWith("Si è verificato il seguente errore nella Sub Leggi_CA_IVA :\n\r"))
+            << testo.toStdString();
+    EXPECT_EQ(scritti, (QList<int>{0, 0}));
+    EXPECT_EQ(quante("MG_MOVMAGR"), 0);
+    EXPECT_EQ(quante("MG_ARTBASE"), 0);
+}
+
 TEST_F(ImportDdtWeb, TheLastDdtBoxesOnlyMoveUpwards) {
     stato.Tx_Par_Tra[10] = "A  ";
     stato.Tx_Par_Tra[2] = "01/01/2024";

@@ -1,5 +1,7 @@
 #include "AmbienteMotoreRiga.h"
 
+#include "core/Formattazione.h"
+#include "hostdb/ValoriHost.h"
 #include "prints/parametric/readers/LettureValori.h"
 
 using namespace StampeParametriche;
@@ -56,6 +58,17 @@ TEST_F(LettureValoriTest, SenzaPrezzoDiContrattoIlValoreDelChiamanteResta) {
     EXPECT_EQ(valore.valore, Decimale::intero(7));
 }
 
+TEST_F(LettureValoriTest, UnaQuantitaCheNonENumeroDaIlFallimentoSenzaMessaggi) {
+    const PrezzoContratto riga{10, {QVariant(), QVariant(), QVariant(), QVariant()}};
+    const Lettura<Decimale> valore = valorePZ_PREZZI_CONTRATTI(riga, "tre", Decimale::intero(7));
+    ASSERT_TRUE(valore.errore());
+    EXPECT_EQ(valore.fallimento.routine, "Leggi_PZ_PREZZI_CONTRATTI");
+    EXPECT_EQ(valore.fallimento.errore.numero, QString::number(kErroreTipoNonCorrispondente));
+    EXPECT_EQ(valore.valore, Decimale::intero(7));
+    EXPECT_EQ(valorePZ_PREZZI_CONTRATTI(riga, "3").valore.testo(), "30");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("|").toStdString();
+}
+
 TEST_F(LettureValoriTest, UltimoCostoEDataDiVenditaDallaRigaDiMagazzino) {
     a.esegui("INSERT INTO PZ_PREZZIBASE (Cod_Art, cod_listino, cod_dep, prg_listino, Prz_Listino) "
              "VALUES ('ART3', '005', '001', 1, 4.5)");
@@ -107,7 +120,12 @@ TEST_F(LettureValoriTest, QuantitaNellUnitaDellArticolo) {
         const qsizetype messaggi = a.dialoghi.testi().size();
         const Lettura<Decimale> quantita = Calcola_QTA_S(c, 0, Decimale::intero(5));
         EXPECT_EQ(quantita.trovato(), caso.riuscito) << caso.um;
+        EXPECT_EQ(quantita.errore(), !caso.riuscito) << caso.um;
         EXPECT_EQ(quantita.valore.testo(), caso.quantita) << caso.um;
+        EXPECT_EQ(a.dialoghi.testi().size(), messaggi) << caso.um;
+        // Shown as the scan shows the failures of its conversions.
+        if (quantita.errore())
+            ValoriHost::riporta(host, quantita.fallimento);
         const QStringList nuovi = a.dialoghi.testi().mid(messaggi);
         if (caso.riuscito) {
             EXPECT_TRUE(nuovi.isEmpty());

@@ -248,7 +248,9 @@ TEST_F(StampeParametricheDalMenu, EveryListAndLookupOfTheWindowOffersALineOnTheD
         RichiestaLista r;
         r.Tipo_Lista = caso.tipo;
         r.Filtro_Lista = QString::fromLatin1(caso.filtro);
-        EXPECT_FALSE(caricaLista(r, ambiente).isEmpty()) << caso.tipo << " " << caso.filtro;
+        const RigheLista caricate = caricaLista(r, ambiente);
+        EXPECT_FALSE(caricate.righe.isEmpty()) << caso.tipo << " " << caso.filtro;
+        EXPECT_TRUE(caricate.fallimenti.empty()) << caso.tipo << " " << caso.filtro;
     }
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 }

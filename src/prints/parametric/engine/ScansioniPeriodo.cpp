@@ -268,11 +268,15 @@ Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga, QList<Fallim
         contratto.trovato() && righeDelCodice_ ? &prezziDelContratto(contratto.valore) : nullptr;
     if (delContratto && *delContratto) {
         const auto letto = (*delContratto)->constFind(codiceArticolo());
-        trovato = valorePZ_PREZZI_CONTRATTI(c_.host,
-                                            letto == (*delContratto)->constEnd()
-                                                ? std::nullopt
-                                                : std::optional<PrezzoContratto>(*letto),
-                                            quantita, v) == Esito::kTrovato;
+        const Lettura<Decimale> valore = valorePZ_PREZZI_CONTRATTI(
+            letto == (*delContratto)->constEnd() ? std::nullopt
+                                                 : std::optional<PrezzoContratto>(*letto),
+            quantita);
+        if (valore.errore())
+            perse.append(valore.fallimento);
+        trovato = valore.trovato();
+        if (trovato)
+            v = valore.valore;
     } else if (contratto.trovato()) {
         const QString chiave = contratto.valore + u'\x1f' + articolo + u'\x1f' + quantita;
         auto prezzo = prezziContratto_.constFind(chiave);
@@ -503,11 +507,14 @@ void ScansioniPeriodo::cambioArticoloDettaglio(const QString& articolo) {
     }
 }
 
-Decimale ScansioniPeriodo::quantitaArticolo(const RigaPeriodo& riga, bool evasa) {
+Decimale ScansioniPeriodo::quantitaArticolo(const RigaPeriodo& riga, QList<Fallimento>& perse,
+                                            bool evasa) {
     Decimale q;
-    if (!quantitaNellUnita(c_, evasa ? riga.Qta_evasa : riga.Qta_Merce, riga.moltiplicatore,
-                           riga.divisore, q))
+    if (auto fallimento = quantitaNellUnita(evasa ? riga.Qta_evasa : riga.Qta_Merce,
+                                            riga.moltiplicatore, riga.divisore, q)) {
+        perse.append(std::move(*fallimento));
         return Decimale{};
+    }
     return q;
 }
 
@@ -568,7 +575,9 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
                 riportaPerse(c_.host, perse);
                 applicaSegnoPeriodo(s.Valori, flag, 42, costo, kPosizioneScarichiClienti);
             }
-            const Decimale q = quantitaArticolo(riga);
+            perse.clear();
+            const Decimale q = quantitaArticolo(riga, perse);
+            riportaPerse(c_.host, perse);
             const Decimale quantita = q > Decimale{} && prezzo < Decimale{} ? Decimale{} - q : q;
             const Decimale importo = c_.sel.Solo_Omaggi && valore.zero() ? prezzo * qta : valore;
             for (int codice = 74; codice <= 92; ++codice)
@@ -626,7 +635,9 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
         } else {
             ultima = &riga;
         }
-        const Decimale q = quantitaArticolo(riga);
+        perse.clear();
+        const Decimale q = quantitaArticolo(riga, perse);
+        riportaPerse(c_.host, perse);
         const Decimale qta = numeroPeriodo(riga.Qta_Merce);
         const Decimale evasa = numeroPeriodo(riga.Qta_evasa);
         const Decimale prezzo = numeroPeriodo(riga.Prz_Merce);
@@ -635,7 +646,9 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
             applicaSegnoPeriodo(s.Valori, flag, codice, valore ? qta * prezzo : q);
         }
         if (s.Con_Assegnati == 1) {
-            const Decimale e = quantitaArticolo(riga, true);
+            perse.clear();
+            const Decimale e = quantitaArticolo(riga, perse, true);
+            riportaPerse(c_.host, perse);
             const Decimale residuo = q - e;
             const Decimale importi[] = {q + e,   (qta + evasa) * prezzo, e, evasa * prezzo,
                                         residuo, residuo * prezzo};

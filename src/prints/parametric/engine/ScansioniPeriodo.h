@@ -85,8 +85,9 @@ private:
     void rigaCorrente(OrigineRighe origine, const RigaPeriodo& riga);
     void cambioArticoloDettaglio(const QString& articolo);
     // The row's quantity (Qta_evasa for evasa) in the article's unit; 0 when the conversion
-    // fails (after its report).
-    Decimale quantitaArticolo(const RigaPeriodo& riga, bool evasa = false);
+    // fails, its failure to perse.
+    Decimale quantitaArticolo(const RigaPeriodo& riga, QList<Fallimento>& perse,
+                              bool evasa = false);
     QString codiceArticolo() const;
     // Leggi_MG_ArtBase selector 21 of the current article.
     Lettura<QVariant> fornitoreArticolo();

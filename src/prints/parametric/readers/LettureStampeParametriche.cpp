@@ -75,11 +75,15 @@ Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto) {
     return righe;
 }
 
-QString didascaliaCampoLiberoMovimenti(StatoSuite& stato, const QString& campo) {
+Lettura<QString> didascaliaCampoLiberoMovimenti(StatoSuite& stato, const QString& campo) {
     const auto letta = Leggi_TS_CAMPILIBERI(stato, QStringLiteral("MG_MOVMAGR"),
                                             DidascalieCampiLiberi::kDidascalia, campo,
                                             DidascalieCampiLiberi::chiaveAzienda(stato));
-    return letta.esito == DidascalieCampiLiberi::kTrovata ? letta.testo : QString();
+    if (letta.fallimento)
+        return Lettura<QString>::fallita(*letta.fallimento);
+    if (letta.esito != DidascalieCampiLiberi::kTrovata)
+        return {Esito::kNonTrovato, QString()};
+    return {Esito::kTrovato, letta.testo};
 }
 
 } // namespace StampeParametriche

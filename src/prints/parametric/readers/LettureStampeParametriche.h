@@ -37,7 +37,8 @@ Lettura<QStringList> Leggi_Lista_Tipi_Omaggi(const ContestoHost& contesto);
 // The lines of Deposito_Sel: each depot by code ("cod - des").
 Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto);
 
-// The host's caption of a free field of MG_MOVMAGR for the company ("" when it has none).
-QString didascaliaCampoLiberoMovimenti(StatoSuite& stato, const QString& campo);
+// The host's caption of a free field of MG_MOVMAGR for the company ("" when it has none, or
+// with the failure of its read, unreported).
+Lettura<QString> didascaliaCampoLiberoMovimenti(StatoSuite& stato, const QString& campo);
 
 } // namespace StampeParametriche

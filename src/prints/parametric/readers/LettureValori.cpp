@@ -38,34 +38,27 @@ Lettura<Decimale> Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QStr
         riga = PrezzoContratto{
             r.valore->value(0),
             {r.valore->value(1), r.valore->value(2), r.valore->value(3), r.valore->value(4)}};
-    Lettura<Decimale> letto{Esito::kTrovato, senzaPrezzo};
-    letto.esito = valorePZ_PREZZI_CONTRATTI(host, riga, quantita, letto.valore);
-    return letto;
+    return valorePZ_PREZZI_CONTRATTI(riga, quantita, senzaPrezzo);
 }
 
-qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
-                                 const std::optional<PrezzoContratto>& riga,
-                                 const QString& quantita, Decimale& valore) {
+Lettura<Decimale> valorePZ_PREZZI_CONTRATTI(const std::optional<PrezzoContratto>& riga,
+                                            const QString& quantita, Decimale senzaPrezzo) {
     if (!riga)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, senzaPrezzo};
     const QVariant& prezzo = riga->Prz_Merce;
-    if (ValoriHost::nullo(prezzo) || prezzo.toDouble() <= 0) {
-        valore = Decimale{};
-        return Esito::kTrovato;
-    }
+    if (ValoriHost::nullo(prezzo) || prezzo.toDouble() <= 0)
+        return {Esito::kTrovato, Decimale{}};
     const auto q = Decimale::daTesto(quantita);
-    if (!q) {
-        host.dialoghi.erroreSub(QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI"),
-                                DbError::di(DbError::Tipo::Altro,
-                                            QString::number(kErroreTipoNonCorrispondente),
-                                            kDescrizioneTipoNonCorrispondente));
-        return Esito::kTrovato;
-    }
+    if (!q)
+        return Lettura<Decimale>::fallita(QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI"),
+                                          DbError::di(DbError::Tipo::Altro,
+                                                      QString::number(kErroreTipoNonCorrispondente),
+                                                      kDescrizioneTipoNonCorrispondente),
+                                          senzaPrezzo);
     double v = q->numero() * prezzo.toDouble();
     for (const QVariant& sconto : riga->sconti)
         v *= 1.0 - sconto.toDouble() / 100.0; // Null reads 0
-    valore = Decimale::daNumero(Arrotonda_Due_Decimali(v));
-    return Esito::kTrovato;
+    return {Esito::kTrovato, Decimale::daNumero(Arrotonda_Due_Decimali(v))};
 }
 
 namespace {
@@ -146,13 +139,13 @@ Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& 
 }
 
 Lettura<Decimale> Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale quantita) {
-    if (!c.righe.riga) {
-        c.dialoghi().erroreSub(QStringLiteral("Calcola_QTA_S"),
-                               DbError::di(DbError::Tipo::Altro, QStringLiteral("91"),
-                                           QStringLiteral("Variabile oggetto o variabile del "
-                                                          "blocco With non impostata")));
-        return {Esito::kNonTrovato, quantita};
-    }
+    if (!c.righe.riga)
+        return Lettura<Decimale>::fallita(kRoutineCalcolaQta,
+                                          DbError::di(DbError::Tipo::Altro, QStringLiteral("91"),
+                                                      QStringLiteral("Variabile oggetto o "
+                                                                     "variabile del blocco With "
+                                                                     "non impostata")),
+                                          quantita);
     if (selettore != 0 && selettore != 1)
         return {Esito::kTrovato, quantita};
     const QSqlRecord& riga = *c.righe.riga;
@@ -163,29 +156,29 @@ Lettura<Decimale> Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale qu
         return unita.fallitaCome<Decimale>(quantita);
     const QVariant q =
         riga.value(selettore == 0 ? QStringLiteral("Qta_Merce") : QStringLiteral("Qta_evasa"));
-    const bool calcolata =
-        quantitaNellUnita(c, ValoriHost::nullo(q) ? std::nullopt : std::optional(q.toDouble()),
-                          unita.valore.moltiplicatore, unita.valore.divisore, quantita);
-    return {calcolata ? Esito::kTrovato : Esito::kNonTrovato, quantita};
+    if (auto fallimento =
+            quantitaNellUnita(ValoriHost::nullo(q) ? std::nullopt : std::optional(q.toDouble()),
+                              unita.valore.moltiplicatore, unita.valore.divisore, quantita))
+        return Lettura<Decimale>::fallita(std::move(*fallimento), quantita);
+    return {Esito::kTrovato, quantita};
 }
 
-bool quantitaNellUnita(ContestoStampa& c, const std::optional<double>& qta,
-                       const QString& moltiplicatore, const QString& divisore, Decimale& quantita) {
+std::optional<Fallimento> quantitaNellUnita(const std::optional<double>& qta,
+                                            const QString& moltiplicatore, const QString& divisore,
+                                            Decimale& quantita) {
     const auto m = Decimale::daTesto(moltiplicatore);
     const auto d = Decimale::daTesto(divisore);
-    auto errore = [&](int numero, const QString& descrizione) {
-        c.dialoghi().erroreSub(
-            QStringLiteral("Calcola_QTA_S"),
-            DbError::di(DbError::Tipo::Altro, QString::number(numero), descrizione));
-        return false;
+    auto fallimento = [](int numero, const QString& descrizione) {
+        return Fallimento{kRoutineCalcolaQta,
+                          DbError::di(DbError::Tipo::Altro, QString::number(numero), descrizione)};
     };
     if (!m || !d || !qta)
-        return errore(kErroreTipoNonCorrispondente, kDescrizioneTipoNonCorrispondente);
+        return fallimento(kErroreTipoNonCorrispondente, kDescrizioneTipoNonCorrispondente);
     if (m->zero())
-        return errore(11, QStringLiteral("Divisione per zero"));
+        return fallimento(11, QStringLiteral("Divisione per zero"));
     // Unrounded: the product first, then the division, at fifteen significant digits.
     quantita = Decimale::daNumero((Decimale::daNumero(*qta) * *d).numero() / m->numero());
-    return true;
+    return std::nullopt;
 }
 
 } // namespace StampeParametriche

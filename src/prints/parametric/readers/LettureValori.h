@@ -31,14 +31,14 @@ Lettura<QString> Leggi_PZ_CONTRATTO(const ContestoHost& host, const QString& ind
 Lettura<Decimale> Leggi_PZ_PREZZI_CONTRATTI(const ContestoHost& host, const QString& contratto,
                                             const QString& articolo, const QString& quantita,
                                             Decimale senzaPrezzo = {});
-// The same on the price row already read (nullopt: none): Prz_Merce and prc_sconto1 to 4.
+// The same on the price row already read (nullopt: none): Prz_Merce and prc_sconto1 to 4. A
+// quantity that is no number gives the failure of Leggi_PZ_PREZZI_CONTRATTI, with senzaPrezzo.
 struct PrezzoContratto {
     QVariant Prz_Merce;
     std::array<QVariant, 4> sconti;
 };
-qint16 valorePZ_PREZZI_CONTRATTI(const ContestoHost& host,
-                                 const std::optional<PrezzoContratto>& riga,
-                                 const QString& quantita, Decimale& valore);
+Lettura<Decimale> valorePZ_PREZZI_CONTRATTI(const std::optional<PrezzoContratto>& riga,
+                                            const QString& quantita, Decimale senzaPrezzo = {});
 
 // The article's stock row of Anno_Sel and the print's depot, first by prg_conart (during a
 // walk, of the rows the walk read: ContestoStampa::saldi). Selector 1: the last purchase cost
@@ -57,14 +57,17 @@ Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& 
                                        qint16 variante, qint16 selettore, const QString& valore);
 
 // The current row's quantity (selector 0) or fulfilled quantity (1) in the article's unit:
-// quantity x mlt_unimis_div / mlt_unimis, unrounded. Esito 1 with quantita after the error
-// report when the unit row is missing, a factor is not a number or is 0, or the quantity is
-// Null; quantita for another selector. A unit row that cannot be read gives its failure with
-// quantita and nothing computed.
+// quantity x mlt_unimis_div / mlt_unimis, unrounded; quantita for another selector. No current
+// row, a missing unit row, a factor that is not a number or is 0, or a Null quantity give the
+// failure of Calcola_QTA_S with quantita; a unit row that cannot be read gives its own failure
+// with quantita. Nothing is reported.
+inline const QString kRoutineCalcolaQta = QStringLiteral("Calcola_QTA_S");
 Lettura<Decimale> Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale quantita);
 // The same on values already read: the row's quantity (nullopt when Null) and its unit's
-// factors as Leggi_MG_ARTBASEUM gives them.
-bool quantitaNellUnita(ContestoStampa& c, const std::optional<double>& qta,
-                       const QString& moltiplicatore, const QString& divisore, Decimale& quantita);
+// factors as Leggi_MG_ARTBASEUM gives them. Sets quantita when it can be computed, else gives
+// the failure of Calcola_QTA_S and leaves quantita as it is.
+std::optional<Fallimento> quantitaNellUnita(const std::optional<double>& qta,
+                                            const QString& moltiplicatore, const QString& divisore,
+                                            Decimale& quantita);
 
 } // namespace StampeParametriche

@@ -19,7 +19,10 @@ void FrmZqQXSTAR::CmdOK_Click() {
     const ContestoHost h = host();
     ContestoStampa c(stato_, h, suite_.stampa);
     c.didascaliaCampoLibero = [this](const QString& campo) {
-        return didascaliaCampoLiberoMovimenti(suite_, campo);
+        const Lettura<QString> letta = didascaliaCampoLiberoMovimenti(suite_, campo);
+        if (letta.errore())
+            letta.fallimento.riporta(suite_.dialoghi);
+        return letta.valore;
     };
     SelezioniRun& s = c.sel;
     s.Stampa_Mov_Mag = stampaMovMag_->isChecked();

@@ -179,7 +179,10 @@ void Par_Stam::didascalieCampiLiberi() {
         const QString campo = CatalogoCampi::campoLibero(codice);
         if (campo.isEmpty())
             continue;
-        const QString testo = StampeParametriche::didascaliaCampoLiberoMovimenti(suite_, campo);
+        const auto letta = StampeParametriche::didascaliaCampoLiberoMovimenti(suite_, campo);
+        if (letta.errore())
+            letta.fallimento.riporta(suite_.dialoghi);
+        const QString& testo = letta.valore;
         if (testo.isEmpty())
             continue;
         const bool quantita = campo.startsWith(QStringLiteral("qta_"));

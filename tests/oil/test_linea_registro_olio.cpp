@@ -327,6 +327,17 @@ protected:
         return riga;
     }
 
+    // The lines of movement 210 in a print of its type, built once the table has gone.
+    Olio::RigheRegistroOlio righeDel210Senza(Olio::StatoRegistroOlio& stato, const char* tabella) {
+        const Olio::MovimentoOlio riga = rigaDelMovimento210();
+        esegui(azienda, QStringLiteral("ALTER TABLE %1 RENAME TO %1_ALTRA").arg(tabella));
+        Olio::ValoriScansioneOlio valori;
+        valori.St = 3;
+        valori.Tp_Doc = QStringLiteral("T0A");
+        auto s = servizi();
+        return Olio::LineaRegistroOlio().Prepara_Riga_Olio(stato, s, riga, valori);
+    }
+
 private:
     Olio::DivisoreMovimentoOlio divisore_;
 };
@@ -366,15 +377,9 @@ TEST_F(CollegatiLineaOlioTest, LinkedMovementsShowAndTotalTheirRowOne) {
 TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Ind_Cat = 1;
-    const Olio::MovimentoOlio riga = rigaDelMovimento210();
-    esegui(azienda, "ALTER TABLE MG_MOVMAGR RENAME TO MG_MOVMAGR_ALTRA");
-    Olio::ValoriScansioneOlio valori;
-    valori.St = 3;
-    valori.Tp_Doc = QStringLiteral("T0A");
-    auto s = servizi();
-    Olio::LineaRegistroOlio linea;
-    const auto righe = linea.Prepara_Riga_Olio(stato, s, riga, valori);
+    const auto righe = righeDel210Senza(stato, "MG_MOVMAGR");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
+    auto s = servizi();
     Olio::mostraFallimenti(s, righe.fallimenti);
 
     const QString inizio = QStringLiteral("Si è verificato un errore sul campo  %1 della Sub "
@@ -398,19 +403,13 @@ TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
 TEST_F(CollegatiLineaOlioTest, AYearBalanceThatCannotBeReadCountsZeroAndComesBackWithTheLines) {
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Ind_Cat = 1;
-    const Olio::MovimentoOlio riga = rigaDelMovimento210();
-    esegui(azienda, "ALTER TABLE XX_PRO_CATOLIO RENAME TO XX_PRO_CATOLIO_ALTRA");
-    Olio::ValoriScansioneOlio valori;
-    valori.St = 3;
-    valori.Tp_Doc = QStringLiteral("T0A");
-    auto s = servizi();
-    Olio::LineaRegistroOlio linea;
-    const auto righe = linea.Prepara_Riga_Olio(stato, s, riga, valori);
+    const auto righe = righeDel210Senza(stato, "XX_PRO_CATOLIO");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 
     // Olives, then bulk oil: each year of each balance once.
     const size_t anni = stato.Stato_Es_Mag == u"N" ? 2 : 1;
     ASSERT_EQ(righe.fallimenti.size(), 2 * anni);
+    auto s = servizi();
     Olio::mostraFallimenti(s, righe.fallimenti);
     const auto voci = dialoghi.voci();
     ASSERT_EQ(voci.size(), static_cast<qsizetype>(2 * anni));

@@ -48,24 +48,24 @@ QList<DidascaliaCampo> didascalieOlio(const QString& aziendaSel) {
     return didascalie;
 }
 
-int Intesta_Campi_Liberi_Olio(StatoSuite& stato) {
+IntestazioneOlio Intesta_Campi_Liberi_Olio(StatoSuite& stato) {
+    IntestazioneOlio intestazione;
     // One opening of the system database for all the rows.
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
-        return 0;
-    int scritte = 0;
+        return intestazione;
     for (const DidascaliaCampo& d : didascalieOlio(stato.parametri.Azienda_Sel)) {
         const auto letta = Leggi_TS_CAMPILIBERI(
             stato, d.codTabella, DidascalieCampiLiberi::kDidascalia, d.codCampo, d.desDatabase);
         if (letta.fallimento)
-            letta.fallimento->riporta(stato.dialoghi);
+            intestazione.fallimenti.push_back(*letta.fallimento);
         if (letta.esito != DidascalieCampiLiberi::kMancante)
             continue;
         const auto scritta = Scrivi_TS_CAMPILIBERI(stato, d);
         if (scritta.errore())
-            scritta.fallimento.riporta(stato.dialoghi);
+            intestazione.fallimenti.push_back(scritta.fallimento);
         if (scritta.trovato())
-            ++scritte;
+            ++intestazione.scritte;
     }
-    return scritte;
+    return intestazione;
 }

@@ -91,7 +91,7 @@ void Q_G_PROD::Form_Load() {
         c_.Cod_Dep->setText(impresa.valore.Cod_Dep);
         c_.Tp_Ditta->setCurrentIndex(impresa.valore.Tipo_Impresa);
         c_.Frm_Car_Var->setTitle(impresa.valore.Frm_Car_Var);
-        Intesta_Campi_Liberi_Olio(contesto_.stato());
+        TestiSuite::riporta(s, Intesta_Campi_Liberi_Olio(contesto_.stato()).fallimenti);
         ContestoSuite s010 = suite();
         if (leggiOperazioni() == Esito::kNonTrovato)
             TestiSuite::riuscito(

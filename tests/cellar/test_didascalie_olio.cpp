@@ -38,7 +38,7 @@ struct Sistema {
 
 TEST(Intesta_Campi_Liberi_Olio, WritesTheThirteenCaptionsOnceOnly) {
     Sistema s;
-    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato), 13);
+    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato).scritte, 13);
     EXPECT_EQ(s.righe("AZI_001"), 13);
     EXPECT_EQ(s.didascalia("MG_MOVMAGT", "des_campo_libero1"), QVariant("Nota su Operazione"));
     EXPECT_EQ(s.didascalia("MG_TIPODOC", "des_campo_libero1"), QVariant("Campi da Stampare"));
@@ -50,7 +50,7 @@ TEST(Intesta_Campi_Liberi_Olio, WritesTheThirteenCaptionsOnceOnly) {
               QString::fromUtf8("Indicare Anno di produzione nel formato aaaa + il numero del "
                                 "certificato DOP/IGP (dal 5° carattere)"));
 
-    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato), 0); // a second opening
+    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato).scritte, 0); // a second opening
     EXPECT_EQ(s.righe("AZI_001"), 13);
     EXPECT_TRUE(s.a.dialoghi.voci().isEmpty());
     EXPECT_FALSE(s.a.stato.connessioni.terzaAperta());
@@ -66,7 +66,7 @@ TEST(Intesta_Campi_Liberi_Olio, AnExistingRowIsLeftAloneEvenWithAnEmptyCaption) 
                                 "des_database, des_label) VALUES ('MG_ARTBASE', ?, 'AZI_001', ?)",
                                 {QString::fromLatin1(campo), label})
                         .ok());
-    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato), 10);
+    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato).scritte, 10);
     EXPECT_EQ(s.didascalia("MG_ARTBASE", "des_campo_libero19"), QVariant(""));
     EXPECT_EQ(s.didascalia("MG_ARTBASE", "des_campo_libero4"), QVariant("Formato bottiglia"));
     EXPECT_TRUE(s.didascalia("MG_ARTBASE", "ind_campo_libero14").isNull());
@@ -76,10 +76,22 @@ TEST(Intesta_Campi_Liberi_Olio, AnExistingRowIsLeftAloneEvenWithAnEmptyCaption) 
 TEST(Intesta_Campi_Liberi_Olio, OneDatabaseKeepsTheCaptionsUnderItsName) {
     Sistema s;
     s.a.stato.parametri.Nome_Db_Comune = "QAZI001";
-    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato), 13);
+    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato).scritte, 13);
     EXPECT_EQ(s.righe("QAZI001"), 13);
     EXPECT_EQ(s.righe("AZI_001"), 0);
-    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato), 0);
+    EXPECT_EQ(Intesta_Campi_Liberi_Olio(s.a.stato).scritte, 0);
+}
+
+TEST(Intesta_Campi_Liberi_Olio, ReadsThatFailAreHandedBackInOrderAndNothingIsShown) {
+    Sistema s;
+    ASSERT_TRUE(s.sistema.esegui("ALTER TABLE TS_CAMPILIBERI RENAME TO TS_CAMPILIBERI_ALTRA").ok());
+    const IntestazioneOlio intestazione = Intesta_Campi_Liberi_Olio(s.a.stato);
+    EXPECT_EQ(intestazione.scritte, 0);
+    ASSERT_EQ(intestazione.fallimenti.size(), 13u);
+    for (const Fallimento& f : intestazione.fallimenti)
+        EXPECT_FALSE(f.errore.ok()) << f.routine.toStdString();
+    EXPECT_EQ(intestazione.fallimenti.front().routine, intestazione.fallimenti.back().routine);
+    EXPECT_TRUE(s.a.dialoghi.voci().isEmpty());
 }
 
 } // namespace

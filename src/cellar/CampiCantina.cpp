@@ -184,12 +184,12 @@ EsitoArticoloOlio Cod_Art_LostFocus_Olio(const ContestoHost& contesto, qint16 fr
     const Lettura<bool> dop =
         apreFrmDop(contesto, frame, articolo.Cod_Art, articolo.Op_Olio_Corrente);
     if (dop.errore())
-        e.fallimenti << dop.fallimento;
+        e.fallimenti.push_back(dop.fallimento);
     e.attivaFrmDop = dop.valore;
     const Lettura<qint16> vaso =
         vasoDaChiudere(contesto, articolo.Cod_Art, articolo.Cod_Doc, articolo.Gruppi_Merce);
     if (vaso.errore())
-        e.fallimenti << vaso.fallimento;
+        e.fallimenti.push_back(vaso.fallimento);
     if (vaso.trovato())
         e.vasoDaChiudere = vaso.valore;
     return e;

@@ -135,7 +135,7 @@ struct EsitoArticoloOlio {
     bool attivaFrmDop = false;    // open the DOP/IGP frame for this frame (Attiva_Frm_Dop)
     // Olives or pomace on a "Z" document: the vessel slot to clear (entry 0) and close.
     std::optional<qint16> vasoDaChiudere;
-    QList<Fallimento> fallimenti; // of the reads, in order, for the window to show
+    std::vector<Fallimento> fallimenti; // of the reads, in order, for the window to show
 };
 
 // The article's origin is a DOP/IGP one (origin types 12, 13 and 14) and the operation's

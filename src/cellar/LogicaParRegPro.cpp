@@ -231,8 +231,7 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     if (!descrizione.trovato())
         return rifiuta(descrizione.errore() ? QString() : kNonEsiste, false);
     const Verifica verifica = Verifica_Tipo_Doc(contesto, olio, codice, campo);
-    for (const Fallimento& fallimento : verifica.fallimenti)
-        ValoriHost::riporta(contesto, fallimento);
+    ValoriHost::riporta(contesto, verifica.fallimenti);
     if (!verifica.ammesso)
         return rifiuta(verifica.messaggio, true);
     if (campo >= RegoleParRegPro::kPrimoCampoOlio)
@@ -277,8 +276,7 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
                            : QStringLiteral("Il Codice Operazione indicato non esiste sulla "
                                             "tabella MIPAAF."));
     const Verifica segno = Verifica_Segno_Mipaaf(contesto, tipo.trimmed(), letto.valore);
-    for (const Fallimento& fallimento : segno.fallimenti)
-        ValoriHost::riporta(contesto, fallimento);
+    ValoriHost::riporta(contesto, segno.fallimenti);
     if (!segno.ammesso)
         return rifiuta(segno.messaggio);
     switch (RegoleParRegPro::regolaMipaaf(campo)) {
@@ -329,20 +327,20 @@ QString artScaricoLasciato(const QString& testo) {
     return testo.isEmpty() ? QString(15, u'?') : testo;
 }
 
-QList<Fallimento>
+std::vector<Fallimento>
 salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
                    const std::array<QString, RegoleParRegPro::kCampiTipo>& codiciMipaaf) {
-    QList<Fallimento> fallimenti;
+    std::vector<Fallimento> fallimenti;
     for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i) {
         const QString tipo = parametri.tipiDocumento[static_cast<size_t>(i)].trimmed();
         const QString codice = codiciMipaaf[static_cast<size_t>(i)].trimmed();
         if (tipo.isEmpty() || codice.isEmpty())
             continue;
         if (auto fallimento = scriviCodiceMipaaf(contesto, tipo, codice))
-            fallimenti << std::move(*fallimento);
+            fallimenti.push_back(std::move(*fallimento));
     }
     ContestoSuite suite = contestoSuite(contesto);
     if (const DbError errore = salvaParametriCantinaVino(suite.azienda, parametri))
-        fallimenti << Fallimento{kRoutineScriveRegLutem, errore};
+        fallimenti.push_back(Fallimento{kRoutineScriveRegLutem, errore});
     return fallimenti;
 }

@@ -119,6 +119,6 @@ QString artScaricoLasciato(const QString& testo);
 // Saving the wine sector: the MIPAAF code of every field 0-25 holding both a type and a code,
 // then record "011"; each write is its own. The failures in the order they came, unreported
 // (none: all written).
-QList<Fallimento>
+std::vector<Fallimento>
 salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
                    const std::array<QString, RegoleParRegPro::kCampiTipo>& codiciMipaaf);

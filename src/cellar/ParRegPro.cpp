@@ -430,8 +430,7 @@ void ParRegPro::Form_Load() {
                                         kTitoloDomandaPredefiniti, Dialoghi::Icona::Nessuna)) {
             const ContestoHost h = host();
             const DocumentiPredefiniti predefiniti = Carica_Doc_Default(h);
-            for (const Fallimento& fallimento : predefiniti.fallimenti)
-                ValoriHost::riporta(h, fallimento);
+            ValoriHost::riporta(h, predefiniti.fallimenti);
             for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
                 mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
         }
@@ -522,8 +521,7 @@ void ParRegPro::Cmd_Default_Click() {
         return;
     const ContestoHost h = host();
     const DocumentiPredefiniti predefiniti = Carica_Doc_Default(h);
-    for (const Fallimento& fallimento : predefiniti.fallimenti)
-        ValoriHost::riporta(h, fallimento);
+    ValoriHost::riporta(h, predefiniti.fallimenti);
     for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
         mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
     obbligoBotte_->setChecked(true);
@@ -596,8 +594,7 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         const int barra = linea.indexOf(QStringLiteral("| "));
         desCau_[static_cast<size_t>(i)]->setText(barra < 0 ? QString() : linea.mid(barra + 2));
         const Verifica verifica = Verifica_Tipo_Doc(h, false, tipo, i);
-        for (const Fallimento& fallimento : verifica.fallimenti)
-            ValoriHost::riporta(h, fallimento);
+        ValoriHost::riporta(h, verifica.fallimenti);
         if (!verifica.ammesso) {
             if (!verifica.messaggio.isEmpty())
                 messaggio(verifica.messaggio);
@@ -607,8 +604,7 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         return;
     }
     const Verifica verifica = verificaSceltaMipaaf(h, tipo, codice.trimmed());
-    for (const Fallimento& fallimento : verifica.fallimenti)
-        ValoriHost::riporta(h, fallimento);
+    ValoriHost::riporta(h, verifica.fallimenti);
     if (!verifica.ammesso) {
         if (!verifica.messaggio.isEmpty())
             messaggio(verifica.messaggio);
@@ -657,8 +653,7 @@ void ParRegPro::salva() {
     parametri.scaricoDiba = scaricoDiba_->isChecked();
     parametri.attivaStampaDoc = attivaStampaDoc_->isChecked();
     parametri.filtraXDep = filtraXDep_->isChecked();
-    for (const Fallimento& fallimento : salvaParRegProVino(h, parametri, codici))
-        ValoriHost::riporta(h, fallimento);
+    ValoriHost::riporta(h, salvaParRegProVino(h, parametri, codici));
 }
 
 void ParRegPro::messaggio(const QString& testo) {

@@ -225,8 +225,7 @@ void Q_G_PROD::caricaListaOlio(qint16 flag) {
                                  collegamentoMostrato_,
                                  ParametriCantinaOlio::decodifica(stato_.Record_Operazioni)};
     ListaOperazioniOlio lista = ::Carica_Lista_Parametri(host(), richiesta);
-    for (const Fallimento& fallimento : lista.fallimenti)
-        ValoriHost::riporta(host(), fallimento);
+    ValoriHost::riporta(host(), lista.fallimenti);
     if (lista.esito == EsitoListaOlio::ServeCollegamento && !collegamentoMostrato_) {
         collegamentoMostrato_ = true;
         {
@@ -237,8 +236,7 @@ void Q_G_PROD::caricaListaOlio(qint16 flag) {
         }
         richiesta.collegamentoMostrato = true;
         lista = ::Carica_Lista_Parametri(host(), richiesta);
-        for (const Fallimento& fallimento : lista.fallimenti)
-            ValoriHost::riporta(host(), fallimento);
+        ValoriHost::riporta(host(), lista.fallimenti);
     }
     if (lista.esito != EsitoListaOlio::Pronta) {
         chiudiPerErrore(lista.messaggio.isEmpty() ? kNessunTipoDocOlio : lista.messaggio);

@@ -74,8 +74,7 @@ void Q_G_PROD::Lista_Rec_Click(qint16 slot, bool muto) {
     switch (scelta.azione) {
     case SceltaContenitore::Azione::Aggiornato: {
         const AggiornamentoContenitore& a = *scelta.aggiornamento;
-        for (const Fallimento& f : a.carico.fallimenti)
-            ValoriHost::riporta(host(), f);
+        ValoriHost::riporta(host(), a.carico.fallimenti);
         movimenti_[k].imposta(a.carico.righe);
         if (a.Capacita) {
             c_.Capacita[k == 2 ? 5 : k]->setText(*a.Capacita);

@@ -426,8 +426,7 @@ void Q_G_PROD::Personalizza_Form(const QString& desOp) {
         dati.codiciCliFor2 = stato_.Codici_Cli_For2;
     const ContestoHost h = host();
     const DatiTipoDocLayout tipo = leggiDatiTipoDocLayout(h, dati.codDoc, dati.olio);
-    for (const Fallimento& fallimento : tipo.fallimenti)
-        ValoriHost::riporta(h, fallimento);
+    ValoriHost::riporta(h, tipo.fallimenti);
     dati.indControparte = tipo.indControparte;
     dati.configurazioneOlio = tipo.configurazioneOlio;
     const LayoutOperazione layout = ::Personalizza_Form(dati);
@@ -555,8 +554,7 @@ void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
     statoLayout.Gruppi_Merce = stato_.Gruppi_Merce;
     const ContestoHost h = host();
     const DatiArticoloLayout dati = leggiDatiArticoloLayout(h, codice, olio);
-    for (const Fallimento& fallimento : dati.fallimenti)
-        ValoriHost::riporta(h, fallimento);
+    ValoriHost::riporta(h, dati.fallimenti);
     const auto lotto = [&h](const QString& codice) -> std::optional<QString> {
         const Lettura<QString> l = lottoArticolo(h, codice);
         if (l.errore())
@@ -593,8 +591,7 @@ void Q_G_PROD::articoloOlio(qint16 frame, const QString& codice) {
         ConversioniNumeriche::numeroItaliano(contesto_.parametriCondivisi().Densita_Olio)
             .value_or(0)};
     const EsitoArticoloOlio esito = Cod_Art_LostFocus_Olio(h, frame, articolo);
-    for (const Fallimento& fallimento : esito.fallimenti)
-        ValoriHost::riporta(h, fallimento);
+    ValoriHost::riporta(h, esito.fallimenti);
     if (esito.Qta_1)
         c_.Qta[1]->setText(*esito.Qta_1);
     if (esito.attivaFrmDop) {
@@ -669,8 +666,7 @@ RighePrezzi Q_G_PROD::righePrezzi() {
                  const QString& codice) {
                 return Leggi_MG_CONART(h, selettore, attivita, anno, deposito, codice);
             });
-        for (const Fallimento& fallimento : voci.fallimenti)
-            ValoriHost::riporta(h, fallimento);
+        ValoriHost::riporta(h, voci.fallimenti);
         return ::righePrezzi(voci);
     };
 }

@@ -95,8 +95,11 @@ double arrotondaDueDecimali(double valore) {
 }
 
 qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError& errore) {
-    db.segnalaFuoriTransazione(
-        [&dialoghi, routine, errore] { dialoghi.erroreSub(routine, errore); });
+    return riporta(db, dialoghi, Fallimento{routine, errore});
+}
+
+qint16 riporta(Db& db, Dialoghi& dialoghi, const Fallimento& fallimento) {
+    db.segnalaFuoriTransazione([&dialoghi, fallimento] { fallimento.riporta(dialoghi); });
     return Esito::kErroreDb;
 }
 
@@ -105,10 +108,12 @@ qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbErr
 }
 
 qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento) {
-    Dialoghi& dialoghi = contesto.dialoghi;
-    contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
-        [&dialoghi, fallimento] { fallimento.riporta(dialoghi); });
-    return Esito::kErroreDb;
+    return riporta(contesto.connessioneDelleSegnalazioni(), contesto.dialoghi, fallimento);
+}
+
+void riporta(const ContestoHost& contesto, const std::vector<Fallimento>& fallimenti) {
+    for (const Fallimento& fallimento : fallimenti)
+        riporta(contesto, fallimento);
 }
 
 } // namespace ValoriHost

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 class Dialoghi;
 struct ContestoHost;
@@ -46,10 +47,14 @@ inline QString inColonnaFissa(const QString& testo, qsizetype larghezza) {
 // of the connection it is shown after the rollback, and the transaction can no longer commit
 // (Db::segnalaFuoriTransazione): no message waits on the user while the posting holds its locks.
 qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError& errore);
+// A failure a reader or a writer gave back, shown in its own form by the run or the window that
+// called it.
+qint16 riporta(Db& db, Dialoghi& dialoghi, const Fallimento& fallimento);
 // The same for the host tables: the transaction is the company connection's, or the common
 // archives' when only they have one.
 qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbError& errore);
-// A failure a reader or a writer gave back, shown by the run or the window that called it.
 qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento);
+// The failures, in order.
+void riporta(const ContestoHost& contesto, const std::vector<Fallimento>& fallimenti);
 
 } // namespace ValoriHost

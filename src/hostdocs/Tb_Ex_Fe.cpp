@@ -287,8 +287,7 @@ void Tb_Ex_Fe::Leggi_Tutte_Le_Tabelle_Su_Q(int indice) {
         Tp_ = tipo;
     pannello_->setText(QStringLiteral("Lettura Tabelle in Corso ****Attendere Prego****"));
     const ListaCodiciHost lista = Leggi_TABELLE_su_Q(host(), Tp_, filtri_);
-    for (const Fallimento& fallimento : lista.fallimenti)
-        ValoriHost::riporta(host(), fallimento);
+    ValoriHost::riporta(host(), lista.fallimenti);
     ricostruendo_ = true;
     modello_->imposta(lista.righe);
     Punt_Riga_ = 0;

@@ -540,13 +540,11 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
     }
     // After the rollback, before the window's message: the writers' failures first; a failed
     // read of record "016" stopped the posting before the head's reads are told.
-    for (const Fallimento& scrittura : scritture)
-        ValoriHost::riporta(contesto, scrittura);
+    ValoriHost::riporta(contesto, scritture);
     const bool primaIlRecord = fallimento && fallimento->routine == kRoutineLeggiRegLutem;
     if (primaIlRecord)
         ValoriHost::riporta(contesto, *fallimento);
-    for (const Fallimento& lettura : letture)
-        ValoriHost::riporta(contesto, lettura);
+    ValoriHost::riporta(contesto, letture);
     if (fallimento && !primaIlRecord)
         ValoriHost::riporta(contesto, *fallimento);
     if (!registrato) {

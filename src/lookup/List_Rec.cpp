@@ -67,8 +67,7 @@ List_Rec::List_Rec(const RichiestaLista& richiesta, AmbienteLista& ambiente, QWi
     {
         const CursoreAttesa attesa;
         const RigheLista caricate = caricaLista(richiesta, ambiente);
-        for (const Fallimento& fallimento : caricate.fallimenti)
-            ValoriHost::riporta(ambiente.host, fallimento);
+        ValoriHost::riporta(ambiente.host, caricate.fallimenti);
         lista_->addItems(caricate.righe);
     }
     lista_->setCurrentRow(-1);

@@ -427,8 +427,7 @@ void FrmZqOLPROD::Ricerca_Click() {
     {
         const auto guardia = regole_.guardia();
         r = Olio::ricercaArticoli(host(), s, maschera_.larghezzaCodice);
-        for (const Fallimento& f : r.fallimenti)
-            ValoriHost::riporta(host(), f);
+        ValoriHost::riporta(host(), r.fallimenti);
     }
     maschera_ = Olio::Definisce_Maschera(r.larghezzaCodice);
     ricerca_.lbLista()->setText(maschera_.intestazione);

@@ -14,7 +14,7 @@
 //     r.deposito = "001";        // std::nullopt for every depot
 //     r.settore = 0;             // 0 wine, 1 oil
 //     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
-//     for (const Fallimento& f : s.fallimenti) ValoriHost::riporta(contesto, f);
+//     ValoriHost::riporta(contesto, s.fallimenti);
 //     for (const MovimentoRecipiente& m : s.movimenti) ...; s.totale; s.lotto
 //
 // Options of the vessel windows: the oil origin and category positions (the article's origin

@@ -10,7 +10,7 @@ qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& e
 }
 
 qint16 riporta(ContestoSuite& contesto, const Fallimento& fallimento) {
-    return riporta(contesto, fallimento.routine, fallimento.errore);
+    return ValoriHost::riporta(contesto.azienda, contesto.dialoghi, fallimento);
 }
 
 void riporta(ContestoSuite& contesto, const std::vector<Fallimento>& fallimenti) {

@@ -457,8 +457,7 @@ void Ripri_St::lasciaChiave() {
     const ChiaveTotali trovata =
         cercaChiaveTotali(c, opzione_, chiave, deposito_->text(),
                           esercizioDaTesto(esercizio_->text()).value_or(0), valori);
-    for (const Fallimento& f : trovata.fallimenti)
-        TestiSuite::riporta(c, f);
+    TestiSuite::riporta(c, trovata.fallimenti);
     if (trovata.letta) {
         for (size_t i = 0; i < valori.size(); ++i)
             txPro_[i]->setText(valori[i]);

@@ -87,17 +87,17 @@ DettaglioMostrato Visualizza_Movimento(const ContestoHost& c, const QString& lin
     for (;;) {
         const auto letta = Legge_MG_MOVMAGR(c, movimento + scarto, numeroRiga);
         if (letta.errore())
-            dettaglio.fallimenti << letta.fallimento;
+            dettaglio.fallimenti.push_back(letta.fallimento);
         if (!letta.trovato())
             return dettaglio;
         const RigaDettaglio* riga = &letta.valore;
         const auto testata = Leggi_MG_MOVMAGT_LOC(c, movimento + scarto);
         if (testata.errore())
-            dettaglio.fallimenti << testata.fallimento;
+            dettaglio.fallimenti.push_back(testata.fallimento);
         const TestataDettaglio& t = testata.valore;
         const auto tipoDoc2 = Leggi_MG_TIPODOC(c, 1, t.tipoDoc);
         if (tipoDoc2.errore())
-            dettaglio.fallimenti << tipoDoc2.fallimento;
+            dettaglio.fallimenti.push_back(tipoDoc2.fallimento);
         const QString descrizioneTipo = tipoDoc2.valore;
         testo += QStringLiteral("- Articolo      : ") + riga->Cod_Art + QStringLiteral(" - ") +
                  riga->descrizione + kACapoDettaglio;
@@ -112,14 +112,14 @@ DettaglioMostrato Visualizza_Movimento(const ContestoHost& c, const QString& lin
             testo += QStringLiteral("- Num. Lotto: ") + lotto + kACapoDettaglio;
         const auto tipoControparte = Leggi_CA_CAUMAG(c, riga->causale, 3);
         if (tipoControparte.errore())
-            dettaglio.fallimenti << tipoControparte.fallimento;
+            dettaglio.fallimenti.push_back(tipoControparte.fallimento);
         const QString controparte = Db::testo(tipoControparte.valore).trimmed();
         if (controparte == QLatin1String("1") || controparte == QLatin1String("2")) {
             testo += controparte == QLatin1String("1") ? QStringLiteral("- Cliente     : ")
                                                        : QStringLiteral("- Fornitore   : ");
             const auto nome = Leggi_CA_ANAGRAFICHE(c, t.cliFor, 1);
             if (nome.errore())
-                dettaglio.fallimenti << nome.fallimento;
+                dettaglio.fallimenti.push_back(nome.fallimento);
             testo += t.cliFor + QStringLiteral(" - ") + nome.valore.toString() + kACapoDettaglio;
         }
         if (!riga->recipiente.isEmpty())
@@ -130,7 +130,7 @@ DettaglioMostrato Visualizza_Movimento(const ContestoHost& c, const QString& lin
             return dettaglio;
         const auto tipoDoc3 = Leggi_MG_TIPODOC(c, 3, t.tipoDoc);
         if (tipoDoc3.errore())
-            dettaglio.fallimenti << tipoDoc3.fallimento;
+            dettaglio.fallimenti.push_back(tipoDoc3.fallimento);
         const QString operazione = tipoDoc3.valore;
         const bool scaricoContestuale = !o.Tipo_Doc_Scarico_Contestuale.isEmpty() &&
                                         t.tipoDoc.trimmed() == o.Tipo_Doc_Scarico_Contestuale;

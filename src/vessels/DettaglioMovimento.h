@@ -4,7 +4,7 @@
 // same oil operation wrote next to it.
 //
 //   const DettaglioMostrato d = Visualizza_Movimento(contestoHost, linea, o);
-//   for (const Fallimento& f : d.fallimenti) ValoriHost::riporta(contestoHost, f);
+//   ValoriHost::riporta(contestoHost, d.fallimenti);
 //   if (!d.testo.isEmpty()) dialoghi.informazione(d.testo, caption);
 
 #include "hostdb/ContestoHost.h"
@@ -22,7 +22,7 @@ struct OpzioniDettaglio {
 
 struct DettaglioMostrato {
     QString testo;
-    QList<Fallimento> fallimenti; // of the reads, in order, unreported; shown before the text
+    std::vector<Fallimento> fallimenti; // of the reads, in order, unreported; shown before the text
 };
 
 // The text of the detail, "" when the line names no movement (the previous balance, an empty

@@ -327,8 +327,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         for (const RigaRecipiente& r : recipienti) {
             ++esito.Contenitori_Esaminati;
             ScansioneRecipiente movimenti = movimentiListaOperazioni(cache, s, r.Cod_Rec);
-            for (const Fallimento& f : movimenti.fallimenti)
-                ValoriHost::riporta(cache.contesto(), f);
+            ValoriHost::riporta(cache.contesto(), movimenti.fallimenti);
             const Lettura<bool> stampata =
                 Stampa_Lista_Operazioni(cache, pagine, s, r.Cod_Rec, titolo, std::move(movimenti));
             if (stampata.errore())
@@ -358,8 +357,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     if (s.modo == 1)
         richiesta.articoliSfusi = s.articoliSfusi;
     const SaldiContenitori saldi = Calcola_Saldo_Contenitori(cache, richiesta, codici);
-    for (const Fallimento& f : saldi.fallimenti)
-        ValoriHost::riporta(cache.contesto(), f);
+    ValoriHost::riporta(cache.contesto(), saldi.fallimenti);
 
     const qint16 selettore = s.vino() ? 1 : 9;
     double totSaldo = 0;

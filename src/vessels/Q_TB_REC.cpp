@@ -458,8 +458,7 @@ void Q_TB_REC::Form_Load() {
 
     if (!richiesta_) {
         const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
-        for (const Fallimento& f : esercizio.fallimenti)
-            ValoriHost::riporta(h, f);
+        ValoriHost::riporta(h, esercizio.fallimenti);
         Anno_Sel_->setText(QString::number(esercizio.anno));
         Stato_Esercizio_Mag_ = esercizio.stato.valore;
         Assegna_Date_Periodo(esercizio.stato.trovato(), esercizio.stato.valore, esercizio.inizio,
@@ -1010,8 +1009,7 @@ void Q_TB_REC::Elabora_movimenti(double saldoSalvato) {
     }
     CacheLetture cache(host());
     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
-    for (const Fallimento& f : s.fallimenti)
-        ValoriHost::riporta(cache.contesto(), f);
+    ValoriHost::riporta(cache.contesto(), s.fallimenti);
     const ListaContenuto lista = costruisciListaContenuto(s, opzioni);
     for (const QString& avviso : lista.avvisi)
         messaggio(avviso);
@@ -1044,8 +1042,7 @@ void Q_TB_REC::List_Mov_Click() {
     o.Tipo_Doc_Scarico_Contestuale = Tipo_Doc_Scarico_Contestuale_;
     const ContestoHost h = host();
     const DettaglioMostrato dettaglio = Visualizza_Movimento(h, voce->text(), o);
-    for (const Fallimento& fallimento : dettaglio.fallimenti)
-        ValoriHost::riporta(h, fallimento);
+    ValoriHost::riporta(h, dettaglio.fallimenti);
     if (!dettaglio.testo.isEmpty())
         messaggio(dettaglio.testo);
 }

@@ -328,8 +328,7 @@ void Q_VIS_CAN::Form_Load() {
     }
 
     const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
-    for (const Fallimento& f : esercizio.fallimenti)
-        ValoriHost::riporta(h, f);
+    ValoriHost::riporta(h, esercizio.fallimenti);
     Anno_Sel_->setText(QString::number(esercizio.anno));
     const QString& inizio = esercizio.inizio;
     const QString& fine = esercizio.fine;
@@ -444,8 +443,7 @@ void Q_VIS_CAN::Elabora_Contenitori(bool salvaSaldi) {
             RichiestaVista r = richiesta();
             r.saldiTenuti = false;
             const SaldiSalvati salvati = salvaSaldiContenitori(h, r, DT_[1]->text());
-            for (const Fallimento& f : salvati.fallimenti)
-                ValoriHost::riporta(h, f);
+            ValoriHost::riporta(h, salvati.fallimenti);
             if (salvati.salvati) {
                 Data_Saldi_Salvati_ = DT_[1]->text();
                 periodoDopoSaldi();
@@ -454,8 +452,7 @@ void Q_VIS_CAN::Elabora_Contenitori(bool salvaSaldi) {
             }
         }
         ScansioneVista scansione = ESAMINA_Recipienti(h, richiesta(), filtri());
-        for (const Fallimento& f : scansione.fallimenti)
-            ValoriHost::riporta(h, f);
+        ValoriHost::riporta(h, scansione.fallimenti);
         voci_ = std::move(scansione.voci);
     }
     if (voci_.empty()) {

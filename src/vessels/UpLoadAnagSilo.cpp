@@ -87,7 +87,7 @@ bool UpLoadAnagSilo::apriLog(const QString& nomeLog) {
 
 // Each origin is read once per run: the vessels of a plant share a few.
 std::optional<OrigineAnagSilo> UpLoadAnagSilo::origine(const QString& codice,
-                                                       QList<Fallimento>& fallimenti) {
+                                                       std::vector<Fallimento>& fallimenti) {
     if (const auto letta = origini_.find(codice); letta != origini_.end())
         return letta->second;
     std::optional<OrigineAnagSilo> trovata;
@@ -95,7 +95,7 @@ std::optional<OrigineAnagSilo> UpLoadAnagSilo::origine(const QString& codice,
     const auto leggi = [this, &codice, &fallimenti](qint16 selettore, QString& valore) {
         const auto letta = Leggi_XX_TAB_ORIGINE(contesto_, codice, selettore, valore);
         if (letta.errore())
-            fallimenti << letta.fallimento;
+            fallimenti.push_back(letta.fallimento);
         return letta.trovato();
     };
     if (leggi(4, o.Ex_Ori)) {
@@ -120,10 +120,9 @@ EsitoInvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double 
     d.Tip_Rec = r.Tip_Rec;
     d.origineIndicata = !r.Ori_Olio_Rec.trimmed().isEmpty();
     if (d.origineIndicata) {
-        QList<Fallimento> fallimenti;
+        std::vector<Fallimento> fallimenti;
         d.origine = origine(r.Ori_Olio_Rec, fallimenti);
-        for (const Fallimento& f : fallimenti)
-            TestiSuite::riporta(contesto_, f);
+        TestiSuite::riporta(contesto_, fallimenti);
     }
     const RigaAnagSilo riga = Prepara_Riga_UpLoad(d);
     EsitoInvioRecipiente invio;

@@ -65,7 +65,8 @@ public:
 
 private:
     // The origin's columns; the failures of its reads, in order, added to fallimenti.
-    std::optional<OrigineAnagSilo> origine(const QString& codice, QList<Fallimento>& fallimenti);
+    std::optional<OrigineAnagSilo> origine(const QString& codice,
+                                           std::vector<Fallimento>& fallimenti);
     bool riprova(const ErroreFile& errore);
     // The lines still kept written and the file closed, with Retry and Cancel. false: given up.
     bool completaFile();

@@ -2,6 +2,7 @@
 
 #include "cellar/DidascalieOlio.h"
 #include "hostdb/ScritturaCampiLiberi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,10 @@ TEST(Intesta_Campi_Liberi_Olio, OneDatabaseKeepsTheCaptionsUnderItsName) {
 
 TEST(Intesta_Campi_Liberi_Olio, ReadsThatFailAreHandedBackInOrderAndNothingIsShown) {
     Sistema s;
-    ASSERT_TRUE(s.sistema.esegui("ALTER TABLE TS_CAMPILIBERI RENAME TO TS_CAMPILIBERI_ALTRA").ok());
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        ASSERT_TRUE(s.sistema.esegui("DROP TABLE TS_CAMPILIBERI").ok());
+    }
     const IntestazioneOlio intestazione = Intesta_Campi_Liberi_Olio(s.a.stato);
     EXPECT_EQ(intestazione.scritte, 0);
     ASSERT_EQ(intestazione.fallimenti.size(), 13u);

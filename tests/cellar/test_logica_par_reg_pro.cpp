@@ -292,7 +292,7 @@ TEST_F(LogicaParRegPro, SalvataggioDelVino) {
     codici[0] = "IMBO";
     codici[1] = "ZZZZ";
     codici[3] = "TAGL"; // no type beside it: not written
-    ASSERT_TRUE(salvaParRegProVino(host(), p, codici).isEmpty());
+    ASSERT_TRUE(salvaParRegProVino(host(), p, codici).empty());
     EXPECT_EQ(campoLibero2("X1"), "IMBOSTAMPA1");
     EXPECT_EQ(campoLibero2("IMBS"), "ZZZZ");
     EXPECT_EQ(campoLibero2("PERD"), "");
@@ -315,7 +315,7 @@ TEST_F(LogicaParRegPro, SalvataggioDelVinoRendeOgniCodiceRifiutato) {
     std::array<QString, RegoleParRegPro::kCampiTipo> codici;
     codici[0] = "IMBO";
     codici[1] = "ZZZZ";
-    const QList<Fallimento> fallimenti = salvaParRegProVino(host(), p, codici);
+    const std::vector<Fallimento> fallimenti = salvaParRegProVino(host(), p, codici);
     ASSERT_EQ(fallimenti.size(), 2);
     for (const Fallimento& f : fallimenti)
         EXPECT_EQ(f.routine, kRoutineScriveTipoDoc);

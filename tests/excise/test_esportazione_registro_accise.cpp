@@ -100,7 +100,7 @@ protected:
     // The first printed row of a movement as the scan hands it: the reads, then the question.
     static int primaRiga(EsportazioneRegistroAccise& e, const TestaMovimentoAccise& testa) {
         PartiMovimento parti;
-        EXPECT_TRUE(e.primaRigaMovimento(testa, parti).isEmpty());
+        EXPECT_TRUE(e.primaRigaMovimento(testa, parti).empty());
         return e.codiceAccisaCliente(parti);
     }
 

@@ -37,7 +37,7 @@ protected:
     // The detail's text, as the window shows it: here no read fails.
     QString dettaglio(const QString& riga, const OpzioniDettaglio& o) {
         const DettaglioMostrato d = Visualizza_Movimento(contesto, riga, o);
-        EXPECT_TRUE(d.fallimenti.isEmpty());
+        EXPECT_TRUE(d.fallimenti.empty());
         return d.testo;
     }
     static QString linea(int prg) {

@@ -324,8 +324,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
                                 movimento, numeroRiga, numero6, esito, scritture);
             // The failures of the line's read and rows, before the next line's reads: shown
             // after the rollback, they stop the commit.
-            for (const Fallimento& scrittura : scritture)
-                ValoriHost::riporta(contesto_, scrittura);
+            ValoriHost::riporta(contesto_, scritture);
             if (!scritte) {
                 righeRifiutate = true;
                 return false;

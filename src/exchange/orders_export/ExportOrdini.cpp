@@ -488,8 +488,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                 continue;
             p.trovato = true;
             const LuoghiLetti luoghiOrdine = luoghi.diOrdine(*testata);
-            for (const Fallimento& fallimento : luoghiOrdine.fallimenti)
-                ValoriHost::riporta(contesto, fallimento);
+            ValoriHost::riporta(contesto, luoghiOrdine.fallimenti);
             const RecordCostruito t01 =
                 Prepara_Riga_T01(*testata, committente, luoghiOrdine.luoghi);
             for (const QString& errore : t01.errori)

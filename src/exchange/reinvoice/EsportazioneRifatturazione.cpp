@@ -255,8 +255,7 @@ struct CorsaRif {
 
     // Shows the failures of the run's reads, in order.
     void riporta(const std::vector<Fallimento>& fallimenti) const {
-        for (const Fallimento& f : fallimenti)
-            ValoriHost::riporta(host, f);
+        ValoriHost::riporta(host, fallimenti);
     }
     // The record's failed reads shown, then the record written.
     void scrivi(const RecordRifatturazione& record) {

@@ -415,8 +415,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
             QStringLiteral("> è già presente su q/ e quindi non verrà importato.");
         if (!clienti.contains(d.cliente)) {
             const ClienteTerminale cliente = clienteTerminale(contesto, d.cliente);
-            for (const Fallimento& f : cliente.fallimenti)
-                ValoriHost::riporta(contesto, f);
+            ValoriHost::riporta(contesto, cliente.fallimenti);
             clienti.insert(d.cliente, cliente);
         }
         ddt.cliente = clienti.value(d.cliente);

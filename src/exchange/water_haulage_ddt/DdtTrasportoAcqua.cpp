@@ -428,7 +428,7 @@ ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString&
     ControlloArticolo c;
     const auto descrizione = Leggi_MG_ArtBase(contesto, articolo, 0);
     if (descrizione.errore())
-        c.fallimenti << descrizione.fallimento;
+        c.fallimenti.push_back(descrizione.fallimento);
     if (!descrizione.trovato()) {
         c.messaggio = QStringLiteral("L'Articolo Digitato non esiste.");
         return c;
@@ -436,7 +436,7 @@ ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString&
     c.esiste = true;
     const auto prezzo = Leggi_PZ_PREZZIBASE(contesto, articolo, listino, kDepositoDdtAcqua, 0);
     if (prezzo.errore())
-        c.fallimenti << prezzo.fallimento;
+        c.fallimenti.push_back(prezzo.fallimento);
     c.prezzoListino = prezzo.valore;
     if (articolo == articoloChiamata) {
         c.messaggio = QStringLiteral("La riga si riferisce al diritto di chimata. Si può "
@@ -445,7 +445,7 @@ ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString&
     }
     const auto conto = attributoArticolo(contesto, articolo, 15);
     if (conto.errore())
-        c.fallimenti << conto.fallimento;
+        c.fallimenti.push_back(conto.fallimento);
     if (conto.valore.trimmed().isEmpty()) {
         c.messaggio = QStringLiteral(
             "L'Articolo Digitato non ha la contropartita del ricavo.Impossibile proseguire.");
@@ -453,7 +453,7 @@ ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString&
     }
     const auto gruppo = gruppoArticolo(contesto, articolo);
     if (gruppo.errore())
-        c.fallimenti << gruppo.fallimento;
+        c.fallimenti.push_back(gruppo.fallimento);
     c.gruppo = gruppo.valore;
     c.gruppoLetto = true;
     if (c.gruppo == 0)

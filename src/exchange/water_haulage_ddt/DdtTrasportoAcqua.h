@@ -136,7 +136,7 @@ struct ControlloArticolo {
     int gruppo = 0;
     bool gruppoLetto = false; // the group was reached: the window holds it, also when refused
     QString messaggio;        // "" accepted
-    QList<Fallimento> fallimenti;
+    std::vector<Fallimento> fallimenti;
 };
 ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString& articolo,
                                     const QString& listino, const QString& articoloChiamata);

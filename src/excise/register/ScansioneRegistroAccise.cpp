@@ -77,8 +77,7 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
     LineaRegistroAccise linea(cache_, stato_, scelta_, dialoghi_, chiediAccisaRientro_);
     EsitoScansioneAccise esito;
     const auto mostra = [this](const std::vector<Fallimento>& fallimenti) {
-        for (const Fallimento& f : fallimenti)
-            ValoriHost::riporta(cache_.contesto(), f);
+        ValoriHost::riporta(cache_.contesto(), fallimenti);
     };
 
     const auto movimento = [&](const MovimentoAccise& m) {
@@ -129,8 +128,7 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
                     Prepara_Riga_Movimento(cache_, stato_, m.testa, riga, 0).valore);
             if (accettate == 1) {
                 PartiMovimento parti;
-                for (const Fallimento& f : esporta.primaRigaMovimento(m.testa, parti))
-                    ValoriHost::riporta(cache_.contesto(), f);
+                ValoriHost::riporta(cache_.contesto(), esporta.primaRigaMovimento(m.testa, parti));
                 if (esporta.codiceAccisaCliente(parti) == 1) {
                     esito.fermata = true;
                     esporta.interrompiMovimento();

@@ -45,7 +45,8 @@ bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale
 }
 
 EsportazioneRegistroAccise::Piede
-EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa, QList<Fallimento>& perse) {
+EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa,
+                                  std::vector<Fallimento>& perse) {
     const qint64 movimento = TestaAccise::valore(testa, TestaAccise::prg_movimento).toLongLong();
     if (piedeLetto_ && piedeLetto_->first == movimento)
         return piedeLetto_->second;
@@ -64,7 +65,7 @@ EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa, QList<Falli
                        "VN_DOCUMENTO WHERE prg_movimento = ?"),
         {movimento});
     if (!r.ok())
-        perse << Fallimento{QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore};
+        perse.push_back(Fallimento{QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore});
     else if (r.valore) {
         p.vettore = RegistroAccise::testoColonna(*r.valore, "cod_vettore_1");
         p.inizioTrasporto = data(r.valore->value(QStringLiteral("dat_iniz_trasp")));
@@ -74,25 +75,26 @@ EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa, QList<Falli
     return p;
 }
 
-QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice, QList<Fallimento>& perse) {
+QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice,
+                                                 std::vector<Fallimento>& perse) {
     if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
         return nota->codiceAccisa;
     const auto l =
         RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, 4, stato_.N_Campo_Cod_Accisa);
     if (l.errore())
-        perse << l.fallimento;
+        perse.push_back(l.fallimento);
     return l.valore.toString();
 }
 
 const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice,
-                                                   QList<Fallimento>& perse) {
+                                                   std::vector<Fallimento>& perse) {
     if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
         return *nota;
     const auto campo = [&](qint16 selettore) {
         const auto l = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, selettore,
                                                             stato_.N_Campo_Cod_Accisa);
         if (l.errore())
-            perse << l.fallimento;
+            perse.push_back(l.fallimento);
         return l.valore.toString();
     };
     ParteWdaa& p = parteLetta_;
@@ -112,10 +114,10 @@ const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice,
     if (!nazione.isEmpty()) {
         const auto nome = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione);
         if (nome.errore())
-            perse << nome.fallimento;
+            perse.push_back(nome.fallimento);
         const auto iso = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione);
         if (iso.errore())
-            perse << iso.fallimento;
+            perse.push_back(iso.fallimento);
         p.desNazione = nome.valore;
         p.isoNazione = iso.valore;
         completa = nome.trovato() && iso.trovato();
@@ -128,7 +130,7 @@ const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice,
 }
 
 const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice,
-                                                         QList<Fallimento>& perse) {
+                                                         std::vector<Fallimento>& perse) {
     if (const auto noto = articoli_.constFind(codice); noto != articoli_.cend())
         return noto->wdaa;
     ArticoloWdaa& a = articoloLetto_;
@@ -136,7 +138,7 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice,
     a.codice = codice;
     const auto r = cache_.rigaMG_ARTBASE(codice);
     if (!r.ok()) {
-        perse << Fallimento{QStringLiteral("Leggi_MG_ArtBase"), r.errore};
+        perse.push_back(Fallimento{QStringLiteral("Leggi_MG_ArtBase"), r.errore});
         return a;
     }
     if (!r.valore)
@@ -149,7 +151,7 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice,
     a.pesoNetto = art.value(ArtBase::qta_pes_netto_kg).toDouble();
     const auto nomenclatura = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, a.nomenclatura, 2);
     if (nomenclatura.errore())
-        perse << nomenclatura.fallimento;
+        perse.push_back(nomenclatura.fallimento);
     std::optional<QString> codici;
     if (nomenclatura.trovato())
         codici = nomenclatura.valore.primo.leftJustified(4) +
@@ -172,9 +174,10 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice,
     return a;
 }
 
-QList<Fallimento> EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& testa,
-                                                                 PartiMovimento& parti) {
-    QList<Fallimento> perse;
+std::vector<Fallimento>
+EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& testa,
+                                               PartiMovimento& parti) {
+    std::vector<Fallimento> perse;
     stato_.Pr_Righe = 0;
     const QString cliente = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     const std::optional<QString> causale =
@@ -204,7 +207,7 @@ QList<Fallimento> EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovi
         if (!p.vettore.isEmpty()) {
             const Lettura<QString> letta = cache_.Leggi_CO_VETTORI(p.vettore, kTargaVettore);
             if (letta.errore())
-                perse << letta.fallimento;
+                perse.push_back(letta.fallimento);
             targa = letta.valore;
         }
         movimento_.aggiungi(righeWdaa_.Prepara_Riga_WDAA_TRASPORTO(targa, isoVettore));
@@ -227,15 +230,14 @@ int EsportazioneRegistroAccise::codiceAccisaCliente(const PartiMovimento& parti)
                                         opzioni_.titolo, log_);
 }
 
-void EsportazioneRegistroAccise::mostra(QList<Fallimento>& perse) {
-    for (const Fallimento& f : std::as_const(perse))
-        ValoriHost::riporta(cache_.contesto(), f);
+void EsportazioneRegistroAccise::mostra(std::vector<Fallimento>& perse) {
+    ValoriHost::riporta(cache_.contesto(), std::as_const(perse));
     perse.clear();
 }
 
 void EsportazioneRegistroAccise::anagrafica(const QString& codice, const QString& tipo) {
     if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(codice, 1) == 0) {
-        QList<Fallimento> perse;
+        std::vector<Fallimento> perse;
         const ParteWdaa& p = parte(codice, perse);
         mostra(perse);
         aggiungiRigaWdaa(fileWdaa(0), Prepara_Riga_WDAA_ANAGRA(p, tipo),
@@ -254,7 +256,7 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
     const auto campo = [&](TestaAccise::Colonna colonna) {
         return TestaAccise::testo(testa, colonna);
     };
-    QList<Fallimento> perse;
+    std::vector<Fallimento> perse;
     if (!diRientro(riga.causale)) {
         anagrafica(campo(TestaAccise::cod_clifor_c), QStringLiteral("C"));
         const QString destinazione = campo(TestaAccise::cod_anagra_div);

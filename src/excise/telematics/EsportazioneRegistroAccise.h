@@ -61,7 +61,8 @@ public:
 
     // The TE and DT rows of the movement testa (its MG_MOVMAGT row) and the parties of the
     // question on the customer's excise code; the failed reads, in order, for the run to show.
-    QList<Fallimento> primaRigaMovimento(const TestaMovimentoAccise& testa, PartiMovimento& parti);
+    std::vector<Fallimento> primaRigaMovimento(const TestaMovimentoAccise& testa,
+                                               PartiMovimento& parti);
     // The check of the customer's excise code after primaRigaMovimento: 1 when the scan must
     // stop here.
     int codiceAccisaCliente(const PartiMovimento& parti);
@@ -89,16 +90,16 @@ private:
         QString oraTrasporto;
     };
     // The readers below add their failed reads to perse, in order.
-    Piede piede(const TestaMovimentoAccise& testa, QList<Fallimento>& perse);
+    Piede piede(const TestaMovimentoAccise& testa, std::vector<Fallimento>& perse);
     // The writer of W-DAA file 1 + i of the run ("Anagrafe.txt", "Articoli.txt").
     FileTelematico& fileWdaa(int i);
     // The party or article of the code: the one kept for the run, or the one just read (valid
     // until the next read).
-    const ParteWdaa& parte(const QString& codice, QList<Fallimento>& perse);
-    const ArticoloWdaa& articolo(const QString& codice, QList<Fallimento>& perse);
-    QString codiceAccisa(const QString& parte, QList<Fallimento>& perse);
+    const ParteWdaa& parte(const QString& codice, std::vector<Fallimento>& perse);
+    const ArticoloWdaa& articolo(const QString& codice, std::vector<Fallimento>& perse);
+    QString codiceAccisa(const QString& parte, std::vector<Fallimento>& perse);
     // Shows the failed reads at once and empties the list.
-    void mostra(QList<Fallimento>& perse);
+    void mostra(std::vector<Fallimento>& perse);
     bool diRientro(const std::optional<QString>& causale) const;
     void anagrafica(const QString& codice, const QString& tipo);
 

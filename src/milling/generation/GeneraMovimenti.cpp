@@ -274,8 +274,7 @@ private:
                 ValoriHost::riporta(cache_.contesto(), lavorazione.fallimento);
                 return false;
             }
-            for (const Fallimento& lettura : letture)
-                ValoriHost::riporta(cache_.contesto(), lettura);
+            ValoriHost::riporta(cache_.contesto(), letture);
             const auto [tipo, bio] = lavorazione.valore;
             if (tipo + bio != 0) {
                 QString testo;
@@ -458,8 +457,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         const DbError errore =
             Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, letture, &cache);
         // The head's failed reads: at the rollback, before the run's own.
-        for (const Fallimento& lettura : letture)
-            ValoriHost::riporta(contesto, lettura);
+        ValoriHost::riporta(contesto, letture);
         if (errore)
             return errore;
         esito.Num_Doc = t.Num_Doc;

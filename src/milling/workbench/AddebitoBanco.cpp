@@ -142,8 +142,7 @@ void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, Pannello
     const QString& p2 = prezzo2.valore;
     // Both parts of the charge added; the price is set only while the charge is ticked.
     const AliquotaAddebito iva = aliquotaAddebito(host, stato, pannello);
-    for (const Fallimento& f : iva.fallimenti)
-        ValoriHost::riporta(host, f);
+    ValoriHost::riporta(host, iva.fallimenti);
     const bool compresa = ivaCompresa(pannello);
     const Numero resto = *kg - *kg1;
     const auto prima = totaleParte(host, Numero::daTestoItaliano(p1), kg1, iva.aliquota, compresa);
@@ -280,8 +279,7 @@ void Calcola_Totale_Documento(const ContestoHost& host, StatoMolitura& stato,
         return;
     }
     const AliquotaAddebito iva = aliquotaAddebito(host, stato, pannello);
-    for (const Fallimento& f : iva.fallimenti)
-        ValoriHost::riporta(host, f);
+    ValoriHost::riporta(host, iva.fallimenti);
     const auto totale = totaleParte(host, prezzo, Numero::daTestoItaliano(pannello.Kg_Olive),
                                     iva.aliquota, ivaCompresa(pannello));
     if (totale)

@@ -217,8 +217,7 @@ EsitoUscita recipiente(const ContestoHost& host, PannelloMolitura& p, int indice
     richiesta.settore = 1;
     richiesta.densitaOlio = f.Densita_Olio;
     const TotLitri totale = Carica_Tot_Litri(cache, richiesta);
-    for (const Fallimento& f : totale.fallimenti)
-        ValoriHost::riporta(host, f);
+    ValoriHost::riporta(host, totale.fallimenti);
     const double contenuto = totale.totale;
     esito.pannello = QStringLiteral("Totale Kilogrammi=") + numeroStandard(contenuto);
 

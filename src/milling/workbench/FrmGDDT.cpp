@@ -612,8 +612,7 @@ void FrmGDDT::Form_Load() {
     const ContestoHost h = host();
     FinestraBanco& f = banco_.finestra;
     const DepositiBanco depositi = Leggi_Lista_MG_DEPOSITI(h);
-    for (const Fallimento& f : depositi.fallimenti)
-        ValoriHost::riporta(h, f);
+    ValoriHost::riporta(h, depositi.fallimenti);
     depositi_->addItems(depositi.voci);
     depositi_->setCurrentIndex(depositi.selezionata);
     f.deposito = depositi_->currentText().left(3);

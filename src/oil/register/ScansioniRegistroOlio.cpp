@@ -237,8 +237,7 @@ Lettura<qint16> Filtra_Testate_Documenti(const StatoRegistroOlio& stato,
 // The failures of a filter step, in their order, and then its warnings, at once: the scans
 // hold no transaction.
 void mostra(ServiziRegistroOlio& servizi, const EsitoFiltroOlio& esito) {
-    for (const Fallimento& fallimento : esito.fallimenti)
-        ValoriHost::riporta(servizi.host, fallimento);
+    ValoriHost::riporta(servizi.host, esito.fallimenti);
     for (const QString& avviso : esito.avvisi)
         servizi.dialoghi().avviso(avviso);
 }

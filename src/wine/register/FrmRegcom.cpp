@@ -346,8 +346,7 @@ void FrmRegcom::Form_Load() {
         TestiSuite::riporta(suite, tipiProduzione.fallimento);
     stato_.tipiProduzione = tipiProduzione.valore;
     const TipiDocImbottigliamento imbottigliamento = leggiTipiDocImbottigliamento(host);
-    for (const Fallimento& f : imbottigliamento.fallimenti)
-        ValoriHost::riporta(host, f);
+    ValoriHost::riporta(host, imbottigliamento.fallimenti);
     stato_.TipiDoc_Imbottigliamento = imbottigliamento.tipi;
 
     auto lettura = leggiParametriRegistroCantina(suite);
@@ -419,8 +418,7 @@ void FrmRegcom::Assegna_Valori_da_Tabelle_MIPAAF() {
     ContestoSuite suite = contestoSuite(host);
     const LetturaValoriTelematici letti =
         leggiValoriTelematiciRegistro(suite, stato_.Nome_File_Export);
-    for (const Fallimento& f : letti.fallimenti)
-        TestiSuite::riporta(suite, f);
+    TestiSuite::riporta(suite, letti.fallimenti);
     stato_.telematici = letti.valori;
     const ValoriTelematiciRegistro& v = stato_.telematici;
     stampaTuttiDep_->setChecked(v.Stampa_Tutti_Dep);

@@ -27,7 +27,7 @@ public:
     QHash<int, StampeDocumenti::ValoreCampo> campi;
     QHash<qint32, QHash<int, StampeDocumenti::ValoreCampo>> righe; // the collected rows' fields
     // What a field's reads could not do: its failures and its field error report.
-    QHash<int, QList<Fallimento>> fallimenti;
+    QHash<int, std::vector<Fallimento>> fallimenti;
     QHash<int, QString> erroriCampo;
     QList<int> chiesti;
     QList<qint32> righeBlocco;

@@ -60,10 +60,10 @@ protected:
     // The head of movement 1 with its rows, read as a stock-document run does.
     ModCat::RisolutoreCampi& documento(ModCat::ParametriMvv mvv = {}) {
         auto& ris = risolutore(QStringLiteral("3"), std::move(mvv));
-        QList<Fallimento> perse;
+        std::vector<Fallimento> perse;
         const auto t = LettureModelli::leggiTestata(*cache, QStringLiteral("1"), perse);
         EXPECT_TRUE(t.trovato());
-        EXPECT_TRUE(perse.isEmpty());
+        EXPECT_TRUE(perse.empty());
         ris.impostaTestata(t.valore);
         ris.impostaRigheTestata(LettureModelli::righeMovimento(*host, QStringLiteral("1")).valore);
         return ris;
@@ -587,10 +587,10 @@ using CataloghiModelliDemo = AziendaDemoDiProva;
 
 TEST_F(CataloghiModelliDemo, IlDdtDiVenditaHaVettoreEDatiDiTrasporto) {
     CacheLetture cache(contestoHost(QStringLiteral("3")));
-    QList<Fallimento> perse;
+    std::vector<Fallimento> perse;
     const auto testata = LettureModelli::leggiTestata(cache, QStringLiteral("4"), perse);
     ASSERT_TRUE(testata.trovato());
-    EXPECT_TRUE(perse.isEmpty());
+    EXPECT_TRUE(perse.empty());
     ModCat::RisolutoreCampi ris(cache, QStringLiteral("3"), {});
     ris.impostaTestata(testata.valore);
     ris.impostaRigheTestata(

@@ -33,9 +33,8 @@ void applicaSegnoPeriodo(ValoriCodici& valori, const QString& flag, int codice,
 }
 
 // The failures a step of the scan got, shown in order as it goes on.
-void riportaPerse(const ContestoHost& host, const QList<Fallimento>& perse) {
-    for (const Fallimento& f : perse)
-        ValoriHost::riporta(host, f);
+void riportaPerse(const ContestoHost& host, const std::vector<Fallimento>& perse) {
+    ValoriHost::riporta(host, perse);
 }
 
 // A column against the code typed: the head's value, Null failing.
@@ -189,7 +188,7 @@ Lettura<QString> ScansioniPeriodo::contrattoParte(const QString& tipo, const QSt
 // looked up under the head's kind. A value that cannot be read counts as "", its failure added
 // to perse.
 bool ScansioniPeriodo::testataEsclusa(const RigaPeriodo& riga, bool ordini,
-                                      QList<Fallimento>& perse) {
+                                      std::vector<Fallimento>& perse) {
     const SelezioniRun& s = c_.sel;
     const QString parte = riga.cod_clifor_c.value_or(QString());
     if (s.Solo_Cli_For) {
@@ -230,13 +229,13 @@ bool ScansioniPeriodo::testataEsclusa(const RigaPeriodo& riga, bool ordini,
         if (i == 0) {
             const Lettura<QVariant> n = c_.cache.Leggi_CA_ANAGRAFICHE(parte, 3);
             if (n.errore())
-                perse.append(n.fallimento);
+                perse.push_back(n.fallimento);
             valore = n.trovato() ? n.valore.toString() : QString();
         } else {
             const Lettura<QString> g =
                 gruppoParte(s.Tp_CF.isEmpty() ? riga.ind_clifor_c : s.Tp_CF, parte);
             if (g.errore())
-                perse.append(g.fallimento);
+                perse.push_back(g.fallimento);
             valore = g.valore;
         }
         if (s.Na_Gr_Esclusa[i] ? valore == s.Codice_Na_Gr[i] : valore != s.Codice_Na_Gr[i])
@@ -255,7 +254,8 @@ Lettura<QString> ScansioniPeriodo::ultimoCosto(const QString& articolo) {
     return costo;
 }
 
-Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga, QList<Fallimento>& perse) {
+Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga,
+                                           std::vector<Fallimento>& perse) {
     const QString& articolo = riga.Cod_Art;
     const QString quantita = numeroPeriodo(riga.Qta_Merce).testo();
     Decimale v;
@@ -263,7 +263,7 @@ Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga, QList<Fallim
     const Lettura<QString> contratto =
         contrattoParte(riga.ind_clifor_c, riga.cod_clifor_c.value_or(QString()));
     if (contratto.errore())
-        perse.append(contratto.fallimento);
+        perse.push_back(contratto.fallimento);
     const std::optional<QHash<QString, PrezzoContratto>>* delContratto =
         contratto.trovato() && righeDelCodice_ ? &prezziDelContratto(contratto.valore) : nullptr;
     if (delContratto && *delContratto) {
@@ -273,7 +273,7 @@ Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga, QList<Fallim
                                                  : std::optional<PrezzoContratto>(*letto),
             quantita);
         if (valore.errore())
-            perse.append(valore.fallimento);
+            perse.push_back(valore.fallimento);
         trovato = valore.trovato();
         if (trovato)
             v = valore.valore;
@@ -284,7 +284,7 @@ Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga, QList<Fallim
             const Lettura<Decimale> letto =
                 Leggi_PZ_PREZZI_CONTRATTI(c_.host, contratto.valore, articolo, quantita);
             if (letto.errore())
-                perse.append(letto.fallimento);
+                perse.push_back(letto.fallimento);
             prezzo = prezziContratto_.insert(chiave, {letto.esito, letto.valore});
         }
         trovato = prezzo->first == Esito::kTrovato;
@@ -294,7 +294,7 @@ Decimale ScansioniPeriodo::valoreContratto(const RigaPeriodo& riga, QList<Fallim
     if (!trovato && riga.cod_listino) {
         const Lettura<QString> p = c_.prezzoListino(articolo, *riga.cod_listino, 0);
         if (p.errore())
-            perse.append(p.fallimento);
+            perse.push_back(p.fallimento);
         const double prezzo = Decimale::daTesto(p.valore).value_or(Decimale{}).numero();
         v = Decimale::daNumero(Arrotonda_Due_Decimali(riga.Qta_Merce.value_or(0) * prezzo));
     }
@@ -334,13 +334,13 @@ ScansioniPeriodo::prezziDelContratto(const QString& contratto) {
                                     errore.ok() ? std::optional(std::move(prezzi)) : std::nullopt);
 }
 
-Decimale ScansioniPeriodo::costoVenduto(const RigaPeriodo& riga, QList<Fallimento>& perse) {
+Decimale ScansioniPeriodo::costoVenduto(const RigaPeriodo& riga, std::vector<Fallimento>& perse) {
     Decimale costo;
     switch (c_.stato.Base_Costo_Venduto) {
     case kCostoUltimoAcquisto: {
         const Lettura<QString> ultimo = ultimoCosto(riga.Cod_Art);
         if (ultimo.errore())
-            perse.append(ultimo.fallimento);
+            perse.push_back(ultimo.fallimento);
         costo = Decimale::daTesto(ultimo.valore).value_or(Decimale{});
         break;
     }
@@ -353,7 +353,7 @@ Decimale ScansioniPeriodo::costoVenduto(const RigaPeriodo& riga, QList<Falliment
         const Lettura<QString> listino =
             c_.prezzoListino(codiceArticolo(), c_.stato.Listini_Stampa[0], 0);
         if (listino.errore())
-            perse.append(listino.fallimento);
+            perse.push_back(listino.fallimento);
         costo = Decimale::daTesto(listino.valore).value_or(Decimale{});
         break;
     }
@@ -507,12 +507,12 @@ void ScansioniPeriodo::cambioArticoloDettaglio(const QString& articolo) {
     }
 }
 
-Decimale ScansioniPeriodo::quantitaArticolo(const RigaPeriodo& riga, QList<Fallimento>& perse,
+Decimale ScansioniPeriodo::quantitaArticolo(const RigaPeriodo& riga, std::vector<Fallimento>& perse,
                                             bool evasa) {
     Decimale q;
     if (auto fallimento = quantitaNellUnita(evasa ? riga.Qta_evasa : riga.Qta_Merce,
                                             riga.moltiplicatore, riga.divisore, q)) {
-        perse.append(std::move(*fallimento));
+        perse.push_back(std::move(*fallimento));
         return Decimale{};
     }
     return q;
@@ -540,7 +540,7 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
     for (RigaPeriodo& riga : *righe) {
         if (!riga.conTestata)
             continue;
-        QList<Fallimento> perse;
+        std::vector<Fallimento> perse;
         const bool esclusa = testataEsclusa(riga, false, perse);
         riportaPerse(c_.host, perse);
         if (esclusa)
@@ -618,7 +618,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
     for (const RigaPeriodo& riga : *righe) {
         if (!riga.conTestata)
             continue;
-        QList<Fallimento> perse;
+        std::vector<Fallimento> perse;
         const bool esclusa = testataEsclusa(riga, true, perse);
         riportaPerse(c_.host, perse);
         if (esclusa)

@@ -64,16 +64,16 @@ private:
     Lettura<RigheArticolo*> righeArticolo(OrigineRighe origine, const QDate& inizio,
                                           const QDate& dopoFine);
     // The head tests of the movement selections; true drops the row.
-    bool testataEsclusa(const RigaPeriodo& riga, bool ordini, QList<Fallimento>& perse);
+    bool testataEsclusa(const RigaPeriodo& riga, bool ordini, std::vector<Fallimento>& perse);
     Lettura<QString> gruppoParte(const QString& tipo, const QString& codice);
     Lettura<QString> contrattoParte(const QString& tipo, const QString& codice);
     // The failures of the reads it takes the value from go to perse, in order.
-    Decimale valoreContratto(const RigaPeriodo& riga, QList<Fallimento>& perse);
+    Decimale valoreContratto(const RigaPeriodo& riga, std::vector<Fallimento>& perse);
     // The walk's price rows of a contract by article, the first of each; nullopt after a
     // failed read.
     const std::optional<QHash<QString, PrezzoContratto>>&
     prezziDelContratto(const QString& contratto);
-    Decimale costoVenduto(const RigaPeriodo& riga, QList<Fallimento>& perse);
+    Decimale costoVenduto(const RigaPeriodo& riga, std::vector<Fallimento>& perse);
     // Read once an article; a failed read is read again next time.
     Lettura<QString> ultimoCosto(const QString& articolo);
     void operazioneSpeciale(RigaPeriodo& riga);
@@ -86,7 +86,7 @@ private:
     void cambioArticoloDettaglio(const QString& articolo);
     // The row's quantity (Qta_evasa for evasa) in the article's unit; 0 when the conversion
     // fails, its failure to perse.
-    Decimale quantitaArticolo(const RigaPeriodo& riga, QList<Fallimento>& perse,
+    Decimale quantitaArticolo(const RigaPeriodo& riga, std::vector<Fallimento>& perse,
                               bool evasa = false);
     QString codiceArticolo() const;
     // Leggi_MG_ArtBase selector 21 of the current article.

@@ -321,14 +321,14 @@ Decimale decimaleColonna(const LetturaColonna& l) {
 // A reader that fails for a reason of its own is tried once more; then the field is "0". The
 // failure of each try goes to perse, in order.
 template <typename Leggi>
-Lettura<QString> conUnaRipetizione(Leggi leggi, QList<Fallimento>& perse) {
+Lettura<QString> conUnaRipetizione(Leggi leggi, std::vector<Fallimento>& perse) {
     Lettura<QString> r = leggi();
     if (r.errore()) {
-        perse.append(r.fallimento);
+        perse.push_back(r.fallimento);
         r = leggi();
     }
     if (r.errore()) {
-        perse.append(r.fallimento);
+        perse.push_back(r.fallimento);
         r.valore = QStringLiteral("0");
     }
     return r;
@@ -671,7 +671,7 @@ RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ValoreCampo& v) {
         // Tried once more; a date that cannot be read is "".
         Lettura<QString> vendita = Leggi_MG_CONART(c, 2, articolo);
         for (int prova = 0; prova < 2 && vendita.errore(); ++prova) {
-            r.fallimenti.append(vendita.fallimento);
+            r.fallimenti.push_back(vendita.fallimento);
             if (prova == 0)
                 vendita = Leggi_MG_CONART(c, 2, articolo);
         }

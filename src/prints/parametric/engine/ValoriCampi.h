@@ -61,7 +61,7 @@ struct RisultatoCampo {
     Decimale importo;
     // The failures of the reads the value came from, in order, unreported: the builder shows
     // them before it goes on (before the field's error too).
-    QList<Fallimento> fallimenti;
+    std::vector<Fallimento> fallimenti;
 };
 
 // The number reading of a field text, on the rule of the regional settings ("," decimal mark,

@@ -99,7 +99,7 @@ private:
     void colonneCostoVenduto(int larghezza, const Decimale& costo);
     void colonneListino(int codice);
     // The failures of the reads it takes the values from go to perse, in order.
-    Decimale ricaricoOProvvigione(const QString& listino, QList<Fallimento>& perse);
+    Decimale ricaricoOProvvigione(const QString& listino, std::vector<Fallimento>& perse);
 
     ContestoStampa& c_;
     StatoFrmZqQXSTAR& s_;
@@ -210,25 +210,26 @@ void CostruttoreRiga::colonneCostoVenduto(int larghezza, const Decimale& costo) 
     colonna(percentuale, 2, larghezza - 1, 2);
 }
 
-Decimale CostruttoreRiga::ricaricoOProvvigione(const QString& listino, QList<Fallimento>& perse) {
+Decimale CostruttoreRiga::ricaricoOProvvigione(const QString& listino,
+                                               std::vector<Fallimento>& perse) {
     const QString art = articolo();
     QString costo = QStringLiteral("0");
     if (!c_.sel.Saldi_Da_Mov) {
         // Tried once more; then "0".
         Lettura<QString> ultimo = Leggi_MG_CONART(c_, 1, art);
         if (ultimo.errore()) {
-            perse.append(ultimo.fallimento);
+            perse.push_back(ultimo.fallimento);
             ultimo = Leggi_MG_CONART(c_, 1, art);
         }
         if (ultimo.errore())
-            perse.append(ultimo.fallimento);
+            perse.push_back(ultimo.fallimento);
         else
             costo = ultimo.valore;
     }
     const auto numeroListino = [&](const QString& listinoLetto) {
         const Lettura<QString> p = c_.prezzoListino(art, listinoLetto, 0);
         if (p.errore())
-            perse.append(p.fallimento);
+            perse.push_back(p.fallimento);
         return numeroCampo(p.errore() ? QString() : p.valore).value_or(Decimale{});
     };
     Decimale nCosto = numeroCampo(costo).value_or(Decimale{});
@@ -294,10 +295,9 @@ void CostruttoreRiga::colonneListino(int codice) {
     if (s_.Lun_Ricarico >= 1) {
         QString importo;
         if (!totali()) {
-            QList<Fallimento> perse;
+            std::vector<Fallimento> perse;
             importo = ricaricoOProvvigione(listino, perse).testo().replace(u',', u'.');
-            for (const Fallimento& f : perse)
-                ValoriHost::riporta(c_.host, f);
+            ValoriHost::riporta(c_.host, perse);
         }
         colonna(importo, 2, s_.Lun_Ricarico, 2);
     }
@@ -340,8 +340,7 @@ void CostruttoreRiga::costruisci() {
             }
         } else {
             r = valoreCampo(c_, codice, a_, v);
-            for (const Fallimento& f : r.fallimenti)
-                ValoriHost::riporta(c_.host, f);
+            ValoriHost::riporta(c_.host, r.fallimenti);
             if (r.esito == EsitoCampo::Obsoleto)
                 r = segnaObsoleto(c_, a_);
             switch (r.esito) {

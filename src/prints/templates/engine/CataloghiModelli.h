@@ -31,7 +31,7 @@ struct ErroreCampo {
 struct EsitoCatalogo {
     ValoreCampo valore;
     std::optional<ErroreCampo> errore;
-    QList<Fallimento> fallimenti;
+    std::vector<Fallimento> fallimenti;
 };
 
 // What the row and milling catalogues read beyond the row itself.

@@ -64,7 +64,7 @@ constexpr std::array<VoceRiga, 31> kCatalogoRighe = {{
 // The value of a read; its failure kept in the answer, in the order of the reads.
 template <typename T> T letto(Lettura<T> lettura, EsitoCatalogo& e) {
     if (lettura.errore())
-        e.fallimenti.append(std::move(lettura.fallimento));
+        e.fallimenti.push_back(std::move(lettura.fallimento));
     return std::move(lettura.valore);
 }
 

@@ -369,13 +369,12 @@ EsitoEsecuzione Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello&
     if (salta != 0)
         return Salta::Fatta;
 
-    QList<Fallimento> perse;
+    std::vector<Fallimento> perse;
     const auto testata = LettureModelli::leggiTestata(run.cache, s.prgMovimento, perse);
     if (testata.errore())
         ValoriHost::riporta(run.cache.contesto(), testata.fallimento);
     // The document goes on without what its head could not read.
-    for (const Fallimento& f : perse)
-        ValoriHost::riporta(run.cache.contesto(), f);
+    ValoriHost::riporta(run.cache.contesto(), perse);
     if (!testata.trovato())
         return Salta::MovimentoNonLetto;
     run.risolutore.impostaTestata(testata.valore);

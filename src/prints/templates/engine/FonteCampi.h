@@ -26,7 +26,7 @@ struct ValoreCampo {
 // error report. The merge shows them before it places the value (mostraCampo).
 struct CampoFonte {
     std::optional<ValoreCampo> valore;
-    QList<Fallimento> fallimenti;
+    std::vector<Fallimento> fallimenti;
     std::optional<QString> erroreCampo; // the text of the field error report
 };
 

@@ -129,7 +129,7 @@ CampoFonte RisolutoreCampi::campoCliente() {
         const Lettura<QString> letto = Leggi_CO_CLIFOR(
             cache_.contesto(), testoColonna((*testata_)[ColTestata::cod_clifor_c]), 14, kCliente);
         if (letto.errore())
-            campo.fallimenti.append(letto.fallimento);
+            campo.fallimenti.push_back(letto.fallimento);
         campoCliente_ = letto.valore;
     }
     campo.valore = ValoreCampo{*campoCliente_};
@@ -181,7 +181,7 @@ CampoFonte RisolutoreCampi::sede(int codice) {
     sedi_.insert(codice, letta.valore);
     CampoFonte campo = campoDi(ValoreCampo{letta.valore});
     if (letta.errore())
-        campo.fallimenti.append(letta.fallimento);
+        campo.fallimenti.push_back(letta.fallimento);
     return campo;
 }
 
@@ -195,7 +195,7 @@ CampoFonte RisolutoreCampi::vettore(int codice) {
         const Lettura<QString> targa = cache_.Leggi_CO_VETTORI(codiceVettore, 1);
         CampoFonte campo = campoDi(ValoreCampo{targa.valore});
         if (targa.errore())
-            campo.fallimenti.append(targa.fallimento);
+            campo.fallimenti.push_back(targa.fallimento);
         return campo;
     }
     return anagraficaDi(codiceVettore, codice);

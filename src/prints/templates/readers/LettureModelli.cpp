@@ -85,7 +85,7 @@ Lettura<QList<Riga>> righeMovimento(const ContestoHost& contesto, const QString&
 }
 
 Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento,
-                              QList<Fallimento>& perse) {
+                              std::vector<Fallimento>& perse) {
     const ContestoHost& contesto = cache.contesto();
     const auto r = contesto.azienda.primaRiga(
         selectModelli<Testata>(ColTestata::kNomi,
@@ -103,7 +103,7 @@ Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento,
         const auto testo = Leggi_MG_MOVMAGT_TESTI(
             contesto, ModelliDocumento::testoColonna(t[ColTestata::Cod_Testo]));
         if (testo.errore())
-            perse.append(testo.fallimento);
+            perse.push_back(testo.fallimento);
         if (testo.trovato())
             t.testoDocumento = testo.valore;
     }
@@ -111,13 +111,13 @@ Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento,
         const auto tipo =
             cache.Leggi_MG_TIPODOC(1, ModelliDocumento::testoColonna(t[ColTestata::cod_tipodoc]));
         if (tipo.errore())
-            perse.append(tipo.fallimento);
+            perse.push_back(tipo.fallimento);
         if (tipo.trovato())
             t.descrizioneTipo = tipo.valore;
     }
     const auto vendita = Leggi_VN_DOCUMENTO(contesto, t.prgMovimento());
     if (vendita.errore())
-        perse.append(vendita.fallimento);
+        perse.push_back(vendita.fallimento);
     if (vendita.trovato())
         t.vendita = vendita.valore;
     return letta;

@@ -51,7 +51,7 @@ Lettura<QList<Riga>> righeMovimento(const ContestoHost& contesto, const QString&
 // head read anyway when one of the other three fails: their failures in perse, in order.
 // None of the failures is shown.
 Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento,
-                              QList<Fallimento>& perse);
+                              std::vector<Fallimento>& perse);
 
 // A party through the run's cache; its failure under the name Leggi_CA_ANAGRAFICHE.
 Lettura<Anagrafica> leggiAnagrafica(CacheLetture& cache, const QString& codice);

@@ -2,6 +2,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "support/AmbienteTools.h"
+#include "support/RoutineDeiFallimenti.h"
 
 #include <gtest/gtest.h>
 
@@ -394,28 +395,21 @@ TEST_F(DatiArticoloDaLeggere, FlagSubgroupPracticeBatchAndLot) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
-QStringList routine(const std::vector<Fallimento>& fallimenti) {
-    QStringList r;
-    for (const Fallimento& f : fallimenti)
-        r << f.routine;
-    return r;
-}
-
 TEST_F(DatiArticoloDaLeggere, UnreadableArticleGivesItsFailuresBackInOrder) {
     a.esegui("DROP TABLE MG_ARTBASE");
     const QString articolo = QStringLiteral("Leggi_MG_ArtBase");
     const DatiArticoloLayout vino = leggiDatiArticoloLayout(contesto("00"), "A1", false);
     EXPECT_EQ(vino.gestioneLotti, std::nullopt);
     EXPECT_EQ(vino.sottogruppo, QString());
-    EXPECT_EQ(routine(vino.fallimenti),
+    EXPECT_EQ(routineDei(vino.fallimenti),
               QStringList({articolo, articolo, QStringLiteral("Leggi_XX_CAT_VINO"), articolo}));
-    EXPECT_EQ(routine(leggiDatiArticoloLayout(contesto("01"), "A1", true).fallimenti),
+    EXPECT_EQ(routineDei(leggiDatiArticoloLayout(contesto("01"), "A1", true).fallimenti),
               QStringList({articolo, articolo}));
 
     // The frame's layout: the article's, then the lots of the load and unload articles.
     const EsitoLayoutArticolo r = Personalizza_Form_Da_articolo(
         contesto("00"), "00", 0, "B1", statoVino(0), {"B1", "S1", QString(), QString()});
-    EXPECT_EQ(routine(r.fallimenti),
+    EXPECT_EQ(routineDei(r.fallimenti),
               QStringList({articolo, articolo, QStringLiteral("Leggi_XX_CAT_VINO"), articolo,
                            articolo, articolo}));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "support/AmbienteTools.h"
+#include "support/RoutineDeiFallimenti.h"
 
 #include <gtest/gtest.h>
 
@@ -456,10 +457,7 @@ TEST_F(DatiTipoDocumentoLayout, UnreadableValuesAreMissingWithTheirFailuresInOrd
     causale(QStringLiteral("ACQ"), QStringLiteral("2"));
     tipo(QStringLiteral("T1"), QStringLiteral("ACQ"), QStringLiteral("T3 + S0102"));
     const auto routine = [](const DatiTipoDocLayout& d) {
-        QStringList r;
-        for (const Fallimento& f : d.fallimenti)
-            r << f.routine;
-        return r;
+        return routineDei(d.fallimenti);
     };
 
     // The cause unreadable: the oil configuration is read all the same.

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/RecordParametri.h"
+#include "support/RoutineDeiFallimenti.h"
 
 namespace {
 
@@ -230,30 +231,23 @@ TEST_F(LogicaParRegPro, DocumentiPredefinitiCheEsistono) {
     EXPECT_EQ(p.campi[16].tipo, ""); // GIIN does not exist
 }
 
-QStringList routine(const std::vector<Fallimento>& fallimenti) {
-    QStringList r;
-    for (const Fallimento& f : fallimenti)
-        r << f.routine;
-    return r;
-}
-
 // The readers give their failures back in the order they came and show nothing.
 TEST_F(LogicaParRegPro, LettureIlleggibiliRestituiteInOrdine) {
     azienda("DROP TABLE XX_TAB_MIPAAF");
     Verifica v = verificaSceltaMipaaf(host(), "IMBO", "IMBO");
-    EXPECT_EQ(routine(v.fallimenti), QStringList{"Leggi_XX_TAB_MIPAAF"});
+    EXPECT_EQ(routineDei(v.fallimenti), QStringList{"Leggi_XX_TAB_MIPAAF"});
     EXPECT_TRUE(v.ammesso); // without the code's sign, the type's cause is enough
 
     azienda("DROP TABLE MG_TIPODOC");
     v = verificaSceltaMipaaf(host(), "IMBO", "IMBO");
-    EXPECT_EQ(routine(v.fallimenti), QStringList({"Leggi_XX_TAB_MIPAAF", "Leggi_MG_TIPODOC"}));
+    EXPECT_EQ(routineDei(v.fallimenti), QStringList({"Leggi_XX_TAB_MIPAAF", "Leggi_MG_TIPODOC"}));
     EXPECT_FALSE(v.ammesso);
-    EXPECT_EQ(routine(Verifica_Tipo_Doc(host(), false, "IMBO", 0).fallimenti),
+    EXPECT_EQ(routineDei(Verifica_Tipo_Doc(host(), false, "IMBO", 0).fallimenti),
               QStringList{"Leggi_MG_TIPODOC"});
 
     const DocumentiPredefiniti p = Carica_Doc_Default(host());
     EXPECT_FALSE(p.trovato);
-    EXPECT_EQ(routine(p.fallimenti),
+    EXPECT_EQ(routineDei(p.fallimenti),
               QStringList(RegoleParRegPro::kCampiTipo, QStringLiteral("Leggi_MG_TIPODOC")));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }

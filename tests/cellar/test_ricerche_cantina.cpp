@@ -1,6 +1,7 @@
 #include "cellar/RicercheCantina.h"
 #include "lookup/TipiLista.h"
 #include "support/AmbienteHost.h"
+#include "support/RoutineDeiFallimenti.h"
 
 #include <QList>
 
@@ -337,11 +338,8 @@ TEST_F(RicercheCantinaDb, UnreadableValuesAreBlankWithTheirFailuresInOrder) {
         return Lettura<QVariant>::fallita("Leggi_MG_CONART", DbError::proprio("illeggibile"));
     };
     const VociPrezzi voci = leggiVociPrezzi(contesto("01"), articolo("000001"), illeggibile);
-    QStringList routine;
-    for (const Fallimento& f : voci.fallimenti)
-        routine << f.routine;
-    EXPECT_EQ(routine, QStringList({"Leggi_PZ_PREZZIBASE", "Leggi_MG_ArtBase", "Leggi_MG_CONART",
-                                    "Leggi_MG_CONART"}));
+    EXPECT_EQ(routineDei(voci.fallimenti), QStringList({"Leggi_PZ_PREZZIBASE", "Leggi_MG_ArtBase",
+                                                        "Leggi_MG_CONART", "Leggi_MG_CONART"}));
     EXPECT_FALSE(voci.prezzoListino);
     EXPECT_EQ(righePrezzi(voci), rigaPrezzo("", "|Costo Standard") +
                                      rigaPrezzo("", "|Ultimo Costo di Acquisto") +

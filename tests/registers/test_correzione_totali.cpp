@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/RoutineDeiFallimenti.h"
 #include "support/SqlServerDiProva.h"
 
 #include "registers/CorrezioneTotali.h"
@@ -148,10 +149,7 @@ TEST(TotaliIllegibili, LettureFalliteRestituiteInOrdineSenzaMostrarle) {
         const ChiaveTotali chiave =
             cercaChiaveTotali(suite, caso.opzione, caso.chiave, "001", 2024, valori);
         EXPECT_EQ(chiave.letta, caso.letta);
-        QStringList routine;
-        for (const Fallimento& f : chiave.fallimenti)
-            routine << f.routine;
-        EXPECT_EQ(routine, caso.routine);
+        EXPECT_EQ(routineDei(chiave.fallimenti), caso.routine);
         EXPECT_TRUE(chiave.descrizione.isEmpty());
         EXPECT_TRUE(b.dialoghi.voci().isEmpty());
     }

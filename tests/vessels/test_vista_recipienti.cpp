@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/RoutineDeiFallimenti.h"
 
 #include "hostdb/ValoriHost.h"
 #include "vessels/VistaRecipienti.h"
@@ -190,23 +191,17 @@ TEST_F(ScansioneVistaDb, RigaNonConvertitaTornaAllaFinestra) {
     a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
              "Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, des_campo_libero4) VALUES "
              "(10, 1, 'SENZAUM', 'KG', 5, 'CAR', '2025-04-01', '000', 'S2')");
-    const auto routine = [](const std::vector<Fallimento>& fallimenti) {
-        QStringList r;
-        for (const Fallimento& f : fallimenti)
-            r << f.routine;
-        return r;
-    };
     const ScansioneVista vista =
         ESAMINA_Recipienti(contesto, richiesta("20250101", "20251231"), {});
     EXPECT_EQ(voci(vista), (Voci{{"S1", 110}, {"S2", 200}}));
     EXPECT_FALSE(vista.errore);
-    EXPECT_EQ(routine(vista.fallimenti), QStringList{"Calcola_QTA"});
+    EXPECT_EQ(routineDei(vista.fallimenti), QStringList{"Calcola_QTA"});
 
     const SaldiSalvati salvati = salvaSaldiContenitori(contesto, richiesta("20250101", "20250630"),
                                                        QStringLiteral("30/06/2025"));
     EXPECT_TRUE(salvati.salvati);
     EXPECT_EQ(saldo("S2"), 200);
-    EXPECT_EQ(routine(salvati.fallimenti), QStringList{"Calcola_QTA"});
+    EXPECT_EQ(routineDei(salvati.fallimenti), QStringList{"Calcola_QTA"});
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

@@ -15,9 +15,9 @@
 # class (one deriving from a widget or a window frame, or a frame Cornice*) are the window's,
 # those of a run's class Corsa* the run's.
 # Functions are found at namespace scope of the .cpp files and in the bodies of the classes
-# defined there (outside the shared layers, such a member that answers whether its run goes on,
-# a bool, is a step of the run); comments and the text of string literals are left out of the
-# search, except for the statements.
+# defined there (outside the shared layers, such a member that returns nothing, an outcome or
+# whether its run goes on, a bool, is a step of the run, and may show what it wrote); comments
+# and the text of string literals are left out of the search, except for the statements.
 # Usage: scripts/scrittori.py [source folder]   (default: src next to this script)
 # Exit status 1 when any is found.
 import os

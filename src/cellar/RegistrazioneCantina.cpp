@@ -136,8 +136,7 @@ public:
     }
     // Several, in the order they happened.
     bool fallita(const std::vector<Fallimento>& fallimenti) {
-        for (const Fallimento& f : fallimenti)
-            fallita(f);
+        ValoriHost::riporta(contesto_, fallimenti);
         return false;
     }
     // The same for a read or a head that failed, when it carries a failure: a head stopped by

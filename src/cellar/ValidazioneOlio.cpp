@@ -101,10 +101,8 @@ private:
 
     bool leggiGruppo() {
         const auto gruppo = Leggi_MG_TIPODOC(contesto_, kTipoDocGruppo, tipoDocOperazione());
-        if (gruppo.errore()) {
-            ValoriHost::riporta(contesto_, gruppo.fallimento);
-            return erroreLettura();
-        }
+        if (gruppo.errore())
+            return erroreLettura(gruppo.fallimento);
         gruppo_ = gruppo.valore;
         return true;
     }
@@ -311,10 +309,8 @@ private:
             QString origineVaso;
             const auto letta = Leggi_ID_XX_TAB_RECIPIENTI(suite_, kRecipienteOrigine,
                                                           slot.Lista_Rec.codice, origineVaso);
-            if (letta.errore()) {
-                ValoriHost::riporta(contesto_, letta.fallimento);
-                return erroreLettura();
-            }
+            if (letta.errore())
+                return erroreLettura(letta.fallimento);
             origineVaso = origineVaso.trimmed();
             if (origineVaso.isEmpty() || origineVaso == origini_[i])
                 continue;

@@ -166,10 +166,8 @@ EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
     if (ivaNonLetta)
         esito.anteponi(*ivaNonLetta);
     // A written row may leave a reader's failure: the next row's result keeps it first.
-    const auto poi = [&esito](const EsitoScrittura& seguente) {
-        EsitoScrittura unito = seguente;
-        unito.Fallimenti = esito.Fallimenti;
-        esito = unito.conFallimenti(seguente);
+    const auto poi = [&esito](EsitoScrittura seguente) {
+        esito = seguente.anteponi(esito.Fallimenti);
     };
     if (esito.Salta == 0)
         poi(INSERT_VN_DOCUMENTO_CONTR(contesto, 2, QString(), QString(), imposta, movimento));

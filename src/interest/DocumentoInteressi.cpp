@@ -110,16 +110,15 @@ GiorniAddebito giorniAddebito(const ScadenzaInteressi& s) {
 }
 
 // The checks of step 6; nullopt when the document can be generated, or after a database error
-// with erroreDb set and its failure in fallimento.
-std::optional<MessaggioInteressi>
-controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
-                   const ModelloScadenze& modello, const QList<int>& righe, bool proForma,
-                   bool numeroProposto, DocumentoDaGenerare& d, bool& erroreDb,
-                   std::optional<Fallimento>& fallimento) {
-    erroreDb = false;
+// with its failure in fallimento.
+std::optional<MessaggioInteressi> controllaDocumento(const ContestoHost& contesto,
+                                                     const CampiInteressi& campi,
+                                                     const ModelloScadenze& modello,
+                                                     const QList<int>& righe, bool proForma,
+                                                     bool numeroProposto, DocumentoDaGenerare& d,
+                                                     std::optional<Fallimento>& fallimento) {
     const auto fallito = [&](const Fallimento& f) -> std::optional<MessaggioInteressi> {
         fallimento = f;
-        erroreDb = true;
         return std::nullopt;
     };
     const auto& p = campi.parametri.valori;
@@ -204,9 +203,7 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
 // What a writer gave after those before it: its flag and message, and the failures of all of
 // them in order.
 EsitoScrittura seguito(const EsitoScrittura& prima, const EsitoScrittura& seguente) {
-    return EsitoScrittura(seguente.Salta, seguente.Msg)
-        .anteponi(prima.Fallimenti)
-        .conFallimenti(seguente);
+    return EsitoScrittura(seguente).anteponi(prima.Fallimenti);
 }
 
 // The article row and the two description rows of the line split into lavoro, numbered on from
@@ -504,16 +501,14 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
     Scorpora_Riga(campi, modello, righe.first(), 1, 0, rifiuto);
 
     DocumentoDaGenerare d;
-    bool erroreDb = false;
     std::optional<Fallimento> fallimento;
     if (auto messaggio = controllaDocumento(contesto, campi, modello, righe, richiesta.proForma,
-                                            richiesta.numeroProposto, d, erroreDb, fallimento)) {
+                                            richiesta.numeroProposto, d, fallimento)) {
         esito.messaggio = std::move(messaggio);
         return esito;
     }
-    if (erroreDb) {
-        if (fallimento)
-            ValoriHost::riporta(contesto, *fallimento);
+    if (fallimento) {
+        ValoriHost::riporta(contesto, *fallimento);
         return esito;
     }
 

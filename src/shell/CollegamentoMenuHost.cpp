@@ -155,8 +155,8 @@ EsitoCollegamentoMenu Crea_Link_Menu_Q(StatoSuite& stato) {
     return EsitoCollegamentoMenu::NonCreato;
 }
 
-Lettura<QString> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
-                                         QString& percorso) {
+Lettura<bool> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                                      QString& percorso) {
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
         return {Esito::kErroreDb, {}};
@@ -165,18 +165,18 @@ Lettura<QString> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QStr
         const auto letto = db.primaRiga(
             QStringLiteral("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = ?"), {codiceVoce});
         if (!letto.ok())
-            return Lettura<QString>::fallita(kRoutineVoce, letto.errore);
+            return Lettura<bool>::fallita(kRoutineVoce, letto.errore);
         if (!letto.valore)
             return {Esito::kNonTrovato, {}};
         percorso = Db::testo(letto.valore->value(0));
-        return {Esito::kTrovato, percorso};
+        return {Esito::kTrovato, true};
     }
     const auto scritto =
         db.esegui(QStringLiteral("UPDATE TS_VOCE SET cod_esterno = ? WHERE cod_voce = ?"),
                   {percorso, codiceVoce});
     if (!scritto.ok())
-        return Lettura<QString>::fallita(kRoutineVoce, scritto.errore);
+        return Lettura<bool>::fallita(kRoutineVoce, scritto.errore);
     if (scritto.valore == 0)
         return {Esito::kNonTrovato, {}};
-    return {Esito::kTrovato, percorso};
+    return {Esito::kTrovato, true};
 }

@@ -23,13 +23,13 @@ QString percorsoProgramma(const StatoSuite& stato);
 } // namespace CollegamentoMenuHost
 
 // Reads (modo 0) or writes (any other modo) the program path of a host menu entry in TS_VOCE
-// of qSYS, the path read or written as the value. Esito 1 when the entry does not exist;
+// of qSYS, percorso the path read or the one to write. Esito 1 when the entry does not exist;
 // kErroreDb when the third connection cannot be opened (the opener has told the user) or, with
 // the failure under kRoutineVoce, unreported, when the read or the write fails. A Null path
 // reads as "".
 inline const QString kRoutineVoce = QStringLiteral("Leggi_Scrivi_su_TS_VOCE");
-Lettura<QString> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
-                                         QString& percorso);
+Lettura<bool> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                                      QString& percorso);
 
 // Removes any earlier link and writes it again, on the third connection on qSYS, in one
 // transaction. The run of the company window's button: NonCreato when the connection cannot be

@@ -88,7 +88,7 @@ void Path_Est::carica() {
         campi_[i]->setText(valore);
     }
     QString percorso;
-    const Lettura<QString> voce =
+    const Lettura<bool> voce =
         Leggi_Scrivi_su_TS_VOCE(stato_, 0, QStringLiteral("X_MIRVODA02"), percorso);
     // A connection that could not be opened has been reported by its opener.
     if (voce.errore() && !voce.fallimento.routine.isEmpty())

@@ -91,7 +91,7 @@ struct ParametriStampaDocumenti {
 
 using LetturaParametriStampaDocumenti = LetturaRecordParametri<ParametriStampaDocumenti>;
 
-// Reads record "008" (errors reported by the record reader); a missing record is not created.
+// Reads record "008", a failure unreported; a missing record is not created.
 LetturaParametriStampaDocumenti leggiParametriStampaDocumenti(ContestoSuite& contesto);
 
 // Stores record "008" with one statement: campo_01 to campo_05 and campo_07 updated when the

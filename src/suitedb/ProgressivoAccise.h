@@ -3,7 +3,7 @@
 // The excise register's progress row of XX_PRO_ACCISE ("ALCOAV", depot "000") as one value.
 //
 //   ProgressivoAccise p;
-//   const qint16 esito = leggiProgressivoAccise(suite, p).esito; // 0 found, 1 missing, 2 no table
+//   const qint16 esito = leggiProgressivoAccise(suite, p).esito; // 0 found, 1 missing, kErroreDb
 //   p.valCauUltStampa = saldo;  scriviProgressivoAccise(suite, p);
 
 #include "hostdb/Esito.h"

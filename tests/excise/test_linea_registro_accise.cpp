@@ -81,14 +81,10 @@ protected:
     // next.
     RigheRegistroAccise righe(LineaRegistroAccise& linea, const TestaMovimentoAccise& testa,
                               const RigaMovimentoAccise& riga) {
-        const auto mostra = [this](const RigheRegistroAccise& r) {
-            for (const Fallimento& f : r.fallimenti)
-                ValoriHost::riporta(cache.contesto(), f);
-        };
         RigheRegistroAccise r = linea.iniziaRiga(riga);
-        mostra(r);
+        ValoriHost::riporta(cache.contesto(), r.fallimenti);
         r = linea.Prepara_Riga_RAcc(testa, riga, std::move(r));
-        mostra(r);
+        ValoriHost::riporta(cache.contesto(), r.fallimenti);
         return r;
     }
     // The register row of the first row of a movement, as the selection leaves the state.

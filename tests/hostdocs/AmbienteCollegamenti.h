@@ -27,8 +27,7 @@ protected:
                            const FiltriListaHost& filtri = {}) {
         const ContestoHost c = contesto(tipoLavoro);
         ListaCodiciHost lista = Leggi_TABELLE_su_Q(c, tipo, filtri);
-        for (const Fallimento& fallimento : lista.fallimenti)
-            ValoriHost::riporta(c, fallimento);
+        ValoriHost::riporta(c, lista.fallimenti);
         return lista;
     }
 

@@ -85,8 +85,7 @@ protected:
             // The head's failed reads, shown after the rollback as the posting shows them.
             std::vector<Fallimento> letture;
             const DbError errore = InteressiMora::INSERT_MG_MOVMAGT(contesto(), t, letture);
-            for (const Fallimento& lettura : letture)
-                ValoriHost::riporta(contesto(), lettura);
+            ValoriHost::riporta(contesto(), letture);
             return errore;
         };
         r.scriviRighe = [this](qint32 movimento, qint32) {

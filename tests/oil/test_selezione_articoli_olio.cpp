@@ -211,10 +211,7 @@ protected:
                {campo19("ITA01")});
     }
     // The search's failures, shown as the window shows them.
-    void mostra(const Olio::RisultatoRicerca& r) {
-        for (const Fallimento& f : r.fallimenti)
-            ValoriHost::riporta(contesto(), f);
-    }
+    void mostra(const Olio::RisultatoRicerca& r) { ValoriHost::riporta(contesto(), r.fallimenti); }
     QStringList codici(const Olio::RisultatoRicerca& r) {
         QStringList c;
         for (const auto& riga : r.righe)

@@ -247,7 +247,7 @@ TEST(CollegamentoMenuHost, EntryThatCannotBeReadOrWrittenGivesItsFailureUnreport
     c.sistema.esegui("DROP TABLE TS_VOCE");
     for (const int modo : {0, 1}) {
         QString percorso = "invariato";
-        const Lettura<QString> voce =
+        const Lettura<bool> voce =
             Leggi_Scrivi_su_TS_VOCE(c.a.stato, modo, "X_MIRVODA02", percorso);
         ASSERT_TRUE(voce.errore()) << modo;
         EXPECT_EQ(voce.fallimento.routine, kRoutineVoce) << modo;

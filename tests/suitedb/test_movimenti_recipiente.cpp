@@ -56,12 +56,6 @@ protected:
         return scansionaMovimentiRecipiente(cache, r);
     }
 
-    // The failures, shown as the vessel windows show them.
-    void mostra(const std::vector<Fallimento>& fallimenti) {
-        for (const Fallimento& f : fallimenti)
-            ValoriHost::riporta(contesto(), f);
-    }
-
     static std::vector<qint32> numeri(const ScansioneRecipiente& s) {
         std::vector<qint32> n;
         for (const MovimentoRecipiente& m : s.movimenti)
@@ -228,7 +222,7 @@ TEST_F(MovimentiRecipiente, ErroreRiportatoConLaRoutineDellaRichiesta) {
     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
     EXPECT_TRUE(s.errore());
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    mostra(s.fallimenti);
+    ValoriHost::riporta(contesto(), s.fallimenti); // as the vessel windows show them
     EXPECT_TRUE(unErroreDi(QStringLiteral("Carica_Tot_Litri")));
 
     // Many vessels: one failure for the read of them all.
@@ -240,7 +234,7 @@ TEST_F(MovimentiRecipiente, ErroreRiportatoConLaRoutineDellaRichiesta) {
         EXPECT_TRUE(uno.fallimenti.empty()) << codice.toStdString();
     }
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    mostra(molti.fallimenti);
+    ValoriHost::riporta(contesto(), molti.fallimenti);
     EXPECT_TRUE(unErroreDi(QStringLiteral("Carica_Tot_Litri")));
 }
 

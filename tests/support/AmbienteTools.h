@@ -36,8 +36,7 @@ struct AmbienteTools {
     QStringList righe(const RichiestaLista& richiesta) {
         AmbienteLista a = ambiente();
         const RigheLista caricate = caricaLista(richiesta, a);
-        for (const Fallimento& fallimento : caricate.fallimenti)
-            ValoriHost::riporta(a.host, fallimento);
+        ValoriHost::riporta(a.host, caricate.fallimenti);
         return caricate.righe;
     }
     QStringList righe(qint16 tipo, const QString& filtro = QString()) {

@@ -380,8 +380,8 @@ QString testoNumeroDdt(float numero) {
     return QString::number(valore, 'g', 7);
 }
 
-EsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, FileLog& log,
-                           const std::function<void(const QString&)>& pannello) {
+EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato,
+                                FileLog& log, const std::function<void(const QString&)>& pannello) {
     stato.Num_DDT_Acquisiti = 0;
     const auto lette = ArchivioTalzo::leggiTestate(Crea_Nome_File(stato, 1));
     if (lette.errore) // before any posting; the whole heads read are examined
@@ -420,8 +420,7 @@ EsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& st
         } else {
             esito = postaDdt(contesto, cache, stato, ddt);
         }
-        for (const Fallimento& fallimento : esito.fallimenti)
-            fallimento.riporta(contesto.dialoghi);
+        ValoriHost::riporta(contesto, esito.fallimenti);
         switch (esito.tipo) {
         case EsitoDdt::Tipo::Postato:
             ++stato.Num_DDT_Acquisiti;

@@ -48,12 +48,12 @@ QString nomeLogImportArchivio(const QString& dataFinale);
 QString testoNumeroDdt(float numero);
 
 // How the examination of DATBOL ended.
-struct EsameDatbol {
+struct EsitoEsameDatbol {
     bool completato = true; // false when the user stopped it
 };
 
 // The engine: each selected head checked and posted in one transaction with its master data,
 // rows, footer and counters; a refused DDT leaves nothing, and its failures are shown once it
 // has rolled back. Raises the counters of stato and boxes 2 and 3 (the last DDT transferred).
-EsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, FileLog& log,
-                           const std::function<void(const QString&)>& pannello);
+EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato,
+                                FileLog& log, const std::function<void(const QString&)>& pannello);

@@ -917,8 +917,7 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
             0)
             continue;
         postaDocumento(collegamenti, cache, stato, documenti, d, esito, pannello);
-        for (const Fallimento& fallimento : esito.fallimenti)
-            fallimento.riporta(contesto.dialoghi);
+        ValoriHost::riporta(contesto, esito.fallimenti);
         for (const QString& linea : esito.log) {
             ++stato.Num_Errori;
             log.scrivi(linea);

@@ -63,8 +63,8 @@ QList<VoceFileRecord> fileTrasferimentoCoge() {
             {kFileFornitori, ParametriTrasferimento::kFileFornitori, kLunghezzaRecordCliFor}};
 }
 
-struct ScansionePrimaNota::Dati {
-    Dati(const ContestoHost& h, FileRecordExport& f, StatoTrasferimento& s)
+struct ScansionePrimaNota::Corsa {
+    Corsa(const ContestoHost& h, FileRecordExport& f, StatoTrasferimento& s)
         : dialoghiVoci(h.dialoghi), host{h.azienda,      h.comune,     h.nomeDbAzienda,
                                          h.nomeDbComune, h.aziendaSel, h.tipoLavoro,
                                          dialoghiVoci},
@@ -178,7 +178,6 @@ struct ScansionePrimaNota::Dati {
     // read there, through the entry's dialogs (once however often the entry is built) and before
     // its later questions, and takes the row as none.
     AnagraficaTrasferimento anagraficaDelRecord(const QString& codice);
-    void mostra(const Fallimento& fallimento) const;
     qint16 Filtra_Testate_Documenti(const TestataPrimaNota& testata) const;
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
     qint16 Verifica_Cli_For(const QString& inCf, const QString& codQ, QString& codF);
@@ -196,11 +195,11 @@ struct ScansionePrimaNota::Dati {
 
 ScansionePrimaNota::ScansionePrimaNota(const ContestoHost& host, FileRecordExport& file,
                                        StatoTrasferimento& stato)
-    : d_(std::make_unique<Dati>(host, file, stato)) {}
+    : d_(std::make_unique<Corsa>(host, file, stato)) {}
 
 ScansionePrimaNota::~ScansionePrimaNota() = default;
 
-DbError ScansionePrimaNota::Dati::leggiTestate(const Parametri& periodo) {
+DbError ScansionePrimaNota::Corsa::leggiTestate(const Parametri& periodo) {
     testate.clear();
     return host.azienda.scorriQuery(
         QStringLiteral("SELECT ") + elencoColonne(TestataPrimaNota::colonne(), QString()) +
@@ -212,7 +211,7 @@ DbError ScansionePrimaNota::Dati::leggiTestate(const Parametri& periodo) {
         });
 }
 
-ScansionePrimaNota::Dati::Caricamento ScansionePrimaNota::Dati::carica(const Parametri& periodo) {
+ScansionePrimaNota::Corsa::Caricamento ScansionePrimaNota::Corsa::carica(const Parametri& periodo) {
     Caricamento caricamento;
     const auto fallito = [&caricamento](Fallimento fallimento) {
         caricamento.fallimento = std::move(fallimento);
@@ -270,7 +269,7 @@ ScansionePrimaNota::Dati::Caricamento ScansionePrimaNota::Dati::carica(const Par
     return caricamento;
 }
 
-Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Dati::anagrafica(const QString& codice) {
+Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Corsa::anagrafica(const QString& codice) {
     if (const auto letta = soggetti.constFind(codice); letta != soggetti.cend())
         return {Esito::kTrovato, *letta};
     const auto r = cache.rigaCA_ANAGRAFICHE(codice);
@@ -280,18 +279,14 @@ Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Dati::anagrafica(const QStr
     return {Esito::kTrovato, *soggetti.insert(codice, anagraficaTrasferimento(r.valore))};
 }
 
-AnagraficaTrasferimento ScansionePrimaNota::Dati::anagraficaDelRecord(const QString& codice) {
+AnagraficaTrasferimento ScansionePrimaNota::Corsa::anagraficaDelRecord(const QString& codice) {
     auto letta = anagrafica(codice);
     if (letta.errore())
-        mostra(letta.fallimento);
+        riporta(letta.fallimento);
     return std::move(letta.valore);
 }
 
-void ScansionePrimaNota::Dati::mostra(const Fallimento& fallimento) const {
-    ValoriHost::riporta(host, fallimento);
-}
-
-qint16 ScansionePrimaNota::Dati::Filtra_Testate_Documenti(const TestataPrimaNota& testata) const {
+qint16 ScansionePrimaNota::Corsa::Filtra_Testate_Documenti(const TestataPrimaNota& testata) const {
     if (!stato.Operaz_Trasf && testata.trasferita)
         return 1;
     if (lavoroPrimaNota()) {
@@ -303,8 +298,8 @@ qint16 ScansionePrimaNota::Dati::Filtra_Testate_Documenti(const TestataPrimaNota
     return 0;
 }
 
-qint16 ScansionePrimaNota::Dati::Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri,
-                                                            QString& codDes) {
+qint16 ScansionePrimaNota::Corsa::Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri,
+                                                             QString& codDes) {
     // A missing or blank destination: the host code in a trial run (none for causals).
     const QString ripiego = stato.Elab_Prova && tipo != u'A' ? codOri : QString();
     const auto& righe = collegamenti[tipo];
@@ -332,8 +327,8 @@ qint16 ScansionePrimaNota::Dati::Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QS
     return 0;
 }
 
-qint16 ScansionePrimaNota::Dati::Verifica_Cli_For(const QString& inCf, const QString& codQ,
-                                                  QString& codF) {
+qint16 ScansionePrimaNota::Corsa::Verifica_Cli_For(const QString& inCf, const QString& codQ,
+                                                   QString& codF) {
     const int punt = inCf == QStringLiteral("C") ? kFileClienti : kFileFornitori;
     if (Verifica_Rec_su_TAB_EXPORT(inCf == QStringLiteral("C") ? u'C' : u'F', codQ, codF) != 0)
         return 1;
@@ -353,7 +348,7 @@ qint16 ScansionePrimaNota::Dati::Verifica_Cli_For(const QString& inCf, const QSt
 }
 
 // Record rec of file punt, after the file's records of the entry: they follow one another.
-void ScansionePrimaNota::Dati::scriviRecord(int punt, int rec, const QString& riga) {
+void ScansionePrimaNota::Corsa::scriviRecord(int punt, int rec, const QString& riga) {
     const VoceFileRecord* voce = file.voce(punt);
     if (!voce || voce->lunghezza <= 0)
         return;
@@ -368,7 +363,7 @@ void ScansionePrimaNota::Dati::scriviRecord(int punt, int rec, const QString& ri
         Cp1252::encodeAppend(riga.leftJustified(voce->lunghezza, u' ', true), f.byte);
 }
 
-qint16 ScansionePrimaNota::Dati::registrazioneCoge(const TestataPrimaNota& testata) {
+qint16 ScansionePrimaNota::Corsa::registrazioneCoge(const TestataPrimaNota& testata) {
     ++partita;
     QString causaleDare; // the entry's first debit causal
     QString codiceSoggetto;
@@ -452,7 +447,7 @@ qint16 ScansionePrimaNota::Dati::registrazioneCoge(const TestataPrimaNota& testa
     return 0;
 }
 
-void ScansionePrimaNota::Dati::registrazionePrimaNota(const TestataPrimaNota& testata) {
+void ScansionePrimaNota::Corsa::registrazionePrimaNota(const TestataPrimaNota& testata) {
     if (!nominato(ParametriTrasferimento::kFileMovimenti))
         return;
     const auto [prima, quante] = righeConto.di(testata.prgPrinota);
@@ -486,7 +481,7 @@ void ScansionePrimaNota::Dati::registrazionePrimaNota(const TestataPrimaNota& te
 
 // Entry i of the run built into registrazione, its questions asked (answered as before when
 // it is built again): 1 when the user stopped the run there.
-qint16 ScansionePrimaNota::Dati::costruisci(qsizetype i, Registrazione& registrazione) {
+qint16 ScansionePrimaNota::Corsa::costruisci(qsizetype i, Registrazione& registrazione) {
     for (const int punt : std::as_const(registrazione.usati))
         registrazione.file[static_cast<size_t>(punt)].byte.resize(0);
     registrazione.usati.clear();
@@ -505,7 +500,7 @@ qint16 ScansionePrimaNota::Dati::costruisci(qsizetype i, Registrazione& registra
 
 // The entries da to a - 1 built, before their block's transaction opens; an entry the user
 // stopped leaves nothing behind.
-bool ScansionePrimaNota::Dati::prepara(qsizetype da, qsizetype a) {
+bool ScansionePrimaNota::Corsa::prepara(qsizetype da, qsizetype a) {
     codiciAggiunti.clear();
     inizioBlocco = adesso();
     primaDelBlocco = da;
@@ -523,7 +518,7 @@ bool ScansionePrimaNota::Dati::prepara(qsizetype da, qsizetype a) {
 
 // An entry's records and lines into the files; the first failure.
 std::optional<ErroreFile>
-ScansionePrimaNota::Dati::scriviRegistrazione(const Registrazione& registrazione) {
+ScansionePrimaNota::Corsa::scriviRegistrazione(const Registrazione& registrazione) {
     for (const int punt : registrazione.usati) {
         const RecordDelFile& f = registrazione.file[static_cast<size_t>(punt)];
         const qint64 posizione = static_cast<qint64>(f.primo - 1) * file.voce(punt)->lunghezza;
@@ -543,7 +538,7 @@ ScansionePrimaNota::Dati::scriviRegistrazione(const Registrazione& registrazione
 // taken elsewhere (the block's later entries were numbered counting on it), runs the block
 // again entry by entry. On its own the entry is built again first and its mark committed; a
 // failure is told once the claim is rolled back, with the entry's records cut from the files.
-InvioABlocchi::Passo ScansionePrimaNota::Dati::invia(qsizetype i, bool daSola) {
+InvioABlocchi::Passo ScansionePrimaNota::Corsa::invia(qsizetype i, bool daSola) {
     using InvioABlocchi::Passo;
     if (i == fermaA)
         return Passo::Fine;
@@ -589,7 +584,7 @@ InvioABlocchi::Passo ScansionePrimaNota::Dati::invia(qsizetype i, bool daSola) {
     return Passo::Inviata;
 }
 
-ScansionePrimaNota::Dati::Inizio ScansionePrimaNota::Dati::adesso() const {
+ScansionePrimaNota::Corsa::Inizio ScansionePrimaNota::Corsa::adesso() const {
     return {nRec,
             codiciAggiunti.size(),
             lunghezzaGiornale,
@@ -600,7 +595,7 @@ ScansionePrimaNota::Dati::Inizio ScansionePrimaNota::Dati::adesso() const {
 }
 
 // The run's state as it was at inizio.
-void ScansionePrimaNota::Dati::ripristina(const Inizio& inizio) {
+void ScansionePrimaNota::Corsa::ripristina(const Inizio& inizio) {
     nRec = inizio.nRec;
     for (qsizetype k = inizio.codici; k < codiciAggiunti.size(); ++k)
         codiciScritti[codiciAggiunti[k].first].remove(codiciAggiunti[k].second);
@@ -613,7 +608,7 @@ void ScansionePrimaNota::Dati::ripristina(const Inizio& inizio) {
 }
 
 // The files cut back to what they held at inizio, and the run's state with them.
-void ScansionePrimaNota::Dati::taglia(const Inizio& inizio) {
+void ScansionePrimaNota::Corsa::taglia(const Inizio& inizio) {
     if (lavoroPrimaNota()) {
         if (auto errore =
                 file.accorcia(percorso(ParametriTrasferimento::kFileMovimenti), inizio.giornale))
@@ -632,7 +627,7 @@ void ScansionePrimaNota::Dati::taglia(const Inizio& inizio) {
 }
 
 qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
-    Dati& d = *d_;
+    Corsa& d = *d_;
     d.stato.trasferite = 0;
     d.stato.giaTrasferite = 0;
     d.stato.interrotta = false;
@@ -655,7 +650,7 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     }
     if (d.testate.empty())
         return 0;
-    const Dati::Caricamento caricamento = d.carica(periodo);
+    const Corsa::Caricamento caricamento = d.carica(periodo);
     if (caricamento.ditta)
         d.riporta(*caricamento.ditta);
     if (caricamento.fallimento) {

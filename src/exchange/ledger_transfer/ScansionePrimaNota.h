@@ -54,6 +54,7 @@ public:
     qint16 Esamina_CG_PRINOTAT();
 
 private:
-    struct Dati;
-    std::unique_ptr<Dati> d_;
+    // The run: its state and its steps.
+    struct Corsa;
+    std::unique_ptr<Corsa> d_;
 };

@@ -29,5 +29,5 @@ struct ParametriRientroDaa {
 // when its table is missing, or kErroreDb with the failure for the caller to report.
 Lettura<bool> leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);
 // Record "002", inserted empty when missing: valore true when read. kErroreDb with the failure
-// of the insert (one of the read is reported by its reader).
+// of the read or of the insert, for the caller to report.
 Lettura<bool> leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri);

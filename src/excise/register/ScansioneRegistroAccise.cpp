@@ -76,9 +76,6 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
                                       log_);
     LineaRegistroAccise linea(cache_, stato_, scelta_, dialoghi_, chiediAccisaRientro_);
     EsitoScansioneAccise esito;
-    const auto mostra = [this](const std::vector<Fallimento>& fallimenti) {
-        ValoriHost::riporta(cache_.contesto(), fallimenti);
-    };
 
     const auto movimento = [&](const MovimentoAccise& m) {
         stato_.Totali_Operazione[2] = Importo();
@@ -140,9 +137,9 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
             // The failures of each step shown before what follows: the second may ask the duty
             // of a return.
             RigheRegistroAccise righe = linea.iniziaRiga(riga);
-            mostra(righe.fallimenti);
+            ValoriHost::riporta(cache_.contesto(), righe.fallimenti);
             righe = linea.Prepara_Riga_RAcc(m.testa, riga, std::move(righe));
-            mostra(righe.fallimenti);
+            ValoriHost::riporta(cache_.contesto(), righe.fallimenti);
             stampa_.rigaRegistro(righe);
             ++stato_.Pr_Righe;
             esporta.rigaStampata(m.testa, rigaPerIFile(riga, righe));

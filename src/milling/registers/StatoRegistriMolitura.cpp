@@ -32,16 +32,14 @@ ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuit
     const auto lettoPro =
         Leggi_XX_PRO_REGLUTEM(suite, stato.Codice_Registro, stato.Deposito_Corrente,
                               stato.Anno_Esercizio, letto.riga, letto.pagina, letto.data);
-    const qint16 lettura = lettoPro.esito;
-    if (lettura == Esito::kNonTrovato) {
+    if (lettoPro.esito == Esito::kNonTrovato) {
         letto = {};
         if (const DbError errore = Scrive_su_XX_PRO_REGLUTEM(
                 suite.azienda, 0, stato.Codice_Registro, stato.Deposito_Corrente,
                 stato.Anno_Esercizio, 0, 0, QString()))
             esito.fallimento = Fallimento{kRoutineScriveProRegLutem, errore};
-    } else if (lettura != Esito::kTrovato) {
-        if (lettoPro.errore())
-            esito.fallimento = lettoPro.fallimento;
+    } else if (lettoPro.errore()) {
+        esito.fallimento = lettoPro.fallimento;
         letto = {};
     }
     stato.progressivo = letto;

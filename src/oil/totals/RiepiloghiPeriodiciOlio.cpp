@@ -311,8 +311,7 @@ void Stampa_Riepilogo_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistr
                 continue;
             const RigheCliForOlio righe =
                 Prepara_Riga_Riep_Periodico_Cli_For(stato, servizi, ind, p, Cod_Ana, Ind_CF);
-            for (const Fallimento& fallimento : righe.fallimenti) // no transaction is open
-                ValoriHost::riporta(servizi.host, fallimento);
+            ValoriHost::riporta(servizi.host, righe.fallimenti); // no transaction is open
             stampa.Stampa_Riga(righe.Riga);
             stampa.Stampa_Riga(righe.Riga2);
             stampa.Stampa_Riga(stampa.rigaIntestazione(5));

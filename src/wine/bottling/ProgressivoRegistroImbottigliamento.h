@@ -39,9 +39,9 @@ struct Progressivo {
 Lettura<QStringList> Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto);
 
 // Reads the progress row of the register, depot and year. A missing row gives 0, 0 and ""
-// and, with crea 1, is inserted with them (Esito 0). Esito 0 found or created, 1 missing, 2
-// the table is missing and could not be created, kErroreDb with the failure of the read
-// (progressivo left as it was) or of the insert, unreported.
+// and, with crea 1, is inserted with them (Esito 0). Esito 0 found or created, 1 missing,
+// kErroreDb with the failure of the read (progressivo left as it was), of the table's creation
+// or of the insert, unreported.
 Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& deposito,
                                    qint16 anno, Progressivo& progressivo);
 

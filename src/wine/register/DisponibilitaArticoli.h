@@ -5,7 +5,7 @@
 // for every movement after which its stock is below zero.
 //
 //   const Lettura<QStringList> righe = Esamina_CRONOLOGIA(cache, selezione);
-//   if (righe.errore()) return;            // reported
+//   if (righe.errore()) return ferma(righe.fallimento);   // the run shows it
 //   for (const QString& r : righe.valore) log.scrivi(r);
 
 #include "hostdb/Esito.h"
@@ -26,7 +26,7 @@ struct SelezioneDisponibilita {
 };
 
 // The log lines, in article and movement order; the movements are read in one query, the
-// causes' signs through the cache. Esito kErroreDb after a failure (reported; no line is
+// causes' signs through the cache. Esito kErroreDb after a failure (unreported; no line is
 // returned then). An empty or invalid period gives no line.
 Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
                                         const SelezioneDisponibilita& selezione);

@@ -8,7 +8,7 @@
 //   const auto r = Ricerca_MG_MOVMAGR_Collegati(cache, stato, 1, tipoScarico, testa.Dat_Doc,
 //                                               testa.Des_Num_Doc.value_or(""),
 //                                               testa.sig_serie_doc, collegate);
-//   if (r.esito == Esito::kErroreDb) return ...;          // reported: end the run
+//   if (r.esito == Esito::kErroreDb) return ...;          // the run shows it and ends
 //   if (r.esito == Esito::kTrovato) listaMovCollegati.insert(r.prg_movimento);
 
 #include "hostdb/CacheLetture.h"
@@ -63,7 +63,7 @@ struct VasoTelematico {
 VasoTelematico vasoTelematico(const RigaMovimentoRegistro& riga, const QString& tipoConfezione);
 
 // "[" format "|" quantity "|" seal series "|" first seal "|" last seal "|" lot "]" of the row.
-// kErroreDb on a failed read (reported).
+// kErroreDb on a failed read, its failure unreported.
 Lettura<QString> Prepara_Partita_Confezionamento(CacheLetture& cache,
                                                  const StatoRegistroCantina& stato,
                                                  const RigaMovimentoRegistro& riga);

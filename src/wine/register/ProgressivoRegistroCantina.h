@@ -35,9 +35,9 @@ struct ProgressivoRegistro {
 };
 
 // Reads the progress row. A missing row gives 0, 0 and "" and, with crea 1, is inserted
-// (Esito 0). Esito 0 found or created, 1 missing and not created, 2 the table is missing and
-// could not be created, kErroreDb with the failure of the read (progressivo left as it was) or
-// of the insert, unreported.
+// (Esito 0). Esito 0 found or created, 1 missing and not created, kErroreDb with the failure
+// of the read (progressivo left as it was), of the table's creation or of the insert,
+// unreported.
 Lettura<bool> Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
                                    const QString& deposito, qint16 anno,
                                    ProgressivoRegistro& progressivo);

@@ -50,8 +50,7 @@ protected:
         ValoreCampo v;
         const RisultatoCampo r = valoreCampo(c, codice, argomenti, v);
         // The failures of its reads, shown as the line builder shows them.
-        for (const Fallimento& f : r.fallimenti)
-            ValoriHost::riporta(c.host, f);
+        ValoriHost::riporta(c.host, r.fallimenti);
         EXPECT_EQ(r.esito, atteso) << codice;
         return v;
     }

@@ -32,11 +32,6 @@ void applicaSegnoPeriodo(ValoriCodici& valori, const QString& flag, int codice,
         valori[codice] -= importo;
 }
 
-// The failures a step of the scan got, shown in order as it goes on.
-void riportaPerse(const ContestoHost& host, const std::vector<Fallimento>& perse) {
-    ValoriHost::riporta(host, perse);
-}
-
 // A column against the code typed: the head's value, Null failing.
 bool agenteEscludePeriodo(const SelezioniRun& s, const RigaPeriodo& riga) {
     if (!s.Solo_Agente)
@@ -542,7 +537,7 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
             continue;
         std::vector<Fallimento> perse;
         const bool esclusa = testataEsclusa(riga, false, perse);
-        riportaPerse(c_.host, perse);
+        ValoriHost::riporta(c_.host, perse);
         if (esclusa)
             continue;
         operazioneSpeciale(riga);
@@ -566,18 +561,18 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
             if (s.Con_Val_Contratto == 1) {
                 perse.clear();
                 const Decimale contratto = valoreContratto(riga, perse);
-                riportaPerse(c_.host, perse);
+                ValoriHost::riporta(c_.host, perse);
                 applicaSegnoPeriodo(s.Valori, flag, 41, contratto, kPosizioneScarichiClienti);
             }
             if (s.Con_Costo_Venduto == 1) {
                 perse.clear();
                 const Decimale costo = costoVenduto(riga, perse);
-                riportaPerse(c_.host, perse);
+                ValoriHost::riporta(c_.host, perse);
                 applicaSegnoPeriodo(s.Valori, flag, 42, costo, kPosizioneScarichiClienti);
             }
             perse.clear();
             const Decimale q = quantitaArticolo(riga, perse);
-            riportaPerse(c_.host, perse);
+            ValoriHost::riporta(c_.host, perse);
             const Decimale quantita = q > Decimale{} && prezzo < Decimale{} ? Decimale{} - q : q;
             const Decimale importo = c_.sel.Solo_Omaggi && valore.zero() ? prezzo * qta : valore;
             for (int codice = 74; codice <= 92; ++codice)
@@ -620,7 +615,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
             continue;
         std::vector<Fallimento> perse;
         const bool esclusa = testataEsclusa(riga, true, perse);
-        riportaPerse(c_.host, perse);
+        ValoriHost::riporta(c_.host, perse);
         if (esclusa)
             continue;
         const Lettura<QString> causale = flagCausaleOrdine(riga.causale);
@@ -637,7 +632,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
         }
         perse.clear();
         const Decimale q = quantitaArticolo(riga, perse);
-        riportaPerse(c_.host, perse);
+        ValoriHost::riporta(c_.host, perse);
         const Decimale qta = numeroPeriodo(riga.Qta_Merce);
         const Decimale evasa = numeroPeriodo(riga.Qta_evasa);
         const Decimale prezzo = numeroPeriodo(riga.Prz_Merce);
@@ -648,7 +643,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
         if (s.Con_Assegnati == 1) {
             perse.clear();
             const Decimale e = quantitaArticolo(riga, perse, true);
-            riportaPerse(c_.host, perse);
+            ValoriHost::riporta(c_.host, perse);
             const Decimale residuo = q - e;
             const Decimale importi[] = {q + e,   (qta + evasa) * prezzo, e, evasa * prezzo,
                                         residuo, residuo * prezzo};

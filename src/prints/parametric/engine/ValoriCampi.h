@@ -8,7 +8,6 @@
 #include "prints/parametric/engine/StatoStampeParametriche.h"
 #include "prints/parametric/readers/PosizioneColonna.h"
 
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 

@@ -2,11 +2,11 @@
 
 #include "platform/Fallimento.h"
 
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 namespace StampeDocumenti {
 

@@ -259,6 +259,7 @@ ConsegnaFile::Inizio ConsegnaFile::inizia(Db& db, Destinazione destinazione) {
         }
     }
     inizio.consegna = std::move(consegna);
+    avvisa(Punto::Presa);
     return inizio;
 }
 

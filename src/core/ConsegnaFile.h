@@ -105,6 +105,7 @@ public:
 
     // For the tests that kill a run: told at each step of the delivery.
     enum class Punto {
+        Presa,           // the destination taken, the run's record committed
         PrimaDelCommit,  // files registered, the transaction about to commit
         DopoIlCommit,    // the marks committed
         DopoUnaRinomina, // a file under its final name (n: how many so far)

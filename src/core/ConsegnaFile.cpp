@@ -125,15 +125,15 @@ QString testoInterrotta(const CorsaInterrotta& corsa, const QString& voci,
     const QString cartella = QDir::toNativeSeparators(corsa.cartella);
     if (corsa.voci > 0 && !consegnati.isEmpty()) {
         testo += QStringLiteral("I suoi file nella cartella <") + cartella +
-                 QStringLiteral("> contengono n. ") + QString::number(corsa.voci) + u' ' + voci +
-                 QStringLiteral(", contrassegnate come inviate: ") +
+                 QStringLiteral("> contengono i n. ") + QString::number(corsa.voci) + u' ' + voci +
+                 QStringLiteral(" che risultano inviati: ") +
                  consegnati.join(QStringLiteral(", ")) + u'.' + kACapo;
-        testo += QStringLiteral("Le altre saranno inviate di nuovo dalla prossima esportazione, "
-                                "che sostituirà questi file: consegnarli prima di ripeterla.");
+        testo += QStringLiteral("Ciò che non vi è compreso sarà inviato dalla prossima "
+                                "esportazione, che sostituirà questi file: consegnarli prima di "
+                                "ripeterla.");
     } else {
-        testo += QStringLiteral("Nessuna delle sue ") + voci +
-                 QStringLiteral(" era stata contrassegnata come inviata: saranno tutte inviate "
-                                "di nuovo dalla prossima esportazione.");
+        testo += QStringLiteral("Nessuno dei suoi invii era stato confermato: la prossima "
+                                "esportazione ripeterà l'invio.");
     }
     if (!rimossi.isEmpty())
         testo += kACapo + QStringLiteral("Rimossi dalla cartella <") + cartella +

@@ -288,6 +288,15 @@ QString ConsegnaFile::finaleDi(const QString& percorso) {
     return finale;
 }
 
+QString ConsegnaFile::rigaConsegnati(const QStringList& percorsi) {
+    if (percorsi.isEmpty())
+        return {};
+    QStringList nativi;
+    for (const QString& p : percorsi)
+        nativi << QDir::toNativeSeparators(p);
+    return kACapo + QStringLiteral("File consegnati: ") + nativi.join(QStringLiteral(", "));
+}
+
 QString ConsegnaFile::percorsoDelNome(const QString& nome) const {
     return percorso(QDir(destinazione_.cartella).filePath(nome));
 }

@@ -649,7 +649,7 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
         if (d.nominato(c))
             nomi << d.stato.caselle[c].trimmed();
     auto inizio = ConsegnaFile::inizia(
-        d.host.azienda, {kEsportazioneTrasferimentoCoge, QStringLiteral("registrazioni"),
+        d.host.azienda, {kEsportazioneTrasferimentoCoge, kVociTrasferimentoCoge,
                          cartellaConSeparatore(cartella), nomi, !d.stato.Elab_Prova});
     if (!inizio.consegna) {
         d.stato.interrotta = true;

@@ -45,6 +45,7 @@ struct StatoTrasferimento {
 
 // The run's name in the record of the runs in progress, for both work modes.
 inline const QString kEsportazioneTrasferimentoCoge = QStringLiteral("TRASFERIMENTO_COGE");
+inline const QString kVociTrasferimentoCoge = QStringLiteral("registrazioni");
 
 class ScansionePrimaNota {
 public:

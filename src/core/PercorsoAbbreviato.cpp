@@ -74,14 +74,20 @@ PercorsoAbbreviato::PercorsoAbbreviato(QWidget* casella) : QObject(casella), cas
     casella->installEventFilter(this);
 }
 
-PercorsoAbbreviato* PercorsoAbbreviato::installa(QLabel* etichetta, int minimiCaratteri) {
+PercorsoAbbreviato* PercorsoAbbreviato::installa(QLabel* etichetta, const QString& nomeTipico) {
     auto* p = new PercorsoAbbreviato(etichetta);
     p->etichetta_ = etichetta;
     // The row gives the room; the path never widens the window.
     QSizePolicy politica = etichetta->sizePolicy();
     politica.setHorizontalPolicy(QSizePolicy::Ignored);
     etichetta->setSizePolicy(politica);
-    etichetta->setMinimumWidth(etichetta->fontMetrics().averageCharWidth() * minimiCaratteri);
+    const QFontMetrics metrica = etichetta->fontMetrics();
+    // The folder keeps a few characters at each end.
+    const int cartella = metrica.horizontalAdvance(QStringLiteral("/ho…02/"));
+    etichetta->setMinimumWidth(std::max(metrica.averageCharWidth() * kCaratteriMinimi,
+                                        cartella + metrica.horizontalAdvance(nomeTipico) +
+                                            2 * etichetta->margin() + 2 * etichetta->frameWidth() +
+                                            std::max(etichetta->indent(), 0)));
     p->aggiornaSuggerimento();
     return p;
 }

@@ -16,15 +16,15 @@ QString percorsoAbbreviato(const QString& percorso, const QFontMetrics& metrica,
 // A label or a line box that shows a path: its text stays the whole path, and the box shows it
 // shortened by percorsoAbbreviato to its width (a line box only while it has not the focus, so
 // that it is edited whole); when shortened, the whole path is in its tooltip, after the box's own
-// help text. A label takes the width its row gives it (at least minimiCaratteri), whatever
-// the path.
+// help text. A label takes the width its row gives it, whatever the path: at least
+// kCaratteriMinimi, and room for a shortened folder and nomeTipico, the widest name it shows.
 class PercorsoAbbreviato final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCaratteriMinimi = 30;
 
     // The behaviour, owned by the box.
-    static PercorsoAbbreviato* installa(QLabel* etichetta, int minimiCaratteri = kCaratteriMinimi);
+    static PercorsoAbbreviato* installa(QLabel* etichetta, const QString& nomeTipico = QString());
     static PercorsoAbbreviato* installa(QLineEdit* casella);
     // The behaviour of a box, nullptr when it has none.
     static const PercorsoAbbreviato* di(const QWidget* casella);

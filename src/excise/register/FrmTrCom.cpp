@@ -8,6 +8,7 @@
 #include "core/DidascalieCampiLiberi.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -186,6 +187,7 @@ void FrmTrCom::costruisciOpzioni(QWidget* pagina) {
     FiltroTasti::installa(mmggInterchange_, TipoCampo::DecimaleConVirgola);
     nomeFileInterchange_ = new QLabel;
     nomeFileInterchange_->setObjectName(QStringLiteral("Nome_File_Interchange"));
+    PercorsoAbbreviato::installa(nomeFileInterchange_);
     cn22_ = new QLineEdit;
     cn22_->setObjectName(QStringLiteral("CN22"));
     cn22_->setMaxLength(800);

@@ -155,7 +155,7 @@ TEST_F(FinestraFrmCINT, TwoWindowsOnTheSameInstalmentChargeItOnce) {
     ASSERT_EQ(testi().size(), 2) << testi().join(" / ").toStdString();
     EXPECT_EQ(testi()[1], "La scadenza del 31/03/2024 della fattura n. 45/A ha già un addebito di "
                           "interessi per gli stessi giorni: ripetere la ricerca e ricalcolare la "
-                          "scadenza.Impossibile Proseguire.");
+                          "scadenza. Impossibile Proseguire.");
     EXPECT_EQ(a.dialoghi.voci()[1].titolo, "Calcolo Interessi di Mora");
     EXPECT_EQ(fuoco()->objectName(), "Cal_Int_8");
     EXPECT_EQ(frm().modello().linea(0).at(1), u'_');
@@ -211,6 +211,20 @@ TEST_F(FinestraFrmCINT, CollectedItemsMode) {
     clicLinea(0);
     EXPECT_EQ(testo("DT_2"), "20/04/2024");
     EXPECT_EQ(testo("Cal_Int_2"), "20");
+}
+
+TEST_F(FinestraFrmCINT, ThePeriodCaptionsOfBothKindsShowWhole) {
+    for (int tipo : {1, 0, 1}) {
+        opzione("Tp_Pa", tipo)->click();
+        QApplication::processEvents();
+        for (const char* nome : {"Lb_Scad_Al", "Lb_Cal_Al"}) {
+            auto* etichetta = c<QLabel>(nome);
+            EXPECT_GE(etichetta->contentsRect().width(),
+                      etichetta->fontMetrics().horizontalAdvance(etichetta->text()))
+                << nome << " " << etichetta->text().toStdString();
+        }
+    }
+    EXPECT_EQ(testo("Lb_Cal_Al"), "Calcolo Interessi alla Data di Incasso");
 }
 
 TEST_F(FinestraFrmCINT, F6OnTheCustomerOpensTheListFromItsCode) {

@@ -36,6 +36,9 @@ void larghezzaInCaratteri(QLineEdit& campo, int caratteri);
 // window.
 void adattaDescrizione(QLabel& etichetta, int caratteri);
 
+// The widest date a label shows, "dd/mm/yyyy".
+inline const QString kDataPiuLarga = QStringLiteral("00/00/0000");
+
 // A label that shows one of testi at a time, as the window's state changes: wide enough for the
 // widest, so that none is cut.
 void riservaTesti(QLabel& etichetta, const QStringList& testi);

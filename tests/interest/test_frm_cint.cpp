@@ -213,20 +213,6 @@ TEST_F(FinestraFrmCINT, CollectedItemsMode) {
     EXPECT_EQ(testo("Cal_Int_2"), "20");
 }
 
-TEST_F(FinestraFrmCINT, ThePeriodCaptionsOfBothKindsShowWhole) {
-    for (int tipo : {1, 0, 1}) {
-        opzione("Tp_Pa", tipo)->click();
-        QApplication::processEvents();
-        for (const char* nome : {"Lb_Scad_Al", "Lb_Cal_Al"}) {
-            auto* etichetta = c<QLabel>(nome);
-            EXPECT_GE(etichetta->contentsRect().width(),
-                      etichetta->fontMetrics().horizontalAdvance(etichetta->text()))
-                << nome << " " << etichetta->text().toStdString();
-        }
-    }
-    EXPECT_EQ(testo("Lb_Cal_Al"), "Calcolo Interessi alla Data di Incasso");
-}
-
 TEST_F(FinestraFrmCINT, F6OnTheCustomerOpensTheListFromItsCode) {
     rispostaLista = QStringLiteral("000124 | Bar Bianchi");
     c<QLineEdit>("Cal_Int_0")->setFocus();

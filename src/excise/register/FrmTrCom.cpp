@@ -6,6 +6,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/DidascalieCampiLiberi.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/PercorsoAbbreviato.h"
@@ -122,6 +123,7 @@ void FrmTrCom::costruisciSelezioni(QWidget* pagina) {
     auto* strUltima = new QHBoxLayout(ultima);
     dtUltSt_ = new QLabel;
     dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    riservaTesti(*dtUltSt_, {kDataPiuLarga});
     const auto ultimo = [](const char* nomeOggetto, int lunghezza) {
         auto* e = new QLineEdit;
         e->setObjectName(QString::fromLatin1(nomeOggetto));

@@ -201,6 +201,7 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
     auto* strUltima = new QGridLayout(ultima);
     dtUltSt_ = new QLabel;
     dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    riservaTesti(*dtUltSt_, {kDataPiuLarga});
     pagUlt_ = new QLineEdit;
     pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
     pagUlt_->setReadOnly(true);

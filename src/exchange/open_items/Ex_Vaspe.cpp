@@ -4,6 +4,7 @@
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -123,6 +124,8 @@ void Ex_Vaspe::costruisciCaselle() {
                                {nullptr, QString(), true});
         limitaDigitazione(c, lunghezzaEx_Vaspe(n));
         caselle_[static_cast<size_t>(n)] = c;
+        if (n == kCartellaEx_Vaspe)
+            PercorsoAbbreviato::installa(c);
         if (n >= kCartellaEx_Vaspe)
             regole_.aggiungi(c, [this, n] { return uscitaCasella(n); });
     }

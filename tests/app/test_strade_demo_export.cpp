@@ -1,5 +1,6 @@
 #include "StradeDemo.h"
 
+#include "core/ConsegnaFile.h"
 #include "support/PassiModali.h"
 #include "support/RigheFile.h"
 #include "support/SceltaListRec.h"
@@ -311,7 +312,9 @@ TEST_F(StradeDemoOrdini, OrdersExportWritesBothMarkedOrders) {
     ASSERT_NE(w, nullptr);
     clic(w, "Cmd_Export");
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026"}));
+              testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026" +
+                     ConsegnaFile::rigaConsegnati(
+                         {scritto("T20260306_102.DAT"), scritto("R20260306_102.DAT")})}));
     // The boxes keep the prefixes and the extension in capitals.
     EXPECT_EQ(testo(scritti()), testo({"R20260306_102.DAT", "T20260306_102.DAT"}));
     EXPECT_EQ(testo(inizi(fileScritto("T20260306_102.DAT"), 75)),
@@ -342,7 +345,9 @@ TEST_F(StradeDemoOrdini, OrdersExportLeavesTheOrderAnotherWorkstationTook) {
     clic(w, "Cmd_Export");
     EXPECT_EQ(testo(a.dialoghi.testi()),
               testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026\n\r"
-                     "Documenti già esportati da un'altra postazione n. 1"}));
+                     "Documenti già esportati da un'altra postazione n. 1" +
+                     ConsegnaFile::rigaConsegnati(
+                         {scritto("T20260306_102.DAT"), scritto("R20260306_102.DAT")})}));
     EXPECT_EQ(testo(inizi(fileScritto("T20260306_102.DAT"), 19)), testo({"OCOMM01         101"}));
     EXPECT_EQ(testo(inizi(fileScritto("R20260306_102.DAT"), 19)),
               testo({" COMM01         101", " COMM01         101"}));

@@ -1,3 +1,5 @@
+#include "core/ConsegnaFile.h"
+#include "exchange/DiscoCheSiRiempie.h"
 #include "exchange/SecondaEsportazione.h"
 #include "exchange/orders_export/ExportOrdini.h"
 #include "exchange/orders_export/RecordOrdini.h"
@@ -19,23 +21,6 @@
 namespace {
 
 const QString kTitoloExport = QStringLiteral("Export");
-
-// The export's disk under a file-size limit on one file (by name): the write that would take
-// the file past limite bytes writes what fits and fails as the system does (EFBIG).
-struct DiscoOrdiniPieno final : DiscoOrdini {
-    DiscoOrdiniPieno(QString n, qint64 l) : nome(std::move(n)), limite(l) {}
-    std::optional<ErroreFile> scrivi(QFile& file, const QString& percorso,
-                                     const QByteArray& byte) override {
-        const qint64 posizione = file.pos();
-        if (QFileInfo(percorso).fileName() != nome || posizione + byte.size() <= limite)
-            return DiscoOrdini::scrivi(file, percorso, byte);
-        if (posizione < limite)
-            file.write(byte.left(limite - posizione));
-        return ErroreFile::daNumero(EFBIG, percorso);
-    }
-    QString nome;
-    qint64 limite = 0;
-};
 
 class ExportOrdiniTest : public ::testing::Test {
 protected:
@@ -85,6 +70,10 @@ protected:
         const auto lette = Leggi_MOV_ORDINI(a.contesto(), p, r);
         EXPECT_TRUE(lette.trovato());
         return lette.valore;
+    }
+    // The line of the finish message that names the two files.
+    static QString consegnati(const EsitoExportOrdini& esito) {
+        return ConsegnaFile::rigaConsegnati({esito.fileTestate, esito.fileRighe});
     }
     QString stato(const QString& sql) {
         return AmbienteAnagrafiche::valore(a.azienda, sql).toString();
@@ -192,7 +181,8 @@ TEST_F(ExportOrdiniTest, TheFilesTakeTheLastMarkedOrderAndOnlyOpenArticleRowsAre
     EXPECT_EQ(esito.fileTestate, temp.filePath("EXP/T20110315_154_A.dat"));
     EXPECT_EQ(esito.fileRighe, temp.filePath("EXP/R20110315_154_A.dat"));
     EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Sono stati esportati i documenti fino al n. 154A del 15/03/2011"});
+              QStringList{"Sono stati esportati i documenti fino al n. 154A del 15/03/2011" +
+                          consegnati(esito)});
 
     const QList<QByteArray> teste = contenuto(esito.fileTestate).split('\n');
     ASSERT_EQ(teste.size(), 3); // two records and the empty rest after the last line end
@@ -400,7 +390,8 @@ TEST_P(LuoghiOrdiniTest, AFailedReadIsShownAndTheOrdersAreSentWithoutThePlace) {
             << mostrati[i].toStdString();
         EXPECT_EQ(a.dialoghi.voci()[i].icona, Dialoghi::Icona::Critico);
     }
-    EXPECT_EQ(mostrati.last(), "Sono stati esportati i documenti fino al n. 102 del 02/03/2011");
+    EXPECT_EQ(mostrati.last(),
+              "Sono stati esportati i documenti fino al n. 102 del 02/03/2011" + consegnati(esito));
     EXPECT_EQ(marcati, QStringList(caso.routine.size(), "0") << "2");
     // The place not read is blank in the records: the destination's name, the customer's.
     const QList<QByteArray> teste = righeDelFile(contenuto(esito.fileTestate));
@@ -450,13 +441,13 @@ TEST_F(ExportOrdiniTest, AFaultAtTheFourthOrderLeavesTheFirstThreeWrittenAndMark
         SCOPED_TRACE(caso.motivo.toStdString());
         AmbienteAnagrafiche::esegui(a.azienda, "UPDATE OR_ORDINIT SET cod_stato_doc = NULL");
         AmbienteAnagrafiche::esegui(a.azienda, "UPDATE OR_ORDINIR SET cod_stato_doc = NULL");
-        std::unique_ptr<DiscoOrdini> disco;
+        std::unique_ptr<DiscoRecord> disco;
         if (caso.guasto == Guasto::Teste)
-            disco = std::make_unique<DiscoOrdiniPieno>("T20110308_108.dat",
-                                                       primeTreTeste + t01[3].size() / 2);
+            disco = std::make_unique<DiscoCheSiRiempie>("T20110308_108.dat",
+                                                        primeTreTeste + t01[3].size() / 2);
         else if (caso.guasto == Guasto::Righe)
-            disco = std::make_unique<DiscoOrdiniPieno>("R20110308_108.dat",
-                                                       primeTreRighe + r01[6].size() * 3 / 2);
+            disco = std::make_unique<DiscoCheSiRiempie>("R20110308_108.dat",
+                                                        primeTreRighe + r01[6].size() * 3 / 2);
         else
             AmbienteAnagrafiche::esegui(
                 a.azienda,
@@ -487,9 +478,11 @@ TEST_F(ExportOrdiniTest, AFaultAtTheFourthOrderLeavesTheFirstThreeWrittenAndMark
         if (caso.guasto == Guasto::RigaRifiutata || caso.guasto == Guasto::TestaRifiutata)
             AmbienteAnagrafiche::esegui(a.azienda, "DROP TRIGGER rifiuta_quarto");
         a.dialoghi.svuota();
-        ASSERT_TRUE(esportaOrdini(a.contesto(), p, cerca(), kTitoloExport).eseguito);
+        const EsitoExportOrdini resto = esportaOrdini(a.contesto(), p, cerca(), kTitoloExport);
+        ASSERT_TRUE(resto.eseguito);
         EXPECT_EQ(a.dialoghi.testi(),
-                  QStringList{"Sono stati esportati i documenti fino al n. 108 del 08/03/2011"});
+                  QStringList{"Sono stati esportati i documenti fino al n. 108 del 08/03/2011" +
+                              consegnati(resto)});
         EXPECT_EQ(contenuto(teste), dal(t01, 3, 5));
         EXPECT_EQ(contenuto(righe), dal(r01, 6, 10));
         EXPECT_EQ(esportati("OR_ORDINIT"), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -512,7 +505,8 @@ TEST_F(ExportOrdiniTest, AnOrderExportedMeanwhileIsLeftOutAndCounted) {
     EXPECT_EQ(esito.giaEsportati, 1);
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Sono stati esportati i documenti fino al n. 103 del 03/03/2011\n\r"
-                          "Documenti già esportati da un'altra postazione n. 1"});
+                          "Documenti già esportati da un'altra postazione n. 1" +
+                          consegnati(esito)});
     QList<QByteArray> numeri;
     for (const QByteArray& t01 : righeDelFile(contenuto(esito.fileTestate)))
         numeri << t01.mid(16, 10).trimmed();

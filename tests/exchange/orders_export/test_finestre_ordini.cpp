@@ -1,3 +1,4 @@
+#include "core/ConsegnaFile.h"
 #include "exchange/AmbienteFinestreOrdini.h"
 #include "exchange/orders_export/Q_ExpIMP.h"
 
@@ -125,9 +126,12 @@ TEST_F(FinestreOrdini, TheSearchListsMarksAndToggles) {
     box(6)->setText("01");
     clic("Cmd_Export");
     EXPECT_EQ(box(10)->text(), ".dat");
+    const QString nomi = QString::number(anno) + "0101_102.dat";
     EXPECT_EQ(a.dialoghi.testi().join(" / "),
               QStringList{"Sono stati esportati i documenti fino al n. 102 del 01/01/" +
-                          QString::number(anno)}
+                          QString::number(anno) +
+                          ConsegnaFile::rigaConsegnati(
+                              {uscita.filePath("T" + nomi), uscita.filePath("R" + nomi)})}
                   .join(" / "));
     EXPECT_EQ(lista->model()->rowCount(), 0);
     EXPECT_TRUE(QFile::exists(uscita.filePath("T" + QString::number(anno) + "0101_102.dat")));

@@ -348,6 +348,18 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                                 DiscoRecord* disco) {
     EsitoExportOrdini esito;
     Dialoghi& dialoghi = contesto.dialoghi;
+    // What a killed export left is put right and told before anything else, and the run stops
+    // there (the folder and the names come from this run's orders: it may be another's).
+    const auto recupero =
+        ConsegnaFile::recupera(contesto.azienda, kEsportazioneOrdini, kVociExportOrdini);
+    if (recupero.fallimento) {
+        recupero.fallimento->riporta(dialoghi);
+        return esito;
+    }
+    if (recupero.avviso) {
+        dialoghi.informazione(*recupero.avviso, titolo);
+        return esito;
+    }
     const LineaOrdine* ultima = nullptr;
     for (qsizetype i = linee.size() - 1; i >= 0; --i) {
         if (linee.at(i).marcata) {

@@ -148,7 +148,9 @@ TEST_F(StradeDemoExport, OpenItemsCollectionWritesTheCustomerItemsAndMarksThem) 
     clic(w, "CmdOK");
 
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo({"Elaborazione terminata con successo. Scritture Trattate n. 2"}));
+              testo({"Elaborazione terminata con successo. Scritture Trattate n. 2" +
+                     ConsegnaFile::rigaConsegnati({scritto("ANAGRA"), scritto("MOVIME"),
+                                                   scritto("PAGAME"), scritto("CAUCON")})}));
     EXPECT_EQ(testo(scritti()), testo({"ANAGRA", "CAUCON", "MOVIME", "PAGAME"}));
     EXPECT_EQ(testo(campi(fileScritto("ANAGRA"), u'|', {0, 1, 8})),
               testo({"000101|ENOTECA LANGHE S.N.C.|02345670042"}));

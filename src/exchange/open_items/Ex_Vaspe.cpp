@@ -271,15 +271,16 @@ void Ex_Vaspe::Form_Load() {
     recuperaCorsaInterrotta();
 }
 
-// What a collection killed meanwhile left in its folder, put right and told as the window
-// opens.
-void Ex_Vaspe::recuperaCorsaInterrotta() {
+// What a collection killed meanwhile left in its folder, put right and told (as the window
+// opens, and before a run prepares anything); true when something was told.
+bool Ex_Vaspe::recuperaCorsaInterrotta() {
     const auto recupero = ConsegnaFile::recupera(
         contestoHost(contesto_).azienda, kEsportazioneRaccoltaPartite, kVociRaccoltaPartite);
     if (recupero.fallimento)
         recupero.fallimento->riporta(suite_.dialoghi);
     else if (recupero.avviso)
         suite_.dialoghi.informazione(*recupero.avviso, windowTitle());
+    return recupero.fallimento || recupero.avviso;
 }
 
 void Ex_Vaspe::mostraParametri() {
@@ -449,6 +450,8 @@ void Ex_Vaspe::CmdOK_Click() {
         pannello_->setText(testo);
     };
 
+    if (recuperaCorsaInterrotta())
+        return;
     FileRecordExport file = fileRaccolta();
     const auto nomeDellaCasella = [this](int n) {
         return casella(n)->text().trimmed();

@@ -148,7 +148,9 @@ TEST_F(StradeDemoExport, OpenItemsCollectionWritesTheCustomerItemsAndMarksThem) 
     clic(w, "CmdOK");
 
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo({"Elaborazione terminata con successo. Scritture Trattate n. 2"}));
+              testo({"Elaborazione terminata con successo. Scritture Trattate n. 2" +
+                     ConsegnaFile::rigaConsegnati({scritto("ANAGRA"), scritto("MOVIME"),
+                                                   scritto("PAGAME"), scritto("CAUCON")})}));
     EXPECT_EQ(testo(scritti()), testo({"ANAGRA", "CAUCON", "MOVIME", "PAGAME"}));
     EXPECT_EQ(testo(campi(fileScritto("ANAGRA"), u'|', {0, 1, 8})),
               testo({"000101|ENOTECA LANGHE S.N.C.|02345670042"}));
@@ -319,7 +321,9 @@ TEST_F(StradeDemoOrdini, OrdersExportWritesBothMarkedOrders) {
     ASSERT_NE(w, nullptr);
     clic(w, "Cmd_Export");
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026"}));
+              testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026" +
+                     ConsegnaFile::rigaConsegnati(
+                         {scritto("T20260306_102.DAT"), scritto("R20260306_102.DAT")})}));
     // The boxes keep the prefixes and the extension in capitals.
     EXPECT_EQ(testo(scritti()), testo({"R20260306_102.DAT", "T20260306_102.DAT"}));
     EXPECT_EQ(testo(inizi(fileScritto("T20260306_102.DAT"), 75)),
@@ -350,7 +354,9 @@ TEST_F(StradeDemoOrdini, OrdersExportLeavesTheOrderAnotherWorkstationTook) {
     clic(w, "Cmd_Export");
     EXPECT_EQ(testo(a.dialoghi.testi()),
               testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026\n\r"
-                     "Documenti già esportati da un'altra postazione n. 1"}));
+                     "Documenti già esportati da un'altra postazione n. 1" +
+                     ConsegnaFile::rigaConsegnati(
+                         {scritto("T20260306_102.DAT"), scritto("R20260306_102.DAT")})}));
     EXPECT_EQ(testo(inizi(fileScritto("T20260306_102.DAT"), 19)), testo({"OCOMM01         101"}));
     EXPECT_EQ(testo(inizi(fileScritto("R20260306_102.DAT"), 19)),
               testo({" COMM01         101", " COMM01         101"}));

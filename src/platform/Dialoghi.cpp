@@ -59,6 +59,18 @@ QMessageBox::Icon iconaQt(Dialoghi::Icona icona) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton pulsanteQt(Dialoghi::Risposta risposta) {
+    switch (risposta) {
+    case Dialoghi::Risposta::No:
+        return QMessageBox::No;
+    case Dialoghi::Risposta::Annulla:
+        return QMessageBox::Cancel;
+    case Dialoghi::Risposta::Si:
+        break;
+    }
+    return QMessageBox::Yes;
+}
+
 } // namespace
 
 void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, Icona icona) {
@@ -67,16 +79,19 @@ void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, 
     box.exec();
 }
 
-bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
+bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                                     Risposta predefinita) {
     const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Yes | QMessageBox::No, parent_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.setDefaultButton(pulsanteQt(predefinita));
     return box.exec() == QMessageBox::Yes;
 }
 
 Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
-                                                          const QString& titolo, Icona icona) {
+                                                          const QString& titolo, Icona icona,
+                                                          Risposta predefinita) {
     const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
@@ -84,6 +99,7 @@ Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
     box.setEscapeButton(QMessageBox::Cancel);
+    box.setDefaultButton(pulsanteQt(predefinita));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Risposta::Si;

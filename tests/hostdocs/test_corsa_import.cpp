@@ -243,7 +243,7 @@ TEST_F(CorsaImportDiProva, TheRunGoesToTheChosenOutput) {
     motore.presi = 1;
     motore.durante = [&] {
         visto << QString::number(stato.stampa.dispositivo.Dispositivo_Stampa)
-              << stato.stampa.dispositivo.Nome_File_Stampa;
+              << stampante->nomeDocumento();
     };
     PassiImport passi;
     passi.uscita = UscitaImport{Dispositivo::Stampa, QStringLiteral("Import_Prova.txt")};
@@ -251,7 +251,7 @@ TEST_F(CorsaImportDiProva, TheRunGoesToTheChosenOutput) {
         visto << barra.currentMessage();
     };
     eseguiImport({contesto, regole, kTitoloCorsa, barra}, motore, passi);
-    EXPECT_EQ(visto, (QStringList{QString::number(Dispositivo::Stampa), "Import_Prova.txt", ""}));
+    EXPECT_EQ(visto, (QStringList{QString::number(Dispositivo::Stampa), "Import_Prova", ""}));
     EXPECT_EQ(messaggi(), QStringList{Dialoghi::kTitoloPredefinito +
                                       "|Elaborazione terminata con successo; sono stati "
                                       "acquisiti n.< 1> DDT"});

@@ -571,10 +571,10 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& n
     file.clienti = unisciPercorso(lavoro, QStringLiteral("ANACL.txt"));
     file.documenti = unisciPercorso(lavoro, QStringLiteral("DOCUM.txt"));
     if (QFileInfo::exists(file.esportazione)) {
-        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file.esportazione +
-                                      QStringLiteral("> già esiste.") + kACapo +
-                                      QStringLiteral("Vuoi Sovrascriverlo ?"),
-                                  kTitoloFileExport, Dialoghi::Icona::Nessuna))
+        if (!dialoghi.domandaSiNo(
+                QStringLiteral("Il file <") + file.esportazione + QStringLiteral("> già esiste.") +
+                    kACapo + QStringLiteral("Vuoi Sovrascriverlo ?"),
+                kTitoloFileExport, Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return 1;
         if (!passoSykot(dialoghi, [&] {
                 std::optional<ErroreFile> e;
@@ -732,7 +732,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
             !dialoghi.domandaSiNo(QStringLiteral("Vuoi azzerare il campo <Tipo Inserimento> sulle "
                                                  "Schede Anagrafiche dei CLienti ?"),
                                   QStringLiteral("Rimozione Titolo su Clienti"),
-                                  Dialoghi::Icona::Domanda))
+                                  Dialoghi::Icona::Domanda, Dialoghi::Risposta::No))
             restituisciTitoli(host, corsa.presi);
         esito.fine = FineSykot::Completata;
     } else {

@@ -192,8 +192,8 @@ TEST_P(UccisioneTrasferimento, LaCorsaDopoRecuperaDiceESiFermaPoiSiInviaIlRestoU
     EXPECT_EQ(QSet<int>(recuperate.keyBegin(), recuperate.keyEnd()), primaDelRecupero);
     if (!primaDelRecupero.isEmpty()) {
         EXPECT_TRUE(a.dialoghi.testi()[0].contains(
-            QStringLiteral("contengono i n. ") + QString::number(primaDelRecupero.size()) +
-            QStringLiteral(" registrazioni che risultano inviati")));
+            QStringLiteral("contengono quanto risulta inviato: n. ") +
+            QString::number(primaDelRecupero.size()) + QStringLiteral(" registrazioni.")));
     }
     // What the user hands over before the next run replaces it.
     QTemporaryDir consegnati;

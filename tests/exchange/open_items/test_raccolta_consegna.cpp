@@ -175,9 +175,9 @@ TEST_P(UccisioneDellaRaccolta, LaCorsaDopoRecuperaDiceESiFermaPoiSiInviaIlRestoU
     const QMap<int, int> recuperate = nelleCartelle({destinazione.path()});
     EXPECT_EQ(QSet<int>(recuperate.keyBegin(), recuperate.keyEnd()), primaDelRecupero);
     if (!primaDelRecupero.isEmpty()) {
-        EXPECT_TRUE(a.dialoghi.testi()[0].contains(QStringLiteral("contengono i n. ") +
-                                                   QString::number(primaDelRecupero.size()) + u' ' +
-                                                   kVociRaccoltaPartite))
+        EXPECT_TRUE(a.dialoghi.testi()[0].contains(
+            QStringLiteral("contengono quanto risulta inviato: n. ") +
+            QString::number(primaDelRecupero.size()) + u' ' + kVociRaccoltaPartite))
             << a.dialoghi.testi()[0].toStdString();
     }
     // What the user hands over before the next run replaces it.

@@ -211,7 +211,8 @@ TEST_F(FinestreOrdini, TheExportWindowRecoversAnInterruptedExportAsItOpens) {
     EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("è stata interrotta"))
         << a.dialoghi.voci()[0].testo.toStdString();
-    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("contengono i n. 2 ordini"))
+    EXPECT_TRUE(
+        a.dialoghi.voci()[0].testo.contains("contengono quanto risulta inviato: n. 2 ordini."))
         << a.dialoghi.voci()[0].testo.toStdString();
     QFile f(teste);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSqlDriver>
@@ -15,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -78,6 +80,9 @@ private:
 };
 
 SostitutoSqlServer* sostitutoSqlServer = nullptr;
+
+// A read held this long may have kept another workstation's log from being emptied.
+constexpr qint64 kLetturaLungaMs = 500;
 
 QString nuovoNomeConnessione() {
     static QAtomicInt contatore;
@@ -263,9 +268,12 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
     nomeDatabase_ = specifica.nomeDatabase;
     attesaBlocchiMs_ = specifica.attesaBlocchiSecondi * 1000;
     // Every handle of the connection is gone by now: closing leaves nothing in use.
-    const DbError errore = connetti(specifica);
-    if (!errore.ok())
+    DbError errore = connetti(specifica);
+    if (!errore.ok()) {
         chiudi();
+        if (motoreIncorporato(specifica.nomeServer) && QFileInfo(file_).isFile())
+            errore = cartellaNonScrivibile(errore);
+    }
     return errore;
 }
 
@@ -342,15 +350,59 @@ DbError Db::registroWal(const QSqlDatabase& db) const {
         return errore;
     }
     const QString modo = q.next() ? q.value(0).toString() : QString();
-    if (modo.compare(u"wal", Qt::CaseInsensitive) == 0)
+    if (modo.compare(u"wal", Qt::CaseInsensitive) == 0) {
+        QSqlQuery limite(db);
+        if (!limite.exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kLimiteRegistroWal)))
+            return erroreDi(limite.lastError());
         return {};
+    }
     return DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
                        nonPuo + QStringLiteral("la sua modalità resta ") + modo + u'.');
+}
+
+DbError Db::cartellaNonScrivibile(const DbError& errore) const {
+    const QString cartella = QFileInfo(file_).absolutePath();
+    QFile prova(QDir(cartella).filePath(QFileInfo(file_).fileName() + QStringLiteral("-prova-") +
+                                        QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    if (prova.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        prova.close();
+        prova.remove();
+        return errore;
+    }
+    return DbError::di(DbError::Tipo::Altro, errore.numero,
+                       QStringLiteral("Non si può scrivere nella cartella ") +
+                           QDir::toNativeSeparators(cartella) + QStringLiteral(" del database ") +
+                           QFileInfo(file_).fileName() +
+                           QStringLiteral(": la cartella deve essere scrivibile, perché accanto "
+                                          "al database si scrivono i file del suo registro "
+                                          "(-wal e -shm). (") +
+                           errore.descrizione + u')');
+}
+
+void Db::restituisciRegistro() {
+    sqlite3* motore = connessioneMotore();
+    if (!motore || profondita_ > 0)
+        return;
+    QStringList files{file_};
+    for (int i = 0; const char* nome = sqlite3_db_name(motore, i); ++i) {
+        if (const char* f = sqlite3_db_filename(motore, nome); f && *f && i > 0)
+            files.append(QString::fromUtf8(f));
+    }
+    const bool cresciuto = std::any_of(files.cbegin(), files.cend(), [](const QString& f) {
+        return QFileInfo(f + QStringLiteral("-wal")).size() > kLimiteRegistroWal;
+    });
+    if (!cresciuto)
+        return;
+    // A reader or a writer of another workstation makes it give up at once.
+    sqlite3_busy_timeout(motore, 0);
+    sqlite3_wal_checkpoint_v2(motore, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(motore, attesaBlocchiMs_);
 }
 
 void Db::chiudi() {
     if (nomeConnessione_.isEmpty())
         return;
+    restituisciRegistro();
     istruzioniMotore_->svuota();
     {
         // Closing drops an open transaction: it rolls back.
@@ -466,6 +518,16 @@ void Db::scrittaRiuscita(const QString& sql, const Parametri& parametri) const {
 
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga) {
+    // A long read may have kept the log from being emptied: once it is over, it is.
+    struct FineLettura {
+        Db& db;
+        QElapsedTimer durata;
+        ~FineLettura() {
+            if (durata.elapsed() >= kLetturaLungaMs)
+                db.restituisciRegistro();
+        }
+    } fine{*this, {}};
+    fine.durata.start();
     const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, [&perRiga](const RigaCorrente& riga) {
@@ -494,6 +556,16 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
 
 DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
                         const std::function<bool(const RigaCorrente&)>& perRiga) {
+    // A long read may have kept the log from being emptied: once it is over, it is.
+    struct FineLettura {
+        Db& db;
+        QElapsedTimer durata;
+        ~FineLettura() {
+            if (durata.elapsed() >= kLetturaLungaMs)
+                db.restituisciRegistro();
+        }
+    } fine{*this, {}};
+    fine.durata.start();
     const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, perRiga);
@@ -737,6 +809,7 @@ DbError Db::conferma() {
     const quint64 finita = std::exchange(idTransazione_, 0);
     contaTransazione();
     transazioneFinita(errore.ok(), finita);
+    restituisciRegistro();
     eseguiSegnalazioni();
     return errore;
 }

@@ -85,6 +85,11 @@ public:
     Db& operator=(Db&& other) noexcept;
 
     static bool motoreIncorporato(const QString& nomeServer);
+    // Embedded engine: the size the write-ahead log of a database is brought back to once what
+    // it holds is in the database. A long read of another workstation holds the log's frames
+    // and lets it grow; the commit, the long read or the closing that finds it past this size
+    // and no one else reading gives its space back at once, waiting for no one.
+    static constexpr qint64 kLimiteRegistroWal = 4 * 1024 * 1024;
     // Installed for the whole process, before any connection opens; nullptr removes it.
     static void sostituisciSqlServer(SostitutoSqlServer* sostituto);
     // The file of a database of the embedded engine.
@@ -218,6 +223,12 @@ private:
     DbError connetti(const SpecificaConnessione& specifica);
     // Embedded engine: the database in the write-ahead log, or why it cannot be.
     DbError registroWal(const QSqlDatabase& db) const;
+    // The write-ahead logs of the connection's files (its own and those attached) emptied when
+    // one has grown past kLimiteRegistroWal and nothing holds it; nothing when something does.
+    void restituisciRegistro();
+    // Why a database of the embedded engine in this folder cannot be opened, when the folder
+    // cannot be written: the log and its index are created beside the file.
+    DbError cartellaNonScrivibile(const DbError& errore) const;
     Risultato<QSqlQuery> prepara(const QString& sql);
     // The text the driver gets for a statement.
     QString perIlDriver(const QString& sql) const;

@@ -4,6 +4,7 @@
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -421,7 +422,8 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
             esito.messaggio = QStringLiteral(" ") +
                               valoreNonValido(QStringLiteral("Num_DDT"), ddt.numero).descrizione;
         } else {
-            esito = postaDdt(contesto, cache, stato, ddt);
+            esito = ArchiviComuniPrima::registra<EsitoDdt>(
+                contesto, [&] { return postaDdt(contesto, cache, stato, ddt); });
         }
         ValoriHost::riporta(contesto, esito.fallimenti);
         switch (esito.tipo) {

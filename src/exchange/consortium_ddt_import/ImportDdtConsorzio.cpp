@@ -4,6 +4,7 @@
 #include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -345,7 +346,8 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         ValoriHost::riporta(contesto_, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
+            if (!ArchiviComuniPrima::daRifare(contesto_))
+                ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
             esito.parziali.clear();
             return scartato();
         }
@@ -535,7 +537,8 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             if (!selezionato)
                 continue;
             const QString serie = serieLineaConsorzio(stato.Tx_Par_Tra, tipo, prima);
-            const EsitoDdtConsorzio esito = passo.posta(gruppo, numero6, serie);
+            const EsitoDdtConsorzio esito = ArchiviComuniPrima::registra<EsitoDdtConsorzio>(
+                contesto, [&] { return passo.posta(gruppo, numero6, serie); });
             for (const QString& riporto : esito.riporti)
                 ValoriHost::riporta(
                     contesto, kRoutinePrezzoConsorzio,

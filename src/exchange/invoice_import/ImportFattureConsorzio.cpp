@@ -5,6 +5,7 @@
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "exchange/invoice_import/DatiFattureImportate.h"
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <tuple>
 
 using FileFatture::RigaFile;
 
@@ -919,7 +921,14 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
         if (Filtra_Testate_Documenti(stato.selezione, d.Dt_Doc, d.testata.des_num_doc, d.serie) !=
             0)
             continue;
-        postaDocumento(collegamenti, cache, stato, documenti, d, esito, pannello);
+        std::tie(d, esito) =
+            ArchiviComuniPrima::registra<std::pair<DocumentoFattura, EsitoFattura>>(contesto, [&] {
+                // Each run of the posting from the document and outcome as they stand now.
+                std::pair postato{d, esito};
+                postaDocumento(collegamenti, cache, stato, documenti, postato.first, postato.second,
+                               pannello);
+                return postato;
+            });
         ValoriHost::riporta(contesto, esito.fallimenti);
         for (const QString& linea : esito.log) {
             ++stato.Num_Errori;

@@ -5,6 +5,7 @@
 #include "exchange/web_ddt_import/FileDdtWeb.h"
 #include "exchange/web_ddt_import/ScrittureDdtWeb.h"
 #include "hostdb/Anagrafiche.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ListiniIva.h"
@@ -218,7 +219,8 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
         ValoriHost::riporta(contesto, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
+            if (!ArchiviComuniPrima::daRifare(contesto))
+                ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
             return scartoWeb();
         }
         return esito;
@@ -418,7 +420,8 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         }
         scartato = 0;
 
-        const EsitoDdtWeb esito = postaDdtWeb(contesto, cache, ive, stato, ddt, gruppo);
+        const EsitoDdtWeb esito = ArchiviComuniPrima::registra<EsitoDdtWeb>(
+            contesto, [&] { return postaDdtWeb(contesto, cache, ive, stato, ddt, gruppo); });
         if (esito.tipo == EsitoDdtWeb::Tipo::Scartato) {
             scarta(esito.motivo);
             if (esito.chiedi) {

@@ -5,6 +5,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <vector>
+
 using ArchivioDiProva::RigaProva;
 using ArchivioDiProva::TestataProva;
 
@@ -143,6 +146,56 @@ TEST_F(ImportDdtArchivio, TwoDdtOfANewCustomerArePostedWhole) {
     EXPECT_EQ(stato.Tx_Par_Tra[2], "01/03/2003");
     EXPECT_EQ(stato.Tx_Par_Tra[3], "5");
     EXPECT_TRUE(righeLog().isEmpty());
+}
+
+// The new customer's party and its counter commit on their own, in the common archives, before
+// the DDT commits in the company's database: no transaction kept writes both files.
+TEST_F(ImportDdtArchivio, ANewCustomersPartyCommitsBeforeItsDdtEachInItsOwnDatabase) {
+    struct Osservate {
+        std::vector<Db::TransazioneFinita> confermate;
+        Osservate() {
+            Db::osservaTransazioni([this](const Db::TransazioneFinita& t) {
+                if (t.confermata)
+                    confermate.push_back(t);
+            });
+            Db::unDatabasePerTransazione(true);
+        }
+        ~Osservate() {
+            Db::unDatabasePerTransazione(false);
+            Db::osservaTransazioni({});
+        }
+    };
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    std::vector<Db::TransazioneFinita> confermate;
+    {
+        const Osservate osservate;
+        EXPECT_TRUE(importa());
+        confermate = osservate.confermate;
+    }
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    const auto indice = [&](const char* tabella) {
+        const auto t = std::find_if(confermate.cbegin(), confermate.cend(), [&](const auto& c) {
+            return c.tabelle.contains(tabella, Qt::CaseInsensitive);
+        });
+        return t == confermate.cend() ? -1 : static_cast<int>(t - confermate.cbegin());
+    };
+    for (const Db::TransazioneFinita& t : confermate)
+        EXPECT_EQ(t.scritti.size(), 1) << t.scritti.join(", ").toStdString();
+    const int anagrafica = indice("CA_ANAGRAFICHE");
+    const int documento = indice("VN_DOCUMENTO");
+    ASSERT_GE(anagrafica, 0);
+    ASSERT_GE(documento, 0);
+    EXPECT_LT(anagrafica, documento);
+    EXPECT_EQ(confermate[std::size_t(anagrafica)].scritti, QStringList{comune.nomeDatabase()});
+    EXPECT_TRUE(confermate[std::size_t(anagrafica)].tabelle.contains("CA_PROGNUM"));
+    EXPECT_EQ(confermate[std::size_t(documento)].scritti, QStringList{azienda.nomeDatabase()});
+    EXPECT_TRUE(confermate[std::size_t(documento)].tabelle.contains("CO_CLIFOR"));
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE cod_anagra = '000150'"), 1);
+    EXPECT_EQ(conta(comune, "SELECT prg_numero FROM CA_PROGNUM"), 150);
+    EXPECT_EQ(quante("VN_DOCUMENTO"), 1);
+    EXPECT_EQ(quante("CO_CLIFOR"), 1);
 }
 
 // A party counter already above the new customer's number stays where it stood.

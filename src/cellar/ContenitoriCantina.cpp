@@ -38,7 +38,8 @@ Leggi_Lista_Contenitori(const ContestoHost& contesto, const FinestraPerContenito
     for (const RecipienteInElenco& r : elenco.recipienti) {
         if (finestra.Filtra_X_Dep == 1 && r.Id_Cantina && senzaBlanchi(*r.Id_Cantina) != deposito)
             continue;
-        righe.push_back({r.Cod_Rec, r.Ori_Olio_Rec ? *r.Ori_Olio_Rec : r.Des_Rec, r.Qta_Rec, {}});
+        righe.push_back(
+            {r.Cod_Rec, r.Ori_Olio_Rec ? *r.Ori_Olio_Rec : r.Des_Rec, r.Qta_Rec, {}, r.Des_Rec});
     }
     if (elenco.fallimento)
         return Lettura<std::vector<RigaContenitore>>::fallita(*elenco.fallimento, std::move(righe));

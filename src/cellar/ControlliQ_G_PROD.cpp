@@ -1,6 +1,7 @@
 #include "cellar/ControlliQ_G_PROD.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ColonneElenco.h"
 #include "core/ControlliFinestra.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
@@ -20,17 +21,20 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 // Room of the descriptions found by the program, and lines shown by the lists.
 constexpr int kCaratteriDescrizioneCantina = 20;
+// An article's description, as long as the longer ones of a winery or an oil mill.
+constexpr int kCaratteriDescrizioneArticolo = 33;
 constexpr int kRigheMovimentiCantina = 6;
 constexpr int kRigheNoteCantina = 5;
 constexpr int kCaratteriArticoloCantina = 15;
 constexpr int kCifreImportoCantina = 13;
-constexpr int kCaratteriGruppoCantina = 5;
+constexpr int kCaratteriGruppoCantina = 3;
 constexpr int kCaratteriUnitaCantina = 5;
 
 // A description at least caratteri wide that takes the rest of its row.
@@ -109,7 +113,9 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Des_Op = etichettaNominata(QStringLiteral("Des_Op"));
     descrizioneElastica(*c.Des_Op, kCaratteriDescrizioneCantina);
     c.Des_Grp = etichettaNominata(QStringLiteral("Des_Grp"));
-    adattaDescrizione(*c.Des_Grp, kCaratteriGruppoCantina);
+    // The group's code, whole in its widest characters.
+    riservaTesti(*c.Des_Grp, {QString(kCaratteriGruppoCantina, u'M')});
+    c.Des_Grp->setFixedWidth(c.Des_Grp->minimumWidth());
     c.Label3 = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Dep."));
     c.Cod_Dep = casellaFiltrata(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
                                 "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
@@ -182,7 +188,7 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         auto* g = new QGridLayout(c.Frm_Car[k]);
         c.Cod_Art[k] = casellaFiltrata(nomeConIndice("Cod_Art", i));
         c.Des_Art[k] = etichettaNominata(nomeConIndice("Des_Art", i));
-        descrizioneElastica(*c.Des_Art[k], kCaratteriDescrizioneCantina);
+        descrizioneElastica(*c.Des_Art[k], kCaratteriDescrizioneArticolo);
         c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i), TipoCampo::DecimaleConVirgola);
         c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i), TipoCampo::DecimaleConVirgola);
         c.Lb_Pz[k] = etichettaNominata(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
@@ -230,6 +236,9 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Lista_Rec[k]->addItem(QString());
         // As wide as its frame, whatever the vessels' descriptions.
         c.Lista_Rec[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        // Its columns line up as the movements' below, and say what they cut.
+        c.Lista_Rec[k]->setFont(caratterePassoFisso());
+        suggerimentoDellaVoce(*c.Lista_Rec[k]);
         c.Label8[k] = etichettaNominata(nomeConIndice("Label8", i),
                                         i == 0 ? intestazione : intestazione + QLatin1Char(' '));
         c.List_Mov[k] = new QListView;
@@ -494,6 +503,9 @@ void costruisciPulsanti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.CmdExit =
         pulsanteNonPredefinito("CmdExit", "&Fine Lavoro", "Consente di abbandonare il programma");
     c.Help = pulsanteNonPredefinito("Help", "?", "Visualizza il manuale della procedura");
+    // A button of one character leaves the room to the article descriptions.
+    c.Help->setFixedWidth(c.Help->fontMetrics().horizontalAdvance(QStringLiteral(" ? ")) +
+                          2 * c.Help->style()->pixelMetric(QStyle::PM_ButtonMargin));
     riga->addWidget(c.Cmd_Salva);
     riga->addWidget(c.Cmd_Par);
     riga->addWidget(c.Help);

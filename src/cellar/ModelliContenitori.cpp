@@ -1,5 +1,6 @@
 #include "cellar/ModelliContenitori.h"
 
+#include "core/ColonneElenco.h"
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
 
@@ -30,12 +31,31 @@ QString testoNumeroContenitore(double numero) {
     return ValoriHost::testoNumero(numero);
 }
 
-QString lineaContenitore(const RigaContenitore& riga) {
-    QString linea = inColonna(riga.Cod_Rec, 15) + u'|' + inColonna(riga.origineODescrizione, 15) +
-                    u'|' + aDestra(testoNumeroContenitore(riga.capacita), 6) + u'|';
+namespace {
+
+QString lineaConDescrizione(const RigaContenitore& riga, const QString& descrizione) {
+    QString linea = inColonna(riga.Cod_Rec, 15) + u'|' + descrizione + u'|' +
+                    aDestra(testoNumeroContenitore(riga.capacita), 6) + u'|';
     if (riga.costoLotto)
         linea += aDestra(testoNumeroContenitore(*riga.costoLotto), 7);
     return linea;
+}
+
+} // namespace
+
+QString lineaContenitore(const RigaContenitore& riga) {
+    return lineaConDescrizione(riga, inColonna(riga.origineODescrizione, 15));
+}
+
+QString lineaContenitoreMostrata(const RigaContenitore& riga) {
+    return lineaConDescrizione(riga, colonnaTroncata(riga.origineODescrizione, 15));
+}
+
+QString suggerimentoContenitore(const RigaContenitore& riga) {
+    QString testo = riga.Cod_Rec.trimmed() + QStringLiteral(" - ") + riga.descrizione.trimmed();
+    if (riga.origineODescrizione != riga.descrizione)
+        testo += QStringLiteral(" - Origine ") + riga.origineODescrizione.trimmed();
+    return testo;
 }
 
 QString lineaMovimento(const MovimentoInLista& movimento) {
@@ -74,7 +94,9 @@ QVariant ModelloContenitori::data(const QModelIndex& indice, int ruolo) const {
         return {};
     const RigaContenitore* r = riga(indice.row());
     if (ruolo == Qt::DisplayRole || ruolo == Qt::EditRole)
-        return r ? lineaContenitore(*r) : QString();
+        return r ? lineaContenitoreMostrata(*r) : QString();
+    if (ruolo == Qt::ToolTipRole)
+        return r ? suggerimentoContenitore(*r) : QString();
     if (ruolo == kRuoloCodice)
         return r ? r->Cod_Rec : QString();
     return {};

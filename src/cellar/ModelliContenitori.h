@@ -28,6 +28,7 @@ struct RigaContenitore {
     // The unit value of the lot of the vessel's last load, once a refresh of the slot with
     // Vis_Lot_su_Cap has found one.
     std::optional<double> costoLotto;
+    QString descrizione = {}; // Des_Rec
 };
 
 // One movement of a vessel.
@@ -61,6 +62,11 @@ QString testoNumeroContenitore(double numero);
 // with a lot cost, the cost right-aligned in 7. Columns keep the last characters of a
 // longer number and the first of a longer text.
 QString lineaContenitore(const RigaContenitore& riga);
+// The line as the list shows it: a longer origin or description ends in "…" within its column.
+QString lineaContenitoreMostrata(const RigaContenitore& riga);
+// What the line of a vessel cuts: "code - description", and " - Origine " and the origin when
+// the line shows the origin.
+QString suggerimentoContenitore(const RigaContenitore& riga);
 // S, date "dd/MM/yyyy", S, article in 13, S, sign, S, quantity "0,00" right-aligned in 8;
 // S is "*" for a marked movement, else "|".
 QString lineaMovimento(const MovimentoInLista& movimento);

@@ -169,7 +169,8 @@ void adattaDescrizione(QLabel& etichetta, int caratteri) {
 void riservaTesti(QLabel& etichetta, const QStringList& testi) {
     int larghezza = 0;
     for (const QString& testo : testi)
-        larghezza = std::max(larghezza, etichetta.fontMetrics().horizontalAdvance(testo));
+        larghezza = std::max({larghezza, etichetta.fontMetrics().horizontalAdvance(testo),
+                              etichetta.fontMetrics().size(0, testo).width()});
     const QMargins margini = etichetta.contentsMargins();
     etichetta.setMinimumWidth(larghezza + margini.left() + margini.right() +
                               2 * etichetta.margin() + std::max(etichetta.indent(), 0));

@@ -1,5 +1,6 @@
 #include "support/MenuDemoDiProva.h"
 
+#include "app/FinestreSuite.h"
 #include "cellar/FinestreCantina.h"
 #include "cellar/Frm_Lot.h"
 #include "core/DimensioniFinestra.h"
@@ -282,18 +283,20 @@ protected:
                                                 {QStringLiteral("PROVA DOCUMENTI"), QString(),
                                                  QString(), QStringLiteral("prova.txt")})
                             .ok());
-        avviaMenu([](const RegistraFinestra& registra) {
-            registraFinestreCore(registra);
-            registraFinestreDocumentiHost(registra);
-            registraFinestreCantina(registra);
-            registraFinestreRecipienti(registra);
-            registraFinestreStrumenti(registra);
-            registraFinestreVino(registra);
-            registraFinestreAccise(registra);
-            registraFinestreOlio(registra);
-            registraFinestreMolitura(registra);
-            registraFinestreStampe(registra);
-        });
+        avviaMenu([this](const RegistraFinestra& registra) { registraFinestre(registra); });
+    }
+    // The windows of the areas every window of the menu is examined in.
+    virtual void registraFinestre(const RegistraFinestra& registra) {
+        registraFinestreCore(registra);
+        registraFinestreDocumentiHost(registra);
+        registraFinestreCantina(registra);
+        registraFinestreRecipienti(registra);
+        registraFinestreStrumenti(registra);
+        registraFinestreVino(registra);
+        registraFinestreAccise(registra);
+        registraFinestreOlio(registra);
+        registraFinestreMolitura(registra);
+        registraFinestreStampe(registra);
     }
     void TearDown() override {
         for (const QString& nome : menu->finestre().nomi())
@@ -588,6 +591,158 @@ TEST(VisoreSulloSchermo, OpensWideEnoughForAWholeRecordWhereTheDesktopDoesNotMax
         << visore->frameGeometry().width() << "x" << visore->frameGeometry().height();
     EXPECT_EQ(testo->horizontalScrollBar()->maximum(), 0); // nothing of the line hidden
     visore->close();
+}
+
+} // namespace
+
+namespace {
+
+// The windows of every area, the exchanges' too.
+class FinestreDellaSuite : public FinestreSulloSchermo {
+protected:
+    void registraFinestre(const RegistraFinestra& registra) override {
+        registraFinestreSuite(registra);
+    }
+    QWidget* dalMenu(const char* voce, const char* nome) {
+        auto* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
+        if (!azione)
+            return nullptr;
+        return aperta(QString::fromUtf8(nome), [azione] { azione->trigger(); });
+    }
+};
+
+// The text a label shows fits its width.
+bool intera(const QLabel* etichetta) {
+    return QFontMetrics(etichetta->font()).horizontalAdvance(etichetta->text()) <=
+           etichetta->contentsRect().width();
+}
+
+TEST_F(FinestreDellaSuite, TheOperationWindowShowsTheLongerArticleDescriptionsWhole) {
+    const struct {
+        const char* voce;
+        const char* articolo;
+        const char* descrizione;
+    } casi[] = {{"M_G_Pro1", "OEV075", "Olio extravergine di oliva 0,75 l"},
+                {"M_G_Pro1", "OEV01", "Olio extravergine di oliva sfuso"},
+                {"M_G_Pro", "VRS01", "Nebbiolo d'Alba DOC sfuso"}};
+    for (const auto& caso : casi) {
+        QWidget* finestra = dalMenu(caso.voce, "Q_G_PROD");
+        ASSERT_NE(finestra, nullptr) << caso.voce;
+        auto* codice = finestra->findChild<QLineEdit*>(QStringLiteral("Cod_Art_0"));
+        codice->setFocus();
+        QTest::keyClicks(codice, QString::fromUtf8(caso.articolo));
+        finestra->findChild<QWidget*>(QStringLiteral("Qta_0"))->setFocus();
+        QApplication::processEvents();
+        auto* descrizione = finestra->findChild<QLabel*>(QStringLiteral("Des_Art_0"));
+        EXPECT_EQ(descrizione->text(), caso.descrizione) << caso.voce;
+        EXPECT_TRUE(intera(descrizione))
+            << caso.voce << " " << caso.articolo << ": " << descrizione->contentsRect().width();
+        esamina(QString::fromUtf8(caso.voce), finestra);
+        delete finestra;
+    }
+}
+
+TEST_F(FinestreDellaSuite, TheTerminalWindowKeepsTheRoomOfTheLastDdtsWholeNumbersAndDates) {
+    QWidget* finestra = dalMenu("M_Imp_VE", "Q_V_IMEX");
+    ASSERT_NE(finestra, nullptr);
+    // The widest a terminal's row holds: a number of 10 digits, a series of 3, a date.
+    const QString valori[3] = {QStringLiteral("0000000112"), QStringLiteral("ABC"),
+                               QStringLiteral("12/11/2026")};
+    for (int i = 0; i < 6; ++i) {
+        auto* etichetta = finestra->findChild<QLabel*>(QStringLiteral("Lb_DDT_%1").arg(i));
+        ASSERT_NE(etichetta, nullptr) << i;
+        etichetta->setText(valori[i % 3]);
+    }
+    QApplication::processEvents();
+    for (int i = 0; i < 6; ++i) {
+        auto* etichetta = finestra->findChild<QLabel*>(QStringLiteral("Lb_DDT_%1").arg(i));
+        EXPECT_TRUE(intera(etichetta)) << i << " " << etichetta->text().toStdString() << ": "
+                                       << etichetta->contentsRect().width();
+    }
+    esamina(QStringLiteral("Q_V_IMEX"), finestra);
+    delete finestra;
+}
+
+TEST_F(FinestreDellaSuite, TheVesselListsMarkTheCutDescriptionAndShowItWholeInTheirTooltip) {
+    const struct {
+        const char* voce;
+        const char* nome;
+        const char* elenco;
+        const char* codice;
+        const char* mostrata; // the line's column, cut
+        const char* suggerimento;
+    } casi[] = {
+        {"M_G_Pro", "Q_G_PROD", "Lista_Rec_0", "V01", "|Vasca acciaio …|",
+         "V01 - Vasca acciaio Nebbiolo"},
+        {"M_G_Pro1", "Q_G_PROD", "Lista_Rec_1", "S01", "|01             |",
+         "S01 - Silo inox olio EVO - Origine 01"},
+        {"M_Reg_AM1", "FrmRegMoli", "Cisterna_Sel", "S01", "|Silo inox olio…|",
+         "S01 - Silo inox olio EVO"},
+    };
+    for (const auto& caso : casi) {
+        const std::string come = std::string(caso.voce) + " " + caso.elenco;
+        QWidget* finestra = dalMenu(caso.voce, caso.nome);
+        ASSERT_NE(finestra, nullptr) << come;
+        auto* elenco = finestra->findChild<QComboBox*>(QString::fromUtf8(caso.elenco));
+        ASSERT_NE(elenco, nullptr) << come;
+        int voce = -1;
+        for (int i = 0; i < elenco->count(); ++i)
+            if (elenco->itemText(i).startsWith(QString::fromUtf8(caso.codice) + u' '))
+                voce = i;
+        ASSERT_GE(voce, 0) << come;
+        EXPECT_TRUE(elenco->itemText(voce).contains(QString::fromUtf8(caso.mostrata)))
+            << come << ": " << elenco->itemText(voce).toStdString();
+        EXPECT_EQ(elenco->itemData(voce, Qt::ToolTipRole).toString(), caso.suggerimento) << come;
+        const QString aiuto = elenco->toolTip();
+        elenco->setCurrentIndex(voce);
+        const QString suggerimento = QString::fromUtf8(caso.suggerimento);
+        EXPECT_EQ(elenco->toolTip(), aiuto.isEmpty() ? suggerimento : aiuto + u'\n' + suggerimento)
+            << come;
+        elenco->setCurrentIndex(0);
+        EXPECT_EQ(elenco->toolTip(), aiuto) << come;
+        delete finestra;
+    }
+}
+
+TEST_F(FinestreDellaSuite, InTheWaterHaulageDdtEachHeadingStandsOverItsBox) {
+    QWidget* finestra = dalMenu("Tras_100", "FrmVARDDT");
+    ASSERT_NE(finestra, nullptr);
+    const QStringList intestazioni{QStringLiteral("Cod.Articolo"),
+                                   QStringLiteral("Data Ope."),
+                                   QStringLiteral("N.Ordine"),
+                                   QStringLiteral("Mq Qta"),
+                                   QStringLiteral("D.C"),
+                                   QStringLiteral("H Car"),
+                                   QStringLiteral("H Sca"),
+                                   QStringLiteral("T Ore"),
+                                   QStringLiteral("Import.H"),
+                                   QStringLiteral("Ore Fe"),
+                                   QStringLiteral("OreFeN"),
+                                   QStringLiteral("Ore Fs"),
+                                   QStringLiteral("OreFsN"),
+                                   QStringLiteral("Targa Aut"),
+                                   QStringLiteral("Autista"),
+                                   QStringLiteral("Deposito scarico acqua"),
+                                   QStringLiteral("Comune Deposito"),
+                                   QStringLiteral("KM"),
+                                   QStringLiteral("Ore"),
+                                   QStringLiteral("Carb.")};
+    auto* riga = finestra->findChild<QWidget*>(QStringLiteral("Frm_Input"));
+    for (int i = 0; i < intestazioni.size(); ++i) {
+        auto* intestazione = finestra->findChild<QLabel*>(
+            i == 0 ? QStringLiteral("Lb_Rddt_3") : QStringLiteral("Lb_R_DDT_%1").arg(i));
+        auto* casella = finestra->findChild<QLineEdit*>(QStringLiteral("R_DDT_%1").arg(i));
+        ASSERT_NE(intestazione, nullptr) << i;
+        ASSERT_NE(casella, nullptr) << i;
+        EXPECT_EQ(intestazione->text(), intestazioni[i]) << i;
+        const QRect sopra(intestazione->mapTo(riga, QPoint()), intestazione->size());
+        const QRect sotto(casella->mapTo(riga, QPoint()), casella->size());
+        EXPECT_EQ(sopra.x(), sotto.x()) << intestazioni[i].toStdString();
+        EXPECT_LT(sopra.bottom(), sotto.top()) << intestazioni[i].toStdString();
+        EXPECT_TRUE(intera(intestazione)) << intestazioni[i].toStdString();
+    }
+    esamina(QStringLiteral("FrmVARDDT"), finestra);
+    delete finestra;
 }
 
 } // namespace

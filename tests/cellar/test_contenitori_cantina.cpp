@@ -324,14 +324,19 @@ TEST_F(ContenitoriCantina, ModelloDellaCombo) {
     EXPECT_EQ(modello.riga(0), nullptr);
     EXPECT_EQ(modello.riga(5), nullptr);
     EXPECT_EQ(modello.riga(2)->Cod_Rec, "V1");
-    EXPECT_EQ(modello.data(modello.index(2)).toString(), "V1             |Vasca uno senza|  1000|");
+    // The list marks the description it cuts and holds it whole in the entry's tooltip; the
+    // line the operation reads stays as the columns give it.
+    EXPECT_EQ(modello.data(modello.index(2)).toString(), "V1             |Vasca uno senz…|  1000|");
+    EXPECT_EQ(modello.data(modello.index(2), Qt::ToolTipRole).toString(),
+              "V1 - Vasca uno senza deposito");
+    EXPECT_EQ(lineaContenitore(*modello.riga(2)), "V1             |Vasca uno senza|  1000|");
     EXPECT_EQ(modello.data(modello.index(2), ModelloContenitori::kRuoloCodice).toString(), "V1");
     EXPECT_EQ(modello.indiceDi(QStringLiteral("V3")), 4);
     EXPECT_EQ(modello.indiceDi(QStringLiteral("S1")), -1);
 
     modello.impostaCostoLotto(2, 4.5);
     EXPECT_EQ(modello.data(modello.index(2)).toString(),
-              "V1             |Vasca uno senza|  1000|    4,5");
+              "V1             |Vasca uno senz…|  1000|    4,5");
     EXPECT_EQ(modello.data(modello.index(1)).toString(), "A0             |Botte          |  12,5|");
 
     // A depot with fewer vessels, the filter on: exactly its vessels after the empty line.

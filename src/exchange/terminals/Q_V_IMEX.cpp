@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/Dispositivo.h"
 #include "core/FileRecordExport.h"
 #include "core/FiltriTasti.h"
@@ -69,6 +70,9 @@ const CasellaVexo kCaselleVexo[] = {
 constexpr int kCartellaTerminali = 2;
 constexpr int kCartellaDdt = 3;
 constexpr int kListinoSconti = 10;
+// The last DDT numbers and series of a terminal, as long as their columns.
+constexpr int kCifreNumeroDdt = 10;
+constexpr int kCaratteriSerieDdt = 3;
 
 } // namespace
 
@@ -199,9 +203,14 @@ QGroupBox* Q_V_IMEX::creaTerminale() {
 QGroupBox* Q_V_IMEX::creaUltimi() {
     auto* frmUltimi = new QGroupBox(QStringLiteral("Riferimenti Ultimi Scarichi su q/"));
     auto* grigliaUltimi = new QGridLayout(frmUltimi);
-    for (int i = 0; i < 6; ++i)
+    // Number, series and date of each kind, each with the room of its widest value.
+    const QString piuLarghi[3] = {QString(kCifreNumeroDdt, u'0'), QString(kCaratteriSerieDdt, u'M'),
+                                  kDataPiuLarga};
+    for (int i = 0; i < 6; ++i) {
         lbDdt_[static_cast<size_t>(i)] =
             etichettaNominata(nomeConIndice(QStringLiteral("Lb_DDT"), i));
+        riservaTesti(*lbDdt_[static_cast<size_t>(i)], {piuLarghi[i % 3]});
+    }
     for (int r = 0; r < 2; ++r) {
         grigliaUltimi->addWidget(
             new QLabel(r == 0 ? QStringLiteral("DDT 1") : QStringLiteral("DDT 2")), r, 0);

@@ -214,6 +214,7 @@ void FrmVARDDT::costruisciRiga() {
     for (const int i : {CampoAcqua::Articolo, CampoAcqua::Chiamata, CampoAcqua::OraCarico,
                         CampoAcqua::OraScarico, CampoAcqua::Ore})
         regole_.aggiungi(R_DDT_[static_cast<std::size_t>(i)], [this, i] { return uscitaRiga(i); });
+    // The captions of the three lines of fields, one column of each per field.
     const QString didascalie[3] = {
         QStringLiteral("|Data Ope. |N.Ordine |Mq Qta|D.C|H Car|H Sca|T Ore|Import.H"),
         QStringLiteral("Ore Fe|OreFeN|Ore Fs|OreFsN|Targa Aut|Autista  |Deposito scarico acqua"),
@@ -221,21 +222,24 @@ void FrmVARDDT::costruisciRiga() {
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
     auto* gi = new QGridLayout(Frm_Input_);
+    // Each caption stands over its field, both at the left of their column.
+    const auto colloca = [gi](QWidget* intestazione, QWidget* campo, int riga, int colonna) {
+        gi->addWidget(intestazione, riga, colonna, Qt::AlignLeft | Qt::AlignBottom);
+        gi->addWidget(campo, riga + 1, colonna, Qt::AlignLeft);
+    };
     auto* Lb_Rddt_3 = etichettaCollegamento(QStringLiteral("Cod.Articolo"), Frm_Input_,
                                             [this] { clicArticolo(); });
     Lb_Rddt_3->setObjectName(QStringLiteral("Lb_Rddt_3"));
-    gi->addWidget(Lb_Rddt_3, 0, 0);
-    gi->addWidget(R_DDT_[0], 1, 0);
-    const int inizio[3] = {1, 9, 16};
-    const int fine[3] = {8, 15, 19};
+    colloca(Lb_Rddt_3, R_DDT_[0], 0, 0);
+    int campo = 1;
     for (int l = 0; l < 3; ++l) {
-        auto* caption =
-            etichettaNominata(nomeConIndice(QStringLiteral("Lb_Rddt"), l), didascalie[l]);
-        caption->setFont(courier);
-        gi->addWidget(caption, l * 2, 1, 1, 12);
-        int colonna = 1;
-        for (int i = inizio[l]; i <= fine[l]; ++i)
-            gi->addWidget(R_DDT_[static_cast<std::size_t>(i)], l * 2 + 1, colonna++);
+        const QStringList colonne = didascalie[l].split(u'|', Qt::SkipEmptyParts);
+        for (int n = 0; n < colonne.size(); ++n, ++campo) {
+            auto* intestazione = etichettaNominata(nomeConIndice(QStringLiteral("Lb_R_DDT"), campo),
+                                                   colonne[n].trimmed());
+            intestazione->setFont(courier);
+            colloca(intestazione, R_DDT_[static_cast<std::size_t>(campo)], l * 2, n + 1);
+        }
     }
     gi->addLayout(costruisciPulsantiRiga(), 6, 0, 1, 13);
     Frm_Input_->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ColonneElenco.h"
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
@@ -146,6 +147,7 @@ void FrmRegMoli::costruisciSelezioni(QVBoxLayout* colonna) {
     origineSel_ = elenco("Origine_Sel", origini);
     categSel_ = elenco("Categ_Sel", categorie);
     cisternaSel_ = elenco("Cisterna_Sel", {});
+    suggerimentoDellaVoce(*cisternaSel_);
     lavorazioneSel_ =
         elenco("Lavorazione_Sel", {QStringLiteral("0 - Tutte"), QStringLiteral("1 - C/Proprio"),
                                    QStringLiteral("2 - C/Terzi")});
@@ -382,10 +384,16 @@ void FrmRegMoli::Form_Load() {
                        "? ORDER BY Cod_Rec"),
         {QStringLiteral("01")});
     cisternaSel_->addItem(QStringLiteral("Tutte"));
-    for (const QSqlRecord& c : cisterne.valore)
-        cisternaSel_->addItem(c.value(0).toString().leftJustified(15, u' ', true) + u'|' +
-                              c.value(1).toString().leftJustified(15, u' ', true) + u'|' +
+    for (const QSqlRecord& c : cisterne.valore) {
+        const QString codice = c.value(0).toString();
+        const QString descrizione = c.value(1).toString();
+        cisternaSel_->addItem(codice.leftJustified(15, u' ', true) + u'|' +
+                              colonnaTroncata(descrizione, 15) + u'|' +
                               Db::testo(c.value(2)).leftJustified(6, u' ', true) + u'|');
+        cisternaSel_->setItemData(cisternaSel_->count() - 1,
+                                  codice.trimmed() + QStringLiteral(" - ") + descrizione.trimmed(),
+                                  Qt::ToolTipRole);
+    }
     cisternaSel_->setCurrentIndex(0);
 
     mostraStampante();

@@ -199,15 +199,21 @@ QString Db::fileIncorporato(const QString& nomeServer, const QString& nomeDataba
 }
 
 QString Db::stringaOdbc(const SpecificaConnessione& specifica) {
-    QString conn = QStringLiteral("DRIVER=%1;SERVER=%2;DATABASE=%3;")
-                       .arg(valoreOdbc(specifica.driverOdbc), valoreOdbc(specifica.nomeServer),
-                            valoreOdbc(specifica.nomeDatabase));
+    QString conn =
+        specifica.dsnOdbc.isEmpty()
+            ? QStringLiteral("DRIVER=%1;SERVER=%2;")
+                  .arg(valoreOdbc(specifica.driverOdbc), valoreOdbc(specifica.nomeServer))
+            : QStringLiteral("DSN=%1;").arg(valoreOdbc(specifica.dsnOdbc));
+    conn += QStringLiteral("DATABASE=%1;").arg(valoreOdbc(specifica.nomeDatabase));
     if (specifica.sicurezzaIntegrata)
         conn += QStringLiteral("Trusted_Connection=yes;");
     else
         conn += QStringLiteral("UID=%1;PWD=%2;")
                     .arg(valoreOdbc(specifica.utente), valoreOdbc(specifica.password));
-    return conn + QStringLiteral("MARS_Connection=Yes;");
+    conn += QStringLiteral("MARS_Connection=Yes;");
+    for (const AttributiOdbc::Attributo& attributo : specifica.attributiOdbc.elenco())
+        conn += attributo.chiave + u'=' + valoreOdbc(attributo.valore) + u';';
+    return conn;
 }
 
 DbError Db::apri(const SpecificaConnessione& specifica) {

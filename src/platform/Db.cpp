@@ -198,6 +198,20 @@ QString Db::fileIncorporato(const QString& nomeServer, const QString& nomeDataba
     return QDir(cartella).absoluteFilePath(nomeDatabase + QStringLiteral(".sqlite"));
 }
 
+namespace {
+
+// Qt's ODBC driver puts "DSN=" before a string that holds neither "DRIVER=" nor "SERVER=" (and
+// "FILEDSN=" before one holding ".dsn"): a string opening with its own DSN goes without it, so
+// that the driver gets it as written.
+QString comeLaPassaQt(const QString& stringa) {
+    const bool prefissata = !stringa.contains(u"DRIVER=", Qt::CaseInsensitive) &&
+                            !stringa.contains(u"SERVER=", Qt::CaseInsensitive) &&
+                            !stringa.contains(u".dsn", Qt::CaseInsensitive);
+    return prefissata && stringa.startsWith(u"DSN=") ? stringa.mid(4) : stringa;
+}
+
+} // namespace
+
 QString Db::stringaOdbc(const SpecificaConnessione& specifica) {
     QString conn =
         specifica.dsnOdbc.isEmpty()
@@ -256,7 +270,7 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
             db.setDatabaseName(sostitutoSqlServer->stringaOdbc(file_));
             delSostituto = sostitutoSqlServer->apertura(file_);
         } else {
-            db.setDatabaseName(stringaOdbc(specifica));
+            db.setDatabaseName(comeLaPassaQt(stringaOdbc(specifica)));
         }
         db.setConnectOptions(
             QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(specifica.timeoutSecondi));

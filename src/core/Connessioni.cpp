@@ -1,5 +1,6 @@
 #include "core/Connessioni.h"
 
+#include "platform/CausaConnessione.h"
 #include "platform/Dialoghi.h"
 
 namespace {
@@ -9,12 +10,41 @@ QString erroreRiga(int passo, const QString& sub, const DbError& errore) {
            sub + QStringLiteral(" :") + kACapo + errore.numero + u'-' + errore.descrizione;
 }
 
+// What the administrator checks, judged from the driver's error; "" when it tells nothing.
+QString daControllare(const DbError& errore) {
+    switch (causaConnessione(errore)) {
+    case CausaConnessione::LoginRifiutato:
+        return QStringLiteral("Il Server ha rifiutato l'accesso: controllare il tipo di "
+                              "connessione, il nome utente e la password.");
+    case CausaConnessione::ServerIrraggiungibile:
+        return QStringLiteral("Il Server non risponde: controllare il suo nome (con l'istanza o "
+                              "la porta) e che sia acceso e raggiungibile in rete.");
+    case CausaConnessione::DriverMancante:
+        return QStringLiteral("Il driver ODBC non è installato: controllare Driver_ODBC e "
+                              "DSN_ODBC in Q_Lutem.ini e i driver registrati (odbcinst.ini, "
+                              "odbc.ini).");
+    case CausaConnessione::DatabaseMancante:
+        return QStringLiteral("Il Server non apre il database: controllare il codice azienda, "
+                              "che il database esista e che il login vi abbia accesso.");
+    case CausaConnessione::Ignota:
+        break;
+    }
+    return {};
+}
+
+QString conDaControllare(const QString& messaggio, const DbError& errore) {
+    const QString riga = daControllare(errore);
+    return riga.isEmpty() ? messaggio : messaggio + kACapo + riga;
+}
+
 QString databaseNonTrovato(const QString& nomeDb, const QString& server, const DbError& errore) {
-    return QStringLiteral("Il database della azienda (") + nomeDb +
-           QStringLiteral(") sul Server <") + server +
-           QStringLiteral("> non è stato trovato. Impostare il codice azienda o il nome del server "
-                          "corretto. Errore nella Sub Apri_Data_Base_Q :") +
-           kACapo + errore.numero + u'-' + errore.descrizione;
+    return conDaControllare(
+        QStringLiteral("Il database della azienda (") + nomeDb + QStringLiteral(") sul Server <") +
+            server +
+            QStringLiteral("> non è stato trovato. Impostare il codice azienda o il nome del "
+                           "server corretto. Errore nella Sub Apri_Data_Base_Q :") +
+            kACapo + errore.numero + u'-' + errore.descrizione,
+        errore);
 }
 
 DbError giaAperta() {
@@ -24,8 +54,14 @@ DbError giaAperta() {
 
 } // namespace
 
-SpecificaConnessione Connessioni::specifica(const ParametriGenerali& parametri,
-                                            const QString& nomeDatabase) {
+Risultato<SpecificaConnessione> Connessioni::specifica(const ParametriGenerali& parametri,
+                                                       const QString& nomeDatabase) {
+    const AttributiOdbc::Lettura attributi = AttributiOdbc::leggi(parametri.Attributi_ODBC);
+    if (!attributi.ok())
+        return {{},
+                DbError::proprio(QStringLiteral("L'impostazione Attributi_ODBC di Q_Lutem.ini "
+                                                "non si può usare: ") +
+                                 attributi.errore)};
     SpecificaConnessione s;
     s.nomeServer = parametri.Nome_Server;
     s.nomeDatabase = nomeDatabase;
@@ -35,7 +71,9 @@ SpecificaConnessione Connessioni::specifica(const ParametriGenerali& parametri,
         s.password = parametri.PassWord;
     }
     s.driverOdbc = parametri.Driver_ODBC;
-    return s;
+    s.dsnOdbc = parametri.DSN_ODBC;
+    s.attributiOdbc = attributi.attributi;
+    return {s, {}};
 }
 
 int Connessioni::Apri_Data_Base_Q(const ParametriGenerali& parametri, Dialoghi& dialoghi) {
@@ -44,7 +82,12 @@ int Connessioni::Apri_Data_Base_Q(const ParametriGenerali& parametri, Dialoghi& 
         dialoghi.critico(erroreRiga(10, sub, giaAperta()));
         return kErrore;
     }
-    if (const DbError errore = azienda_.apri(specifica(parametri, parametri.Nome_Db_Azienda))) {
+    const auto perAzienda = specifica(parametri, parametri.Nome_Db_Azienda);
+    if (!perAzienda.ok()) {
+        dialoghi.critico(erroreRiga(10, sub, perAzienda.errore));
+        return kErrore;
+    }
+    if (const DbError errore = azienda_.apri(perAzienda.valore)) {
         if (errore.tipo == DbError::Tipo::NonRaggiungibile) {
             dialoghi.critico(
                 databaseNonTrovato(parametri.Nome_Db_Azienda, parametri.Nome_Server, errore));
@@ -68,7 +111,12 @@ int Connessioni::Apri_Data_Base_Q(const ParametriGenerali& parametri, Dialoghi& 
         dialoghi.critico(erroreRiga(20, sub, giaAperta()));
         return fallito(kErrore);
     }
-    if (const DbError errore = comune_.apri(specifica(parametri, parametri.Nome_Db_Comune))) {
+    const auto perComune = specifica(parametri, parametri.Nome_Db_Comune);
+    if (!perComune.ok()) {
+        dialoghi.critico(erroreRiga(20, sub, perComune.errore));
+        return fallito(kErrore);
+    }
+    if (const DbError errore = comune_.apri(perComune.valore)) {
         if (errore.tipo == DbError::Tipo::NonRaggiungibile) {
             dialoghi.critico(
                 databaseNonTrovato(parametri.Nome_Db_Comune, parametri.Nome_Server, errore));
@@ -92,10 +140,17 @@ int Connessioni::Apri_Data_Base_qXXX(const ParametriGenerali& parametri,
         dialoghi.critico(erroreRiga(10, sub, giaAperta()));
         return kErrore;
     }
-    if (const DbError errore = terza_.apri(specifica(parametri, nomeDatabase))) {
+    const auto perTerza = specifica(parametri, nomeDatabase);
+    if (!perTerza.ok()) {
+        dialoghi.critico(erroreRiga(10, sub, perTerza.errore));
+        return kErrore;
+    }
+    if (const DbError errore = terza_.apri(perTerza.valore)) {
         if (errore.tipo == DbError::Tipo::NonRaggiungibile) {
-            dialoghi.critico(QStringLiteral("La connessione con il Data Base non è avvenuta. "
-                                            "Controllare il nome del Server Impostato"));
+            dialoghi.critico(
+                conDaControllare(QStringLiteral("La connessione con il Data Base non è avvenuta. "
+                                                "Controllare il nome del Server Impostato"),
+                                 errore));
             return kNonTrovato;
         }
         dialoghi.critico(erroreRiga(100, sub, errore));

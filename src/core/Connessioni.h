@@ -8,7 +8,7 @@ class Dialoghi;
 // The three connections of the suite: company, common archives (only when its database
 // differs from the company's) and a third one on a named host database such as qSYS.
 // Opener results: 0 open; 1 unexpected error, reported; 2 server or database not reachable,
-// reported.
+// reported with a line on what to check when the driver's error tells it.
 class Connessioni {
 public:
     static constexpr int kAperta = 0;
@@ -29,8 +29,10 @@ public:
     // The third connection is used through ConnessioneSistema only.
     bool terzaAperta() const { return terza_.aperta(); }
 
-    static SpecificaConnessione specifica(const ParametriGenerali& parametri,
-                                          const QString& nomeDatabase);
+    // How a connection to the database goes, as the settings give it; a failure when the
+    // key Attributi_ODBC cannot be used.
+    static Risultato<SpecificaConnessione> specifica(const ParametriGenerali& parametri,
+                                                     const QString& nomeDatabase);
 
 private:
     friend class ConnessioneSistema;

@@ -60,5 +60,7 @@ std::optional<ErroreImpostazioni> leggi_Parametri_Generali(ParametriGenerali& pa
     }
     const QString driver = chiave("Driver_ODBC");
     parametri.Driver_ODBC = driver.isEmpty() ? QStringLiteral("FreeTDS") : driver;
+    parametri.DSN_ODBC = chiave("DSN_ODBC");
+    parametri.Attributi_ODBC = chiave("Attributi_ODBC");
     return std::nullopt;
 }

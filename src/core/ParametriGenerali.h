@@ -19,6 +19,12 @@ struct ParametriGenerali {
     QString PassWord;
     // Driver of the SQL Server connections (key Driver_ODBC), FreeTDS when missing.
     QString Driver_ODBC = QStringLiteral("FreeTDS");
+    // A data source of odbc.ini that names driver and server in place of Driver_ODBC and
+    // Nome_Server (key DSN_ODBC); Nome_Server still names the server in messages.
+    QString DSN_ODBC;
+    // Further attributes of the connection string, as the administrator wrote them (key
+    // Attributi_ODBC, "Port=1433;TDS_Version=7.4"); read by the connections.
+    QString Attributi_ODBC;
 
     bool comuneSeparato() const { return Nome_Db_Comune != Nome_Db_Azienda; }
 };

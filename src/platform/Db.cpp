@@ -247,16 +247,36 @@ QString Db::fileIncorporato(const QString& nomeServer, const QString& nomeDataba
     return QDir(cartella).absoluteFilePath(nomeDatabase + QStringLiteral(".sqlite"));
 }
 
+namespace {
+
+// Qt's ODBC driver puts "DSN=" before a string that holds neither "DRIVER=" nor "SERVER=" (and
+// "FILEDSN=" before one holding ".dsn"): a string opening with its own DSN goes without it, so
+// that the driver gets it as written.
+QString comeLaPassaQt(const QString& stringa) {
+    const bool prefissata = !stringa.contains(u"DRIVER=", Qt::CaseInsensitive) &&
+                            !stringa.contains(u"SERVER=", Qt::CaseInsensitive) &&
+                            !stringa.contains(u".dsn", Qt::CaseInsensitive);
+    return prefissata && stringa.startsWith(u"DSN=") ? stringa.mid(4) : stringa;
+}
+
+} // namespace
+
 QString Db::stringaOdbc(const SpecificaConnessione& specifica) {
-    QString conn = QStringLiteral("DRIVER=%1;SERVER=%2;DATABASE=%3;")
-                       .arg(valoreOdbc(specifica.driverOdbc), valoreOdbc(specifica.nomeServer),
-                            valoreOdbc(specifica.nomeDatabase));
+    QString conn =
+        specifica.dsnOdbc.isEmpty()
+            ? QStringLiteral("DRIVER=%1;SERVER=%2;")
+                  .arg(valoreOdbc(specifica.driverOdbc), valoreOdbc(specifica.nomeServer))
+            : QStringLiteral("DSN=%1;").arg(valoreOdbc(specifica.dsnOdbc));
+    conn += QStringLiteral("DATABASE=%1;").arg(valoreOdbc(specifica.nomeDatabase));
     if (specifica.sicurezzaIntegrata)
         conn += QStringLiteral("Trusted_Connection=yes;");
     else
         conn += QStringLiteral("UID=%1;PWD=%2;")
                     .arg(valoreOdbc(specifica.utente), valoreOdbc(specifica.password));
-    return conn + QStringLiteral("MARS_Connection=Yes;");
+    conn += QStringLiteral("MARS_Connection=Yes;");
+    for (const AttributiOdbc::Attributo& attributo : specifica.attributiOdbc.elenco())
+        conn += attributo.chiave + u'=' + valoreOdbc(attributo.valore) + u';';
+    return conn;
 }
 
 DbError Db::apri(const SpecificaConnessione& specifica) {
@@ -302,7 +322,7 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
             db.setDatabaseName(sostitutoSqlServer->stringaOdbc(file_));
             delSostituto = sostitutoSqlServer->apertura(file_);
         } else {
-            db.setDatabaseName(stringaOdbc(specifica));
+            db.setDatabaseName(comeLaPassaQt(stringaOdbc(specifica)));
         }
         db.setConnectOptions(
             QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(specifica.timeoutSecondi));

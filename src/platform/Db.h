@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AttributiOdbc.h"
 #include "platform/DbError.h"
 #include "platform/RigaCorrente.h"
 #include "platform/SqlDialect.h"
@@ -31,6 +32,11 @@ struct SpecificaConnessione {
     QString utente;
     QString password;
     QString driverOdbc = QStringLiteral("FreeTDS");
+    // A data source of odbc.ini in place of the driver and the server: it names both, with
+    // whatever else it sets (FreeTDS takes no server beside a DSN).
+    QString dsnOdbc;
+    // Added after what the connection writes itself, which they cannot change.
+    AttributiOdbc attributiOdbc;
     int timeoutSecondi = 25;
     // A statement that waits longer for a lock fails, and its transaction is lost.
     int attesaBlocchiSecondi = 60;
@@ -94,8 +100,9 @@ public:
     static void sostituisciSqlServer(SostitutoSqlServer* sostituto);
     // The file of a database of the embedded engine.
     static QString fileIncorporato(const QString& nomeServer, const QString& nomeDatabase);
-    // The ODBC connection string of a SQL Server. It asks for multiple active result sets,
-    // since scorri() runs statements on the connection while its own query is still open.
+    // The ODBC connection string of a SQL Server, every value in braces. It asks for multiple
+    // active result sets, since scorri() runs statements on the connection while its own query
+    // is still open. It holds the password: it is never written to a log or a message.
     static QString stringaOdbc(const SpecificaConnessione& specifica);
 
     DbError apri(const SpecificaConnessione& specifica);

@@ -73,3 +73,19 @@ TEST(ParametriGenerali, LongValueComesBackCut) {
     leggi_Parametri_Generali(p, a.stato.fileImpostazioni, a.cassaforte);
     EXPECT_EQ(p.Nome_Server.size(), 2047);
 }
+
+TEST(ParametriGenerali, OdbcKeysAreReadAsWritten) {
+    AmbienteShell a;
+    ParametriGenerali p;
+    leggi_Parametri_Generali(p, a.stato.fileImpostazioni, a.cassaforte);
+    EXPECT_EQ(p.Driver_ODBC, "FreeTDS");
+    EXPECT_EQ(p.DSN_ODBC, "");
+    EXPECT_EQ(p.Attributi_ODBC, "");
+    a.scrivi("Driver_ODBC", "ODBC Driver 18 for SQL Server");
+    a.scrivi("DSN_ODBC", "Ditta");
+    a.scrivi("Attributi_ODBC", "Port=1433;APP={Q;Lutem}");
+    leggi_Parametri_Generali(p, a.stato.fileImpostazioni, a.cassaforte);
+    EXPECT_EQ(p.Driver_ODBC, "ODBC Driver 18 for SQL Server");
+    EXPECT_EQ(p.DSN_ODBC, "Ditta");
+    EXPECT_EQ(p.Attributi_ODBC, "Port=1433;APP={Q;Lutem}");
+}

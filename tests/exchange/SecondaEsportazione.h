@@ -40,6 +40,8 @@ inline void esportazioneUccisa(const QString& programma, const QString& server, 
     processo.setProcessEnvironment(ambiente);
     processo.start(programma, {server, QStringLiteral("QAZI001"), QStringLiteral("0"),
                                tipo + u'|' + comune + u'|' + cartella});
+    // A worker that waits for its word to start gets it at once.
+    processo.write("via\n");
     ASSERT_TRUE(processo.waitForFinished(120000));
     ASSERT_EQ(processo.exitStatus(), QProcess::CrashExit)
         << processo.readAllStandardError().toStdString();

@@ -116,7 +116,7 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Des_Dep = etichettaNominata(QStringLiteral("Des_Dep"));
     descrizioneElastica(*c.Des_Dep, kCaratteriDescrizioneCantina);
     c.DT[0] = data(0);
-    c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"), TipoCampo::Testo,
+    c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"), TipoCampo::DecimaleConVirgola,
                                 "Ora della operazione nei formato hhmm", 5);
     c.Alf_Doc[0] = casellaFiltrata(nomeConIndice("Alf_Doc", 0));
     c.Num_Doc[0] =
@@ -183,8 +183,8 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Cod_Art[k] = casellaFiltrata(nomeConIndice("Cod_Art", i));
         c.Des_Art[k] = etichettaNominata(nomeConIndice("Des_Art", i));
         descrizioneElastica(*c.Des_Art[k], kCaratteriDescrizioneCantina);
-        c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i));
-        c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i));
+        c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i), TipoCampo::DecimaleConVirgola);
+        c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i), TipoCampo::DecimaleConVirgola);
         c.Lb_Pz[k] = etichettaNominata(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
         c.Lb_Lotto[k] =
             etichettaNominata(nomeConIndice("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
@@ -326,7 +326,7 @@ void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         QStringLiteral("Se attivo la procedura genera la scrittura di inizio affinamento"));
     c.Label26 = etichettaNominata(QStringLiteral("Label26"), QStringLiteral("Partita n.ro"));
     c.Num_Doc[4] =
-        casellaFiltrata(nomeConIndice("Num_Doc", 4), TipoCampo::Testo,
+        casellaFiltrata(nomeConIndice("Num_Doc", 4), TipoCampo::Intero,
                         "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in "
                         "essere sull'articolo)",
                         15);

@@ -124,10 +124,10 @@ QString testoInterrotta(const CorsaInterrotta& corsa, const QString& voci,
                     QStringLiteral(" è stata interrotta.") + kACapo;
     const QString cartella = QDir::toNativeSeparators(corsa.cartella);
     if (corsa.voci > 0 && !consegnati.isEmpty()) {
-        testo += QStringLiteral("I suoi file nella cartella <") + cartella +
-                 QStringLiteral("> contengono i n. ") + QString::number(corsa.voci) + u' ' + voci +
-                 QStringLiteral(" che risultano inviati: ") +
-                 consegnati.join(QStringLiteral(", ")) + u'.' + kACapo;
+        testo += QStringLiteral("I suoi file nella cartella <") + cartella + QStringLiteral("> (") +
+                 consegnati.join(QStringLiteral(", ")) +
+                 QStringLiteral(") contengono quanto risulta inviato: n. ") +
+                 QString::number(corsa.voci) + u' ' + voci + u'.' + kACapo;
         testo += QStringLiteral("Ciò che non vi è compreso sarà inviato dalla prossima "
                                 "esportazione, che sostituirà questi file: consegnarli prima di "
                                 "ripeterla.");

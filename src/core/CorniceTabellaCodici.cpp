@@ -206,7 +206,8 @@ void CorniceTabellaCodici::fineStampa(bool aperta, qint16 dispositivo) {
                                      finestra_.windowTitle());
 }
 
-bool CorniceTabellaCodici::domanda(const QString& testo, const QString& titolo) {
+bool CorniceTabellaCodici::domanda(const QString& testo, const QString& titolo,
+                                   Dialoghi::Risposta predefinita) {
     const auto guardia = regole_.guardia();
-    return stato_.dialoghi.domanda(testo, titolo);
+    return stato_.dialoghi.domanda(testo, titolo, predefinita);
 }

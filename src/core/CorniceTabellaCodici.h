@@ -14,6 +14,7 @@
 //   cornice_.apri(Fl_Ritorno == 1, true);          // in Form_Load
 
 #include "core/DirezioneStampa.h"
+#include "platform/Dialoghi.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -123,8 +124,9 @@ public:
     qint16 dispositivo() const { return direzione_->dispositivo(); }
     // "Elaborazione Terminata" after a print that opened its device, but not on the viewer.
     void fineStampa(bool aperta, qint16 dispositivo);
-    // A yes/no question with the window's rules held.
-    bool domanda(const QString& testo, const QString& titolo);
+    // A yes/no question with the window's rules held; Enter presses predefinita.
+    bool domanda(const QString& testo, const QString& titolo,
+                 Dialoghi::Risposta predefinita = Dialoghi::Risposta::Si);
 
 private:
     void costruisciCaricamento(const Opzioni& opzioni);

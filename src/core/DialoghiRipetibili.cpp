@@ -35,16 +35,20 @@ void DialoghiRipetibili::messaggio(const QString& testo, const QString& titolo, 
         utente_.messaggio(testo, titolo, icona);
 }
 
-bool DialoghiRipetibili::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
-    return risposta([&] { return QVariant(utente_.domandaSiNo(testo, titolo, icona)); }).toBool();
+bool DialoghiRipetibili::domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                                     Risposta predefinita) {
+    return risposta(
+               [&] { return QVariant(utente_.domandaSiNo(testo, titolo, icona, predefinita)); })
+        .toBool();
 }
 
 Dialoghi::Risposta DialoghiRipetibili::domandaSiNoAnnulla(const QString& testo,
-                                                          const QString& titolo, Icona icona) {
-    return static_cast<Risposta>(
-        risposta([&] {
-            return QVariant(static_cast<int>(utente_.domandaSiNoAnnulla(testo, titolo, icona)));
-        }).toInt());
+                                                          const QString& titolo, Icona icona,
+                                                          Risposta predefinita) {
+    return static_cast<Risposta>(risposta([&] {
+                                     return QVariant(static_cast<int>(utente_.domandaSiNoAnnulla(
+                                         testo, titolo, icona, predefinita)));
+                                 }).toInt());
 }
 
 bool DialoghiRipetibili::riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) {

@@ -27,9 +27,13 @@ public:
     void voce(qsizetype i);
     void fuoriVoce();
 
+    using Dialoghi::domandaSiNo;
+    using Dialoghi::domandaSiNoAnnulla;
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
-    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
-    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
+    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                     Risposta predefinita) override;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona,
+                                Risposta predefinita) override;
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     bool okAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     QString salvaFile(const QString& cartella, const QString& nomeFile,

@@ -166,6 +166,15 @@ void adattaDescrizione(QLabel& etichetta, int caratteri) {
     etichetta.setFixedWidth(etichetta.fontMetrics().averageCharWidth() * caratteri);
 }
 
+void riservaTesti(QLabel& etichetta, const QStringList& testi) {
+    int larghezza = 0;
+    for (const QString& testo : testi)
+        larghezza = std::max(larghezza, etichetta.fontMetrics().horizontalAdvance(testo));
+    const QMargins margini = etichetta.contentsMargins();
+    etichetta.setMinimumWidth(larghezza + margini.left() + margini.right() +
+                              2 * etichetta.margin() + std::max(etichetta.indent(), 0));
+}
+
 void riservaSpazio(QWidget& controllo) {
     QSizePolicy spazio = controllo.sizePolicy();
     spazio.setRetainSizeWhenHidden(true);

@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemView;
 class QLabel;
@@ -34,6 +35,13 @@ void larghezzaInCaratteri(QLineEdit& campo, int caratteri);
 // characters wide whatever it shows, so that a long value is cut rather than widening the
 // window.
 void adattaDescrizione(QLabel& etichetta, int caratteri);
+
+// The widest date a label shows, "dd/mm/yyyy".
+inline const QString kDataPiuLarga = QStringLiteral("00/00/0000");
+
+// A label that shows one of testi at a time, as the window's state changes: wide enough for the
+// widest, so that none is cut.
+void riservaTesti(QLabel& etichetta, const QStringList& testi);
 
 // A control the window shows and hides while it is open keeps its room when hidden, so that
 // showing it moves nothing.

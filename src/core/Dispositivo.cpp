@@ -1,6 +1,7 @@
 #include "core/Dispositivo.h"
 
 #include "core/DispositivoVideo.h"
+#include "core/FileUtente.h"
 #include "core/FrmVideo.h"
 #include "core/ParametriGenerali.h"
 #include "platform/CartellaLavoro.h"
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -55,7 +57,7 @@ bool finisceCon(const QString& nome, const char* estensione) {
     return nome.endsWith(QLatin1String(estensione), Qt::CaseInsensitive);
 }
 
-void apriStampante(StatoStampa& stato, qint16 larghezzaRiga) {
+void apriStampante(StatoStampa& stato, qint16 larghezzaRiga, const QString& nomeStampa) {
     ParametriStampante& p = stato.parametri;
     Stampante& stampante = stato.stampante();
     // The request sets the kind the window pages by; the printer keeps its font.
@@ -76,8 +78,7 @@ void apriStampante(StatoStampa& stato, qint16 larghezzaRiga) {
     stampante.impostaOrientamento(p.Orientamento_Stampa == u"2" ? Stampante::kOrizzontale
                                                                 : Stampante::kVerticale);
     // The print is named as its file would be: "RCom_20240430.txt" gives "RCom_20240430".
-    stampante.impostaNomeDocumento(
-        QFileInfo(stato.dispositivo.Nome_File_Stampa).completeBaseName());
+    stampante.impostaNomeDocumento(QFileInfo(nomeStampa).completeBaseName());
 }
 
 qint16 apriVideo(StatoStampa& stato) {
@@ -109,13 +110,13 @@ QString senzaEstensione(const QString& nome) {
     return nome.left(nome.size() - info.suffix().size() - 1);
 }
 
-qint16 apriFile(StatoStampa& stato) {
+qint16 apriFile(StatoStampa& stato, const QString& nomeStampa) {
     StatoDispositivo& d = stato.dispositivo;
     const QString cartella = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
                                               kSezioneAmbiente, stato.fileImpostazioni);
-    const QString suffisso = QFileInfo(d.Nome_File_Stampa).suffix();
-    const QString estensione = suffisso.isEmpty() ? d.Nome_File_Stampa.right(3) : suffisso;
-    const QString scelto = stato.dialoghi.salvaFile(cartella, d.Nome_File_Stampa, estensione);
+    const QString suffisso = QFileInfo(nomeStampa).suffix();
+    const QString estensione = suffisso.isEmpty() ? nomeStampa.right(3) : suffisso;
+    const QString scelto = stato.dialoghi.salvaFile(cartella, nomeStampa, estensione);
     if (scelto.isEmpty())
         return -1;
     if (d.Dispositivo_Stampa == Dispositivo::Excel) {
@@ -210,6 +211,19 @@ bool creaCartellaLavoro(StatoStampa& stato) {
     return true;
 }
 
+// The PDF files the output wrote, opened with the desktop and named in one message.
+void annunciaPdf(StatoStampa& stato) {
+    const QStringList scritti = std::exchange(stato.dispositivo.pdfScritti, QStringList());
+    if (scritti.isEmpty())
+        return;
+    QStringList righe;
+    for (const QString& pdf : scritti)
+        righe << (apriFileUtente(stato.desktop, pdf) ? testoStampaSalvata(pdf)
+                                                     : testoFileNonAperto(pdf));
+    stato.dialoghi.messaggio(righe.join(kACapo), Dialoghi::kTitoloPredefinito,
+                             Dialoghi::Icona::Informazione);
+}
+
 } // namespace
 
 qint16 Init_Dispositivo(StatoStampa& stato, qint16 larghezzaRiga) {
@@ -217,15 +231,18 @@ qint16 Init_Dispositivo(StatoStampa& stato, qint16 larghezzaRiga) {
     d.file.reset();
     d.righePerse = false;
     d.righeScritte = false;
+    d.pdfScritti.clear();
+    // The name is this print's: the next one names itself or goes unnamed.
+    const QString nomeStampa = std::exchange(d.Nome_File_Stampa, QString());
     switch (d.Dispositivo_Stampa) {
     case Dispositivo::Stampa:
-        apriStampante(stato, larghezzaRiga);
+        apriStampante(stato, larghezzaRiga, nomeStampa);
         return 0;
     case Dispositivo::Video:
         return apriVideo(stato);
     case Dispositivo::File:
     case Dispositivo::Excel:
-        return apriFile(stato);
+        return apriFile(stato, nomeStampa);
     default:
         return 0;
     }
@@ -292,6 +309,7 @@ bool chiudi_dispositivo(StatoStampa& stato) {
             erroreChiusura(stato.dialoghi, errore->numero, errore->descrizione);
         else
             completato = true;
+        annunciaPdf(stato);
         break;
     case Dispositivo::Video:
         if (!chiudiFile(stato))

@@ -14,6 +14,11 @@ class Desktop;
 
 // "Il file <full path> è stato salvato ma non è stato possibile aprirlo."
 QString testoFileNonAperto(const QString& file);
+// "La stampa è stata salvata nel file <full path>."
+QString testoStampaSalvata(const QString& file);
+
+// Opens the file with the desktop; false when it could not (the caller tells the user).
+bool apriFileUtente(Desktop& desktop, const QString& file);
 
 // Opens the file with the desktop; false, after the message above, when it could not.
 bool apriFileUtente(Desktop& desktop, Dialoghi& dialoghi, const QString& file,

@@ -207,7 +207,10 @@ void Formatta_Ora(qint16 modo, QString& ora, const QTime& adesso) {
         return;
 
     QString t = senzaBlanchi(ora);
-    const qsizetype virgola = t.indexOf(u',');
+    // "hh:mm" as it is shown reads as hours, a comma and minutes.
+    qsizetype virgola = t.indexOf(u',');
+    if (virgola < 0)
+        virgola = t.indexOf(u':');
     if (virgola >= 0) {
         t = (QStringLiteral("00") + t.left(virgola)).right(2) +
             (t.mid(virgola + 1) + QStringLiteral("00")).left(2);

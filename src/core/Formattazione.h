@@ -49,8 +49,8 @@ QString Formatta_Data_da_AAAAMMGG(const QString& data, qint16 lunghezzaAnno,
 void Accoda_Campo_Riga(qint16 larghezza, QString& campo, QString& riga);
 
 // Mode 0, before editing: "hh:mm" (or the current time when empty or "0000") becomes "hhmm".
-// Mode 1, after typing: "930", "9,30", "7"... become "hh:mm" (above 24:00 gives 01:00, minutes
-// above 59 give 59). Other modes leave the text unchanged.
+// Mode 1, after typing: "930", "9,30", "08:00", "7"... become "hh:mm" (above 24:00 gives 01:00,
+// minutes above 59 give 59). Other modes leave the text unchanged.
 void Formatta_Ora(qint16 modo, QString& ora, const QTime& adesso = QTime::currentTime());
 
 // One column of a printed line; the value receives the result too.

@@ -1,6 +1,7 @@
 #include "core/FrmVideo.h"
 
 #include "core/DimensioniFinestra.h"
+#include "core/SopraModale.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 
@@ -33,6 +34,7 @@ FrmVideo* FrmVideo::mostra(const QString& file, Dialoghi& dialoghi) {
         istanza = new FrmVideo(dialoghi);
         istanza->carica(file);
         istanza->dimensionaPerUnaRiga();
+        appoggiaSopraModale(*istanza);
         istanza->showMaximized();
     } else {
         istanza->dialoghi_ = &dialoghi;
@@ -40,6 +42,7 @@ FrmVideo* FrmVideo::mostra(const QString& file, Dialoghi& dialoghi) {
             istanza->scarica();
             istanza->carica(file);
         }
+        appoggiaSopraModale(*istanza);
         istanza->showMaximized();
         istanza->raise();
         istanza->activateWindow();

@@ -13,8 +13,8 @@ class QPushButton;
 class FrmVideo : public QWidget {
     Q_OBJECT
 public:
-    // Shows the viewer on the file, not modally; an open viewer drops its file and shows the
-    // new one from page 1.
+    // Shows the viewer on the file, not modally (while a modal window is up, as a window of
+    // it); an open viewer drops its file and shows the new one from page 1.
     static FrmVideo* mostra(const QString& file, Dialoghi& dialoghi);
     // The open viewer, or nullptr.
     static FrmVideo* aperto();

@@ -3,6 +3,7 @@
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
 #include "core/ParametriStampante.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoStampa.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
@@ -105,6 +106,7 @@ Frmlstamp::Frmlstamp(StatoStampa& stato, QWidget* parent) : QDialog(parent), sta
     layoutOrientamento->addWidget(Orientamento_[1]);
 
     Path_File_Tmp_ = campo("Path_File_Tmp", "Percorso per i file temporanei", TipoCampo::Testo);
+    PercorsoAbbreviato::installa(Path_File_Tmp_);
     auto* percorso = new QGroupBox(QStringLiteral("Percorso File Temporanei"));
     (new QVBoxLayout(percorso))->addWidget(Path_File_Tmp_);
 

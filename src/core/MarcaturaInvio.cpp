@@ -74,6 +74,20 @@ DbError MarcaturaInvio::conferma() {
     return errore;
 }
 
+DbError MarcaturaInvio::registraFile() {
+    if (!consegna_)
+        return {};
+    if (!transazione_) {
+        transazione_.emplace(db_);
+        if (!transazione_->ok()) {
+            const DbError errore = transazione_->errore();
+            transazione_.reset();
+            return errore;
+        }
+    }
+    return conferma();
+}
+
 void MarcaturaInvio::annulla() {
     if (transazione_ && consegna_)
         consegna_->annullata();
@@ -94,4 +108,15 @@ QString testoMarcaRifiutata(const QString& voce, const DbError& errore) {
     return QStringLiteral("Errore nel contrassegno di esportazione per ") + voce +
            QStringLiteral(":") + kACapo + errore.numero + u'-' + errore.descrizione + kACapo +
            QStringLiteral("Elaborazione interrotta: i suoi record sono stati tolti dai file.");
+}
+
+bool rifiutoDellaVoce(const DbError& errore) {
+    return errore.tipo == DbError::Tipo::NessunaRiga || errore.integrita();
+}
+
+QString testoVoceRifiutata(const QString& voce, const DbError& errore) {
+    return QStringLiteral("Errore nel contrassegno di esportazione per ") + voce +
+           QStringLiteral(":") + kACapo + errore.numero + u'-' + errore.descrizione + kACapo +
+           QStringLiteral("I suoi record sono stati tolti dai file e resta da esportare: "
+                          "l'elaborazione prosegue.");
 }

@@ -59,6 +59,10 @@ public:
     DbError conferma();
     // Rolls back the claims not committed.
     void annulla();
+    // With a ConsegnaFile: commits the claims not committed, or opens a transaction of its own,
+    // registering the files as they stand: what the run wrote after its last mark (the tables
+    // that close it, the records of entries it does not mark) is then kept by their end.
+    DbError registraFile();
     // The run's files, registered by every commit in its transaction (ConsegnaFile); null for
     // none.
     void consegnaIn(ConsegnaFile* consegna) { consegna_ = consegna; }
@@ -84,3 +88,9 @@ private:
 QString testoScritturaInterrotta(const QString& voce, const ErroreFile& errore);
 // The report of a run stopped because the mark of an entry was refused.
 QString testoMarcaRifiutata(const QString& voce, const DbError& errore);
+// Whether a mark failed on the entry's own rows: one of them missing, a key or a value its
+// tables refuse. The run tells it (testoVoceRifiutata) and goes on without the entry; any other
+// failure is the database's or the disk's and stops the run (testoMarcaRifiutata).
+bool rifiutoDellaVoce(const DbError& errore);
+// The report of an entry left out because its rows refused its mark, the run going on.
+QString testoVoceRifiutata(const QString& voce, const DbError& errore);

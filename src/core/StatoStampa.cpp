@@ -1,7 +1,6 @@
 #include "core/StatoStampa.h"
 
 #include "core/ApriFinestre.h"
-#include "core/FileUtente.h"
 #include "core/ParametriGenerali.h"
 #include "platform/IniFile.h"
 #include "platform/Percorsi.h"
@@ -19,7 +18,8 @@ StatoStampa::~StatoStampa() = default;
 
 Stampante& StatoStampa::stampante() {
     if (!stampante_) {
-        // With no printer installed: a PDF in the folder for saved output, opened when ended.
+        // With no printer installed: a PDF in the folder for saved output, named to the user
+        // and opened when the output closes.
         stampante_ = std::make_unique<StampanteQt>(
             [this] {
                 const QString cartella =
@@ -33,7 +33,7 @@ Stampante& StatoStampa::stampante() {
                 return !documenti.isEmpty() && QDir(documenti).exists() ? documenti
                                                                         : QDir::homePath();
             },
-            [this](const QString& pdf) { apriFileUtente(desktop, dialoghi, pdf); });
+            [this](const QString& pdf) { dispositivo.pdfScritti.append(pdf); });
     }
     return *stampante_;
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -32,7 +33,10 @@ inline constexpr qint16 Excel = 4;
 // The output device: which one the printing window chose and the file it writes.
 struct StatoDispositivo {
     qint16 Dispositivo_Stampa = Dispositivo::Nessuno;
-    QString Nome_File_Stampa;   // name proposed by the save dialog of devices 3 and 4
+    // The print's own name, which the save dialog of devices 3 and 4 proposes and the printer
+    // gives its document: set by the print before it opens the device, taken by the opening
+    // (no print gets another's).
+    QString Nome_File_Stampa;
     QString Percorso_File_Temp; // [AMBIENTE] PATH_FILE_TEMP, read when the viewer opens
     // The open file of devices 2 to 4: the viewer file, the text file, or the text that becomes
     // the workbook. A window that closes the device by itself uses this path.
@@ -40,6 +44,10 @@ struct StatoDispositivo {
     QString Ultima_Riga_Stampata;
     QString File_Cartella_Lavoro; // device 4: the workbook made at closing
     QString File_Scelto;          // device 4: the name chosen in the save dialog
+
+    // The PDF files the printer wrote for this output (the PDF printer of a machine without
+    // printers), named to the user when the output closes.
+    QStringList pdfScritti;
 
     std::unique_ptr<QFile> file;
     bool righePerse = false;   // a line of this output could not be written

@@ -1,6 +1,7 @@
 #include "hostdb/LettureImport.h"
 
 #include "hostdb/Anagrafiche.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CausaliPagamenti.h"
 #include "hostdb/ContatoriHost.h"
 #include "hostdb/ValoriHost.h"
@@ -106,6 +107,14 @@ Lettura<qint32> Agg_CA_PROGNUM(const ContestoHost& contesto, qint16 modo, const 
             return Lettura<qint32>::fallita(routine, contatoreMancante(tabella), numero);
         return {Esito::kTrovato, *letto.valore};
     }
+    // Done again apart, the counter only rises: another workstation may have raised it meanwhile.
+    ArchiviComuniPrima::annota(contesto, [tabella, numero](const ContestoHost& c) {
+        const auto letto = PassiContatori::contatoreComune(c, tabella);
+        if (!letto.ok() || !letto.valore)
+            return false;
+        return *letto.valore >= numero ||
+               PassiContatori::aggiornaContatoreComune(c, tabella, numero).ok();
+    });
     const auto scritto = PassiContatori::aggiornaContatoreComune(contesto, tabella, numero);
     if (!scritto.ok())
         return Lettura<qint32>::fallita(routine, scritto.errore, numero);

@@ -114,7 +114,7 @@ Lettura<Localita> Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo,
         return r;
     }
     if (modo == 0) {
-        r.valore.uscita1 = taglia(parte(testoItaliano(istat), 1, 3));
+        r.valore.uscita1 = taglia(ValoriHost::parte(testoItaliano(istat), 1, 3));
         const QVariant capoluogo = localita.value(QStringLiteral("flg_provincia"));
         if (!nullo(capoluogo) && capoluogo.toString().trimmed().toDouble() == 1.0)
             r.valore.uscita2 = chiave;
@@ -122,7 +122,7 @@ Lettura<Localita> Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo,
             assegnaSeNonNullo(localita.value(QStringLiteral("cod_localita_prov")),
                               r.valore.uscita2);
     } else if (modo == 1) {
-        r.valore.uscita1 = taglia(parte(testoItaliano(istat), 4, 3));
+        r.valore.uscita1 = taglia(ValoriHost::parte(testoItaliano(istat), 4, 3));
     }
     return r;
 }

@@ -17,8 +17,8 @@ Coppia leggi(const QVariant& colonna) {
     const QString testo = testoItaliano(colonna);
     if (testo.isEmpty())
         return {};
-    return {taglia(parte(testo, 1, kLunghezzaTipo)),
-            taglia(parte(testo, kLunghezzaTipo + 1, kLunghezzaTipo)), true};
+    return {taglia(ValoriHost::parte(testo, 1, kLunghezzaTipo)),
+            taglia(ValoriHost::parte(testo, kLunghezzaTipo + 1, kLunghezzaTipo)), true};
 }
 
 Coppia normalizza(const QString& prima, const QString& seconda) {

@@ -5,6 +5,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
@@ -268,6 +269,8 @@ void CorniceExport::costruisciParametri() {
                                  tipo1 ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo,
                                  c.suggerimento, {nullptr, QString(), true});
         txParTra_[static_cast<size_t>(c.indice)] = box;
+        if (c.indice == 2)
+            PercorsoAbbreviato::installa(box);
         if (c.indice >= 1 || d_.casellaZeroParametro) {
             regole_.aggiungi(box, [this, box, indice = c.indice] {
                 if (d_.regolaPropria)

@@ -5,6 +5,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
@@ -235,6 +236,8 @@ QLineEdit* CorniceImport::boxParametro(int indice, int lunghezza, const QString&
     auto* box = casellaTesto(nomeElemento(QStringLiteral("Tx_Par_Tra"), indice), lunghezza,
                              tipoTastoParametro(d_, indice), suggerimento);
     Tx_Par_Tra_[std::size_t(indice)] = box;
+    if (indice == 4)
+        PercorsoAbbreviato::installa(box);
     if (indice >= 1) {
         regole_.aggiungi(box, [this, indice, box, lunghezza] {
             EsitoRegola e;

@@ -3,6 +3,7 @@
 #include "core/ContestoFinestra.h"
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/RegoleUscita.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
@@ -62,6 +63,8 @@ void CorniceParametriOrdini::creaCaselle() {
                                definita.suggerimento, {nullptr, QString(), true});
         limitaDigitazione(c, definita.lunghezza);
         caselle_[std::size_t(n)] = c;
+        if (n == 4)
+            PercorsoAbbreviato::installa(c);
         regole_.aggiungi(c, [this, n] {
             EsitoRegola e;
             e.valori.insert(casella(n)->objectName(),

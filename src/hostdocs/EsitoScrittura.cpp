@@ -1,5 +1,7 @@
 #include "hostdocs/EsitoScrittura.h"
 
+#include <algorithm>
+
 #include "hostdocs/RigaHost.h"
 #include "platform/Dialoghi.h"
 
@@ -31,4 +33,12 @@ EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& 
     if (!scritto.ok())
         return scritturaNonRiuscita(forma, routine, scritto.errore);
     return {};
+}
+
+bool scrittaOPresente(const EsitoScrittura& esito) {
+    return std::all_of(esito.Fallimenti.cbegin(), esito.Fallimenti.cend(),
+                       [](const Fallimento& f) {
+                           return f.errore.tipo == DbError::Tipo::ChiaveDuplicata;
+                       }) &&
+           (esito.Salta == 0 || !esito.Fallimenti.empty());
 }

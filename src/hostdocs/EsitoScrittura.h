@@ -41,6 +41,10 @@ struct [[nodiscard]] EsitoScrittura {
     std::vector<Fallimento> Fallimenti; // in the order they happened; empty when none
 };
 
+// Whether a master row was written, or stood already under its key (another workstation wrote
+// it meanwhile): for a write done again apart (ArchiviComuniPrima).
+bool scrittaOPresente(const EsitoScrittura& esito);
+
 // The failure of a read, when it failed.
 template <typename T> std::optional<Fallimento> fallimentoDi(const Lettura<T>& letto) {
     return letto.errore() ? std::optional(letto.fallimento) : std::nullopt;

@@ -235,9 +235,9 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
 
     QList<RigaTabImport> nuove;
     QHash<QString, RigaCodici> nuovePerChiave; // host codes that share their first 10 characters
-    // Without the unloading type the proposals are listed but nothing is written, and the
-    // listing says it was undone.
+    // Without the unloading type nothing is written, and the listing says it was undone.
     bool scritto = sciLetto;
+    QList<qsizetype> righeNuove; // the lines whose link row this listing writes
     lista.righe.reserve(lette.size());
     for (const RigaLetta& letta : lette) {
         RigaCodici riga;
@@ -249,6 +249,7 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
         } else if (const auto gia = nuovePerChiave.constFind(chiave);
                    gia != nuovePerChiave.cend()) {
             riga = *gia;
+            righeNuove.append(lista.righe.size());
         } else {
             riga.descrizione = TabImport::descrizione(letta.descrizione);
             QString codTabD;
@@ -277,6 +278,7 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
             nuove.append(
                 {contesto.tipoLavoro, QString(tipo), letta.codice, codTabD, riga.descrizione});
             nuovePerChiave.insert(chiave, riga);
+            righeNuove.append(lista.righe.size());
         }
         lista.righe.append(riga);
     }
@@ -290,8 +292,17 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
         lista.fallimenti.push_back(
             Fallimento{kRoutineTabelleHost, DbError::transazioneAnnullata()});
     } else if (scritto) {
-        if (const DbError confermata = transazione.conferma())
+        if (const DbError confermata = transazione.conferma()) {
             lista.fallimenti.push_back({kRoutineTabelleHost, confermata});
+            scritto = false;
+        }
+    }
+    // The list shows what is stored: a link that was not written has no outside code yet.
+    if (!scritto) {
+        for (const qsizetype i : righeNuove) {
+            lista.righe[i].codiceEsterno.clear();
+            lista.righe[i].tipoCollegato.clear();
+        }
     }
     return lista;
 }

@@ -1,5 +1,6 @@
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
@@ -83,6 +84,9 @@ EsitoScrittura anagraficaRifiutata(const DbError& errore) {
 }
 
 EsitoScrittura nuovaAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
+    // Its code taken meanwhile by another party, the posting takes another when it runs again.
+    ArchiviComuniPrima::annota(
+        contesto, [a](const ContestoHost& c) { return nuovaAnagrafica(c, a).Salta == 0; });
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
 

@@ -1,5 +1,6 @@
 #include "hostdocs/ScritturaCA_IVA.h"
 
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdocs/RigaHost.h"
 
 namespace {
@@ -48,6 +49,10 @@ const QList<Colonna>& colonneCA_IVA() {
 }
 
 Risultato<int> scriviRigaIva(const ContestoHost& contesto, const QString& C_Iva) {
+    ArchiviComuniPrima::annota(contesto, [C_Iva](const ContestoHost& c) {
+        const auto scritta = scriviRigaIva(c, C_Iva);
+        return scritta.ok() || scritta.errore.tipo == DbError::Tipo::ChiaveDuplicata;
+    });
     return RigaHost(colonneCA_IVA())
         .imposta(QStringLiteral("cod_iva"), C_Iva)
         .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_IVA")));

@@ -1,5 +1,6 @@
 #include "hostdocs/ScritturaCA_UM.h"
 
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdocs/RigaHost.h"
 
 namespace {
@@ -24,6 +25,9 @@ const QList<Colonna>& colonneCA_UM() {
 } // namespace
 
 EsitoScrittura nuovaUnitaMisura(const ContestoHost& contesto, const QString& Un_M) {
+    ArchiviComuniPrima::annota(contesto, [Un_M](const ContestoHost& c) {
+        return scrittaOPresente(nuovaUnitaMisura(c, Un_M));
+    });
     const auto scritto =
         RigaHost(colonneCA_UM())
             .imposta(QStringLiteral("cod_um"), Un_M)

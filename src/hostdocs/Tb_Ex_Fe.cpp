@@ -271,8 +271,14 @@ void Tb_Ex_Fe::Tipo_Lav_Click(int indice) {
         const CursoreAttesa attesa;
         Leggi_Tutte_Le_Tabelle_Su_Q(indice);
     }
+    // Nothing of the line chosen in the kind before stays: a line of this kind must be clicked.
     codSuOri_->clear();
-    codSuDes_[0]->clear();
+    for (QLineEdit* codice : codSuDes_)
+        codice->clear();
+    for (QLabel* d : desOpz_)
+        d->clear();
+    codCaCol_->clear();
+    Punt_Riga_ = 0;
     const bool classificazione = indice == TabelleCollegamento::kClassificazioneClienti;
     codSuDes_[0]->setVisible(!classificazione);
     for (int i = 1; i < 5; ++i)

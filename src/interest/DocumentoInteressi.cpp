@@ -89,7 +89,7 @@ QString messaggioGiaAddebitata(const ScadenzaInteressi& s) {
     return QStringLiteral("La scadenza del ") + s.dataScadenza +
            QStringLiteral(" della fattura n. ") + senzaBlanchi(s.numeroFattura) +
            QStringLiteral(" ha già un addebito di interessi per gli stessi giorni: ripetere la "
-                          "ricerca e ricalcolare la scadenza.Impossibile Proseguire.");
+                          "ricerca e ricalcolare la scadenza. Impossibile Proseguire.");
 }
 
 // The days of delay a line charges, gia + 1 to gia + ora: the window took gia off as already

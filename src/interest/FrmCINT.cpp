@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/EtichettaCliccabile.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
@@ -39,6 +40,12 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The captions of the period, which follow the kind of instalments.
+const QString kScadenzeAperte = QStringLiteral("Partite aperte fino alla data del");
+const QString kScadenzeChiuse = QStringLiteral("Partite Chiuse (incassate)         Dal");
+const QString kCalcoloAperte = QStringLiteral("Calcolo Interessi alla data del");
+const QString kCalcoloChiuse = QStringLiteral("Calcolo Interessi alla Data di Incasso");
 
 const QString kTitoloFrmCINT = QStringLiteral("Calcolo Interessi di Mora");
 const QString kAiutoDataFrmCINT = QStringLiteral("<D> = Data del giorno");
@@ -123,8 +130,10 @@ QGroupBox* FrmCINT::costruisciSelezioni() {
         connect(tpPa_[static_cast<size_t>(i)], &QRadioButton::clicked, this, &FrmCINT::Tp_Pa_Click);
     }
     lbScadAl_ = etichettaNominata(QStringLiteral("Lb_Scad_Al"));
+    riservaTesti(*lbScadAl_, {kScadenzeAperte, kScadenzeChiuse});
     aDt_ = etichettaNominata(QStringLiteral("A_Dt"), QStringLiteral("Al"));
     lbCalAl_ = etichettaNominata(QStringLiteral("Lb_Cal_Al"));
+    riservaTesti(*lbCalAl_, {kCalcoloAperte, kCalcoloChiuse});
     auto* lbCliFor =
         new EtichettaCliccabile(QStringLiteral("Cliente"), nullptr, [this] { Lb_CliFor_Click(); });
     lbCliFor->setObjectName(QStringLiteral("Lb_CliFor"));
@@ -362,21 +371,21 @@ void FrmCINT::Tp_Pa_Click() {
     svuotaLista();
     if (tpPa_[0]->isChecked()) {
         campi_.Tipo_Partite = 0;
-        lbScadAl_->setText(QStringLiteral("Partite aperte fino alla data del"));
+        lbScadAl_->setText(kScadenzeAperte);
         lbCalAl_->setVisible(true);
         dt_[2]->setText(oggiFrmCINT());
         impostaApertura(*dt_[2], true);
         dt_[3]->setVisible(false);
         aDt_->setVisible(false);
-        lbCalAl_->setText(QStringLiteral("Calcolo Interessi alla data del"));
+        lbCalAl_->setText(kCalcoloAperte);
         if (Sempre_Pro_Forma_ == 1 && !proForma_->isChecked()) {
             proForma_->setChecked(true);
             Pro_Forma_Click();
         }
     } else {
         campi_.Tipo_Partite = 1;
-        lbScadAl_->setText(QStringLiteral("Partite Chiuse (incassate)         Dal"));
-        lbCalAl_->setText(QStringLiteral("Calcolo Interessi alla Data di Incasso"));
+        lbScadAl_->setText(kScadenzeChiuse);
+        lbCalAl_->setText(kCalcoloChiuse);
         dt_[3]->setText(oggiFrmCINT());
         dt_[0]->setText(QStringLiteral("01/01/") + QString::number(QDate::currentDate().year()));
         impostaApertura(*dt_[2], false);

@@ -480,7 +480,7 @@ void Par_ROli::Cmd_VerPI_Click() {
     if (!suite_.dialoghi.domanda(QStringLiteral("Confermi la rimozione della P.Iva "
                                                 "<00000000000> sulle Anagrafiche Comuni dei "
                                                 "clienti privati già trasmesse al SIAN ?"),
-                                 kAvvertenza))
+                                 kAvvertenza, Dialoghi::Risposta::No))
         return;
     ConteggioSoggettiSian allineate;
     {

@@ -389,7 +389,8 @@ void Q_TB_OLI::Rimuovi_Click() {
         regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
         return;
     }
-    if (!cornice_.domanda(QStringLiteral("Confermi la cancellazione del Record ? "), windowTitle()))
+    if (!cornice_.domanda(QStringLiteral("Confermi la cancellazione del Record ? "), windowTitle(),
+                          Dialoghi::Risposta::No))
         return;
     qint16 esito = 1;
     {
@@ -489,7 +490,7 @@ void Q_TB_OLI::Ok_OS_Click() {
         if (!cornice_.domanda(QStringLiteral("La descrizione Specifica <") + codice +
                                   QStringLiteral("> - ") + presente.Des_OriS +
                                   QStringLiteral(" già esiste. Vuoi sovrascriverla? "),
-                              QStringLiteral("Attenzione!"))) {
+                              QStringLiteral("Attenzione!"), Dialoghi::Risposta::No)) {
             regole_.applica(fuocoSuControllo(recSel_[3]->objectName()));
             return;
         }

@@ -5,7 +5,9 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -24,6 +27,39 @@ constexpr QStringView kPrefissoIncorporato = u"sqlite:";
 
 std::atomic<int> transazioniAperteProcesso{0};
 std::atomic<int> lettureAperteProcesso{0};
+
+Db::OsservatoreTransazioni osservatoreTransazioni;
+std::atomic<bool> unDatabasePerTransazioneProcesso{false};
+
+// The databases written by each open outermost transaction of this workstation, by its id.
+struct ScrittureAperte {
+    QMutex blocco;
+    QHash<quint64, QStringList> perTransazione;
+    std::atomic<int> quante{0};
+};
+
+ScrittureAperte& scrittureAperte() {
+    static ScrittureAperte* s = new ScrittureAperte; // never destroyed: a Db may close at exit
+    return *s;
+}
+
+// What the other open transactions of the workstation have written, each database once.
+QStringList scrittiDaAltre(quint64 propria) {
+    ScrittureAperte& aperte = scrittureAperte();
+    if (aperte.quante.load() == 0)
+        return {};
+    QStringList scritti;
+    const QMutexLocker blocco(&aperte.blocco);
+    for (auto it = aperte.perTransazione.cbegin(); it != aperte.perTransazione.cend(); ++it) {
+        if (it.key() == propria)
+            continue;
+        for (const QString& database : it.value()) {
+            if (!scritti.contains(database, Qt::CaseInsensitive))
+                scritti.append(database);
+        }
+    }
+    return scritti;
+}
 
 // A scan counted in Db::lettureAperte() while it reads its rows.
 class LetturaAperta {
@@ -44,6 +80,9 @@ private:
 };
 
 SostitutoSqlServer* sostitutoSqlServer = nullptr;
+
+// A read held this long may have kept another workstation's log from being emptied.
+constexpr qint64 kLetturaLungaMs = 500;
 
 QString nuovoNomeConnessione() {
     static QAtomicInt contatore;
@@ -125,12 +164,17 @@ Db::Db(Db&& other) noexcept
       persa_(std::exchange(other.persa_, {})),
       idTransazione_(std::exchange(other.idTransazione_, 0)),
       altraPostazione_(other.altraPostazione_), contata_(std::exchange(other.contata_, false)),
+      suUnDatabase_(other.suUnDatabase_),
+      rifiutataSuPiuDatabase_(std::exchange(other.rifiutataSuPiuDatabase_, false)),
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)),
       osservatore_(std::exchange(other.osservatore_, {})),
       osservatoreScritture_(std::exchange(other.osservatoreScritture_, {})),
       scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})),
+      databaseScritti_(std::exchange(other.databaseScritti_, {})),
+      collegati_(std::exchange(other.collegati_, {})),
+      databaseDelleTabelle_(std::exchange(other.databaseDelleTabelle_, {})),
       istruzioniMotore_(
           std::exchange(other.istruzioniMotore_, std::make_unique<IstruzioniMotore>())) {}
 
@@ -147,12 +191,17 @@ Db& Db::operator=(Db&& other) noexcept {
         idTransazione_ = std::exchange(other.idTransazione_, 0);
         altraPostazione_ = other.altraPostazione_;
         contata_ = std::exchange(other.contata_, false);
+        suUnDatabase_ = other.suUnDatabase_;
+        rifiutataSuPiuDatabase_ = std::exchange(other.rifiutataSuPiuDatabase_, false);
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
         osservatore_ = std::exchange(other.osservatore_, {});
         osservatoreScritture_ = std::exchange(other.osservatoreScritture_, {});
         scritteInTransazione_ = std::exchange(other.scritteInTransazione_, {});
+        databaseScritti_ = std::exchange(other.databaseScritti_, {});
+        collegati_ = std::exchange(other.collegati_, {});
+        databaseDelleTabelle_ = std::exchange(other.databaseDelleTabelle_, {});
         std::swap(istruzioniMotore_, other.istruzioniMotore_);
     }
     return *this;
@@ -219,9 +268,12 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
     nomeDatabase_ = specifica.nomeDatabase;
     attesaBlocchiMs_ = specifica.attesaBlocchiSecondi * 1000;
     // Every handle of the connection is gone by now: closing leaves nothing in use.
-    const DbError errore = connetti(specifica);
-    if (!errore.ok())
+    DbError errore = connetti(specifica);
+    if (!errore.ok()) {
         chiudi();
+        if (motoreIncorporato(specifica.nomeServer) && QFileInfo(file_).isFile())
+            errore = cartellaNonScrivibile(errore);
+    }
     return errore;
 }
 
@@ -298,15 +350,59 @@ DbError Db::registroWal(const QSqlDatabase& db) const {
         return errore;
     }
     const QString modo = q.next() ? q.value(0).toString() : QString();
-    if (modo.compare(u"wal", Qt::CaseInsensitive) == 0)
+    if (modo.compare(u"wal", Qt::CaseInsensitive) == 0) {
+        QSqlQuery limite(db);
+        if (!limite.exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kLimiteRegistroWal)))
+            return erroreDi(limite.lastError());
         return {};
+    }
     return DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
                        nonPuo + QStringLiteral("la sua modalità resta ") + modo + u'.');
+}
+
+DbError Db::cartellaNonScrivibile(const DbError& errore) const {
+    const QString cartella = QFileInfo(file_).absolutePath();
+    QFile prova(QDir(cartella).filePath(QFileInfo(file_).fileName() + QStringLiteral("-prova-") +
+                                        QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    if (prova.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        prova.close();
+        prova.remove();
+        return errore;
+    }
+    return DbError::di(DbError::Tipo::Altro, errore.numero,
+                       QStringLiteral("Non si può scrivere nella cartella ") +
+                           QDir::toNativeSeparators(cartella) + QStringLiteral(" del database ") +
+                           QFileInfo(file_).fileName() +
+                           QStringLiteral(": la cartella deve essere scrivibile, perché accanto "
+                                          "al database si scrivono i file del suo registro "
+                                          "(-wal e -shm). (") +
+                           errore.descrizione + u')');
+}
+
+void Db::restituisciRegistro() {
+    sqlite3* motore = connessioneMotore();
+    if (!motore || profondita_ > 0)
+        return;
+    QStringList files{file_};
+    for (int i = 0; const char* nome = sqlite3_db_name(motore, i); ++i) {
+        if (const char* f = sqlite3_db_filename(motore, nome); f && *f && i > 0)
+            files.append(QString::fromUtf8(f));
+    }
+    const bool cresciuto = std::any_of(files.cbegin(), files.cend(), [](const QString& f) {
+        return QFileInfo(f + QStringLiteral("-wal")).size() > kLimiteRegistroWal;
+    });
+    if (!cresciuto)
+        return;
+    // A reader or a writer of another workstation makes it give up at once.
+    sqlite3_busy_timeout(motore, 0);
+    sqlite3_wal_checkpoint_v2(motore, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(motore, attesaBlocchiMs_);
 }
 
 void Db::chiudi() {
     if (nomeConnessione_.isEmpty())
         return;
+    restituisciRegistro();
     istruzioniMotore_->svuota();
     {
         // Closing drops an open transaction: it rolls back.
@@ -319,9 +415,11 @@ void Db::chiudi() {
     profondita_ = 0;
     soloAnnullamento_ = false;
     persa_ = {};
-    idTransazione_ = 0;
+    const quint64 finita = std::exchange(idTransazione_, 0);
     contaTransazione();
-    transazioneFinita();
+    transazioneFinita(false, finita);
+    collegati_.clear();
+    databaseDelleTabelle_.clear();
     eseguiSegnalazioni();
 }
 
@@ -369,7 +467,7 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
     const bool eseguita = q.valore.exec();
-    contaScritture(sql);
+    contaScritture(sql, eseguita);
     if (!eseguita)
         return {0, erroreIstruzione(q.valore.lastError())};
     scrittaRiuscita(sql, parametri);
@@ -386,7 +484,7 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
     }
     ++istruzioni_;
     const bool eseguita = q.valore.exec();
-    contaScritture(sql);
+    contaScritture(sql, eseguita);
     if (!eseguita)
         return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
@@ -406,7 +504,7 @@ Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parame
         istruzione.query.bindValue(static_cast<int>(i), perMotore(parametri.at(i)));
     ++istruzioni_;
     const bool eseguita = istruzione.query.exec();
-    contaScritture(istruzione.sql);
+    contaScritture(istruzione.sql, eseguita);
     if (!eseguita)
         return {0, erroreIstruzione(istruzione.query.lastError())};
     scrittaRiuscita(istruzione.sql, parametri);
@@ -420,6 +518,16 @@ void Db::scrittaRiuscita(const QString& sql, const Parametri& parametri) const {
 
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga) {
+    // A long read may have kept the log from being emptied: once it is over, it is.
+    struct FineLettura {
+        Db& db;
+        QElapsedTimer durata;
+        ~FineLettura() {
+            if (durata.elapsed() >= kLetturaLungaMs)
+                db.restituisciRegistro();
+        }
+    } fine{*this, {}};
+    fine.durata.start();
     const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, [&perRiga](const RigaCorrente& riga) {
@@ -432,7 +540,7 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
     const bool eseguita = q.valore.exec();
-    contaScritture(sql);
+    contaScritture(sql, eseguita);
     if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
     qint64 righe = 0;
@@ -448,6 +556,16 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
 
 DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
                         const std::function<bool(const RigaCorrente&)>& perRiga) {
+    // A long read may have kept the log from being emptied: once it is over, it is.
+    struct FineLettura {
+        Db& db;
+        QElapsedTimer durata;
+        ~FineLettura() {
+            if (durata.elapsed() >= kLetturaLungaMs)
+                db.restituisciRegistro();
+        }
+    } fine{*this, {}};
+    fine.durata.start();
     const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, perRiga);
@@ -458,7 +576,7 @@ DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
     const bool eseguita = q.valore.exec();
-    contaScritture(sql);
+    contaScritture(sql, eseguita);
     if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
     const RigaCorrente riga(q.valore);
@@ -539,7 +657,7 @@ Risultato<int> Db::eseguiNelMotore(sqlite3* motore, const QString& sql,
         codice = sqlite3_reset(istruzione);
         passo = codice == SQLITE_OK ? SQLITE_DONE : codice;
     }
-    contaScritture(sql);
+    contaScritture(sql, passo == SQLITE_DONE);
     if (passo != SQLITE_DONE)
         return {0, erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError, codice)};
     scrittaRiuscita(sql, parametri);
@@ -557,7 +675,7 @@ DbError Db::scorriNelMotore(sqlite3* motore, const QString& sql, const Parametri
     sqlite3_stmt* preparata = uso.istruzione();
     ++istruzioni_;
     int passo = sqlite3_step(preparata);
-    contaScritture(sql);
+    contaScritture(sql, passo == SQLITE_ROW || passo == SQLITE_DONE);
     if (passo != SQLITE_ROW && passo != SQLITE_DONE)
         return erroreMotore(motore, "Unable to fetch row", QSqlError::ConnectionError,
                             codiceDelPasso(preparata, passo));
@@ -617,10 +735,15 @@ DbError Db::collegaArchivioComune(const Db& comune) {
             return erroreDi(q.lastError());
         return {};
     }
-    return esegui(QStringLiteral("ATTACH DATABASE ? AS ") +
-                      SqlDialect::identificatore(comune.nomeDatabase()),
-                  {comune.fileDatabase()})
-        .errore;
+    const DbError errore = esegui(QStringLiteral("ATTACH DATABASE ? AS ") +
+                                      SqlDialect::identificatore(comune.nomeDatabase()),
+                                  {comune.fileDatabase()})
+                               .errore;
+    if (errore.ok()) {
+        collegati_.append(comune.nomeDatabase());
+        databaseDelleTabelle_.clear();
+    }
+    return errore;
 }
 
 DbError Db::inizia() {
@@ -641,6 +764,7 @@ DbError Db::inizia() {
     }
     profondita_ = 1;
     soloAnnullamento_ = false;
+    rifiutataSuPiuDatabase_ = false;
     persa_ = {};
     static std::atomic<quint64> ultimaTransazione{0};
     idTransazione_ = ++ultimaTransazione;
@@ -660,6 +784,13 @@ DbError Db::conferma() {
         annulla();
         return persa.ok() ? DbError::transazioneAnnullata() : persa;
     }
+    if (databaseScritti_.size() > 1 && (suUnDatabase_ || unDatabasePerTransazioneProcesso.load())) {
+        rifiutataSuPiuDatabase_ = true;
+        const QString scritti = databaseScritti_.join(QStringLiteral(", "));
+        annulla();
+        return DbError::proprio(QStringLiteral("La transazione ha scritto in più database (") +
+                                scritti + QStringLiteral("): è stata annullata."));
+    }
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     DbError errore;
     if (dialetto_.incorporato()) {
@@ -675,9 +806,10 @@ DbError Db::conferma() {
     profondita_ = 0;
     soloAnnullamento_ = false;
     persa_ = {};
-    idTransazione_ = 0;
+    const quint64 finita = std::exchange(idTransazione_, 0);
     contaTransazione();
-    transazioneFinita();
+    transazioneFinita(errore.ok(), finita);
+    restituisciRegistro();
     eseguiSegnalazioni();
     return errore;
 }
@@ -692,7 +824,7 @@ void Db::annulla() {
     }
     soloAnnullamento_ = false;
     persa_ = {};
-    idTransazione_ = 0;
+    const quint64 finita = std::exchange(idTransazione_, 0);
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     if (dialetto_.incorporato()) {
         QSqlQuery q(db);
@@ -701,7 +833,7 @@ void Db::annulla() {
         db.rollback();
     }
     contaTransazione();
-    transazioneFinita();
+    transazioneFinita(false, finita);
     eseguiSegnalazioni();
 }
 
@@ -765,17 +897,103 @@ void Db::contaTransazione() {
     }
 }
 
-void Db::contaScritture(const QString& sql) {
-    const QStringList tabelle = VersioniTabelle::scritte(sql);
-    if (tabelle.isEmpty())
+void Db::contaScritture(const QString& sql, bool eseguita) {
+    const VersioniTabelle::Scritture scritture = VersioniTabelle::scritture(sql);
+    if (scritture.tabelle.isEmpty())
         return;
-    VersioniTabelle::incrementa(tabelle);
-    if (profondita_ == 0)
+    VersioniTabelle::incrementa(scritture.tabelle);
+    if (profondita_ == 0) {
+        // A statement of its own commits at once: it overlaps only another transaction.
+        if (eseguita && osservatoreTransazioni && !altraPostazione_) {
+            TransazioneFinita finita{nomeDatabase_, {}, scritture.tabelle, scrittiDaAltre(0), true};
+            for (const VersioniTabelle::TabellaScritta& tabella : scritture.nomiInteri) {
+                const QString database = databaseDi(tabella);
+                if (!database.isEmpty() && !finita.scritti.contains(database, Qt::CaseInsensitive))
+                    finita.scritti.append(database);
+            }
+            if (!finita.aperteAltri.isEmpty())
+                osservatoreTransazioni(finita);
+        }
         return;
-    for (const QString& tabella : tabelle) {
+    }
+    for (const QString& tabella : scritture.tabelle) {
         if (!scritteInTransazione_.contains(tabella, Qt::CaseInsensitive))
             scritteInTransazione_.append(tabella);
     }
+    if (!eseguita)
+        return;
+    for (const VersioniTabelle::TabellaScritta& tabella : scritture.nomiInteri)
+        databaseScritto(databaseDi(tabella));
+}
+
+QString Db::databaseDi(const VersioniTabelle::TabellaScritta& tabella) {
+    const auto uguale = [](const QString& a, QStringView b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    if (!dialetto_.incorporato()) {
+        // [database].schema.table; a #table is in tempdb.
+        if (tabella.nome.startsWith(u'#'))
+            return {};
+        const QStringList& q = tabella.qualificatori;
+        if (q.size() < 2 || q.at(q.size() - 2).isEmpty())
+            return nomeDatabase_;
+        const QString& database = q.at(q.size() - 2);
+        return uguale(database, nomeDatabase_) ? nomeDatabase_ : database;
+    }
+    if (!tabella.qualificatori.isEmpty()) {
+        const QString& schema = tabella.qualificatori.constLast();
+        if (uguale(schema, u"main"))
+            return nomeDatabase_;
+        if (uguale(schema, u"temp"))
+            return {};
+        for (const QString& collegato : collegati_) {
+            if (uguale(collegato, schema))
+                return collegato;
+        }
+        return schema;
+    }
+    if (collegati_.isEmpty())
+        return nomeDatabase_;
+    // An unqualified name is the first table of the name in temp, main, then the attached
+    // databases in their order.
+    const QString chiave = tabella.nome.toCaseFolded();
+    if (const auto trovato = databaseDelleTabelle_.constFind(chiave);
+        trovato != databaseDelleTabelle_.cend())
+        return *trovato;
+    sqlite3* motore = connessioneMotore();
+    if (!motore)
+        return nomeDatabase_;
+    const QByteArray nome = tabella.nome.toUtf8();
+    const auto ha = [&](const QString& schema) {
+        return sqlite3_table_column_metadata(motore, schema.toUtf8().constData(), nome.constData(),
+                                             nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr) == SQLITE_OK;
+    };
+    QString database;
+    if (ha(QStringLiteral("temp")))
+        database = QString();
+    else if (ha(QStringLiteral("main")))
+        database = nomeDatabase_;
+    else {
+        const auto collegato = std::find_if(collegati_.cbegin(), collegati_.cend(), ha);
+        if (collegato == collegati_.cend())
+            return nomeDatabase_; // no such table yet: a new one is created in main
+        database = *collegato;
+    }
+    databaseDelleTabelle_.insert(chiave, database);
+    return database;
+}
+
+void Db::databaseScritto(const QString& database) {
+    if (database.isEmpty() || databaseScritti_.contains(database, Qt::CaseInsensitive))
+        return;
+    databaseScritti_.append(database);
+    if (altraPostazione_)
+        return;
+    ScrittureAperte& aperte = scrittureAperte();
+    const QMutexLocker blocco(&aperte.blocco);
+    aperte.perTransazione.insert(idTransazione_, databaseScritti_);
+    aperte.quante = static_cast<int>(aperte.perTransazione.size());
 }
 
 bool Db::scrittaInTransazione(QStringView tabella) const {
@@ -786,10 +1004,31 @@ bool Db::scrittaInTransazione(QStringView tabella) const {
     return false;
 }
 
-void Db::transazioneFinita() {
+void Db::transazioneFinita(bool confermata, quint64 id) {
+    if (!databaseScritti_.isEmpty()) {
+        ScrittureAperte& aperte = scrittureAperte();
+        {
+            const QMutexLocker blocco(&aperte.blocco);
+            aperte.perTransazione.remove(id);
+            aperte.quante = static_cast<int>(aperte.perTransazione.size());
+        }
+        if (osservatoreTransazioni && !altraPostazione_)
+            osservatoreTransazioni(TransazioneFinita{nomeDatabase_, databaseScritti_,
+                                                     scritteInTransazione_, scrittiDaAltre(id),
+                                                     confermata});
+    }
+    databaseScritti_.clear();
     // Rows another connection read while the transaction was open are now out of date, and
     // so are, after a rollback, the rows the transaction read of its own writes.
     VersioniTabelle::incrementa(std::exchange(scritteInTransazione_, {}));
+}
+
+void Db::osservaTransazioni(OsservatoreTransazioni osservatore) {
+    osservatoreTransazioni = std::move(osservatore);
+}
+
+void Db::unDatabasePerTransazione(bool si) {
+    unDatabasePerTransazioneProcesso = si;
 }
 
 void Db::eseguiSegnalazioni() {

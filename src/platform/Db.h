@@ -3,8 +3,10 @@
 #include "platform/DbError.h"
 #include "platform/RigaCorrente.h"
 #include "platform/SqlDialect.h"
+#include "platform/VersioniTabelle.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -83,6 +85,11 @@ public:
     Db& operator=(Db&& other) noexcept;
 
     static bool motoreIncorporato(const QString& nomeServer);
+    // Embedded engine: the size the write-ahead log of a database is brought back to once what
+    // it holds is in the database. A long read of another workstation holds the log's frames
+    // and lets it grow; the commit, the long read or the closing that finds it past this size
+    // and no one else reading gives its space back at once, waiting for no one.
+    static constexpr qint64 kLimiteRegistroWal = 4 * 1024 * 1024;
     // Installed for the whole process, before any connection opens; nullptr removes it.
     static void sostituisciSqlServer(SostitutoSqlServer* sostituto);
     // The file of a database of the embedded engine.
@@ -138,6 +145,34 @@ public:
     // Whether the open transaction has written the table (named as VersioniTabelle names
     // it); false outside a transaction.
     bool scrittaInTransazione(QStringView tabella) const;
+    // The databases the open transaction has written, each once, in the order written: this
+    // connection's own by its name, another one reached from it by the name it is reached
+    // under (collegaArchivioComune); empty outside a transaction. On the embedded engine each
+    // is a file, and a commit is whole in each file, not across them.
+    const QStringList& databaseScrittiInTransazione() const { return databaseScritti_; }
+
+    // What an outermost transaction that wrote rows left when it ended.
+    struct TransazioneFinita {
+        QString database;        // the connection's own
+        QStringList scritti;     // databaseScrittiInTransazione() at its end
+        QStringList tabelle;     // the tables it wrote, as VersioniTabelle names them
+        QStringList aperteAltri; // what the other open transactions of the workstation wrote
+        bool confermata = false;
+    };
+    // Told of every such transaction of the process (other workstations' connections aside),
+    // for the tests that list the transactions writing more than one database. None by default.
+    using OsservatoreTransazioni = std::function<void(const TransazioneFinita&)>;
+    static void osservaTransazioni(OsservatoreTransazioni osservatore);
+    // While set, for the whole process, a transaction that has written more than one database
+    // does not commit: it rolls back and its commit fails. The tests set it, so that a posting
+    // written across two database files cannot slip in.
+    static void unDatabasePerTransazione(bool si);
+    // The same for this connection alone, while set.
+    void confermaSuUnDatabase(bool si) { suUnDatabase_ = si; }
+    bool confermaSuUnDatabase() const { return suUnDatabase_; }
+    // Whether the last outermost transaction of the connection was refused its commit for
+    // having written more than one database; cleared when the next one starts.
+    bool rifiutataSuPiuDatabase() const { return rifiutataSuPiuDatabase_; }
     // The connections of the process with an outermost transaction open, from its start
     // until it has committed or rolled back (reports waiting for the rollback already see it
     // ended).
@@ -188,6 +223,12 @@ private:
     DbError connetti(const SpecificaConnessione& specifica);
     // Embedded engine: the database in the write-ahead log, or why it cannot be.
     DbError registroWal(const QSqlDatabase& db) const;
+    // The write-ahead logs of the connection's files (its own and those attached) emptied when
+    // one has grown past kLimiteRegistroWal and nothing holds it; nothing when something does.
+    void restituisciRegistro();
+    // Why a database of the embedded engine in this folder cannot be opened, when the folder
+    // cannot be written: the log and its index are created beside the file.
+    DbError cartellaNonScrivibile(const DbError& errore) const;
     Risultato<QSqlQuery> prepara(const QString& sql);
     // The text the driver gets for a statement.
     QString perIlDriver(const QString& sql) const;
@@ -212,9 +253,12 @@ private:
     void eseguiSegnalazioni();
     // Brings this connection's share of transazioniAperte() in line with its state.
     void contaTransazione();
-    void contaScritture(const QString& sql);
+    void contaScritture(const QString& sql, bool eseguita);
+    // The database a statement on this connection writes the table in; "" for a temporary one.
+    QString databaseDi(const VersioniTabelle::TabellaScritta& tabella);
+    void databaseScritto(const QString& database);
     void scrittaRiuscita(const QString& sql, const Parametri& parametri) const;
-    void transazioneFinita();
+    void transazioneFinita(bool confermata, quint64 id);
 
     QString nomeConnessione_;
     QString nomeDatabase_;
@@ -226,12 +270,17 @@ private:
     quint64 idTransazione_ = 0;
     bool altraPostazione_ = false;
     bool contata_ = false; // counted in transazioniAperte()
+    bool suUnDatabase_ = false;
+    bool rifiutataSuPiuDatabase_ = false;
     int attesaBlocchiMs_ = 60000;
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
     quint64 istruzioni_ = 0;
     OsservatoreLetture osservatore_;
     OsservatoreScritture osservatoreScritture_;
     QStringList scritteInTransazione_; // tables written in the open transaction
+    QStringList databaseScritti_;      // databases written in the open transaction
+    QStringList collegati_;            // databases attached to this connection (embedded)
+    QHash<QString, QString> databaseDelleTabelle_; // unqualified names resolved among them
     std::unique_ptr<IstruzioniMotore> istruzioniMotore_ = std::make_unique<IstruzioniMotore>();
 };
 

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 
 const QString Dialoghi::kTitoloPredefinito = QStringLiteral("Q_Lutem");
@@ -18,6 +21,27 @@ void Dialoghi::erroreSub(const QString& sub, const DbError& errore) {
 }
 
 namespace {
+
+// The file dialog's modification dates in the default locale: Qt's file model writes them in
+// the system's, which on a machine without a regional setting is English.
+class DateDelLocale final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int ruolo) const override {
+        constexpr int kColonnaData = 3;
+        auto* file = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (file && ruolo == Qt::DisplayRole && indice.column() == kColonnaData)
+            return QLocale().toString(file->lastModified(mapToSource(indice)),
+                                      QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, ruolo);
+    }
+};
+
+void dateDelLocale(QFileDialog& dialogo) {
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setProxyModel(new DateDelLocale(&dialogo));
+}
 
 QMessageBox::Icon iconaQt(Dialoghi::Icona icona) {
     switch (icona) {
@@ -35,6 +59,18 @@ QMessageBox::Icon iconaQt(Dialoghi::Icona icona) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton pulsanteQt(Dialoghi::Risposta risposta) {
+    switch (risposta) {
+    case Dialoghi::Risposta::No:
+        return QMessageBox::No;
+    case Dialoghi::Risposta::Annulla:
+        return QMessageBox::Cancel;
+    case Dialoghi::Risposta::Si:
+        break;
+    }
+    return QMessageBox::Yes;
+}
+
 } // namespace
 
 void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, Icona icona) {
@@ -43,16 +79,19 @@ void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, 
     box.exec();
 }
 
-bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
+bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                                     Risposta predefinita) {
     const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Yes | QMessageBox::No, parent_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.setDefaultButton(pulsanteQt(predefinita));
     return box.exec() == QMessageBox::Yes;
 }
 
 Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
-                                                          const QString& titolo, Icona icona) {
+                                                          const QString& titolo, Icona icona,
+                                                          Risposta predefinita) {
     const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
@@ -60,6 +99,7 @@ Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
     box.setEscapeButton(QMessageBox::Cancel);
+    box.setDefaultButton(pulsanteQt(predefinita));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Risposta::Si;
@@ -92,6 +132,7 @@ QString MessageBoxDialoghi::salvaFile(const QString& cartella, const QString& no
                                       const QString& estensione) {
     const RitornoFuoco ritorno;
     QFileDialog dialogo(parent_);
+    dateDelLocale(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     if (!cartella.isEmpty())
@@ -107,6 +148,7 @@ QString MessageBoxDialoghi::apriFile(const QString& cartella, const QString& nom
                                      const QString& filtro) {
     const RitornoFuoco ritorno;
     QFileDialog dialogo(parent_);
+    dateDelLocale(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     if (!cartella.isEmpty())

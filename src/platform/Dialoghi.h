@@ -18,11 +18,19 @@ public:
     virtual ~Dialoghi() = default;
 
     virtual void messaggio(const QString& testo, const QString& titolo, Icona icona) = 0;
-    // true for Yes.
-    virtual bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) = 0;
-    // Yes, No and Cancel; Esc and the close box answer Cancel.
-    virtual Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo,
-                                        Icona icona) = 0;
+    // true for Yes. predefinita is the button Enter presses: No for a question whose Yes
+    // deletes or clears data.
+    virtual bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                             Risposta predefinita) = 0;
+    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
+        return domandaSiNo(testo, titolo, icona, Risposta::Si);
+    }
+    // Yes, No and Cancel; Esc and the close box answer Cancel. predefinita as above.
+    virtual Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona,
+                                        Risposta predefinita) = 0;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) {
+        return domandaSiNoAnnulla(testo, titolo, icona, Risposta::Si);
+    }
     // Retry and Cancel: true for Retry; Esc and the close box answer Cancel.
     virtual bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) = 0;
     // OK and Cancel: true for OK; Esc and the close box answer Cancel.
@@ -45,8 +53,9 @@ public:
     void critico(const QString& testo, const QString& titolo = kTitoloPredefinito) {
         messaggio(testo, titolo, Icona::Critico);
     }
-    bool domanda(const QString& testo, const QString& titolo = kTitoloPredefinito) {
-        return domandaSiNo(testo, titolo, Icona::Domanda);
+    bool domanda(const QString& testo, const QString& titolo = kTitoloPredefinito,
+                 Risposta predefinita = Risposta::Si) {
+        return domandaSiNo(testo, titolo, Icona::Domanda, predefinita);
     }
 
     // "Si è verificato il seguente errore nella Sub <sub> :" + line break + number-description
@@ -63,9 +72,13 @@ public:
     explicit MessageBoxDialoghi(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
+    using Dialoghi::domandaSiNo;
+    using Dialoghi::domandaSiNoAnnulla;
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
-    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
-    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
+    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                     Risposta predefinita) override;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona,
+                                Risposta predefinita) override;
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     bool okAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     QString salvaFile(const QString& cartella, const QString& nomeFile,

@@ -5,6 +5,7 @@
 class QCoreApplication;
 class QTranslator;
 
-// Installs the translator of "qtbase_it" from Qt's translations folder on the application,
-// which owns it; nullptr when the translations are not installed.
+// Makes Italian the default locale (the dates and numbers Qt's widgets write) and installs the
+// translator of "qtbase_it" from Qt's translations folder on the application, which owns it;
+// nullptr when the translations are not installed.
 QTranslator* installaTraduzioniQt(QCoreApplication& applicazione);

@@ -203,6 +203,11 @@ class Analisi {
 public:
     explicit Analisi(QStringView sql) : lettore_(sql) {}
 
+    VersioniTabelle::Scritture scritture() {
+        tabelle();
+        return {scritte_, interi_};
+    }
+
     QStringList tabelle() {
         using T = Token::Tipo;
         bool dopoPunto = false;
@@ -237,8 +242,21 @@ public:
 private:
     using L = QLatin1StringView;
 
+    // A name as written: its parts, the table's last.
+    struct NomeLetto {
+        QVarLengthArray<QStringView, 3> parti;
+        QStringView ultima() const { return parti.back(); }
+    };
+
     struct Fonte {
-        QStringView nome;
+        NomeLetto nome;
+        QStringView alias;
+        int profondita;
+    };
+
+    // The target of an UPDATE or DELETE, which may be the alias of one of its sources.
+    struct Bersaglio {
+        NomeLetto nome;
         int profondita;
     };
 
@@ -326,9 +344,10 @@ private:
             saltaTop();
             salta(L("FROM"));
             // UPDATE SET of an upsert or a MERGE, DELETE of a MERGE: no name.
-            if (const auto n = nome()) {
-                scrittura(n);
-                alias_.append(profondita_);
+            if (auto n = nome()) {
+                aggiungi(n->ultima());
+                scrive_ = true;
+                bersagli_.append({std::move(*n), profondita_});
             }
             break;
         case C::Create:
@@ -400,29 +419,33 @@ private:
         salta(L("PERCENT"));
     }
 
-    // The last part of a qualified name; nothing when no name follows.
-    std::optional<QStringView> nome() {
+    // A qualified name; nothing when no name follows.
+    std::optional<NomeLetto> nome() {
         using T = Token::Tipo;
         const Token primo = lettore_.guarda();
         if (primo.tipo != T::Nome && (primo.tipo != T::Parola || riservata(primo)))
             return std::nullopt;
         lettore_.leggi();
-        QStringView ultimo = primo.testo;
-        while (salta(T::Punto)) { // db..table has an empty part
+        NomeLetto letto;
+        letto.parti.append(primo.testo);
+        while (salta(T::Punto)) {
             const Token parte = lettore_.guarda();
             if (parte.tipo == T::Parola || parte.tipo == T::Nome) {
                 lettore_.leggi();
-                ultimo = parte.testo;
+                letto.parti.append(parte.testo);
+            } else {
+                letto.parti.append(QStringView()); // the empty part of db..table
             }
         }
-        return ultimo;
+        return letto;
     }
 
-    void scrittura(std::optional<QStringView> tabella) {
+    void scrittura(const std::optional<NomeLetto>& tabella) {
         if (!tabella)
             return;
         scrive_ = true;
-        aggiungi(*tabella);
+        aggiungi(tabella->ultima());
+        aggiungiIntero(*tabella);
     }
 
     void scritturaSeEsiste() {
@@ -437,14 +460,17 @@ private:
     void fonti() {
         using T = Token::Tipo;
         for (;;) {
-            const auto n = nome();
+            auto n = nome();
             if (!n)
                 return;
-            fonti_.append({*n, profondita_});
+            Fonte fonte{std::move(*n), {}, profondita_};
             salta(L("AS"));
             const Token alias = lettore_.guarda();
-            if (alias.tipo == T::Nome || (alias.tipo == T::Parola && !riservata(alias)))
+            if (alias.tipo == T::Nome || (alias.tipo == T::Parola && !riservata(alias))) {
                 lettore_.leggi();
+                fonte.alias = alias.testo;
+            }
+            fonti_.append(std::move(fonte));
             Lettore dopo = lettore_;
             if (e(dopo.leggi(), L("WITH")) && dopo.leggi().tipo == T::Aperta) {
                 lettore_.leggi();
@@ -457,14 +483,39 @@ private:
 
     void fineIstruzione() {
         for (const Fonte& f : fonti_) {
-            if ((conWith_ && scrive_) || alias_.contains(f.profondita))
-                aggiungi(f.nome);
+            const bool diUnBersaglio =
+                std::any_of(bersagli_.cbegin(), bersagli_.cend(),
+                            [&f](const Bersaglio& b) { return b.profondita == f.profondita; });
+            if ((conWith_ && scrive_) || diUnBersaglio)
+                aggiungi(f.nome.ultima());
+            if (conWith_ && scrive_)
+                aggiungiIntero(f.nome);
         }
+        for (const Bersaglio& b : bersagli_)
+            aggiungiIntero(tabellaDelBersaglio(b));
         fonti_.clear();
-        alias_.clear();
+        bersagli_.clear();
         primaParola_ = true;
         conWith_ = false;
         scrive_ = false;
+    }
+
+    // The source a one-part target names by its alias, or by its name when it has none;
+    // the target itself when none does.
+    const NomeLetto& tabellaDelBersaglio(const Bersaglio& b) const {
+        if (b.nome.parti.size() != 1)
+            return b.nome;
+        const QString cercato = senzaDelimitatori(b.nome.ultima());
+        const auto stesso = [&cercato](QStringView nome) {
+            return !nome.isEmpty() &&
+                   senzaDelimitatori(nome).compare(cercato, Qt::CaseInsensitive) == 0;
+        };
+        for (const Fonte& f : fonti_) {
+            if (f.profondita == b.profondita &&
+                (f.alias.isEmpty() ? stesso(f.nome.ultima()) : stesso(f.alias)))
+                return f.nome;
+        }
+        return b.nome;
     }
 
     void aggiungi(QStringView tabella) {
@@ -473,15 +524,33 @@ private:
             scritte_.append(nome);
     }
 
+    void aggiungiIntero(const NomeLetto& letto) {
+        VersioniTabelle::TabellaScritta tabella;
+        for (qsizetype i = 0; i + 1 < letto.parti.size(); ++i)
+            tabella.qualificatori.append(
+                letto.parti.at(i).isEmpty() ? QString() : senzaDelimitatori(letto.parti.at(i)));
+        tabella.nome = senzaDelimitatori(letto.ultima());
+        if (tabella.nome.isEmpty())
+            return;
+        const auto uguale = [&tabella](const VersioniTabelle::TabellaScritta& t) {
+            return t.nome.compare(tabella.nome, Qt::CaseInsensitive) == 0 &&
+                   t.qualificatori.join(u'.').compare(tabella.qualificatori.join(u'.'),
+                                                      Qt::CaseInsensitive) == 0;
+        };
+        if (std::none_of(interi_.cbegin(), interi_.cend(), uguale))
+            interi_.append(std::move(tabella));
+    }
+
     Lettore lettore_;
     int profondita_ = 0;
     QStringList scritte_;
+    QList<VersioniTabelle::TabellaScritta> interi_;
     // The statement being read.
     bool primaParola_ = true;
     bool conWith_ = false;
     bool scrive_ = false;
     QVarLengthArray<Fonte, 8> fonti_;
-    QVarLengthArray<int, 4> alias_; // where an UPDATE or DELETE may name an alias
+    QVarLengthArray<Bersaglio, 2> bersagli_;
 };
 
 } // namespace
@@ -501,18 +570,22 @@ void incrementa(const QStringList& tabelle) {
         trova(tabella).fetch_add(1, std::memory_order_relaxed);
 }
 
-QStringList scritte(QStringView sql) {
+Scritture scritture(QStringView sql) {
     // A run repeats the same few statements: each text is read once per thread.
     constexpr qsizetype kTestiRicordati = 256;
-    thread_local QHash<QString, QStringList> lette;
+    thread_local QHash<QString, Scritture> lette;
     const auto trovata = lette.constFind(sql.toString());
     if (trovata != lette.cend())
         return *trovata;
-    QStringList tabelle = Analisi(sql).tabelle();
+    Scritture trovate = Analisi(sql).scritture();
     if (lette.size() >= kTestiRicordati)
         lette.clear();
-    lette.insert(sql.toString(), tabelle);
-    return tabelle;
+    lette.insert(sql.toString(), trovate);
+    return trovate;
+}
+
+QStringList scritte(QStringView sql) {
+    return scritture(sql).tabelle;
 }
 
 } // namespace VersioniTabelle

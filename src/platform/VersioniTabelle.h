@@ -31,4 +31,19 @@ void incrementa(const QStringList& tabelle);
 // write are not among them, nor anything a called procedure writes.
 QStringList scritte(QStringView sql);
 
+// A table a statement may change named in full: the parts of its name before the table's,
+// delimiters removed ("comune" of comune.CA_ANAGRAFICHE; "QCOMUNE" and "dbo" of
+// [QCOMUNE].dbo.[CA_ANAGRAFICHE]; "QCOMUNE" and "" of [QCOMUNE]..CA_NAZIONI).
+struct TabellaScritta {
+    QStringList qualificatori;
+    QString nome;
+};
+// What scritte() gives, and the same tables named in full, each once. An UPDATE or DELETE
+// whose target is the alias of a table of its FROM or JOIN names that table alone there.
+struct Scritture {
+    QStringList tabelle;
+    QList<TabellaScritta> nomiInteri;
+};
+Scritture scritture(QStringView sql);
+
 } // namespace VersioniTabelle

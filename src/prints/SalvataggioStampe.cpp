@@ -28,7 +28,8 @@ EsitoSalvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
     if (!suite.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + definizione.des_sta +
                                         QStringLiteral("> già esiste in archivio.") + kACapo +
                                         QStringLiteral("Vuoi Sovrascriverla ?"),
-                                    QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
+                                    QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda,
+                                    Dialoghi::Risposta::No))
         return EsitoSalvataggio::NonSalvata;
     if (const DbError errore = Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, famiglia, definizione)) {
         suite.dialoghi.erroreSub(scrittura, errore);

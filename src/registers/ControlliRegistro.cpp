@@ -1,6 +1,7 @@
 #include "registers/ControlliRegistro.h"
 
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ UltimaStampa creaUltimaStampa(const QString& titolo) {
     u.pagina->setToolTip(QStringLiteral(
         "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
     u.data = etichettaNominata(QStringLiteral("Dt_Ult_St"));
+    riservaTesti(*u.data, {kDataPiuLarga});
     riga->addWidget(new QLabel(QStringLiteral("Ultima Pagina")));
     riga->addWidget(u.pagina);
     riga->addWidget(new QLabel(QStringLiteral("Data")));

@@ -131,14 +131,16 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
             QStringLiteral("Con la scelta <Azzera Intero Esercizio> la procedura elimina i "
                            "progressivi dell' intero anno selezionato.") +
                 kACapoCrLf + QStringLiteral("Vuoi Continuare ?"),
-            QStringLiteral("Azzeramento Progressivi Registro"), Dialoghi::Icona::Nessuna))
+            QStringLiteral("Azzeramento Progressivi Registro"), Dialoghi::Icona::Nessuna,
+            Dialoghi::Risposta::No))
         return esito;
     if (scansioneMovimenti &&
         !host_.dialoghi.domandaSiNo(
             QStringLiteral("Prima di utilizzare il presente programma si consiglia di eseguire "
                            "la copia del DB di q/.") +
                 kACapoCrLf + QStringLiteral("Vuoi Continuare ?"),
-            QStringLiteral("Ripristino Stampa Movimenti su Registri"), Dialoghi::Icona::Nessuna))
+            QStringLiteral("Ripristino Stampa Movimenti su Registri"), Dialoghi::Icona::Nessuna,
+            Dialoghi::Risposta::No))
         return esito;
 
     esito.eseguito = true;

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
 #include "core/ImpostazioniModelli.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "platform/Percorsi.h"
 #include "shell/CollegamentoMenuHost.h"
@@ -55,6 +56,7 @@ Path_Est::Path_Est(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_
         campo->setMinimumWidth(420);
         CampoEvidenziato::installa(campo, {.pannello = nullptr, .aiuto = {}, .taglia = true});
         FiltroTasti::installa(campo, TipoCampo::Testo);
+        PercorsoAbbreviato::installa(campo);
         (i < kPrimaCartella ? righeGenerali : righeDocumenti)
             ->addRow(QString::fromUtf8(kPercorsi[i].etichetta), campo);
         campi_[i] = campo;
@@ -63,6 +65,7 @@ Path_Est::Path_Est(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_
     programmaCollegato_ = new QLineEdit;
     programmaCollegato_->setObjectName(QStringLiteral("Path_Editor(6)"));
     programmaCollegato_->setReadOnly(true);
+    PercorsoAbbreviato::installa(programmaCollegato_);
     auto* collegato = new QFormLayout;
     collegato->addRow(QStringLiteral("Path Progr. collegato a q/"), programmaCollegato_);
 

@@ -2,6 +2,7 @@
 
 #include "core/ContestoFinestra.h"
 #include "core/DimensioniFinestra.h"
+#include "core/SopraModale.h"
 #include "core/StatoSuite.h"
 #include "platform/RitornoFuoco.h"
 
@@ -62,6 +63,8 @@ QWidget* RegistroFinestre::apri(const QString& nome) {
         fissaDimensioni(*finestra);
         aperte_.insert(nome, finestra);
     }
+    // Opened from a modal window, it takes input all the same.
+    appoggiaSopraModale(*finestra);
     if (finestra->isMinimized())
         finestra->showNormal();
     else

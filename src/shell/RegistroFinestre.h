@@ -14,9 +14,9 @@ struct StatoSuite;
 
 // The windows of the suite by name, and the menu's last opening values. A window opened the
 // menu's way exists once: opening an open one brings it to the front without loading it
-// again; it is shown modeless with no owner and destroyed when the user closes it. A modal
-// opening always builds its own instance. Every window opens whole on its screen, at a fixed
-// size (fissaDimensioni).
+// again; it is shown modeless with no owner (while a modal window is up, as a window of it,
+// which it outlives) and destroyed when the user closes it. A modal opening always builds its
+// own instance. Every window opens whole on its screen, at a fixed size (fissaDimensioni).
 class RegistroFinestre final : public ApriFinestre {
 public:
     RegistroFinestre(StatoSuite& stato, ParametriCondivisi& parametri);

@@ -5,6 +5,7 @@
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "platform/AvvioProgramma.h"
 #include "platform/Dialoghi.h"
@@ -71,6 +72,7 @@ Q_CMDSQL::Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia, QWidget*
     frame6_->setObjectName(QStringLiteral("Frame6"));
     pathFile_ = new QLineEdit;
     pathFile_->setObjectName(QStringLiteral("Path_File"));
+    PercorsoAbbreviato::installa(pathFile_);
     pathFile_->setToolTip(
         QStringLiteral("Percorso dove verranno ricercati i files dei comandi SQL"));
     estFile_ = new QLineEdit;

@@ -955,7 +955,7 @@ void Q_TB_REC::Rimuovi_Click() {
     }
     if (!contesto_.stato().dialoghi.domandaSiNo(
             QStringLiteral("Confermi la cancellazione del Record ? "), Dialoghi::kTitoloPredefinito,
-            Dialoghi::Icona::Nessuna))
+            Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
         return;
     ContestoHost h = host();
     ContestoSuite cs = contestoSuite(h);

@@ -97,10 +97,10 @@ void Q_VIS_CAN::messaggio(const QString& testo) {
     contesto_.stato().dialoghi.informazione(testo, kTitolo);
 }
 
-bool Q_VIS_CAN::domanda(const QString& testo) {
+bool Q_VIS_CAN::domanda(const QString& testo, Dialoghi::Risposta predefinita) {
     const Occupata occupata(occupata_);
     return contesto_.stato().dialoghi.domandaSiNo(testo, Dialoghi::kTitoloPredefinito,
-                                                  Dialoghi::Icona::Nessuna);
+                                                  Dialoghi::Icona::Nessuna, predefinita);
 }
 
 void Q_VIS_CAN::costruisci() {
@@ -565,7 +565,8 @@ void Q_VIS_CAN::Anno_Sel_LostFocus() {
     if (saldiTenuti(Data_Saldi_Salvati_) &&
         domanda(QStringLiteral("Vuoi azzerare i saldi dei contenitori già calcolati alla data "
                                "del <") +
-                Data_Saldi_Salvati_ + QStringLiteral(">? ")))
+                    Data_Saldi_Salvati_ + QStringLiteral(">? "),
+                Dialoghi::Risposta::No))
         azzeraSaldi(host());
     if (saldiTenuti(Data_Saldi_Salvati_)) {
         periodoDopoSaldi();

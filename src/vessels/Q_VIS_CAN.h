@@ -8,6 +8,7 @@
 
 #include "core/ContestoFinestra.h"
 #include "lookup/TastoF6.h"
+#include "platform/Dialoghi.h"
 #include "vessels/VistaRecipienti.h"
 
 #include <QDialog>
@@ -68,7 +69,7 @@ private:
     void azzeraSaldi(const ContestoHost& h);
     void seguiDate();
     void messaggio(const QString& testo);
-    bool domanda(const QString& testo);
+    bool domanda(const QString& testo, Dialoghi::Risposta predefinita = Dialoghi::Risposta::Si);
     RichiestaVista richiesta() const;
     FiltriContenitori filtri() const;
     ContestoHost host() const;

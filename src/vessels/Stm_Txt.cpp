@@ -11,6 +11,7 @@
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/ParametriStampante.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/Anagrafiche.h"
@@ -48,6 +49,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A name of the files sent to SIAN as wide as most: the subject's code, the date, the
+// progressive and the kind.
+const QString kNomeUploadTipico = QStringLiteral("RSSMRA80A01H501U_20250331_00001_ANAGFCTO.txt");
 
 const QString kTitoloDisegno = QStringLiteral("STAMPA LISTA CONTENITORI");
 
@@ -305,6 +310,7 @@ void Stm_Txt::costruisciUpLoad() {
                 .read(kSezioneAmbiente, kChiaveIndirizzoSian, QString()) +
             QStringLiteral(") "));
     nomeFileUpload_ = etichettaNominata(QStringLiteral("Nome_File_upload"));
+    PercorsoAbbreviato::installa(nomeFileUpload_, kNomeUploadTipico);
     gu->addWidget(ancheTrasferiti_);
     gu->addWidget(label1_);
     gu->addWidget(dt_[1]);

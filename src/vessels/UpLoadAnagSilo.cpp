@@ -58,10 +58,11 @@ bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposit
         return percorsoErrato();
     file_.usa(unisciPercorso(sottocartella, nomeFile));
     if (QFile::exists(file_.percorso())) {
-        if (!dialoghi.domandaSiNo(
-                QStringLiteral("Il file <") + file_.percorso() + QStringLiteral("> già esiste.") +
-                    kACapo + QStringLiteral("Vuoi Sovrascriverlo ?"),
-                QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Nessuna))
+        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file_.percorso() +
+                                      QStringLiteral("> già esiste.") + kACapo +
+                                      QStringLiteral("Vuoi Sovrascriverlo ?"),
+                                  QStringLiteral("Generazione file UpLoad"),
+                                  Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return false;
     }
     while (const auto errore = file_.crea())

@@ -7,6 +7,7 @@
 #include "core/FinestreCore.h"
 #include "core/FrmVideo.h"
 #include "core/ParametriCondivisi.h"
+#include "core/PercorsoAbbreviato.h"
 #include "excise/FinestreAccise.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/FinestreDocumentiHost.h"
@@ -34,12 +35,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -230,10 +235,15 @@ private:
             if (casella->echoMode() != QLineEdit::Normal)
                 return;
             valore = casella->text();
+            // A path box is judged by what it shows, its file name whole.
+            if (const PercorsoAbbreviato* percorso = PercorsoAbbreviato::di(w))
+                valore = percorso->testoMostrato();
             spazio = spazioDelTesto(casella);
             serve = casella->fontMetrics().horizontalAdvance(valore);
         } else if (auto* etichetta = qobject_cast<QLabel*>(w)) {
             valore = etichetta->text();
+            if (const PercorsoAbbreviato* percorso = PercorsoAbbreviato::di(w))
+                valore = percorso->testoMostrato();
             if (etichetta->wordWrap() || Qt::mightBeRichText(valore))
                 return;
             const int rientro = std::max(etichetta->indent(), 0);
@@ -506,6 +516,54 @@ TEST_F(FinestreSulloSchermo, StartUpLotAndListWindowsOpenWholeOnTheScreenAtAFixe
         esamina(QString::fromUtf8(lista), stampa);
         delete tabella;
     }
+}
+
+TEST_F(FinestreSulloSchermo, UnderALongProgramFolderEveryPathShowsItsNameWhole) {
+    QTemporaryDir radice;
+    const QString programma =
+        radice.filePath(QStringLiteral("una cartella del programma lunga come quelle di chi "
+                                       "la installa in profondità/QLutem"));
+    ASSERT_TRUE(QDir().mkpath(programma));
+    qputenv("QLUTEM_HOME", QFile::encodeName(programma));
+    const auto ripristina = qScopeGuard([] { qunsetenv("QLUTEM_HOME"); });
+    QStringList mostrati;
+    for (const MenuPrincipale::Voce& voce : MenuPrincipale::voci()) {
+        const QString nome = QString::fromUtf8(voce.destinazione);
+        if (voce.azione != MenuPrincipale::Azione::Finestra || !menu->finestre().registrata(nome))
+            continue;
+        auto* azione = menu->findChild<QAction*>(QString::fromUtf8(voce.nome));
+        QWidget* finestra = aperta(nome, [azione] { azione->trigger(); });
+        if (!finestra)
+            continue;
+        for (QWidget* w : finestra->findChildren<QWidget*>()) {
+            auto* casella = qobject_cast<QLineEdit*>(w);
+            auto* etichetta = qobject_cast<QLabel*>(w);
+            const QString testo =
+                casella ? casella->text() : (etichetta ? etichetta->text() : QString());
+            if (!testo.contains(programma) || !w->isVisibleTo(finestra))
+                continue;
+            const QString come = nome + u' ' + w->objectName();
+            const PercorsoAbbreviato* percorso = PercorsoAbbreviato::di(w);
+            ASSERT_NE(percorso, nullptr) << come.toStdString() << " mostra " << testo.toStdString();
+            const QString mostrato = percorso->testoMostrato();
+            const QString nomeFile = testo.section(QRegularExpression(QStringLiteral("[/\\\\]")),
+                                                   -1, -1, QString::SectionSkipEmpty);
+            EXPECT_TRUE(mostrato.contains(nomeFile))
+                << come.toStdString() << ": " << mostrato.toStdString();
+            mostrati << come;
+            // The box being edited shows its path whole.
+            if (w->hasFocus())
+                continue;
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(mostrato), w->width())
+                << come.toStdString();
+            EXPECT_TRUE(w->toolTip().contains(testo)) << come.toStdString();
+        }
+        delete finestra;
+    }
+    // The external programs' folders and the SQL commands' folder lie in the program folder.
+    for (const char* casella : {"Path_Est Path_Editor(3)", "Q_CMDSQL Path_File"})
+        EXPECT_TRUE(mostrati.contains(QString::fromUtf8(casella)))
+            << casella << " in " << mostrati.join(u',').toStdString();
 }
 
 TEST(VisoreSulloSchermo, OpensWideEnoughForAWholeRecordWhereTheDesktopDoesNotMaximiseIt) {

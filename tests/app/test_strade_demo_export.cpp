@@ -156,7 +156,9 @@ TEST_F(StradeDemoExport, OpenItemsCollectionWritesTheCustomerItemsAndMarksThem) 
     clic(w, "CmdOK");
 
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo({"Elaborazione terminata con successo. Scritture Trattate n. 2"}));
+              testo({"Elaborazione terminata con successo. Scritture Trattate n. 2" +
+                     ConsegnaFile::rigaConsegnati({scritto("ANAGRA"), scritto("MOVIME"),
+                                                   scritto("PAGAME"), scritto("CAUCON")})}));
     EXPECT_EQ(testo(scritti()), testo({"ANAGRA", "CAUCON", "MOVIME", "PAGAME"}));
     EXPECT_EQ(testo(campi(fileScritto("ANAGRA"), u'|', {0, 1, 8})),
               testo({"000101|ENOTECA LANGHE S.N.C.|02345670042"}));
@@ -235,7 +237,12 @@ TEST_F(StradeDemoExport, LedgerTransferTrialThenTheJournalExportMarksTheEntries)
     clic(w, "CmdOK");
     ASSERT_FALSE(a.dialoghi.voci().isEmpty());
     EXPECT_EQ(a.dialoghi.voci().first().testo, "Salvataggio delle impostazioni Eseguito");
-    EXPECT_EQ(a.dialoghi.voci().last().testo, "Elaborazione terminata con successo");
+    const QDir uscita(cartella());
+    EXPECT_EQ(
+        a.dialoghi.voci().last().testo,
+        QStringLiteral("Elaborazione terminata con successo") +
+            ConsegnaFile::rigaConsegnati({uscita.filePath("MOVIM"), uscita.filePath("IVAMOV"),
+                                          uscita.filePath("CLIZYMP"), uscita.filePath("FORZYMP")}));
     QSet<QString> chiesti;
     for (qsizetype i = 1; i + 1 < a.dialoghi.voci().size(); ++i) {
         const auto& voce = a.dialoghi.voci()[i];
@@ -273,8 +280,10 @@ TEST_F(StradeDemoExport, LedgerTransferTrialThenTheJournalExportMarksTheEntries)
     digita(p, "Tx_Par_Tra_11", QStringLiteral("0401001"));
     clic(p, "Cmd_Salva");
     clic(p, "CmdOK");
-    EXPECT_EQ(testo(a.dialoghi.testi()), testo({"Salvataggio delle impostazioni Eseguito",
-                                                "Elaborazione terminata con successo"}));
+    EXPECT_EQ(testo(a.dialoghi.testi()),
+              testo({"Salvataggio delle impostazioni Eseguito",
+                     QStringLiteral("Elaborazione terminata con successo") +
+                         ConsegnaFile::rigaConsegnati({uscita.filePath("MOVCLI.TXT")})}));
     EXPECT_EQ(testo(fileScritto("MOVCLI.TXT")),
               testo({"0401001;000101;02345670042;02345670042     ;10/03/2026;0000000012;001 ;"
                      "FATTURA DI VENDITA            ;000001220,00;000000000,00;",
@@ -320,7 +329,9 @@ TEST_F(StradeDemoOrdini, OrdersExportWritesBothMarkedOrders) {
     ASSERT_NE(w, nullptr);
     clic(w, "Cmd_Export");
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026"}));
+              testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026" +
+                     ConsegnaFile::rigaConsegnati(
+                         {scritto("T20260306_102.DAT"), scritto("R20260306_102.DAT")})}));
     // The boxes keep the prefixes and the extension in capitals.
     EXPECT_EQ(testo(scritti()), testo({"R20260306_102.DAT", "T20260306_102.DAT"}));
     EXPECT_EQ(testo(inizi(fileScritto("T20260306_102.DAT"), 75)),
@@ -351,7 +362,9 @@ TEST_F(StradeDemoOrdini, OrdersExportLeavesTheOrderAnotherWorkstationTook) {
     clic(w, "Cmd_Export");
     EXPECT_EQ(testo(a.dialoghi.testi()),
               testo({"Sono stati esportati i documenti fino al n. 102 del 06/03/2026\n\r"
-                     "Documenti già esportati da un'altra postazione n. 1"}));
+                     "Documenti già esportati da un'altra postazione n. 1" +
+                     ConsegnaFile::rigaConsegnati(
+                         {scritto("T20260306_102.DAT"), scritto("R20260306_102.DAT")})}));
     EXPECT_EQ(testo(inizi(fileScritto("T20260306_102.DAT"), 19)), testo({"OCOMM01         101"}));
     EXPECT_EQ(testo(inizi(fileScritto("R20260306_102.DAT"), 19)),
               testo({" COMM01         101", " COMM01         101"}));

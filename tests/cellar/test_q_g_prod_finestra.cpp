@@ -348,3 +348,69 @@ TEST_F(FinestraVino, ControlsTakeTheirLengthsAndTooltips) {
     campo("Num_Doc_3")->setText(QStringLiteral("LOTTO-0123456789-ABCDE"));
     EXPECT_EQ(campo("Num_Doc_3")->text(), "LOTTO-0123456789-ABCDE");
 }
+
+TEST_F(FinestraVino, EveryBoxTakesTheKeysOfItsFieldType) {
+    // Quantities, prices, the hour, the numeric seals and the year take a positive decimal with
+    // a comma; the ageing batch digits only; the notes every key but "|"; the rest any key.
+    const std::pair<const char*, qint16> caselle[] = {
+        {"Qta_0", TipoCampo::DecimaleConVirgola},
+        {"Qta_1", TipoCampo::DecimaleConVirgola},
+        {"Qta_2", TipoCampo::DecimaleConVirgola},
+        {"Prezzo_0", TipoCampo::DecimaleConVirgola},
+        {"Prezzo_1", TipoCampo::DecimaleConVirgola},
+        {"Prezzo_2", TipoCampo::DecimaleConVirgola},
+        {"Ora_Reg", TipoCampo::DecimaleConVirgola},
+        {"Anno_Sel", TipoCampo::DecimaleConVirgola},
+        {"Contr_1", TipoCampo::DecimaleConVirgola},
+        {"Contr_2", TipoCampo::DecimaleConVirgola},
+        {"Contr_4", TipoCampo::DecimaleConVirgola},
+        {"Contr_5", TipoCampo::DecimaleConVirgola},
+        {"Contr_12", TipoCampo::DecimaleConVirgola},
+        {"Contr_13", TipoCampo::DecimaleConVirgola},
+        {"Contr_17", TipoCampo::DecimaleConVirgola},
+        {"Contr_18", TipoCampo::DecimaleConVirgola},
+        {"Contr_21", TipoCampo::DecimaleConVirgola},
+        {"Contr_22", TipoCampo::DecimaleConVirgola},
+        {"Num_Doc_4", TipoCampo::Intero},
+        {"Nota_0", TipoCampo::TestoSenzaBarra},
+        {"Nota_1", TipoCampo::TestoSenzaBarra},
+        {"Nota_2", TipoCampo::TestoSenzaBarra},
+        {"Cod_Doc", TipoCampo::Testo},
+        {"Cod_Dep", TipoCampo::Testo},
+        {"Cod_Art_0", TipoCampo::Testo},
+        {"Num_Doc_0", TipoCampo::Testo},
+        {"Num_Doc_2", TipoCampo::Testo},
+        {"Alf_Doc_0", TipoCampo::Testo},
+        {"Cli_For_0", TipoCampo::Testo},
+        {"Contr_0", TipoCampo::Testo},
+        {"Contr_3", TipoCampo::Testo},
+        {"Contr_14", TipoCampo::Testo},
+        {"Contr_20", TipoCampo::Testo},
+    };
+    for (const auto& [nome, tipo] : caselle) {
+        const auto* filtro = campo(QString::fromLatin1(nome))
+                                 ->findChild<FiltroTasti*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(filtro, nullptr) << nome;
+        EXPECT_EQ(filtro->tipoCampo(), tipo) << nome;
+    }
+}
+
+TEST_F(FinestraVino, LettersTypedIntoAQuantityAreDroppedAndTheQuantityIsTaken) {
+    operazione(QStringLiteral("IMBO"));
+    a.dialoghi.svuota();
+    QLineEdit* quantita = campo(QStringLiteral("Qta_0"));
+    quantita->setEnabled(true);
+    scrivi(QStringLiteral("Qta_0"), QStringLiteral("1a2.5x"));
+    EXPECT_EQ(quantita->text(), "12,5");
+    vaiA(QStringLiteral("CmdExit"));
+    for (const QString& testo : a.dialoghi.testi())
+        EXPECT_FALSE(testo.contains(QStringLiteral("Qta_LostFocus"))) << testo.toStdString();
+}
+
+TEST_F(FinestraVino, TheHourTakesHoursAndMinutesTypedWithOrWithoutTheColon) {
+    for (const char* typed : {"08:00", "0800", "8,00"}) {
+        scrivi(QStringLiteral("Ora_Reg"), QString::fromLatin1(typed));
+        vaiA(QStringLiteral("CmdExit"));
+        EXPECT_EQ(campo(QStringLiteral("Ora_Reg"))->text(), "08:00") << typed;
+    }
+}

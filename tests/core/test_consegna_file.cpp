@@ -224,7 +224,7 @@ TEST_F(CorsaInterrotta, RecuperataPrimaDiTuttoConIFileTagliatiAiContrassegniEDet
     for (const QString& parte :
          {QStringLiteral("L'esportazione avviata il 28/12/2026 alle 17:45 sulla postazione PC2 è "
                          "stata interrotta."),
-          QStringLiteral("contengono i n. 2 documenti che risultano inviati: A.TXT, C.TXT."),
+          QStringLiteral("(A.TXT, C.TXT) contengono quanto risulta inviato: n. 2 documenti."),
           QStringLiteral("Ciò che non vi è compreso sarà inviato dalla prossima esportazione"),
           QStringLiteral("i file provvisori senza contrassegni: B.TXT.0badcafe.tmp.")})
         EXPECT_TRUE(testo.contains(parte)) << testo.toStdString() << "\n" << parte.toStdString();

@@ -293,6 +293,21 @@ TEST(Dispositivo_File, CancelledDialogOpensNothing) {
     EXPECT_TRUE(Scrive_Riga_Dispositivo(a.stato, "riga"));
 }
 
+// The name a print proposes is its own: the next print that names none proposes none, never
+// the last window's.
+TEST(Dispositivo_File, TheNextPrintDoesNotProposeTheLastPrintsName) {
+    AmbienteStampa a;
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path());
+    a.stato.dispositivo.Nome_File_Stampa = "Reg_Olio_20261130.txt";
+    a.dialoghi.annullaFile();
+    a.dialoghi.annullaFile();
+    EXPECT_EQ(apri(a, Dispositivo::File), -1);
+    EXPECT_EQ(apri(a, Dispositivo::File), -1);
+    ASSERT_EQ(a.dialoghi.richiesteFile().size(), 2);
+    EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, "Reg_Olio_20261130.txt");
+    EXPECT_EQ(a.dialoghi.richiesteFile()[1].nomeFile, "");
+}
+
 TEST(Dispositivo_File, LinesEndWithCrLfInWindows1252) {
     AmbienteStampa a;
     a.stato.dispositivo.Nome_File_Stampa = "registro.txt";

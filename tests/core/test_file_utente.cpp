@@ -83,7 +83,25 @@ TEST_F(StampaPdfTest, ThePdfIsNamedAfterThePrintAndTheDayAndNeverReplacesAnother
     EXPECT_TRUE(QFileInfo(anonimo).fileName().startsWith("Stampa_")) << anonimo.toStdString();
     for (const QString& pdf : {uno, due, anonimo})
         EXPECT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
-    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    // The end of each print names its file.
+    EXPECT_EQ(dialoghi.testi(), (QStringList{testoStampaSalvata(uno), testoStampaSalvata(due),
+                                             testoStampaSalvata(anonimo)}));
+}
+
+// A print that does not name itself is never named after the print before it: the name is
+// the one print's that set it.
+TEST_F(StampaPdfTest, APrintIsNeverNamedAfterThePrintBeforeIt) {
+    const QString registro = stampa("Reg_Olio_20261130.txt");
+    stato.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
+    ASSERT_EQ(Init_Dispositivo(stato, 132), 0);
+    EXPECT_FALSE(Scrive_Riga_Dispositivo(stato, QStringLiteral("DDT")));
+    EXPECT_TRUE(chiudi_dispositivo(stato));
+    ASSERT_EQ(desktop.aperti.size(), 2);
+    const QString dopo = desktop.aperti.last().toLocalFile();
+    EXPECT_TRUE(QFileInfo(registro).fileName().startsWith("Reg_Olio_20261130_"));
+    EXPECT_TRUE(QFileInfo(dopo).fileName().startsWith("Stampa_")) << dopo.toStdString();
+    EXPECT_EQ(dialoghi.testi().last(), testoStampaSalvata(dopo));
+    EXPECT_TRUE(dialoghi.testi().last().contains(QDir::toNativeSeparators(dopo)));
 }
 
 TEST_F(StampaPdfTest, APdfTheDesktopCannotOpenIsNamedWithItsFullPath) {

@@ -3,10 +3,18 @@
 
 #include "core/FrmVideo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -178,4 +186,57 @@ TEST(FrmVideo, PrintWithoutLinesShowsNoViewer) {
     ASSERT_EQ(apriStampaAVideo(a), 0);
     chiudi_dispositivo(a.stato);
     EXPECT_EQ(FrmVideo::aperto(), nullptr);
+}
+
+namespace {
+
+// A click delivered through the window system, as the user's mouse: a window a modal window
+// blocks never gets it.
+void clicDalloSchermo(QWidget& finestra, const char* pulsante) {
+    QPushButton* bottone = campo<QPushButton>(finestra, pulsante);
+    ASSERT_NE(finestra.windowHandle(), nullptr);
+    QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {},
+                      bottone->mapTo(&finestra, bottone->rect().center()));
+}
+
+// Runs passo while a dialog of the application is modal, as a print window opened modally is.
+void sottoUnaFinestraModale(QDialog& modale, const std::function<void()>& passo) {
+    modale.setWindowModality(Qt::ApplicationModal);
+    QTimer::singleShot(0, &modale, [&] {
+        passo();
+        modale.done(0);
+    });
+    modale.exec();
+}
+
+} // namespace
+
+// A print to the viewer from a modal window: the viewer takes the user's clicks and keys while
+// the modal window is up, and stays open, still taking them, once that window is gone.
+TEST(FrmVideo, AViewerOpenedFromAModalWindowTakesInputAndOutlivesIt) {
+    QTemporaryDir cartella;
+    ScriptedDialoghi dialoghi;
+    ChiudiVideo chiudi;
+    QPointer<FrmVideo> visore;
+    auto modale = std::make_unique<QDialog>();
+    sottoUnaFinestraModale(*modale, [&] {
+        visore = FrmVideo::mostra(fileVideo(cartella, "v.txt", 67), dialoghi);
+        ASSERT_TRUE(visore);
+        EXPECT_EQ(visore->Pag(), 1);
+        clicDalloSchermo(*visore, "psucc");
+        EXPECT_EQ(visore->Pag(), 2);
+        visore->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(visore));
+        campo<QPushButton>(*visore, "pprec")->setFocus();
+        QTest::keyClick(visore->windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(visore->Pag(), 1);
+    });
+    modale.reset();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(visore);
+    EXPECT_TRUE(visore->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    clicDalloSchermo(*visore, "chiudi");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(visore);
 }

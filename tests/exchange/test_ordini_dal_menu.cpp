@@ -2,6 +2,7 @@
 #include "support/MenuDemoDiProva.h"
 #include "support/SqlServerDiProva.h"
 
+#include "core/ConsegnaFile.h"
 #include "exchange/ddt_return_import/FileRitornoDdt.h"
 #include "exchange/ddt_return_import/FinestreRitornoDdt.h"
 #include "exchange/ddt_return_import/ParametriImportDdt.h"
@@ -109,8 +110,11 @@ TEST_F(OrdiniDalMenu, ExportedOrdersComeBackAsAPostedDdt) {
     ASSERT_EQ(lista->model()->rowCount(), 3) << a.dialoghi.testi().join('/').toStdString();
     clicSu(lista, lista->model()->index(2, 0));
     esporta->findChild<QPushButton*>("Cmd_Export")->click();
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Sono stati esportati i documenti fino al n. 102 del 06/03/2026"});
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{"Sono stati esportati i documenti fino al n. 102 del 06/03/2026" +
+                    ConsegnaFile::rigaConsegnati({QDir(uscita()).filePath("T20260306_102.dat"),
+                                                  QDir(uscita()).filePath("R20260306_102.dat")})});
     QFile teste(uscita() + "T20260306_102.dat");
     ASSERT_TRUE(teste.open(QIODevice::ReadOnly));
     const QList<QByteArray> record = teste.readAll().split('\n');

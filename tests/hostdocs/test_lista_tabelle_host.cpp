@@ -59,6 +59,21 @@ TEST_F(ListaTabelleHost, FirstListingLinksEveryCodeToItselfAndASecondOneWritesNo
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
+TEST_F(ListaTabelleHost, ALinkThatCouldNotBeWrittenIsListedWithoutAnOutsideCode) {
+    comune("INSERT INTO CA_PAGAM_TIPO (cod_tipo_pag, des_tipo_pag, ind_tipo_pag) VALUES "
+           "('RB', 'Ricevuta bancaria', 'R'), ('RD', 'Rimessa diretta', 'D')");
+    azienda("INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) "
+            "VALUES ('00', 'T', 'RD', 'RIM', 'Rimessa diretta')");
+    azienda("CREATE TRIGGER rifiuta BEFORE INSERT ON XX_TAB_IMPORT "
+            "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
+    const ListaCodiciHost lista = leggi(u'T');
+    // The stored link shows; the one the listing could not store shows no outside code.
+    EXPECT_EQ(linee(lista), QStringList({"|RB        |          |Ricevuta bancaria",
+                                         "|RD        |RIM       |Rimessa diretta"}));
+    EXPECT_TRUE(codiceEsterno("00", "T", "RB").isNull());
+    EXPECT_FALSE(lista.fallimenti.empty());
+}
+
 TEST_F(ListaTabelleHost, ObsoleteRowIsNeitherListedNorLinked) {
     azienda("INSERT INTO PZ_LISTINI (cod_listino, des_listino, dat_obsoleto) VALUES "
             "('001', 'Base', NULL), ('002', 'Vecchio', '2020-01-01')");

@@ -59,12 +59,13 @@ TEST_F(OperazioniOlioTipiDoc, LoadAndUnloadOperationWithoutSciIsProposedAlone) {
 
 // The unloading type cannot be read: the proposals are listed but nothing is written, and the
 // listing says it was undone, once its transaction is over.
-TEST_F(OperazioniOlioTipiDoc, UnreadableUnloadingTypeListsTheProposalsAndWritesNothing) {
+TEST_F(OperazioniOlioTipiDoc, UnreadableUnloadingTypeWritesNothingAndListsNoProposal) {
     azienda("ALTER TABLE MG_TIPODOC DROP COLUMN Cod_Testo");
     QList<bool> inTransazione;
     a.dialoghi.allaVoce([&] { inTransazione << a.azienda.inTransazione(); });
     const ListaCodiciHost lista = leggi();
-    EXPECT_EQ(lineaDi(lista, "A1"), "|A1        |A1        |Tipo A1");
+    // The list shows what is stored: the proposal was not.
+    EXPECT_EQ(lineaDi(lista, "A1"), "|A1        |          |Tipo A1");
     EXPECT_EQ(campoTipoDoc("A1"), "");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_TAB_IMPORT"), 0);
     const QStringList testi = a.dialoghi.testi();

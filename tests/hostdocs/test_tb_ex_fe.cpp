@@ -168,6 +168,22 @@ TEST_F(FinestraCollegamenti, SaveBeforeAnyLineIsChosenIsRefused) {
     EXPECT_EQ(testo("Cod_Su_Ori"), "001");
 }
 
+TEST_F(FinestraCollegamenti, AnotherKindClearsEverythingOfTheLineChosenBefore) {
+    azienda("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep) VALUES ('001', 0, 'Cantina')");
+    apri("00");
+    scegliRiga(2);
+    ASSERT_EQ(testo("Des_Opz_0"), "Minima");
+    clic("Tipo_Lav_7");
+    for (const char* etichetta : {"Cod_Su_Ori", "Des_Opz_0", "Des_Opz_1", "Des_Opz_2"})
+        EXPECT_EQ(testo(etichetta), "") << etichetta;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(campo(QStringLiteral("Cod_Su_Des_%1").arg(i))->text(), "") << i;
+    EXPECT_EQ(finestra->Punt_Riga(), 0);
+    // The list shows the depot's link as the listing stored it.
+    EXPECT_EQ(finestra->modello().lineeRighe(), QStringList({"|001       |001       |Cantina"}));
+    EXPECT_EQ(codiceEsterno("00", "D", "001"), "001");
+}
+
 TEST_F(FinestraCollegamenti, ClassificationSavePadsOrCutsEachCodeToTwo) {
     azienda("INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor) VALUES ('000001', 'C')");
     apri("00");

@@ -285,7 +285,7 @@ TEST_F(DocumentoInteressi, AnotherWorkstationChargesTheSameInstalmentMeanwhile) 
     ASSERT_TRUE(esito.messaggio);
     EXPECT_EQ(esito.messaggio->testo,
               "La scadenza del 31/03/2024 della fattura n. 45/A ha già un addebito di interessi "
-              "per gli stessi giorni: ripetere la ricerca e ricalcolare la scadenza.Impossibile "
+              "per gli stessi giorni: ripetere la ricerca e ricalcolare la scadenza. Impossibile "
               "Proseguire.");
     EXPECT_EQ(esito.messaggio->fuoco, "Cal_Int_8");
     EXPECT_EQ(movimenti(), 1);

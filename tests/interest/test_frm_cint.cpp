@@ -155,7 +155,7 @@ TEST_F(FinestraFrmCINT, TwoWindowsOnTheSameInstalmentChargeItOnce) {
     ASSERT_EQ(testi().size(), 2) << testi().join(" / ").toStdString();
     EXPECT_EQ(testi()[1], "La scadenza del 31/03/2024 della fattura n. 45/A ha già un addebito di "
                           "interessi per gli stessi giorni: ripetere la ricerca e ricalcolare la "
-                          "scadenza.Impossibile Proseguire.");
+                          "scadenza. Impossibile Proseguire.");
     EXPECT_EQ(a.dialoghi.voci()[1].titolo, "Calcolo Interessi di Mora");
     EXPECT_EQ(fuoco()->objectName(), "Cal_Int_8");
     EXPECT_EQ(frm().modello().linea(0).at(1), u'_');

@@ -158,6 +158,8 @@ TEST_F(RipristinoLavorazione, DeletesEveryGeneratedMovementAndFreesTheLoad) {
     EXPECT_EQ(voci[0].titolo, "RIPRISTINO LAVORAZIONE");
     EXPECT_TRUE(voci[0].domanda);
     EXPECT_EQ(voci[0].icona, Dialoghi::Icona::Nessuna);
+    // Enter does not delete the load's movements.
+    EXPECT_EQ(voci[0].predefinita, Dialoghi::Risposta::No);
     EXPECT_EQ(voci[1].testo, "La lavorazione selezionata è stata Ripristinata.");
     EXPECT_EQ(voci[1].titolo, kTitolo);
     // every table as before the milling: movement 700, its lot row and the lot stay

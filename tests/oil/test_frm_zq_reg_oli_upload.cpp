@@ -1,6 +1,7 @@
 #include "FinestraRegistroOlioDiProva.h"
 #include "RecordUploadOlioAttesi.h"
 
+#include "core/PercorsoAbbreviato.h"
 #include "oil/Par_ROli.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/Cp1252.h"
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace RecordUploadOlioAttesi;
 
@@ -202,6 +205,44 @@ TEST_F(FinestraUploadOlio, ParametriRilettiNonAccendonoIFileDeiRiepiloghi) {
     c<QPushButton>("Cmd_Pro")->click();
     EXPECT_TRUE(casella("Genera_File_UpLoad")->isChecked());
     EXPECT_EQ(testo("Nome_File_upload_1"), fileUpload(kOperazioni));
+}
+
+TEST_F(FinestraUploadOlio, FileDiUnaCartellaLungaMostratiColNomeInteroEIlPercorsoNelSuggerimento) {
+    // The files' folder lies in the program folder, which lies deep.
+    const QString programma =
+        lavoro.filePath(QStringLiteral("una cartella del programma lunga come quella di chi lo "
+                                       "installa in profondità"));
+    ASSERT_TRUE(QDir().mkpath(programma));
+    qputenv("QLUTEM_HOME", QFile::encodeName(programma));
+    const auto ripristina = qScopeGuard([] { qunsetenv("QLUTEM_HOME"); });
+    ParametriExportOlio p = exportOlio();
+    p.cartella = QStringLiteral("upload/");
+    VettoreParametri v{};
+    p.codificaTutto(v);
+    ContestoSuite s = suite();
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 1, kRecordExportOlio, v).ok());
+    apri();
+    scrivi("Anno_Sel", QStringLiteral("2025"), "TData");
+    opzione("Tstampa", 1)->click();
+    ASSERT_TRUE(casella("Genera_File_UpLoad")->isChecked());
+    QApplication::processEvents();
+    // Two files of one folder, told apart by the end of their names.
+    for (const auto& [etichetta, tipo] : {std::pair{"Nome_File_upload_1", "_OPERREGI.txt"},
+                                          {"Nome_File_upload_2", "_ANAGFCTO.txt"}}) {
+        auto* l = c<QLabel>(etichetta);
+        const QString cartella = programma + QStringLiteral("/upload/000/");
+        const QString percorso = l->text();
+        ASSERT_TRUE(percorso.startsWith(cartella)) << percorso.toStdString();
+        const QString nome = percorso.mid(cartella.size());
+        EXPECT_TRUE(nome.endsWith(QLatin1String(tipo))) << nome.toStdString();
+        const PercorsoAbbreviato* abbreviato = PercorsoAbbreviato::di(l);
+        ASSERT_NE(abbreviato, nullptr) << etichetta;
+        const QString mostrato = abbreviato->testoMostrato();
+        EXPECT_NE(mostrato, percorso) << etichetta;
+        EXPECT_TRUE(mostrato.endsWith(u'/' + nome)) << mostrato.toStdString();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(mostrato), l->contentsRect().width());
+        EXPECT_EQ(l->toolTip(), percorso);
+    }
 }
 
 } // namespace

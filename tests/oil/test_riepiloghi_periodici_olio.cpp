@@ -494,4 +494,19 @@ TEST_F(RiepiloghiOlioGrandi, PerParteRaggruppata) {
     EXPECT_TRUE(righe.at(6).contains("|      50,000|            |Origine 99"));
 }
 
+// Each summary's save dialog proposes its own name, not the register's.
+TEST_F(RiepiloghiOlio, EachSummaryProposesItsOwnFileName) {
+    const struct {
+        qint16 stampa;
+        const char* nome;
+    } casi[] = {{Olio::kStampaRiepilogoMovimenti, "Riep_Movimenti_Olio_20250331.txt"},
+                {Olio::kStampaRiepiloghiCliFor, "Riep_Cli_For_Olio_20250331.txt"}};
+    for (const auto& caso : casi) {
+        const auto prima = dialoghi.richiesteFile().size();
+        stampa(riepilogo(caso.stampa));
+        ASSERT_EQ(dialoghi.richiesteFile().size(), prima + 1);
+        EXPECT_EQ(dialoghi.richiesteFile().last().nomeFile, caso.nome);
+    }
+}
+
 } // namespace

@@ -3,17 +3,22 @@
 #include "support/SqlServerDiProva.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -881,6 +886,200 @@ TEST_F(DbTest, ResourceLockBelongsToATransaction) {
     Transazione t(db);
     EXPECT_TRUE(db.bloccaRisorsa("CO_PROGNUM:MG_MOVMAGT").ok());
     EXPECT_TRUE(t.conferma().ok());
+}
+
+// What a transaction wrote, by database: the company's own, the common archives it reaches by
+// their name, nothing for a temporary table.
+TEST_F(DbTest, ATransactionKnowsTheDatabasesItWroteByTheNamesTheyAreReachedUnder) {
+    creaFile("COMUNE");
+    Db comune;
+    ASSERT_TRUE(comune.apri(specifica("COMUNE")).ok());
+    ASSERT_TRUE(comune.esegui("CREATE TABLE CA_UM (cod_um varchar(3))").ok());
+    ASSERT_TRUE(db.collegaArchivioComune(comune).ok());
+    const QString comuneDaAzienda = db.dialetto().tabellaComune("PROVA", "COMUNE", "CA_UM");
+    struct Caso {
+        QString sql;
+        QStringList scritti;
+    };
+    const bool incorporato = db.dialetto().incorporato();
+    const QList<Caso> casi{
+        {"INSERT INTO T (k) VALUES ('A')", {"PROVA"}},
+        {"INSERT INTO " + comuneDaAzienda + " (cod_um) VALUES ('LT')", {"COMUNE"}},
+        // Unqualified, the embedded engine finds it in the attached file; SQL Server in its own.
+        {"UPDATE CA_UM SET cod_um = 'KG'", {incorporato ? "COMUNE" : "PROVA"}},
+        {"SELECT k FROM T", {}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.sql.toStdString());
+        Transazione t(db);
+        ASSERT_TRUE(t.ok());
+        if (caso.sql.startsWith("SELECT"))
+            ASSERT_TRUE(db.scalare(caso.sql).ok());
+        else
+            ASSERT_TRUE(db.esegui(caso.sql).ok());
+        EXPECT_EQ(db.databaseScrittiInTransazione(), caso.scritti);
+    }
+    EXPECT_TRUE(db.databaseScrittiInTransazione().isEmpty());
+}
+
+// Asked to, a connection refuses to commit a transaction that wrote two databases: nothing of
+// it is kept in either, and the observer is told of it as rolled back.
+TEST_F(DbTest, ATransactionThatWroteTwoDatabasesIsRefusedItsCommitWhenAsked) {
+    creaFile("COMUNE");
+    Db comune;
+    ASSERT_TRUE(comune.apri(specifica("COMUNE")).ok());
+    ASSERT_TRUE(comune.esegui("CREATE TABLE CA_UM (cod_um varchar(3))").ok());
+    ASSERT_TRUE(db.collegaArchivioComune(comune).ok());
+    const QString ca = db.dialetto().tabellaComune("PROVA", "COMUNE", "CA_UM");
+    std::vector<Db::TransazioneFinita> finite;
+    Db::osservaTransazioni([&](const Db::TransazioneFinita& t) { finite.push_back(t); });
+    const auto scriviEntrambi = [&](const char* k) {
+        Transazione t(db);
+        EXPECT_TRUE(db.esegui("INSERT INTO T (k) VALUES (?)", {k}).ok());
+        EXPECT_TRUE(db.esegui("INSERT INTO " + ca + " (cod_um) VALUES (?)", {k}).ok());
+        return t.conferma();
+    };
+    db.confermaSuUnDatabase(true);
+    const DbError rifiutata = scriviEntrambi("A");
+    const bool segnata = db.rifiutataSuPiuDatabase();
+    db.confermaSuUnDatabase(false);
+    const DbError confermata = scriviEntrambi("B");
+    Db::osservaTransazioni({});
+    EXPECT_FALSE(rifiutata.ok());
+    EXPECT_TRUE(rifiutata.descrizione.contains("PROVA, COMUNE"))
+        << rifiutata.descrizione.toStdString();
+    EXPECT_TRUE(segnata);
+    EXPECT_FALSE(db.rifiutataSuPiuDatabase());
+    EXPECT_TRUE(confermata.ok());
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 1);
+    EXPECT_EQ(comune.scalare("SELECT cod_um FROM CA_UM").valore->toString(), "B");
+    ASSERT_EQ(finite.size(), 2u);
+    EXPECT_FALSE(finite[0].confermata);
+    EXPECT_TRUE(finite[1].confermata);
+    EXPECT_EQ(finite[1].scritti, (QStringList{"PROVA", "COMUNE"}));
+    EXPECT_EQ(finite[1].tabelle, (QStringList{"T", "CA_UM"}));
+}
+
+qint64 dimensioneRegistro(const QString& file) {
+    return QFileInfo(file + "-wal").size();
+}
+
+// 300 postings while another connection holds a read open: the log grows past its limit, and
+// once the read and the run have ended, whichever ends last, it is back within it.
+class RegistroRestituito : public DbTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RegistroRestituito, AfterThreeHundredPostingsUnderAHeldRead) {
+    SALTA_SU_SQLSERVER_DI_PROVA("it reads the size of SQLite's write-ahead log");
+    const bool letturaPrima = GetParam(); // the read ends before the run's last posting
+    const QString file = dir.filePath("PROVA.sqlite");
+    ASSERT_TRUE(db.esegui("CREATE TABLE R (k INTEGER PRIMARY KEY, testo TEXT)").ok());
+    ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+    Db lettore;
+    ASSERT_TRUE(lettore.apri(specifica("PROVA")).ok());
+    const QString riga(1000, u'x');
+    const auto registra = [&](int n) {
+        Transazione t(db);
+        for (int r = 0; r < 20 && t.ok(); ++r)
+            EXPECT_TRUE(
+                db.esegui("INSERT INTO R (testo) VALUES (?)", {riga + QString::number(n)}).ok());
+        EXPECT_TRUE(t.conferma().ok());
+    };
+    qint64 durante = 0;
+    QElapsedTimer durata;
+    durata.start();
+    ASSERT_TRUE(lettore
+                    .scorri("SELECT k FROM T", {},
+                            [&](const QSqlRecord&) {
+                                for (int n = 1; n < 300; ++n)
+                                    registra(n);
+                                durante = dimensioneRegistro(file);
+                                // Long enough to be a read that may have held the log.
+                                if (durata.elapsed() < 600)
+                                    QThread::msleep(
+                                        static_cast<unsigned long>(600 - durata.elapsed()));
+                                return false;
+                            })
+                    .ok());
+    if (letturaPrima)
+        registra(300);
+    EXPECT_GT(durante, Db::kLimiteRegistroWal);
+    EXPECT_LE(dimensioneRegistro(file), Db::kLimiteRegistroWal);
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM R").valore->toInt(),
+              (letturaPrima ? 300 : 299) * 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(DbTest, RegistroRestituito, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& i) {
+                             return i.param ? "TheReadEndsFirst" : "TheRunEndsFirst";
+                         });
+
+// The superuser of the calling thread obeys the permission bits of files while it lives, as
+// any other user does: capabilities belong to a thread.
+class PermessiRispettati {
+public:
+    PermessiRispettati() {
+        if (geteuid() != 0)
+            return;
+        __user_cap_header_struct intestazione{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &intestazione, prima_) != 0)
+            return;
+        __user_cap_data_struct ridotte[2] = {prima_[0], prima_[1]};
+        ridotte[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        tolte_ = syscall(SYS_capset, &intestazione, ridotte) == 0;
+    }
+    ~PermessiRispettati() {
+        if (!tolte_)
+            return;
+        __user_cap_header_struct intestazione{_LINUX_CAPABILITY_VERSION_3, 0};
+        syscall(SYS_capset, &intestazione, prima_);
+    }
+    PermessiRispettati(const PermessiRispettati&) = delete;
+    PermessiRispettati& operator=(const PermessiRispettati&) = delete;
+    bool valgono() const { return geteuid() != 0 || tolte_; }
+
+private:
+    __user_cap_data_struct prima_[2]{};
+    bool tolte_ = false;
+};
+
+// A company database on a folder nobody may write (an archive of past years on a read-only
+// share): the log cannot be made beside it, and the message says so, in Italian, naming the
+// folder.
+TEST_F(DbTest, ADatabaseInAFolderThatCannotBeWrittenIsRefusedNamingTheFolder) {
+    SALTA_SU_SQLSERVER_DI_PROVA("it reads SQLite's write-ahead log beside the file");
+    const QString cartella = dir.filePath("archivio 2019");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    SpecificaConnessione s = specifica("QAZI2019");
+    s.nomeServer = "sqlite:" + cartella;
+    {
+        QFile f(cartella + "/QAZI2019.sqlite");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        Db creato;
+        ASSERT_TRUE(creato.apri(s).ok());
+        ASSERT_TRUE(creato.esegui("CREATE TABLE T (k int)").ok());
+    }
+    ASSERT_FALSE(QFileInfo::exists(cartella + "/QAZI2019.sqlite-wal"));
+    const auto lettura = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(cartella, lettura));
+    DbError e;
+    bool valgono = false;
+    {
+        const PermessiRispettati permessi;
+        valgono = permessi.valgono();
+        Db archivio;
+        e = archivio.apri(s);
+        EXPECT_FALSE(archivio.aperta());
+    }
+    QFile::setPermissions(cartella, lettura | QFileDevice::WriteOwner);
+    if (!valgono)
+        GTEST_SKIP() << "the superuser here cannot be made to obey the permission bits";
+    EXPECT_FALSE(e.ok());
+    EXPECT_TRUE(e.descrizione.startsWith("Non si può scrivere nella cartella " +
+                                         QDir::toNativeSeparators(cartella) +
+                                         " del database QAZI2019.sqlite: la cartella deve essere "
+                                         "scrivibile"))
+        << e.descrizione.toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -82,5 +83,42 @@ TEST(MessageBoxDialoghi, RetryCancelBox) {
                   caso.riprova);
         EXPECT_EQ(vista.titolo, "Generazione file");
         EXPECT_EQ(vista.pulsanti, QStringList({"&Riprova", "Annulla"}));
+    }
+}
+
+// Enter presses the button the question names: Yes unless it was asked with No, as a question
+// whose Yes deletes or clears data is.
+TEST(MessageBoxDialoghi, EnterPressesTheDefaultTheQuestionGives) {
+    const auto invio = [](QMessageBox& box) {
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    const struct {
+        std::optional<Dialoghi::Risposta> predefinita;
+        Dialoghi::Risposta attesa;
+    } casi[] = {{std::nullopt, Dialoghi::Risposta::Si},
+                {Dialoghi::Risposta::Si, Dialoghi::Risposta::Si},
+                {Dialoghi::Risposta::No, Dialoghi::Risposta::No},
+                {Dialoghi::Risposta::Annulla, Dialoghi::Risposta::Annulla}};
+    for (const auto& caso : casi) {
+        const int n = static_cast<int>(caso.predefinita.value_or(Dialoghi::Risposta::Si));
+        MessageBoxDialoghi dialoghi;
+        Vista vista;
+        quandoAppare(vista, invio);
+        const Dialoghi::Risposta conTre =
+            caso.predefinita
+                ? dialoghi.domandaSiNoAnnulla("Vuoi azzerare il campo ?", "Titolo",
+                                              Dialoghi::Icona::Domanda, *caso.predefinita)
+                : dialoghi.domandaSiNoAnnulla("Vuoi azzerare il campo ?", "Titolo",
+                                              Dialoghi::Icona::Domanda);
+        EXPECT_EQ(conTre, caso.attesa) << n;
+        if (caso.attesa == Dialoghi::Risposta::Annulla)
+            continue;
+        quandoAppare(vista, invio);
+        const bool si = caso.predefinita
+                            ? dialoghi.domandaSiNo("Vuoi azzerare il campo ?", "Titolo",
+                                                   Dialoghi::Icona::Domanda, *caso.predefinita)
+                            : dialoghi.domandaSiNo("Vuoi azzerare il campo ?", "Titolo",
+                                                   Dialoghi::Icona::Domanda);
+        EXPECT_EQ(si, caso.attesa == Dialoghi::Risposta::Si) << n;
     }
 }

@@ -194,3 +194,63 @@ TEST_F(ScriptedDialoghiTransazioni, AnotherWorkstationsTransactionIsNotThisOnes)
 }
 
 } // namespace
+
+// Each question asked records the button Enter presses; one whose Yes deletes, overwrites or
+// clears data fails the test when that button is Yes.
+TEST(ScriptedDialoghi, AQuestionThatDestroysDataAskedWithYesAsItsDefaultFailsTheTest) {
+    const struct {
+        const char* testo;
+        const char* titolo;
+        bool distruttiva;
+    } casi[] = {
+        {"Vuoi azzerare il campo <Tipo Inserimento> sulle Schede Anagrafiche dei CLienti ?",
+         "Rimozione Titolo su Clienti", true},
+        {"Il file <x.txt> già esiste.\n\rVuoi Sovrascriverlo ?", "Generazione file", true},
+        {"La Stampa <DDT> già esiste in archivio.\n\rVuoi Sovrascriverla ?", "Salva Stampa", true},
+        {"Confermi la cancellazione del Record ? ", "Q_Lutem", true},
+        {"Vuoi Eliminare la Stampa <DDT>\n\rdalla lista ?", "Elimina Stampa", true},
+        {"Vuoi Ripristinare la lavorazione della Pesata Selezionata ed eliminare i movimenti ?",
+         "RIPRISTINO LAVORAZIONE", true},
+        {"Attenzione i files della precedente esportazione verranno cancellati.\r\nVuoi "
+         "Proseguire ?",
+         "Generazione file UpLoad", true},
+        {"Prima di utilizzare il presente programma si consiglia di eseguire la copia del DB.",
+         "Ripristino Stampa Movimenti su Registri", true},
+        {"Confermi l'Uscita da q/lutem ?", "Conferma", false},
+        {"Vuoi salvare i saldi dei contenitori per il periodo ?", "Q_Lutem", false},
+    };
+    for (const auto& caso : casi) {
+        EXPECT_EQ(ScriptedDialoghi::domandaDistruttiva(caso.testo, caso.titolo), caso.distruttiva)
+            << caso.testo;
+        ScriptedDialoghi d;
+        d.rispondi(false);
+        d.rispondi(Risposta::No);
+        EXPECT_FALSE(
+            d.domandaSiNo(caso.testo, caso.titolo, Dialoghi::Icona::Domanda, Risposta::No));
+        EXPECT_EQ(
+            d.domandaSiNoAnnulla(caso.testo, caso.titolo, Dialoghi::Icona::Domanda, Risposta::No),
+            Risposta::No);
+        ASSERT_EQ(d.voci().size(), 2);
+        EXPECT_EQ(d.voci()[0].predefinita, Risposta::No);
+        EXPECT_EQ(d.voci()[1].predefinita, Risposta::No);
+        if (caso.distruttiva) {
+            EXPECT_NONFATAL_FAILURE(
+                {
+                    ScriptedDialoghi s;
+                    s.domandaSiNo(caso.testo, caso.titolo, Dialoghi::Icona::Domanda);
+                },
+                "defaults to Yes");
+            EXPECT_NONFATAL_FAILURE(
+                {
+                    ScriptedDialoghi s;
+                    s.domandaSiNoAnnulla(caso.testo, caso.titolo, Dialoghi::Icona::Domanda,
+                                         Risposta::Si);
+                },
+                "defaults to Yes");
+        } else {
+            ScriptedDialoghi s;
+            s.domandaSiNo(caso.testo, caso.titolo, Dialoghi::Icona::Domanda);
+            EXPECT_EQ(s.voci()[0].predefinita, Risposta::Si);
+        }
+    }
+}

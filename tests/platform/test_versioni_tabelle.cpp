@@ -133,3 +133,35 @@ TEST(VersioniTabelle, CountsAreKeptByNameLetterCaseAside) {
     EXPECT_EQ(contatore.load(), prima + 2);
     EXPECT_EQ(VersioniTabelle::versione(u"XX_PROVA_CONTEGGI"), prima + 2);
 }
+
+// The same tables named in full, for the database each is in; an aliased target stands for the
+// table it names.
+TEST(VersioniTabelle, TablesNamedInFull) {
+    const struct {
+        QString sql;
+        QStringList nomi; // qualifiers and name joined by "."
+    } casi[] = {
+        {"INSERT INTO MG_ARTBASE (Cod_Art) VALUES (?)", {"MG_ARTBASE"}},
+        {"UPDATE \"QCOMUNE\".CA_ANAGRAFICHE SET cod_sorgente = ?", {"QCOMUNE.CA_ANAGRAFICHE"}},
+        {"UPDATE [QCOMUNE].dbo.[CA_ANAGRAFICHE] SET des_ragsoc = ?",
+         {"QCOMUNE.dbo.CA_ANAGRAFICHE"}},
+        {"INSERT INTO [QCOMUNE]..CA_NAZIONI (cod_naz) VALUES (?)", {"QCOMUNE..CA_NAZIONI"}},
+        {"UPDATE a SET a.des_articolo = b.des FROM MG_ARTBASE a "
+         "JOIN comune.XX_NOMI AS b ON b.cod = a.cod_art",
+         {"MG_ARTBASE"}},
+        {"DELETE a FROM comune.CA_ANAGRAFICHE AS a, [QCOMUNE].dbo.CA_NAZIONI n "
+         "WHERE n.cod_naz = a.cod_naz",
+         {"comune.CA_ANAGRAFICHE"}},
+        {"UPDATE MG_TIPODOC SET des_campo_libero2 = (SELECT des_caumag FROM comune.CA_CAUMAG c)",
+         {"MG_TIPODOC"}},
+        {"UPDATE MG_TIPODOC SET a = 1; DELETE FROM comune.CA_UM", {"MG_TIPODOC", "comune.CA_UM"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.sql.toStdString());
+        QStringList nomi;
+        for (const VersioniTabelle::TabellaScritta& t :
+             VersioniTabelle::scritture(caso.sql).nomiInteri)
+            nomi << (t.qualificatori + QStringList{t.nome}).join(u'.');
+        EXPECT_EQ(nomi.join(u'|').toStdString(), caso.nomi.join(u'|').toStdString());
+    }
+}

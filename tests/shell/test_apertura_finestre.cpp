@@ -12,7 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -163,4 +167,68 @@ TEST(AperturaFinestre, PrintingProceduresOpenThePrinterSettingsThroughTheMenusOp
     });
     mostraFrmlstamp(m.a.stato.stampa);
     EXPECT_EQ(mostrata, "Frmlstamp");
+}
+
+namespace {
+
+// A window with one button, which counts the clicks it gets.
+class FinestraConPulsante : public QWidget {
+public:
+    explicit FinestraConPulsante(const ContestoFinestra&) {
+        auto* strato = new QVBoxLayout(this);
+        pulsante = new QPushButton(QStringLiteral("&Ok"));
+        strato->addWidget(pulsante);
+        QObject::connect(pulsante, &QPushButton::clicked, this, [this] { ++clic; });
+    }
+    QPushButton* pulsante = nullptr;
+    int clic = 0;
+};
+
+// A click on the window's button as the user's mouse gives it, through the window system.
+void clicDalloSchermo(FinestraConPulsante& finestra) {
+    ASSERT_NE(finestra.windowHandle(), nullptr);
+    QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {},
+                      finestra.pulsante->mapTo(&finestra, finestra.pulsante->rect().center()));
+}
+
+} // namespace
+
+// A window opened the menu's way from a window shown modally (a print window that opens
+// another one) takes the user's clicks while the modal window is up, and stays open, still
+// taking them, when the modal window is gone. The one already open is taken along too.
+TEST(AperturaFinestre, AWindowOpenedFromAModalWindowTakesInputAndOutlivesIt) {
+    MenuConFinestre m;
+    for (const char* nome : {"Pulsante", "GiaAperta"})
+        m.menu.registraFinestra(QString::fromUtf8(nome), [](const ContestoFinestra& c) {
+            return new FinestraConPulsante(c);
+        });
+    auto* giaAperta = dynamic_cast<FinestraConPulsante*>(m.menu.finestre().apri("GiaAperta"));
+    ASSERT_NE(giaAperta, nullptr);
+    QPointer<FinestraConPulsante> aperta;
+    m.menu.registraFinestra("Stampa", [&](const ContestoFinestra& c) {
+        auto* modale = new QWidget;
+        QTimer::singleShot(0, modale, [&, modale, c] {
+            EXPECT_EQ(QApplication::activeModalWidget(), modale);
+            aperta = dynamic_cast<FinestraConPulsante*>(c.finestre().apri("Pulsante"));
+            ASSERT_TRUE(aperta);
+            clicDalloSchermo(*aperta);
+            EXPECT_EQ(aperta->clic, 1);
+            EXPECT_EQ(c.finestre().apri("GiaAperta"), giaAperta);
+            clicDalloSchermo(*giaAperta);
+            EXPECT_EQ(giaAperta->clic, 1);
+            modale->close();
+        });
+        return modale;
+    });
+    ASSERT_TRUE(m.menu.finestre().apriModale("Stampa", Apertura{}).has_value());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(aperta);
+    EXPECT_TRUE(aperta->isVisible());
+    EXPECT_EQ(m.menu.finestre().aperta("Pulsante"), aperta.data());
+    clicDalloSchermo(*aperta);
+    EXPECT_EQ(aperta->clic, 2);
+    EXPECT_TRUE(giaAperta->isVisible());
+    clicDalloSchermo(*giaAperta);
+    EXPECT_EQ(giaAperta->clic, 2);
 }

@@ -44,10 +44,31 @@ void ScriptedDialoghi::fuoriLettura(const QString& cosa) {
         ADD_FAILURE() << "Asked while a read is open: " << cosa.toStdString();
 }
 
+bool ScriptedDialoghi::domandaDistruttiva(const QString& testo, const QString& titolo) {
+    static const QStringList frammenti{
+        QStringLiteral("Sovrascriver"),
+        QStringLiteral("cancellazione del record"),
+        QStringLiteral("Vuoi Eliminare"),
+        QStringLiteral("Vuoi azzerare"),
+        QStringLiteral("Confermi la rimozione"),
+        QStringLiteral("Vuoi Ripristinare"),
+        QStringLiteral("verranno cancellati"),
+        QStringLiteral("elimina i progressivi"),
+        QStringLiteral("Ripristino Stampa Movimenti"),
+    };
+    return std::any_of(frammenti.cbegin(), frammenti.cend(), [&](const QString& f) {
+        return testo.contains(f, Qt::CaseInsensitive) || titolo.contains(f, Qt::CaseInsensitive);
+    });
+}
+
 void ScriptedDialoghi::registra(Voce voce) {
     fuoriTransazione(voce.testo);
     if (voce.domanda)
         fuoriLettura(voce.testo);
+    if ((voce.pulsanti == Pulsanti::SiNo || voce.pulsanti == Pulsanti::SiNoAnnulla) &&
+        voce.predefinita != Risposta::No && domandaDistruttiva(voce.testo, voce.titolo))
+        ADD_FAILURE() << "A question whose Yes deletes or clears data defaults to Yes: "
+                      << voce.testo.toStdString();
     voci_.append(std::move(voce));
     if (allaVoce_)
         allaVoce_();
@@ -57,14 +78,15 @@ void ScriptedDialoghi::messaggio(const QString& testo, const QString& titolo, Ic
     registra({testo, titolo, icona, false, Pulsanti::Ok});
 }
 
-bool ScriptedDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
-    registra({testo, titolo, icona, true, Pulsanti::SiNo});
+bool ScriptedDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                                   Risposta predefinita) {
+    registra({testo, titolo, icona, true, Pulsanti::SiNo, predefinita});
     return prossima({Scelta::Si, Scelta::No}) == Scelta::Si;
 }
 
 Dialoghi::Risposta ScriptedDialoghi::domandaSiNoAnnulla(const QString& testo, const QString& titolo,
-                                                        Icona icona) {
-    registra({testo, titolo, icona, true, Pulsanti::SiNoAnnulla});
+                                                        Icona icona, Risposta predefinita) {
+    registra({testo, titolo, icona, true, Pulsanti::SiNoAnnulla, predefinita});
     switch (prossima({Scelta::Si, Scelta::No, Scelta::Annulla}).value_or(Scelta::Annulla)) {
     case Scelta::Si:
         return Risposta::Si;

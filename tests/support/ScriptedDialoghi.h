@@ -15,7 +15,9 @@
 // A message, question or file choice shown while a transaction of the process is open
 // (Db::transazioniAperte()) fails the running test: it would wait on the user holding locks.
 // So does a question or file choice asked while a scan is still reading its rows
-// (Db::lettureAperte()): the read would stay open while the user answers.
+// (Db::lettureAperte()): the read would stay open while the user answers. And so does a
+// question whose Yes deletes or clears data (domandaDistruttiva) asked with Yes as the button
+// Enter presses.
 class ScriptedDialoghi final : public Dialoghi {
 public:
     enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla, OkAnnulla };
@@ -26,6 +28,8 @@ public:
         Icona icona;
         bool domanda;
         Pulsanti pulsanti;
+        // The button Enter presses: of a question, Yes unless it was asked with another.
+        std::optional<Risposta> predefinita = std::nullopt;
     };
 
     struct RichiestaFile {
@@ -52,9 +56,13 @@ public:
     void scegliFile(const QString& percorso) { file_.enqueue(percorso); }
     void annullaFile() { file_.enqueue(QString()); }
 
+    using Dialoghi::domandaSiNo;
+    using Dialoghi::domandaSiNoAnnulla;
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
-    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
-    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
+    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona,
+                     Risposta predefinita) override;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona,
+                                Risposta predefinita) override;
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     bool okAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     // With no answer queued the question is cancelled and counted in nonPreviste().
@@ -63,6 +71,10 @@ public:
     // The same queue as salvaFile.
     QString apriFile(const QString& cartella, const QString& nomeFile,
                      const QString& filtro) override;
+
+    // Whether a Yes/No question, by its text and title, is one whose Yes deletes, overwrites or
+    // clears data: an overwrite, a deletion, a clearing, a removal, a restore.
+    static bool domandaDistruttiva(const QString& testo, const QString& titolo);
 
     const QList<Voce>& voci() const { return voci_; }
     const QList<RichiestaFile>& richiesteFile() const { return richiesteFile_; }

@@ -4,6 +4,7 @@
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -43,6 +44,7 @@ struct EsitoDdt {
     enum class Tipo { Postato, Rifiutato, Scartato };
     Tipo tipo = Tipo::Postato;
     QString domanda;   // Rifiutato: the statement of the question
+    QString motivo;    // Rifiutato: why, for the run log
     QString messaggio; // Scartato: the writer's message after the log line
     bool chiediDopoScarto = false;
     std::vector<Fallimento> fallimenti; // those of the posting, shown once it has rolled back
@@ -195,6 +197,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         return scartatoDdt(esito.fallimenti);
     if (controllo.Salta != 0) {
         esito.tipo = EsitoDdt::Tipo::Rifiutato;
+        esito.motivo = controllo.Msg + u'.';
         esito.domanda = controllo.Msg + QStringLiteral(". il DDT n.<") + ddt.numero +
                         QStringLiteral("> del <") + ddt.date.italiana +
                         QStringLiteral("> verrà scartato.");
@@ -221,6 +224,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     const qint16 doppio = letto.esito;
     if (doppio == Esito::kTrovato) {
         esito.tipo = EsitoDdt::Tipo::Rifiutato;
+        esito.motivo = QStringLiteral("Il DDT è già presente su q/.");
         esito.domanda = QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
                         ddt.date.italiana +
                         QStringLiteral("> è già presente su q/ e quindi non verrà importato.");
@@ -418,7 +422,8 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
             esito.messaggio = QStringLiteral(" ") +
                               valoreNonValido(QStringLiteral("Num_DDT"), ddt.numero).descrizione;
         } else {
-            esito = postaDdt(contesto, cache, stato, ddt);
+            esito = ArchiviComuniPrima::registra<EsitoDdt>(
+                contesto, [&] { return postaDdt(contesto, cache, stato, ddt); });
         }
         ValoriHost::riporta(contesto, esito.fallimenti);
         switch (esito.tipo) {
@@ -431,6 +436,9 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
             }
             break;
         case EsitoDdt::Tipo::Rifiutato:
+            ++stato.Num_Errori;
+            log.scrivi(QStringLiteral("Il DDT n. ") + ddt.numero + QStringLiteral(" del ") +
+                       ddt.date.italiana + QStringLiteral(" è stato scartato. ") + esito.motivo);
             if (!contesto.dialoghi.domanda(esito.domanda + QStringLiteral("\n\r") + kProseguiDdt,
                                            QStringLiteral("Conferma")))
                 return {false};

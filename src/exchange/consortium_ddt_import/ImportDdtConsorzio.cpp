@@ -4,6 +4,7 @@
 #include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -345,7 +346,8 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         ValoriHost::riporta(contesto_, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
+            if (!ArchiviComuniPrima::daRifare(contesto_))
+                ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
             esito.parziali.clear();
             return scartato();
         }
@@ -424,6 +426,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                                  const std::function<void(const QString&)>& pannello) {
     qint16 esitoFiltro = 0;
     stato.Num_DDT_Acquisiti = 0;
+    stato.erroriBloccanti = false;
     const auto letto = lineeFileConsorzio(percorsoFileConsorzio(stato));
     if (letto.errore()) {
         letto.fallimento.riporta(contesto.dialoghi); // before any posting
@@ -505,7 +508,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
 
     esaminaLinee(nullptr);
     if (stato.Num_Errori != 0) {
-        stato.Num_DDT_Acquisiti = -1;
+        stato.erroriBloccanti = true;
         return {esitoFiltro};
     }
 
@@ -534,7 +537,8 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             if (!selezionato)
                 continue;
             const QString serie = serieLineaConsorzio(stato.Tx_Par_Tra, tipo, prima);
-            const EsitoDdtConsorzio esito = passo.posta(gruppo, numero6, serie);
+            const EsitoDdtConsorzio esito = ArchiviComuniPrima::registra<EsitoDdtConsorzio>(
+                contesto, [&] { return passo.posta(gruppo, numero6, serie); });
             for (const QString& riporto : esito.riporti)
                 ValoriHost::riporta(
                     contesto, kRoutinePrezzoConsorzio,
@@ -556,6 +560,11 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                 break;
             case EsitoDdtConsorzio::Tipo::Presente:
                 saltato = valoreNumero;
+                ++stato.Num_Errori;
+                log.scrivi(QStringLiteral("Il DDT n.") + Consorzio::numeroConSegno(numero6) +
+                           QStringLiteral(" del ") + prima.Data_DDT +
+                           QStringLiteral(" è stato scartato. Il DDT n.") + numero6 +
+                           serieParametro + QStringLiteral(" è già presente su q/."));
                 fine = !contesto.dialoghi.domanda(
                     QStringLiteral("Il DDT n.<") + numero6 + serieParametro +
                         QStringLiteral("> del <") + prima.Data_DDT +

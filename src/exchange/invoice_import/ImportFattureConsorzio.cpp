@@ -5,6 +5,7 @@
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "exchange/invoice_import/DatiFattureImportate.h"
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -20,6 +21,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <tuple>
+
 using FileFatture::RigaFile;
 
 namespace FattureConsorzio {
@@ -33,6 +37,7 @@ const QString kSuccessivoMaiuscolo =
     QStringLiteral("Prosegui con la elaborazione del Documento Successivo ?");
 const QString kCaricataCheck = QStringLiteral(" è stata caricato parzialmente perchè ");
 const QString kCaricatoScrittura = QStringLiteral(" è stato caricato parzialmente perchè ");
+const QString kScartato = QStringLiteral(" è stato scartato.");
 
 bool vuotoFatture(const QString& testo) {
     return testo.trimmed().isEmpty();
@@ -916,7 +921,14 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
         if (Filtra_Testate_Documenti(stato.selezione, d.Dt_Doc, d.testata.des_num_doc, d.serie) !=
             0)
             continue;
-        postaDocumento(collegamenti, cache, stato, documenti, d, esito, pannello);
+        std::tie(d, esito) =
+            ArchiviComuniPrima::registra<std::pair<DocumentoFattura, EsitoFattura>>(contesto, [&] {
+                // Each run of the posting from the document and outcome as they stand now.
+                std::pair postato{d, esito};
+                postaDocumento(collegamenti, cache, stato, documenti, postato.first, postato.second,
+                               pannello);
+                return postato;
+            });
         ValoriHost::riporta(contesto, esito.fallimenti);
         for (const QString& linea : esito.log) {
             ++stato.Num_Errori;
@@ -930,6 +942,17 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
                 stato.Tx_Par_Tra[3] = QString::number(d.Prot);
             }
             continue;
+        }
+        // A document not taken is in the log, with the statement of its question as the reason.
+        const bool scartoNelLog =
+            std::any_of(esito.log.cbegin(), esito.log.cend(),
+                        [](const QString& linea) { return linea.contains(kScartato); });
+        if (!scartoNelLog) {
+            QString motivo = esito.domanda.section(QStringLiteral("\n\r"), 0, 0);
+            if (motivo.startsWith(QStringLiteral(". ")))
+                motivo.remove(0, 2);
+            ++stato.Num_Errori;
+            log.scrivi(rigaLog(d, false, kScartato, motivo.isEmpty() ? QString() : u' ' + motivo));
         }
         if (!esito.domanda.isEmpty() &&
             !contesto.dialoghi.domanda(esito.domanda, QStringLiteral("Conferma")))

@@ -50,7 +50,7 @@ bool sovrascrivereKwelo(Dialoghi& dialoghi, const QString& percorso) {
     return dialoghi.domandaSiNo(QStringLiteral("Il file <") + percorso +
                                     QStringLiteral("> già esiste.") + kACapo +
                                     QStringLiteral("Vuoi Sovrascriverlo ?"),
-                                kTitoloFileKwelo, Dialoghi::Icona::Nessuna);
+                                kTitoloFileKwelo, Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No);
 }
 
 // The two files of a run: one writer a file, so that one name in both boxes is one file. The

@@ -9,6 +9,7 @@
 #include "core/FileRecordExport.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoSuite.h"
 #include "exchange/ledger_transfer/Tab_Expo.h"
@@ -153,6 +154,8 @@ void Expo_Dat::costruisciCaselle() {
                          n >= 9 && n <= 14 ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo,
                          suggerimentoCasellaExpo(n), {nullptr, QString(), true});
         txParTra_[static_cast<size_t>(n)] = casella;
+        if (n == ParametriTrasferimento::kCartella)
+            PercorsoAbbreviato::installa(casella);
         regole_.aggiungi(casella, [casella, n] {
             EsitoRegola e;
             const QString testo = casella->text().trimmed();

@@ -190,6 +190,7 @@ struct ScansionePrimaNota::Corsa {
     bool prepara(qsizetype da, qsizetype a);
     std::optional<ErroreFile> scriviRegistrazione(const Registrazione& registrazione);
     InvioABlocchi::Passo invia(qsizetype i, bool daSola);
+    InvioABlocchi::Passo rifiutata(const QString& voce, const DbError& errore);
     Inizio adesso() const;
     void ripristina(const Inizio& inizio);
     void taglia(const Inizio& inizio);
@@ -558,12 +559,12 @@ InvioABlocchi::Passo ScansionePrimaNota::Corsa::invia(qsizetype i, bool daSola) 
                          QStringLiteral(" del ") + testata.datRegistrazione;
     if (!stato.Elab_Prova) {
         // Taken again at the user's request ("Anche Operazioni già trasferite").
+        std::optional<DbError> rifiuto;
         const auto passo = InvioABlocchi::prendiVoce(
             *marca, {testata.prgPrinota}, testata.trasferita, daSola, [&] { ripristina(prima); },
-            [&](const DbError& rifiuto) {
-                stato.interrotta = true;
-                dialoghi().critico(testoMarcaRifiutata(voce, rifiuto));
-            });
+            [&](const DbError& errore) { rifiuto = errore; });
+        if (rifiuto)
+            return rifiutata(voce, *rifiuto);
         if (passo)
             return *passo;
     }
@@ -575,15 +576,29 @@ InvioABlocchi::Passo ScansionePrimaNota::Corsa::invia(qsizetype i, bool daSola) 
     if (errore || !confermata.ok()) {
         marca->annulla();
         taglia(prima);
+        if (!errore)
+            return rifiutata(voce, confermata);
         stato.interrotta = true;
-        dialoghi().critico(errore ? testoScritturaInterrotta(voce, *errore)
-                                  : testoMarcaRifiutata(voce, confermata));
+        dialoghi().critico(testoScritturaInterrotta(voce, *errore));
         return Passo::Fermata;
     }
     ++stato.trasferite;
     stato.caselle[ParametriTrasferimento::kUltimaData] = testata.datRegistrazione;
     stato.caselle[ParametriTrasferimento::kUltimoNumero] = testata.numRegistrazione;
     return Passo::Inviata;
+}
+
+// An entry on its own whose mark failed, rolled back with its records cut: left out when its
+// rows refused the mark, else the run stops. Told either way.
+InvioABlocchi::Passo ScansionePrimaNota::Corsa::rifiutata(const QString& voce,
+                                                          const DbError& errore) {
+    if (rifiutoDellaVoce(errore)) {
+        dialoghi().critico(testoVoceRifiutata(voce, errore));
+        return InvioABlocchi::Passo::Saltata;
+    }
+    stato.interrotta = true;
+    dialoghi().critico(testoMarcaRifiutata(voce, errore));
+    return InvioABlocchi::Passo::Fermata;
 }
 
 ScansionePrimaNota::Corsa::Inizio ScansionePrimaNota::Corsa::adesso() const {

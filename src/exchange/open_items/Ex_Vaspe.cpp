@@ -1,9 +1,11 @@
 #include "exchange/open_items/Ex_Vaspe.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -123,6 +125,8 @@ void Ex_Vaspe::costruisciCaselle() {
                                {nullptr, QString(), true});
         limitaDigitazione(c, lunghezzaEx_Vaspe(n));
         caselle_[static_cast<size_t>(n)] = c;
+        if (n == kCartellaEx_Vaspe)
+            PercorsoAbbreviato::installa(c);
         if (n >= kCartellaEx_Vaspe)
             regole_.aggiungi(c, [this, n] { return uscitaCasella(n); });
     }
@@ -267,6 +271,19 @@ void Ex_Vaspe::Form_Load() {
     ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
     direzione_->cornice()->hide();
     direzione_->corniceStampante()->hide();
+    recuperaCorsaInterrotta();
+}
+
+// What a collection killed meanwhile left in its folder, put right and told (as the window
+// opens, and before a run prepares anything); true when something was told.
+bool Ex_Vaspe::recuperaCorsaInterrotta() {
+    const auto recupero = ConsegnaFile::recupera(
+        contestoHost(contesto_).azienda, kEsportazioneRaccoltaPartite, kVociRaccoltaPartite);
+    if (recupero.fallimento)
+        recupero.fallimento->riporta(suite_.dialoghi);
+    else if (recupero.avviso)
+        suite_.dialoghi.informazione(*recupero.avviso, windowTitle());
+    return recupero.fallimento || recupero.avviso;
 }
 
 void Ex_Vaspe::mostraParametri() {
@@ -436,6 +453,8 @@ void Ex_Vaspe::CmdOK_Click() {
         pannello_->setText(testo);
     };
 
+    if (recuperaCorsaInterrotta())
+        return;
     FileRecordExport file = fileRaccolta();
     const auto nomeDellaCasella = [this](int n) {
         return casella(n)->text().trimmed();
@@ -468,5 +487,6 @@ void Ex_Vaspe::CmdOK_Click() {
     pannello_->clear();
     // A stopped run has told its failure.
     if (!stato.interrotta)
-        suite_.dialoghi.informazione(messaggioFineRaccolta(stato));
+        suite_.dialoghi.informazione(messaggioFineRaccolta(stato) +
+                                     ConsegnaFile::rigaConsegnati(stato.fileConsegnati));
 }

@@ -40,6 +40,7 @@ private:
     void costruisciDirezione();
     QVBoxLayout* costruisciPulsanti();
     void Form_Load() override;
+    bool recuperaCorsaInterrotta();
     QLineEdit* casella(int n) const { return caselle_.at(static_cast<size_t>(n)); }
     void mostraParametri();
     ParametriRaccolta parametriDelleCaselle() const;

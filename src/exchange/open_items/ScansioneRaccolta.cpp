@@ -1,5 +1,6 @@
 #include "exchange/open_items/ScansioneRaccolta.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/DialoghiRipetibili.h"
 #include "core/Formattazione.h"
 #include "core/InvioABlocchi.h"
@@ -13,6 +14,7 @@
 #include "hostdb/MarcaPrimaNota.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
 #include "platform/RigaCorrente.h"
 
 #include <QHash>
@@ -106,11 +108,6 @@ public:
         : stato_(stato), host_(host), file_(file), dialoghiVoci_(host.dialoghi),
           dialoghi_(dialoghiVoci_), cache_(host), marca_(host.azienda, marcaTrasferimentoCoge()) {
         separatore_ = stato.parametri.separatore.trimmed();
-        for (size_t i = 0; i < percorsi_.size(); ++i) {
-            const QString& nome = stato.parametri.nomiFile[i];
-            if (!nome.isEmpty())
-                percorsi_[i] = FileRecordExport::nomeFile(stato.parametri.cartella, nome);
-        }
     }
 
     void esegui() {
@@ -118,6 +115,46 @@ public:
         stato_.nRec.fill(0);
         stato_.giaTrasferite = 0;
         stato_.interrotta = false;
+        stato_.fileConsegnati.clear();
+        // The folder is this run's until it ends: its files are written under temporary names
+        // and take theirs with the marks that describe them.
+        const QString cartella = cartellaConSeparatore(stato_.parametri.cartella);
+        QStringList nomi;
+        for (const QString& nome : stato_.parametri.nomiFile)
+            if (!nome.trimmed().isEmpty())
+                nomi << nome.trimmed();
+        auto inizio =
+            ConsegnaFile::inizia(host_.azienda, {kEsportazioneRaccoltaPartite, kVociRaccoltaPartite,
+                                                 cartella, nomi, !stato_.elabProva});
+        if (!inizio.consegna) {
+            stato_.interrotta = true;
+            if (inizio.fallimento)
+                inizio.fallimento->riporta(dialoghi_);
+            else
+                dialoghi_.informazione(*inizio.avviso, kTitoloEx_Vaspe);
+            return;
+        }
+        ConsegnaFile& consegna = *inizio.consegna;
+        for (size_t i = 0; i < percorsi_.size(); ++i) {
+            const QString& nome = stato_.parametri.nomiFile[i];
+            if (!nome.isEmpty())
+                percorsi_[i] = consegna.percorso(FileRecordExport::nomeFile(cartella, nome));
+        }
+        marca_.consegnaIn(&consegna);
+        invia();
+        marca_.consegnaIn(nullptr);
+        file_.chiudi();
+        if (auto fallimento = consegna.concludi()) {
+            stato_.interrotta = true;
+            fallimento->riporta(dialoghi_);
+            return;
+        }
+        stato_.fileConsegnati = consegna.consegnati();
+    }
+
+private:
+    // The entries of the period, then the tables, into the run's files.
+    void invia() {
         Lettura<DatiPeriodoRaccolta> periodo = leggiPeriodo();
         if (periodo.errore())
             periodo.fallimento.riporta(dialoghi_);
@@ -139,20 +176,22 @@ public:
                 taglia(inizioBlocco_);
             };
             corsa.invia = [this, &dati](qsizetype i, bool daSola) {
-                return invia(i, daSola, dati);
+                return inviaVoce(i, daSola, dati);
             };
             stato_.giaTrasferite =
                 InvioABlocchi::esegui(marca_, static_cast<qsizetype>(scelte_.size()), corsa)
                     .preseAltrove;
         }
-        if (!stato_.interrotta) {
-            Prepara_Tabella_Pagame();
-            Prepara_Tabella_Caucon();
+        if (stato_.interrotta)
+            return;
+        Prepara_Tabella_Pagame();
+        Prepara_Tabella_Caucon();
+        if (const DbError errore = marca_.registraFile()) {
+            stato_.interrotta = true;
+            riporta(QStringLiteral("Esamina_CG_PRINOTAT"), errore);
         }
-        file_.chiudi();
     }
 
-private:
     // The path of file punt, "" when its box is empty: made once a run.
     const QString& nomeFile(int punt) const { return percorsi_[static_cast<size_t>(punt - 5)]; }
 
@@ -395,7 +434,7 @@ private:
     // wrote), runs the block again entry by entry. On its own the entry is built again first
     // and its mark committed; a failure is told once the claim is rolled back, with the
     // entry's records cut from the files, and stops the run.
-    InvioABlocchi::Passo invia(qsizetype i, bool daSola, const DatiPeriodoRaccolta& dati) {
+    InvioABlocchi::Passo inviaVoce(qsizetype i, bool daSola, const DatiPeriodoRaccolta& dati) {
         using InvioABlocchi::Passo;
         const qsizetype k = scelte_[static_cast<size_t>(i)];
         const TestataRaccolta& testata = dati.testate[k];
@@ -411,13 +450,12 @@ private:
                              testata.numRegistrazione.value_or(QString()) +
                              QStringLiteral(" del ") + testata.datRegistrazione.value_or(QString());
         if (registrazione->marcare) {
+            std::optional<DbError> rifiuto;
             const auto passo = InvioABlocchi::prendiVoce(
                 marca_, {testata.prgPrinota}, dati.trasferite[k] == 1, daSola,
-                [&] { ripristina(prima); },
-                [&](const DbError& rifiuto) {
-                    stato_.interrotta = true;
-                    dialoghi_.critico(testoMarcaRifiutata(voce, rifiuto), kTitoloEx_Vaspe);
-                });
+                [&] { ripristina(prima); }, [&](const DbError& errore) { rifiuto = errore; });
+            if (rifiuto)
+                return rifiutata(voce, *rifiuto);
             if (passo)
                 return *passo;
         }
@@ -437,11 +475,23 @@ private:
             return Passo::Inviata;
         marca_.annulla();
         taglia(prima);
+        if (!errore)
+            return rifiutata(voce, confermata);
         stato_.interrotta = true;
-        dialoghi_.critico(errore ? testoScritturaInterrotta(voce, *errore)
-                                 : testoMarcaRifiutata(voce, confermata),
-                          kTitoloEx_Vaspe);
+        dialoghi_.critico(testoScritturaInterrotta(voce, *errore), kTitoloEx_Vaspe);
         return Passo::Fermata;
+    }
+
+    // An entry on its own whose mark failed, rolled back with its records cut: left out when
+    // its rows refused the mark, else the run stops. Told either way.
+    InvioABlocchi::Passo rifiutata(const QString& voce, const DbError& errore) {
+        if (rifiutoDellaVoce(errore)) {
+            dialoghi_.critico(testoVoceRifiutata(voce, errore), kTitoloEx_Vaspe);
+            return InvioABlocchi::Passo::Saltata;
+        }
+        stato_.interrotta = true;
+        dialoghi_.critico(testoMarcaRifiutata(voce, errore), kTitoloEx_Vaspe);
+        return InvioABlocchi::Passo::Fermata;
     }
 
     // The run's counters as they were at inizio.
@@ -538,7 +588,7 @@ private:
         const QString& nome = nomeFile(FileRaccolta::kClienti);
         if (nome.isEmpty())
             return;
-        // The run removed the file first: what it holds is what this run wrote.
+        // The run's file is new: what it holds is what this run wrote.
         const QString chiave = chiaveCliente(codice, separatore_, dialoghi_);
         if (clientiScritti_.contains(chiave))
             return;

@@ -1,5 +1,7 @@
 #include "exchange/orders_export/ExportOrdini.h"
 
+#include "core/ConsegnaFile.h"
+#include "core/FileRecordExport.h"
 #include "core/Formattazione.h"
 #include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
@@ -14,7 +16,6 @@
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
-#include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
 
 #include <QDate>
@@ -171,46 +172,30 @@ void accodaRecordOrdini(const QString& record, QByteArray& byte) {
     byte += "\r\n";
 }
 
-// Opens a file of the export anew, asking Retry or Cancel where the cause may pass. nullptr
-// when the export must stop (told).
-std::unique_ptr<QFile> apriFileOrdini(const QString& percorso, Dialoghi& dialoghi,
-                                      const QString& titolo) {
+// Creates the run's file (its temporary name, empty: nothing else holds that name), asking
+// Retry or Cancel where the cause may pass; the message names the final path. false when the
+// export must stop (told).
+bool creaFileOrdini(DiscoRecord& disco, const QString& percorso, const QString& finale,
+                    Dialoghi& dialoghi, const QString& titolo) {
     for (;;) {
-        // Unbuffered: what a failed write leaves is on the disk, and cut back from there.
-        FileUscita uscita = apriFileUscita(percorso, ModoUscita::Svuota, true);
-        if (!uscita.errore)
-            return std::move(uscita.file);
-        const ErroreFile& errore = *uscita.errore;
-        if (errore.tipo == ErroreFile::Tipo::PercorsoMancante ||
-            errore.tipo == ErroreFile::Tipo::NonTrovato) {
-            dialoghi.informazione(QStringLiteral("Il percorso indicato <") + percorso +
+        const auto errore = disco.tocca(percorso);
+        if (!errore)
+            return true;
+        if (errore->tipo == ErroreFile::Tipo::PercorsoMancante ||
+            errore->tipo == ErroreFile::Tipo::NonTrovato) {
+            dialoghi.informazione(QStringLiteral("Il percorso indicato <") + finale +
                                       QStringLiteral("> non è corretto o non esiste. Impossibile "
                                                      "proseguire."),
                                   titolo);
-            return nullptr;
+            return false;
         }
-        if (!riprovaSuDisco(errore, dialoghi, titolo))
-            return nullptr;
+        if (!riprovaSuDisco(*errore, dialoghi, titolo))
+            return false;
     }
 }
 
-} // namespace
-
-std::optional<ErroreFile> DiscoOrdini::scrivi(QFile& file, const QString& percorso,
-                                              const QByteArray& byte) {
-    if (file.write(byte) != byte.size())
-        return ErroreFile::daFile(file, percorso);
-    return std::nullopt;
-}
-
-std::optional<ErroreFile> DiscoOrdini::accorcia(QFile& file, const QString& percorso,
-                                                qint64 lunghezza) {
-    if (!file.resize(lunghezza) || !file.seek(lunghezza))
-        return ErroreFile::daFile(file, percorso);
-    return std::nullopt;
-}
-
-std::optional<ErroreFile> DiscoOrdini::creaCartella(const QString& cartella) {
+// One level; a folder that is there is no failure.
+std::optional<ErroreFile> creaCartellaOrdini(const QString& cartella) {
     const QString normale = cartellaNormalizzata(cartella);
     if (QFileInfo(normale).isDir())
         return std::nullopt;
@@ -220,6 +205,14 @@ std::optional<ErroreFile> DiscoOrdini::creaCartella(const QString& cartella) {
         return ErroreFile::daNumero(ENOENT, normale);
     return ErroreFile::seManca(normale).value_or(ErroreFile::daNumero(EACCES, normale));
 }
+
+// The end of a file of the run, where its next records go.
+struct FileOrdini {
+    QString percorso; // the temporary name the run writes
+    qint64 fine = 0;
+};
+
+} // namespace
 
 bool Filtra_Testate_Documenti(const TestataOrdine& testata, const QString& tipoOrdine,
                               const QString& deposito, bool ancheEsportati) {
@@ -352,9 +345,21 @@ NomiOFallimento nomiFileOrdini(const ParametriExportOrdini& parametri, const QSt
 
 EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrdini& parametri,
                                 const QList<LineaOrdine>& linee, const QString& titolo,
-                                DiscoOrdini* disco) {
+                                DiscoRecord* disco) {
     EsitoExportOrdini esito;
     Dialoghi& dialoghi = contesto.dialoghi;
+    // What a killed export left is put right and told before anything else, and the run stops
+    // there (the folder and the names come from this run's orders: it may be another's).
+    const auto recupero =
+        ConsegnaFile::recupera(contesto.azienda, kEsportazioneOrdini, kVociExportOrdini);
+    if (recupero.fallimento) {
+        recupero.fallimento->riporta(dialoghi);
+        return esito;
+    }
+    if (recupero.avviso) {
+        dialoghi.informazione(*recupero.avviso, titolo);
+        return esito;
+    }
     const LineaOrdine* ultima = nullptr;
     for (qsizetype i = linee.size() - 1; i >= 0; --i) {
         if (linee.at(i).marcata) {
@@ -382,11 +387,11 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
         dialoghi.informazione(nomi.messaggio, titolo);
         return esito;
     }
-    DiscoOrdini discoProprio;
-    DiscoOrdini& d = disco ? *disco : discoProprio;
+    DiscoRecord discoProprio;
+    DiscoRecord& d = disco ? *disco : discoProprio;
     const QString cartella = parametri.campo(4);
     for (;;) {
-        const auto errore = d.creaCartella(cartella);
+        const auto errore = creaCartellaOrdini(cartella);
         if (!errore || errore->tipo == ErroreFile::Tipo::ProtettoScrittura)
             break;
         if (errore->tipo == ErroreFile::Tipo::PercorsoMancante ||
@@ -400,14 +405,45 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
         if (!riprovaSuDisco(*errore, dialoghi, titolo))
             return esito;
     }
-    const auto fileTestate = apriFileOrdini(nomi.nomi->testate, dialoghi, titolo);
-    if (!fileTestate)
+    // The folder is this run's until it ends: its files are written under temporary names and
+    // take theirs with the marks that describe them.
+    auto inizio = ConsegnaFile::inizia(contesto.azienda, {kEsportazioneOrdini,
+                                                          kVociExportOrdini,
+                                                          cartellaConSeparatore(cartella),
+                                                          {QFileInfo(nomi.nomi->testate).fileName(),
+                                                           QFileInfo(nomi.nomi->righe).fileName()},
+                                                          true});
+    if (!inizio.consegna) {
+        if (inizio.fallimento)
+            inizio.fallimento->riporta(dialoghi);
+        else
+            dialoghi.informazione(*inizio.avviso, titolo);
         return esito;
-    const auto fileRighe = apriFileOrdini(nomi.nomi->righe, dialoghi, titolo);
-    if (!fileRighe)
+    }
+    ConsegnaFile& consegna = *inizio.consegna;
+    FileOrdini fileTestate{consegna.percorso(nomi.nomi->testate)};
+    FileOrdini fileRighe{consegna.percorso(nomi.nomi->righe)};
+    if (!creaFileOrdini(d, fileTestate.percorso, nomi.nomi->testate, dialoghi, titolo) ||
+        !creaFileOrdini(d, fileRighe.percorso, nomi.nomi->righe, dialoghi, titolo))
         return esito;
     esito.fileTestate = nomi.nomi->testate;
     esito.fileRighe = nomi.nomi->righe;
+    // Cuts both files back to their ends at a point, told when a cut fails.
+    const auto taglia = [&](qint64 testate, qint64 righe) {
+        for (auto* f : {&fileTestate, &fileRighe}) {
+            const qint64 lunghezza = f == &fileTestate ? testate : righe;
+            if (const auto e = d.accorcia(f->percorso, lunghezza))
+                dialoghi.critico(e->riporto(), titolo);
+            f->fine = lunghezza;
+        }
+    };
+    // Writes the bytes at the file's end.
+    const auto scrivi = [&](FileOrdini& f, const QByteArray& byte) {
+        auto errore = d.scrivi(f.percorso, f.fine, byte);
+        if (!errore)
+            f.fine += byte.size();
+        return errore;
+    };
 
     const QString committente = parametri.campi[7];
     LuoghiDellaCorsa luoghi(contesto);
@@ -415,14 +451,24 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                          {QStringLiteral("OR_ORDINIT"), QStringLiteral("cod_stato_doc = 'I4'"),
                           QStringLiteral("prg_ordine = ?"),
                           QStringLiteral("(cod_stato_doc IS NULL OR cod_stato_doc <> 'I4')")});
+    marca.consegnaIn(&consegna);
     // Told once the claim is rolled back and the order's records are cut from the files.
     const auto interrompi = [&](const QString& testo, qint64 testate, qint64 righe) {
         marca.annulla();
-        for (const auto& e : {d.accorcia(*fileTestate, esito.fileTestate, testate),
-                              d.accorcia(*fileRighe, esito.fileRighe, righe)})
-            if (e)
-                dialoghi.critico(e->riporto(), titolo);
+        taglia(testate, righe);
         dialoghi.critico(testo, titolo);
+    };
+    // An order on its own whose mark failed: left out when its rows refused the mark, else the
+    // run stops. Told either way, after the rollback.
+    const auto rifiutato = [&](const QString& voce, const DbError& errore, qint64 testate,
+                               qint64 righe) {
+        using InvioABlocchi::Passo;
+        if (rifiutoDellaVoce(errore)) {
+            interrompi(testoVoceRifiutata(voce, errore), testate, righe);
+            return Passo::Saltata;
+        }
+        interrompi(testoMarcaRifiutata(voce, errore), testate, righe);
+        return Passo::Fermata;
     };
     QList<const LineaOrdine*> marcate;
     for (const LineaOrdine& linea : linee) {
@@ -520,15 +566,12 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
     InvioABlocchi::Corsa corsa;
     corsa.prepara = prepara;
     corsa.ricordaInizio = [&] {
-        testateAllInizio = fileTestate->pos();
-        righeAllInizio = fileRighe->pos();
+        testateAllInizio = fileTestate.fine;
+        righeAllInizio = fileRighe.fine;
         esportatiAllInizio = esito.ordiniEsportati;
     };
     corsa.tornaAllInizio = [&] {
-        for (const auto& e : {d.accorcia(*fileTestate, esito.fileTestate, testateAllInizio),
-                              d.accorcia(*fileRighe, esito.fileRighe, righeAllInizio)})
-            if (e)
-                dialoghi.critico(e->riporto(), titolo);
+        taglia(testateAllInizio, righeAllInizio);
         esito.ordiniEsportati = esportatiAllInizio;
     };
     corsa.invia = [&](qsizetype i, bool daSolo) {
@@ -543,16 +586,15 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
         case MarcaturaInvio::Esito::Errore:
             if (!daSolo)
                 return Passo::Guasto;
-            dialoghi.critico(testoMarcaRifiutata(p.voce, marca.errore()), titolo);
-            return Passo::Fermata;
+            return rifiutato(p.voce, marca.errore(), fileTestate.fine, fileRighe.fine);
         case MarcaturaInvio::Esito::Presa:
             break;
         }
-        const qint64 finoTestate = fileTestate->pos();
-        const qint64 finoRighe = fileRighe->pos();
-        auto errore = d.scrivi(*fileTestate, esito.fileTestate, p.testata);
+        const qint64 finoTestate = fileTestate.fine;
+        const qint64 finoRighe = fileRighe.fine;
+        auto errore = scrivi(fileTestate, p.testata);
         if (!errore && !p.righe.isEmpty())
-            errore = d.scrivi(*fileRighe, esito.fileRighe, p.righe);
+            errore = scrivi(fileRighe, p.righe);
         if (errore) {
             if (!daSolo)
                 return Passo::Guasto;
@@ -573,25 +615,29 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
         if (!rifiuto.ok()) {
             if (!daSolo)
                 return Passo::Guasto;
-            interrompi(testoMarcaRifiutata(p.voce, rifiuto), finoTestate, finoRighe);
-            return Passo::Fermata;
+            return rifiutato(p.voce, rifiuto, finoTestate, finoRighe);
         }
         ++esito.ordiniEsportati;
         return Passo::Inviata;
     };
     const InvioABlocchi::Esito invio = InvioABlocchi::esegui(marca, marcate.size(), corsa);
+    marca.consegnaIn(nullptr);
+    d.chiudi();
+    if (auto fallimento = consegna.concludi()) {
+        fallimento->riporta(dialoghi);
+        return esito;
+    }
     if (!invio.completa)
         return esito;
     esito.giaEsportati = invio.preseAltrove;
-    fileTestate->close();
-    fileRighe->close();
     dialoghi.informazione(
         QStringLiteral("Sono stati esportati i documenti fino al n. ") + ultima->numero +
             ultima->serie + QStringLiteral(" del ") + ultima->data +
             (esito.giaEsportati > 0
                  ? kACapo + QStringLiteral("Documenti già esportati da un'altra postazione n. ") +
                        QString::number(esito.giaEsportati)
-                 : QString()),
+                 : QString()) +
+            ConsegnaFile::rigaConsegnati(consegna.consegnati()),
         titolo);
     esito.eseguito = true;
     return esito;

@@ -2,10 +2,13 @@
 
 // The orders export without its window: the search of a depot's orders in a period, the list
 // lines with their marks, and the run that writes the marked orders as T01 and R01 records
-// into the head and row files and marks each exported row and head "I4". An order is claimed
-// before its records are written and its marks committed after them: one exported meanwhile
-// by another workstation is left out, and a failed write or a refused mark stops the run with
-// the order's records cut from the files.
+// into the head and row files and marks each exported row and head "I4". The run holds its
+// folder from its start to its end (ConsegnaFile): what a killed export left there is put right
+// and told first, and the run stops; the files are written under temporary names and take
+// their final names at the end. An order is claimed before its records are written and its
+// marks committed after them: one exported meanwhile by another workstation is left out, one
+// whose rows refuse its mark is told and left out, and a failed write or any other failed mark
+// stops the run with the order's records cut from the files.
 //
 //   ParametriExportOrdini p; p.campi = the parameter boxes;
 //   auto trovati = Leggi_MOV_ORDINI(contesto, p, ricerca);   // lines, all marked
@@ -23,9 +26,7 @@
 #include <functional>
 #include <optional>
 
-class Dialoghi;
-class QFile;
-struct ErroreFile;
+class DiscoRecord;
 
 // The parameter boxes 1 to 10 of record "018" as they stand (index n for campo_n).
 struct ParametriExportOrdini {
@@ -89,17 +90,9 @@ struct NomiOFallimento {
 NomiOFallimento nomiFileOrdini(const ParametriExportOrdini& parametri, const QString& data,
                                const QString& numero, const QString& serie);
 
-// The file-system steps of the export, for a test to make one fail.
-struct DiscoOrdini {
-    virtual ~DiscoOrdini() = default;
-    virtual std::optional<ErroreFile> creaCartella(const QString& cartella);
-    // The bytes at the end of the open file percorso (opened unbuffered).
-    virtual std::optional<ErroreFile> scrivi(QFile& file, const QString& percorso,
-                                             const QByteArray& byte);
-    // The open file cut back to lunghezza bytes.
-    virtual std::optional<ErroreFile> accorcia(QFile& file, const QString& percorso,
-                                               qint64 lunghezza);
-};
+// The run's name in the record of the runs in progress, and what it sends.
+inline const QString kEsportazioneOrdini = QStringLiteral("EXPORT_ORDINI");
+inline const QString kVociExportOrdini = QStringLiteral("ordini");
 
 // What the run did: the export ended (the message shown) or stopped.
 struct EsitoExportOrdini {
@@ -111,7 +104,8 @@ struct EsitoExportOrdini {
 };
 
 // The export of the marked lines. Its messages go through contesto.dialoghi titled titolo;
-// the empty extension box becomes ".dat" in parametri.
+// the empty extension box becomes ".dat" in parametri. disco: the file-system steps of the
+// files (a test makes one fail), null for the disk itself.
 EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrdini& parametri,
                                 const QList<LineaOrdine>& linee, const QString& titolo,
-                                DiscoOrdini* disco = nullptr);
+                                DiscoRecord* disco = nullptr);

@@ -1,5 +1,6 @@
 #include "exchange/orders_export/Q_ExpIMP.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
@@ -178,6 +179,17 @@ void Q_ExpIMP::Form_Load() {
         lbDataFine_->setText(QStringLiteral("A  Data Eva."));
     }
     ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
+    recuperaCorsaInterrotta();
+}
+
+// What an export killed meanwhile left in its folder, put right and told as the window opens.
+void Q_ExpIMP::recuperaCorsaInterrotta() {
+    const auto recupero = ConsegnaFile::recupera(contestoHost(contesto_).azienda,
+                                                 kEsportazioneOrdini, kVociExportOrdini);
+    if (recupero.fallimento)
+        recupero.fallimento->riporta(suite_.dialoghi);
+    else if (recupero.avviso)
+        informa(*recupero.avviso);
 }
 
 void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {

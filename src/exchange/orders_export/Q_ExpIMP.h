@@ -31,6 +31,7 @@ public:
 private:
     void costruisci() override;
     void Form_Load() override;
+    void recuperaCorsaInterrotta();
     ParametriExportOrdini parametriDelleCaselle() const;
     void Ricerca_DDT_Click();
     void ListaIMP_Click(int riga);

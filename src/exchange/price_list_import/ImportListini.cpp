@@ -5,6 +5,7 @@
 #include "exchange/price_list_import/AnagraficheListini.h"
 #include "exchange/price_list_import/PresentiListino.h"
 #include "exchange/price_list_import/StruttureListino.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
@@ -264,23 +265,24 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
                      a.descrizione + QStringLiteral(">. Attendere Prego"));
         a.prezzo = StruttureListino::prezzoConPunto(*prezzo);
 
-        EsitoScrittura esito;
-        {
+        const EsitoScrittura esito = ArchiviComuniPrima::registra<EsitoScrittura>(contesto, [&] {
+            if (presenti)
+                presenti->scarta(); // what a run refused before this one marked
+            EsitoScrittura scritto;
             Transazione transazione(contesto.azienda);
-            if (!transazione.ok()) {
-                esito = scritturaNonRiuscita(FormaRiporto::Import,
-                                             QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
-                                             transazione.errore());
-            } else {
-                esito = INSERISCE_ARTICOLO_e_Prezzo(contesto, stato, a, &cache, presenti);
-                if (esito.Salta == 0) {
-                    if (const DbError errore = transazione.conferma())
-                        esito = scritturaNonRiuscita(FormaRiporto::Import,
-                                                     QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
-                                                     errore);
-                }
+            if (!transazione.ok())
+                return scritturaNonRiuscita(FormaRiporto::Import,
+                                            QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
+                                            transazione.errore());
+            scritto = INSERISCE_ARTICOLO_e_Prezzo(contesto, stato, a, &cache, presenti);
+            if (scritto.Salta == 0) {
+                if (const DbError errore = transazione.conferma())
+                    scritto =
+                        scritturaNonRiuscita(FormaRiporto::Import,
+                                             QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"), errore);
             }
-        }
+            return scritto;
+        });
         if (presenti) {
             if (esito.Salta == 0)
                 presenti->conferma();

@@ -2,6 +2,7 @@
 
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/SfondoCampo.h"
 #include "core/StatoSuite.h"
 #include "exchange/price_list_import/AperturaRecordListini.h"
@@ -116,6 +117,8 @@ void q_ImpLis::costruisciCaselle() {
             casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), i), lunghezzaBoxListini(i),
                          i == 8 ? 1 : 0, QString::fromUtf8(b.suggerimento));
         Tx_Par_Tra_[std::size_t(i)] = box;
+        if (i == 4)
+            PercorsoAbbreviato::installa(box);
         regole_.aggiungi(box, [box, i] {
             EsitoRegola e;
             e.valori.insert(box->objectName(), boxListinoLasciato(i, box->text()));

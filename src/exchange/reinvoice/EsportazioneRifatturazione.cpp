@@ -762,10 +762,11 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& p
         return 1;
     }
     if (info.exists()) {
-        if (!dialoghi.domandaSiNo(
-                QStringLiteral("Il file <") + percorso + QStringLiteral("> già esiste.") + kACapo +
-                    QStringLiteral("Vuoi Sovrascriverlo ?"),
-                QStringLiteral("Generazione file di Export"), Dialoghi::Icona::Nessuna))
+        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + percorso +
+                                      QStringLiteral("> già esiste.") + kACapo +
+                                      QStringLiteral("Vuoi Sovrascriverlo ?"),
+                                  QStringLiteral("Generazione file di Export"),
+                                  Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return 1;
     }
     // A folder under the name cannot be replaced by the run's file.

@@ -530,7 +530,6 @@ std::optional<ErroreFile> togliClienti(CorsaSykot& c, const FileSykot& file,
     for (const QString& codice : via)
         c.codiciPresi.remove(codice);
     c.presi.removeIf([&](const auto& preso) { return via.contains(preso.first); });
-    c.presiAltrove.unite(via);
     FileTelematico riscritto(file.clienti);
     if (auto e = riscritto.crea())
         return e;
@@ -540,13 +539,13 @@ std::optional<ErroreFile> togliClienti(CorsaSykot& c, const FileSykot& file,
 }
 
 // What the send's transaction found: a failure that stops the run, or the customers to leave
-// out (cleared meanwhile by another workstation, or whose row refused the clearing), the
-// transaction rolled back.
+// out, the transaction rolled back.
 struct EsitoInvio {
     std::optional<Fallimento> fallimento;
-    QString interruzione; // or the report of a customer's mark the database failed
-    QSet<QString> altrove;
-    std::vector<Fallimento> rifiutati;
+    QString interruzione;    // or the report of a customer's mark the database failed
+    QSet<QString> altrove;   // cleared meanwhile by another workstation
+    QSet<QString> rifiutati; // whose rows refused the clearing, each told in its report
+    QStringList testiRifiutati;
 };
 
 // The send's one transaction: the title of each customer the export file holds cleared where it
@@ -563,7 +562,7 @@ EsitoInvio confermaInvio(CorsaSykot& c, ConsegnaFile& consegna, bool conProgress
                                   QStringLiteral("ind_clifor = 'C' AND cod_clifor = ?"),
                                   QStringLiteral("cod_titolo = ?")});
         for (const auto& [codice, titolo] : std::as_const(c.presi)) {
-            if (esito.fallimento || !esito.interruzione.isEmpty() || !esito.rifiutati.empty())
+            if (esito.fallimento || !esito.interruzione.isEmpty() || !esito.rifiutati.isEmpty())
                 break;
             switch (marca.prendi({codice, titolo})) {
             case MarcaturaInvio::Esito::Presa:
@@ -575,19 +574,16 @@ EsitoInvio confermaInvio(CorsaSykot& c, ConsegnaFile& consegna, bool conProgress
                 break;
             }
             // The customer refused is left out; any other failure is the database's.
-            if (!marca.errore().integrita()) {
+            if (!rifiutoDellaVoce(marca.errore())) {
                 esito.interruzione = testoMarcaRifiutata(voceCliente(codice), marca.errore());
                 break;
             }
-            esito.rifiutati.push_back(
-                {kRoutineRicercaDaa,
-                 DbError::di(marca.errore().tipo, marca.errore().numero,
-                             marca.errore().descrizione + QStringLiteral(": ") +
-                                 voceCliente(codice) + QStringLiteral(" non è stato inviato"))});
-            esito.altrove.insert(codice);
+            esito.testiRifiutati << testoVoceRifiutata(voceCliente(codice), marca.errore());
+            esito.rifiutati.insert(codice);
         }
         // Rolled back as the transaction goes: the caller leaves those customers out.
-        if (esito.fallimento || !esito.interruzione.isEmpty() || !esito.altrove.isEmpty())
+        if (esito.fallimento || !esito.interruzione.isEmpty() || !esito.altrove.isEmpty() ||
+            !esito.rifiutati.isEmpty())
             return esito;
         Fallimento::primo(esito.fallimento, kRoutineRicercaDaa, marca.conferma());
         if (!esito.fallimento && conProgressivo)
@@ -663,10 +659,10 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& n
     file.clienti = unisciPercorso(lavoro, QStringLiteral("ANACL.txt"));
     file.documenti = unisciPercorso(lavoro, QStringLiteral("DOCUM.txt"));
     if (QFileInfo::exists(file.esportazione)) {
-        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file.esportazione +
-                                      QStringLiteral("> già esiste.") + kACapo +
-                                      QStringLiteral("Vuoi Sovrascriverlo ?"),
-                                  kTitoloFileExport, Dialoghi::Icona::Nessuna))
+        if (!dialoghi.domandaSiNo(
+                QStringLiteral("Il file <") + file.esportazione + QStringLiteral("> già esiste.") +
+                    kACapo + QStringLiteral("Vuoi Sovrascriverlo ?"),
+                kTitoloFileExport, Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return 1;
         // A folder under the name cannot be replaced by the run's file.
         if (!passoSykot(dialoghi, [&]() -> std::optional<ErroreFile> {
@@ -826,7 +822,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     // workstation is taken out of the file and the send tried again without it.
     const bool inviato = corsa.documentiElaborati >= 0;
     QString rigaTotali;
-    std::vector<Fallimento> rifiutati;
+    QStringList rifiutati;
     corsa.segnaInizio(); // the work files whole from here: a failure keeps them
     for (;;) {
         if (const auto e = Scrive_File_Definitivo(corsa, file, scritto, rigaTotali)) {
@@ -835,7 +831,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
             return fallita();
         }
         EsitoInvio invio = confermaInvio(corsa, consegna, inviato);
-        std::move(invio.rifiutati.begin(), invio.rifiutati.end(), std::back_inserter(rifiutati));
+        rifiutati += invio.testiRifiutati;
         if (!invio.interruzione.isEmpty()) {
             corsa.interruzione = invio.interruzione;
             return fallita();
@@ -849,9 +845,10 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
             esito.fuoco = QStringLiteral("Dt_0");
             return esito;
         }
-        if (invio.altrove.isEmpty())
+        if (invio.altrove.isEmpty() && invio.rifiutati.isEmpty())
             break;
-        if (const auto e = togliClienti(corsa, file, invio.altrove)) {
+        corsa.presiAltrove.unite(invio.altrove);
+        if (const auto e = togliClienti(corsa, file, invio.altrove + invio.rifiutati)) {
             corsa.interruzione =
                 testoScritturaInterrotta(QStringLiteral("l'invio n. ") + s.progressivo, *e);
             return fallita();
@@ -866,7 +863,8 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
         esito.fuoco = QStringLiteral("Dt_0");
         return esito;
     }
-    ValoriHost::riporta(host, rifiutati);
+    for (const QString& testo : std::as_const(rifiutati))
+        dialoghi.critico(testo, kTitoloExpSykot);
     const QString consegnati = ConsegnaFile::rigaConsegnati(consegna.consegnati());
     if (pannello)
         pannello(QString());
@@ -884,7 +882,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
             !dialoghi.domandaSiNo(QStringLiteral("Vuoi azzerare il campo <Tipo Inserimento> sulle "
                                                  "Schede Anagrafiche dei CLienti ?"),
                                   QStringLiteral("Rimozione Titolo su Clienti"),
-                                  Dialoghi::Icona::Domanda))
+                                  Dialoghi::Icona::Domanda, Dialoghi::Risposta::No))
             restituisciTitoli(host, corsa.presi);
         esito.fine = FineSykot::Completata;
     } else {

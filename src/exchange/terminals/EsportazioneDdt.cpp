@@ -57,12 +57,6 @@ void riportaFileDdt(const ContestoHost& contesto, const std::optional<ErroreFile
             DbError::di(DbError::Tipo::Altro, QString::number(errore->numero), errore->riporto()));
 }
 
-// A mark the document itself refuses (its footer row missing, a value its row does not take),
-// not a failure of the database.
-bool rifiutataDalDocumento(const DbError& errore) {
-    return errore.tipo == DbError::Tipo::NessunaRiga || errore.integrita();
-}
-
 Fallimento marcaRifiutata(const QString& voce, const DbError& errore) {
     return {kRoutineScriveVnDocumento,
             DbError::di(errore.tipo, errore.numero.isEmpty() ? QStringLiteral("0") : errore.numero,
@@ -278,7 +272,7 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
             if (!daSola)
                 return Passo::Guasto;
             // On its own the claim was rolled back: the document refused is left out.
-            if (rifiutataDalDocumento(marca.errore())) {
+            if (rifiutoDellaVoce(marca.errore())) {
                 rifiutati.push_back(marcaRifiutata(p.voce, marca.errore()));
                 return Passo::Saltata;
             }

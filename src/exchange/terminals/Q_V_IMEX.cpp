@@ -8,6 +8,7 @@
 #include "core/Dispositivo.h"
 #include "core/FileRecordExport.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -126,6 +127,8 @@ void Q_V_IMEX::creaCaselle() {
             casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), n), c.lunghezza,
                          TipoCampo::Testo, QString::fromUtf8(c.aiuto), {nullptr, QString(), true});
         txParTra_[static_cast<size_t>(n)] = box;
+        if (n == kCartellaTerminali || n == kCartellaDdt)
+            PercorsoAbbreviato::installa(box);
         regole_.aggiungi(box, [box, n] {
             QString testo = box->text().trimmed();
             if (n == kCartellaTerminali || n == kCartellaDdt)

@@ -292,7 +292,8 @@ void Q_V_TB_P::Rimuovi_Click() {
     {
         const auto guardia = regole_.guardia();
         if (!suite_.dialoghi.domandaSiNo(QStringLiteral("Confermi la cancellazione del Record ? "),
-                                         windowTitle(), Dialoghi::Icona::Nessuna))
+                                         windowTitle(), Dialoghi::Icona::Nessuna,
+                                         Dialoghi::Risposta::No))
             return;
     }
     bool cancellata = false;

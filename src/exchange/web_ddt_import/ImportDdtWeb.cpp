@@ -5,6 +5,7 @@
 #include "exchange/web_ddt_import/FileDdtWeb.h"
 #include "exchange/web_ddt_import/ScrittureDdtWeb.h"
 #include "hostdb/Anagrafiche.h"
+#include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ListiniIva.h"
@@ -218,7 +219,8 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
         ValoriHost::riporta(contesto, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
+            if (!ArchiviComuniPrima::daRifare(contesto))
+                ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
             return scartoWeb();
         }
         return esito;
@@ -349,17 +351,25 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         if (Filtra_Testate_Documenti(stato, prima.data, ddt.numero))
             continue;
 
+        // Every DDT not taken has its line in the run log, with the reason.
+        const auto scarta = [&](const QString& motivo) {
+            ++stato.Num_Errori;
+            log.scrivi(QStringLiteral("Il DDT n.") + ddt.numero + QStringLiteral(" del ") +
+                       ddt.dataLetta + QStringLiteral(" è stato scartato.") + motivo);
+        };
         auto controllato = controllati.constFind(prima.partitaIva);
         if (controllato == controllati.constEnd()) {
             const auto difetto = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
             if (difetto.errore()) {
                 ValoriHost::riporta(contesto, difetto.fallimento);
+                scarta(u' ' + difetto.fallimento.testo());
                 continue;
             }
             controllato = controllati.insert(prima.partitaIva, {difetto.valore, ddt.cliente});
         }
         ddt.cliente = controllato->cliente;
         if (const QString& difetto = controllato->difetto; !difetto.isEmpty()) {
+            scarta(u' ' + difetto + u'.');
             if (!chiedi(difetto + QStringLiteral(". il DDT n.<") + ddt.numero +
                         QStringLiteral("> del <") + ddt.dataLetta +
                         QStringLiteral("> verrà scartato.")))
@@ -368,11 +378,6 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
             continue;
         }
 
-        const auto scarta = [&](const QString& motivo) {
-            ++stato.Num_Errori;
-            log.scrivi(QStringLiteral("Il DDT n.") + ddt.numero + QStringLiteral(" del ") +
-                       ddt.dataLetta + QStringLiteral(" è stato scartato.") + motivo);
-        };
         QString difetto;
         for (int i = 0; i < gruppo.linee.size() && difetto.isEmpty(); ++i)
             difetto = FileDdtWeb::difettoRiga(gruppo.linee[i].linea, gruppo.linee[i].campi, i + 1);
@@ -385,6 +390,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         const auto gruppoTipo = cache.Leggi_MG_TIPODOC(6, tipo);
         if (gruppoTipo.errore()) {
             ValoriHost::riporta(cache.contesto(), gruppoTipo.fallimento);
+            scarta(u' ' + gruppoTipo.fallimento.testo());
             continue;
         }
         ddt.gruppo = gruppoTipo.valore;
@@ -398,9 +404,13 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         if (letto.errore())
             ValoriHost::riporta(contesto, letto.fallimento);
         const qint16 doppio = letto.esito;
-        if (doppio == Esito::kErroreDb)
+        if (doppio == Esito::kErroreDb) {
+            scarta(u' ' + letto.fallimento.testo());
             continue;
+        }
         if (doppio == Esito::kTrovato) {
+            scarta(QStringLiteral(" Il DDT n.") + ddt.numero + serie +
+                   QStringLiteral(" è già presente su q/."));
             if (!chiedi(QStringLiteral("Il DDT n.<") + ddt.numero + serie +
                         QStringLiteral("> del <") + ddt.dataLetta +
                         QStringLiteral("> è già presente su q/ e quindi non verrà importato.")))
@@ -410,7 +420,8 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         }
         scartato = 0;
 
-        const EsitoDdtWeb esito = postaDdtWeb(contesto, cache, ive, stato, ddt, gruppo);
+        const EsitoDdtWeb esito = ArchiviComuniPrima::registra<EsitoDdtWeb>(
+            contesto, [&] { return postaDdtWeb(contesto, cache, ive, stato, ddt, gruppo); });
         if (esito.tipo == EsitoDdtWeb::Tipo::Scartato) {
             scarta(esito.motivo);
             if (esito.chiedi) {

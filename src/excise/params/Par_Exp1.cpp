@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "excise/params/Pro_Acc.h"
 #include "hostdb/ContestoHost.h"
@@ -141,6 +142,8 @@ void Par_Exp1::creaCaselle() {
         if (n == C::kCausaleRientri || n == C::kTipoRegistro)
             c->installEventFilter(this); // after the highlight: the proposal comes first
         caselle_[static_cast<size_t>(n)] = c;
+        if (n == C::kCartella)
+            PercorsoAbbreviato::installa(c);
         regole_.aggiungi(c, [this, n] {
             const QString sopra = n >= C::kPrimaSede && n <= C::kUltimaSede
                                       ? casella(n - (C::kPrimaSede - C::kPrimoDeposito))->text()

@@ -450,7 +450,8 @@ void TbAccise::Cmd_Cancella_Click() {
     if (!stato_.dialoghi.domandaSiNo(
             QStringLiteral(
                 "Confermi la cancellazione del record corrente dalla tabella delle Accise ? "),
-            QStringLiteral("Cancellazione record da tabella accise"), Dialoghi::Icona::Domanda))
+            QStringLiteral("Cancellazione record da tabella accise"), Dialoghi::Icona::Domanda,
+            Dialoghi::Risposta::No))
         return;
     const QDate data = QDate::fromString(dtDeco_->testoData(), QStringLiteral("dd/MM/yyyy"));
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));

@@ -6,8 +6,10 @@
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/DidascalieCampiLiberi.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -121,6 +123,7 @@ void FrmTrCom::costruisciSelezioni(QWidget* pagina) {
     auto* strUltima = new QHBoxLayout(ultima);
     dtUltSt_ = new QLabel;
     dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    riservaTesti(*dtUltSt_, {kDataPiuLarga});
     const auto ultimo = [](const char* nomeOggetto, int lunghezza) {
         auto* e = new QLineEdit;
         e->setObjectName(QString::fromLatin1(nomeOggetto));
@@ -186,6 +189,7 @@ void FrmTrCom::costruisciOpzioni(QWidget* pagina) {
     FiltroTasti::installa(mmggInterchange_, TipoCampo::DecimaleConVirgola);
     nomeFileInterchange_ = new QLabel;
     nomeFileInterchange_->setObjectName(QStringLiteral("Nome_File_Interchange"));
+    PercorsoAbbreviato::installa(nomeFileInterchange_);
     cn22_ = new QLineEdit;
     cn22_->setObjectName(QStringLiteral("CN22"));
     cn22_->setMaxLength(800);

@@ -122,7 +122,7 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
             if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file +
                                           QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"),
                                       QStringLiteral("Generazione file Interchange"),
-                                      Dialoghi::Icona::Domanda))
+                                      Dialoghi::Icona::Domanda, Dialoghi::Risposta::No))
                 return 1;
             if (!passi.esegui(Tipo::Eliminazione, [&] { return eliminaFile(file); }))
                 return 1;

@@ -224,6 +224,7 @@ void FrmRegMoli::costruisciStampa(QVBoxLayout* colonna) {
     frmUltSt_->setObjectName(QStringLiteral("Frm_Ult_St"));
     auto* strUlt = new QHBoxLayout(frmUltSt_);
     dtUltSt_ = etichetta("Dt_Ult_St", QString());
+    riservaTesti(*dtUltSt_, {kDataPiuLarga});
     pagUlt_ = new QLineEdit;
     pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
     rigUlt_ = new QLineEdit;

@@ -162,7 +162,8 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         generati << m;
     }
 
-    if (!host.dialoghi.domandaSiNo(kDomandaRipristino, kTitoloRipristino, Dialoghi::Icona::Nessuna))
+    if (!host.dialoghi.domandaSiNo(kDomandaRipristino, kTitoloRipristino, Dialoghi::Icona::Nessuna,
+                                   Dialoghi::Risposta::No))
         return esito;
 
     // Everything or nothing: a report waits until the rollback.

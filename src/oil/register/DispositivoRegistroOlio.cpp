@@ -1,12 +1,23 @@
 #include "oil/register/DispositivoRegistroOlio.h"
 
 #include "core/StatoStampa.h"
+#include "oil/register/StatoRegistroOlio.h"
 
 namespace Olio {
 
-void Imposta_Dispositivo_Olio(StatoStampa& stampa, qint16 dstampa, const QString& dataFin) {
-    stampa.dispositivo.Nome_File_Stampa =
-        QStringLiteral("Reg_Olio_") + dataFin + QStringLiteral(".txt");
+QString nomeFileRegistroOlio(const QString& dataFin) {
+    return QStringLiteral("Reg_Olio_") + dataFin + QStringLiteral(".txt");
+}
+
+QString nomeFileRiepilogoOlio(qint16 scelta, const QString& dataFin) {
+    const QString testa = scelta == kStampaRiepiloghiCliFor
+                              ? QStringLiteral("Riep_Cli_For_Olio_")
+                              : QStringLiteral("Riep_Movimenti_Olio_");
+    return testa + dataFin + QStringLiteral(".txt");
+}
+
+void Imposta_Dispositivo_Olio(StatoStampa& stampa, qint16 dstampa, const QString& nomeFile) {
+    stampa.dispositivo.Nome_File_Stampa = nomeFile;
     switch (dstampa) {
     case 0:
         stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;

@@ -485,7 +485,7 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
         return esito;
     }
     // This run prints the register, trial or final, with its telematic files when they are on.
-    Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
+    Imposta_Dispositivo_Olio(stampa_, r_.dstampa, nomeFileRegistroOlio(s.DataFin));
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
         ValoriHost::riporta(host_, societa.fallimento);

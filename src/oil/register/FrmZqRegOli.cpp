@@ -8,6 +8,7 @@
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -42,6 +43,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A name of the files sent to SIAN as wide as most: the subject's code, the date, the
+// progressive and the kind.
+const QString kNomeUploadTipico = QStringLiteral("RSSMRA80A01H501U_20250331_00001_ANAGFCTO.txt");
 
 const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
 
@@ -196,6 +201,7 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
     auto* strUltima = new QGridLayout(ultima);
     dtUltSt_ = new QLabel;
     dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    riservaTesti(*dtUltSt_, {kDataPiuLarga});
     pagUlt_ = new QLineEdit;
     pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
     pagUlt_->setReadOnly(true);
@@ -282,6 +288,7 @@ void FrmZqRegOli::costruisciUpLoad(QWidget* colonna) {
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel;
         l->setObjectName(nomeConIndice(QStringLiteral("Nome_File_upload"), i + 1));
+        PercorsoAbbreviato::installa(l, kNomeUploadTipico);
         nomeFileUpload_[static_cast<size_t>(i)] = l;
         g->addWidget(l, 3 + i, 0, 1, 2);
     }

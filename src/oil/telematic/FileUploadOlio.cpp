@@ -125,7 +125,8 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
             if (!dialoghi_.domandaSiNo(
                     QStringLiteral("Il file <") + percorso + QStringLiteral("> già esiste.") +
                         QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
-                    QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Domanda))
+                    QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Domanda,
+                    Dialoghi::Risposta::No))
                 return ferma();
             if (!rimuovi(scritto))
                 return ferma();

@@ -4,6 +4,7 @@
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "oil/DateParametri.h"
@@ -74,6 +75,8 @@ QLineEdit* Q_OlPaEx::nuovaCasella(int indice, int lunghezza, qint16 tipo,
     CampoEvidenziato::installa(c, {nullptr, QString(), true});
     FiltroTasti::installa(c, tipo);
     caselle_[indice] = c;
+    if (indice == kCartella)
+        PercorsoAbbreviato::installa(c);
     regole_.aggiungi(c, [this, indice] { return uscitaCasella(indice); });
     return c;
 }

@@ -76,7 +76,7 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
         d.messaggio(testo, r.titolo, Dialoghi::Icona::Informazione);
     };
 
-    Imposta_Dispositivo_Olio(stampa_, r.dstampa, s.DataFin);
+    Imposta_Dispositivo_Olio(stampa_, r.dstampa, nomeFileRiepilogoOlio(s.Sc_St, s.DataFin));
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
         ValoriHost::riporta(host_, societa.fallimento);

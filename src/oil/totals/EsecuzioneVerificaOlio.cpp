@@ -86,7 +86,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     if (Verifica_Cartelle_UpLoad(s.Path_UpLoad, s.Deposito_Corrente, d_, r_.titolo) == 1)
         return esito;
 
-    Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
+    Imposta_Dispositivo_Olio(stampa_, r_.dstampa, nomeFileRegistroOlio(s.DataFin));
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
         ValoriHost::riporta(host_, societa.fallimento);

@@ -475,7 +475,7 @@ void Q_TB_VIN::Ok_OS_Click() {
         }
     } else {
         if (!cornice_.domanda(CampiCategoriaVino::confermaSovrascrittura(codice, presente),
-                              kAttenzioneCategorie)) {
+                              kAttenzioneCategorie, Dialoghi::Risposta::No)) {
             e.fuoco = Dc(n)->objectName();
             regole_.applica(e);
             return;
@@ -539,7 +539,7 @@ void Q_TB_VIN::Rimuovi_Click() {
         return;
     }
     if (!cornice_.domanda(QStringLiteral("Confermi la cancellazione del Record ? "),
-                          Dialoghi::kTitoloPredefinito))
+                          Dialoghi::kTitoloPredefinito, Dialoghi::Risposta::No))
         return;
     ContestoSuite s = suite();
     bool cancellata = false;

@@ -386,7 +386,8 @@ void TB_MIPAAF::Rimuovi_Click() {
         return;
     }
     if (!stato_.dialoghi.domandaSiNo(QStringLiteral("Confermi la cancellazione del Record ? "),
-                                     Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Domanda))
+                                     Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Domanda,
+                                     Dialoghi::Risposta::No))
         return;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const DbError errore = Delete_Su_XX_TAB_MIPAAF(suite.azienda, Tabella_Corrente_, codice);

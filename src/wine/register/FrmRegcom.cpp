@@ -7,6 +7,7 @@
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -35,6 +36,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A name of the files sent to SIAN as wide as most: the subject's code, the date, the
+// progressive and the kind.
+const QString kNomeUploadTipico = QStringLiteral("RSSMRA80A01H501U_20250331_00001_ANAGFCTO.txt");
 
 using ParCantina = ParametriRegistroCantina;
 
@@ -165,6 +170,7 @@ void FrmRegcom::costruisciTelematici(QVBoxLayout* colonna) {
         l->setVisible(k <= 3);
         // The last two show with the vessels' files.
         riservaSpazio(*l);
+        PercorsoAbbreviato::installa(l, kNomeUploadTipico);
         nomeFileUpload_[static_cast<size_t>(k)] = l;
         strTel->addWidget(l);
     }

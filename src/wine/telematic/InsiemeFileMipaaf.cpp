@@ -65,7 +65,8 @@ qint16 Verifica_Esistenza_Path_Archivi(qint16 Tipo_Verifica, const QString& cart
             if (!dialoghi.domandaSiNo(
                     QStringLiteral("Attenzione i files della precedente esportazione verranno "
                                    "cancellati.\r\nVuoi Proseguire ?"),
-                    QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Nessuna))
+                    QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Nessuna,
+                    Dialoghi::Risposta::No))
                 return 1;
             confermato = true;
         }

@@ -4,6 +4,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
+#include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "hostdb/CodiciIstat.h"
 #include "hostdb/ContestoHost.h"
@@ -237,6 +238,7 @@ QWidget* PvMIPAAF::frameFile() {
     auto* cartella = txParTra(kCartella, 30,
                               QStringLiteral("Indicare il Percorso di destinazione dei file "
                                              "Generati dalle elaborazioni"));
+    PercorsoAbbreviato::installa(cartella);
     g->addWidget(cartella, 1, 1);
     regole_.aggiungi(separatore, [separatore] {
         EsitoRegola e = uscitaSeparatorePvMIPAAF(separatore->text());

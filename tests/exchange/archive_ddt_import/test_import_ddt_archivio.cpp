@@ -5,6 +5,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <vector>
+
 using ArchivioDiProva::RigaProva;
 using ArchivioDiProva::TestataProva;
 
@@ -145,6 +148,56 @@ TEST_F(ImportDdtArchivio, TwoDdtOfANewCustomerArePostedWhole) {
     EXPECT_TRUE(righeLog().isEmpty());
 }
 
+// The new customer's party and its counter commit on their own, in the common archives, before
+// the DDT commits in the company's database: no transaction kept writes both files.
+TEST_F(ImportDdtArchivio, ANewCustomersPartyCommitsBeforeItsDdtEachInItsOwnDatabase) {
+    struct Osservate {
+        std::vector<Db::TransazioneFinita> confermate;
+        Osservate() {
+            Db::osservaTransazioni([this](const Db::TransazioneFinita& t) {
+                if (t.confermata)
+                    confermate.push_back(t);
+            });
+            Db::unDatabasePerTransazione(true);
+        }
+        ~Osservate() {
+            Db::unDatabasePerTransazione(false);
+            Db::osservaTransazioni({});
+        }
+    };
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    std::vector<Db::TransazioneFinita> confermate;
+    {
+        const Osservate osservate;
+        EXPECT_TRUE(importa());
+        confermate = osservate.confermate;
+    }
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    const auto indice = [&](const char* tabella) {
+        const auto t = std::find_if(confermate.cbegin(), confermate.cend(), [&](const auto& c) {
+            return c.tabelle.contains(tabella, Qt::CaseInsensitive);
+        });
+        return t == confermate.cend() ? -1 : static_cast<int>(t - confermate.cbegin());
+    };
+    for (const Db::TransazioneFinita& t : confermate)
+        EXPECT_EQ(t.scritti.size(), 1) << t.scritti.join(", ").toStdString();
+    const int anagrafica = indice("CA_ANAGRAFICHE");
+    const int documento = indice("VN_DOCUMENTO");
+    ASSERT_GE(anagrafica, 0);
+    ASSERT_GE(documento, 0);
+    EXPECT_LT(anagrafica, documento);
+    EXPECT_EQ(confermate[std::size_t(anagrafica)].scritti, QStringList{comune.nomeDatabase()});
+    EXPECT_TRUE(confermate[std::size_t(anagrafica)].tabelle.contains("CA_PROGNUM"));
+    EXPECT_EQ(confermate[std::size_t(documento)].scritti, QStringList{azienda.nomeDatabase()});
+    EXPECT_TRUE(confermate[std::size_t(documento)].tabelle.contains("CO_CLIFOR"));
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE cod_anagra = '000150'"), 1);
+    EXPECT_EQ(conta(comune, "SELECT prg_numero FROM CA_PROGNUM"), 150);
+    EXPECT_EQ(quante("VN_DOCUMENTO"), 1);
+    EXPECT_EQ(quante("CO_CLIFOR"), 1);
+}
+
 // A party counter already above the new customer's number stays where it stood.
 TEST_F(ImportDdtArchivio, APartyCounterAboveTheNewCustomerStays) {
     esegui(comune, "UPDATE CA_PROGNUM SET prg_numero = 200 WHERE cod_tabella = 'CA_ANAGRAFICHE'");
@@ -221,11 +274,26 @@ TEST_F(ImportDdtArchivio, ADdtAlreadyInTheHostAsksAndChangesNothing) {
               "Prosegui con la elaborazione del DDT successivo ?");
     EXPECT_EQ(dialoghi.voci().first().titolo, "Conferma");
     EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
-    EXPECT_EQ(stato.Num_Errori, 0);
+    // The refusal is in the run log too, and counts among the lines the end message points to.
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n. 5 del 01/03/2003 è stato scartato. Il DDT è già "
+                                      "presente su q/."});
     EXPECT_EQ(quante("MG_MOVMAGT"), movimenti);
 }
 
-// Yes to the already-present question goes on with the next DDT, which is imported.
+// More DDT discarded than 16 bits count: every one is counted for the end message.
+TEST_F(ImportDdtArchivio, MoreThanThirtyTwoThousandDiscardedAreAllCounted) {
+    constexpr int kScartati = 32768;
+    QList<TestataProva> testate;
+    for (int n = 1; n <= kScartati; ++n)
+        testate.append(testata(n, 31022003, 1)); // 31/02/2003: no date
+    scriviArchivio(testate, {riga(0)});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_Errori, kScartati);
+    EXPECT_EQ(righeLog().size(), kScartati);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+}
+
 TEST_F(ImportDdtArchivio, YesToTheAlreadyPresentQuestionGoesOnWithTheNextDdt) {
     scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
     ASSERT_TRUE(importa());
@@ -235,7 +303,7 @@ TEST_F(ImportDdtArchivio, YesToTheAlreadyPresentQuestionGoesOnWithTheNextDdt) {
     EXPECT_TRUE(importa());
     EXPECT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
-    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_EQ(stato.Num_Errori, 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '6'"), 1);
     EXPECT_EQ(quante("MG_MOVMAGT"), 2);
 }
@@ -374,7 +442,10 @@ TEST_F(ImportDdtArchivio, AMissingCheckRefusesTheDdtAndNoEndsTheRun) {
               "Il Listino <005> non esiste in PZ_LISTINI. il DDT n.<5> del <01/03/2003> verrà "
               "scartato.\n\rProsegui con la elaborazione del DDT successivo ?");
     EXPECT_EQ(quante("MG_MOVMAGT"), 0);
-    EXPECT_EQ(stato.Num_Errori, 0);
+    // Listed in the run log with the reason, whatever the answer.
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n. 5 del 01/03/2003 è stato scartato. Il Listino "
+                                      "<005> non esiste in PZ_LISTINI."});
 }
 
 TEST_F(ImportDdtArchivio, SourceCheckCreatesNothing) {

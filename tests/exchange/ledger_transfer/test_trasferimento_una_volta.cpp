@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QSet>
 
 namespace {
 
@@ -148,6 +149,41 @@ TEST_F(TrasferimentoUnaVolta, GuastoAllaQuartaLasciaScritteEMarcateLePrimeTre) {
         EXPECT_EQ(leggi(uscita.path(), nomi()), dallaQuarta);
         EXPECT_EQ(marcate(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
+}
+
+// The fourth entry's own row refuses its mark (a value its tables refuse): it is told, left out
+// unmarked and out of the files, and the run goes on with the others.
+TEST_F(TrasferimentoUnaVolta,
+       UnaRegistrazioneCheRifiutaIlContrassegnoELasciataFuoriELaCorsaProsegue) {
+    registrazioni(8);
+    lavoro(kLavoroTrasferimentoCoge);
+    QMap<QString, QByteArray> senzaLaQuarta = attesi(1, 3);
+    const QMap<QString, QByteArray> dopo = attesi(5, 8);
+    azienda(QStringLiteral("CREATE TABLE rifiuti_prova (motivo varchar(10) NOT NULL)"));
+    azienda(QStringLiteral("CREATE TRIGGER rifiuta_quarta BEFORE UPDATE OF flg_trasf_coge ON "
+                           "CG_PRINOTAT WHEN NEW.prg_prinota = 4 BEGIN INSERT INTO rifiuti_prova "
+                           "(motivo) VALUES (NULL); END"));
+    a.dialoghi.svuota();
+    EXPECT_EQ(eseguiSu(nullptr, uscita.path()), 0);
+    EXPECT_FALSE(stato.interrotta);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains(
+        QStringLiteral("la registrazione n. 104 del 04/03/2026")));
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.endsWith(QStringLiteral("l'elaborazione prosegue.")));
+    EXPECT_EQ(marcate(), (QList<int>{1, 2, 3, 5, 6, 7, 8}));
+    EXPECT_EQ(stato.trasferite, 7);
+    // The movements of the others, in their order, and nothing of the fourth.
+    const QMap<QString, QByteArray> scritti = leggi(uscita.path(), nomi());
+    EXPECT_EQ(scritti.value("MOVIM").size(),
+              senzaLaQuarta.value("MOVIM").size() + dopo.value("MOVIM").size());
+    QSet<QByteArray> protocolli;
+    const QByteArray movim = scritti.value("MOVIM");
+    for (qsizetype i = 0; i + kLunghezzaRecordMovim <= movim.size(); i += kLunghezzaRecordMovim)
+        protocolli.insert(movim.mid(i + 117, 7).trimmed());
+    EXPECT_EQ(protocolli.size(), 7);
+    EXPECT_FALSE(protocolli.contains("104"));
+    EXPECT_TRUE(scritti.value("MOVIM").startsWith(senzaLaQuarta.value("MOVIM")));
 }
 
 // Every entry asks about an account without link, and the mark of the fourth is refused after

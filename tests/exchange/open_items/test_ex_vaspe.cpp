@@ -1,6 +1,7 @@
 #include "AmbienteRaccolta.h"
 #include "support/ControlliDiProva.h"
 
+#include "core/ConsegnaFile.h"
 #include "exchange/open_items/Ex_Vaspe.h"
 #include "suitedb/RecordParametri.h"
 
@@ -30,6 +31,13 @@ protected:
         QApplication::processEvents();
     }
     void premi(const char* nome) { c<QPushButton>(QString::fromLatin1(nome))->click(); }
+    // The line of the finish message that names the files delivered into the destination.
+    QString consegnati(const QStringList& nomi) const {
+        QStringList percorsi;
+        for (const QString& nome : nomi)
+            percorsi << QDir(destinazione.path()).filePath(nome);
+        return ConsegnaFile::rigaConsegnati(percorsi);
+    }
     QString campo(int n) {
         return a.azienda
             .scalare(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = '002'")
@@ -151,7 +159,8 @@ TEST_F(FinestraEx_Vaspe, EsecuzioneConFornitoreUltimoMemorizzaLUltimaTrattata) {
     premi("CmdOK");
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Elaborazione terminata con successo.\n\r- Scritture Trattate n. 1\n\r- "
-                          "Scritture scartate perchè riferite a fornitori n. 1"});
+                          "Scritture scartate perchè riferite a fornitori n. 1" +
+                          consegnati({"ANAGRA", "MOVIME", "PAGAME", "CAUCON"})});
     EXPECT_EQ(campo(2), "01/03/2026");
     EXPECT_EQ(campo(3), "101");
     EXPECT_EQ(box(2)->text(), "01/03/2026");
@@ -167,8 +176,8 @@ TEST_F(FinestraEx_Vaspe, SenzaDateNonSelezionaNiente) {
     finestra.reset();
     apri();
     premi("CmdOK");
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Non sono state individuate operazioni da elaborare"});
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Non sono state individuate operazioni da elaborare" +
+                                              consegnati({"PAGAME", "CAUCON"})});
     EXPECT_EQ(campo(2), "");
     EXPECT_EQ(record("PAGAME", 67).size(), 3);
     EXPECT_EQ(marcate(), 0);

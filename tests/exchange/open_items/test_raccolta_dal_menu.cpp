@@ -2,6 +2,7 @@
 #include "support/MenuDemoDiProva.h"
 #include "support/SqlServerDiProva.h"
 
+#include "core/ConsegnaFile.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "exchange/open_items/ParametriRaccolta.h"
 #include "hostdb/ContestoHost.h"
@@ -59,8 +60,12 @@ TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {
     a.dialoghi.svuota();
     finestra->findChild<QPushButton*>("CmdOK")->click();
 
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Elaborazione terminata con successo. Scritture Trattate n. 2"});
+    const QDir d(destinazione.path());
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{"Elaborazione terminata con successo. Scritture Trattate n. 2" +
+                    ConsegnaFile::rigaConsegnati({d.filePath("ANAGRA"), d.filePath("MOVIME"),
+                                                  d.filePath("PAGAME"), d.filePath("CAUCON")})});
     EXPECT_EQ(record("ANAGRA", 200).size(), 1);
     const QStringList mov = record("MOVIME", 124);
     ASSERT_EQ(mov.size(), 3);

@@ -9,43 +9,6 @@ namespace {
 
 class RaccoltaUnaVolta : public AmbienteRaccolta {
 protected:
-    // Entries 1 to n, one a day from 01/03/2026, number 100 + k: the invoice k of customer
-    // K0000k (document k, two due dates).
-    void fatture(int n) {
-        for (int k = 1; k <= n; ++k) {
-            const QString cliente = QStringLiteral("K%1").arg(k, 5, 10, QChar(u'0'));
-            a.esegui(a.archivi(),
-                     "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, Cod_naz) VALUES (?, ?, "
-                     "'000')",
-                     {cliente, QStringLiteral("Cliente ") + cliente});
-            const QString data = QDate(2026, 3, 1).addDays(k - 1).toString(Qt::ISODate);
-            registrazione(k, data, 100 + k, "001", {{1, cliente, "C", "D", 300}});
-            collega(k, k, 1);
-            documento(k, QStringLiteral("FT/%1").arg(k), data);
-            scadenza(10 * k + 1, k, 1, "2026-06-30", 100);
-            scadenza(10 * k + 2, k, 2, "2026-07-31", 200);
-        }
-    }
-    static QString giorno(int k) {
-        return QDate(2026, 3, 1).addDays(k - 1).toString(QStringLiteral("yyyyMMdd"));
-    }
-    StatoRaccolta eseguiSu(std::shared_ptr<DiscoRecord> disco, const QString& cartella, int dal,
-                           int al, bool prova = false) {
-        StatoRaccolta s;
-        s.parametri = parametriProva();
-        s.parametri.cartella = cartella + QDir::separator();
-        s.dataDal = giorno(dal);
-        s.dataAl = giorno(al);
-        s.elabProva = prova;
-        FileRecordExport file = fileRaccolta(std::move(disco));
-        const auto nome = [&s](int n) {
-            return n >= 5 && n <= 8 ? s.parametri.nomiFile[static_cast<size_t>(n - 5)] : QString();
-        };
-        EXPECT_EQ(file.verificaEsistenzaFilesExport(s.parametri.cartella, nome, a.dialoghi, "T"),
-                  0);
-        Esamina_CG_PRINOTAT(s, host(), file);
-        return s;
-    }
     static QMap<QString, QByteArray> leggi(const QString& cartella, const QStringList& nomi) {
         QMap<QString, QByteArray> file;
         for (const QString& nome : nomi) {

@@ -1,3 +1,5 @@
+#include "core/ConsegnaFile.h"
+#include "exchange/DiscoCheSiRiempie.h"
 #include "exchange/SecondaEsportazione.h"
 #include "exchange/orders_export/ExportOrdini.h"
 #include "exchange/orders_export/RecordOrdini.h"
@@ -10,32 +12,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kTitoloExport = QStringLiteral("Export");
-
-// The export's disk under a file-size limit on one file (by name): the write that would take
-// the file past limite bytes writes what fits and fails as the system does (EFBIG).
-struct DiscoOrdiniPieno final : DiscoOrdini {
-    DiscoOrdiniPieno(QString n, qint64 l) : nome(std::move(n)), limite(l) {}
-    std::optional<ErroreFile> scrivi(QFile& file, const QString& percorso,
-                                     const QByteArray& byte) override {
-        const qint64 posizione = file.pos();
-        if (QFileInfo(percorso).fileName() != nome || posizione + byte.size() <= limite)
-            return DiscoOrdini::scrivi(file, percorso, byte);
-        if (posizione < limite)
-            file.write(byte.left(limite - posizione));
-        return ErroreFile::daNumero(EFBIG, percorso);
-    }
-    QString nome;
-    qint64 limite = 0;
-};
 
 class ExportOrdiniTest : public ::testing::Test {
 protected:
@@ -85,6 +73,10 @@ protected:
         const auto lette = Leggi_MOV_ORDINI(a.contesto(), p, r);
         EXPECT_TRUE(lette.trovato());
         return lette.valore;
+    }
+    // The line of the finish message that names the two files.
+    static QString consegnati(const EsitoExportOrdini& esito) {
+        return ConsegnaFile::rigaConsegnati({esito.fileTestate, esito.fileRighe});
     }
     QString stato(const QString& sql) {
         return AmbienteAnagrafiche::valore(a.azienda, sql).toString();
@@ -192,7 +184,8 @@ TEST_F(ExportOrdiniTest, TheFilesTakeTheLastMarkedOrderAndOnlyOpenArticleRowsAre
     EXPECT_EQ(esito.fileTestate, temp.filePath("EXP/T20110315_154_A.dat"));
     EXPECT_EQ(esito.fileRighe, temp.filePath("EXP/R20110315_154_A.dat"));
     EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Sono stati esportati i documenti fino al n. 154A del 15/03/2011"});
+              QStringList{"Sono stati esportati i documenti fino al n. 154A del 15/03/2011" +
+                          consegnati(esito)});
 
     const QList<QByteArray> teste = contenuto(esito.fileTestate).split('\n');
     ASSERT_EQ(teste.size(), 3); // two records and the empty rest after the last line end
@@ -400,7 +393,8 @@ TEST_P(LuoghiOrdiniTest, AFailedReadIsShownAndTheOrdersAreSentWithoutThePlace) {
             << mostrati[i].toStdString();
         EXPECT_EQ(a.dialoghi.voci()[i].icona, Dialoghi::Icona::Critico);
     }
-    EXPECT_EQ(mostrati.last(), "Sono stati esportati i documenti fino al n. 102 del 02/03/2011");
+    EXPECT_EQ(mostrati.last(),
+              "Sono stati esportati i documenti fino al n. 102 del 02/03/2011" + consegnati(esito));
     EXPECT_EQ(marcati, QStringList(caso.routine.size(), "0") << "2");
     // The place not read is blank in the records: the destination's name, the customer's.
     const QList<QByteArray> teste = righeDelFile(contenuto(esito.fileTestate));
@@ -450,13 +444,13 @@ TEST_F(ExportOrdiniTest, AFaultAtTheFourthOrderLeavesTheFirstThreeWrittenAndMark
         SCOPED_TRACE(caso.motivo.toStdString());
         AmbienteAnagrafiche::esegui(a.azienda, "UPDATE OR_ORDINIT SET cod_stato_doc = NULL");
         AmbienteAnagrafiche::esegui(a.azienda, "UPDATE OR_ORDINIR SET cod_stato_doc = NULL");
-        std::unique_ptr<DiscoOrdini> disco;
+        std::unique_ptr<DiscoRecord> disco;
         if (caso.guasto == Guasto::Teste)
-            disco = std::make_unique<DiscoOrdiniPieno>("T20110308_108.dat",
-                                                       primeTreTeste + t01[3].size() / 2);
+            disco = std::make_unique<DiscoCheSiRiempie>("T20110308_108.dat",
+                                                        primeTreTeste + t01[3].size() / 2);
         else if (caso.guasto == Guasto::Righe)
-            disco = std::make_unique<DiscoOrdiniPieno>("R20110308_108.dat",
-                                                       primeTreRighe + r01[6].size() * 3 / 2);
+            disco = std::make_unique<DiscoCheSiRiempie>("R20110308_108.dat",
+                                                        primeTreRighe + r01[6].size() * 3 / 2);
         else
             AmbienteAnagrafiche::esegui(
                 a.azienda,
@@ -487,9 +481,11 @@ TEST_F(ExportOrdiniTest, AFaultAtTheFourthOrderLeavesTheFirstThreeWrittenAndMark
         if (caso.guasto == Guasto::RigaRifiutata || caso.guasto == Guasto::TestaRifiutata)
             AmbienteAnagrafiche::esegui(a.azienda, "DROP TRIGGER rifiuta_quarto");
         a.dialoghi.svuota();
-        ASSERT_TRUE(esportaOrdini(a.contesto(), p, cerca(), kTitoloExport).eseguito);
+        const EsitoExportOrdini resto = esportaOrdini(a.contesto(), p, cerca(), kTitoloExport);
+        ASSERT_TRUE(resto.eseguito);
         EXPECT_EQ(a.dialoghi.testi(),
-                  QStringList{"Sono stati esportati i documenti fino al n. 108 del 08/03/2011"});
+                  QStringList{"Sono stati esportati i documenti fino al n. 108 del 08/03/2011" +
+                              consegnati(resto)});
         EXPECT_EQ(contenuto(teste), dal(t01, 3, 5));
         EXPECT_EQ(contenuto(righe), dal(r01, 6, 10));
         EXPECT_EQ(esportati("OR_ORDINIT"), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -512,7 +508,8 @@ TEST_F(ExportOrdiniTest, AnOrderExportedMeanwhileIsLeftOutAndCounted) {
     EXPECT_EQ(esito.giaEsportati, 1);
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Sono stati esportati i documenti fino al n. 103 del 03/03/2011\n\r"
-                          "Documenti già esportati da un'altra postazione n. 1"});
+                          "Documenti già esportati da un'altra postazione n. 1" +
+                          consegnati(esito)});
     QList<QByteArray> numeri;
     for (const QByteArray& t01 : righeDelFile(contenuto(esito.fileTestate)))
         numeri << t01.mid(16, 10).trimmed();
@@ -559,5 +556,227 @@ TEST_F(ExportOrdiniTest, TwoWorkstationsAtOnceWriteEachOrderIntoOneFileOnly) {
     EXPECT_EQ(righe, 2 * kQuanti);
     EXPECT_EQ(esportati("OR_ORDINIT").size(), kQuanti);
 }
+
+// The mark of the second of three orders is refused by its rows (a value their table refuses):
+// told once, that order left out of the files and unmarked, the others sent.
+TEST_F(ExportOrdiniTest, AnOrderWhoseRowsRefuseTheMarkIsToldAndTheRunGoesOn) {
+    ordini(3);
+    AmbienteAnagrafiche::esegui(a.azienda,
+                                "CREATE TABLE rifiuti_prova (motivo varchar(10) NOT NULL)");
+    AmbienteAnagrafiche::esegui(
+        a.azienda, "CREATE TRIGGER rifiuta_secondo BEFORE UPDATE OF cod_stato_doc ON OR_ORDINIR "
+                   "WHEN NEW.prg_ordine = 2 BEGIN INSERT INTO rifiuti_prova (motivo) VALUES "
+                   "(NULL); END");
+    const EsitoExportOrdini esito = esportaOrdini(a.contesto(), p, cerca(), kTitoloExport);
+    ASSERT_TRUE(esito.eseguito) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(esito.ordiniEsportati, 2);
+    ASSERT_EQ(a.dialoghi.voci().size(), 2) << a.dialoghi.testi().join(" / ").toStdString();
+    const auto& rifiuto = a.dialoghi.voci()[0];
+    EXPECT_EQ(rifiuto.icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(rifiuto.testo.contains("l'ordine n. 102 del 02/03/2011"))
+        << rifiuto.testo.toStdString();
+    EXPECT_TRUE(rifiuto.testo.endsWith("l'elaborazione prosegue.")) << rifiuto.testo.toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[1].testo,
+              "Sono stati esportati i documenti fino al n. 103 del 03/03/2011" + consegnati(esito));
+    QList<QByteArray> teste;
+    for (const QByteArray& t01 : righeDelFile(contenuto(esito.fileTestate)))
+        teste << t01.mid(16, 10).trimmed();
+    EXPECT_EQ(teste, (QList<QByteArray>{"101", "103"}));
+    EXPECT_EQ(righeDelFile(contenuto(esito.fileRighe)).size(), 4);
+    EXPECT_EQ(esportati("OR_ORDINIT"), (QList<int>{1, 3}));
+    EXPECT_EQ(esportati("OR_ORDINIR"), (QList<int>{1, 3}));
+}
+
+QString programmaWorker() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../esportazione_worker");
+}
+
+// The export's files through workstations sharing one folder and through a killed run.
+class ConsegnaOrdini : public ExportOrdiniTest {
+protected:
+    QString cartella() const { return temp.filePath("EXP"); }
+    void ordiniInUnaVolta(int n) {
+        Transazione t(a.azienda);
+        ordini(n);
+        ASSERT_FALSE(t.conferma());
+    }
+    EsitoExportOrdini esegui(const QString& inCartella) {
+        p.campi[4] = cartellaConSeparatore(inCartella);
+        return esportaOrdini(a.contesto(), p, cerca(), kTitoloExport);
+    }
+    // The final name of the head file of a run over what is listed now.
+    QString nomeTestate() {
+        const QList<LineaOrdine> linee = cerca();
+        ParametriExportOrdini q = p;
+        q.campi[10] = ".dat";
+        const auto nomi = nomiFileOrdini(q, linee.last().data, linee.last().numero, "");
+        return QFileInfo(nomi.nomi->testate).fileName();
+    }
+    // The orders whose records stand in the folders' files (heads "T...", rows "R..."), each
+    // whole (its head, its two rows) and once: by number, minus 100.
+    QMap<int, int> nelleCartelle(const QStringList& cartelle) {
+        QMap<int, int> volte;
+        for (const QString& c : cartelle) {
+            QMap<int, int> teste;
+            QMap<int, int> righe;
+            for (const QString& nome : QDir(c).entryList(QDir::Files)) {
+                EXPECT_EQ(ConsegnaFile::finaleDi(nome), nome) << "a temporary file left";
+                const bool testate = nome.startsWith(u'T');
+                for (const QByteArray& r : righeDelFile(contenuto(QDir(c).filePath(nome)))) {
+                    EXPECT_EQ(r.size(), (testate ? kLunghezzaT01 : kLunghezzaR01) + 2)
+                        << nome.toStdString();
+                    EXPECT_TRUE(r.endsWith("\r\n")) << nome.toStdString();
+                    ++(testate ? teste : righe)[r.mid(16, 10).trimmed().toInt() - 100];
+                }
+            }
+            for (auto it = teste.cbegin(); it != teste.cend(); ++it) {
+                EXPECT_EQ(it.value(), 1) << "order " << it.key();
+                EXPECT_EQ(righe.value(it.key()), 2) << "order " << it.key();
+                ++volte[it.key()];
+            }
+            EXPECT_EQ(righe.size(), teste.size()) << c.toStdString();
+        }
+        return volte;
+    }
+    void avvia(QProcess& processo, const QString& inCartella, const QString& uccisione = {}) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LUTEM_UCCIDI"), uccisione);
+        processo.setProcessEnvironment(ambiente);
+        avviaSecondaEsportazione(processo, programmaWorker(), a.database.server(), "ordini",
+                                 a.nomeDbComune, inCartella);
+    }
+};
+
+// Every workstation into one folder, one of them reaching it by a link: the first to take it
+// sends everything, each other one is told and writes and marks nothing.
+class OrdiniInUnaCartella : public ConsegnaOrdini, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OrdiniInUnaCartella, OneRunTheOthersAreToldTheFolderIsBusy) {
+    SALTA_SU_SQLSERVER_DI_PROVA(
+        "workstations at once: the locks here are SQLite's, not the server's");
+    const int postazioni = GetParam();
+    constexpr int kQuanti = 150;
+    ordiniInUnaVolta(kQuanti);
+    ASSERT_TRUE(QDir().mkpath(cartella()));
+    QTemporaryDir altrove;
+    const QString collegamento = QDir(altrove.path()).filePath("stessa");
+    ASSERT_TRUE(QFile::link(cartella(), collegamento));
+
+    QProcess prima;
+    avvia(prima, cartella(), "presa");
+    while (!prima.readAll().contains("preso"))
+        ASSERT_TRUE(prima.waitForReadyRead(60000)) << prima.readAllStandardError().toStdString();
+    std::vector<std::unique_ptr<QProcess>> altre;
+    for (int k = 2; k < postazioni; ++k) {
+        altre.push_back(std::make_unique<QProcess>());
+        avvia(*altre.back(), k % 2 == 0 ? collegamento : cartella());
+    }
+    for (auto& processo : altre) {
+        ASSERT_TRUE(processo->waitForFinished(120000));
+        EXPECT_EQ(processo->exitCode(), 5) << processo->readAllStandardError().toStdString();
+    }
+    const EsitoExportOrdini esito = esegui(collegamento);
+    EXPECT_FALSE(esito.eseguito);
+    ASSERT_EQ(a.dialoghi.testi().size(), 1);
+    EXPECT_TRUE(a.dialoghi.testi()[0].startsWith("Esportazione in corso sulla postazione "))
+        << a.dialoghi.testi()[0].toStdString();
+    EXPECT_EQ(esito.ordiniEsportati, 0);
+    EXPECT_TRUE(esportati("OR_ORDINIT").isEmpty());
+    prima.write("via\n");
+    attendiSecondaEsportazione(prima);
+
+    const QMap<int, int> volte = nelleCartelle({cartella()});
+    EXPECT_EQ(volte.size(), kQuanti);
+    for (auto it = volte.cbegin(); it != volte.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key();
+    EXPECT_EQ(esportati("OR_ORDINIT").size(), kQuanti);
+    EXPECT_EQ(esportati("OR_ORDINIR").size(), kQuanti);
+}
+
+INSTANTIATE_TEST_SUITE_P(Postazioni, OrdiniInUnaCartella, ::testing::Values(2, 4));
+
+// A workstation killed at a point of its export of 1,200 orders (500 a commit); then the next
+// run finds it before anything, tells it and stops; then a run sends the rest once.
+struct UccisioneOrdini {
+    const char* nome;
+    QString punto;       // UccisioneDiProva's point; a write's bytes are worked out from orders
+    int dentroOrdine;    // kill inside the write of this order's head (0: punto as it is)
+    bool stessaCartella; // the run after the recovery: into the same folder, or another
+    int marcati;         // the orders the killed run had committed
+};
+
+void PrintTo(const UccisioneOrdini& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class UccisioneDellExport : public ConsegnaOrdini,
+                            public ::testing::WithParamInterface<UccisioneOrdini> {};
+
+TEST_P(UccisioneDellExport, TheNextRunRecoversTellsAndStopsThenTheRestIsSentOnce) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a second workstation's process: the locks here are SQLite's");
+    const UccisioneOrdini& caso = GetParam();
+    constexpr int kQuanti = 1200;
+    ordiniInUnaVolta(kQuanti);
+    QString punto = caso.punto;
+    if (caso.dentroOrdine > 0)
+        punto = "scrittura:" + nomeTestate() + ":" +
+                QString::number((caso.dentroOrdine - 1) * (kLunghezzaT01 + 2) + kLunghezzaT01 / 2);
+    QProcess uccisa;
+    avvia(uccisa, cartella(), punto);
+    ASSERT_TRUE(uccisa.waitForFinished(120000));
+    ASSERT_EQ(uccisa.exitStatus(), QProcess::CrashExit)
+        << uccisa.readAllStandardError().toStdString();
+    const QList<int> primaDelRecupero = esportati("OR_ORDINIT");
+    EXPECT_EQ(primaDelRecupero.size(), caso.marcati);
+    EXPECT_EQ(esportati("OR_ORDINIR"), primaDelRecupero);
+
+    // The next run: the recovery, told, and nothing else.
+    const EsitoExportOrdini recupero = esegui(cartella());
+    EXPECT_FALSE(recupero.eseguito);
+    ASSERT_EQ(a.dialoghi.testi().size(), 1);
+    EXPECT_TRUE(a.dialoghi.testi()[0].contains("è stata interrotta"))
+        << a.dialoghi.testi()[0].toStdString();
+    EXPECT_EQ(esportati("OR_ORDINIT"), primaDelRecupero);
+    const QMap<int, int> recuperati = nelleCartelle({cartella()});
+    EXPECT_EQ(recuperati.keys(), primaDelRecupero);
+    // What the user hands over before the next run replaces it.
+    QTemporaryDir consegnati;
+    for (const QString& nome : QDir(cartella()).entryList(QDir::Files))
+        ASSERT_TRUE(
+            QFile::copy(QDir(cartella()).filePath(nome), QDir(consegnati.path()).filePath(nome)));
+
+    a.dialoghi.svuota();
+    QTemporaryDir altra;
+    const QString dopo = caso.stessaCartella ? cartella() : altra.filePath("EXP");
+    QStringList cartelle{consegnati.path()};
+    if (caso.marcati < kQuanti) {
+        const EsitoExportOrdini resto = esegui(dopo);
+        EXPECT_TRUE(resto.eseguito) << a.dialoghi.testi().join(" / ").toStdString();
+        EXPECT_EQ(resto.ordiniEsportati, kQuanti - caso.marcati);
+        EXPECT_EQ(a.dialoghi.testi().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
+        cartelle << dopo;
+    } else {
+        EXPECT_TRUE(cerca().isEmpty()); // nothing left to send
+    }
+    const QMap<int, int> volte = nelleCartelle(cartelle);
+    EXPECT_EQ(volte.size(), kQuanti);
+    for (auto it = volte.cbegin(); it != volte.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key();
+    EXPECT_EQ(esportati("OR_ORDINIT").size(), kQuanti);
+    EXPECT_EQ(esportati("OR_ORDINIR").size(), kQuanti);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Punti, UccisioneDellExport,
+    ::testing::Values(UccisioneOrdini{"InAWriteOfTheFirstBlock", {}, 300, true, 0},
+                      UccisioneOrdini{"InAWriteOfALaterBlock", {}, 700, false, 500},
+                      UccisioneOrdini{"AsTheFirstCommitStarts", "commit:1", 0, true, 0},
+                      UccisioneOrdini{"RightAfterTheFirstCommit", "dopocommit:1", 0, false, 500},
+                      UccisioneOrdini{"AsTheSecondCommitStarts", "commit:2", 0, true, 500},
+                      UccisioneOrdini{"BetweenTheRenames", "rinomina:1", 0, false, 1200},
+                      UccisioneOrdini{"AfterTheRenames", "rinomine", 0, true, 1200}),
+    [](const ::testing::TestParamInfo<UccisioneOrdini>& info) {
+        return std::string(info.param.nome);
+    });
 
 } // namespace

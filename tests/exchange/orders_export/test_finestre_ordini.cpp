@@ -1,4 +1,6 @@
+#include "core/ConsegnaFile.h"
 #include "exchange/AmbienteFinestreOrdini.h"
+#include "exchange/SecondaEsportazione.h"
 #include "exchange/orders_export/Q_ExpIMP.h"
 
 #include "platform/Percorsi.h"
@@ -6,11 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -125,9 +130,12 @@ TEST_F(FinestreOrdini, TheSearchListsMarksAndToggles) {
     box(6)->setText("01");
     clic("Cmd_Export");
     EXPECT_EQ(box(10)->text(), ".dat");
+    const QString nomi = QString::number(anno) + "0101_102.dat";
     EXPECT_EQ(a.dialoghi.testi().join(" / "),
               QStringList{"Sono stati esportati i documenti fino al n. 102 del 01/01/" +
-                          QString::number(anno)}
+                          QString::number(anno) +
+                          ConsegnaFile::rigaConsegnati(
+                              {uscita.filePath("T" + nomi), uscita.filePath("R" + nomi)})}
                   .join(" / "));
     EXPECT_EQ(lista->model()->rowCount(), 0);
     EXPECT_TRUE(QFile::exists(uscita.filePath("T" + QString::number(anno) + "0101_102.dat")));
@@ -170,6 +178,48 @@ TEST_F(FinestreOrdini, AnEndBeforeTheStartStopsTheSearch) {
               QStringList{"La Data Finale deve essere maggiore della data Iniziale"});
     EXPECT_EQ(QApplication::focusWidget(), tDataF);
     EXPECT_EQ(c<QListView>("ListaIMP")->model()->rowCount(), 0);
+}
+
+// The window, opening after an export killed right after its commit, puts the folder right and
+// tells it: the two orders under the files' final names.
+TEST_F(FinestreOrdini, TheExportWindowRecoversAnInterruptedExportAsItOpens) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a second workstation's process: the locks here are SQLite's");
+    for (int i = 1; i <= 2; ++i) {
+        a.esegui("INSERT INTO OR_ORDINIT (prg_ordine, Num_Doc, Dat_Doc, cod_tipoord, cod_dep_mov, "
+                 "cod_clifor_c, cod_anagra_div, qta_peso_lordo_kg, qta_peso_netto_kg) "
+                 "VALUES (?, ?, '2011-03-01', '30', '001', 'C1', 'C1', 0, 0)",
+                 {i, QString::number(100 + i)});
+        a.esegui("INSERT INTO OR_ORDINIR (prg_ordine, num_riga, ind_tiporiga, Cod_Art, Qta_Merce, "
+                 "Qta_evasa) VALUES (?, 1, 'A', 'OEV075', 10, 0)",
+                 {i});
+    }
+    QProcess uccisa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LUTEM_UCCIDI"), QStringLiteral("dopocommit:1"));
+    uccisa.setProcessEnvironment(ambiente);
+    avviaSecondaEsportazione(
+        uccisa, QCoreApplication::applicationDirPath() + QStringLiteral("/../esportazione_worker"),
+        a.database.server(), QStringLiteral("ordini"), a.nomeComune, uscita.path());
+    ASSERT_TRUE(uccisa.waitForFinished(120000));
+    ASSERT_EQ(uccisa.exitStatus(), QProcess::CrashExit)
+        << uccisa.readAllStandardError().toStdString();
+    const QString teste = uscita.filePath("T20110301_102.dat");
+    EXPECT_FALSE(QFile::exists(teste)) << "under its temporary name until the recovery";
+
+    apri<Q_ExpIMP>();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("è stata interrotta"))
+        << a.dialoghi.voci()[0].testo.toStdString();
+    EXPECT_TRUE(
+        a.dialoghi.voci()[0].testo.contains("contengono quanto risulta inviato: n. 2 ordini."))
+        << a.dialoghi.voci()[0].testo.toStdString();
+    QFile f(teste);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 2);
+    EXPECT_TRUE(QFile::exists(uscita.filePath("R20110301_102.dat")));
+    for (const QString& nome : QDir(uscita.path()).entryList(QDir::Files))
+        EXPECT_EQ(ConsegnaFile::finaleDi(nome), nome);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ TEST_F(EsportazioneSykot, SoloAnagraficheDiTreClienti) {
               (QStringList{"Elaborazione Terminata." + consegnato(),
                            "Vuoi azzerare il campo <Tipo Inserimento> sulle Schede Anagrafiche dei "
                            "CLienti ?"}));
+    // Enter does not clear every customer's value.
+    EXPECT_EQ(a.dialoghi.voci().last().predefinita, Dialoghi::Risposta::No);
     EXPECT_EQ(campo(10), QStringLiteral("008"));
     EXPECT_EQ(campo(11), QStringLiteral("01/04/2016"));
     const auto date = a.archivi().righe(

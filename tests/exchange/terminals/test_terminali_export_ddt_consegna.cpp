@@ -219,9 +219,9 @@ TEST_P(UccisioneEsportazioneDdt, LaCorsaDopoRecuperaDiceESiFermaPoiSiInviaIlRest
     const QMap<int, int> recuperati = nelleCartelle({uscita.path()});
     EXPECT_EQ(QSet<int>(recuperati.keyBegin(), recuperati.keyEnd()), primaDelRecupero);
     if (!primaDelRecupero.isEmpty()) {
-        EXPECT_TRUE(dialoghi.testi()[0].contains(QStringLiteral("contengono i n. ") +
-                                                 QString::number(primaDelRecupero.size()) +
-                                                 QStringLiteral(" DDT che risultano inviati")))
+        EXPECT_TRUE(dialoghi.testi()[0].contains(
+            QStringLiteral("contengono quanto risulta inviato: n. ") +
+            QString::number(primaDelRecupero.size()) + QStringLiteral(" DDT.")))
             << dialoghi.testi()[0].toStdString();
     }
     // What the user hands over before the next run replaces it.

@@ -453,7 +453,8 @@ TEST_F(FinestreTerminaliProva, LEsportazioneInterrottaRecuperataAllApertura) {
         if (t.contains(QStringLiteral("è stata interrotta")))
             recuperi << t;
     ASSERT_EQ(recuperi.size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
-    EXPECT_TRUE(recuperi[0].contains(QStringLiteral("contengono i n. 1 DDT")))
+    EXPECT_TRUE(
+        recuperi[0].contains(QStringLiteral("contengono quanto risulta inviato: n. 1 DDT.")))
         << recuperi[0].toStdString();
     EXPECT_EQ(QFileInfo(clienti).size(), 52);
     EXPECT_EQ(fileProvvisori(uscita.path()), QStringList());

@@ -1,6 +1,7 @@
 #include "core/Dispositivo.h"
 #include "core/ParametriGenerali.h"
 #include "platform/IniFile.h"
+#include "platform/StampanteRegistrata.h"
 #include "prints/templates/engine/EsecuzioneDocumenti.h"
 #include "support/StatoSuiteDiProva.h"
 
@@ -100,6 +101,60 @@ TEST_F(EsecuzioneDocumentiProva, ADocumentThatCannotBeReadIsReportedBeforeTheChe
     ASSERT_EQ(testi.size(), 2) << testi.join("|").toStdString();
     EXPECT_TRUE(testi[0].contains("Leggi_MG_MOVMAGT")) << testi[0].toStdString();
     EXPECT_EQ(testi[1], "Occorre selezionare il documento da trattare");
+}
+
+} // namespace
+
+namespace {
+
+// The document on the printer is named after itself, whichever print ran before: the oil
+// register, the parametric print, the terminal import, or none since the suite started.
+TEST_F(EsecuzioneDocumentiProva, TheDocumentOnThePrinterIsNamedAfterItselfNeverAfterTheLastPrint) {
+    StampanteRegistrata* stampante = usaStampanteLaser();
+    ASSERT_NE(stampante, nullptr);
+    for (const QString& precedente :
+         {QStringLiteral("Reg_Olio_20261130.txt"), QStringLiteral("Stampa_Articoli_20261130.txt"),
+          QStringLiteral("Import_Tabelle.txt"), QString()}) {
+        stato.stampa.dispositivo.Nome_File_Stampa = precedente;
+        s.CodDepSel = QStringLiteral("001");
+        sel.Num_Doc = QStringLiteral("45");
+        sel.Alfa_Doc = QStringLiteral("A");
+        sel.dstampa = 0; // the printer
+        movimentiVisti.clear();
+        const auto esito = esegui();
+        EXPECT_TRUE(esito.eseguita);
+        EXPECT_EQ(movimentiVisti, QList<qint32>{77});
+        EXPECT_EQ(stampante->nomeDocumento(), "DDT_DDT_45_A") << precedente.toStdString();
+    }
+    // The file the text-file device proposes stays the one the window always proposed.
+    s.CodDepSel = QStringLiteral("001");
+    sel.Num_Doc = QStringLiteral("45");
+    sel.Alfa_Doc = QStringLiteral("A");
+    sel.dstampa = 2;
+    a.dialoghi.annullaFile();
+    esegui();
+    ASSERT_FALSE(a.dialoghi.richiesteFile().isEmpty());
+    EXPECT_EQ(a.dialoghi.richiesteFile().last().nomeFile, "Stampa_da_Articoli_20260420.txt");
+}
+
+TEST(NomeStampaDocumenti, EachFamilyNamesItsPrintAfterWhatItPrints) {
+    StampeDocumenti::SelezioniDocumenti s;
+    s.Stampa_Sel = QStringLiteral("DDT CLIENTE");
+    s.Doc_Sel = QStringLiteral("021 | DDT di vendita");
+    s.Num_Doc = QStringLiteral("2");
+    s.Codice = QStringLiteral("C0001");
+    EXPECT_EQ(StampeDocumenti::nomeStampaDocumenti(StampeDocumenti::kFamigliaMovimenti, s),
+              "DDT CLIENTE_021_2.txt");
+    s.Alfa_Doc = QStringLiteral("B ");
+    EXPECT_EQ(StampeDocumenti::nomeStampaDocumenti(StampeDocumenti::kFamigliaMovimenti, s),
+              "DDT CLIENTE_021_2_B.txt");
+    EXPECT_EQ(StampeDocumenti::nomeStampaDocumenti(StampeDocumenti::kFamigliaAnagrafiche, s),
+              "DDT CLIENTE_C0001.txt");
+    EXPECT_EQ(StampeDocumenti::nomeStampaDocumenti(StampeDocumenti::kFamigliaArticoli, s),
+              "DDT CLIENTE.txt");
+    s.Stampa_Sel.clear();
+    EXPECT_EQ(StampeDocumenti::nomeStampaDocumenti(StampeDocumenti::kFamigliaArticoli, s),
+              "Stampa_Documenti.txt");
 }
 
 } // namespace

@@ -159,6 +159,8 @@ QString CmdOK_Click(ContestoStampa& c, const ComandoStampa& comando) {
 
     StatoDispositivo& dispositivo = c.stampa.dispositivo;
     if (comando.dstampa == kUscitaStampante) {
+        // The printer's document is named as the text file would be.
+        dispositivo.Nome_File_Stampa = nomeFileStampaArticoli(c, false);
         dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
     } else if (comando.dstampa == kUscitaVideo) {
         dispositivo.Dispositivo_Stampa = Dispositivo::Video;

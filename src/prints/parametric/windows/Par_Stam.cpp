@@ -300,10 +300,10 @@ void Par_Stam::Elimina_Click() {
         return;
     }
     QApplication::beep();
-    if (!suite_.dialoghi.domandaSiNo(QStringLiteral("Vuoi Eliminare la Stampa <") + nome +
-                                         QStringLiteral(">") + kACapo +
-                                         QStringLiteral("dalla lista ?"),
-                                     QStringLiteral("Elimina Stampa"), Dialoghi::Icona::Domanda))
+    if (!suite_.dialoghi.domandaSiNo(
+            QStringLiteral("Vuoi Eliminare la Stampa <") + nome + QStringLiteral(">") + kACapo +
+                QStringLiteral("dalla lista ?"),
+            QStringLiteral("Elimina Stampa"), Dialoghi::Icona::Domanda, Dialoghi::Risposta::No))
         return;
     if (const DbError errore =
             Elimina_da_XX_PAR_STAMPE(suite.azienda, kFamigliaStampeArticoli, nome)) {

@@ -99,6 +99,19 @@ QString nomeFileDocumenti(const QString& dtStampa) {
            QStringLiteral(".txt");
 }
 
+QString nomeStampaDocumenti(const QString& tipoLavoro, const SelezioniDocumenti& s) {
+    QStringList parti{s.Stampa_Sel.trimmed().isEmpty() ? QStringLiteral("Stampa_Documenti")
+                                                       : s.Stampa_Sel.trimmed()};
+    if (tipoLavoro == kFamigliaAnagrafiche) {
+        parti << s.Codice.trimmed();
+    } else if (tipoLavoro == kFamigliaMovimenti) {
+        parti << s.Doc_Sel.section(u'|', 0, 0).trimmed() << s.Num_Doc.trimmed()
+              << s.Alfa_Doc.trimmed();
+    }
+    parti.removeAll(QString());
+    return parti.join(u'_') + QStringLiteral(".txt");
+}
+
 EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzione) {
     EsitoCmdOK esito;
     if (!esecuzione)
@@ -132,6 +145,8 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
             stampa.dispositivo.Dispositivo_Stampa = static_cast<qint16>(s.dstampa + 1);
         if (s.dstampa == 2)
             stampa.dispositivo.Nome_File_Stampa = nomeFileDocumenti(s.Dt_Stampa);
+        else if (s.dstampa == 0)
+            stampa.dispositivo.Nome_File_Stampa = nomeStampaDocumenti(stato.Tipo_Lavoro, s);
         if (Init_Dispositivo(stampa, kLarghezzaRigaDocumenti) == -1) {
             avvisoCmdOK(c, QStringLiteral("Si è verificato un errore nell'inizializzazione "
                                           "della stampante."));

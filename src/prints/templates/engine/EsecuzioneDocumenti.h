@@ -108,6 +108,10 @@ EsecuzioniDocumenti esecuzioniDocumenti();
 
 // The proposed name of a text file: "Stampa_da_Articoli_" and the print date as yyyymmdd.
 QString nomeFileDocumenti(const QString& dtStampa);
+// The name of a print on the printer, after the print itself: the print's name, then the party
+// code (parties) or the document type, number and series (documents), joined by "_", with
+// ".txt" ("DDT CLIENTE_021_2.txt"); the PDF printer adds the day.
+QString nomeStampaDocumenti(const QString& tipoLavoro, const SelezioniDocumenti& s);
 
 // What "&Ok" left the window to do.
 struct EsitoCmdOK {

@@ -646,8 +646,11 @@ void FrmZqQXSTDO::Associa_Stampa_Click() {
         return;
     const auto guardia = regole_.guardia();
     if (const auto domanda = StampeDocumenti::domandaAssociazione(voceTipo, attuale, scelta)) {
-        if (!suite_.dialoghi.domandaSiNo(*domanda, StampeDocumenti::kTitoloAssociazione,
-                                         Dialoghi::Icona::Nessuna)) {
+        // Enter does not remove the association.
+        const bool rimozione = StampeDocumenti::stampaDaAssociare(scelta).isEmpty();
+        if (!suite_.dialoghi.domandaSiNo(
+                *domanda, StampeDocumenti::kTitoloAssociazione, Dialoghi::Icona::Nessuna,
+                rimozione ? Dialoghi::Risposta::No : Dialoghi::Risposta::Si)) {
             stampaSel_->setFocus();
             return;
         }

@@ -306,7 +306,8 @@ void Par_StDo::Cmd_Salva_Click() {
         if (!suite_.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + descrizione +
                                              QStringLiteral("> già esiste in archivio.") +
                                              kACapoCrLf + QStringLiteral("Vuoi Sovrascriverla ?"),
-                                         QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
+                                         QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda,
+                                         Dialoghi::Risposta::No))
             return;
         const DefinizioneStampa definizione{descrizione, c999_->text(), QString(), nome};
         if (const DbError errore =
@@ -347,7 +348,8 @@ void Par_StDo::Elimina_Click() {
     QApplication::beep();
     if (!suite_.dialoghi.domandaSiNo(QStringLiteral("Vuoi Eliminare la Stampa <") + descrizione +
                                          u'>' + kACapo + QStringLiteral("dalla lista ?"),
-                                     QStringLiteral("Elimina Stampa"), Dialoghi::Icona::Domanda))
+                                     QStringLiteral("Elimina Stampa"), Dialoghi::Icona::Domanda,
+                                     Dialoghi::Risposta::No))
         return;
     if (const DbError errore = Elimina_da_XX_PAR_STAMPE(suite.azienda, famiglia(), descrizione))
         suite_.dialoghi.erroreSub(QStringLiteral("Elimina_Click"), errore);

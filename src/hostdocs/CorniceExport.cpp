@@ -1,6 +1,7 @@
 #include "hostdocs/CorniceExport.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ConsegnaFile.h"
 #include "core/ControlliFinestra.h"
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
@@ -463,6 +464,17 @@ void CorniceExport::disponi(QWidget* testata, QLayout* sopraParametri, QWidget* 
 void CorniceExport::messaggio(const QString& testo) {
     const auto guardia = regole_.guardia();
     suite_.dialoghi.messaggio(testo, finestra_.windowTitle(), Dialoghi::Icona::Informazione);
+}
+
+void CorniceExport::recuperaInterrotta(const ContestoHost& host, const QString& esportazione,
+                                       const QString& voci) {
+    const auto recupero = ConsegnaFile::recupera(host.azienda, esportazione, voci);
+    if (recupero.fallimento) {
+        const auto guardia = regole_.guardia();
+        recupero.fallimento->riporta(suite_.dialoghi);
+    } else if (recupero.avviso) {
+        messaggio(*recupero.avviso);
+    }
 }
 
 bool CorniceExport::cartellaPerSalvare(int indice, const QString& avviso, bool mancaAltro) {

@@ -151,6 +151,10 @@ public:
                  QPushButton* pulsanteExtra = nullptr);
     // An information message under the window's title, the leaving rules held.
     void messaggio(const QString& testo);
+    // What a run of the window's export (its name and what it sends, as its run gives them to
+    // ConsegnaFile) killed meanwhile left in its folder, put right and told: as the window opens.
+    void recuperaInterrotta(const ContestoHost& host, const QString& esportazione,
+                            const QString& voci);
     // The folder box of a save: when it is empty (or `mancaAltro`) `avviso` is told and the box
     // gets the focus; otherwise it gets the system's separator.
     bool cartellaPerSalvare(int indice, const QString& avviso, bool mancaAltro = false);

@@ -27,6 +27,13 @@ protected:
     }
 
     QString cartella() const { return destinazione.path() + u'/'; }
+    // The line of a finish message that names the files delivered into the folder.
+    QString consegnati(const QStringList& nomi) const {
+        QStringList percorsi;
+        for (const QString& nome : nomi)
+            percorsi << cartella() + nome;
+        return ConsegnaFile::rigaConsegnati(percorsi);
+    }
     QString scritto(const char* nome) const {
         return destinazione.filePath(QString::fromLatin1(nome));
     }
@@ -109,7 +116,8 @@ TEST_F(StradeDemoExport, KweloExportWritesTheMarchInvoiceAndItsCustomer) {
 
     EXPECT_EQ(testo(a.dialoghi.testi()),
               testo({kSalvataggio, "Elaborazione Terminata. sono state esportate:\n\r- Documenti "
-                                   "di vendita:  1\n\r- Anagrafiche clienti.:  1\n\r"}));
+                                   "di vendita:  1\n\r- Anagrafiche clienti.:  1\n\r" +
+                                       consegnati({"MOVKWELO", "ANAKWELO"})}));
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     EXPECT_EQ(testo(scritti()), testo({"ANAKWELO", "MOVKWELO"}));
     const QStringList movimenti = fileScritto("MOVKWELO");
@@ -539,7 +547,8 @@ protected:
         clic(w, "dstampa_1");
         clic(w, "Ricerca_DDT");
 
-        EXPECT_EQ(testo(a.dialoghi.testi()), testo({kSalvataggio, "Elaborazione Terminata."}));
+        EXPECT_EQ(testo(a.dialoghi.testi()),
+                  testo({kSalvataggio, "Elaborazione Terminata." + consegnati({"FADI.TXT"})}));
         EXPECT_EQ(testo(scritti()), testo({"FADI.TXT"}));
         const QStringList file = fileScritto("FADI.TXT");
         EXPECT_EQ(testo(inizi(file, 1)), testo({"1", "2", "2", "9"}));
@@ -579,7 +588,7 @@ TEST_F(StradeDemoExport, SykotExportWritesTheSalesDdtOfTheYear) {
     clic(w, "Ricerca_DDT");
 
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo({kSalvataggio, "Elaborazione Terminata.",
+              testo({kSalvataggio, "Elaborazione Terminata." + consegnati({"EXPO1234.001"}),
                      "Vuoi azzerare il campo <Tipo Inserimento> sulle Schede Anagrafiche dei "
                      "CLienti ?"}));
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);

@@ -1,5 +1,6 @@
 #include "StradeDemo.h"
 
+#include "core/ConsegnaFile.h"
 #include "support/PassiModali.h"
 
 #include <QFileInfo>
@@ -341,11 +342,12 @@ TEST_F(StradeDemoImport, TerminalDocumentsAcquiredThenExported) {
     clic(w, "CmdOK");
     const QString clienti = ddt + QStringLiteral("DDT2_20261130.txt");
     const QString resi = ddt + QStringLiteral("RESI_20261130.txt");
-    EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo(QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di "
-                                "Clienti <" +
-                                clienti + "> Per n.<2> DDT\n\rDDT di Reso  <" + resi +
-                                "> Per n.<0> DDT"}));
+    EXPECT_EQ(
+        testo(a.dialoghi.testi()),
+        testo(QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di "
+                          "Clienti <" +
+                          clienti + "> Per n.<2> DDT\n\rDDT di Reso  <" + resi + "> Per n.<0> DDT" +
+                          ConsegnaFile::rigaConsegnati({clienti, resi})}));
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     EXPECT_EQ(testo(righeFile(clienti).value_or(QStringList{"<mancante>"})),
               testo(QStringList{"000000020120261113000103    VBB075         24,00V1",

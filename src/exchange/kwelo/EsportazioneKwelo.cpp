@@ -1,5 +1,6 @@
 #include "exchange/kwelo/EsportazioneKwelo.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/kwelo/ParametriKwelo.h"
@@ -37,10 +38,10 @@ void informaKwelo(Dialoghi& dialoghi, const QString& testo) {
 
 const QString kTitoloFileKwelo = QStringLiteral("Generazione file di Export");
 
-std::optional<ErroreFile> rimuoviKwelo(const QString& percorso) {
-    QFile f(percorso);
-    if (f.exists() && !f.remove())
-        return ErroreFile::daFile(f, percorso);
+// An old file of the run the new one can take the place of: a folder under its name cannot.
+std::optional<ErroreFile> sostituibileKwelo(const QString& percorso) {
+    if (QFileInfo(percorso).isDir())
+        return ErroreFile::daNumero(EISDIR, percorso);
     return std::nullopt;
 }
 
@@ -52,19 +53,29 @@ bool sovrascrivereKwelo(Dialoghi& dialoghi, const QString& percorso) {
                                 kTitoloFileKwelo, Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No);
 }
 
-// The two files of a run: one writer a file, so that one name in both boxes is one file.
+// The two files of a run: one writer a file, so that one name in both boxes is one file. The
+// first failed write stops the writing: the run then ends without its send.
 class ScrittoreKwelo {
 public:
-    ScrittoreKwelo(const FileKwelo& file, Dialoghi& dialoghi) : dialoghi_(dialoghi) {
+    explicit ScrittoreKwelo(const FileKwelo& file) {
         movimenti_ = writer(file.movimenti);
         anagrafiche_ = writer(file.anagrafiche);
     }
     void movimento(const QString& riga) { Scrivi_Record(*movimenti_, riga); }
     void anagrafica(const QString& riga) { Scrivi_Record(*anagrafiche_, riga); }
-    void chiudi() {
+    // Both files created empty, then written: the first failure.
+    std::optional<ErroreFile> crea() {
         for (auto& [percorso, f] : file_)
-            if (const auto e = f->chiudi())
-                riporta(*e);
+            if (!errore_)
+                errore_ = f->crea();
+        return errore_;
+    }
+    // What is kept written out, the files closed: the first failure of the run.
+    std::optional<ErroreFile> chiudi() {
+        for (auto& [percorso, f] : file_)
+            if (auto e = f->chiudi(); e && !errore_)
+                errore_ = std::move(e);
+        return errore_;
     }
 
 private:
@@ -79,16 +90,12 @@ private:
         return f.get();
     }
     void Scrivi_Record(FileTelematico& f, const QString& riga) {
-        if (const auto e = f.aggiungi(riga))
-            riporta(*e);
-    }
-    void riporta(const ErroreFile& e) {
-        dialoghi_.critico(testoErroreSub(QStringLiteral("Scrivi_Record"), QString::number(e.numero),
-                                         e.riporto()));
+        if (!errore_)
+            errore_ = f.aggiungi(riga);
     }
 
-    Dialoghi& dialoghi_;
     std::map<QString, std::unique_ptr<FileTelematico>> file_;
+    std::optional<ErroreFile> errore_;
     FileTelematico* movimenti_ = nullptr;
     FileTelematico* anagrafiche_ = nullptr;
 };
@@ -343,24 +350,19 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& m
         return 1;
     file.movimenti = unisciPercorso(destinazione, movimenti);
     file.anagrafiche = unisciPercorso(destinazione, anagrafiche);
-    const auto elimina = [&](const QString& percorso) {
-        return passoKwelo(dialoghi, [&] { return rimuoviKwelo(percorso); });
+    const auto sostituibile = [&](const QString& percorso) {
+        return passoKwelo(dialoghi, [&] { return sostituibileKwelo(percorso); });
     };
     if (QFileInfo::exists(file.movimenti)) {
         if (!sovrascrivereKwelo(dialoghi, file.movimenti))
             return 1;
-        if (!elimina(file.movimenti) || !elimina(file.anagrafiche))
+        if (!sostituibile(file.movimenti) || !sostituibile(file.anagrafiche))
             return 1;
     } else if (QFileInfo::exists(file.anagrafiche)) {
         // An old customers file without its movements file is asked about too.
         if (!sovrascrivereKwelo(dialoghi, file.anagrafiche))
             return 1;
-        if (!elimina(file.anagrafiche))
-            return 1;
-    }
-    for (const QString& p : {file.movimenti, file.anagrafiche}) {
-        FileTelematico f(p);
-        if (!passoKwelo(dialoghi, [&] { return f.crea(); }))
+        if (!sostituibile(file.anagrafiche))
             return 1;
     }
     return 0;
@@ -400,6 +402,21 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
         }
     }
 
+    // Why the delivery does not start: an interrupted run recovered, the folder busy, a failure.
+    const auto nonAvviata = [&](const std::optional<QString>& avviso,
+                                const std::optional<Fallimento>& fallimento) {
+        if (fallimento)
+            ValoriHost::riporta(host, *fallimento);
+        else if (avviso)
+            informaKwelo(dialoghi, *avviso);
+        esito.fine = FineKwelo::NonPreparata;
+        esito.fuoco = QStringLiteral("Ricerca_DDT");
+        return esito;
+    };
+    // What a killed run left, put right and told before anything is prepared.
+    if (auto r = ConsegnaFile::recupera(host.azienda, kEsportazioneKwelo, kVociKwelo);
+        r.avviso || r.fallimento)
+        return nonAvviata(r.avviso, r.fallimento);
     FileKwelo file;
     if (Verifica_Esistenza_Path_Archivi(
             s.caselle[CampoKwelo::kCartella], s.caselle[CampoKwelo::kFileMovimenti],
@@ -408,26 +425,83 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
         esito.fuoco = QStringLiteral("Ricerca_DDT");
         return esito;
     }
+    auto avvio = ConsegnaFile::inizia(
+        host.azienda,
+        {kEsportazioneKwelo,
+         kVociKwelo,
+         cartellaConSeparatore(s.caselle[CampoKwelo::kCartella].trimmed()),
+         {QFileInfo(file.movimenti).fileName(), QFileInfo(file.anagrafiche).fileName()},
+         true});
+    if (!avvio.consegna)
+        return nonAvviata(avvio.avviso, avvio.fallimento);
+    ConsegnaFile& consegna = *avvio.consegna;
+    esito.fuoco = QStringLiteral("Dt_0");
+    // A run stopped by a failure: the send is not stored, and what stood under the final names
+    // is replaced by files cut back to nothing, as a run starts them.
+    const auto fallita = [&](const Fallimento& fallimento) {
+        ValoriHost::riporta(host, fallimento);
+        if (auto f = consegna.concludi())
+            ValoriHost::riporta(host, *f);
+        esito.fine = FineKwelo::Fallita;
+        return esito;
+    };
+    const auto scrittura = [](const ErroreFile& e) {
+        return Fallimento{
+            QStringLiteral("Scrivi_Record"),
+            DbError::di(DbError::Tipo::Altro, QString::number(e.numero), e.riporto())};
+    };
 
+    ScrittoreKwelo scrittore(
+        {consegna.percorso(file.movimenti), consegna.percorso(file.anagrafiche)});
+    if (const auto e = scrittore.crea())
+        return fallita(scrittura(*e));
     LettureKwelo letture(host);
     CostruttoreKwelo costruttore(
         {.societa = s.caselle[CampoKwelo::kSocieta], .dataCreazione = s.dataCreazione},
         esito.contatori, letture);
     costruttore.Azzera_Vettori();
-    ScrittoreKwelo scrittore(file, dialoghi);
     CorsaKwelo corsa{s, host, letture, costruttore, esito.contatori, scrittore, pannello};
     Esamina_MG_MOVMAG_T(corsa);
     if (s.tutteAnagrafiche)
         Esamina_CO_CLIFOR(corsa);
-    scrittore.chiudi();
     if (pannello)
         pannello(QString());
+    if (const auto e = scrittore.chiudi())
+        return fallita(scrittura(*e));
 
-    if (esito.contatori.numDocumenti == 0) {
+    // The send stored and the files registered in one transaction: they take their names with
+    // it. A period without documents stores no send; its files are handed over as written.
+    const bool conDocumenti = esito.contatori.numDocumenti != 0;
+    const QString progressivo = progressivoInvioKwelo(s.caselle[CampoKwelo::kProgressivo]);
+    std::optional<Fallimento> fallimento;
+    {
+        Transazione t(host.azienda);
+        Fallimento::primo(fallimento, kRoutineScriveExport, t.errore());
+        if (!fallimento && conDocumenti)
+            Fallimento::primo(fallimento, kRoutineScriveExport,
+                              registraInvioKwelo(host.azienda, progressivo, s.testoDataCreazione));
+        if (!fallimento)
+            fallimento = consegna.registra(host.azienda, esito.contatori.numDocumenti);
+        if (!fallimento)
+            Fallimento::primo(fallimento, kRoutineScriveExport, t.conferma());
+    }
+    if (fallimento) {
+        consegna.annullata();
+        return fallita(*fallimento);
+    }
+    consegna.confermata();
+    if (auto f = consegna.concludi()) {
+        ValoriHost::riporta(host, *f);
+        esito.fine = FineKwelo::Fallita;
+        return esito;
+    }
+    esito.consegnati = consegna.consegnati();
+    const QString consegnati = ConsegnaFile::rigaConsegnati(esito.consegnati);
+    if (!conDocumenti) {
         informaKwelo(dialoghi, QStringLiteral(
-                                   "Non Ci Sono documenti da trattare per il periodo selezionato"));
+                                   "Non Ci Sono documenti da trattare per il periodo selezionato") +
+                                   consegnati);
         esito.fine = FineKwelo::NessunDocumento;
-        esito.fuoco = QStringLiteral("Dt_0");
         return esito;
     }
     const QString aCapo = QStringLiteral("\n\r");
@@ -435,14 +509,10 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
                                QStringLiteral("- Documenti di vendita:  ") +
                                QString::number(esito.contatori.contatori[1]) + aCapo +
                                QStringLiteral("- Anagrafiche clienti.:  ") +
-                               QString::number(esito.contatori.contatori[6]) + aCapo);
-    esito.progressivo = progressivoInvioKwelo(s.caselle[CampoKwelo::kProgressivo]);
+                               QString::number(esito.contatori.contatori[6]) + aCapo + consegnati);
+    esito.progressivo = progressivo;
     esito.data = s.testoDataCreazione;
-    const DbError e = registraInvioKwelo(host.azienda, esito.progressivo, esito.data);
-    if (!e.ok())
-        dialoghi.erroreSub(kRoutineScriveExport, e);
     esito.fine = FineKwelo::Completata;
-    esito.fuoco = QStringLiteral("Dt_0");
     return esito;
 }
 

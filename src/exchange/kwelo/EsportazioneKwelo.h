@@ -2,7 +2,10 @@
 
 // The Kwelo export run: the checks of the inputs, the two destination files, the documents
 // scan (movements file and, option off, each document's customer), the customers scan (option
-// on), the summary and the write-back of the send.
+// on), the summary and the write-back of the send. The files are delivered through
+// ConsegnaFile: one run per folder, written under temporary names, registered in the
+// transaction that stores the send's progressive and given their names after it; what a killed
+// run left is recovered and told first, and the run stops there.
 //
 //   SelezioneKwelo s = ...;                    // the window's boxes as they stand
 //   EsitoKwelo e = eseguiKwelo(s, host, pannello);
@@ -12,6 +15,7 @@
 #include "exchange/kwelo/RecordKwelo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,7 +37,8 @@ struct SelezioneKwelo {
 enum class FineKwelo {
     Completata,      // the summary shown, the send stored
     NessunDocumento, // "Non Ci Sono documenti da trattare per il periodo selezionato"
-    NonPreparata,    // the files' step refused or failed
+    Fallita,         // stopped by a write or the send's record that failed (told)
+    NonPreparata,    // an interrupted run recovered, the folder busy, the files' step refused
     InputRifiutato,  // a check of the inputs failed
 };
 
@@ -41,9 +46,14 @@ struct EsitoKwelo {
     FineKwelo fine = FineKwelo::InputRifiutato;
     QString fuoco; // object name of the control that takes the focus, "" none
     ContatoriKwelo contatori;
-    QString progressivo; // box 10 after a completed run
-    QString data;        // box 11 after a completed run
+    QString progressivo;    // box 10 after a completed run
+    QString data;           // box 11 after a completed run
+    QStringList consegnati; // the files delivered, under their final names
 };
+
+// The run's name in the record of the runs in progress, and what it sends.
+inline const QString kEsportazioneKwelo = QStringLiteral("EXPORT_KWELO");
+inline const QString kVociKwelo = QStringLiteral("documenti");
 
 // The two destination files.
 struct FileKwelo {
@@ -52,7 +62,8 @@ struct FileKwelo {
 };
 
 // The files' step: the folder made (one level), the question before an old file of the run is
-// overwritten, both files made empty. 1 stops the run.
+// overwritten, an old name that no file can replace (a folder) refused. The run's files replace
+// the old ones as it ends. 1 stops the run.
 qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& movimenti,
                                        const QString& anagrafiche, Dialoghi& dialoghi,
                                        FileKwelo& file);

@@ -5,6 +5,7 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "exchange/kwelo/DifferenzeKwelo.h"
+#include "exchange/kwelo/EsportazioneKwelo.h"
 #include "exchange/kwelo/ParametriKwelo.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
@@ -67,6 +68,7 @@ void ExpKweloE::Form_Load() {
     tutteAnagrafiche_->setChecked(copia_[CampoKwelo::kTutteAnagrafiche].trimmed().toInt() != 0);
     c.carica(contestoHost(contesto_), creato);
     tutteAnagrafiche_->setEnabled(c.variaPar()->isChecked());
+    c.recuperaInterrotta(contestoHost(contesto_), Kwelo::kEsportazioneKwelo, Kwelo::kVociKwelo);
 }
 
 void ExpKweloE::Cmd_Salva_Click() {

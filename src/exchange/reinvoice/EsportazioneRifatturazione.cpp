@@ -1,5 +1,6 @@
 #include "exchange/reinvoice/EsportazioneRifatturazione.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/Dispositivo.h"
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
@@ -244,13 +245,14 @@ struct CorsaRif {
     FileTelematico file;
     const std::function<void(const QString&)>& pannello;
     qint64 documenti = -1;
+    // The first failed write: the writing stops there, and the run without its send.
+    std::optional<ErroreFile> errore{};
 
     const QString& box(int n) const { return s.caselle.box[static_cast<size_t>(n)]; }
 
     void scrivi(const QString& riga) {
-        if (const auto e = file.aggiungi(riga))
-            host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record"),
-                                                 QString::number(e->numero), e->riporto()));
+        if (!errore)
+            errore = file.aggiungi(riga);
     }
 
     // Shows the failures of the run's reads, in order.
@@ -767,10 +769,13 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& p
                                   Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return 1;
     }
-    FileTelematico file(percorso);
-    if (!passoRif(dialoghi, [&] { return file.crea(); }))
+    // A folder under the name cannot be replaced by the run's file.
+    if (!passoRif(dialoghi, [&]() -> std::optional<ErroreFile> {
+            if (QFileInfo(percorso).isDir())
+                return ErroreFile::daNumero(EISDIR, percorso);
+            return std::nullopt;
+        }))
         return 1;
-    file.chiudi();
     return 0;
 }
 
@@ -831,6 +836,22 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
         esito.fuoco = QStringLiteral("Tx_Par_Tra_%1").arg(CasellaRif::kNomeFile);
         return esito;
     }
+    // Why the delivery does not start: an interrupted run recovered, the folder busy, a failure.
+    const auto nonAvviata = [&](const std::optional<QString>& avviso,
+                                const std::optional<Fallimento>& fallimento) {
+        if (fallimento)
+            ValoriHost::riporta(host, *fallimento);
+        else if (avviso)
+            informaRif(dialoghi, *avviso);
+        esito.fine = FineRifatturazione::NonPreparata;
+        esito.fuoco = QStringLiteral("Ricerca_DDT");
+        return esito;
+    };
+    // What a killed run left, put right and told before anything is prepared.
+    if (auto r =
+            ConsegnaFile::recupera(host.azienda, kEsportazioneRifatturazione, kVociRifatturazione);
+        r.avviso || r.fallimento)
+        return nonAvviata(r.avviso, r.fallimento);
     esito.progressivo = Crea_Pro_Invio(s.progressivoSalvato, s.testoDataFinale, s.settimana);
     esito.nomeFile =
         nomeFileRifatturazione(box[CasellaRif::kCartella], box[CasellaRif::kNomeFile],
@@ -863,6 +884,17 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
         return esito;
     }
 
+    // The folder is this run's from here to its end; the file takes its name with the send.
+    auto avvio = ConsegnaFile::inizia(host.azienda, {kEsportazioneRifatturazione,
+                                                     kVociRifatturazione,
+                                                     QFileInfo(esito.nomeFile).absolutePath(),
+                                                     {QFileInfo(esito.nomeFile).fileName()},
+                                                     true});
+    if (!avvio.consegna) {
+        chiudi_dispositivo(stampa);
+        return nonAvviata(avvio.avviso, avvio.fallimento);
+    }
+    ConsegnaFile& consegna = *avvio.consegna;
     const auto collegamenti = CollegamentiExport::leggi(host.azienda, s.tipoLavoro);
     if (!collegamenti.ok())
         dialoghi.erroreSub(QStringLiteral("Leggi_XX_TAB_IMPORT"), collegamenti.errore);
@@ -881,19 +913,20 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     CostruttoreRifatturazione costruttore(parametri, esito.contatori, letture.perRecord());
     costruttore.Azzera_Vettori();
 
-    CorsaRif corsa{s,       host, letture, costruttore, listato, FileTelematico(esito.nomeFile),
+    CorsaRif corsa{s,           host,    letture,
+                   costruttore, listato, FileTelematico(consegna.percorso(esito.nomeFile)),
                    pannello};
-    // A failed write comes back from the line that fills a block or from the closing, told once.
+    // A failed write comes back from the line that fills a block or from the closing.
     corsa.file.scriviABlocchi();
+    corsa.errore = corsa.file.crea();
     corsa.Esamina_MG_MOVMAG_T();
     const QString& tr = box[CasellaRif::kTracciato];
     if (tr == QLatin1String("00") || tr == QLatin1String("01")) {
         ArgomentiRecord chiusura{.tipo = QStringLiteral("9")};
         corsa.scrivi(costruttore.Prepara_Record(chiusura, TestataFatturaRif{}));
     }
-    if (const auto e = corsa.file.chiudi())
-        dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record"), QString::number(e->numero),
-                                        e->riporto()));
+    if (auto e = corsa.file.chiudi(); e && !corsa.errore)
+        corsa.errore = std::move(e);
     const auto& n = esito.contatori.contaRecord;
     listato.righeFinali(
         {QStringLiteral("N.Rec.Testata=:") + QString::number(n[0]) +
@@ -904,16 +937,50 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     if (pannello)
         pannello(QString());
     esito.documenti = corsa.documenti;
+    // The progressive stored and the file registered in one transaction: the file takes its
+    // name with it. A period without documents stores none; its file is handed over as written.
+    std::optional<Fallimento> fallimento;
+    if (corsa.errore) {
+        fallimento =
+            Fallimento{QStringLiteral("Scrivi_Record"),
+                       DbError::di(DbError::Tipo::Altro, QString::number(corsa.errore->numero),
+                                   corsa.errore->riporto())};
+    } else {
+        {
+            Transazione t(host.azienda);
+            Fallimento::primo(fallimento, kRoutineScriveExport, t.errore());
+            if (!fallimento && corsa.documenti >= 0)
+                Fallimento::primo(
+                    fallimento, kRoutineScriveExport,
+                    registraProgressivoRifatturazione(host.azienda, s.codRec, esito.progressivo));
+            if (!fallimento)
+                fallimento = consegna.registra(host.azienda, corsa.documenti + 1);
+            if (!fallimento)
+                Fallimento::primo(fallimento, kRoutineScriveExport, t.conferma());
+        }
+        if (fallimento)
+            consegna.annullata();
+        else
+            consegna.confermata();
+    }
+    // A stopped run stores no progressive: its file is cut back to nothing, as a run starts it.
+    if (auto f = consegna.concludi(); f && !fallimento)
+        fallimento = std::move(f);
+    if (fallimento) {
+        ValoriHost::riporta(host, *fallimento);
+        esito.fine = FineRifatturazione::Fallita;
+        esito.fuoco = QStringLiteral("Dt_0");
+        chiudi_dispositivo(stampa);
+        return esito;
+    }
+    const QString consegnati = ConsegnaFile::rigaConsegnati(consegna.consegnati());
     if (corsa.documenti >= 0) {
-        informaRif(dialoghi, QStringLiteral("Elaborazione Terminata."));
-        const DbError e =
-            registraProgressivoRifatturazione(host.azienda, s.codRec, esito.progressivo);
-        if (!e.ok())
-            dialoghi.erroreSub(kRoutineScriveExport, e);
+        informaRif(dialoghi, QStringLiteral("Elaborazione Terminata.") + consegnati);
         esito.fine = FineRifatturazione::Completata;
     } else {
         informaRif(dialoghi,
-                   QStringLiteral("Non Ci Sono documenti da trattare per il periodo selezionato"));
+                   QStringLiteral("Non Ci Sono documenti da trattare per il periodo selezionato") +
+                       consegnati);
         esito.fine = FineRifatturazione::NessunDocumento;
     }
     chiudi_dispositivo(stampa);

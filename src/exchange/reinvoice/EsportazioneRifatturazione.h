@@ -3,7 +3,10 @@
 // The re-invoicing run: the checks of the selection, the next send progressive, the
 // destination file, the scan of the deferred invoices (their own rows, or the rows of the DDTs
 // their description rows name) into the file of the layout, the control listing, and the
-// progressive stored in the mode's record (campo_09 alone).
+// progressive stored in the mode's record (campo_09 alone). The file is delivered through
+// ConsegnaFile: one run per folder, written under a temporary name, registered in the
+// transaction that stores the progressive and named after it; what a killed run left is
+// recovered and told first, and the run stops there.
 //
 //   SelezioneRifatturazione s = ...;        // the window's boxes and its record as loaded
 //   EsitoRifatturazione e = eseguiRifatturazione(s, host, stato.stampa, pannello);
@@ -23,6 +26,10 @@ class Dialoghi;
 struct StatoStampa;
 
 namespace Rifatturazione {
+
+// The run's name in the record of the runs in progress, and what it sends.
+inline const QString kEsportazioneRifatturazione = QStringLiteral("EXPORT_RIFATTURAZIONE");
+inline const QString kVociRifatturazione = QStringLiteral("fatture");
 
 struct SelezioneRifatturazione {
     CaselleRifatturazione caselle; // the parameter boxes as they stand
@@ -46,7 +53,8 @@ enum class FineRifatturazione {
     Completata,      // "Elaborazione Terminata."
     NessunDocumento, // "Non Ci Sono documenti da trattare per il periodo selezionato"
     Interrotta,      // "L'elaborazione è stata interrotta"
-    NonPreparata,    // the destination file step stopped
+    Fallita,         // stopped by a write or the progressive's record that failed (told)
+    NonPreparata,    // an interrupted run recovered, the folder busy, the file step stopped
     NonAperto,       // the output device not opened
     InputRifiutato,  // a check of the selection failed
 };
@@ -69,7 +77,8 @@ QString Crea_Pro_Invio(const QString& salvato, const QString& testoDataFinale,
 QString nomeFileRifatturazione(const QString& cartella, const QString& nomeFile,
                                const QString& tracciato, int variante, const QString& filtro);
 // Creates the folder (its parent must be there), asks before an existing file is replaced and
-// creates the file empty. 1 stops the run.
+// refuses a name no file can take (a folder); the run's file replaces the old one as it ends.
+// 1 stops the run.
 qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& percorso,
                                        Dialoghi& dialoghi);
 

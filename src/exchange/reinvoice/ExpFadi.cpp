@@ -134,6 +134,7 @@ void ExpFadi::Form_Load() {
     Configura_Tipo_Fatturazione(creato);
     selezionaDeposito();
     settimana_->setText(QString::number(Calcola_Settimana(QDate::currentDate())));
+    c.recuperaInterrotta(hostFadi(), kEsportazioneRifatturazione, kVociRifatturazione);
 }
 
 void ExpFadi::Configura_Tipo_Fatturazione(bool creato) {

@@ -1,5 +1,6 @@
 #include "exchange/sykot/EsportazioneSykot.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/Dispositivo.h"
 #include "core/FileRecordExport.h"
 #include "core/MarcaturaInvio.h"
@@ -68,6 +69,21 @@ void rimuoviSykot(const QString& percorso, std::optional<ErroreFile>& errore) {
         errore = ErroreFile::daFile(f, percorso);
 }
 
+// The work files of the folder removed, as a run starts them anew.
+bool rimuoviFileDiLavoro(Dialoghi& dialoghi, const FileSykot& file) {
+    for (const QString& p : {file.clienti, file.documenti}) {
+        if (!passoSykot(dialoghi, [&] {
+                std::optional<ErroreFile> e;
+                rimuoviSykot(p, e);
+                return e;
+            }))
+            return false;
+    }
+    return true;
+}
+
+const QString kRoutineRicercaDaa = QStringLiteral("Ricerca_DAA");
+
 const QString kMessaggioPercorso =
     QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto o non esiste. "
                    "Impossibile continuare.");
@@ -84,11 +100,11 @@ struct CorsaSykot {
     FileTelematico documenti;
     qint64 documentiElaborati = -1;
     const std::function<void(const QString&)>& pannello;
-    // Clears cod_titolo of a customer as its record is written.
-    MarcaturaInvio& marca;
-    QList<std::pair<QString, QString>> presi; // the customers cleared and the titles they held
+    // The customers written with a title and the title read, each once: the send clears it.
+    QList<std::pair<QString, QString>> presi;
     QSet<QString> codiciPresi;
-    QSet<QString> presiAltrove; // cleared first by another workstation
+    QStringList righeClienti;   // the customer of each line of the customers' work file
+    QSet<QString> presiAltrove; // cleared first by another workstation: left out
     QString interruzione;       // the report of a write or a mark that failed
     qint64 inizioClienti = 0;   // the work files' lengths before the current entry
     qint64 inizioDocumenti = 0;
@@ -120,39 +136,19 @@ ClienteSykot clienteDellaCorsa(const CorsaSykot& c, const QString& codice) {
     return std::move(letto.valore);
 }
 
-// Writes the customer's record. A title is cleared by the run the first time the customer is
-// written, where it still holds the title read, in a transaction committed once the record is
-// written; a customer another workstation cleared first is left out (scritto false). false
-// stops the run (interruzione).
-bool scriviCliente(CorsaSykot& c, const QString& codice, const QString& riga, bool& scritto) {
-    scritto = false;
-    if (c.presiAltrove.contains(codice))
-        return true;
+// Writes the customer's record into its work file. A customer with a title is remembered with
+// the title read the first time it is written: the send's transaction clears the titles of
+// the customers its file holds (see confermaInvio). false stops the run (interruzione).
+bool scriviCliente(CorsaSykot& c, const QString& codice, const QString& riga) {
     const QString titolo = clienteDellaCorsa(c, codice).titoloLetto;
-    const bool daPrendere = !titolo.isEmpty() && !c.codiciPresi.contains(codice);
-    if (daPrendere) {
-        switch (c.marca.prendi({codice, titolo})) {
-        case MarcaturaInvio::Esito::PresaAltrove:
-            c.presiAltrove.insert(codice);
-            return true;
-        case MarcaturaInvio::Esito::Errore:
-            return c.ferma(testoMarcaRifiutata(voceCliente(codice), c.marca.errore()));
-        case MarcaturaInvio::Esito::Presa:
-            break;
-        }
-    }
-    if (const auto e = c.clienti.aggiungi(riga)) {
-        c.marca.annulla();
+    if (const auto e = c.clienti.aggiungi(riga))
         return c.ferma(testoScritturaInterrotta(voceCliente(codice), *e));
-    }
-    if (daPrendere) {
-        if (const DbError e = c.marca.conferma(); !e.ok())
-            return c.ferma(testoMarcaRifiutata(voceCliente(codice), e));
+    if (!titolo.isEmpty() && !c.codiciPresi.contains(codice)) {
         c.presi.append({codice, titolo});
         c.codiciPresi.insert(codice);
     }
+    c.righeClienti.append(codice);
     ++c.contatori.contaRecord[0];
-    scritto = true;
     return true;
 }
 
@@ -215,11 +211,8 @@ bool CorsaSykot::esaminaClienti() {
         if (rec.fine)
             return false;
         segnaInizio();
-        bool scritto = false;
-        if (!scriviCliente(*this, codice, rec.riga, scritto))
+        if (!scriviCliente(*this, codice, rec.riga))
             return false;
-        if (!scritto)
-            continue;
         const DbError e = Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(host, codice, creazione);
         if (!e.ok())
             host.dialoghi.erroreSub(QStringLiteral("Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE"), e);
@@ -294,8 +287,7 @@ bool chiudiDocumento(CorsaSykot& c, const TestataSykot& t, const QList<RecordSyk
     const RecordSykot cl = c.costruttore.Prepara_Record(titolo, t.cliente);
     if (cl.fine)
         return false;
-    bool scritto = false;
-    return scriviCliente(c, t.cliente, cl.riga, scritto);
+    return scriviCliente(c, t.cliente, cl.riga);
 }
 
 // The heads' filter of the run in the query: the document types of the boxes and the depot.
@@ -443,9 +435,11 @@ bool CorsaSykot::esaminaDocumenti() {
 
 // The export file: the work files between their heads and counts. The first failure is
 // returned; the writes after it are left out.
-std::optional<ErroreFile> Scrive_File_Definitivo(CorsaSykot& c, const FileSykot& file) {
-    FileTelematico uscita(file.esportazione);
-    std::optional<ErroreFile> errore;
+// The file is written at percorso; the listing's totals line comes back in rigaTotali.
+std::optional<ErroreFile> Scrive_File_Definitivo(CorsaSykot& c, const FileSykot& file,
+                                                 const QString& percorso, QString& rigaTotali) {
+    FileTelematico uscita(percorso);
+    std::optional<ErroreFile> errore = uscita.crea();
     const auto scrivi = [&](const QString& riga) {
         if (!errore)
             errore = uscita.aggiungi(riga);
@@ -468,7 +462,7 @@ std::optional<ErroreFile> Scrive_File_Definitivo(CorsaSykot& c, const FileSykot&
     copia(file.documenti);
     const RecordSykot d9 = c.costruttore.Prepara_Record(QStringLiteral("D9"), QString());
     scrivi(d9.riga);
-    c.listato.righeFinali({d9.rigaStampa});
+    rigaTotali = d9.rigaStampa;
     scrivi(c.costruttore.Prepara_Record(QStringLiteral("Z9"), QString()).riga);
     if (auto e = uscita.chiudi(); e && !errore)
         errore = std::move(e);
@@ -500,17 +494,111 @@ void restituisciTitoli(const ContestoHost& host, const QList<std::pair<QString, 
         host.dialoghi.erroreSub(QStringLiteral("Ricerca_DAA"), e);
 }
 
-// A run stopped by a failure: the files cut back (the work files to the last whole entry, the
-// export file empty as prepared), the titles given back, then the report.
+// A run stopped by a failure: the work files cut back to the last whole entry, then the
+// report. No title was cleared; the export file is delivered empty, as the run started it.
 void chiudiFallita(CorsaSykot& c, const FileSykot& file) {
     DiscoRecord disco;
     for (const auto& [percorso, lunghezza] :
-         {std::pair{file.clienti, c.inizioClienti}, std::pair{file.documenti, c.inizioDocumenti},
-          std::pair{file.esportazione, qint64{0}}})
+         {std::pair{file.clienti, c.inizioClienti}, std::pair{file.documenti, c.inizioDocumenti}})
         if (const auto e = disco.accorcia(percorso, lunghezza))
             c.host.dialoghi.critico(e->riporto(), kTitoloExpSykot);
-    restituisciTitoli(c.host, c.presi);
     c.host.dialoghi.critico(c.interruzione, kTitoloExpSykot);
+}
+
+// The lines of the customers in via taken out of the customers' work file and its count.
+std::optional<ErroreFile> togliClienti(CorsaSykot& c, const FileSykot& file,
+                                       const QSet<QString>& via) {
+    DiscoRecord disco;
+    QByteArray byte;
+    if (auto e = disco.leggiTutto(file.clienti, byte); e && e->tipo != ErroreFile::Tipo::NonTrovato)
+        return e;
+    QByteArray restano;
+    QStringList codici;
+    qsizetype inizio = 0;
+    for (const QString& codice : std::as_const(c.righeClienti)) {
+        const qsizetype fine = byte.indexOf("\r\n", inizio);
+        const qsizetype dopo = fine < 0 ? byte.size() : fine + 2;
+        if (!via.contains(codice)) {
+            restano += byte.mid(inizio, dopo - inizio);
+            codici << codice;
+        } else {
+            --c.contatori.contaRecord[0];
+        }
+        inizio = dopo;
+    }
+    c.righeClienti = codici;
+    for (const QString& codice : via)
+        c.codiciPresi.remove(codice);
+    c.presi.removeIf([&](const auto& preso) { return via.contains(preso.first); });
+    FileTelematico riscritto(file.clienti);
+    if (auto e = riscritto.crea())
+        return e;
+    if (auto e = riscritto.aggiungiByte(restano))
+        return e;
+    return riscritto.chiudi();
+}
+
+// What the send's transaction found: a failure that stops the run, or the customers to leave
+// out, the transaction rolled back.
+struct EsitoInvio {
+    std::optional<Fallimento> fallimento;
+    QString interruzione;    // or the report of a customer's mark the database failed
+    QSet<QString> altrove;   // cleared meanwhile by another workstation
+    QSet<QString> rifiutati; // whose rows refused the clearing, each told in its report
+    QStringList testiRifiutati;
+};
+
+// The send's one transaction: the title of each customer the export file holds cleared where it
+// still holds the title read (the claims of a MarcaturaInvio inside it), the progressive stored
+// (a run that sent something) and the file registered, so that the file takes its name with
+// them.
+EsitoInvio confermaInvio(CorsaSykot& c, ConsegnaFile& consegna, bool conProgressivo) {
+    EsitoInvio esito;
+    Db& db = c.host.azienda;
+    {
+        Transazione t(db);
+        Fallimento::primo(esito.fallimento, kRoutineRicercaDaa, t.errore());
+        MarcaturaInvio marca(db, {QStringLiteral("CO_CLIFOR"), QStringLiteral("cod_titolo = NULL"),
+                                  QStringLiteral("ind_clifor = 'C' AND cod_clifor = ?"),
+                                  QStringLiteral("cod_titolo = ?")});
+        for (const auto& [codice, titolo] : std::as_const(c.presi)) {
+            if (esito.fallimento || !esito.interruzione.isEmpty() || !esito.rifiutati.isEmpty())
+                break;
+            switch (marca.prendi({codice, titolo})) {
+            case MarcaturaInvio::Esito::Presa:
+                continue;
+            case MarcaturaInvio::Esito::PresaAltrove:
+                esito.altrove.insert(codice);
+                continue;
+            case MarcaturaInvio::Esito::Errore:
+                break;
+            }
+            // The customer refused is left out; any other failure is the database's.
+            if (!rifiutoDellaVoce(marca.errore())) {
+                esito.interruzione = testoMarcaRifiutata(voceCliente(codice), marca.errore());
+                break;
+            }
+            esito.testiRifiutati << testoVoceRifiutata(voceCliente(codice), marca.errore());
+            esito.rifiutati.insert(codice);
+        }
+        // Rolled back as the transaction goes: the caller leaves those customers out.
+        if (esito.fallimento || !esito.interruzione.isEmpty() || !esito.altrove.isEmpty() ||
+            !esito.rifiutati.isEmpty())
+            return esito;
+        Fallimento::primo(esito.fallimento, kRoutineRicercaDaa, marca.conferma());
+        if (!esito.fallimento && conProgressivo)
+            Fallimento::primo(esito.fallimento, kRoutineScriveExport,
+                              registraInvioSykot(db, c.s.progressivo, c.s.testoDataCreazione));
+        if (!esito.fallimento)
+            esito.fallimento = consegna.registra(db, std::max<qint64>(c.documentiElaborati + 1, 0));
+        if (!esito.fallimento)
+            Fallimento::primo(esito.fallimento, kRoutineRicercaDaa, t.conferma());
+    }
+    if (esito.fallimento)
+        consegna.annullata();
+    else
+        consegna.confermata();
+    return esito;
 }
 
 } // namespace
@@ -576,21 +664,11 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& n
                     kACapo + QStringLiteral("Vuoi Sovrascriverlo ?"),
                 kTitoloFileExport, Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return 1;
-        if (!passoSykot(dialoghi, [&] {
-                std::optional<ErroreFile> e;
-                rimuoviSykot(file.esportazione, e);
-                return e;
-            }))
-            return 1;
-    }
-    FileTelematico esportazione(file.esportazione);
-    if (!passoSykot(dialoghi, [&] { return esportazione.crea(); }))
-        return 1;
-    for (const QString& p : {file.clienti, file.documenti}) {
-        if (!passoSykot(dialoghi, [&] {
-                std::optional<ErroreFile> e;
-                rimuoviSykot(p, e);
-                return e;
+        // A folder under the name cannot be replaced by the run's file.
+        if (!passoSykot(dialoghi, [&]() -> std::optional<ErroreFile> {
+                if (QFileInfo(file.esportazione).isDir())
+                    return ErroreFile::daNumero(EISDIR, file.esportazione);
+                return std::nullopt;
             }))
             return 1;
     }
@@ -620,6 +698,22 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
         return esito;
     }
 
+    // Why the delivery does not start: an interrupted run recovered, the folder busy, a failure.
+    const auto nonAvviata = [&](const std::optional<QString>& avviso,
+                                const std::optional<Fallimento>& fallimento) {
+        if (fallimento)
+            ValoriHost::riporta(host, *fallimento);
+        else if (avviso)
+            informaSykot(dialoghi, *avviso);
+        esito.fine = FineSykot::NonPreparata;
+        esito.fuoco = QStringLiteral("Ricerca_DDT");
+        return esito;
+    };
+    // What a killed run left, put right and told before anything is prepared.
+    if (auto r = ConsegnaFile::recupera(host.azienda, kEsportazioneSykot, kVociSykot);
+        r.avviso || r.fallimento)
+        return nonAvviata(r.avviso, r.fallimento);
+
     FileSykot file;
     if (Verifica_Esistenza_Path_Archivi(s.caselle[CampoSykot::kCartella], s.nomeFile, dialoghi,
                                         file) != 0) {
@@ -642,6 +736,27 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
         return esito;
     }
 
+    // The folder is this run's from here to its end: its work files are started anew, the
+    // export file written under a temporary name takes its own with the send.
+    auto avvio = ConsegnaFile::inizia(host.azienda, {kEsportazioneSykot,
+                                                     kVociSykot,
+                                                     QFileInfo(file.esportazione).absolutePath(),
+                                                     {QFileInfo(file.esportazione).fileName()},
+                                                     true});
+    if (!avvio.consegna) {
+        chiudi_dispositivo(stampa);
+        return nonAvviata(avvio.avviso, avvio.fallimento);
+    }
+    ConsegnaFile& consegna = *avvio.consegna;
+    const QString scritto = consegna.percorso(file.esportazione);
+    if (!rimuoviFileDiLavoro(dialoghi, file) ||
+        !passoSykot(dialoghi, [&] { return FileTelematico(scritto).crea(); })) {
+        chiudi_dispositivo(stampa);
+        esito.fine = FineSykot::NonPreparata;
+        esito.fuoco = QStringLiteral("Ricerca_DDT");
+        return esito;
+    }
+
     const auto collegamenti = CollegamentiSykot::leggi(host.azienda, s.tipoLavoro);
     if (!collegamenti.ok())
         dialoghi.erroreSub(QStringLiteral("Leggi_XX_TAB_IMPORT"), collegamenti.errore);
@@ -657,10 +772,6 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     CostruttoreSykot costruttore(input, esito.contatori, letture);
     costruttore.Azzera_Vettori();
 
-    MarcaturaInvio marca(host.azienda,
-                         {QStringLiteral("CO_CLIFOR"), QStringLiteral("cod_titolo = NULL"),
-                          QStringLiteral("ind_clifor = 'C' AND cod_clifor = ?"),
-                          QStringLiteral("cod_titolo = ?")});
     CorsaSykot corsa{s,
                      host,
                      letture,
@@ -671,7 +782,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
                      FileTelematico(file.documenti),
                      -1,
                      pannello,
-                     marca,
+                     {},
                      {},
                      {},
                      {},
@@ -689,45 +800,84 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     corsa.clienti.chiudi();
     corsa.documenti.chiudi();
     esito.documentiElaborati = corsa.documentiElaborati;
-    esito.clientiGiaInviati = corsa.presiAltrove.size();
-    if (!completa && !corsa.interruzione.isEmpty()) {
+    const auto fallita = [&] {
         chiudiFallita(corsa, file);
+        if (auto f = consegna.concludi())
+            ValoriHost::riporta(host, *f);
         chiudi_dispositivo(stampa);
         esito.fine = FineSykot::Fallita;
         esito.fuoco = QStringLiteral("Dt_0");
         return esito;
-    }
+    };
+    if (!completa && !corsa.interruzione.isEmpty())
+        return fallita();
     if (!completa) {
-        restituisciTitoli(host, corsa.presi);
         informaSykot(dialoghi, QStringLiteral("L'elaborazione è stata interrotta"));
         chiudi_dispositivo(stampa);
         esito.fine = FineSykot::Interrotta;
         esito.fuoco = QStringLiteral("Dt_0");
         return esito;
     }
-    if (const auto e = Scrive_File_Definitivo(corsa, file)) {
-        corsa.interruzione =
-            testoScritturaInterrotta(QStringLiteral("l'invio n. ") + s.progressivo, *e);
-        chiudiFallita(corsa, file);
+    // The export file and the send's transaction; a customer cleared meanwhile by another
+    // workstation is taken out of the file and the send tried again without it.
+    const bool inviato = corsa.documentiElaborati >= 0;
+    QString rigaTotali;
+    QStringList rifiutati;
+    corsa.segnaInizio(); // the work files whole from here: a failure keeps them
+    for (;;) {
+        if (const auto e = Scrive_File_Definitivo(corsa, file, scritto, rigaTotali)) {
+            corsa.interruzione =
+                testoScritturaInterrotta(QStringLiteral("l'invio n. ") + s.progressivo, *e);
+            return fallita();
+        }
+        EsitoInvio invio = confermaInvio(corsa, consegna, inviato);
+        rifiutati += invio.testiRifiutati;
+        if (!invio.interruzione.isEmpty()) {
+            corsa.interruzione = invio.interruzione;
+            return fallita();
+        }
+        if (invio.fallimento) {
+            ValoriHost::riporta(host, *invio.fallimento);
+            if (auto f = consegna.concludi())
+                ValoriHost::riporta(host, *f);
+            chiudi_dispositivo(stampa);
+            esito.fine = FineSykot::Fallita;
+            esito.fuoco = QStringLiteral("Dt_0");
+            return esito;
+        }
+        if (invio.altrove.isEmpty() && invio.rifiutati.isEmpty())
+            break;
+        corsa.presiAltrove.unite(invio.altrove);
+        if (const auto e = togliClienti(corsa, file, invio.altrove + invio.rifiutati)) {
+            corsa.interruzione =
+                testoScritturaInterrotta(QStringLiteral("l'invio n. ") + s.progressivo, *e);
+            return fallita();
+        }
+    }
+    listato.righeFinali({rigaTotali});
+    esito.clientiGiaInviati = corsa.presiAltrove.size();
+    if (auto f = consegna.concludi()) {
+        ValoriHost::riporta(host, *f);
         chiudi_dispositivo(stampa);
         esito.fine = FineSykot::Fallita;
         esito.fuoco = QStringLiteral("Dt_0");
         return esito;
     }
+    for (const QString& testo : std::as_const(rifiutati))
+        dialoghi.critico(testo, kTitoloExpSykot);
+    const QString consegnati = ConsegnaFile::rigaConsegnati(consegna.consegnati());
     if (pannello)
         pannello(QString());
-    if (corsa.documentiElaborati >= 0) {
+    if (inviato) {
         informaSykot(
             dialoghi,
             QStringLiteral("Elaborazione Terminata.") +
                 (esito.clientiGiaInviati > 0
                      ? kACapo + QStringLiteral("Clienti già inviati da un'altra postazione n. ") +
                            QString::number(esito.clientiGiaInviati)
-                     : QString()));
-        const DbError e = registraInvioSykot(host.azienda, s.progressivo, s.testoDataCreazione);
-        if (!e.ok())
-            dialoghi.erroreSub(kRoutineScriveExport, e);
-        // The titles were cleared as the records were written: "No" gives them back.
+                     : QString()) +
+                consegnati);
+        // The titles were cleared with the send: "No" gives them back.
         if (esito.contatori.contaRecord[0] >= 1 &&
             !dialoghi.domandaSiNo(QStringLiteral("Vuoi azzerare il campo <Tipo Inserimento> sulle "
                                                  "Schede Anagrafiche dei CLienti ?"),
@@ -737,7 +887,8 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
         esito.fine = FineSykot::Completata;
     } else {
         informaSykot(dialoghi, QStringLiteral(
-                                   "Non Ci Sono documenti da trattare per il periodo selezionato"));
+                                   "Non Ci Sono documenti da trattare per il periodo selezionato") +
+                                   consegnati);
         esito.fine = FineSykot::NessunDocumento;
     }
     chiudi_dispositivo(stampa);

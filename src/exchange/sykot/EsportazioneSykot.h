@@ -2,7 +2,11 @@
 
 // The SYKOT export run: the checks of the inputs, the destination folder and its work files,
 // the customers pass or the documents pass, the assembly of the export file with its control
-// listing, and the write-back of the send.
+// listing, and the write-back of the send. The export file is delivered through ConsegnaFile:
+// one run per folder (its work files with it), written under a temporary name and registered
+// in the one transaction that clears the titles of the customers it holds and stores the send's
+// progressive, named after it; what a killed run left is recovered and told first, and the run
+// stops there.
 //
 //   SelezioneSykot s = ...;                       // the window's boxes as they stand
 //   EsitoSykot e = eseguiSykot(s, host, stato.stampa, pannello);
@@ -22,6 +26,10 @@
 struct StatoStampa;
 
 namespace Sykot {
+
+// The run's name in the record of the runs in progress, and what it sends.
+inline const QString kEsportazioneSykot = QStringLiteral("EXPORT_SYKOT");
+inline const QString kVociSykot = QStringLiteral("documenti");
 
 struct SelezioneSykot {
     VettoreParametri caselle{}; // the parameter boxes 1 to 13 as they stand
@@ -63,8 +71,10 @@ struct EsitoSykot {
     QString fileDocumenti; // TMP/DOCUM.txt
 };
 
-// The folder step: the destination folder and its "TMP" subfolder, the export file created
-// empty after the overwrite question, the work files removed. 1 stops the run.
+// The folder step: the destination folder and its "TMP" subfolder, the overwrite question
+// before an existing export file, a name no file can take (a folder) refused. The run removes
+// its work files once the folder is its own, and its export file replaces the old one as it
+// ends. 1 stops the run.
 struct FileSykot {
     QString esportazione;
     QString clienti;

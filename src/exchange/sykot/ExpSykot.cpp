@@ -69,6 +69,7 @@ void ExpSykot::Form_Load() {
     c.tuttiIDepositi()->setChecked(copia_[CampoSykot::kTuttiDepositi].toInt() != 0);
     c.carica(hostSykot(), creato);
     Crea_Nome_File();
+    c.recuperaInterrotta(hostSykot(), Sykot::kEsportazioneSykot, Sykot::kVociSykot);
 }
 
 ContestoHost ExpSykot::hostSykot() const {

@@ -1,6 +1,7 @@
 #include "exchange/terminals/EsportazioneDdt.h"
 
 #include "core/CampiFormattati.h"
+#include "core/ConsegnaFile.h"
 #include "core/FileRecordExport.h"
 #include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
@@ -13,6 +14,7 @@
 #include "platform/Dialoghi.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QSqlRecord>
@@ -22,6 +24,7 @@
 namespace {
 
 const QString kRoutineGeneraDdt = QStringLiteral("Genera_File_DDT");
+const QString kRoutineScriveVnDocumento = QStringLiteral("Scrive_VN_DOCUMENTO");
 const QString kTipoResi = QStringLiteral("030");
 
 struct TestataDdtEsportata {
@@ -54,6 +57,23 @@ void riportaFileDdt(const ContestoHost& contesto, const std::optional<ErroreFile
             DbError::di(DbError::Tipo::Altro, QString::number(errore->numero), errore->riporto()));
 }
 
+Fallimento marcaRifiutata(const QString& voce, const DbError& errore) {
+    return {kRoutineScriveVnDocumento,
+            DbError::di(errore.tipo, errore.numero.isEmpty() ? QStringLiteral("0") : errore.numero,
+                        errore.descrizione + QStringLiteral(": ") + voce +
+                            QStringLiteral(" non è stato esportato"))};
+}
+
+// Why the delivery did not start: an interrupted run recovered (told as information), the
+// folder busy, or the failure that stopped it.
+void riportaAvvio(const ContestoHost& contesto, const std::optional<QString>& avviso,
+                  const std::optional<Fallimento>& fallimento) {
+    if (fallimento)
+        ValoriHost::riporta(contesto, *fallimento);
+    else if (avviso)
+        contesto.dialoghi.informazione(*avviso);
+}
+
 } // namespace
 
 void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione,
@@ -65,6 +85,16 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
     const QDate fine = QDate::fromString(selezione.Data_A, QStringLiteral("yyyyMMdd"));
     if (!inizio.isValid() || !fine.isValid())
         return;
+    // What a killed run left, put right and told before anything else: the run stops there.
+    {
+        const auto recupero =
+            ConsegnaFile::recupera(db, kEsportazioneDdtTerminali, kVociDdtTerminali);
+        if (recupero.avviso || recupero.fallimento) {
+            contatori.interrotta = true;
+            riportaAvvio(contesto, recupero.avviso, recupero.fallimento);
+            return;
+        }
+    }
     const QString ordine = selezione.soloResi
                                ? QStringLiteral("t.cod_clifor_c, t.dat_movimento, t.prg_movimento")
                                : QStringLiteral("t.dat_movimento, t.prg_movimento");
@@ -116,16 +146,35 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
     if (!lettura.ok())
         ValoriHost::riporta(contesto, kRoutineGeneraDdt, lettura);
 
-    riportaFileDdt(contesto, FileTelematico(fileClienti).crea());
-    riportaFileDdt(contesto, FileTelematico(fileResi).crea());
+    // The folder is this run's until it ends; the files take their names with their marks.
+    auto avvio = ConsegnaFile::inizia(
+        db, {kEsportazioneDdtTerminali,
+             kVociDdtTerminali,
+             QFileInfo(fileClienti).absolutePath(),
+             {QFileInfo(fileClienti).fileName(), QFileInfo(fileResi).fileName()},
+             true});
+    if (!avvio.consegna) {
+        contatori.interrotta = true;
+        riportaAvvio(contesto, avvio.avviso, avvio.fallimento);
+        return;
+    }
+    ConsegnaFile& consegna = *avvio.consegna;
+    const QString scrittoClienti = consegna.percorso(fileClienti);
+    const QString scrittoResi = consegna.percorso(fileResi);
+    riportaFileDdt(contesto, FileTelematico(scrittoClienti).crea());
+    if (scrittoResi != scrittoClienti)
+        riportaFileDdt(contesto, FileTelematico(scrittoResi).crea());
     DiscoRecord discoProprio;
     DiscoRecord& d = disco ? *disco : discoProprio;
     // The length of each file after its last document written whole.
-    QHash<QString, qint64> lunghezze{{fileClienti, d.dimensione(fileClienti)},
-                                     {fileResi, d.dimensione(fileResi)}};
+    QHash<QString, qint64> lunghezze{{scrittoClienti, d.dimensione(scrittoClienti)},
+                                     {scrittoResi, d.dimensione(scrittoResi)}};
     MarcaturaInvio marca(db, {QStringLiteral("VN_DOCUMENTO"), QStringLiteral("flg_trasf = '1'"),
                               QStringLiteral("prg_movimento = ?"),
                               QStringLiteral("(flg_trasf IS NULL OR flg_trasf <> 1)")});
+    marca.consegnaIn(&consegna);
+    // The documents left out because their mark was refused, reported once the run is over.
+    std::vector<Fallimento> rifiutati;
     const QString clienteResi = selezione.clienteResi.trimmed();
 
     // The documents of the selection, and the lines and texts of each once prepared.
@@ -143,6 +192,7 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
         QByteArray righe;
         QString voce;
         bool aiResi = false;
+        bool senzaPiede = false; // no footer row to mark: left out
     };
     std::vector<DocumentoPronto> pronti(static_cast<size_t>(scelte.size()));
     const auto prepara = [&](qsizetype da, qsizetype a) {
@@ -158,6 +208,13 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
             p.aiResi = !clienteResi.isEmpty() && t.cliente == clienteResi;
             p.voce = QStringLiteral("il documento n. ") + t.numero + serie +
                      QStringLiteral(" del ") + giorno;
+            if (!t.conPiede) {
+                p.senzaPiede = true;
+                rifiutati.push_back(marcaRifiutata(
+                    p.voce, DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                                        QStringLiteral("Riga di VN_DOCUMENTO mancante"))));
+                continue;
+            }
             CampiFormattati testa(contesto.dialoghi, kRoutineGeneraDdt);
             testa.intero(1, 10, t.numero)
                 .testo(2, 8, t.data.toString(QStringLiteral("yyyyMMdd")))
@@ -205,15 +262,20 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
         using InvioABlocchi::Passo;
         const TestataDdtEsportata& t = *scelte.at(i);
         const DocumentoPronto& p = pronti[static_cast<size_t>(i)];
-        const QString& destinazione = p.aiResi ? fileResi : fileClienti;
-        // A document without footer row is marked as one sent again: its missing row refuses
-        // the mark.
-        const auto presa = marca.prendi({t.movimento}, t.esportato || !t.conPiede);
+        if (p.senzaPiede)
+            return Passo::Saltata;
+        const QString& destinazione = p.aiResi ? scrittoResi : scrittoClienti;
+        const auto presa = marca.prendi({t.movimento}, t.esportato);
         if (presa == MarcaturaInvio::Esito::PresaAltrove)
             return Passo::Saltata;
         if (presa == MarcaturaInvio::Esito::Errore) {
             if (!daSola)
                 return Passo::Guasto;
+            // On its own the claim was rolled back: the document refused is left out.
+            if (rifiutoDellaVoce(marca.errore())) {
+                rifiutati.push_back(marcaRifiutata(p.voce, marca.errore()));
+                return Passo::Saltata;
+            }
             contatori.interrotta = true;
             contesto.dialoghi.critico(testoMarcaRifiutata(p.voce, marca.errore()));
             return Passo::Fermata;
@@ -241,4 +303,12 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
     };
     contatori.giaEsportati = InvioABlocchi::esegui(marca, scelte.size(), corsa).preseAltrove;
     d.chiudi();
+    if (auto fallimento = consegna.concludi()) {
+        contatori.interrotta = true;
+        ValoriHost::riporta(contesto, *fallimento);
+    } else {
+        contatori.fileConsegnati = consegna.consegnati();
+    }
+    contatori.nonMarcati = static_cast<int>(rifiutati.size());
+    ValoriHost::riporta(contesto, rifiutati);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ConsegnaFile.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/DimensioniFinestra.h"
@@ -375,6 +376,17 @@ void Q_V_IMEX::Form_Load() {
     Leggi_Lista_Terminali();
     sceTb_[1]->setChecked(true);
     Personalizza_Form();
+    recuperaEsportazioneInterrotta();
+}
+
+// What a DDT export killed meanwhile left in its folder, put right and told as the window opens.
+void Q_V_IMEX::recuperaEsportazioneInterrotta() {
+    const auto recupero = ConsegnaFile::recupera(contestoHost(contesto_).azienda,
+                                                 kEsportazioneDdtTerminali, kVociDdtTerminali);
+    if (recupero.fallimento)
+        recupero.fallimento->riporta(suite_.dialoghi);
+    else if (recupero.avviso)
+        messaggio(*recupero.avviso);
 }
 
 void Q_V_IMEX::Personalizza_Form() {
@@ -686,14 +698,17 @@ void Q_V_IMEX::esportaDdt() {
             ? kACapo + QStringLiteral("DDT già esportati da un'altra postazione n.<") +
                   QString::number(contatori.giaEsportati) + u'>'
             : QString();
+    const QString consegnati = ConsegnaFile::rigaConsegnati(contatori.fileConsegnati);
     if (contatori.Num_DDT_Clienti + contatori.Num_DDT_Resi != 0)
         suite_.dialoghi.informazione(
             QStringLiteral("Elaborazione Terminata. sono stati creati i file:") + kACapo +
             QStringLiteral("DDT di Clienti <") + fileClienti + QStringLiteral("> Per n.<") +
             QString::number(contatori.Num_DDT_Clienti) + QStringLiteral("> DDT") + kACapo +
             QStringLiteral("DDT di Reso  <") + fileResi + QStringLiteral("> Per n.<") +
-            QString::number(contatori.Num_DDT_Resi) + QStringLiteral("> DDT") + altrove);
+            QString::number(contatori.Num_DDT_Resi) + QStringLiteral("> DDT") + altrove +
+            consegnati);
     else
         suite_.dialoghi.informazione(
-            QStringLiteral("Non sono stati individuati Documenti da esportare") + altrove);
+            QStringLiteral("Non sono stati individuati Documenti da esportare") + altrove +
+            consegnati);
 }

@@ -61,6 +61,7 @@ private:
     // The buttons (returned in their row), the status panel and the company line.
     QHBoxLayout* creaPiede();
     void Form_Load() override;
+    void recuperaEsportazioneInterrotta();
     void Personalizza_Form();
     void Leggi_Lista_Terminali();
     void Leggi_Lista_File();

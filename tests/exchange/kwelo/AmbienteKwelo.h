@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ConsegnaFile.h"
 #include "exchange/kwelo/EsportazioneKwelo.h"
 #include "exchange/kwelo/ParametriKwelo.h"
 #include "suitedb/RecordParametri.h"
@@ -117,6 +118,10 @@ protected:
     QString file(const QString& nome) const { return QDir(destinazione.path()).filePath(nome); }
     QString movimenti() const { return file(QStringLiteral("MOVIM")); }
     QString anagrafiche() const { return file(QStringLiteral("ANAGR")); }
+    // The line of the finish message that names the two files delivered.
+    QString consegnati() const {
+        return ConsegnaFile::rigaConsegnati({movimenti(), anagrafiche()});
+    }
     QStringList tipi(const QString& percorso) const {
         QStringList t;
         for (const QString& r : righe(percorso))

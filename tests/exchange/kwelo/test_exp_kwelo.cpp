@@ -1,5 +1,6 @@
 #include "AmbienteKwelo.h"
 #include "exchange/NomeFileRifiutato.h"
+#include "exchange/SecondaEsportazione.h"
 #include "support/ControlliDiProva.h"
 
 #include "exchange/kwelo/ExpKweloE.h"
@@ -30,6 +31,27 @@ protected:
     void premi(const char* nome) { c<QPushButton>(QString::fromLatin1(nome))->click(); }
     bool bianca(QLineEdit* b) { return b->palette().color(QPalette::Base) == QColor(Qt::white); }
 };
+
+// A run killed once its send committed: the window, as it opens, gives its files their names
+// and tells it.
+TEST_F(FinestraExpKweloE, LaCorsaInterrottaRecuperataAllApertura) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a second workstation's process: the locks here are SQLite's");
+    fatturaDorata();
+    esportazioneUccisa(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../invio_progressivo_worker"),
+                       a.database.server(), QStringLiteral("kwelo"), a.nomeComune,
+                       destinazione.path(), QStringLiteral("dopocommit:1"));
+    EXPECT_FALSE(QFile::exists(movimenti()));
+    apri();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+    EXPECT_TRUE(a.dialoghi.testi()[0].contains(QStringLiteral("è stata interrotta")));
+    EXPECT_TRUE(a.dialoghi.testi()[0].contains(QStringLiteral("ANAGR, MOVIM")))
+        << a.dialoghi.testi()[0].toStdString();
+    EXPECT_EQ(contenuto(movimenti()), conCrLf(movimentiDorati()));
+    EXPECT_EQ(fileProvvisori(destinazione.path()), QStringList());
+    EXPECT_EQ(campo(10), QStringLiteral("000042"));
+}
 
 TEST_F(FinestraExpKweloE, SenzaTabellaNasceLaRigaPredefinita) {
     a.esegui("DROP TABLE XX_PAR_EXPORT");

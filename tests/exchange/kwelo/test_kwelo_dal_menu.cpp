@@ -71,6 +71,10 @@ protected:
     QByteArray contenuto(const char* nome) const {
         return contenutoFile(QDir(destinazione.path()).filePath(QString::fromLatin1(nome)));
     }
+    QString consegnati() const {
+        const QDir d(destinazione.path());
+        return ConsegnaFile::rigaConsegnati({d.filePath("MOVIM"), d.filePath("ANAGR")});
+    }
 };
 
 TEST_F(KweloDalMenu, FileDoratiDalPeriodoDiMarzo2010) {
@@ -96,7 +100,8 @@ TEST_F(KweloDalMenu, FileDoratiDalPeriodoDiMarzo2010) {
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{QStringLiteral("Elaborazione Terminata. sono state esportate:\n\r"
                                          "- Documenti di vendita:  1\n\r"
-                                         "- Anagrafiche clienti.:  1\n\r")});
+                                         "- Anagrafiche clienti.:  1\n\r") +
+                          consegnati()});
     EXPECT_EQ(c<QLineEdit>(f, "Tx_Par_Tra_10")->text(), QStringLiteral("000001"));
     EXPECT_EQ(c<QLineEdit>(f, "Tx_Par_Tra_11")->text(), QStringLiteral("31/03/2010"));
     Db azienda = a.database.apri(QStringLiteral("QAZI001"));
@@ -143,10 +148,13 @@ TEST_F(KweloDemo, FatturaDiMarzoEIlSuoCliente) {
     data("Dt_1", "31032026");
     a.dialoghi.svuota();
     f->findChild<QPushButton*>(QStringLiteral("Ricerca_DDT"))->click();
+    const QDir cartella(destinazione.path());
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{QStringLiteral("Elaborazione Terminata. sono state esportate:\n\r"
                                          "- Documenti di vendita:  1\n\r"
-                                         "- Anagrafiche clienti.:  1\n\r")});
+                                         "- Anagrafiche clienti.:  1\n\r") +
+                          ConsegnaFile::rigaConsegnati(
+                              {cartella.filePath("MOVKWELO"), cartella.filePath("ANAKWELO")})});
     QFile movimenti(QDir(destinazione.path()).filePath(QStringLiteral("MOVKWELO")));
     ASSERT_TRUE(movimenti.open(QIODevice::ReadOnly));
     QStringList tipi;

@@ -16,7 +16,8 @@ TEST_F(EsportazioneKwelo, FileDoratiBytePerByte) {
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{QStringLiteral("Elaborazione Terminata. sono state esportate:\n\r"
                                          "- Documenti di vendita:  1\n\r"
-                                         "- Anagrafiche clienti.:  1\n\r")});
+                                         "- Anagrafiche clienti.:  1\n\r") +
+                          consegnati()});
     EXPECT_EQ(campo(10), QStringLiteral("000042"));
     EXPECT_EQ(campo(11), QStringLiteral("31/03/2010"));
     EXPECT_EQ(campo(13), QStringLiteral("RESTA"));
@@ -89,8 +90,9 @@ TEST_F(EsportazioneKwelo, TesteTutteScartateOPeriodoVuoto) {
               (QStringList{QStringLiteral("00") + "20100331" + QString(290, u' '),
                            QStringLiteral("0600002") + QString(293, u' ')}));
     EXPECT_EQ(contenuto(anagrafiche()), QByteArray());
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Non Ci Sono documenti da trattare per il periodo selezionato"});
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{"Non Ci Sono documenti da trattare per il periodo selezionato" + consegnati()});
     EXPECT_EQ(campo(10), QStringLiteral("000041"));
     EXPECT_EQ(campo(11), QStringLiteral("28/02/2010"));
 
@@ -134,7 +136,8 @@ TEST_F(EsportazioneKwelo, TutteLeAnagraficheDopoIDocumenti) {
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{QStringLiteral("Elaborazione Terminata. sono state esportate:\n\r"
                                          "- Documenti di vendita:  1\n\r"
-                                         "- Anagrafiche clienti.:  3\n\r")});
+                                         "- Anagrafiche clienti.:  3\n\r") +
+                          consegnati()});
     EXPECT_EQ(e.contatori.numDocumenti, 4);
 }
 
@@ -147,7 +150,8 @@ TEST_F(EsportazioneKwelo, TutteLeAnagraficheSenzaDocumenti) {
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{QStringLiteral("Elaborazione Terminata. sono state esportate:\n\r"
                                          "- Documenti di vendita:  0\n\r"
-                                         "- Anagrafiche clienti.:  1\n\r")});
+                                         "- Anagrafiche clienti.:  1\n\r") +
+                          consegnati()});
     EXPECT_EQ(campo(10), QStringLiteral("000042"));
 }
 

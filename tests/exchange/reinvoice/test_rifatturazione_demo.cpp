@@ -1,5 +1,6 @@
 #include "support/MenuDemoDiProva.h"
 
+#include "core/ConsegnaFile.h"
 #include "exchange/reinvoice/ExpFadi.h"
 #include "exchange/reinvoice/FinestreRifatturazione.h"
 #include "platform/IniFile.h"
@@ -110,7 +111,8 @@ TEST_F(RifatturazioneDalMenu, FatturaDifferitaConIlDettaglioDelDdt) {
         QFile::remove(percorso);
         a.dialoghi.svuota();
         c<QPushButton>(f, "Ricerca_DDT")->click();
-        EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.") +
+                                                  ConsegnaFile::rigaConsegnati({percorso})});
 
         QFile file(percorso);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

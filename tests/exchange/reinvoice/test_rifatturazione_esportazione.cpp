@@ -1,5 +1,6 @@
 #include "exchange/NomeFileRifiutato.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "exchange/reinvoice/EsportazioneRifatturazione.h"
@@ -55,6 +56,10 @@ protected:
     QString cartellaDestinazione() const { return destinazione.path() + QDir::separator(); }
     QString esportazione(const QString& nome = QStringLiteral("N.TXT")) const {
         return QDir(destinazione.path()).filePath(nome);
+    }
+    // The line of the finish message that names the file delivered.
+    QString consegnato(const QString& nome = QStringLiteral("N.TXT")) const {
+        return ConsegnaFile::rigaConsegnati({esportazione(nome)});
     }
 
     void collega(const QString& tipo, const QString& q, const QString& d,
@@ -151,7 +156,8 @@ TEST_F(EsportazioneRifatturazione, FileDoratoDelleRigheDellaFattura) {
     const QByteArray atteso =
         (testata + "\r\n" + riga1 + "\r\n" + riga2 + "\r\n" + chiusura + "\r\n").toLatin1();
     EXPECT_EQ(contenuto(esportazione()), atteso);
-    EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("Elaborazione Terminata.") + consegnato()});
     EXPECT_EQ(campo("020", 9), QStringLiteral("16-11-0042"));
     EXPECT_EQ(campo("020", 5), QStringLiteral("12                           "));
     EXPECT_EQ(campo("020", 11), QStringLiteral("<Null>"));
@@ -176,9 +182,10 @@ TEST_F(EsportazioneRifatturazione, PeriodoSenzaFattureSoloChiusura) {
     const QString chiusura = QStringLiteral("9") + "0012" + "21" + "0000" + "0000" + "00001" +
                              zeriRif(12) + zeriRif(24) + "160315" + "16110042" + spaziRif(58);
     EXPECT_EQ(contenuto(esportazione()), (chiusura + "\r\n").toLatin1());
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{
-                  QStringLiteral("Non Ci Sono documenti da trattare per il periodo selezionato")});
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{QStringLiteral("Non Ci Sono documenti da trattare per il periodo selezionato") +
+                    consegnato()});
     EXPECT_EQ(campo("020", 9), QStringLiteral("16-10-0041"));
     EXPECT_TRUE(video.contains(
         QStringLiteral("N.Rec.Testata=:0 N.Rec.Merce=:0 N.Tot.Rec.=:1 Tot.Lordo Merce=:0,00")));
@@ -386,8 +393,9 @@ TEST_F(EsportazioneRifatturazione, ControlliDellaSelezione) {
     EXPECT_FALSE(QFile::exists(esportazione()));
 }
 
-// A listing to a file whose dialog is cancelled stops the run before any record: the
-// destination file stays as the preparation left it, empty, and the progressive is not stored.
+// A listing to a file whose dialog is cancelled stops the run before any record: nothing is
+// written (the run's file would replace the previous one only at its end), and the progressive
+// is not stored.
 TEST_F(EsportazioneRifatturazione, DialogoDelFileAnnullato) {
     fatturaDorata();
     SelezioneRifatturazione s = selezione();
@@ -399,8 +407,8 @@ TEST_F(EsportazioneRifatturazione, DialogoDelFileAnnullato) {
     EXPECT_EQ(a.dialoghi.richiesteFile().last().nomeFile, QStringLiteral("FADI_20160331.txt"));
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{QStringLiteral("Si è verificato un errore nell'inizializzazione.")});
-    EXPECT_TRUE(QFile::exists(esportazione()));
-    EXPECT_EQ(contenuto(esportazione()), QByteArray());
+    EXPECT_FALSE(QFile::exists(esportazione()));
+    EXPECT_EQ(QDir(destinazione.path()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(campo("020", 9), QStringLiteral("16-10-0041"));
 }
 
@@ -437,7 +445,8 @@ TEST_F(EsportazioneRifatturazione, FatturaSenzaRigheMerce) {
             if (!r.isEmpty())
                 record << QString::fromLatin1(r.left(20));
         EXPECT_EQ(record, caso.record);
-        EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+        EXPECT_EQ(a.dialoghi.testi(),
+                  QStringList{QStringLiteral("Elaborazione Terminata.") + consegnato()});
         EXPECT_EQ(campo("020", 9), QStringLiteral("16-11-0042"));
     }
 }
@@ -527,7 +536,7 @@ TEST_P(LetturaFallitaRifatturazione, MostrataUnaVoltaQuandoLetta) {
                                                        "Sub ") +
                                         caso.routine[i] + QStringLiteral(" :")))
             << testi[i].toStdString();
-    EXPECT_EQ(testi.last(), QString::fromUtf8(caso.fine));
+    EXPECT_EQ(testi.last(), QString::fromUtf8(caso.fine) + consegnato());
 }
 
 INSTANTIATE_TEST_SUITE_P(

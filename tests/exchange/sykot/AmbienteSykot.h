@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ConsegnaFile.h"
 #include "core/ParametriGenerali.h"
 #include "exchange/sykot/EsportazioneSykot.h"
 #include "platform/IniFile.h"
@@ -133,6 +134,10 @@ protected:
     QStringList righe(const QString& percorso) const { return righeCrLf(percorso); }
     QString esportazione(const QString& nome = QStringLiteral("EXPO1234.008")) const {
         return QDir(destinazione.path()).filePath(nome);
+    }
+    // The line of the finish message that names the export file delivered.
+    QString consegnato(const QString& nome = QStringLiteral("EXPO1234.008")) const {
+        return ConsegnaFile::rigaConsegnati({esportazione(nome)});
     }
     QString lavoro(const QString& nome) const {
         return QDir(destinazione.path()).filePath(QStringLiteral("TMP/") + nome);

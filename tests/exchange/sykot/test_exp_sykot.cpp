@@ -280,7 +280,7 @@ TEST_F(FinestraExpSykot, DaCapoAFondoSuFile) {
     const QString listato = cartella.filePath(QStringLiteral("SYKOT.txt"));
     a.dialoghi.scegliFile(listato);
     premi("Ricerca_DDT");
-    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Elaborazione Terminata."});
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Elaborazione Terminata." + consegnato()});
     const QStringList r = righe(esportazione());
     EXPECT_EQ(
         r, (QStringList{"A012342016008201604010905", "C0", "C9000000", "D0", r.value(4), r.value(5),

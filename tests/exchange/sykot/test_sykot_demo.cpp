@@ -1,5 +1,6 @@
 #include "support/MenuDemoDiProva.h"
 
+#include "core/ConsegnaFile.h"
 #include "exchange/sykot/FinestreSykot.h"
 #include "platform/IniFile.h"
 #include "support/ControlliDiProva.h"
@@ -65,11 +66,12 @@ TEST_F(SykotDalMenu, IDdtDellAnnoSenzaDomande) {
     a.dialoghi.svuota();
     a.dialoghi.rispondi(false); // keep the record types
     c<QPushButton>(f, "Ricerca_DDT")->click();
+    const QString esportato = QDir(destinazione.path()).filePath(QStringLiteral("EXPO1234.001"));
     EXPECT_EQ(a.dialoghi.testi(),
-              (QStringList{"Elaborazione Terminata.",
+              (QStringList{"Elaborazione Terminata." + ConsegnaFile::rigaConsegnati({esportato}),
                            "Vuoi azzerare il campo <Tipo Inserimento> sulle Schede Anagrafiche dei "
                            "CLienti ?"}));
-    QFile file(QDir(destinazione.path()).filePath(QStringLiteral("EXPO1234.001")));
+    QFile file(esportato);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QStringList tipi;
     for (const QByteArray& r : file.readAll().split('\n'))

@@ -34,7 +34,8 @@ TEST_F(EsportazioneSykot, FileDoratoBytePerByte) {
     EXPECT_EQ(contenuto(esportazione()), atteso);
     EXPECT_EQ(righe(lavoro("DOCUM.txt")), (QStringList{kD1Dorato, kD2Dorato}));
     EXPECT_FALSE(QFile::exists(lavoro("ANACL.txt")));
-    EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("Elaborazione Terminata.") + consegnato()});
     EXPECT_EQ(campo(10), QStringLiteral("008"));
     EXPECT_EQ(campo(11), QStringLiteral("01/04/2016"));
     EXPECT_EQ(campo(9), QStringLiteral("CONC1"));
@@ -74,8 +75,9 @@ TEST_F(EsportazioneSykot, PeriodoSenzaDocumenti) {
     EXPECT_EQ(e.fine, FineSykot::NessunDocumento);
     EXPECT_EQ(righe(esportazione()), (QStringList{"A012342016008201604010905", "C0", "C9000000",
                                                   "D0", "D9" + QString(52, u'0'), "Z9"}));
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Non Ci Sono documenti da trattare per il periodo selezionato"});
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{"Non Ci Sono documenti da trattare per il periodo selezionato" + consegnato()});
     EXPECT_EQ(campo(10), QStringLiteral("007"));
     EXPECT_EQ(campo(11), QStringLiteral("<Null>"));
 }
@@ -98,7 +100,7 @@ TEST_F(EsportazioneSykot, SoloAnagraficheDiTreClienti) {
     EXPECT_EQ(r[7], QStringLiteral("D9") + QString(52, u'0'));
     EXPECT_EQ(r[2].mid(22, 6), QStringLiteral("000001"));
     EXPECT_EQ(a.dialoghi.testi(),
-              (QStringList{"Elaborazione Terminata.",
+              (QStringList{"Elaborazione Terminata." + consegnato(),
                            "Vuoi azzerare il campo <Tipo Inserimento> sulle Schede Anagrafiche dei "
                            "CLienti ?"}));
     // Enter does not clear every customer's value.
@@ -152,7 +154,8 @@ TEST_F(EsportazioneSykot, TitoloNonDiClienteNonScriveNulla) {
     EXPECT_EQ(tipi(esportazione()), (QStringList{"A0", "C0", "C9", "D0", "D1", "D2", "D9", "Z9"}));
     EXPECT_EQ(righe(esportazione())[2], QStringLiteral("C9000000"));
     EXPECT_FALSE(QFile::exists(lavoro("ANACL.txt")));
-    EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("Elaborazione Terminata.") + consegnato()});
 }
 
 TEST_F(EsportazioneSykot, RigheTutteEscluseNonScrivonoIlDocumento) {
@@ -284,7 +287,7 @@ TEST_F(EsportazioneSykot, IlClienteSenzaRaccordoSiChiedeConLaLetturaChiusa) {
                                           "raccordo con <Anagrafe Cliente>") +
                                kACapo + QStringLiteral("per il cliente <000002> .") + kACapo +
                                QStringLiteral("Vuoi Proseguire ?"),
-                           QStringLiteral("Elaborazione Terminata.")}));
+                           QStringLiteral("Elaborazione Terminata.") + consegnato()}));
     EXPECT_EQ(tipi(esportazione()),
               (QStringList{"A0", "C0", "C9", "D0", "D1", "D2", "D1", "D2", "D9", "Z9"}));
 }
@@ -729,12 +732,15 @@ TEST_F(TitoliSykot, UnClientePresoNelFrattempoEsclusoEContato) {
     ASSERT_EQ(a.dialoghi.testi().size(), 3);
     EXPECT_EQ(a.dialoghi.testi()[1], QStringLiteral("Elaborazione Terminata.") + kACapo +
                                          QStringLiteral("Clienti già inviati da un'altra "
-                                                        "postazione n. 1"));
+                                                        "postazione n. 1") +
+                                         consegnato());
     EXPECT_EQ(titoli(), QStringLiteral("000001|000002|000003"));
+    // The third's record was written, and its change date stored at once, before the send
+    // found it cleared elsewhere.
     const auto date = a.archivi().righe(
         QStringLiteral("SELECT dat_ult_modif FROM CA_ANAGRAFICHE ORDER BY cod_anagra"));
     ASSERT_EQ(date.valore.size(), 3);
-    EXPECT_EQ(Db::data(date.valore[2].value(0)), QDate(2015, 6, 30));
+    EXPECT_EQ(Db::data(date.valore[2].value(0)), Db::data(date.valore[0].value(0)));
 }
 
 // The work file of the customers fills up at the second: nothing sent, no title cleared.
@@ -774,7 +780,8 @@ TEST_F(TitoliSykot, FileDefinitivoCheSiRiempie) {
     secondoInvioCompleto(QStringLiteral("EXPO1234.008"));
 }
 
-// The title of the second customer cannot be cleared: the run stops, nothing cleared.
+// The title of the second customer cannot be cleared as the send commits: the run stops,
+// nothing cleared, the export file empty; the work file keeps the three records written.
 TEST_F(TitoliSykot, TitoloRifiutatoFermaLInvio) {
     a.esegui("CREATE TRIGGER rifiuta_titolo BEFORE UPDATE OF cod_titolo ON CO_CLIFOR WHEN "
              "NEW.cod_clifor = '000002' AND NEW.cod_titolo IS NULL BEGIN SELECT "
@@ -784,9 +791,10 @@ TEST_F(TitoliSykot, TitoloRifiutatoFermaLInvio) {
     EXPECT_TRUE(a.dialoghi.testi()[0].startsWith(
         QStringLiteral("Errore nel contrassegno di esportazione per il cliente <000002>:")))
         << a.dialoghi.testi()[0].toStdString();
-    EXPECT_EQ(righe(lavoro("ANACL.txt")).size(), 1);
+    EXPECT_EQ(righe(lavoro("ANACL.txt")).size(), 3);
     EXPECT_TRUE(contenuto(esportazione()).isEmpty());
     EXPECT_EQ(titoli(), QStringLiteral("000001C1|000002C2|000003C3"));
+    EXPECT_EQ(campo(10), QStringLiteral("007"));
     a.esegui("DROP TRIGGER rifiuta_titolo");
     secondoInvioCompleto(QStringLiteral("EXPO1234.008"));
 }

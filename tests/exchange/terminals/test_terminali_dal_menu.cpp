@@ -366,10 +366,12 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     const QString cartella = uscita.filePath("DDT");
     const QString clienti = QDir(cartella).filePath("DDT2_20261130.txt");
     const QString resi = QDir(cartella).filePath("RESI_20261130.txt");
+    // The files delivered named on a line of their own.
+    const QString consegnati = "\n\rFile consegnati: " + clienti + ", " + resi;
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
-                          clienti + "> Per n.<2> DDT\n\rDDT di Reso  <" + resi +
-                          "> Per n.<0> DDT"});
+                          clienti + "> Per n.<2> DDT\n\rDDT di Reso  <" + resi + "> Per n.<0> DDT" +
+                          consegnati});
     QFile f(clienti);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> righe = f.readAll().split('\n');
@@ -379,7 +381,10 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     EXPECT_EQ(righe[1], "000000030120261113000101    VRB075          2,00R1\r");
     a.dialoghi.svuota();
     clic("CmdOK");
-    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Non sono stati individuati Documenti da esportare"});
+    // Both files replaced, empty.
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Non sono stati individuati Documenti da esportare" + consegnati});
+    EXPECT_EQ(QFileInfo(clienti).size(), 0);
     a.dialoghi.svuota();
     // A period of one day, the documents already exported taken again.
     lascia("TData", "13/11/2026", "TDataF");
@@ -391,7 +396,9 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
               QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
                           QDir(cartella).filePath("DDT2_20261113.txt") +
                           "> Per n.<2> DDT\n\rDDT di Reso  <" +
-                          QDir(cartella).filePath("RESI_20261113.txt") + "> Per n.<0> DDT"});
+                          QDir(cartella).filePath("RESI_20261113.txt") + "> Per n.<0> DDT" +
+                          "\n\rFile consegnati: " + QDir(cartella).filePath("DDT2_20261113.txt") +
+                          ", " + QDir(cartella).filePath("RESI_20261113.txt")});
     finestra_->close();
 }
 

@@ -214,18 +214,16 @@ TEST_F(EsportazioneDdtTest, RigheLetteInUnaSolaIstruzione) {
     EXPECT_EQ(file.count("ART2"), 4);
 }
 
-// A write that fails, a mark that is refused or a footer that is missing in the fourth of
-// eight documents.
+// A write that fails or a mark the database fails in the fourth of eight documents.
 TEST_F(EsportazioneDdtTest, GuastoAlQuartoLasciaScrittiEMarcatiIPrimiTre) {
     documenti(8);
-    enum class Guasto { Scrittura, Rifiuto, SenzaPiede };
+    enum class Guasto { Scrittura, Rifiuto };
     const struct {
         Guasto guasto;
         QString motivo; // what the message tells besides the document
     } casi[] = {
         {Guasto::Scrittura, percorso("DDT2_20150331.txt")},
         {Guasto::Rifiuto, "contrassegno rifiutato"},
-        {Guasto::SenzaPiede, "Riga di VN_DOCUMENTO mancante"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.motivo.toStdString());
@@ -234,12 +232,10 @@ TEST_F(EsportazioneDdtTest, GuastoAlQuartoLasciaScrittiEMarcatiIPrimiTre) {
         if (caso.guasto == Guasto::Scrittura)
             disco =
                 std::make_unique<DiscoCheSiRiempie>("DDT2_20150331.txt", righeDi(1, 3).size() + 70);
-        else if (caso.guasto == Guasto::Rifiuto)
+        else
             esegui(azienda, "CREATE TRIGGER rifiuta_quarto BEFORE UPDATE OF flg_trasf ON "
                             "VN_DOCUMENTO WHEN NEW.prg_movimento = 4 BEGIN SELECT RAISE(ABORT, "
                             "'contrassegno rifiutato'); END");
-        else
-            esegui(azienda, "DELETE FROM VN_DOCUMENTO WHERE prg_movimento = 4");
         dialoghi.svuota();
         const ContatoriDdt n = esporta(disco.get());
         EXPECT_TRUE(n.interrotta);
@@ -256,8 +252,6 @@ TEST_F(EsportazioneDdtTest, GuastoAlQuartoLasciaScrittiEMarcatiIPrimiTre) {
         // After the fault the next run sends the rest, once.
         if (caso.guasto == Guasto::Rifiuto)
             esegui(azienda, "DROP TRIGGER rifiuta_quarto");
-        else if (caso.guasto == Guasto::SenzaPiede)
-            esegui(azienda, "INSERT INTO VN_DOCUMENTO (prg_movimento, flg_trasf) VALUES (4, '0')");
         dialoghi.svuota();
         const ContatoriDdt dopo = esporta();
         EXPECT_FALSE(dopo.interrotta);
@@ -266,6 +260,60 @@ TEST_F(EsportazioneDdtTest, GuastoAlQuartoLasciaScrittiEMarcatiIPrimiTre) {
         EXPECT_EQ(contenuto("DDT2_20150331.txt"), righeDi(4, 8));
         EXPECT_EQ(documentiMarcati(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
+}
+
+// A DDT without its footer row among 100 (of one block): reported under the mark's routine,
+// left out of the file and unmarked; the run goes on and sends the other 99 once. Once its
+// footer is there, the next run sends it alone.
+TEST_F(EsportazioneDdtTest, UnDdtSenzaPiedeFraCentoERiportatoEGliAltriEsportati) {
+    constexpr int kQuanti = 100;
+    constexpr int kSenzaPiede = 37;
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        Transazione t(azienda);
+        for (int k = 1; k <= kQuanti; ++k) {
+            testata(k, QString::number(k), "D", QDate(2015, 3, 1).addDays((k - 1) % 28), "C1",
+                    "DT2", k == kSenzaPiede);
+            riga(k, 1, "ART1", 1, 2.0);
+            riga(k, 2, "ART2", 3, 4.0);
+        }
+        ASSERT_FALSE(t.conferma());
+    }
+    const ContatoriDdt n = esporta();
+    EXPECT_FALSE(n.interrotta);
+    EXPECT_EQ(n.Num_DDT_Clienti, kQuanti - 1);
+    EXPECT_EQ(n.nonMarcati, 1);
+    ASSERT_EQ(dialoghi.voci().size(), 1) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(unErroreDi("Scrive_VN_DOCUMENTO"));
+    const QString testo = dialoghi.voci()[0].testo;
+    EXPECT_TRUE(testo.contains("Riga di VN_DOCUMENTO mancante")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("il documento n. 37/D del 09/03/2015")) << testo.toStdString();
+    QList<int> attesi;
+    for (int k = 1; k <= kQuanti; ++k)
+        if (k != kSenzaPiede)
+            attesi << k;
+    EXPECT_EQ(documentiMarcati(), attesi);
+    // Each of the 99 whole in the file, once; nothing of the 37th.
+    const QByteArray file = contenuto("DDT2_20150331.txt");
+    EXPECT_EQ(file.size(), (kQuanti - 1) * 2 * 52);
+    for (int k = 1; k <= kQuanti; ++k) {
+        const QByteArray numero = QByteArray::number(k).rightJustified(10, '0');
+        EXPECT_EQ(file.count("\n" + numero) + (file.startsWith(numero) ? 1 : 0),
+                  k == kSenzaPiede ? 0 : 2)
+            << k;
+    }
+
+    esegui(azienda, "INSERT INTO VN_DOCUMENTO (prg_movimento, flg_trasf) VALUES (?, '0')",
+           {kSenzaPiede});
+    dialoghi.svuota();
+    const ContatoriDdt dopo = esporta();
+    EXPECT_EQ(dopo.Num_DDT_Clienti, 1);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    const QByteArray testa =
+        QByteArray::number(kSenzaPiede).rightJustified(10, '0') + "20150309C1        ";
+    EXPECT_EQ(contenuto("DDT2_20150331.txt"),
+              testa + "ART1            1,00V2\r\n" + testa + "ART2            3,00V2\r\n");
+    EXPECT_EQ(marcati(), kQuanti);
 }
 
 // Another workstation marks the second document while this run is on the first: the run

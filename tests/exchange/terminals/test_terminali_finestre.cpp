@@ -4,6 +4,7 @@
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/TestoData.h"
+#include "exchange/SecondaEsportazione.h"
 #include "platform/IniFile.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/ControlliDiProva.h"
@@ -428,6 +429,35 @@ TEST_F(FinestreTerminaliProva, CartellaConGenitoreMancanteFermaLaPreparazione) {
     EXPECT_TRUE(
         a.dialoghi.testi().front().startsWith(QStringLiteral("Il percorso indicato <") + manca));
     EXPECT_FALSE(QDir(manca).exists());
+}
+
+// A DDT export killed once its marks committed: the window, as it opens, gives its files their
+// names and tells it.
+TEST_F(FinestreTerminaliProva, LEsportazioneInterrottaRecuperataAllApertura) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a second workstation's process: the locks here are SQLite's");
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, num_esercizio, dat_movimento, dat_doc, "
+             "cod_tipodoc, cod_clifor_c, des_num_doc, sig_serie_doc) VALUES (1, 2015, "
+             "'2015-03-02', '2015-03-02', 'DT2', 'C1', '1', 'D')");
+    a.esegui("INSERT INTO VN_DOCUMENTO (prg_movimento, flg_trasf) VALUES (1, '0')");
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, cod_art, "
+             "qta_merce, prz_merce) VALUES (1, 1, 1, 'ART1', 1, 2)");
+    esportazioneUccisa(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../esportazione_worker"),
+                       a.database.server(), QStringLiteral("ddt"), a.nomeComune, uscita.path(),
+                       QStringLiteral("dopocommit:1"));
+    const QString clienti = QDir(uscita.path()).filePath(QStringLiteral("DDT2_20150331.txt"));
+    EXPECT_FALSE(QFile::exists(clienti));
+    apriScambio();
+    QStringList recuperi;
+    for (const QString& t : a.dialoghi.testi())
+        if (t.contains(QStringLiteral("è stata interrotta")))
+            recuperi << t;
+    ASSERT_EQ(recuperi.size(), 1) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(
+        recuperi[0].contains(QStringLiteral("contengono quanto risulta inviato: n. 1 DDT.")))
+        << recuperi[0].toStdString();
+    EXPECT_EQ(QFileInfo(clienti).size(), 52);
+    EXPECT_EQ(fileProvvisori(uscita.path()), QStringList());
 }
 
 } // namespace

@@ -53,6 +53,24 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool esiste(const QString& nome) const { return QFileInfo::exists(fileUpload(nome)); }
+    // The file as the run writes it until its end: under its temporary name.
+    QString fileScritto(const QString& nome) const {
+        const QDir cartella(QDir(cartellaUpload()).filePath(QStringLiteral("000")));
+        return cartella.filePath(
+            cartella.entryList({nome + QStringLiteral(".*.tmp")}, QDir::Files).value(0));
+    }
+    // The end message of a run that delivered its files.
+    QString fine(bool anagrafiche = true) const {
+        return QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
+               QDir(cartellaUpload()).filePath(QStringLiteral("000")) + QStringLiteral(">: ") +
+               kOperazioni + (anagrafiche ? QStringLiteral(", ") + kAnagrafiche : QString());
+    }
+    bool terminata() const {
+        const QStringList mostrati = testi();
+        return std::any_of(mostrati.cbegin(), mostrati.cend(), [](const QString& t) {
+            return t.startsWith(QStringLiteral("Elaborazione Terminata"));
+        });
+    }
     QString notaFile(bool anagrafiche = true) const {
         QString nota = QStringLiteral("Nome File OPERAZIONI:<") + fileUpload(kOperazioni) + u'>';
         if (anagrafiche)
@@ -64,7 +82,7 @@ protected:
 TEST_F(EsecuzioneUploadOlioTest, DefinitivaScriveIFileERegistraInvioESoggetti) {
     const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneDefinitiva);
     ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
-    EXPECT_EQ(testi(), QStringList{QStringLiteral("Elaborazione Terminata")});
+    EXPECT_EQ(testi(), QStringList{fine()});
 
     EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord102, kRecord103}));
     EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
@@ -191,6 +209,7 @@ public:
     using EsecuzioneUploadOlioTest::comune;
     using EsecuzioneUploadOlioTest::dialoghi;
     using EsecuzioneUploadOlioTest::esegui;
+    using EsecuzioneUploadOlioTest::fileScritto;
     using EsecuzioneUploadOlioTest::fileUpload;
 };
 
@@ -202,7 +221,7 @@ TEST_P(CasiUploadOlioTest, FileERegistrazioni) {
     const Olio::EsitoRegistroOlio esito = corri(r);
 
     EXPECT_EQ(esito.completata, k.completata) << testi().join(" / ").toStdString();
-    EXPECT_EQ(testi().contains(QStringLiteral("Elaborazione Terminata")), k.completata);
+    EXPECT_EQ(terminata(), k.completata);
     if (!k.messaggio.isEmpty()) {
         EXPECT_TRUE(testi().contains(k.messaggio)) << testi().join(" / ").toStdString();
     }
@@ -254,11 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
                        confermaRecord(t, r);
                        auto& c = static_cast<CasiUploadOlioTest&>(t);
                        c.dialoghi.rispondi(Dialoghi::Risposta::Si);
-                       const QString percorso = c.fileUpload(kOperazioni);
-                       c.dialoghi.allaVoce([&c, percorso] {
+                       c.dialoghi.allaVoce([&c] {
                            const auto& voci = c.dialoghi.voci();
                            if (voci.last().titolo == "Selezione movimenti su file UPLOAD")
-                               rendiNonScrivibile(percorso);
+                               rendiNonScrivibile(c.fileScritto(kOperazioni));
                        });
                    },
                    false, false, false, false, 0, QString(), QString()},
@@ -314,10 +332,9 @@ TEST_F(EsecuzioneUploadOlioTest, RecordNonScrivibileRiportatoDalCostruttore) {
     Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneProva);
     r.A_Scelta = true;
     dialoghi.rispondi(Dialoghi::Risposta::Si);
-    const QString percorso = fileUpload(kOperazioni);
-    dialoghi.allaVoce([this, percorso] {
+    dialoghi.allaVoce([this] {
         if (dialoghi.voci().last().titolo == "Selezione movimenti su file UPLOAD")
-            rendiNonScrivibile(percorso);
+            rendiNonScrivibile(fileScritto(kOperazioni));
     });
     dialoghi.scegliFile(fileRegistro());
     EXPECT_FALSE(corri(r).completata);

@@ -165,7 +165,9 @@ TEST_F(EsecuzioneRegistroAcciseTest, DefinitivaAlFileStampaIlRegistroEMemorizzaT
     ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
     EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, QStringLiteral("RAccise_20240313.txt"));
     EXPECT_TRUE(esito.completata);
-    EXPECT_EQ(testi().last(), QStringLiteral("Elaborazione Terminata"));
+    EXPECT_EQ(testi().last(), fineConFile(uscita.path(), {"WXYZ1215.C01", "Anagrafe.txt",
+                                                          "Articoli.txt", "DAA.txt"}))
+        << testi().last().toStdString();
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
 
     EXPECT_EQ(marca(41), QStringLiteral("000001000000000 2024PR123          45"));
@@ -194,7 +196,9 @@ TEST_F(EsecuzioneRegistroAcciseTest, ProvaStampaGliStessiRigheESenzaMemorizzare)
     EXPECT_TRUE(esito.completata);
     EXPECT_FALSE(esito.progressivo);
     EXPECT_FALSE(esito.ultimoInterchange);
-    EXPECT_EQ(testi().last(), QStringLiteral("Elaborazione Terminata"));
+    EXPECT_EQ(testi().last(),
+              fineConFile(uscita.path(), {"Anagrafe.txt", "Articoli.txt", "DAA.txt"}))
+        << testi().last().toStdString();
     // Only the Null flags become fifteen "0".
     nienteMemorizzato();
 }

@@ -4,6 +4,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "excise/register/EsecuzioneRegistroAccise.h"
+#include "platform/BloccoCartella.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "platform/StampanteRegistrata.h"
@@ -154,6 +155,31 @@ protected:
         EXPECT_EQ(stato.Ult_Riga, 44);
     }
 };
+
+// Another workstation holds ALCOAV: the final print is told who holds it and since when, and
+// writes and marks nothing.
+TEST_F(EsecuzioneRegistroAcciseTest, CartellaPresaAltroveNonScriveNeSegnaNulla) {
+    scelta.interchange = true;
+    const QString alcoav = uscita.filePath(QStringLiteral("ALCOAV"));
+    ASSERT_TRUE(QDir().mkpath(alcoav));
+    const auto presa = BloccoCartella::prendi(alcoav, QStringLiteral("PC9\t2026-12-29 10:15:00"));
+    ASSERT_TRUE(presa.blocco);
+    const QString marche = marca(41) + u'|' + marca(42);
+
+    a.dialoghi.scegliFile(fileRegistro());
+    const EsitoRegistroAccise esito = esegui(richiesta(TipoStampaAccise::Definitiva));
+    EXPECT_FALSE(esito.completata);
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("Esportazione in corso sulla postazione PC9 "
+                                                  "dalle 10:15 del 29/12/2026 nella cartella <") +
+                                   alcoav +
+                                   QStringLiteral(">\n\rNulla è stato esportato: riprovare al suo "
+                                                  "termine.")});
+    EXPECT_EQ(a.dialoghi.voci().value(0).icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(QDir(alcoav).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(marca(41) + u'|' + marca(42), marche);
+    EXPECT_EQ(progressivo(), QStringLiteral("44 3 11/03/2024 1000"));
+    EXPECT_EQ(interchangeMemorizzato(), QStringLiteral("/"));
+}
 
 TEST_F(EsecuzioneRegistroAcciseTest, DefinitivaAlFileStampaIlRegistroEMemorizzaTutto) {
     scelta.interchange = true;

@@ -4,6 +4,7 @@
 #include "core/RecordTelematico.h"
 #include "oil/register/LogicaFrmZqRegOli.h"
 #include "oil/telematic/FileUploadOlio.h"
+#include "platform/BloccoCartella.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +79,29 @@ protected:
         return nota;
     }
 };
+
+// Another workstation holds the depot's folder: the final print is told who holds it and since
+// when, and writes and marks nothing.
+TEST_F(EsecuzioneUploadOlioTest, CartellaPresaAltroveNonScriveNeSegnaNulla) {
+    const QString cartella = QDir(cartellaUpload()).filePath(QStringLiteral("000"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const auto presa = BloccoCartella::prendi(cartella, QStringLiteral("PC9\t2026-12-29 10:15:00"));
+    ASSERT_TRUE(presa.blocco);
+    const QString flagsPrima = flags(101);
+
+    const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneDefinitiva);
+    EXPECT_FALSE(esito.completata);
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("Esportazione in corso sulla postazione PC9 "
+                                                  "dalle 10:15 del 29/12/2026 nella cartella <") +
+                                   cartella +
+                                   QStringLiteral(">\n\rNulla è stato esportato: riprovare al suo "
+                                                  "termine.")});
+    EXPECT_EQ(dialoghi.voci().value(0).icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(flags(101), flagsPrima);
+    EXPECT_EQ(progressivo(), QStringLiteral("assente"));
+    EXPECT_EQ(exportOlio().progressiviOperazioni[0], 0);
+}
 
 TEST_F(EsecuzioneUploadOlioTest, DefinitivaScriveIFileERegistraInvioESoggetti) {
     const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneDefinitiva);

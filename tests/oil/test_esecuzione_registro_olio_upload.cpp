@@ -6,8 +6,12 @@
 #include "oil/telematic/FileUploadOlio.h"
 #include "platform/BloccoCartella.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -471,5 +475,67 @@ TEST_F(EsecuzioneUploadOlioTest, FileDeiSoggettiCheSiRiempie) {
     EXPECT_EQ(statoInviato("000100").toInt(), 2);
     EXPECT_EQ(statoInviato("000200").toInt(), 2);
 }
+
+struct UccisioneOlio {
+    const char* punto;
+    bool segnata; // the run's transaction committed
+};
+
+class UploadOlioUccisa : public EsecuzioneUploadOlioTest,
+                         public ::testing::WithParamInterface<UccisioneOlio> {};
+
+// Another workstation's final print killed as its transaction commits, right after it, or
+// between the renames of its two files: the next run here puts right what it left, tells it and
+// stops; then the marks, the send progressive and the files agree (the rows marked printed
+// stand whole in the files under their final names, no temporary file left).
+TEST_P(UploadOlioUccisa, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a killed workstation: the folder's lock is this machine's");
+    QTemporaryDir lavoro;
+    QProcess seconda;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LUTEM_UCCIDI"), QString::fromLatin1(GetParam().punto));
+    seconda.setProcessEnvironment(ambiente);
+    seconda.start(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/registro_olio_worker"),
+        {server(), kDbAzienda, QStringLiteral("0"), QStringLiteral("QCOMUNE|") + lavoro.path()});
+    ASSERT_TRUE(seconda.waitForReadyRead(120000)) << seconda.readAllStandardError().toStdString();
+    seconda.readAllStandardOutput();
+    seconda.write("via\n");
+    ASSERT_TRUE(seconda.waitForFinished(300000));
+    ASSERT_EQ(seconda.exitStatus(), QProcess::CrashExit)
+        << seconda.readAllStandardError().toStdString();
+
+    EXPECT_FALSE(corriUpload(Olio::kElaborazioneDefinitiva).completata);
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi()[0].contains(u"è stata interrotta")) << testi()[0].toStdString();
+    EXPECT_EQ(dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+
+    const QDir cartella(QDir(cartellaUpload()).filePath(QStringLiteral("000")));
+    EXPECT_EQ(cartella.entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+    if (GetParam().segnata) {
+        EXPECT_TRUE(testi()[0].contains(u"contengono n. 3 operazioni")) << testi()[0].toStdString();
+        EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord102, kRecord103}));
+        EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
+        for (const int prg : {101, 102, 103})
+            EXPECT_EQ(flags(prg).mid(7, 1), QStringLiteral("1")) << prg;
+        EXPECT_EQ(exportOlio().progressiviOperazioni[0], 1);
+    } else {
+        EXPECT_FALSE(esiste(kOperazioni));
+        EXPECT_FALSE(esiste(kAnagrafiche));
+        for (const int prg : {101, 102, 103})
+            EXPECT_NE(flags(prg).mid(7, 1), QStringLiteral("1")) << prg;
+        EXPECT_EQ(exportOlio().progressiviOperazioni[0], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Punti, UploadOlioUccisa,
+                         ::testing::Values(UccisioneOlio{"commit:1", false},
+                                           UccisioneOlio{"dopocommit:1", true},
+                                           UccisioneOlio{"rinomina:1", true}),
+                         [](const ::testing::TestParamInfo<UccisioneOlio>& info) {
+                             QString nome = QString::fromLatin1(info.param.punto);
+                             nome.remove(u':');
+                             return nome.toStdString();
+                         });
 
 } // namespace

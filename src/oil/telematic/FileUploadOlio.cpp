@@ -166,8 +166,10 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
         return qint16{1};
     };
     for (int file : {kFileOperazioni, kFileSoggetti}) {
-        FileTelematico& scritto = file_[static_cast<size_t>(file)];
-        scritto.usa(percorsoScritto(stato.Nomi_File_UpLoad[static_cast<size_t>(file)]));
+        const auto f = static_cast<size_t>(file);
+        scritti_[f] = percorsoScritto(stato.Nomi_File_UpLoad[f]);
+        FileTelematico& scritto = file_[f];
+        scritto.usa(scritti_[f]);
         // Without a delivery the file is made afresh under its own name.
         if (!consegna_ && QFileInfo::exists(scritto.percorso()) && !rimuovi(scritto))
             return ferma();
@@ -211,8 +213,9 @@ std::optional<ErroreFile> FileUploadOlio::riprovaScrittura(FileTelematico& file,
 
 std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stato, int file,
                                                    const QString& riga) {
-    FileTelematico& scritto = file_[static_cast<size_t>(file)];
-    scritto.usa(percorsoScritto(stato.Nomi_File_UpLoad[static_cast<size_t>(file)]));
+    const auto f = static_cast<size_t>(file);
+    FileTelematico& scritto = file_[f];
+    scritto.usa(consegna_ ? scritti_[f] : stato.Nomi_File_UpLoad[f]);
     // The file opened at its first record, so that one it cannot take stops the run there.
     auto errore = scritto.aggiungi(riga);
     if (!errore && !scritto.aperto())

@@ -125,6 +125,7 @@ private:
     Db* azienda_ = nullptr;
     bool conMarche_ = false;
     std::unique_ptr<ConsegnaFile> consegna_;
+    std::array<QString, 2> scritti_; // where the files are written, once for every record
 };
 
 // After a final print with the files on: export record "012" read again, and only the

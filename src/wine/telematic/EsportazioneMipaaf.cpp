@@ -291,8 +291,7 @@ qint32 EsportazioneMipaaf::Righe_ARTICOLI() const {
 }
 
 QString EsportazioneMipaaf::percorsoFile(size_t i) const {
-    const QString& finale = stato_.telematici.percorsiFile.at(i);
-    return consegna_ ? consegna_->percorso(finale) : finale;
+    return consegna_ ? scritti_.at(i) : stato_.telematici.percorsiFile.at(i);
 }
 
 bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) {
@@ -318,10 +317,9 @@ bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) 
         dialoghi, titolo);
     if (!consegna_)
         return false;
-    std::array<QString, 5> scritti;
-    for (size_t i = 0; i < scritti.size(); ++i)
-        scritti[i] = percorsoFile(i);
-    return creaFileMipaaf(t.Path_Export, scritti, dialoghi, titolo) == 0;
+    for (size_t i = 0; i < scritti_.size(); ++i)
+        scritti_[i] = consegna_->percorso(t.percorsiFile[i]);
+    return creaFileMipaaf(t.Path_Export, scritti_, dialoghi, titolo) == 0;
 }
 
 void EsportazioneMipaaf::iniziaDeposito(const QString& codice) {

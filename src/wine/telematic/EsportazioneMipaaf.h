@@ -133,6 +133,7 @@ private:
     Dialoghi& dialoghi_;
     QString titolo_;
     std::unique_ptr<ConsegnaFile> consegna_; // from preparaFile to the end of the run
+    std::array<QString, 5> scritti_;         // its temporary names, once for every record
     std::function<void(const QString&)> registra_;
     // Shows a failure that let the run go on; the run's, set before the first pass. Without
     // it the failure is kept in tenuti_.

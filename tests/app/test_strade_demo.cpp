@@ -125,11 +125,13 @@ TEST_F(StradeDemo, CellarRegisterTrialWritesTheWineFiles) {
     clic(w, "CmdOK");
 
     const QString log = uscita.filePath(QStringLiteral("RCom_20261130.log"));
-    EXPECT_EQ(
-        testo(a.dialoghi.testi()),
-        testo(QStringList{"Controllare il file <" + log +
-                              "> relativo alle anomalie riscontrate sui movimenti di magazzino",
-                          kTerminata}));
+    EXPECT_EQ(testo(a.dialoghi.testi()),
+              testo(QStringList{
+                  "Controllare il file <" + log +
+                      "> relativo alle anomalie riscontrate sui movimenti di magazzino",
+                  kTerminata + QStringLiteral("\n\rFile nella cartella <") + cartellaUpload() +
+                      QStringLiteral(">: MGMOVMAG.CSV, ANACLIFO.CSV, ARTICOLI.CSV, "
+                                     "VASI_VINARI.CSV, VIGNE.CSV")}));
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     const QString apertura = QStringLiteral(" su doc. n. 1 del 01/01/2026");
     EXPECT_EQ(
@@ -250,11 +252,15 @@ TEST_F(StradeDemo, ExciseRegisterWritesTheInterchangeFileOfBothDaa) {
     clic(w, "Genera_File_Interchange");
     a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20260531.txt")));
     clic(w, "CmdOK");
-    EXPECT_EQ(testo(a.dialoghi.testi()), testo(QStringList{kTerminata}));
-    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     const QStringList interchange = QDir(uscita.filePath(QStringLiteral("accise/ALCOAV")))
                                         .entryList({QStringLiteral("WXYZ*.C01")}, QDir::Files);
     ASSERT_EQ(interchange.size(), 1);
+    EXPECT_EQ(testo(a.dialoghi.testi()),
+              testo(QStringList{kTerminata + QStringLiteral("\n\rFile nella cartella <") +
+                                uscita.filePath(QStringLiteral("accise/ALCOAV")) +
+                                QStringLiteral(">: ") + interchange.first() +
+                                QStringLiteral(", Anagrafe.txt, Articoli.txt, DAA.txt")}));
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     const QString file =
         righeFile(uscita.filePath(QStringLiteral("accise/ALCOAV/")) + interchange.first())
             .value_or(QStringList())
@@ -283,7 +289,11 @@ TEST_F(StradeDemo, OilRegisterWritesTheSianFilesWithoutAnErrorLog) {
     a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("Reg_Olio_20261130.txt")));
     clic(w, "CmdOK");
     EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo(QStringList{"Confermi la stampa dal 01 Gennaio dell'anno ?", kTerminata}));
+              testo(QStringList{"Confermi la stampa dal 01 Gennaio dell'anno ?",
+                                kTerminata + QStringLiteral("\n\rFile nella cartella <") +
+                                    cartellaUpload() +
+                                    QStringLiteral("002>: 01234560041_20261130_00001_OPERREGI.txt, "
+                                                   "01234560041_20261130_00001_ANAGFCTO.txt")}));
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     EXPECT_EQ(testo(logScritti()), std::string());
     const QString cartella = cartellaUpload() + QStringLiteral("002/");

@@ -7,6 +7,7 @@
 #include "support/AmbienteTools.h"
 #include "support/SqlServerDiProva.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -48,6 +49,13 @@ public:
 // bottles of 0,75 l of VINO075 (category ROSSO, nomenclature 22042138 "W200"), the rate of
 // Germany 100 per hectolitre from 2009. Record "004" of the excise examples, register mode,
 // last row 44, balance 1000.
+// The end message of a run that delivered the files nomi into cartella/ALCOAV.
+inline QString fineConFile(const QString& cartella, const QStringList& nomi) {
+    return QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
+           QDir(cartella).filePath(QStringLiteral("ALCOAV")) + QStringLiteral(">: ") +
+           nomi.join(QStringLiteral(", "));
+}
+
 class RegistroAcciseDiProva : public ::testing::Test {
 protected:
     AmbienteTools a;

@@ -4,6 +4,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "excise/register/EsecuzioneRegistroAccise.h"
+#include "platform/BloccoCartella.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "platform/StampanteRegistrata.h"
@@ -14,8 +15,13 @@
 #include "support/DesktopRegistrato.h"
 #include "support/RigheSuPdf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -155,6 +161,31 @@ protected:
     }
 };
 
+// Another workstation holds ALCOAV: the final print is told who holds it and since when, and
+// writes and marks nothing.
+TEST_F(EsecuzioneRegistroAcciseTest, CartellaPresaAltroveNonScriveNeSegnaNulla) {
+    scelta.interchange = true;
+    const QString alcoav = uscita.filePath(QStringLiteral("ALCOAV"));
+    ASSERT_TRUE(QDir().mkpath(alcoav));
+    const auto presa = BloccoCartella::prendi(alcoav, QStringLiteral("PC9\t2026-12-29 10:15:00"));
+    ASSERT_TRUE(presa.blocco);
+    const QString marche = marca(41) + u'|' + marca(42);
+
+    a.dialoghi.scegliFile(fileRegistro());
+    const EsitoRegistroAccise esito = esegui(richiesta(TipoStampaAccise::Definitiva));
+    EXPECT_FALSE(esito.completata);
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("Esportazione in corso sulla postazione PC9 "
+                                                  "dalle 10:15 del 29/12/2026 nella cartella <") +
+                                   alcoav +
+                                   QStringLiteral(">\n\rNulla è stato esportato: riprovare al suo "
+                                                  "termine.")});
+    EXPECT_EQ(a.dialoghi.voci().value(0).icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(QDir(alcoav).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(marca(41) + u'|' + marca(42), marche);
+    EXPECT_EQ(progressivo(), QStringLiteral("44 3 11/03/2024 1000"));
+    EXPECT_EQ(interchangeMemorizzato(), QStringLiteral("/"));
+}
+
 TEST_F(EsecuzioneRegistroAcciseTest, DefinitivaAlFileStampaIlRegistroEMemorizzaTutto) {
     scelta.interchange = true;
     a.dialoghi.rispondi(true); // "Stampa Definitiva"
@@ -165,7 +196,9 @@ TEST_F(EsecuzioneRegistroAcciseTest, DefinitivaAlFileStampaIlRegistroEMemorizzaT
     ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
     EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, QStringLiteral("RAccise_20240313.txt"));
     EXPECT_TRUE(esito.completata);
-    EXPECT_EQ(testi().last(), QStringLiteral("Elaborazione Terminata"));
+    EXPECT_EQ(testi().last(), fineConFile(uscita.path(), {"WXYZ1215.C01", "Anagrafe.txt",
+                                                          "Articoli.txt", "DAA.txt"}))
+        << testi().last().toStdString();
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
 
     EXPECT_EQ(marca(41), QStringLiteral("000001000000000 2024PR123          45"));
@@ -194,7 +227,9 @@ TEST_F(EsecuzioneRegistroAcciseTest, ProvaStampaGliStessiRigheESenzaMemorizzare)
     EXPECT_TRUE(esito.completata);
     EXPECT_FALSE(esito.progressivo);
     EXPECT_FALSE(esito.ultimoInterchange);
-    EXPECT_EQ(testi().last(), QStringLiteral("Elaborazione Terminata"));
+    EXPECT_EQ(testi().last(),
+              fineConFile(uscita.path(), {"Anagrafe.txt", "Articoli.txt", "DAA.txt"}))
+        << testi().last().toStdString();
     // Only the Null flags become fifteen "0".
     nienteMemorizzato();
 }
@@ -441,5 +476,70 @@ TEST_F(EsecuzioneRegistroAcciseTest, RistampaDefinitivaNonRiportaIndietroLaData)
     ASSERT_TRUE(esito.progressivo);
     EXPECT_EQ(esito.progressivo->Dt_Ult_St, QStringLiteral("20/03/2024"));
 }
+
+struct UccisioneAccise {
+    const char* punto;
+    bool segnata; // the run's transaction committed
+};
+
+class RegistroAcciseUcciso : public EsecuzioneRegistroAcciseTest,
+                             public ::testing::WithParamInterface<UccisioneAccise> {};
+
+// Another workstation's final print with the Interchange file killed as its transaction
+// commits, right after it, or between the renames of its files: the next run here puts right
+// what it left, tells it and stops; then the marks, the progress and the files of ALCOAV agree.
+TEST_P(RegistroAcciseUcciso, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a killed workstation: the folder's lock is this machine's");
+    QTemporaryDir lavoro;
+    QProcess seconda;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LUTEM_UCCIDI"), QString::fromLatin1(GetParam().punto));
+    seconda.setProcessEnvironment(ambiente);
+    seconda.start(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/registro_accise_worker"),
+                  {a.database.server(), AmbienteTools::kAzienda, QStringLiteral("0"),
+                   a.nomeComune + u'|' + lavoro.path()});
+    ASSERT_TRUE(seconda.waitForReadyRead(120000)) << seconda.readAllStandardError().toStdString();
+    seconda.readAllStandardOutput();
+    seconda.write("via\n");
+    ASSERT_TRUE(seconda.waitForFinished(300000));
+    ASSERT_EQ(seconda.exitStatus(), QProcess::CrashExit)
+        << seconda.readAllStandardError().toStdString();
+
+    scelta.interchange = true;
+    a.dialoghi.scegliFile(fileRegistro());
+    EXPECT_FALSE(esegui(richiesta(TipoStampaAccise::Definitiva)).completata);
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi()[0].contains(u"è stata interrotta")) << testi()[0].toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+
+    const QDir alcoav(uscita.filePath(QStringLiteral("ALCOAV")));
+    EXPECT_EQ(alcoav.entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+    const QStringList file{QStringLiteral("WXYZ1215.C01"), QStringLiteral("Anagrafe.txt"),
+                           QStringLiteral("Articoli.txt"), QStringLiteral("DAA.txt")};
+    if (GetParam().segnata) {
+        for (const QString& nome : file)
+            EXPECT_GT(QFileInfo(alcoav.filePath(nome)).size(), 0) << nome.toStdString();
+        EXPECT_EQ(marca(41), QStringLiteral("000001000000000 2024PR123          45"));
+        EXPECT_EQ(marca(42), QStringLiteral("000001100000000 2024PR123          46"));
+        EXPECT_EQ(progressivo(), QStringLiteral("46 4 13/03/2024 1000"));
+        EXPECT_EQ(interchangeMemorizzato(), QStringLiteral("01/1215"));
+    } else {
+        for (const QString& nome : file)
+            EXPECT_FALSE(QFileInfo::exists(alcoav.filePath(nome))) << nome.toStdString();
+        EXPECT_EQ(progressivo(), QStringLiteral("44 3 11/03/2024 1000"));
+        EXPECT_EQ(interchangeMemorizzato(), QStringLiteral("/"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Punti, RegistroAcciseUcciso,
+                         ::testing::Values(UccisioneAccise{"commit:1", false},
+                                           UccisioneAccise{"dopocommit:1", true},
+                                           UccisioneAccise{"rinomina:1", true}),
+                         [](const ::testing::TestParamInfo<UccisioneAccise>& info) {
+                             QString nome = QString::fromLatin1(info.param.punto);
+                             nome.remove(u':');
+                             return nome.toStdString();
+                         });
 
 } // namespace

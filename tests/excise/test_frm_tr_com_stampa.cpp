@@ -159,7 +159,10 @@ TEST_F(FinestraStampaRegistroAccise, DefinitivaSuFileEPoiLaRiga47) {
     c<QPushButton>("CmdOK")->click();
     ASSERT_EQ(a.dialoghi.voci().size(), 2) << testi().join(" / ").toStdString();
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Stampa Definitiva");
-    EXPECT_EQ(a.dialoghi.voci()[1].testo, "Elaborazione Terminata");
+    EXPECT_EQ(
+        a.dialoghi.voci()[1].testo,
+        fineConFile(uscita.path(), {"WXYZ1215.C01", "Anagrafe.txt", "Articoli.txt", "DAA.txt"}))
+        << a.dialoghi.voci()[1].testo.toStdString();
     ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
     EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, "RAccise_20240313.txt");
     EXPECT_EQ(
@@ -195,7 +198,11 @@ TEST_F(FinestraStampaRegistroAccise, DefinitivaSuFileEPoiLaRiga47) {
     ASSERT_EQ(a.dialoghi.voci().size(), 3) << testi().join(" / ").toStdString();
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Stampa Definitiva");
     EXPECT_EQ(a.dialoghi.voci()[1].titolo, "Ristampa del Registro delle Accise");
-    EXPECT_EQ(a.dialoghi.voci()[2].testo, "Elaborazione Terminata");
+    // The run without the Interchange file leaves the previous one as it is.
+    EXPECT_EQ(a.dialoghi.voci()[2].testo,
+              fineConFile(uscita.path(), {"Anagrafe.txt", "Articoli.txt", "DAA.txt"}))
+        << a.dialoghi.voci()[2].testo.toStdString();
+    EXPECT_TRUE(QFile::exists(uscita.filePath("ALCOAV/WXYZ1215.C01")));
     const QStringList terza = righeFile(QStringLiteral("RAccise_20240314.txt"));
     ASSERT_GT(terza.size(), 12);
     EXPECT_TRUE(terza[1].endsWith("Foglio n. 0005 ===")) << terza[1].toStdString();
@@ -213,7 +220,9 @@ TEST_F(FinestraStampaRegistroAccise, ProvaNonCambiaNulla) {
     c<QRadioButton>("dstampa_2")->click();
     a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20240313.txt")));
     c<QPushButton>("CmdOK")->click();
-    EXPECT_EQ(testi(), QStringList{"Elaborazione Terminata"});
+    EXPECT_EQ(testi(),
+              QStringList{fineConFile(uscita.path(), {"Anagrafe.txt", "Articoli.txt", "DAA.txt"})})
+        << testi().join(" / ").toStdString();
     const QStringList righe = righeFile(QStringLiteral("RAccise_20240313.txt"));
     ASSERT_GT(righe.size(), 4);
     EXPECT_TRUE(righe[3].endsWith(" - STAMPA DI PROVA  ")) << righe[3].toStdString();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,7 +123,11 @@ TEST_F(RegistroAcciseDalMenu, LaProvaStampaIDaaDellaDemo) {
     a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20260531.txt")));
     f->findChild<QPushButton*>("CmdOK")->click();
     ASSERT_FALSE(a.dialoghi.testi().isEmpty());
-    EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
+    // The end names the W-DAA files it delivered.
+    EXPECT_EQ(a.dialoghi.testi().last(),
+              QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
+                  uscita.filePath(QStringLiteral("accise/ALCOAV")) +
+                  QStringLiteral(">: Anagrafe.txt, Articoli.txt, DAA.txt"))
         << a.dialoghi.testi().join(" / ").toStdString();
     QFile file(uscita.filePath(QStringLiteral("RAccise_20260531.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -155,11 +160,15 @@ TEST_F(RegistroAcciseDalMenu, LInterchangeDellaDemoNellaCartellaDelProgramma) {
     a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20260531.txt")));
     f->findChild<QPushButton*>("CmdOK")->click();
     ASSERT_FALSE(a.dialoghi.testi().isEmpty());
-    EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
-        << a.dialoghi.testi().join(" / ").toStdString();
-    // The window names the file where it is.
+    // The window names the file where it is, and the end the files delivered.
     EXPECT_TRUE(nome.startsWith(uscita.filePath(QStringLiteral("accise/ALCOAV/WXYZ"))))
         << nome.toStdString();
+    EXPECT_EQ(a.dialoghi.testi().last(),
+              QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
+                  uscita.filePath(QStringLiteral("accise/ALCOAV")) + QStringLiteral(">: ") +
+                  QFileInfo(nome).fileName() +
+                  QStringLiteral(", Anagrafe.txt, Articoli.txt, DAA.txt"))
+        << a.dialoghi.testi().join(" / ").toStdString();
     QFile interchange(nome);
     ASSERT_TRUE(interchange.open(QIODevice::ReadOnly)) << interchange.fileName().toStdString();
     const QStringList righe =

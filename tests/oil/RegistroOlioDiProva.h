@@ -33,6 +33,41 @@ public:
     QStringList righe;
 };
 
+// The run state of a trial register run of depot 000 over March 2025 as the register window
+// fills it, on the company of the register tests (also for its worker).
+inline Olio::StatoRegistroOlio statoFinestraOlio(const ContestoHost& host) {
+    Olio::StatoRegistroOlio stato;
+    const auto depositi = Olio::Leggi_Lista_MG_DEPOSITI(host, QStringLiteral("000"));
+    EXPECT_TRUE(depositi.trovato());
+    if (depositi.trovato()) {
+        stato.Deposito_Sel = depositi.valore.voci;
+        stato.Deposito_Sel_Scelto = depositi.valore.scelta;
+    }
+    stato.Esercizio_Sel = 2025;
+    stato.DataIni = QStringLiteral("20250301");
+    stato.DataFin = QStringLiteral("20250331");
+    stato.Stato_Es_Mag = QStringLiteral("A");
+    stato.CodDepSel = QStringLiteral("000");
+    stato.Deposito_Corrente = QStringLiteral("000");
+    EXPECT_FALSE(Olio::Leggi_Lista_CATEG_OLIO(host, stato.DataIni, stato));
+    Olio::Prepara_Totali(stato);
+    stato.Gruppi_Olio = {QStringLiteral("OLI"), QStringLiteral("SFU"), QStringLiteral("CON"),
+                         QStringLiteral("OLV"), QStringLiteral("SAN")};
+    stato.Tp_Doc_Diba = {QStringLiteral("061"), QStringLiteral("061")};
+    stato.Tp_Doc_Scarico = QStringLiteral("SCM");
+    stato.Densita_Olio = QStringLiteral("0,916");
+    stato.Fl_Int_Reg = 1;
+    stato.Campi_Stampa = {QStringLiteral("00010203040607080910110512"),
+                          QStringLiteral("000203040506070809101101"),
+                          QStringLiteral("00020304050607080910111213141516"),
+                          QStringLiteral("000102030405060708"), QStringLiteral("0001020304060705")};
+    stato.Lunghezze_Stampa = {
+        QStringLiteral("06101010041010091010113945"), QStringLiteral("151313131313131313131340"),
+        QStringLiteral("12121212121012121212101212121210"), QStringLiteral("154015151515151515"),
+        QStringLiteral("1103404005121250")};
+    return stato;
+}
+
 class RegistroOlioDiProva : public AmbienteHost {
 protected:
     static inline const QString kDbAzienda = QStringLiteral("QAZI_000001");
@@ -247,40 +282,7 @@ protected:
 
     // The run state of a trial register run of depot 000 from 01/03/2025 to 31/03/2025, scan
     // by date and time, as the register window fills it.
-    Olio::StatoRegistroOlio statoFinestra() {
-        Olio::StatoRegistroOlio stato;
-        const auto depositi = Olio::Leggi_Lista_MG_DEPOSITI(host(), QStringLiteral("000"));
-        EXPECT_TRUE(depositi.trovato());
-        if (depositi.trovato()) {
-            stato.Deposito_Sel = depositi.valore.voci;
-            stato.Deposito_Sel_Scelto = depositi.valore.scelta;
-        }
-        stato.Esercizio_Sel = 2025;
-        stato.DataIni = QStringLiteral("20250301");
-        stato.DataFin = QStringLiteral("20250331");
-        stato.Stato_Es_Mag = QStringLiteral("A");
-        stato.CodDepSel = QStringLiteral("000");
-        stato.Deposito_Corrente = QStringLiteral("000");
-        EXPECT_FALSE(Olio::Leggi_Lista_CATEG_OLIO(host(), stato.DataIni, stato));
-        Olio::Prepara_Totali(stato);
-        stato.Gruppi_Olio = {QStringLiteral("OLI"), QStringLiteral("SFU"), QStringLiteral("CON"),
-                             QStringLiteral("OLV"), QStringLiteral("SAN")};
-        stato.Tp_Doc_Diba = {QStringLiteral("061"), QStringLiteral("061")};
-        stato.Tp_Doc_Scarico = QStringLiteral("SCM");
-        stato.Densita_Olio = QStringLiteral("0,916");
-        stato.Fl_Int_Reg = 1;
-        stato.Campi_Stampa = {QStringLiteral("00010203040607080910110512"),
-                              QStringLiteral("000203040506070809101101"),
-                              QStringLiteral("00020304050607080910111213141516"),
-                              QStringLiteral("000102030405060708"),
-                              QStringLiteral("0001020304060705")};
-        stato.Lunghezze_Stampa = {QStringLiteral("06101010041010091010113945"),
-                                  QStringLiteral("151313131313131313131340"),
-                                  QStringLiteral("12121212121012121212101212121210"),
-                                  QStringLiteral("154015151515151515"),
-                                  QStringLiteral("1103404005121250")};
-        return stato;
-    }
+    Olio::StatoRegistroOlio statoFinestra() { return statoFinestraOlio(host()); }
 
     Olio::ServiziRegistroOlio servizi() { return Olio::ServiziRegistroOlio{host(), cache, log}; }
 

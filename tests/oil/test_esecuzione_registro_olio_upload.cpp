@@ -4,9 +4,14 @@
 #include "core/RecordTelematico.h"
 #include "oil/register/LogicaFrmZqRegOli.h"
 #include "oil/telematic/FileUploadOlio.h"
+#include "platform/BloccoCartella.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -53,6 +58,24 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool esiste(const QString& nome) const { return QFileInfo::exists(fileUpload(nome)); }
+    // The file as the run writes it until its end: under its temporary name.
+    QString fileScritto(const QString& nome) const {
+        const QDir cartella(QDir(cartellaUpload()).filePath(QStringLiteral("000")));
+        return cartella.filePath(
+            cartella.entryList({nome + QStringLiteral(".*.tmp")}, QDir::Files).value(0));
+    }
+    // The end message of a run that delivered its files.
+    QString fine(bool anagrafiche = true) const {
+        return QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
+               QDir(cartellaUpload()).filePath(QStringLiteral("000")) + QStringLiteral(">: ") +
+               kOperazioni + (anagrafiche ? QStringLiteral(", ") + kAnagrafiche : QString());
+    }
+    bool terminata() const {
+        const QStringList mostrati = testi();
+        return std::any_of(mostrati.cbegin(), mostrati.cend(), [](const QString& t) {
+            return t.startsWith(QStringLiteral("Elaborazione Terminata"));
+        });
+    }
     QString notaFile(bool anagrafiche = true) const {
         QString nota = QStringLiteral("Nome File OPERAZIONI:<") + fileUpload(kOperazioni) + u'>';
         if (anagrafiche)
@@ -61,10 +84,33 @@ protected:
     }
 };
 
+// Another workstation holds the depot's folder: the final print is told who holds it and since
+// when, and writes and marks nothing.
+TEST_F(EsecuzioneUploadOlioTest, CartellaPresaAltroveNonScriveNeSegnaNulla) {
+    const QString cartella = QDir(cartellaUpload()).filePath(QStringLiteral("000"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const auto presa = BloccoCartella::prendi(cartella, QStringLiteral("PC9\t2026-12-29 10:15:00"));
+    ASSERT_TRUE(presa.blocco);
+    const QString flagsPrima = flags(101);
+
+    const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneDefinitiva);
+    EXPECT_FALSE(esito.completata);
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("Esportazione in corso sulla postazione PC9 "
+                                                  "dalle 10:15 del 29/12/2026 nella cartella <") +
+                                   cartella +
+                                   QStringLiteral(">\n\rNulla è stato esportato: riprovare al suo "
+                                                  "termine.")});
+    EXPECT_EQ(dialoghi.voci().value(0).icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(flags(101), flagsPrima);
+    EXPECT_EQ(progressivo(), QStringLiteral("assente"));
+    EXPECT_EQ(exportOlio().progressiviOperazioni[0], 0);
+}
+
 TEST_F(EsecuzioneUploadOlioTest, DefinitivaScriveIFileERegistraInvioESoggetti) {
     const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneDefinitiva);
     ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
-    EXPECT_EQ(testi(), QStringList{QStringLiteral("Elaborazione Terminata")});
+    EXPECT_EQ(testi(), QStringList{fine()});
 
     EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord102, kRecord103}));
     EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
@@ -191,6 +237,7 @@ public:
     using EsecuzioneUploadOlioTest::comune;
     using EsecuzioneUploadOlioTest::dialoghi;
     using EsecuzioneUploadOlioTest::esegui;
+    using EsecuzioneUploadOlioTest::fileScritto;
     using EsecuzioneUploadOlioTest::fileUpload;
 };
 
@@ -202,7 +249,7 @@ TEST_P(CasiUploadOlioTest, FileERegistrazioni) {
     const Olio::EsitoRegistroOlio esito = corri(r);
 
     EXPECT_EQ(esito.completata, k.completata) << testi().join(" / ").toStdString();
-    EXPECT_EQ(testi().contains(QStringLiteral("Elaborazione Terminata")), k.completata);
+    EXPECT_EQ(terminata(), k.completata);
     if (!k.messaggio.isEmpty()) {
         EXPECT_TRUE(testi().contains(k.messaggio)) << testi().join(" / ").toStdString();
     }
@@ -254,11 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
                        confermaRecord(t, r);
                        auto& c = static_cast<CasiUploadOlioTest&>(t);
                        c.dialoghi.rispondi(Dialoghi::Risposta::Si);
-                       const QString percorso = c.fileUpload(kOperazioni);
-                       c.dialoghi.allaVoce([&c, percorso] {
+                       c.dialoghi.allaVoce([&c] {
                            const auto& voci = c.dialoghi.voci();
                            if (voci.last().titolo == "Selezione movimenti su file UPLOAD")
-                               rendiNonScrivibile(percorso);
+                               rendiNonScrivibile(c.fileScritto(kOperazioni));
                        });
                    },
                    false, false, false, false, 0, QString(), QString()},
@@ -314,10 +360,9 @@ TEST_F(EsecuzioneUploadOlioTest, RecordNonScrivibileRiportatoDalCostruttore) {
     Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneProva);
     r.A_Scelta = true;
     dialoghi.rispondi(Dialoghi::Risposta::Si);
-    const QString percorso = fileUpload(kOperazioni);
-    dialoghi.allaVoce([this, percorso] {
+    dialoghi.allaVoce([this] {
         if (dialoghi.voci().last().titolo == "Selezione movimenti su file UPLOAD")
-            rendiNonScrivibile(percorso);
+            rendiNonScrivibile(fileScritto(kOperazioni));
     });
     dialoghi.scegliFile(fileRegistro());
     EXPECT_FALSE(corri(r).completata);
@@ -430,5 +475,67 @@ TEST_F(EsecuzioneUploadOlioTest, FileDeiSoggettiCheSiRiempie) {
     EXPECT_EQ(statoInviato("000100").toInt(), 2);
     EXPECT_EQ(statoInviato("000200").toInt(), 2);
 }
+
+struct UccisioneOlio {
+    const char* punto;
+    bool segnata; // the run's transaction committed
+};
+
+class UploadOlioUccisa : public EsecuzioneUploadOlioTest,
+                         public ::testing::WithParamInterface<UccisioneOlio> {};
+
+// Another workstation's final print killed as its transaction commits, right after it, or
+// between the renames of its two files: the next run here puts right what it left, tells it and
+// stops; then the marks, the send progressive and the files agree (the rows marked printed
+// stand whole in the files under their final names, no temporary file left).
+TEST_P(UploadOlioUccisa, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a killed workstation: the folder's lock is this machine's");
+    QTemporaryDir lavoro;
+    QProcess seconda;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LUTEM_UCCIDI"), QString::fromLatin1(GetParam().punto));
+    seconda.setProcessEnvironment(ambiente);
+    seconda.start(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/registro_olio_worker"),
+        {server(), kDbAzienda, QStringLiteral("0"), QStringLiteral("QCOMUNE|") + lavoro.path()});
+    ASSERT_TRUE(seconda.waitForReadyRead(120000)) << seconda.readAllStandardError().toStdString();
+    seconda.readAllStandardOutput();
+    seconda.write("via\n");
+    ASSERT_TRUE(seconda.waitForFinished(300000));
+    ASSERT_EQ(seconda.exitStatus(), QProcess::CrashExit)
+        << seconda.readAllStandardError().toStdString();
+
+    EXPECT_FALSE(corriUpload(Olio::kElaborazioneDefinitiva).completata);
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi()[0].contains(u"è stata interrotta")) << testi()[0].toStdString();
+    EXPECT_EQ(dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+
+    const QDir cartella(QDir(cartellaUpload()).filePath(QStringLiteral("000")));
+    EXPECT_EQ(cartella.entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+    if (GetParam().segnata) {
+        EXPECT_TRUE(testi()[0].contains(u"contengono n. 3 operazioni")) << testi()[0].toStdString();
+        EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord102, kRecord103}));
+        EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
+        for (const int prg : {101, 102, 103})
+            EXPECT_EQ(flags(prg).mid(7, 1), QStringLiteral("1")) << prg;
+        EXPECT_EQ(exportOlio().progressiviOperazioni[0], 1);
+    } else {
+        EXPECT_FALSE(esiste(kOperazioni));
+        EXPECT_FALSE(esiste(kAnagrafiche));
+        for (const int prg : {101, 102, 103})
+            EXPECT_NE(flags(prg).mid(7, 1), QStringLiteral("1")) << prg;
+        EXPECT_EQ(exportOlio().progressiviOperazioni[0], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Punti, UploadOlioUccisa,
+                         ::testing::Values(UccisioneOlio{"commit:1", false},
+                                           UccisioneOlio{"dopocommit:1", true},
+                                           UccisioneOlio{"rinomina:1", true}),
+                         [](const ::testing::TestParamInfo<UccisioneOlio>& info) {
+                             QString nome = QString::fromLatin1(info.param.punto);
+                             nome.remove(u':');
+                             return nome.toStdString();
+                         });
 
 } // namespace

@@ -40,6 +40,11 @@ protected:
     QString fileUpload(const QString& nome) const {
         return cartellaSian() + QStringLiteral("000/") + nome;
     }
+    // The end message of a final print that delivered both files, named as the window shows.
+    QString fine(const QString& operazioni = kOperazioni) const {
+        return QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") + cartellaSian() +
+               QStringLiteral("000>: ") + operazioni + QStringLiteral(", ") + kAnagrafiche;
+    }
     QByteArray contenuto(const QString& percorso) const {
         QFile f(percorso);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -81,7 +86,7 @@ TEST_F(FinestraUploadOlio, DefinitivaDiMarzoConIFileDallaFinestra) {
 
     dialoghi.scegliFile(fileRegistro());
     ok();
-    EXPECT_EQ(dialoghi.testi(), QStringList{"Elaborazione Terminata"});
+    EXPECT_EQ(dialoghi.testi(), QStringList{fine()});
     EXPECT_EQ(contenuto(fileUpload(kOperazioni)), righeFile({kRecord101, kRecord102, kRecord103}));
     EXPECT_EQ(contenuto(fileUpload(kAnagrafiche)), righeFile({kSoggetto100, kSoggetto200}));
     QFile registro(fileRegistro());
@@ -127,7 +132,7 @@ TEST_F(FinestraUploadOlio, ProgressiviInviiNominanoSubitoIFileEAltriSlotRestano)
     progressivoOperazioni(2, 9);
     dialoghi.scegliFile(fileRegistro());
     ok();
-    EXPECT_EQ(dialoghi.testi(), QStringList{"Elaborazione Terminata"});
+    EXPECT_EQ(dialoghi.testi(), QStringList{fine(undicesimo)});
     EXPECT_TRUE(QFileInfo::exists(fileUpload(undicesimo)));
     const ParametriExportOlio p = exportOlio();
     EXPECT_EQ(p.progressiviOperazioni[0], 11);

@@ -382,9 +382,11 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
     a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
     a.dialoghi.scegliFile(a.cartella.filePath("Reg_Olio_20261130.txt"));
     clic(w, "CmdOK");
-    // Every row has what the files ask: no run log.
+    // Every row has what the files ask: no run log; the end names the files.
     const QStringList attesi{"Confermi la stampa dal 01 Gennaio dell'anno ?",
-                             "Elaborazione Terminata"};
+                             QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
+                                 cartella + QStringLiteral("002>: ") + operazioni +
+                                 QStringLiteral(", ") + anagrafiche};
     EXPECT_EQ(a.dialoghi.testi(), attesi) << a.dialoghi.testi().join(" / ").toStdString();
     EXPECT_FALSE(QFile::exists(cartella + QStringLiteral("Errori_00220261130.log")));
 

@@ -1,8 +1,11 @@
 // Prints the cellar operations register in final, with the wine telematic files, as a second
 // workstation would: the window's state as it loads, March of one year, depot 001, into a
 // folder of this workstation. Arguments: server, company database, count (unused),
-// "<year>|<common database>|<folder>". Once it is about to start it prints a line and waits
-// for one; it prints the run's end message and fails when the run showed any other.
+// "<year>|<common database>|<folder>[|<export folder>]", the files going to <folder>/export
+// unless the export folder is named. Once it is about to start it prints a line and waits
+// for one; it prints the run's end message and fails when the run showed any other, with exit
+// code 5 when that message was the destination busy. The environment variable LUTEM_UCCIDI
+// names a point where it kills itself (UccisioneDiProva).
 #include "core/ContestoFinestra.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriCondivisi.h"
@@ -15,6 +18,7 @@
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/UccisioneDiProva.h"
 #include "wine/register/EsecuzioneRegistroCantina.h"
 #include "wine/register/FrmRegcom.h"
 #include "wine/telematic/EsportazioneMipaaf.h"
@@ -33,7 +37,7 @@ int main(int argc, char* argv[]) {
     if (args.size() != 5)
         return 2;
     const QStringList parti = args[4].split(u'|');
-    if (parti.size() != 3)
+    if (parti.size() != 3 && parti.size() != 4)
         return 2;
     const QString& anno = parti[0];
     const QString& cartella = parti[2];
@@ -68,7 +72,7 @@ int main(int argc, char* argv[]) {
     registro.DataIniSel = anno + QStringLiteral("0301");
     registro.DataFinSel = anno + QStringLiteral("0331");
     ValoriTelematiciRegistro& t = registro.telematici;
-    t.Path_Export = QDir(cartella).filePath(QStringLiteral("export"));
+    t.Path_Export = parti.value(3, QDir(cartella).filePath(QStringLiteral("export")));
     for (size_t k = 0; k < t.percorsiFile.size(); ++k)
         t.percorsiFile[k] =
             unisciPercorso(t.Path_Export, registro.Nome_File_Export[k] + QStringLiteral(".CSV"));
@@ -91,6 +95,7 @@ int main(int argc, char* argv[]) {
     if (!std::fgets(riga, sizeof riga, stdin))
         return 3;
 
+    const UccisioneDiProva uccisione(qEnvironmentVariable("LUTEM_UCCIDI"));
     const ContestoHost host = contestoHost(contesto);
     EsecuzioneRegistroCantina esecuzione(host, stato.stampa, desktop, registro);
     EsportazioneMipaaf esportazione(host, registro, {0, false, true});
@@ -100,7 +105,10 @@ int main(int argc, char* argv[]) {
     if (!completata || testi.size() != 1 ||
         !testi[0].startsWith(QStringLiteral("Elaborazione Terminata"))) {
         std::fprintf(stderr, "%s\n", qPrintable(testi.join(QStringLiteral(" / "))));
-        return 1;
+        return testi.size() == 1 && testi[0].startsWith(
+                                        QStringLiteral("Esportazione in corso sulla postazione "))
+                   ? 5
+                   : 1;
     }
     std::printf("%s\n", testi[0].toUtf8().constData());
     return 0;

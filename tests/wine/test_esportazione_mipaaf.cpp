@@ -1,5 +1,6 @@
 #include "AmbienteFinestreVino.h"
 
+#include "core/ConsegnaFile.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Cp1252.h"
 #include "suitedb/ParametriExportVino.h"
@@ -358,7 +359,7 @@ TEST_F(EsportazioneMipaafTest, EmptyFolderIsToldAndNothingIsDeleted) {
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
 }
 
-TEST_F(EsportazioneMipaafTest, WriteProtectedFolderOffersRetryAndCancelEndsTheRun) {
+TEST_F(EsportazioneMipaafTest, WriteProtectedFolderIsToldAndEndsTheRun) {
     // The superuser writes into read-only folders, not into the kernel's attribute folder.
     const bool superutente = geteuid() == 0;
     if (superutente) {
@@ -369,14 +370,18 @@ TEST_F(EsportazioneMipaafTest, WriteProtectedFolderOffersRetryAndCancelEndsTheRu
             QFile::setPermissions(uscitaExport, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     parametriExport(u';');
-    a.dialoghi.rispondiRiprova(false);
     esegui("Tstampa_0");
     if (!superutente)
         QFile::setPermissions(uscitaExport, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ExeOwner);
 
-    EXPECT_EQ(testi().last(), "Il disco è protetto da scrittura. Rimuovere la protezione");
-    EXPECT_EQ(a.dialoghi.voci().last().pulsanti, ScriptedDialoghi::Pulsanti::RiprovaAnnulla);
+    // The folder cannot take the lock file of the delivery: the failure is told and the run
+    // ends before it writes anything.
+    EXPECT_TRUE(testi().last().contains(u"Consegna_File_Export")) << testi().last().toStdString();
+    EXPECT_EQ(a.dialoghi.voci().last().icona, Dialoghi::Icona::Critico);
+    if (!superutente) {
+        EXPECT_EQ(QDir(uscitaExport).entryList(QDir::Files), QStringList());
+    }
     EXPECT_TRUE(c<QWidget>("DT_Upload")->hasFocus());
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
 }
@@ -503,8 +508,8 @@ TEST_F(EsportazioneMipaafArchiviSeparati, FailedProgressWriteLeavesEverySentFlag
     a.dialoghi.scegliFile(cartella.filePath(QStringLiteral("registro.txt")));
     c<QAbstractButton>(QStringLiteral("CmdOK"))->click();
 
-    // The files are written; the marks went back with the progress.
-    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righeCp1252({kAnacli}));
+    // The marks went back with the progress, and the files hold nothing they would describe.
+    EXPECT_EQ(contenuto("ANACLIFO.CSV"), QByteArray());
     EXPECT_EQ(flagFornitore(), "0");
     EXPECT_EQ(flagArticolo(), "0");
     EXPECT_TRUE(testi().join(" ").contains("progressivo bloccato"))
@@ -517,7 +522,8 @@ TEST_F(EsportazioneMipaafTest, PartyWhoseRecordCouldNotBeAppendedIsToldOnceAndNo
                                     {40, false, true});
     ASSERT_TRUE(esportazione.preparaFile(a.dialoghi, QStringLiteral("Registro")));
     // The parties file can no longer be opened for appending.
-    const QString anacli = QDir(uscitaExport).filePath(QStringLiteral("ANACLIFO.CSV"));
+    const QString anacli = esportazione.consegna()->percorso(
+        QDir(uscitaExport).filePath(QStringLiteral("ANACLIFO.CSV")));
     ASSERT_TRUE(QFile::remove(anacli));
     ASSERT_TRUE(QDir().mkdir(anacli));
     a.dialoghi.svuota();
@@ -593,14 +599,19 @@ TEST_F(EsportazioneMipaafTest, ARecordTheFilesRefusedDropsEveryMarkOfTheRun) {
     QSet<QString> articoli;
     ASSERT_FALSE(esportazione.esportaElenchi({QStringLiteral("IT001")}, articoli));
     ASSERT_TRUE(esportazione.marcheDaRegistrare());
-    const QString anacli = QDir(uscitaExport).filePath(QStringLiteral("ANACLIFO.CSV"));
+    const QString anacli = esportazione.consegna()->percorso(
+        QDir(uscitaExport).filePath(QStringLiteral("ANACLIFO.CSV")));
     ASSERT_TRUE(QFile::remove(anacli));
     ASSERT_TRUE(QDir().mkdir(anacli));
     QSet<QString> lista;
     EXPECT_FALSE(esportazione.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", "F"));
 
     esportazione.completaFile();
-    EXPECT_EQ(contenuto("ARTICOLI.CSV"), righeCp1252({kArticolo}));
+    // The run's file, under its temporary name until the run ends.
+    QFile articoliScritti(esportazione.consegna()->percorso(
+        QDir(uscitaExport).filePath(QStringLiteral("ARTICOLI.CSV"))));
+    ASSERT_TRUE(articoliScritti.open(QIODevice::ReadOnly));
+    EXPECT_EQ(articoliScritti.readAll(), righeCp1252({kArticolo}));
     EXPECT_FALSE(esportazione.marcheDaRegistrare());
 }
 
@@ -634,7 +645,10 @@ TEST_F(EsportazioneMipaafTest, EntriesAnotherWorkstationSentMeanwhileAreTakenOut
     const struct {
         const char* dispositivo;
         QString fine;
-    } casi[] = {{"dstampa_2", QStringLiteral("Elaborazione Terminata\n\r") + conteggi},
+    } casi[] = {{"dstampa_2", QStringLiteral("Elaborazione Terminata\n\r") + conteggi +
+                                  QStringLiteral("\n\rFile nella cartella <") + uscitaExport +
+                                  QStringLiteral(">: MGMOVMAG.CSV, ANACLIFO.CSV, ARTICOLI.CSV, "
+                                                 "VASI_VINARI.CSV, VIGNE.CSV")},
                 {"dstampa_1", conteggi}};
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.dispositivo);

@@ -86,6 +86,9 @@ TEST(InsiemeFileMipaaf, FileEsistentiConSiSonoSostituitiDaCinqueVuoti) {
     EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d,
                                               kTitoloRegistroCantina),
               0);
+    // The question writes nothing: the files are made where the run writes them.
+    EXPECT_EQ(leggi(file[0]), QByteArray("vecchio\r\n"));
+    EXPECT_EQ(creaFileMipaaf(cartella.path(), file, d, kTitoloRegistroCantina), 0);
     for (const QString& f : file)
         EXPECT_EQ(leggi(f), QByteArray()) << f.toStdString();
     EXPECT_EQ(leggi(estraneo), QByteArray("resta"));
@@ -105,10 +108,9 @@ TEST(InsiemeFileMipaaf, FileEsistentiConNoRestanoTutti) {
                                               kTitoloRegistroCantina),
               1);
     EXPECT_EQ(leggi(file[2]), QByteArray("articoli\r\n"));
-    // The files before the first existing one are made in order; none after it.
-    EXPECT_EQ(leggi(file[0]), QByteArray());
-    EXPECT_FALSE(QFileInfo::exists(file[3]));
-    EXPECT_FALSE(QFileInfo::exists(file[4]));
+    // Asked before any file is made: a No makes none.
+    for (const size_t k : {0, 1, 3, 4})
+        EXPECT_FALSE(QFileInfo::exists(file[k])) << k;
 }
 
 TEST(InsiemeFileMipaaf, SenzaFileEsistentiNessunaDomanda) {
@@ -119,6 +121,7 @@ TEST(InsiemeFileMipaaf, SenzaFileEsistentiNessunaDomanda) {
                                               kTitoloRegistroCantina),
               0);
     EXPECT_TRUE(d.voci().isEmpty());
+    EXPECT_EQ(creaFileMipaaf(cartella.path(), file, d, kTitoloRegistroCantina), 0);
     for (const QString& f : file)
         EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
 }
@@ -136,9 +139,7 @@ TEST(InsiemeFileMipaaf, CartellaProtettaChiedeRiprovaEAnnullaFerma) {
     ScriptedDialoghi d;
     d.rispondiRiprova(true);
     d.rispondiRiprova(false);
-    EXPECT_EQ(
-        Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella, file, d, kTitoloRegistroCantina),
-        1);
+    EXPECT_EQ(creaFileMipaaf(cartella, file, d, kTitoloRegistroCantina), 1);
     if (!superutente)
         QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);

@@ -203,7 +203,12 @@ TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
     a.dialoghi.svuota();
     registro->findChild<QPushButton*>("CmdOK")->click();
     ASSERT_FALSE(a.dialoghi.testi().isEmpty());
-    EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
+    // The end names the files it delivered.
+    EXPECT_EQ(a.dialoghi.testi().last(),
+              QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
+                  programma.filePath(QStringLiteral("upload/")) +
+                  QStringLiteral(">: MGMOVMAG.CSV, ANACLIFO.CSV, ARTICOLI.CSV, VASI_VINARI.CSV, "
+                                 "VIGNE.CSV"))
         << a.dialoghi.testi().join(" / ").toStdString();
     for (const char* nome : {"MGMOVMAG", "ANACLIFO", "ARTICOLI", "VASI_VINARI", "VIGNE"})
         EXPECT_TRUE(

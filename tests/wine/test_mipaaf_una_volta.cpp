@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -183,7 +184,63 @@ protected:
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore.value_or(QVariant()).toLongLong();
     }
+
+    // The other workstation's final print of March 2023 into the export folder of this one,
+    // killing itself at punto (UccisioneDiProva); started and told to go.
+    void avviaAltra(QProcess& seconda, const QTemporaryDir& altra, const QString& punto) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LUTEM_UCCIDI"), punto);
+        seconda.setProcessEnvironment(ambiente);
+        seconda.start(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/registro_cantina_worker"),
+            {a.database.server(), AmbienteTools::kAzienda, QStringLiteral("0"),
+             QStringLiteral("2023|") + a.nomeComune + u'|' + altra.path() + u'|' + uscitaExport});
+        ASSERT_TRUE(seconda.waitForReadyRead(120000))
+            << seconda.readAllStandardError().toStdString();
+        seconda.readAllStandardOutput();
+        seconda.write("via\n");
+        ASSERT_TRUE(seconda.waitForBytesWritten(10000));
+    }
+    // The codes of the parties and articles marked sent, and how many movement rows are
+    // marked printed on the register.
+    QStringList partiSegnate() {
+        return codiciDi(a.archivi(), QStringLiteral("SELECT cod_anagra FROM CA_ANAGRAFICHE WHERE "
+                                                    "val_campo_libero9 = 1"));
+    }
+    QStringList articoliSegnati() {
+        return codiciDi(a.azienda, QStringLiteral("SELECT Cod_Art FROM MG_ARTBASE WHERE flg_trasf "
+                                                  "= '1'"));
+    }
+    qint64 righeStampate() {
+        return conta(a.azienda, QStringLiteral("SELECT COUNT(*) FROM MG_MOVMAGR WHERE "
+                                               "SUBSTR(des_campo_libero6, 1, 1) = '1'"));
+    }
+    QStringList codiciDi(Db& db, const QString& sql) {
+        const auto r = db.righe(sql);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        QStringList c;
+        for (const QSqlRecord& riga : r.valore)
+            c << riga.value(0).toString().trimmed();
+        c.sort();
+        return c;
+    }
+    QStringList codiciFile(const QString& nome) const {
+        QStringList c = codici(QDir(uscitaExport).filePath(nome));
+        c.sort();
+        return c;
+    }
+    // The files of the export folder, the lock file aside.
+    QStringList fileCartella() const {
+        QStringList nomi = QDir(uscitaExport).entryList(QDir::Files);
+        nomi.removeAll(QStringLiteral(".q_lutem_esportazione.lck"));
+        nomi.sort();
+        return nomi;
+    }
 };
+
+const QStringList kFileMipaaf{QStringLiteral("ANACLIFO.CSV"), QStringLiteral("ARTICOLI.CSV"),
+                              QStringLiteral("MGMOVMAG.CSV"), QStringLiteral("VASI_VINARI.CSV"),
+                              QStringLiteral("VIGNE.CSV")};
 
 // This workstation prints March 2024 while another prints March 2023, both final with the
 // telematic files, most suppliers and every article named by both: each party and article goes
@@ -237,5 +294,96 @@ TEST_F(MipaafUnaVolta, DuePostazioniInsiemeOgniAnagraficaEArticoloInUnSoloFile) 
                                               "= '1'")),
               kArticoli);
 }
+
+// While another workstation holds the export folder, this one's final print into it is told
+// who holds it and writes and marks nothing; the other's run then ends with its own files.
+TEST_F(MipaafUnaVolta, CartellaPresaDaUnAltraPostazioneNullaScrittoNeSegnato) {
+    SALTA_SU_SQLSERVER_DI_PROVA("two workstations at once: the folder's lock is this machine's");
+    prepara();
+    QTemporaryDir altra;
+    QProcess seconda;
+    avviaAltra(seconda, altra, QStringLiteral("presa"));
+    while (!seconda.readAllStandardOutput().contains("preso"))
+        ASSERT_TRUE(seconda.waitForReadyRead(120000))
+            << seconda.readAllStandardError().toStdString();
+
+    c<QAbstractButton>(QStringLiteral("CmdOK"))->click();
+    ASSERT_EQ(testi().size(), 1) << testi().join(u'|').toStdString();
+    EXPECT_TRUE(testi()[0].startsWith(u"Esportazione in corso sulla postazione "))
+        << testi()[0].toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(fileCartella(), QStringList());
+    EXPECT_EQ(righeStampate(), 0);
+    EXPECT_EQ(partiSegnate(), QStringList());
+
+    seconda.write("via\n");
+    ASSERT_TRUE(seconda.waitForFinished(300000));
+    EXPECT_EQ(seconda.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(seconda.exitCode(), 0) << seconda.readAllStandardError().toStdString();
+    EXPECT_EQ(fileCartella(), kFileMipaaf);
+    EXPECT_EQ(righeStampate(), kSolo2023);
+    EXPECT_EQ(partiSegnate().size(), kSolo2023);
+    EXPECT_EQ(codiciFile(QStringLiteral("ANACLIFO.CSV")), partiSegnate());
+}
+
+struct PuntoDiUccisione {
+    const char* punto;
+    bool segnata; // the run's transaction committed
+};
+
+class MipaafUccisa : public MipaafUnaVolta, public testing::WithParamInterface<PuntoDiUccisione> {};
+
+// The other workstation killed as its final transaction commits, right after it, or between
+// the renames of its files: once this one's register window opened, the marks and the files
+// agree (every party, article and row marked stands in the files under their final names, no
+// other, no temporary file left), and the window told what it found.
+TEST_P(MipaafUccisa, AllaRiaperturaSegniEFileConcordano) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a killed workstation: the folder's lock is this machine's");
+    QTemporaryDir altra;
+    QProcess seconda;
+    avviaAltra(seconda, altra, QString::fromLatin1(GetParam().punto));
+    ASSERT_TRUE(seconda.waitForFinished(300000));
+    ASSERT_EQ(seconda.exitStatus(), QProcess::CrashExit)
+        << seconda.readAllStandardError().toStdString();
+
+    finestra = std::make_unique<FrmRegcom>(contesto());
+    ASSERT_EQ(testi().size(), 1) << testi().join(u'|').toStdString();
+    EXPECT_TRUE(testi()[0].contains(u"è stata interrotta")) << testi()[0].toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+
+    if (GetParam().segnata) {
+        // The vineyards' file, which none of these has, took no record.
+        EXPECT_EQ(fileCartella(), kFileMipaaf.mid(0, 4));
+        EXPECT_TRUE(testi()[0].contains(u"contengono n. 35 operazioni"))
+            << testi()[0].toStdString();
+        EXPECT_EQ(partiSegnate().size(), kSolo2023);
+        EXPECT_EQ(righeStampate(), kSolo2023);
+    } else {
+        EXPECT_EQ(fileCartella(), QStringList());
+        EXPECT_EQ(partiSegnate(), QStringList());
+        EXPECT_EQ(righeStampate(), 0);
+    }
+    EXPECT_EQ(codiciFile(QStringLiteral("ANACLIFO.CSV")), partiSegnate());
+    // Two records a purchase row: its movement and its vessel.
+    EXPECT_EQ(codiciFile(QStringLiteral("MGMOVMAG.CSV")).size(), 2 * righeStampate());
+    if (GetParam().segnata) {
+        EXPECT_EQ(codiciFile(QStringLiteral("ARTICOLI.CSV")), articoliSegnati());
+    }
+
+    // Nothing is left to put right: the window opens again without a word.
+    a.dialoghi.svuota();
+    finestra = std::make_unique<FrmRegcom>(contesto());
+    EXPECT_EQ(testi(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Punti, MipaafUccisa,
+                         testing::Values(PuntoDiUccisione{"commit:1", false},
+                                         PuntoDiUccisione{"dopocommit:1", true},
+                                         PuntoDiUccisione{"rinomina:1", true}),
+                         [](const testing::TestParamInfo<PuntoDiUccisione>& info) {
+                             QString nome = QString::fromLatin1(info.param.punto);
+                             nome.remove(u':');
+                             return nome.toStdString();
+                         });
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "registers/ChiusuraRegistro.h"
+#include "registers/ConsegnaRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "registers/RegistroMossoAltrove.h"
@@ -100,6 +101,7 @@ private:
     }
     bool definitiva() const { return scelta_.definitiva(); }
     bool controlli(EsitoRegistroAccise& esito);
+    bool preparaFile(EsitoRegistroAccise& esito);
     Lettura<bool> parametriRegistri();
     std::optional<Fallimento> leggiCategorie(ListaCategorieAccise& categorie);
     bool registro(const ListaCategorieAccise& categorie, EsitoScansioneAccise& scansione,
@@ -120,6 +122,8 @@ private:
     SceltaRegistroAccise scelta_;
     Dialoghi& d_;
     std::unique_ptr<LogRegistro> log_;
+    // The files of ALCOAV, from their preparation to the end of the run.
+    std::unique_ptr<ConsegnaFile> consegna_;
 };
 
 // The checks and questions before anything is opened; false stops the run.
@@ -151,23 +155,13 @@ bool CorsaRegistroAccise::controlli(EsitoRegistroAccise& esito) {
     scelta_.dal = QDate::fromString(inizio, QStringLiteral("yyyyMMdd"));
     scelta_.al = QDate::fromString(fine, QStringLiteral("yyyyMMdd"));
 
-    if (scelta_.interchange) {
-        if (!parametriTrasmissione(r_.parametri)) {
-            d_.critico(kParametriMancanti);
-            esito.fuoco = QStringLiteral("Cmd_Par");
-            return false;
-        }
-        if (Verifica_Esistenza_Path_Archivi(0, scelta_.nomeInterchange, r_.parametri, stato_, d_,
-                                            titolo()) == 1) {
-            esito.fuoco = QStringLiteral("Cmd_Par");
-            return false;
-        }
-    }
-    if (Verifica_Esistenza_Path_Archivi(1, scelta_.nomeInterchange, r_.parametri, stato_, d_,
-                                        titolo()) == 1) {
+    if (scelta_.interchange && !parametriTrasmissione(r_.parametri)) {
+        d_.critico(kParametriMancanti);
         esito.fuoco = QStringLiteral("Cmd_Par");
         return false;
     }
+    if (!preparaFile(esito))
+        return false;
     if (definitiva() &&
         !d_.domandaSiNo(QStringLiteral("Prima di utilizzare il presente programma si consiglia di "
                                        "eseguire le copie degli archivi.") +
@@ -210,6 +204,39 @@ bool CorsaRegistroAccise::controlli(EsitoRegistroAccise& esito) {
         }
         stato_.RiStampa = risposta == Dialoghi::Risposta::Si ? 1 : 0;
     }
+    return true;
+}
+
+// The folders and the files of ALCOAV, handed over whole: what a killed run left put right
+// and told, the overwrite question, then the folder taken and the files made under temporary
+// names. false stops the run (told).
+bool CorsaRegistroAccise::preparaFile(EsitoRegistroAccise& esito) {
+    const auto ferma = [&] {
+        consegna_.reset();
+        esito.fuoco = QStringLiteral("Cmd_Par");
+        return false;
+    };
+    if (creaCartelleInterchange(r_.parametri, d_, titolo()) == 1)
+        return ferma();
+    if (!recuperaConsegnaRegistro(host_.azienda, kEsportazioneAccise, d_, titolo()))
+        return false;
+    if (scelta_.interchange &&
+        chiediSovrascritturaInterchange(scelta_.nomeInterchange, r_.parametri, d_) == 1)
+        return ferma();
+    consegna_ = iniziaConsegnaRegistro(
+        host_.azienda,
+        {kEsportazioneAccise, kVociRegistro, cartellaInterchange(r_.parametri),
+         nomiFileAccise(scelta_.nomeInterchange, scelta_.interchange), definitiva()},
+        d_, titolo());
+    if (!consegna_)
+        return false;
+    if (scelta_.interchange &&
+        Verifica_Esistenza_Path_Archivi(0, scelta_.nomeInterchange, r_.parametri, stato_, d_,
+                                        titolo(), consegna_.get()) == 1)
+        return ferma();
+    if (Verifica_Esistenza_Path_Archivi(1, scelta_.nomeInterchange, r_.parametri, stato_, d_,
+                                        titolo(), consegna_.get()) == 1)
+        return ferma();
     return true;
 }
 
@@ -286,7 +313,9 @@ bool CorsaRegistroAccise::registro(const ListaCategorieAccise& categorie,
 bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint16 pagine,
                                     EsitoRegistroAccise& esito) {
     const bool progresso = definitiva() && stato_.Num_Opz > 0;
-    if (!progresso && scansione.marche.vuote())
+    // The files of a final print are registered in its transaction, whatever else it stores.
+    ConsegnaFile* const fileFinali = definitiva() ? consegna_.get() : nullptr;
+    if (!progresso && scansione.marche.vuote() && !fileFinali)
         return true;
     const ProgressivoMostrato& prima = r_.progressivo;
     ProgressivoMostrato nuovo = prima;
@@ -348,8 +377,16 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
                 fallisce(kRoutineScriveExport, salvaParametriAccise(db, record));
             }
         }
+        if (avanti() && fileFinali)
+            fallimento = fileFinali->registra(db, stato_.PMovMag);
         if (avanti())
             fallisce(kRoutine, transazione.conferma());
+    }
+    if (fileFinali) {
+        if (avanti())
+            fileFinali->confermata();
+        else
+            fileFinali->annullata();
     }
     if (mosso) {
         informa(kRegistroMossoAltrove);
@@ -443,6 +480,8 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
         d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
     const bool completa = chiudiUscitaRegistro(stampa_, !scorso) && !stampa.fallita();
     const bool ok = scorso && completa && memorizza(scansione, stampa.npag(), esito);
+    // The files under their names; a failure told leaves them to the next run's recovery.
+    const bool consegnati = concludiConsegnaRegistro(*consegna_, d_);
 
     const bool segnalato = !stato_.Codici_Segnalati.isEmpty() || log_->scritto();
     if (segnalato) {
@@ -460,10 +499,10 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
     }
     if (scorso)
         video.mostra();
-    if (ok && r_.dispositivo != Dispositivo::Video)
-        informa(QStringLiteral("Elaborazione Terminata"));
+    if (ok && consegnati && r_.dispositivo != Dispositivo::Video)
+        informa(QStringLiteral("Elaborazione Terminata") + testoFileConsegnati(*consegna_));
 
-    esito.completata = ok;
+    esito.completata = ok && consegnati;
     stato_.Var_Cauzione = Importo();
     stato_.PMovMag = 0;
     stato_.Num_Opz = 0;

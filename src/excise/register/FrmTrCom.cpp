@@ -22,6 +22,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "platform/Dialoghi.h"
+#include "registers/ConsegnaRegistro.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ParametriOlio.h"
@@ -243,6 +244,9 @@ void FrmTrCom::Form_Load() {
     stVlAccXHl_->setEnabled(false);
     frmInterchange_->setEnabled(false);
 
+    // What a killed run left in the telematic folder, put right and told.
+    const ContestoHost host = contestoHost(contesto_);
+    recuperaConsegnaRegistro(host.azienda, kEsportazioneAccise, host.dialoghi, windowTitle());
     Leggi_Lista_MG_DEPOSITI();
     const QDate oggi = QDate::currentDate();
     tDataF_->setText(oggi.toString(kFormatoDataGgMmAaaa));

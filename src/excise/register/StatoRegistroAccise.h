@@ -75,6 +75,8 @@ struct StatoRegistroAccise {
 
     // 0 the Interchange file, 1-3 "Anagrafe.txt", "Articoli.txt", "DAA.txt".
     std::array<QString, 4> Nome_File_Export;
+    // Where the run writes them: their delivery's temporary names, else the same paths.
+    std::array<QString, 4> File_Scritti;
     QString Nome_File_Tmp;
 
     // The register number of the current row.

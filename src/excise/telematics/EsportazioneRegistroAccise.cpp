@@ -247,7 +247,7 @@ void EsportazioneRegistroAccise::anagrafica(const QString& codice, const QString
 
 FileTelematico& EsportazioneRegistroAccise::fileWdaa(int i) {
     FileTelematico& file = fileWdaa_.at(static_cast<size_t>(i));
-    file.usa(stato_.Nome_File_Export.at(static_cast<size_t>(i) + 1));
+    file.usa(stato_.File_Scritti.at(static_cast<size_t>(i) + 1));
     return file;
 }
 
@@ -322,7 +322,7 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
 }
 
 void EsportazioneRegistroAccise::fineMovimento() {
-    movimento_.fineMovimento(stato_.Totali_Operazione[2], stato_.Nome_File_Export[3], dialoghi_);
+    movimento_.fineMovimento(stato_.Totali_Operazione[2], stato_.File_Scritti[3], dialoghi_);
 }
 
 std::optional<ProgressivoInterchange>

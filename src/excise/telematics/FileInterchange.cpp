@@ -1,5 +1,6 @@
 #include "excise/telematics/FileInterchange.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/RecordTelematico.h"
 #include "excise/telematics/RecordInterchange.h"
 #include "platform/Dialoghi.h"
@@ -99,45 +100,80 @@ private:
 } // namespace
 
 QString percorsoInterchange(const ParametriAccise& parametri, const QString& nome) {
-    return unisciPercorso(
-        unisciPercorso(ProgramFolder::resolve(parametri.cartella), kCartellaInterchange), nome);
+    return unisciPercorso(cartellaInterchange(parametri), nome);
+}
+
+QString cartellaInterchange(const ParametriAccise& parametri) {
+    return unisciPercorso(ProgramFolder::resolve(parametri.cartella), kCartellaInterchange);
+}
+
+QStringList nomiFileAccise(const QString& nomeInterchange, bool interchange) {
+    QStringList nomi{QStringLiteral("Anagrafe.txt"), QStringLiteral("Articoli.txt"),
+                     QStringLiteral("DAA.txt")};
+    if (interchange)
+        nomi.prepend(nomeInterchange);
+    return nomi;
+}
+
+int creaCartelleInterchange(const ParametriAccise& parametri, Dialoghi& dialoghi,
+                            const QString& titolo) {
+    PassiCartelle passi(dialoghi, titolo);
+    const QString base = ProgramFolder::resolve(parametri.cartella);
+    const QString alcoav = unisciPercorso(base, kCartellaInterchange);
+    const QString tmp = unisciPercorso(alcoav, kCartellaTemporanea);
+    for (const QString& c : {cartellaNormalizzata(base), alcoav, tmp})
+        if (!passi.esegui(PassiCartelle::Tipo::Cartella, [&] { return creaCartella(c); }))
+            return 1;
+    return 0;
+}
+
+int chiediSovrascritturaInterchange(const QString& nomeInterchange,
+                                    const ParametriAccise& parametri, Dialoghi& dialoghi) {
+    const QString file = percorsoInterchange(parametri, nomeInterchange);
+    if (!QFileInfo::exists(file) ||
+        dialoghi.domandaSiNo(QStringLiteral("Il file <") + file +
+                                 QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"),
+                             QStringLiteral("Generazione file Interchange"),
+                             Dialoghi::Icona::Domanda, Dialoghi::Risposta::No))
+        return 0;
+    return 1;
 }
 
 int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
                                     const ParametriAccise& parametri, StatoRegistroAccise& stato,
-                                    Dialoghi& dialoghi, const QString& titolo) {
+                                    Dialoghi& dialoghi, const QString& titolo,
+                                    const ConsegnaFile* consegna) {
     using Tipo = PassiCartelle::Tipo;
     PassiCartelle passi(dialoghi, titolo);
-    const QString base = ProgramFolder::resolve(parametri.cartella);
-    const QString cartella = cartellaNormalizzata(base);
-    const QString alcoav = unisciPercorso(base, kCartellaInterchange);
+    if (creaCartelleInterchange(parametri, dialoghi, titolo) == 1)
+        return 1;
+    const QString alcoav = cartellaInterchange(parametri);
     const QString tmp = unisciPercorso(alcoav, kCartellaTemporanea);
-    for (const QString& c : {cartella, alcoav, tmp})
-        if (!passi.esegui(Tipo::Cartella, [&] { return creaCartella(c); }))
-            return 1;
+    const auto scritto = [consegna](const QString& file) {
+        return consegna ? consegna->percorso(file) : file;
+    };
     if (tp == 0) {
         const QString file = percorsoInterchange(parametri, nomeInterchange);
         stato.Nome_File_Export[0] = file;
-        if (QFileInfo::exists(file)) {
-            if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file +
-                                          QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"),
-                                      QStringLiteral("Generazione file Interchange"),
-                                      Dialoghi::Icona::Domanda, Dialoghi::Risposta::No))
+        stato.File_Scritti[0] = scritto(file);
+        if (!consegna) {
+            if (chiediSovrascritturaInterchange(nomeInterchange, parametri, dialoghi) == 1)
                 return 1;
             if (!passi.esegui(Tipo::Eliminazione, [&] { return eliminaFile(file); }))
                 return 1;
         }
-        if (!passi.esegui(Tipo::File, [&] { return FileTelematico(file).crea(); }))
+        if (!passi.esegui(Tipo::File, [&] { return FileTelematico(stato.File_Scritti[0]).crea(); }))
             return 1;
         stato.Nome_File_Tmp = unisciPercorso(tmp, nomeInterchange + QStringLiteral(".log"));
         if (!passi.esegui(Tipo::Eliminazione, [&] { return eliminaFile(stato.Nome_File_Tmp); }))
             return 1;
     } else if (tp == 1) {
-        const QString nomi[] = {QStringLiteral("Anagrafe.txt"), QStringLiteral("Articoli.txt"),
-                                QStringLiteral("DAA.txt")};
+        const QStringList nomi = nomiFileAccise(nomeInterchange, false);
         for (int i = 0; i < 3; ++i) {
-            stato.Nome_File_Export[static_cast<size_t>(i) + 1] = unisciPercorso(alcoav, nomi[i]);
-            const QString& file = stato.Nome_File_Export[static_cast<size_t>(i) + 1];
+            const auto k = static_cast<size_t>(i) + 1;
+            stato.Nome_File_Export[k] = unisciPercorso(alcoav, nomi[i]);
+            stato.File_Scritti[k] = scritto(stato.Nome_File_Export[k]);
+            const QString& file = stato.File_Scritti[k];
             if (!passi.esegui(Tipo::Eliminazione, [&] { return eliminaFile(file); }))
                 return 1;
         }
@@ -162,7 +198,7 @@ void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegis
         dialoghi.critico(testoErroreSub(QStringLiteral("Genera_File_Interschange"),
                                         QString::number(errore.numero), errore.riporto()));
     };
-    FileTelematico file(stato.Nome_File_Export[0]);
+    FileTelematico file(stato.File_Scritti[0]);
     const std::int32_t numRec = stato.N_Rec_C + stato.N_Rec_F + 2;
     for (const QString& riga :
          {Genera_Record_di_TESTA(parametri, nomeInterchange, sito, numRec, dialoghi),

@@ -7,7 +7,7 @@
 //   ListeCodiciWdaa liste;   if (liste.Cerca_Nella_Lista(cliente, 1) == 0) ...
 //   RigheMovimentiWdaa righe;  // one per run
 //   MovimentoWdaa movimento; movimento.aggiungiTestata(righe.Prepara_Riga_WDAA_TESTATA(t)); ...
-//   movimento.fineMovimento(stato.Totali_Operazione[2], stato.Nome_File_Export[3], dialoghi);
+//   movimento.fineMovimento(stato.Totali_Operazione[2], stato.File_Scritti[3], dialoghi);
 
 #include "core/DecimaleFisso.h"
 #include "core/RecordTelematico.h"

@@ -26,6 +26,7 @@
 #include "platform/Fallimento.h"
 #include "platform/ProgramFolder.h"
 #include "registers/ChiusuraRegistro.h"
+#include "registers/ConsegnaRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -305,6 +306,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
     }
     if (s.Genera_File_UpLoad) {
         file_ = std::make_unique<FileUploadOlio>(d_, r_.titolo);
+        file_->consegnaCon(host_.azienda, s.definitiva());
         if (file_->Verifica_Esistenza_Path_Archivi(s, r_.Nome_File_upload) == 1) {
             file_.reset();
             esito.fuoco = QStringLiteral("DT_Upload");
@@ -400,6 +402,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         Fallimento::primo(fallimento, routine, errore);
     };
     const auto inviiPrima = std::pair{s.Dt_Invii, s.Prg_Invii};
+    ConsegnaFile* const consegna = file_ ? file_->consegna() : nullptr;
     {
         Transazione transazione(db);
         fallisce(kRoutineRegistroOlio, transazione.errore());
@@ -435,8 +438,17 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         }
         if (avanti() && s.Genera_File_UpLoad)
             fallimento = Aggiorna_Progr_Invii(db, s);
+        // The files on the disk, their lengths in the delivery's record, with the marks.
+        if (avanti() && consegna)
+            fallimento = consegna->registra(db, s.PMovMag);
         if (avanti())
             fallisce(kRoutineRegistroOlio, transazione.conferma());
+    }
+    if (consegna) {
+        if (avanti())
+            consegna->confermata();
+        else
+            consegna->annullata();
     }
     // The window's copy of the sends follows the record only when it was stored.
     if (!avanti()) {
@@ -531,6 +543,15 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     // Files of a run that recorded nothing would be sent with progressives never stored.
     if (file_ && !ok && !fileInterrotti())
         file_->Elimina_File_UpLoad(s);
+    // The files under their names (those removed gone from them too); a failure told leaves
+    // them to the next run's recovery.
+    bool consegnati = true;
+    QString fileConsegnati;
+    if (ConsegnaFile* const consegna = file_ ? file_->consegna() : nullptr) {
+        consegnati = concludiConsegnaRegistro(*consegna, d_);
+        if (consegnati)
+            fileConsegnati = testoFileConsegnati(*consegna);
+    }
 
     const bool segnalato = !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log_->scritto();
     if (segnalato) {
@@ -545,10 +566,10 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     }
     if (stampato)
         video.mostra();
-    if (ok && r_.dstampa != 1)
-        informa(QStringLiteral("Elaborazione Terminata"));
+    if (ok && consegnati && r_.dstampa != 1)
+        informa(QStringLiteral("Elaborazione Terminata") + fileConsegnati);
 
-    esito.completata = ok;
+    esito.completata = ok && consegnati;
     s.npag = stampa_registro_->npag();
     s.Azzera_Dati_Elaborazione();
     s.cambiamenti.svuota();

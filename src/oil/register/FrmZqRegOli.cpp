@@ -23,6 +23,7 @@
 #include "oil/telematic/FrameUpLoadOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/Dialoghi.h"
+#include "registers/ConsegnaRegistro.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ListeFisse.h"
@@ -327,6 +328,9 @@ void FrmZqRegOli::Form_Load() {
         return;
 
     const ContestoHost host = contestoHost(contesto_);
+    // What a killed run left in a depot's telematic folder, put right and told.
+    recuperaConsegnaRegistro(host.azienda, Olio::kEsportazioneUploadOlio, host.dialoghi,
+                             windowTitle());
     const QString primo = stato_.Dep_UpLoad[0].trimmed();
     riempiDepositi(primo.isEmpty() ? QStringLiteral("000") : primo);
     stato_.Deposito_Corrente = depositoScelto();

@@ -1,11 +1,13 @@
 #include "oil/telematic/FileUploadOlio.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/RiprovaDisco.h"
 #include "core/TestoData.h"
 #include "oil/telematic/CartelleUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Percorsi.h"
 #include "platform/ProgramFolder.h"
+#include "registers/ConsegnaRegistro.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -23,6 +25,18 @@ QString cartellaDeposito(const StatoRegistroOlio& stato) {
 }
 
 } // namespace
+
+FileUploadOlio::FileUploadOlio(Dialoghi& dialoghi, QString titolo)
+    : dialoghi_(dialoghi), titolo_(std::move(titolo)) {
+    for (FileTelematico& file : file_)
+        file.scriviABlocchi();
+}
+
+FileUploadOlio::~FileUploadOlio() = default;
+
+QString FileUploadOlio::percorsoScritto(const QString& finale) const {
+    return consegna_ ? consegna_->percorso(finale) : finale;
+}
 
 QString FileUploadOlio::progressivoSuccessivo(const QString& memorizzato) {
     const auto numero = static_cast<qint64>(ConversioniNumeriche::numeroIniziale(memorizzato));
@@ -94,6 +108,7 @@ qint16
 FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                                                 const std::array<QString, 2>& nomiEtichette) {
     chiudi();
+    consegna_.reset();
     if (!parteDiPercorsoAmmessa(stato.Cod_CUAA, QStringLiteral("codice CUAA"), dialoghi_,
                                 titolo_) ||
         !parteDiPercorsoAmmessa(stato.Deposito_Corrente, QStringLiteral("codice deposito"),
@@ -102,7 +117,48 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
         percorsoNonValido();
         return 1;
     }
+    if (azienda_ &&
+        !recuperaConsegnaRegistro(*azienda_, kEsportazioneUploadOlio, dialoghi_, titolo_))
+        return 1;
     const QString cartella = cartellaDeposito(stato);
+    // Each name checked and, for a file that exists, the question, before any file is made.
+    for (int file : {kFileOperazioni, kFileSoggetti}) {
+        const QString nome = nomiEtichette[static_cast<size_t>(file)];
+        if (nome.isEmpty() ||
+            !parteDiPercorsoAmmessa(nome, QStringLiteral("nome del file"), dialoghi_, titolo_)) {
+            percorsoNonValido();
+            return 1;
+        }
+        const QString percorso = percorsoFile(stato, nome);
+        stato.Nomi_File_UpLoad[static_cast<size_t>(file)] = percorso;
+        if (QFileInfo::exists(percorso) &&
+            !dialoghi_.domandaSiNo(QStringLiteral("Il file <") + percorso +
+                                       QStringLiteral("> già esiste.") + QStringLiteral("\r\n") +
+                                       QStringLiteral("Vuoi Sovrascriverlo ?"),
+                                   QStringLiteral("Generazione file UpLoad"),
+                                   Dialoghi::Icona::Domanda, Dialoghi::Risposta::No))
+            return 1;
+    }
+    bool cartellaCreata = false;
+    if (azienda_) {
+        // The folder is where the delivery's lock lies.
+        if (!QFileInfo(cartella).isDir()) {
+            cartellaCreata = true;
+            if (!creaCartellaUpload(cartella, dialoghi_, titolo_))
+                return 1;
+        }
+        consegna_ =
+            iniziaConsegnaRegistro(*azienda_,
+                                   {kEsportazioneUploadOlio,
+                                    kVociRegistro,
+                                    cartella,
+                                    {QFileInfo(stato.Nomi_File_UpLoad[kFileOperazioni]).fileName(),
+                                     QFileInfo(stato.Nomi_File_UpLoad[kFileSoggetti]).fileName()},
+                                    conMarche_},
+                                   dialoghi_, titolo_);
+        if (!consegna_)
+            return 1;
+    }
     // A stop at the subjects file leaves no operations file created for this run.
     bool creato = false;
     const auto ferma = [this, &creato] {
@@ -111,27 +167,13 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
         return qint16{1};
     };
     for (int file : {kFileOperazioni, kFileSoggetti}) {
-        const QString nome = nomiEtichette[static_cast<size_t>(file)];
-        if (nome.isEmpty() ||
-            !parteDiPercorsoAmmessa(nome, QStringLiteral("nome del file"), dialoghi_, titolo_)) {
-            percorsoNonValido();
+        const auto f = static_cast<size_t>(file);
+        scritti_[f] = percorsoScritto(stato.Nomi_File_UpLoad[f]);
+        FileTelematico& scritto = file_[f];
+        scritto.usa(scritti_[f]);
+        // Without a delivery the file is made afresh under its own name.
+        if (!consegna_ && QFileInfo::exists(scritto.percorso()) && !rimuovi(scritto))
             return ferma();
-        }
-        const QString percorso = percorsoFile(stato, nome);
-        stato.Nomi_File_UpLoad[static_cast<size_t>(file)] = percorso;
-        FileTelematico& scritto = file_[static_cast<size_t>(file)];
-        scritto.usa(percorso);
-        if (QFileInfo::exists(percorso)) {
-            if (!dialoghi_.domandaSiNo(
-                    QStringLiteral("Il file <") + percorso + QStringLiteral("> già esiste.") +
-                        QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
-                    QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Domanda,
-                    Dialoghi::Risposta::No))
-                return ferma();
-            if (!rimuovi(scritto))
-                return ferma();
-        }
-        bool cartellaCreata = false;
         while (const auto errore = scritto.crea()) {
             if (errore->tipo == ErroreFile::Tipo::PercorsoMancante && !cartellaCreata) {
                 cartellaCreata = true;
@@ -172,8 +214,9 @@ std::optional<ErroreFile> FileUploadOlio::riprovaScrittura(FileTelematico& file,
 
 std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stato, int file,
                                                    const QString& riga) {
-    FileTelematico& scritto = file_[static_cast<size_t>(file)];
-    scritto.usa(stato.Nomi_File_UpLoad[static_cast<size_t>(file)]);
+    const auto f = static_cast<size_t>(file);
+    FileTelematico& scritto = file_[f];
+    scritto.usa(consegna_ ? scritti_[f] : stato.Nomi_File_UpLoad[f]);
     // The file opened at its first record, so that one it cannot take stops the run there.
     auto errore = scritto.aggiungi(riga);
     if (!errore && !scritto.aperto())
@@ -196,7 +239,7 @@ QString FileUploadOlio::Chiudi_File_UpLoad(const StatoRegistroOlio& stato, bool 
     }
     if (stato.PAnaGra == 0) {
         FileTelematico& soggetti = file_[kFileSoggetti];
-        soggetti.usa(stato.Nomi_File_UpLoad[kFileSoggetti]);
+        soggetti.usa(percorsoScritto(stato.Nomi_File_UpLoad[kFileSoggetti]));
         rimuovi(soggetti);
     }
     QString nota = QStringLiteral("Nome File OPERAZIONI:<") + stato.Nomi_File_UpLoad[0] + u'>';
@@ -212,7 +255,7 @@ void FileUploadOlio::Elimina_File_UpLoad(const StatoRegistroOlio& stato) {
         if (percorso.isEmpty())
             continue;
         FileTelematico& scritto = file_[static_cast<size_t>(file)];
-        scritto.usa(percorso);
+        scritto.usa(percorsoScritto(percorso));
         rimuovi(scritto);
     }
 }

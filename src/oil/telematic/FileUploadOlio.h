@@ -8,10 +8,12 @@
 //
 //   const auto a = FileUploadOlio::Abilita_UpLoad(stato, dialoghi, titolo, QDate::currentDate());
 //   FileUploadOlio file(dialoghi, titolo);
+//   file.consegnaCon(host.azienda, definitiva);   // the register run: delivered whole
 //   if (file.Verifica_Esistenza_Path_Archivi(stato, a.nomi) == 1) return;   // run ends
 //   ... scan with ConsumatoreUploadOlio ...
 //   const QString nota = file.Chiudi_File_UpLoad(stato, movimenti > 0);
-//   ... in the final transaction: fallimento = Aggiorna_Progr_Invii(host.azienda, stato)
+//   ... in the final transaction: fallimento = Aggiorna_Progr_Invii(host.azienda, stato), then
+//   file.consegna()->registra(...) just before the commit; concludi() at the run's end
 
 #include "core/RecordTelematico.h"
 #include "oil/register/StatoRegistroOlio.h"
@@ -24,9 +26,16 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
+class ConsegnaFile;
+class Db;
+
 namespace Olio {
+
+// The run's name in the record of the deliveries in progress.
+inline const QString kEsportazioneUploadOlio = QStringLiteral("REGISTRO_OLIO_UPLOAD");
 
 inline constexpr int kFileOperazioni = 0;
 inline constexpr int kFileSoggetti = 1;
@@ -47,11 +56,21 @@ struct AbilitazioneUpLoadOlio {
 class FileUploadOlio {
 public:
     // titolo: the register window's caption, the title of its messages.
-    FileUploadOlio(Dialoghi& dialoghi, QString titolo)
-        : dialoghi_(dialoghi), titolo_(std::move(titolo)) {
-        for (FileTelematico& file : file_)
-            file.scriviABlocchi();
+    FileUploadOlio(Dialoghi& dialoghi, QString titolo);
+    ~FileUploadOlio();
+    FileUploadOlio(const FileUploadOlio&) = delete;
+    FileUploadOlio& operator=(const FileUploadOlio&) = delete;
+
+    // The files delivered whole (ConsegnaFile), as the register run hands them over: the
+    // depot's folder held against other workstations from Verifica_Esistenza_Path_Archivi to
+    // the run's end, the files written under temporary names and given theirs at its end, a
+    // final print's (conMarche) as its transaction committed them. Set before the preparation.
+    void consegnaCon(Db& azienda, bool conMarche) {
+        azienda_ = &azienda;
+        conMarche_ = conMarche;
     }
+    // The delivery the preparation started; null without one.
+    ConsegnaFile* consegna() { return consegna_.get(); }
 
     // The progressive after a stored one: five digits, 99999 followed by 00000.
     static QString progressivoSuccessivo(const QString& memorizzato);
@@ -66,9 +85,11 @@ public:
     static AbilitazioneUpLoadOlio Abilita_UpLoad(const StatoRegistroOlio& stato, Dialoghi& dialoghi,
                                                  const QString& titolo, const QDate& oggi);
 
-    // Creates the two files empty in Path_UpLoad/depot/ under the names the labels show,
-    // asking before one is replaced, and sets Nomi_File_UpLoad. 1: the run ends (told); a CUAA
-    // or depot code that would name another folder ends it before anything is made.
+    // Creates the two files empty in Path_UpLoad/depot/ under the names the labels show (their
+    // temporary names with a delivery, which first puts right and tells what a killed run
+    // left, then takes the folder), asking before one is replaced, and sets Nomi_File_UpLoad
+    // (the final names). 1: the run ends (told); a CUAA or depot code that would name another
+    // folder ends it before anything is made.
     qint16 Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                                            const std::array<QString, 2>& nomiEtichette);
 
@@ -88,6 +109,8 @@ public:
     void Elimina_File_UpLoad(const StatoRegistroOlio& stato);
 
 private:
+    // Where the run writes the file of that final path: its temporary name with a delivery.
+    QString percorsoScritto(const QString& finale) const;
     bool riprova(const ErroreFile& errore);
     bool rimuovi(FileTelematico& file);
     std::optional<ErroreFile> riprovaScrittura(FileTelematico& file,
@@ -99,6 +122,10 @@ private:
     QString titolo_;
     // The operations and the subjects file of the run, open from their first record.
     std::array<FileTelematico, 2> file_;
+    Db* azienda_ = nullptr;
+    bool conMarche_ = false;
+    std::unique_ptr<ConsegnaFile> consegna_;
+    std::array<QString, 2> scritti_; // where the files are written, once for every record
 };
 
 // After a final print with the files on: export record "012" read again, and only the

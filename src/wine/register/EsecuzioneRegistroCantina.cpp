@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "registers/ChiusuraRegistro.h"
+#include "registers/ConsegnaRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -94,6 +95,10 @@ private:
     bool disponibilita(const Passata& p);
     bool chiudiPagina();
     bool memorizza();
+    // The telematic files under their names, the final run's as its marks were stored: the
+    // line naming them in fileConsegnati_. false after a failure (reported).
+    bool consegnaFile();
+    ConsegnaFile* consegna() { return esporta() ? esportazione_->consegna() : nullptr; }
     SceltePerRiepilogo scelte(const Passata& p) {
         return {r_.Stampa_Tutti_Dep, r_.SommaPerCategoria, r_.Solo_Riepilogo, r_.Solo_Intra,
                 progressivi_.posizioneDeposito(p.codice)};
@@ -126,6 +131,8 @@ private:
     bool ristampa_ = false;
     qint16 esitoControllo_ = kControlloConcorde;
     std::vector<ScritturaProgressivo> progressi_;
+    qint64 righeStampate_ = 0; // by the final passes, for the record of the delivery
+    QString fileConsegnati_;
     std::optional<int> ultimoDepositoPassata_;
     std::optional<Fallimento> fallimento_;
 };
@@ -396,6 +403,7 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
                                                            : letto.Dt_Ult_St;
     }
     const qint32 righe = passi.PMovMag();
+    righeStampate_ += righe;
     const qint16 pagine = cornice_.npag;
     progressi_.push_back({depositoProgressivo, letto.Ult_Riga_Def + righe,
                           static_cast<qint16>(letto.Ult_Pag_Def + pagine), data, true,
@@ -417,10 +425,12 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
 }
 
 // Every collected write in one transaction, after the output completed; nothing when a
-// progress row was moved by another workstation since the pass read it.
+// progress row was moved by another workstation since the pass read it. The files of a final
+// run are registered in it, just before its commit, whatever else it stores.
 bool CorsaRegistroCantina::memorizza() {
     const bool conMarche = marche();
-    if (stati_.vuoto() && !archivio_.inSospeso() && progressi_.empty() && !conMarche)
+    ConsegnaFile* const fileFinali = definitiva() ? consegna() : nullptr;
+    if (stati_.vuoto() && !archivio_.inSospeso() && progressi_.empty() && !conMarche && !fileFinali)
         return true;
     Db& db = host_.azienda;
     std::optional<Fallimento> fallimento;
@@ -458,8 +468,16 @@ bool CorsaRegistroCantina::memorizza() {
                      Scrive_su_XX_PRO_REGLUTEM(db, 1, kRegistroCantina, s.deposito, stato_.Anno_Reg,
                                                s.riga, s.pagina, s.data));
         }
+        if (avanti() && fileFinali)
+            fallimento = fileFinali->registra(db, righeStampate_);
         if (avanti())
             fallisce(kRoutineRegistroCantina, transazione.conferma());
+    }
+    if (fileFinali) {
+        if (avanti())
+            fileFinali->confermata();
+        else
+            fileFinali->annullata();
     }
     if (avanti())
         return true;
@@ -469,6 +487,16 @@ bool CorsaRegistroCantina::memorizza() {
     else
         fallimento->riporta(d_);
     return false;
+}
+
+bool CorsaRegistroCantina::consegnaFile() {
+    ConsegnaFile* const file = consegna();
+    if (!file)
+        return true;
+    if (!concludiConsegnaRegistro(*file, d_))
+        return false;
+    fileConsegnati_ = testoFileConsegnati(*file);
+    return true;
 }
 
 EsitoRegistroCantina CorsaRegistroCantina::esegui() {
@@ -540,6 +568,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
         riporta(QString::number(e->numero), e->riporto());
     const bool completa = chiudiUscitaRegistro(stampa_, !ok);
     ok = ok && completa && memorizza();
+    const bool consegnati = consegnaFile();
 
     if (log_->scritto() || !artSegnalati_.isEmpty() || esecuzione_.Log_Scritto) {
         QString fine =
@@ -570,10 +599,11 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
         return esito;
     }
     const QString altrove = esporta() ? esportazione_->giaInviatiAltrove() : QString();
-    if (r_.dispositivo != Dispositivo::Video && !verificaDisponibilita())
+    // After a failed delivery (told) the files wait for the next run's recovery.
+    if (consegnati && r_.dispositivo != Dispositivo::Video && !verificaDisponibilita())
         informa(QStringLiteral("Elaborazione Terminata") +
-                (altrove.isEmpty() ? QString() : kACapo + altrove));
-    else if (!altrove.isEmpty())
+                (altrove.isEmpty() ? QString() : kACapo + altrove) + fileConsegnati_);
+    else if (consegnati && !altrove.isEmpty())
         informa(altrove);
     if (controllo() &&
         chiediAggiornamentoProgressivi(esitoControllo_, esecuzione_.Log_Scritto, d_)) {
@@ -592,7 +622,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             TestiSuite::riporta(suite_, letto.fallimento);
     }
     esito.progressivo = stato_.progressivo;
-    esito.completata = ok;
+    esito.completata = ok && consegnati;
     return esito;
 }
 

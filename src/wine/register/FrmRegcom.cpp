@@ -13,6 +13,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
+#include "registers/ConsegnaRegistro.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
@@ -340,6 +341,8 @@ void FrmRegcom::Form_Load() {
     codEsonero_->setVisible(false);
 
     const ContestoHost host = contestoHost(contesto_);
+    // What a killed run left in the telematic folder, put right and told.
+    recuperaConsegnaRegistro(host.azienda, kEsportazioneMipaaf, host.dialoghi, windowTitle());
     ContestoSuite suite = contestoSuite(host);
     const Lettura<ListaDepositi> depositi = Leggi_Lista_MG_DEPOSITI(suite, QString());
     if (depositi.errore())

@@ -32,6 +32,7 @@
 #include <optional>
 
 class CacheLetture;
+class ConsegnaFile;
 class Dialoghi;
 struct ContestoHost;
 
@@ -87,6 +88,9 @@ public:
         Q_UNUSED(titolo);
         return true;
     }
+    // The delivery of the files preparaFile started, until the run ends; null without one.
+    // A final run registers it in its final transaction and concludes it.
+    virtual ConsegnaFile* consegna() { return nullptr; }
     // Where the writers' warnings go.
     virtual void usaRegistro(std::function<void(const QString&)> registra) { Q_UNUSED(registra); }
     // How the run shows at once a failure that let it go on (no transaction is open during

@@ -1,9 +1,11 @@
 #include "wine/telematic/EsportazioneMipaaf.h"
 
+#include "core/ConsegnaFile.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/FileUscita.h"
+#include "registers/ConsegnaRegistro.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/TestiSuite.h"
@@ -16,6 +18,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 // The readers of the movement file over the run's cache; categories, MIPAAF rows, vessels
@@ -208,7 +211,7 @@ std::optional<ErroreFile> EsportazioneMipaaf::Uscita::scriviIn(FileMipaaf file,
                                                                Scrittura&& scrittura) {
     const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
     FileTelematico& scritto = file_.at(indice);
-    scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
+    scritto.usa(e_.percorsoFile(indice));
     // A file that cannot be opened refuses the record alone; the file set lacks it all the same.
     auto errore = scritto.apri();
     if (!errore)
@@ -245,8 +248,7 @@ std::optional<std::pair<FileMipaaf, ErroreFile>> EsportazioneMipaaf::Uscita::com
 
 std::optional<ErroreFile> EsportazioneMipaaf::Uscita::togli(FileMipaaf file,
                                                             const std::vector<qint32>& righe) {
-    const QString& percorso =
-        e_.stato_.telematici.percorsiFile.at(static_cast<size_t>(static_cast<int>(file) - 1));
+    const QString percorso = e_.percorsoFile(static_cast<size_t>(static_cast<int>(file) - 1));
     QByteArray contenuto;
     {
         const FileUscita letto = riapriFileUscita(percorso);
@@ -288,14 +290,36 @@ qint32 EsportazioneMipaaf::Righe_ARTICOLI() const {
     return articoli_->Righe_ARTICOLI();
 }
 
+QString EsportazioneMipaaf::percorsoFile(size_t i) const {
+    return consegna_ ? scritti_.at(i) : stato_.telematici.percorsiFile.at(i);
+}
+
 bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) {
     titolo_ = titolo;
     uscita_.chiudi();
+    consegna_.reset();
     const ValoriTelematiciRegistro& t = stato_.telematici;
-    return Verifica_Esistenza_Path_Archivi(kCreaCartella, t.Path_Export, t.percorsiFile, dialoghi,
-                                           titolo) == 0 &&
-           Verifica_Esistenza_Path_Archivi(kPreparaFile, t.Path_Export, t.percorsiFile, dialoghi,
-                                           titolo) == 0;
+    if (Verifica_Esistenza_Path_Archivi(kCreaCartella, t.Path_Export, t.percorsiFile, dialoghi,
+                                        titolo) != 0)
+        return false;
+    // What a killed run left is put right and told before the question on the files.
+    if (!recuperaConsegnaRegistro(host_.azienda, kEsportazioneMipaaf, dialoghi, titolo))
+        return false;
+    if (Verifica_Esistenza_Path_Archivi(kPreparaFile, t.Path_Export, t.percorsiFile, dialoghi,
+                                        titolo) != 0)
+        return false;
+    QStringList nomi;
+    for (const QString& percorso : t.percorsiFile)
+        nomi << QFileInfo(percorso).fileName();
+    consegna_ = iniziaConsegnaRegistro(
+        host_.azienda,
+        {kEsportazioneMipaaf, kVociRegistro, t.Path_Export.trimmed(), nomi, parametri_.definitiva},
+        dialoghi, titolo);
+    if (!consegna_)
+        return false;
+    for (size_t i = 0; i < scritti_.size(); ++i)
+        scritti_[i] = consegna_->percorso(t.percorsiFile[i]);
+    return creaFileMipaaf(t.Path_Export, scritti_, dialoghi, titolo) == 0;
 }
 
 void EsportazioneMipaaf::iniziaDeposito(const QString& codice) {

@@ -4,7 +4,9 @@
 // ready, the vessels, vineyards and articles lists, the movement, parties and articles records
 // written as the scan hands over its lines, the warnings into the run log and, in a final run,
 // the sent marks claimed with the run's final writes: a party or article another workstation
-// sent first is taken out of this run's files.
+// sent first is taken out of this run's files. The files are delivered whole (ConsegnaFile):
+// written under temporary names in the folder, held against other workstations, given their
+// names as the run ends, the final run's with its marks.
 //
 //   EsportazioneMipaaf esportazione(host, stato, {ultimoPrg, codEsonero, definitiva});
 //   esecuzione.usaEsportazione(&esportazione);
@@ -31,6 +33,10 @@
 
 class AnagraficheMipaaf;
 class ArticoliMipaaf;
+class ConsegnaFile;
+
+// The run's name in the record of the deliveries in progress.
+inline const QString kEsportazioneMipaaf = QStringLiteral("REGISTRO_CANTINA_MIPAAF");
 
 // What the register window gives the export besides its state.
 struct SceltaEsportazioneMipaaf {
@@ -46,6 +52,7 @@ public:
     ~EsportazioneMipaaf() override;
 
     bool preparaFile(Dialoghi& dialoghi, const QString& titolo) override;
+    ConsegnaFile* consegna() override { return consegna_.get(); }
     void usaRegistro(std::function<void(const QString&)> registra) override {
         registra_ = std::move(registra);
     }
@@ -79,6 +86,8 @@ public:
 
 private:
     class Letture;
+    // Where the run writes file i (0 the movements): its temporary name once delivered.
+    QString percorsoFile(size_t i) const;
     // The five files of the run and its log, as the record builders append to them. Each file
     // has its writer, open from its first record until the run ends, that writes its lines a
     // block at a time.
@@ -123,6 +132,8 @@ private:
     std::unique_ptr<ArticoliMipaaf> articoli_;
     Dialoghi& dialoghi_;
     QString titolo_;
+    std::unique_ptr<ConsegnaFile> consegna_; // from preparaFile to the end of the run
+    std::array<QString, 5> scritti_;         // its temporary names, once for every record
     std::function<void(const QString&)> registra_;
     // Shows a failure that let the run go on; the run's, set before the first pass. Without
     // it the failure is kept in tenuti_.

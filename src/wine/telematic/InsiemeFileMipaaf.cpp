@@ -59,17 +59,26 @@ qint16 Verifica_Esistenza_Path_Archivi(qint16 Tipo_Verifica, const QString& cart
         return 0;
     }
 
-    bool confermato = false;
     for (const QString& percorso : file) {
-        if (!confermato && QFileInfo::exists(percorso)) {
-            if (!dialoghi.domandaSiNo(
-                    QStringLiteral("Attenzione i files della precedente esportazione verranno "
-                                   "cancellati.\r\nVuoi Proseguire ?"),
-                    QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Nessuna,
-                    Dialoghi::Risposta::No))
-                return 1;
-            confermato = true;
-        }
+        if (QFileInfo::exists(percorso))
+            return dialoghi.domandaSiNo(
+                       QStringLiteral("Attenzione i files della precedente esportazione verranno "
+                                      "cancellati.\r\nVuoi Proseguire ?"),
+                       QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Nessuna,
+                       Dialoghi::Risposta::No)
+                       ? 0
+                       : 1;
+    }
+    return 0;
+}
+
+qint16 creaFileMipaaf(const QString& cartella, const std::array<QString, 5>& scritti,
+                      Dialoghi& dialoghi, const QString& titolo) {
+    const auto informa = [&](const QString& testo) {
+        dialoghi.messaggio(testo, titolo, Dialoghi::Icona::Informazione);
+    };
+    const QString pulita = cartella.trimmed();
+    for (const QString& percorso : scritti) {
         for (;;) {
             const auto errore = rifai(percorso);
             if (!errore || errore->tipo == ErroreFile::Tipo::NonTrovato)

@@ -1,0 +1,47 @@
+#include "registers/ConsegnaRegistro.h"
+
+#include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+std::unique_ptr<ConsegnaFile> iniziaConsegnaRegistro(Db& db,
+                                                     ConsegnaFile::Destinazione destinazione,
+                                                     Dialoghi& dialoghi, const QString& titolo) {
+    ConsegnaFile::Inizio inizio = ConsegnaFile::inizia(db, std::move(destinazione));
+    if (inizio.fallimento)
+        inizio.fallimento->riporta(dialoghi);
+    if (inizio.avviso)
+        dialoghi.messaggio(*inizio.avviso, titolo, Dialoghi::Icona::Informazione);
+    return std::move(inizio.consegna);
+}
+
+bool recuperaConsegnaRegistro(Db& db, const QString& esportazione, Dialoghi& dialoghi,
+                              const QString& titolo) {
+    const ConsegnaFile::Recupero recupero = ConsegnaFile::recupera(db, esportazione, kVociRegistro);
+    if (recupero.avviso)
+        dialoghi.messaggio(*recupero.avviso, titolo, Dialoghi::Icona::Informazione);
+    if (recupero.fallimento)
+        recupero.fallimento->riporta(dialoghi);
+    return !recupero.avviso && !recupero.fallimento;
+}
+
+bool concludiConsegnaRegistro(ConsegnaFile& consegna, Dialoghi& dialoghi) {
+    if (const auto fallimento = consegna.concludi()) {
+        fallimento->riporta(dialoghi);
+        return false;
+    }
+    return true;
+}
+
+QString testoFileConsegnati(const ConsegnaFile& consegna) {
+    if (consegna.consegnati().isEmpty())
+        return {};
+    QStringList nomi;
+    for (const QString& percorso : consegna.consegnati())
+        nomi << QFileInfo(percorso).fileName();
+    return kACapo + QStringLiteral("File nella cartella <") +
+           QDir::toNativeSeparators(consegna.destinazione().cartella) + QStringLiteral(">: ") +
+           nomi.join(QStringLiteral(", "));
+}

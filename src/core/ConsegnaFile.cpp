@@ -6,10 +6,13 @@
 #include "platform/DiscoDurevole.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <map>
 
 const QString ConsegnaFile::kTabella = QStringLiteral("XX_EXPORT_IN_CORSO");
@@ -82,6 +85,12 @@ struct CorsaInterrotta {
     QString cartella;
     qint64 voci = 0;
     std::vector<FileInterrotto> file;
+
+    // Whether a commit of the run registered anything.
+    bool confermata() const {
+        return voci > 0 || std::any_of(file.begin(), file.end(),
+                                       [](const FileInterrotto& f) { return f.lunghezza > 0; });
+    }
 };
 
 // Puts one interrupted run right under its folder's lock: the files its committed marks
@@ -96,7 +105,8 @@ std::optional<ErroreFile> rimetti(const CorsaInterrotta& corsa, QStringList& con
             return e;
         if (!esiste)
             continue; // renamed already, or never written
-        if (f.lunghezza == 0) {
+        // A run that committed marks delivers its empty files too, as its end would have.
+        if (f.lunghezza == 0 && !corsa.confermata()) {
             if (auto e = eliminaFile(temporaneo))
                 return e;
             rimossi << f.temporaneo;
@@ -289,12 +299,21 @@ QString ConsegnaFile::finaleDi(const QString& percorso) {
 }
 
 QString ConsegnaFile::rigaConsegnati(const QStringList& percorsi) {
-    if (percorsi.isEmpty())
-        return {};
-    QStringList nativi;
-    for (const QString& p : percorsi)
-        nativi << QDir::toNativeSeparators(p);
-    return kACapo + QStringLiteral("File consegnati: ") + nativi.join(QStringLiteral(", "));
+    // By folder, in the order the files came: "File nella cartella <F>: A, B".
+    QStringList cartelle;
+    QHash<QString, QStringList> nomi;
+    for (const QString& p : percorsi) {
+        const QFileInfo info(p);
+        const QString cartella = QDir::toNativeSeparators(info.absolutePath());
+        if (!nomi.contains(cartella))
+            cartelle << cartella;
+        nomi[cartella] << info.fileName();
+    }
+    QString riga;
+    for (const QString& cartella : cartelle)
+        riga += kACapo + QStringLiteral("File nella cartella <") + cartella +
+                QStringLiteral(">: ") + nomi[cartella].join(QStringLiteral(", "));
+    return riga;
 }
 
 QString ConsegnaFile::percorsoDelNome(const QString& nome) const {

@@ -102,8 +102,8 @@ public:
     std::optional<Fallimento> concludi();
     // The final paths the run delivered, once concluded (those it wrote).
     const QStringList& consegnati() const { return consegnati_; }
-    // The line that names them after a run's finish text, with its line break before; empty
-    // for none.
+    // The line that names them after a run's finish text, with its line break before, one
+    // line a folder ("File nella cartella <F>: A, B"); empty for none.
     static QString rigaConsegnati(const QStringList& percorsi);
 
     // For the tests that kill a run: told at each step of the delivery.

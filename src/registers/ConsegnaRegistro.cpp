@@ -3,9 +3,6 @@
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 std::unique_ptr<ConsegnaFile> iniziaConsegnaRegistro(Db& db,
                                                      ConsegnaFile::Destinazione destinazione,
                                                      Dialoghi& dialoghi, const QString& titolo) {
@@ -36,12 +33,5 @@ bool concludiConsegnaRegistro(ConsegnaFile& consegna, Dialoghi& dialoghi) {
 }
 
 QString testoFileConsegnati(const ConsegnaFile& consegna) {
-    if (consegna.consegnati().isEmpty())
-        return {};
-    QStringList nomi;
-    for (const QString& percorso : consegna.consegnati())
-        nomi << QFileInfo(percorso).fileName();
-    return kACapo + QStringLiteral("File nella cartella <") +
-           QDir::toNativeSeparators(consegna.destinazione().cartella) + QStringLiteral(">: ") +
-           nomi.join(QStringLiteral(", "));
+    return ConsegnaFile::rigaConsegnati(consegna.consegnati());
 }

@@ -125,13 +125,14 @@ TEST_F(StradeDemo, CellarRegisterTrialWritesTheWineFiles) {
     clic(w, "CmdOK");
 
     const QString log = uscita.filePath(QStringLiteral("RCom_20261130.log"));
-    EXPECT_EQ(testo(a.dialoghi.testi()),
-              testo(QStringList{
-                  "Controllare il file <" + log +
-                      "> relativo alle anomalie riscontrate sui movimenti di magazzino",
-                  kTerminata + QStringLiteral("\n\rFile nella cartella <") + cartellaUpload() +
-                      QStringLiteral(">: MGMOVMAG.CSV, ANACLIFO.CSV, ARTICOLI.CSV, "
-                                     "VASI_VINARI.CSV, VIGNE.CSV")}));
+    EXPECT_EQ(
+        testo(a.dialoghi.testi()),
+        testo(QStringList{"Controllare il file <" + log +
+                              "> relativo alle anomalie riscontrate sui movimenti di magazzino",
+                          kTerminata + QStringLiteral("\n\rFile nella cartella <") +
+                              cartellaUpload().chopped(1) +
+                              QStringLiteral(">: MGMOVMAG.CSV, ANACLIFO.CSV, ARTICOLI.CSV, "
+                                             "VASI_VINARI.CSV, VIGNE.CSV")}));
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     const QString apertura = QStringLiteral(" su doc. n. 1 del 01/01/2026");
     EXPECT_EQ(

@@ -187,7 +187,8 @@ TEST_F(ConsegnaFileTest, UnaCartellaOccupataLoDiceAncheRaggiuntaPerUnAltraVia) {
 // already.
 class CorsaInterrotta : public ConsegnaFileTest {
 protected:
-    void pianta(const QString& id, const QString& cartellaCorsa) {
+    // confermata: the run's commits registered what the lengths say; else none came.
+    void pianta(const QString& id, const QString& cartellaCorsa, bool confermata = true) {
         const SqlServerDiProva::DellaProva dellaProva;
         ASSERT_FALSE(ConsegnaFile::recupera(azienda, kEsportazione, QStringLiteral("x")).avviso);
         const struct {
@@ -204,9 +205,10 @@ protected:
                                                        "postazione, inizio, cartella, "
                                                        "temporaneo, lunghezza, voci) VALUES (?, "
                                                        "?, ?, 'PC2', '2026-12-28 17:45:00', ?, ?, "
-                                                       "?, 2)"),
+                                                       "?, ?)"),
                                     {id, QString::fromLatin1(f.nome), kEsportazione, cartellaCorsa,
-                                     QString::fromLatin1(f.temporaneo), f.lunghezza})
+                                     QString::fromLatin1(f.temporaneo),
+                                     confermata ? f.lunghezza : 0, confermata ? 2 : 0})
                             .ok());
         aggiungi(finale(QStringLiteral("A.TXT.0badcafe.tmp")), "uno;due;tre, a met");
         aggiungi(finale(QStringLiteral("B.TXT.0badcafe.tmp")), "mezzo record");
@@ -224,12 +226,14 @@ TEST_F(CorsaInterrotta, RecuperataPrimaDiTuttoConIFileTagliatiAiContrassegniEDet
     for (const QString& parte :
          {QStringLiteral("L'esportazione avviata il 28/12/2026 alle 17:45 sulla postazione PC2 è "
                          "stata interrotta."),
-          QStringLiteral("(A.TXT, C.TXT) contengono quanto risulta inviato: n. 2 documenti."),
-          QStringLiteral("Ciò che non vi è compreso sarà inviato dalla prossima esportazione"),
-          QStringLiteral("i file provvisori senza contrassegni: B.TXT.0badcafe.tmp.")})
+          QStringLiteral("(A.TXT, B.TXT, C.TXT) contengono quanto risulta inviato: n. 2 "
+                         "documenti."),
+          QStringLiteral("Ciò che non vi è compreso sarà inviato dalla prossima esportazione")})
         EXPECT_TRUE(testo.contains(parte)) << testo.toStdString() << "\n" << parte.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Rimossi"))) << testo.toStdString();
     EXPECT_EQ(leggi(finale(QStringLiteral("A.TXT"))), "uno;due;");
-    EXPECT_EQ(leggi(finale(QStringLiteral("B.TXT"))), "vecchio B");
+    // Empty as the run's end would have left it, not the previous run's file beside its others.
+    EXPECT_EQ(leggi(finale(QStringLiteral("B.TXT"))), "");
     EXPECT_EQ(leggi(finale(QStringLiteral("C.TXT"))), "C del");
     EXPECT_EQ(elenco(), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("ALTRO.TXT"),
                                      QStringLiteral("B.TXT"), QStringLiteral("C.TXT")}));
@@ -238,6 +242,22 @@ TEST_F(CorsaInterrotta, RecuperataPrimaDiTuttoConIFileTagliatiAiContrassegniEDet
     auto dopo = ConsegnaFile::inizia(azienda, destinazione());
     EXPECT_TRUE(dopo.consegna);
     EXPECT_FALSE(dopo.avviso);
+}
+
+TEST_F(CorsaInterrotta, SenzaCommitIFileProvvisoriSonoTolti) {
+    pianta(QStringLiteral("{0badcafe-0000-0000-0000-000000000000}"), cartella(), false);
+    const auto recupero =
+        ConsegnaFile::recupera(azienda, kEsportazione, QStringLiteral("documenti"));
+    ASSERT_TRUE(recupero.avviso);
+    for (const QString& parte :
+         {QStringLiteral("Nessuno dei suoi invii era stato confermato"),
+          QStringLiteral("i file provvisori senza contrassegni: A.TXT.0badcafe.tmp, "
+                         "B.TXT.0badcafe.tmp.")})
+        EXPECT_TRUE(recupero.avviso->contains(parte)) << recupero.avviso->toStdString();
+    EXPECT_EQ(leggi(finale(QStringLiteral("A.TXT"))), "vecchio A");
+    EXPECT_EQ(leggi(finale(QStringLiteral("B.TXT"))), "vecchio B");
+    EXPECT_EQ(elenco(), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("ALTRO.TXT"),
+                                     QStringLiteral("B.TXT"), QStringLiteral("C.TXT")}));
 }
 
 TEST_F(CorsaInterrotta, LaProssimaCorsaSiFermaDopoAverlaDetta) {

@@ -513,7 +513,7 @@ TEST_P(UploadOlioUccisa, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
     const QDir cartella(QDir(cartellaUpload()).filePath(QStringLiteral("000")));
     EXPECT_EQ(cartella.entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
     if (GetParam().segnata) {
-        EXPECT_TRUE(testi()[0].contains(u"contengono n. 3 operazioni")) << testi()[0].toStdString();
+        EXPECT_TRUE(testi()[0].contains(u"contengono quanto risulta inviato: n. 3 operazioni")) << testi()[0].toStdString();
         EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord102, kRecord103}));
         EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
         for (const int prg : {101, 102, 103})

@@ -206,7 +206,7 @@ TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
     // The end names the files it delivered.
     EXPECT_EQ(a.dialoghi.testi().last(),
               QStringLiteral("Elaborazione Terminata\n\rFile nella cartella <") +
-                  programma.filePath(QStringLiteral("upload/")) +
+                  programma.filePath(QStringLiteral("upload")) +
                   QStringLiteral(">: MGMOVMAG.CSV, ANACLIFO.CSV, ARTICOLI.CSV, VASI_VINARI.CSV, "
                                  "VIGNE.CSV"))
         << a.dialoghi.testi().join(" / ").toStdString();

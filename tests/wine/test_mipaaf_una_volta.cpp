@@ -352,9 +352,10 @@ TEST_P(MipaafUccisa, AllaRiaperturaSegniEFileConcordano) {
     EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
 
     if (GetParam().segnata) {
-        // The vineyards' file, which none of these has, took no record.
-        EXPECT_EQ(fileCartella(), kFileMipaaf.mid(0, 4));
-        EXPECT_TRUE(testi()[0].contains(u"contengono n. 35 operazioni"))
+        // The vineyards' file, which none of these has, delivered empty as the run's end
+        // would have left it.
+        EXPECT_EQ(fileCartella(), kFileMipaaf);
+        EXPECT_TRUE(testi()[0].contains(u"contengono quanto risulta inviato: n. 35 operazioni"))
             << testi()[0].toStdString();
         EXPECT_EQ(partiSegnate().size(), kSolo2023);
         EXPECT_EQ(righeStampate(), kSolo2023);

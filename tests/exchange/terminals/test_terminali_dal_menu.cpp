@@ -1,3 +1,4 @@
+#include "core/ConsegnaFile.h"
 #include "support/CartelleProva.h"
 #include "support/ControlliDiProva.h"
 #include "support/MenuDemoDiProva.h"
@@ -367,7 +368,7 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     const QString clienti = QDir(cartella).filePath("DDT2_20261130.txt");
     const QString resi = QDir(cartella).filePath("RESI_20261130.txt");
     // The files delivered named on a line of their own.
-    const QString consegnati = "\n\rFile consegnati: " + clienti + ", " + resi;
+    const QString consegnati = ConsegnaFile::rigaConsegnati({clienti, resi});
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
                           clienti + "> Per n.<2> DDT\n\rDDT di Reso  <" + resi + "> Per n.<0> DDT" +
@@ -392,13 +393,14 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
     c<QCheckBox>("Elab_Gia_Trasf")->setChecked(true);
     clic("CmdOK");
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
-                          QDir(cartella).filePath("DDT2_20261113.txt") +
-                          "> Per n.<2> DDT\n\rDDT di Reso  <" +
-                          QDir(cartella).filePath("RESI_20261113.txt") + "> Per n.<0> DDT" +
-                          "\n\rFile consegnati: " + QDir(cartella).filePath("DDT2_20261113.txt") +
-                          ", " + QDir(cartella).filePath("RESI_20261113.txt")});
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
+                    QDir(cartella).filePath("DDT2_20261113.txt") +
+                    "> Per n.<2> DDT\n\rDDT di Reso  <" +
+                    QDir(cartella).filePath("RESI_20261113.txt") + "> Per n.<0> DDT" +
+                    ConsegnaFile::rigaConsegnati({QDir(cartella).filePath("DDT2_20261113.txt"),
+                                                  QDir(cartella).filePath("RESI_20261113.txt")})});
     finestra_->close();
 }
 

@@ -166,6 +166,7 @@ Db::Db(Db&& other) noexcept
       altraPostazione_(other.altraPostazione_), contata_(std::exchange(other.contata_, false)),
       suUnDatabase_(other.suUnDatabase_),
       rifiutataSuPiuDatabase_(std::exchange(other.rifiutataSuPiuDatabase_, false)),
+      archiviComuniDopo_(std::exchange(other.archiviComuniDopo_, false)),
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)),
@@ -193,6 +194,7 @@ Db& Db::operator=(Db&& other) noexcept {
         contata_ = std::exchange(other.contata_, false);
         suUnDatabase_ = other.suUnDatabase_;
         rifiutataSuPiuDatabase_ = std::exchange(other.rifiutataSuPiuDatabase_, false);
+        archiviComuniDopo_ = std::exchange(other.archiviComuniDopo_, false);
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
@@ -785,6 +787,7 @@ DbError Db::inizia() {
     profondita_ = 1;
     soloAnnullamento_ = false;
     rifiutataSuPiuDatabase_ = false;
+    archiviComuniDopo_ = false;
     persa_ = {};
     static std::atomic<quint64> ultimaTransazione{0};
     idTransazione_ = ++ultimaTransazione;
@@ -804,7 +807,10 @@ DbError Db::conferma() {
         annulla();
         return persa.ok() ? DbError::transazioneAnnullata() : persa;
     }
-    if (databaseScritti_.size() > 1 && (suUnDatabase_ || unDatabasePerTransazioneProcesso.load())) {
+    const bool soloArchiviDopo = archiviComuniDopo_ && databaseScritti_.size() == 2 &&
+                                 databaseScritti_.contains(nomeDatabase_, Qt::CaseInsensitive);
+    if (databaseScritti_.size() > 1 && !soloArchiviDopo &&
+        (suUnDatabase_ || unDatabasePerTransazioneProcesso.load())) {
         rifiutataSuPiuDatabase_ = true;
         const QString scritti = databaseScritti_.join(QStringLiteral(", "));
         annulla();

@@ -174,6 +174,12 @@ public:
     // does not commit: it rolls back and its commit fails. The tests set it, so that a posting
     // written across two database files cannot slip in.
     static void unDatabasePerTransazione(bool si);
+    // For the open transaction: it may write the attached common archives besides this
+    // connection's own database. The engine commits this connection's file first and the
+    // attached ones after it, so a crash at the commit can keep this file's rows without the
+    // archives', never the reverse: only for archive writes that a later run does again when
+    // they are missing (the sent marks of a final print's parties).
+    void archiviComuniDopo() { archiviComuniDopo_ = true; }
     // The same for this connection alone, while set.
     void confermaSuUnDatabase(bool si) { suUnDatabase_ = si; }
     bool confermaSuUnDatabase() const { return suUnDatabase_; }
@@ -279,6 +285,7 @@ private:
     bool contata_ = false; // counted in transazioniAperte()
     bool suUnDatabase_ = false;
     bool rifiutataSuPiuDatabase_ = false;
+    bool archiviComuniDopo_ = false; // archiviComuniDopo() for the open transaction
     int attesaBlocchiMs_ = 60000;
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
     quint64 istruzioni_ = 0;

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/DueDatabaseInUnaTransazione.h"
 #include "support/RigaAttesa.h"
 #include "support/SqlServerDiProva.h"
 
@@ -148,6 +149,7 @@ TEST_F(ScrittureAnagrafiche, ArchivePartyFromItsCustomerRecord) {
     scriviFileClienti(fileClienti, {{5, Cliente{}}, {123, c}});
 
     {
+        const DueDatabaseInUnaTransazione dueDatabase;
         Transazione registrazione(azienda);
         EXPECT_EQ(riportato(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), "000123")), 0);
         EXPECT_EQ(riportato(ImportArchivio::INSERT_CO_CLIFOR(contesto(), ddt(), "000123")), 0);

@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/DueDatabaseInUnaTransazione.h"
 
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
@@ -68,6 +69,7 @@ struct ScrittureInRegistrazione : AmbienteHost {
 TEST_F(ScrittureInRegistrazione, RowsOfADocumentAreSeenInsideItsPostingAndKeptWithIt) {
     esegui(comune, "INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) VALUES ('CA_ANAGRAFICHE', 9)");
     {
+        const DueDatabaseInUnaTransazione dueDatabase;
         Transazione registrazione(azienda);
         ASSERT_TRUE(documento());
         // The second row found the VAT code and the unit the first one created.

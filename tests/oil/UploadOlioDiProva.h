@@ -91,6 +91,7 @@ protected:
         e.nota = file.Chiudi_File_UpLoad(stato, stato.PMovMag > 0);
         if (stato.definitiva()) {
             Transazione t(azienda);
+            azienda.archiviComuniDopo(); // as the final print's transaction
             EXPECT_FALSE(stato.cambiamenti.scrivi(host()));
             ContestoSuite cs = suite();
             EXPECT_FALSE(Olio::Aggiorna_Progr_Invii(cs.azienda, stato));

@@ -1,5 +1,6 @@
 #include "platform/Db.h"
 #include "platform/VersioniTabelle.h"
+#include "support/DueDatabaseInUnaTransazione.h"
 #include "support/SqlServerDiProva.h"
 
 #include <QCoreApplication>
@@ -943,7 +944,10 @@ TEST_F(DbTest, ATransactionThatWroteTwoDatabasesIsRefusedItsCommitWhenAsked) {
     const DbError rifiutata = scriviEntrambi("A");
     const bool segnata = db.rifiutataSuPiuDatabase();
     db.confermaSuUnDatabase(false);
-    const DbError confermata = scriviEntrambi("B");
+    const DbError confermata = [&] {
+        const DueDatabaseInUnaTransazione dueDatabase;
+        return scriviEntrambi("B");
+    }();
     Db::osservaTransazioni({});
     EXPECT_FALSE(rifiutata.ok());
     EXPECT_TRUE(rifiutata.descrizione.contains("PROVA, COMUNE"))

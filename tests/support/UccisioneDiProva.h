@@ -8,9 +8,12 @@
 //   "rinomina:<k>"      after the k-th file took its final name
 //   "rinomine"          after every file took its name, before the run's record goes
 //   "presa"             stops (prints "preso", waits for a line) once the destination is taken
+//   "trafile:<a>:<b>"   inside the commit of the marks, after the database file named ...<a>
+//                       took it and before the one named ...<b> did (UccisioneAlCommit)
 // Empty: nothing.
 #include "core/ConsegnaFile.h"
 #include "core/RecordTelematico.h"
+#include "support/UccisioneAlCommit.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +31,14 @@ public:
         if (tipo == QLatin1String("scrittura")) {
             limite_ = std::make_unique<FileTelematico::LimiteDiProva>(
                 parti.value(1), parti.value(2).toLongLong(), [] { uccidi(); });
+            return;
+        }
+        if (tipo == QLatin1String("trafile")) {
+            UccisioneAlCommit::installa(parti.value(1).toUtf8(), parti.value(2).toUtf8());
+            ConsegnaFile::osserva([](ConsegnaFile::Punto p, int) {
+                if (p == ConsegnaFile::Punto::PrimaDelCommit)
+                    UccisioneAlCommit::arma();
+            });
             return;
         }
         const int k = parti.value(1).toInt();

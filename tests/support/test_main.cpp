@@ -1,3 +1,4 @@
+#include "platform/Db.h"
 #include "support/SqlServerDiProva.h"
 
 #include <QApplication>
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     SqlServerDiProva::installaSeRichiesto();
+    // No transaction of the suite writes two database files, but those that say so
+    // (Db::archiviComuniDopo): a posting across the two cannot slip in.
+    Db::unDatabasePerTransazione(true);
     return RUN_ALL_TESTS();
 }

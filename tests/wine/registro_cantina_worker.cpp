@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
     const QString& anno = parti[0];
     const QString& cartella = parti[2];
 
+    // Before any connection opens: a point inside a commit wraps the engine's file layer.
+    const UccisioneDiProva uccisione(qEnvironmentVariable("LUTEM_UCCIDI"));
     ScriptedDialoghi dialoghi;
     DesktopRegistrato desktop;
     const PasswordVault cassaforte(QDir(cartella).filePath(QStringLiteral("password.key")));
@@ -95,7 +97,6 @@ int main(int argc, char* argv[]) {
     if (!std::fgets(riga, sizeof riga, stdin))
         return 3;
 
-    const UccisioneDiProva uccisione(qEnvironmentVariable("LUTEM_UCCIDI"));
     const ContestoHost host = contestoHost(contesto);
     EsecuzioneRegistroCantina esecuzione(host, stato.stampa, desktop, registro);
     EsportazioneMipaaf esportazione(host, registro, {0, false, true});

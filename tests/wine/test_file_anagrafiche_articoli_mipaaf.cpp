@@ -423,6 +423,7 @@ TEST_F(ArticoliMipaafTest, PresiNelFrattempoDaUnAltraPostazioneRestituisconoLaRi
         esegui(azienda, "UPDATE MG_ARTBASE SET flg_trasf = '1' WHERE Cod_Art = 'VINO2'");
         ContestoHost c = contesto();
         Transazione t(azienda);
+        azienda.archiviComuniDopo(); // as the final print's transaction
         const EsitoMarcheInvioMipaaf esito = registraMarcheInvioMipaaf(c, marche);
         ASSERT_FALSE(esito.fallimento);
         ASSERT_TRUE(t.conferma().ok());

@@ -377,6 +377,32 @@ TEST_P(MipaafUccisa, AllaRiaperturaSegniEFileConcordano) {
     EXPECT_EQ(testi(), QStringList());
 }
 
+// The other workstation killed inside its final commit, after the company's file took it and
+// before the common archives' did: the movements' marks and the files agree, and the parties
+// stand in the files unmarked, so that the next final print sends them again; no party is
+// marked sent that is not in a file.
+TEST_F(MipaafUnaVolta, UccisaTraIlFileDellAziendaEQuelloDegliArchiviComuni) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a killed workstation: the engine's own files");
+    QTemporaryDir altra;
+    QProcess seconda;
+    avviaAltra(seconda, altra,
+               QStringLiteral("trafile:") + AmbienteTools::kAzienda + QStringLiteral(".sqlite:") +
+                   a.nomeComune + QStringLiteral(".sqlite"));
+    ASSERT_TRUE(seconda.waitForFinished(300000));
+    ASSERT_EQ(seconda.exitStatus(), QProcess::CrashExit)
+        << seconda.readAllStandardError().toStdString();
+
+    finestra = std::make_unique<FrmRegcom>(contesto());
+    ASSERT_EQ(testi().size(), 1) << testi().join(u'|').toStdString();
+    EXPECT_TRUE(testi()[0].contains(u"contengono quanto risulta inviato: n. 35 operazioni"))
+        << testi()[0].toStdString();
+    EXPECT_EQ(fileCartella(), kFileMipaaf);
+    EXPECT_EQ(righeStampate(), kSolo2023);
+    EXPECT_EQ(codiciFile(QStringLiteral("MGMOVMAG.CSV")).size(), 2 * righeStampate());
+    EXPECT_EQ(partiSegnate(), QStringList());
+    EXPECT_EQ(codiciFile(QStringLiteral("ANACLIFO.CSV")).size(), kSolo2023);
+}
+
 INSTANTIATE_TEST_SUITE_P(Punti, MipaafUccisa,
                          testing::Values(PuntoDiUccisione{"commit:1", false},
                                          PuntoDiUccisione{"dopocommit:1", true},

@@ -406,6 +406,9 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
     {
         Transazione transazione(db);
         fallisce(kRoutineRegistroOlio, transazione.errore());
+        // The subjects' sent marks go with the marks of the movements: a crash at the commit
+        // keeps the movements' without them, and the next final print sends those subjects again.
+        db.archiviComuniDopo();
         qint32 riga = 0;
         qint16 pagina = 0;
         QString data;

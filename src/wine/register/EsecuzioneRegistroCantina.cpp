@@ -444,6 +444,9 @@ bool CorsaRegistroCantina::memorizza() {
     {
         Transazione transazione(db);
         fallisce(kRoutineRegistroCantina, transazione.errore());
+        // The parties' sent marks go with the marks of the movements: a crash at the commit
+        // keeps the movements' without them, and the next final print sends those parties again.
+        db.archiviComuniDopo();
         for (const ScritturaProgressivo& s : progressi_) {
             if (!avanti() || !s.controlla)
                 continue;

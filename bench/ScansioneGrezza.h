@@ -24,6 +24,7 @@
 //   for (auto _ : state) { ... }
 //   grezza.misura(state);
 
+#include "core/ConsegnaFile.h"
 #include "platform/Db.h"
 
 #include <QDate>
@@ -58,6 +59,10 @@ public:
             annota(sql, parametri, righe);
         });
         db_.osservaScritture([this](const QString& sql, const Parametri& parametri) {
+            // The delivery's own record of its files (a few statements a run, none a row) is
+            // no write of the rows the run handles.
+            if (sql.contains(ConsegnaFile::kTabella))
+                return;
             if (copiaInTransazione())
                 scritture_.push_back({sql, parametri});
         });

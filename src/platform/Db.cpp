@@ -538,18 +538,25 @@ void Db::scrittaRiuscita(const QString& sql, const Parametri& parametri) const {
         osservatoreScritture_(sql, parametri);
 }
 
+// A long read may have kept the log from being emptied: once it is over, it is.
+class Db::FineLettura {
+public:
+    explicit FineLettura(Db& db) : db_(db) { durata_.start(); }
+    ~FineLettura() {
+        if (durata_.elapsed() >= kLetturaLungaMs)
+            db_.restituisciRegistro();
+    }
+    FineLettura(const FineLettura&) = delete;
+    FineLettura& operator=(const FineLettura&) = delete;
+
+private:
+    Db& db_;
+    QElapsedTimer durata_;
+};
+
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga) {
-    // A long read may have kept the log from being emptied: once it is over, it is.
-    struct FineLettura {
-        Db& db;
-        QElapsedTimer durata;
-        ~FineLettura() {
-            if (durata.elapsed() >= kLetturaLungaMs)
-                db.restituisciRegistro();
-        }
-    } fine{*this, {}};
-    fine.durata.start();
+    const FineLettura fine(*this);
     const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, [&perRiga](const RigaCorrente& riga) {
@@ -578,16 +585,7 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
 
 DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
                         const std::function<bool(const RigaCorrente&)>& perRiga) {
-    // A long read may have kept the log from being emptied: once it is over, it is.
-    struct FineLettura {
-        Db& db;
-        QElapsedTimer durata;
-        ~FineLettura() {
-            if (durata.elapsed() >= kLetturaLungaMs)
-                db.restituisciRegistro();
-        }
-    } fine{*this, {}};
-    fine.durata.start();
+    const FineLettura fine(*this);
     const LetturaAperta aperta(!altraPostazione_);
     if (sqlite3* motore = connessioneMotore())
         return scorriNelMotore(motore, sql, parametri, perRiga);

@@ -232,6 +232,7 @@ public:
     static QDate dataDelTesto(const QString& testo); // data() of a text
 
 private:
+    class FineLettura;
     // Opens the connection named nomeConnessione_; on a failure the caller closes it.
     DbError connetti(const SpecificaConnessione& specifica);
     // Embedded engine: the database in the write-ahead log, or why it cannot be.

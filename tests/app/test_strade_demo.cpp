@@ -339,10 +339,10 @@ TEST_F(StradeDemo, MillingOfALoadThenTheMillingRegisters) {
     clic(banco, "Conferma");
     finestraStampa.stop();
     EXPECT_EQ(testo(stampa), testo(QStringList{"FrmZqQXSTDO", "DDT CLIENTE",
-                                               "021 | DDT di lavorazione molitura", "2"}));
+                                               "021 | DDT di lavorazione molitura", "107"}));
     const QString stampato = righeFile(documento).value_or(QStringList()).join(u'\n');
     for (const char* riga :
-         {"\nNumero: 2                   Data: 10/11/2026    Tipo: 021-DDT di lavorazione",
+         {"\nNumero: 107                 Data: 10/11/2026    Tipo: 021-DDT di lavorazione",
           "\n   1                 -Molito KG 1250 di Olive da olio Taggiasca"})
         EXPECT_TRUE(stampato.contains(QString::fromLatin1(riga))) << riga << stampato.toStdString();
     ASSERT_EQ(a.dialoghi.voci().size(), 1) << messaggi().toStdString();

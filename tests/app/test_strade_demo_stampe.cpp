@@ -358,6 +358,10 @@ TEST_F(StradeDemoStampe, PartyPrintWritesItsBuiltInAndListsThePartyFields) {
           QStringLiteral("203  Ragione sociale              ") +
               QStringLiteral("Enoteca Langhe S.n.c.").leftJustified(40) + QStringLiteral("\\par"),
           QStringLiteral("205  Partita IVA                  02345670042\\par"),
+          campo(212, "Indirizzo (sede fiscale)", QStringLiteral("Via Vittorio Emanuele 10"), 40),
+          campo(213, "Località (sede fiscale)", QStringLiteral("Bra"), 30),
+          campo(214, "CAP (sede fiscale)", QStringLiteral("12042"), 5),
+          campo(215, "Provincia (sede fiscale)", QStringLiteral("CN"), 4),
           QStringLiteral("227  Campo libero 7 (numero)              0,00\\par"),
           QStringLiteral("Stampata il 20/04/2026\\par")})
         EXPECT_TRUE(lista.contains(riga)) << riga.toStdString() << "\n" << testo(lista);

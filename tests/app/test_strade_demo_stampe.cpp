@@ -257,6 +257,8 @@ TEST_F(StradeDemoStampe, DdtClienteOfTheCellarDepotPrintsToATextFile) {
             "                         DOCUMENTO DI TRASPORTO",
             "Numero: 1                   Data: 20/04/2026    Tipo: DDV-DDT di vendita",
             "Destinatario: Enoteca Langhe S.n.c.",
+            "              Via Vittorio Emanuele 10",
+            "              12042 Bra                            CN",
             "Partita IVA:  02345670042",
             "Riga Articolo        Descrizione                               Quantita'",
             QString(76, u'-'),

@@ -780,3 +780,12 @@ UPDATE CA_PROGNUM SET prg_numero = 999 WHERE cod_tabella = 'CA_ANAGRAFICHE';
 -- The fiscal address of the demo's customers, suppliers and agent, where their documents and the party fields (212-215) read it: their address of residence
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET des_indir_fis = des_indir_res, cod_cap_fis = cod_cap_res, des_localita_fis = des_localita_res, sig_prov_fis = sig_prov_res, cod_localita_fis = cod_localita_res, cod_naz_fis = Cod_naz WHERE cod_anagra IN ('000101', '000102', '000103', '000201', '000202', '000301', '000999') AND des_indir_fis IS NULL;
+
+-- The taxable and document totals of the sales DDT heads as their goods rows give them, VAT at the rows' rates: the re-invoicing export's header and listing ("Importo Lordo DDT") and the document fields 148 and 149 read them
+-- @database azienda
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 1770, val_tot_doc_fatt = 2159.4 WHERE prg_movimento = 4;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 3096, val_tot_doc_fatt = 3219.84 WHERE prg_movimento = 7;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 100, val_tot_doc_fatt = 122 WHERE prg_movimento = 19;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 285, val_tot_doc_fatt = 347.7 WHERE prg_movimento = 23;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 642, val_tot_doc_fatt = 783.24 WHERE prg_movimento = 36;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 270, val_tot_doc_fatt = 329.4 WHERE prg_movimento = 37;

@@ -1,5 +1,8 @@
 #include "StradeDemo.h"
 
+#include "core/ApriFinestre.h"
+#include "shell/MenuPrincipale.h"
+
 namespace {
 
 // A bottling and a blending as the README proposes them, on the cellar depot: the stock
@@ -389,6 +392,22 @@ TEST_F(StradeDemo, MillingOfALoadThenTheMillingRegisters) {
     }
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     EXPECT_EQ(testo(logScritti()), std::string());
+}
+
+// Every menu item that opens a window finds it registered: none is disabled for want of one.
+TEST_F(StradeDemo, EveryMenuItemOfAWindowIsEnabled) {
+    using MenuPrincipale::Azione;
+    int finestre = 0;
+    for (const MenuPrincipale::Voce& voce : MenuPrincipale::voci()) {
+        if (voce.azione != Azione::Finestra)
+            continue;
+        ++finestre;
+        const auto* azione = menu->findChild<QAction*>(QString::fromUtf8(voce.nome));
+        ASSERT_NE(azione, nullptr) << voce.nome;
+        EXPECT_TRUE(azione->isEnabled()) << voce.nome << " " << voce.destinazione;
+        EXPECT_NE(azione->toolTip(), kFunzioneNonDisponibile) << voce.nome;
+    }
+    EXPECT_GT(finestre, 0);
 }
 
 } // namespace

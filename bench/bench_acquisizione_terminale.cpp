@@ -87,8 +87,9 @@ public:
                                        {119, "12,50"},
                                        {158, "22"},
                                        {193, "25,00"},
-                                       {208, "25,00"}});
-            righe << colonneBench({{1, "RP"}, {3, "250,00"}, {123, "305,00"}});
+                                       {208, "25,00"}})
+                             .leftJustified(222);
+            righe << colonneBench({{1, "RP"}, {3, "250,00"}, {123, "305,00"}}).leftJustified(137);
         }
         return Cp1252::encode(righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class FrePasso { Cartella, Apertura, Esistenza, Eliminazione };
+enum class FrePasso { Cartella, Apertura };
 
 std::optional<ErroreFile> freErroreDiSistema(const QString& percorso) {
     return ErroreFile::daNumero(errno, percorso);
@@ -201,11 +201,6 @@ int FileRecordExport::verificaEsistenzaFilesExport(const QString& cartella,
                 cartellaCreata = true;
                 continue;
             case ErroreFile::Tipo::NomeNonValido:
-                if (passo == FrePasso::Esistenza) {
-                    if (!riprovaSuDisco(*errore, dialoghi, titolo))
-                        return false;
-                    continue;
-                }
                 if (!apertoPerNome) {
                     disco_->tocca(percorso);
                     apertoPerNome = true;
@@ -225,13 +220,6 @@ int FileRecordExport::verificaEsistenzaFilesExport(const QString& cartella,
         return 1;
     for (const QString& percorso : percorsi) {
         if (!esegui(FrePasso::Apertura, percorso, [&] { return disco_->tocca(percorso); }))
-            return 1;
-        bool presente = false;
-        if (!esegui(FrePasso::Esistenza, percorso,
-                    [&] { return disco_->esiste(percorso, presente); }))
-            return 1;
-        if (presente &&
-            !esegui(FrePasso::Eliminazione, percorso, [&] { return disco_->elimina(percorso); }))
             return 1;
     }
     return 0;

@@ -83,10 +83,12 @@ public:
     // The folder box's text (cartellaConSeparatore) and a file name joined.
     static QString nomeFile(const QString& cartella, const QString& nome);
 
-    // Verifica_Esistenza_Files_Export: creates the folder (one level) and removes the file of
-    // every table entry whose name box (casella(n)) is not empty. A name that is not a plain
-    // file name is refused. Each failed step is told in boxes titled titolo and, when it may
-    // pass, tried again; Cancel ends the preparation. 0 the run may go on, 1 it must not start.
+    // Verifica_Esistenza_Files_Export: creates the folder (one level) and proves the file of
+    // every table entry whose name box (casella(n)) is not empty writable. A name that is not a
+    // plain file name is refused. Each failed step is told in boxes titled titolo and, when it
+    // may pass, tried again; Cancel ends the preparation. 0 the run may go on, 1 it must not
+    // start. The previous run's files stay: the run's own replace them as it ends
+    // (ConsegnaFile), so that no workstation removes a file another one is handing over.
     int verificaEsistenzaFilesExport(const QString& cartella,
                                      const std::function<QString(int)>& casella, Dialoghi& dialoghi,
                                      const QString& titolo);

@@ -1,5 +1,6 @@
 #include "core/MarcaturaInvio.h"
 
+#include "core/ConsegnaFile.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 
@@ -55,22 +56,36 @@ DbError MarcaturaInvio::esegui(const QString& sql, const Parametri& parametri) {
 DbError MarcaturaInvio::conferma() {
     if (!transazione_)
         return {};
+    if (consegna_) {
+        if (auto fallimento = consegna_->registra(db_, inSospeso_)) {
+            annulla();
+            return fallimento->errore;
+        }
+    }
     const DbError errore = transazione_->conferma();
     transazione_.reset();
     inSospeso_ = 0;
+    if (consegna_) {
+        if (errore)
+            consegna_->annullata();
+        else
+            consegna_->confermata();
+    }
     return errore;
 }
 
 void MarcaturaInvio::annulla() {
+    if (transazione_ && consegna_)
+        consegna_->annullata();
     transazione_.reset();
     inSospeso_ = 0;
 }
 
 QString testoScritturaInterrotta(const QString& voce, const ErroreFile& errore) {
     return QStringLiteral("Errore nella scrittura del file <") +
-           QDir::toNativeSeparators(errore.percorso) + QStringLiteral("> per ") + voce +
-           QStringLiteral(":") + kACapo + QString::number(errore.numero) + u'-' +
-           errore.descrizione + kACapo +
+           QDir::toNativeSeparators(ConsegnaFile::finaleDi(errore.percorso)) +
+           QStringLiteral("> per ") + voce + QStringLiteral(":") + kACapo +
+           QString::number(errore.numero) + u'-' + errore.descrizione + kACapo +
            QStringLiteral("Elaborazione interrotta: le operazioni non scritte non sono state "
                           "contrassegnate.");
 }

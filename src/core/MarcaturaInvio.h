@@ -15,6 +15,9 @@
 //   }
 //   if (the records failed) { marca.annulla(); cut the files back; ... }
 //   if (const DbError e = marca.conferma()) { cut the files back; ... }
+//
+// With a ConsegnaFile (consegnaIn), each commit also stores, in its own transaction, how much
+// of the run's files its marks describe.
 
 #include "platform/Db.h"
 
@@ -22,6 +25,7 @@
 
 #include <optional>
 
+class ConsegnaFile;
 struct ErroreFile;
 
 class MarcaturaInvio {
@@ -55,6 +59,9 @@ public:
     DbError conferma();
     // Rolls back the claims not committed.
     void annulla();
+    // The run's files, registered by every commit in its transaction (ConsegnaFile); null for
+    // none.
+    void consegnaIn(ConsegnaFile* consegna) { consegna_ = consegna; }
 
     const DbError& errore() const { return errore_; }
     // The entries left out because another workstation had taken them.
@@ -66,6 +73,7 @@ private:
     QString rimarca_; // the mark whatever the row holds
     QString presa_;   // the mark where the row holds none
     std::optional<Transazione> transazione_;
+    ConsegnaFile* consegna_ = nullptr;
     int inSospeso_ = 0; // claims of the open transaction
     DbError errore_;
     qint64 preseAltrove_ = 0;

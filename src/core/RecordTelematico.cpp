@@ -1,5 +1,6 @@
 #include "core/RecordTelematico.h"
 
+#include "core/ConsegnaFile.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/FileUscita.h"
@@ -258,8 +259,9 @@ namespace {
 const FileTelematico::LimiteDiProva* limiteDiProva = nullptr;
 } // namespace
 
-FileTelematico::LimiteDiProva::LimiteDiProva(QString nome_, qint64 limite_)
-    : nome(std::move(nome_)), limite(limite_) {
+FileTelematico::LimiteDiProva::LimiteDiProva(QString nome_, qint64 limite_,
+                                             std::function<void()> alLimite_)
+    : nome(std::move(nome_)), limite(limite_), alLimite(std::move(alLimite_)) {
     limiteDiProva = this;
 }
 
@@ -273,12 +275,17 @@ std::optional<ErroreFile> FileTelematico::scrivi(const QByteArray& byte) {
         respinto_ = byte;
         return errore;
     }
-    if (limiteDiProva && QFileInfo(percorso_).fileName() == limiteDiProva->nome &&
+    if (limiteDiProva &&
+        ConsegnaFile::finaleDi(QFileInfo(percorso_).fileName()) == limiteDiProva->nome &&
         file_->size() + byte.size() > limiteDiProva->limite) {
         const qint64 entrano =
             std::clamp<qint64>(limiteDiProva->limite - file_->size(), 0, byte.size());
         if (entrano > 0)
             file_->write(byte.first(entrano));
+        if (limiteDiProva->alLimite) {
+            file_->flush();
+            limiteDiProva->alLimite();
+        }
         respinto_ = byte.sliced(entrano);
         file_.reset();
         return ErroreFile::daNumero(EFBIG, percorso_);

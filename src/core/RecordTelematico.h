@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -194,17 +195,20 @@ public:
     // the file a failed apri() left closed. The file stays open.
     std::optional<ErroreFile> riprova();
 
-    // For tests: while one lives, a write that would take a file named nome past limite bytes
-    // writes what fits and fails as a full disk does (EFBIG).
+    // For tests: while one lives, a write that would take a file named nome (its final name)
+    // past limite bytes writes what fits and fails as a full disk does (EFBIG); with alLimite,
+    // what fits reaches the system and alLimite is called first (a worker that kills itself
+    // inside a write).
     class LimiteDiProva {
     public:
-        LimiteDiProva(QString nome, qint64 limite);
+        LimiteDiProva(QString nome, qint64 limite, std::function<void()> alLimite = {});
         ~LimiteDiProva();
         LimiteDiProva(const LimiteDiProva&) = delete;
         LimiteDiProva& operator=(const LimiteDiProva&) = delete;
 
         QString nome;
         qint64 limite = 0;
+        std::function<void()> alLimite;
     };
 
 private:

@@ -86,10 +86,9 @@ void eseguiImport(const ContestoImport& finestra, MotoreImport& motore, const Pa
     if (passi.finita)
         passi.finita();
     const TestiFineImport testi = motore.testiFine();
-    if (acquisiti > 0)
-        dialoghi.informazione(testi.fatto + QString::number(acquisiti) + testi.unita);
-    else if (acquisiti == 0)
-        dialoghi.informazione(testi.nessuno);
+    if (!motore.origineRifiutata())
+        dialoghi.informazione(acquisiti > 0 ? testi.fatto + QString::number(acquisiti) + testi.unita
+                                            : testi.nessuno);
     chiudiLog(log, dialoghi, finestra.titolo);
     avvisaErroriImport(motore.errori(log, cartellaLog), suite, log, finestra.titolo);
 }

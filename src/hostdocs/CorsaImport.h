@@ -59,9 +59,10 @@ public:
     // Each document posted in its own transaction; the log and the panel told.
     virtual void esegui(const ContestoHost& host, FileLog& log,
                         const std::function<void(const QString&)>& pannello) = 0;
-    // The documents taken; negative when a check of the whole source refused it and nothing
-    // was written.
+    // The documents taken.
     virtual int acquisiti() const = 0;
+    // A check of the whole source refused it and nothing was written: no count is told.
+    virtual bool origineRifiutata() const { return false; }
     virtual TestiFineImport testiFine() const { return {}; }
     // cartellaLog: the folder the log was created in, as the settings give it.
     virtual ErroriImport errori(const FileLog& log, const QString& cartellaLog) const = 0;

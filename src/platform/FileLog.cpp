@@ -22,7 +22,8 @@ void FileLog::scrivi(const QString& riga) {
     if (!file_)
         return;
     const QByteArray dati = riga.toUtf8() + "\r\n";
-    if (file_->write(dati) != dati.size() && !erroreScrittura_)
+    // On disk at once: the user may read the log while the run asks about the next document.
+    if ((file_->write(dati) != dati.size() || !file_->flush()) && !erroreScrittura_)
         erroreScrittura_ = ErroreFile::daFile(*file_, percorso_);
 }
 

@@ -24,7 +24,8 @@ public:
     // The full name, as it was joined.
     const QString& percorso() const { return percorso_; }
 
-    // Writes one line; a log not created takes none. The first failure is kept for chiudi().
+    // Writes one line, on disk when the call returns; a log not created takes none. The first
+    // failure is kept for chiudi().
     void scrivi(const QString& riga);
     // Writes what is left and closes; the first failure of a line or of the closing, if any.
     std::optional<ErroreFile> chiudi();

@@ -1,5 +1,6 @@
 #include "StradeDemo.h"
 
+#include "core/ConsegnaFile.h"
 #include "support/PassiModali.h"
 #include "support/RigheFile.h"
 #include "support/SceltaListRec.h"
@@ -226,7 +227,12 @@ TEST_F(StradeDemoExport, LedgerTransferTrialThenTheJournalExportMarksTheEntries)
     clic(w, "CmdOK");
     ASSERT_FALSE(a.dialoghi.voci().isEmpty());
     EXPECT_EQ(a.dialoghi.voci().first().testo, "Salvataggio delle impostazioni Eseguito");
-    EXPECT_EQ(a.dialoghi.voci().last().testo, "Elaborazione terminata con successo");
+    const QDir uscita(cartella());
+    EXPECT_EQ(
+        a.dialoghi.voci().last().testo,
+        QStringLiteral("Elaborazione terminata con successo") +
+            ConsegnaFile::rigaConsegnati({uscita.filePath("MOVIM"), uscita.filePath("IVAMOV"),
+                                          uscita.filePath("CLIZYMP"), uscita.filePath("FORZYMP")}));
     QSet<QString> chiesti;
     for (qsizetype i = 1; i + 1 < a.dialoghi.voci().size(); ++i) {
         const auto& voce = a.dialoghi.voci()[i];
@@ -264,8 +270,10 @@ TEST_F(StradeDemoExport, LedgerTransferTrialThenTheJournalExportMarksTheEntries)
     digita(p, "Tx_Par_Tra_11", QStringLiteral("0401001"));
     clic(p, "Cmd_Salva");
     clic(p, "CmdOK");
-    EXPECT_EQ(testo(a.dialoghi.testi()), testo({"Salvataggio delle impostazioni Eseguito",
-                                                "Elaborazione terminata con successo"}));
+    EXPECT_EQ(testo(a.dialoghi.testi()),
+              testo({"Salvataggio delle impostazioni Eseguito",
+                     QStringLiteral("Elaborazione terminata con successo") +
+                         ConsegnaFile::rigaConsegnati({uscita.filePath("MOVCLI.TXT")})}));
     EXPECT_EQ(testo(fileScritto("MOVCLI.TXT")),
               testo({"0401001;000101;02345670042;02345670042     ;10/03/2026;0000000012;001 ;"
                      "FATTURA DI VENDITA            ;000001220,00;000000000,00;",

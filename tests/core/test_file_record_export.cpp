@@ -86,23 +86,16 @@ protected:
     }
 };
 
-TEST_F(FileRecordExportTest, PreparazioneCreaLaCartellaEToglieIFileDellaCorsaPrima) {
+// The previous run's files stay whole: the next run's replace them only as it ends.
+TEST_F(FileRecordExportTest, PreparazioneCreaLaCartellaEProvaIFileSenzaToglierliNeSvuotarli) {
     ASSERT_EQ(prepara(), 0);
     ASSERT_TRUE(QFileInfo(cartella()).isDir());
     for (const char* n : {"MOVIM", "IVAMOV", "CLIZYMP", "FORZYMP"})
-        EXPECT_FALSE(QFileInfo::exists(percorso(n))) << n;
+        EXPECT_EQ(contenutoFileRecord(percorso(n)).size(), 0) << n;
     scrivi(5, "MOVIM", 1, QStringLiteral("A"));
     scrivi(5, "MOVIM", 2, QStringLiteral("B"));
-    nomi[6] = QString(); // not named: neither removed nor written
-    QFile ivamov(percorso("IVAMOV"));
-    ASSERT_TRUE(ivamov.open(QIODevice::WriteOnly));
-    ivamov.write("x");
-    ivamov.close();
     ASSERT_EQ(prepara(), 0);
-    EXPECT_FALSE(QFileInfo::exists(percorso("MOVIM")));
-    EXPECT_TRUE(QFileInfo::exists(percorso("IVAMOV")));
-    scrivi(5, "MOVIM", 1, QStringLiteral("C"));
-    EXPECT_EQ(contenutoFileRecord(percorso("MOVIM")).size(), 217);
+    EXPECT_EQ(contenutoFileRecord(percorso("MOVIM")).size(), 2 * 217);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
@@ -139,10 +132,8 @@ TEST_F(FileRecordExportTest, GuastiDelDiscoPerPasso) {
         {"tocca", EACCES, 0, "Il disco è protetto da scrittura. Rimuovere la protezione", 1, 1},
         {"tocca", EACCES, 1, "Il disco è protetto da scrittura. Rimuovere la protezione", 0, 5},
         {"tocca", ENOSPC, 1, "Disco Pieno, inserire un nuovo disco nell' unità A", 0, 5},
-        {"elimina", ENOMEDIUM, 0, "Inserire il disco nell' unità A", 1, 1},
-        {"esiste", ENAMETOOLONG, 1, "Inserire il disco nell' unità <A>", 0, 5},
+        {"tocca", ENOMEDIUM, 0, "Inserire il disco nell' unità A", 1, 1},
         {"cartella", EACCES, -1, nullptr, 0, 2},
-        {"elimina", ENOENT, -1, nullptr, 0, 4},
         {"tocca", ENOENT, -1, nullptr, 0, 4},
         {"tocca", EMLINK, -1,
          "Si è verificato l'errore 31. l'esecuzione del programma riprende dalla riga successiva",
@@ -172,9 +163,6 @@ TEST_F(FileRecordExportTest, GuastiDelDiscoPerPasso) {
             EXPECT_TRUE(d.testi().isEmpty());
         }
         EXPECT_EQ(guasto->tentativi(c.passo), c.tentativi);
-        if (c.fine == 0 && std::string(c.passo) != "elimina") { // a failed removal is simulated
-            EXPECT_FALSE(QFileInfo::exists(FileRecordExport::nomeFile(destinazione, "MOVIM")));
-        }
     }
 }
 
@@ -233,6 +221,7 @@ TEST_F(FileRecordExportTest, AccorciaRiportaIlFileAUnaLunghezzaDiPrima) {
 
     // Cutting back never makes a file: a missing one stays missing, a shorter one (a record
     // whose write failed) is not filled up with zeros.
+    ASSERT_TRUE(QFile::remove(percorso("MOVIM")));
     ASSERT_FALSE(file.accorcia(percorso("MOVIM"), 0));
     EXPECT_FALSE(QFileInfo::exists(percorso("MOVIM")));
     ASSERT_FALSE(file.accorcia(percorso("IVAMOV"), 3 * 171));

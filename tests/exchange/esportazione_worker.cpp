@@ -2,7 +2,9 @@
 // server, company database, count (unused), "<run>|<common database>|<folder>", run being
 // "coge" (ledger transfer), "raccolta" (open items), "ddt" (terminals' DDT) or "ordini"
 // (orders). The files go to the folder, with the parameters of the two-process tests. Once it
-// is about to start it prints a line and waits for one; it fails when the run showed a message.
+// is about to start it prints a line and waits for one; it fails when the run showed a message,
+// with exit code 5 when that message was the destination busy. The environment variable
+// LUTEM_UCCIDI names a point where it kills itself (UccisioneDiProva).
 #include "core/FileRecordExport.h"
 #include "exchange/ledger_transfer/ScansionePrimaNota.h"
 #include "exchange/open_items/ScansioneRaccolta.h"
@@ -10,6 +12,7 @@
 #include "exchange/terminals/EsportazioneDdt.h"
 #include "support/ScriptedDialoghi.h"
 #include "support/SecondaPostazione.h"
+#include "support/UccisioneDiProva.h"
 
 #include <QDir>
 
@@ -111,6 +114,7 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
         }
+        const UccisioneDiProva uccisione(qEnvironmentVariable("LUTEM_UCCIDI"));
         ScriptedDialoghi dialoghi;
         const ContestoHost host{db,
                                 nomeComune != argomenti.database ? comune : db,
@@ -137,7 +141,11 @@ int main(int argc, char* argv[]) {
         });
         if (!testi.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(testi.join(QStringLiteral(" / "))));
-            return 1;
+            return testi.size() == 1 &&
+                           testi[0].startsWith(QStringLiteral("Esportazione in corso sulla "
+                                                              "postazione "))
+                       ? 5
+                       : 1;
         }
         return 0;
     });

@@ -27,6 +27,7 @@ class MotoreDiProva final : public MotoreImport {
 public:
     bool origine = true;
     int presi = 0;
+    bool rifiutata = false; // the whole source refused
     ErroriImport daDire;
     QStringList passi; // what the run asked of it, in order
     std::function<void()> durante = {};
@@ -47,6 +48,7 @@ public:
         log.scrivi(QStringLiteral("riga del motore"));
     }
     int acquisiti() const override { return presi; }
+    bool origineRifiutata() const override { return rifiutata; }
     ErroriImport errori(const FileLog&, const QString&) const override { return daDire; }
 };
 
@@ -104,16 +106,20 @@ protected:
 TEST_F(CorsaImportDiProva, TheEndSaysWhatTheRunTook) {
     const struct {
         int presi;
+        bool rifiutata;
         const char* messaggio;
         int ricordati;
     } casi[] = {
-        {3, "Elaborazione terminata con successo; sono stati acquisiti n.< 3> DDT", 1},
-        {0, "Non sono state individuati DDT da importare", 0},
-        {-1, nullptr, 0},
+        {3, false, "Elaborazione terminata con successo; sono stati acquisiti n.< 3> DDT", 1},
+        {40000, false, "Elaborazione terminata con successo; sono stati acquisiti n.< 40000> DDT",
+         1},
+        {0, false, "Non sono state individuati DDT da importare", 0},
+        {0, true, nullptr, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.presi);
         motore.presi = c.presi;
+        motore.rifiutata = c.rifiutata;
         motore.passi.clear();
         ricordati = 0;
         a.dialoghi.svuota();
@@ -206,7 +212,9 @@ TEST_F(CorsaImportDiProva, TheRefusedDocumentsAreToldAfterTheEnd) {
 TEST_F(CorsaImportDiProva, TheEndStepFollowsTheClosedOutput) {
     for (const int presi : {2, 0, -1}) {
         SCOPED_TRACE(presi);
-        motore.presi = presi;
+        // -1: the whole source refused, nothing taken.
+        motore.presi = std::max(presi, 0);
+        motore.rifiutata = presi < 0;
         a.dialoghi.svuota();
         QStringList visto;
         PassiImport passi;

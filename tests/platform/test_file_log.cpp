@@ -43,6 +43,16 @@ TEST(FileLog, ReplacesTheOldLogWithLinesInUtf8) {
               QByteArray("Il Comune di <Cant\xc3\xb9> \xc3\xa8 stato scartato.\r\n\r\n"));
 }
 
+// A run asks its questions with the log open: what it wrote is there to read meanwhile.
+TEST(FileLog, ALineIsOnDiskBeforeTheLogCloses) {
+    QTemporaryDir cartella;
+    FileLog log(cartella.path() + "/", "Corsa.log");
+    log.scrivi("Il DDT n.15 del 14/03/2015 è stato scartato.");
+    EXPECT_EQ(contenuto(cartella.filePath("Corsa.log")),
+              QByteArray("Il DDT n.15 del 14/03/2015 \xc3\xa8 stato scartato.\r\n"));
+    EXPECT_FALSE(log.chiudi());
+}
+
 TEST(FileLog, APlantedLinkIsNeverFollowed) {
     QTemporaryDir cartella;
     QTemporaryDir altrove;

@@ -1,6 +1,7 @@
 #include "FinestreScriptate.h"
 #include "support/AmbienteShell.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/ParametriCondivisi.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "platform/StampanteRegistrata.h"
@@ -85,9 +86,13 @@ TEST_F(TrasferimentoCogeDalMenu, DueRegistrazioniTrasferiteEMarcate) {
     scrivi(finestra, "TDataF", QStringLiteral("31032026"), "TData");
     QTest::mouseClick(c<QPushButton>(finestra, "CmdOK"), Qt::LeftButton);
 
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{QStringLiteral("Elaborazione terminata con successo")});
     const QDir d(uscita.path());
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{QStringLiteral("Elaborazione terminata con successo") +
+                    ConsegnaFile::rigaConsegnati({d.filePath("MOVIM"), d.filePath("IVAMOV"),
+                                                  d.filePath("CLIZYMP"), d.filePath("FORZYMP")})})
+        << a.dialoghi.testi().join(u'\n').toStdString();
     EXPECT_EQ(QFileInfo(d.filePath(QStringLiteral("MOVIM"))).size(), 6 * 217);
     EXPECT_EQ(QFileInfo(d.filePath(QStringLiteral("IVAMOV"))).size(), 2 * 171);
     EXPECT_EQ(QFileInfo(d.filePath(QStringLiteral("CLIZYMP"))).size(), 304);

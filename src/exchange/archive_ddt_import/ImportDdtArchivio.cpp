@@ -43,6 +43,7 @@ struct EsitoDdt {
     enum class Tipo { Postato, Rifiutato, Scartato };
     Tipo tipo = Tipo::Postato;
     QString domanda;   // Rifiutato: the statement of the question
+    QString motivo;    // Rifiutato: why, for the run log
     QString messaggio; // Scartato: the writer's message after the log line
     bool chiediDopoScarto = false;
     std::vector<Fallimento> fallimenti; // those of the posting, shown once it has rolled back
@@ -195,6 +196,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         return scartatoDdt(esito.fallimenti);
     if (controllo.Salta != 0) {
         esito.tipo = EsitoDdt::Tipo::Rifiutato;
+        esito.motivo = controllo.Msg + u'.';
         esito.domanda = controllo.Msg + QStringLiteral(". il DDT n.<") + ddt.numero +
                         QStringLiteral("> del <") + ddt.date.italiana +
                         QStringLiteral("> verrà scartato.");
@@ -221,6 +223,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     const qint16 doppio = letto.esito;
     if (doppio == Esito::kTrovato) {
         esito.tipo = EsitoDdt::Tipo::Rifiutato;
+        esito.motivo = QStringLiteral("Il DDT è già presente su q/.");
         esito.domanda = QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
                         ddt.date.italiana +
                         QStringLiteral("> è già presente su q/ e quindi non verrà importato.");
@@ -431,6 +434,9 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
             }
             break;
         case EsitoDdt::Tipo::Rifiutato:
+            ++stato.Num_Errori;
+            log.scrivi(QStringLiteral("Il DDT n. ") + ddt.numero + QStringLiteral(" del ") +
+                       ddt.date.italiana + QStringLiteral(" è stato scartato. ") + esito.motivo);
             if (!contesto.dialoghi.domanda(esito.domanda + QStringLiteral("\n\r") + kProseguiDdt,
                                            QStringLiteral("Conferma")))
                 return {false};

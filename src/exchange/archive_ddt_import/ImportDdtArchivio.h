@@ -25,8 +25,8 @@ struct StatoImportArchivio {
     // The parameter boxes as they stand on the screen, saved or not.
     std::array<QString, 22> Tx_Par_Tra{};
     ArchivioTalzo::Selezione selezione;
-    qint16 Num_DDT_Acquisiti = 0;
-    qint16 Num_Errori = 0;
+    int Num_DDT_Acquisiti = 0;
+    int Num_Errori = 0; // the lines of the run log: DDT refused, discarded or loaded in part
 };
 
 // Files of the archive by number: 1 DATBOL, 2 MOVBOL, 3 CLIENT, 4 ARTICO, 5 CLIBRB.

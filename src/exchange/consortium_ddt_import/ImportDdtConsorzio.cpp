@@ -424,6 +424,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                                  const std::function<void(const QString&)>& pannello) {
     qint16 esitoFiltro = 0;
     stato.Num_DDT_Acquisiti = 0;
+    stato.erroriBloccanti = false;
     const auto letto = lineeFileConsorzio(percorsoFileConsorzio(stato));
     if (letto.errore()) {
         letto.fallimento.riporta(contesto.dialoghi); // before any posting
@@ -505,7 +506,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
 
     esaminaLinee(nullptr);
     if (stato.Num_Errori != 0) {
-        stato.Num_DDT_Acquisiti = -1;
+        stato.erroriBloccanti = true;
         return {esitoFiltro};
     }
 
@@ -556,6 +557,11 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                 break;
             case EsitoDdtConsorzio::Tipo::Presente:
                 saltato = valoreNumero;
+                ++stato.Num_Errori;
+                log.scrivi(QStringLiteral("Il DDT n.") + Consorzio::numeroConSegno(numero6) +
+                           QStringLiteral(" del ") + prima.Data_DDT +
+                           QStringLiteral(" è stato scartato. Il DDT n.") + numero6 +
+                           serieParametro + QStringLiteral(" è già presente su q/."));
                 fine = !contesto.dialoghi.domanda(
                     QStringLiteral("Il DDT n.<") + numero6 + serieParametro +
                         QStringLiteral("> del <") + prima.Data_DDT +

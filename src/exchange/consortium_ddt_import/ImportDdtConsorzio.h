@@ -32,8 +32,10 @@ struct StatoImportConsorzio {
     // The parameter boxes as they stand on the screen, saved or not.
     Consorzio::BoxConsorzio Tx_Par_Tra{};
     SelezioneConsorzio selezione;
-    qint16 Num_DDT_Acquisiti = 0; // -1: the checking pass found errors, nothing was written
-    qint16 Num_Errori = 0;
+    int Num_DDT_Acquisiti = 0;
+    int Num_Errori = 0; // the lines of the run log
+    // The checking pass found errors: nothing was written.
+    bool erroriBloccanti = false;
 };
 
 // The consortium file: the folder of box 4 and the name of box 5.

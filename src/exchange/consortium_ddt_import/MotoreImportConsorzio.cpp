@@ -17,7 +17,7 @@ ErroriImport MotoreImportConsorzio::errori(const FileLog&, const QString& cartel
     if (stato_.Num_Errori == 0)
         return {};
     const QString testoLog = cartellaLog + nomeLog();
-    if (stato_.Num_DDT_Acquisiti < 0)
+    if (stato_.erroriBloccanti)
         return {QStringLiteral("L'importazione non è Avvenuta. Controllare il file <") + testoLog +
                     QStringLiteral("> relativo ai DDT che presentano errori bloccanti."),
                 ErroriImport::Log::Aperto};

@@ -16,8 +16,9 @@ public:
     QString nomeLog() const override;
     void esegui(const ContestoHost& host, FileLog& log,
                 const std::function<void(const QString&)>& pannello) override;
-    // -1 when the checking pass found errors and nothing was written.
     int acquisiti() const override { return stato_.Num_DDT_Acquisiti; }
+    // The checking pass found errors and nothing was written.
+    bool origineRifiutata() const override { return stato_.erroriBloccanti; }
     // The log, named as the settings give its folder, opened for the user.
     ErroriImport errori(const FileLog& log, const QString& cartellaLog) const override;
 

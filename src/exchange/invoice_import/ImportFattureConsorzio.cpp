@@ -20,6 +20,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using FileFatture::RigaFile;
 
 namespace FattureConsorzio {
@@ -33,6 +35,7 @@ const QString kSuccessivoMaiuscolo =
     QStringLiteral("Prosegui con la elaborazione del Documento Successivo ?");
 const QString kCaricataCheck = QStringLiteral(" è stata caricato parzialmente perchè ");
 const QString kCaricatoScrittura = QStringLiteral(" è stato caricato parzialmente perchè ");
+const QString kScartato = QStringLiteral(" è stato scartato.");
 
 bool vuotoFatture(const QString& testo) {
     return testo.trimmed().isEmpty();
@@ -930,6 +933,17 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
                 stato.Tx_Par_Tra[3] = QString::number(d.Prot);
             }
             continue;
+        }
+        // A document not taken is in the log, with the statement of its question as the reason.
+        const bool scartoNelLog =
+            std::any_of(esito.log.cbegin(), esito.log.cend(),
+                        [](const QString& linea) { return linea.contains(kScartato); });
+        if (!scartoNelLog) {
+            QString motivo = esito.domanda.section(QStringLiteral("\n\r"), 0, 0);
+            if (motivo.startsWith(QStringLiteral(". ")))
+                motivo.remove(0, 2);
+            ++stato.Num_Errori;
+            log.scrivi(rigaLog(d, false, kScartato, motivo.isEmpty() ? QString() : u' ' + motivo));
         }
         if (!esito.domanda.isEmpty() &&
             !contesto.dialoghi.domanda(esito.domanda, QStringLiteral("Conferma")))

@@ -42,8 +42,8 @@ struct StatoImportFatture {
     std::array<QString, 30> Tx_Par_Tra{};
     SelezioneFatture selezione;
     qint16 No_Cp = 0;
-    qint16 Num_Doc_Acquisiti = 0;
-    qint16 Num_Errori = 0;
+    int Num_Doc_Acquisiti = 0;
+    int Num_Errori = 0; // the lines of the run log
 };
 
 namespace FattureConsorzio {

@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ConsegnaFile.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
@@ -292,6 +293,17 @@ void Expo_Dat::Form_Load() {
     ultimaRiga_->setText(suite_.Testo_Azienda);
     forzaCaus160_->setChecked(false);
     Varia_Par_Click();
+    recuperaCorsaInterrotta();
+}
+
+// What a transfer killed meanwhile left in its folder, put right and told as the window opens.
+void Expo_Dat::recuperaCorsaInterrotta() {
+    const auto recupero = ConsegnaFile::recupera(
+        contestoHost(contesto_).azienda, kEsportazioneTrasferimentoCoge, kVociTrasferimentoCoge);
+    if (recupero.fallimento)
+        recupero.fallimento->riporta(suite_.dialoghi);
+    else if (recupero.avviso)
+        messaggio(*recupero.avviso);
 }
 
 bool Expo_Dat::Leggi_Parametri_Programma() {
@@ -516,7 +528,7 @@ void Expo_Dat::CmdOK_Click() {
     if (stato.giaTrasferite > 0)
         fine += kACapo + QStringLiteral("Registrazioni già trasferite da un'altra postazione n. ") +
                 QString::number(stato.giaTrasferite);
-    suite_.dialoghi.informazione(fine);
+    suite_.dialoghi.informazione(fine + ConsegnaFile::rigaConsegnati(stato.fileConsegnati));
 }
 
 void Expo_Dat::Cmd_Tabell_Click() {

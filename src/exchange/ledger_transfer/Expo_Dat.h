@@ -46,6 +46,7 @@ private:
     // The row of buttons.
     QHBoxLayout* costruisciPulsanti();
     void Form_Load() override;
+    void recuperaCorsaInterrotta();
     bool Leggi_Parametri_Programma();
     void Varia_Par_Click();
     void Cmd_Salva_Click();

@@ -1,6 +1,7 @@
 #include "exchange/ledger_transfer/ScansionePrimaNota.h"
 
 #include "core/CampiFormattati.h"
+#include "core/ConsegnaFile.h"
 #include "core/DialoghiRipetibili.h"
 #include "core/InvioABlocchi.h"
 #include "core/MarcaturaInvio.h"
@@ -11,6 +12,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
 #include "platform/RigaCorrente.h"
 
 #include <QDate>
@@ -638,10 +640,30 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     const QDate al = QDate::fromString(d.stato.Data_Al, QStringLiteral("yyyyMMdd"));
     if (!dal.isValid() || !al.isValid())
         return 0;
+    // The destination is this run's until it ends: its files are written under temporary
+    // names and take theirs with the marks that describe them.
+    const QString cartella = d.stato.caselle[ParametriTrasferimento::kCartella];
+    QStringList nomi;
     for (int c = ParametriTrasferimento::kFileMovimenti;
          c <= ParametriTrasferimento::kFileFornitori; ++c)
-        d.percorsi[static_cast<size_t>(c)] = FileRecordExport::nomeFile(
-            d.stato.caselle[ParametriTrasferimento::kCartella], d.stato.caselle[c]);
+        if (d.nominato(c))
+            nomi << d.stato.caselle[c].trimmed();
+    auto inizio = ConsegnaFile::inizia(
+        d.host.azienda, {kEsportazioneTrasferimentoCoge, kVociTrasferimentoCoge,
+                         cartellaConSeparatore(cartella), nomi, !d.stato.Elab_Prova});
+    if (!inizio.consegna) {
+        d.stato.interrotta = true;
+        if (inizio.fallimento)
+            d.riporta(*inizio.fallimento);
+        else
+            d.dialoghi().informazione(*inizio.avviso);
+        return 1;
+    }
+    ConsegnaFile& consegna = *inizio.consegna;
+    for (int c = ParametriTrasferimento::kFileMovimenti;
+         c <= ParametriTrasferimento::kFileFornitori; ++c)
+        d.percorsi[static_cast<size_t>(c)] =
+            consegna.percorso(FileRecordExport::nomeFile(cartella, d.stato.caselle[c]));
     // The last day whole, whatever time a registration date carries.
     const Parametri periodo{dal, al.addDays(1)};
     if (const DbError errore = d.leggiTestate(periodo)) {
@@ -660,6 +682,7 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     if (d.lavoroPrimaNota())
         d.lunghezzaGiornale = d.file.dimensione(d.percorso(ParametriTrasferimento::kFileMovimenti));
     d.marca.emplace(d.host.azienda, marcaTrasferimentoCoge());
+    d.marca->consegnaIn(&consegna);
 
     d.scelte.clear();
     for (const TestataPrimaNota& testata : d.testate)
@@ -685,5 +708,11 @@ qint16 ScansionePrimaNota::Esamina_CG_PRINOTAT() {
     d.stato.giaTrasferite = esito.preseAltrove;
     d.marca.reset();
     d.file.chiudi();
+    if (auto fallimento = consegna.concludi()) {
+        d.stato.interrotta = true;
+        d.riporta(*fallimento);
+        return 1;
+    }
+    d.stato.fileConsegnati = consegna.consegnati();
     return salta;
 }

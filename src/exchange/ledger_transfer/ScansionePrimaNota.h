@@ -14,6 +14,7 @@
 #include "hostdb/ContestoHost.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The files of the ledger transfer: number, name box, record length.
@@ -38,7 +39,13 @@ struct StatoTrasferimento {
     int trasferite = 0;
     qint64 giaTrasferite = 0;
     bool interrotta = false;
+    // The files the run handed over, under their final names.
+    QStringList fileConsegnati;
 };
+
+// The run's name in the record of the runs in progress, for both work modes.
+inline const QString kEsportazioneTrasferimentoCoge = QStringLiteral("TRASFERIMENTO_COGE");
+inline const QString kVociTrasferimentoCoge = QStringLiteral("registrazioni");
 
 class ScansionePrimaNota {
 public:

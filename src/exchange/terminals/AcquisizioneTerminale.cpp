@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -176,7 +177,7 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
         ValoriHost::riporta(contesto, kRoutineAcquisizione, transazione.errore());
-        return scartatoTerminale();
+        return scartatoTerminale(Fallimento{kRoutineAcquisizione, transazione.errore()}.testo());
     }
     // Again under the lock: another workstation may have posted it meanwhile.
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
@@ -184,7 +185,7 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
         ValoriHost::riporta(contesto, letto.fallimento);
     const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb)
-        return scartatoTerminale();
+        return scartatoTerminale(letto.fallimento.testo());
     if (doppio == Esito::kTrovato) {
         esito.tipo = EsitoTerminale::Tipo::Duplicato;
         return esito;
@@ -280,7 +281,7 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     }
     if (const DbError errore = transazione.conferma()) {
         ValoriHost::riporta(contesto, kRoutineAcquisizione, errore);
-        return scartatoTerminale();
+        return scartatoTerminale(Fallimento{kRoutineAcquisizione, errore}.testo());
     }
     return esito;
 }
@@ -338,6 +339,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                             DbError::di(DbError::Tipo::Altro,
                                         QString::number(sorgente.errore->numero),
                                         sorgente.errore->riporto()));
+        log.scrivi(sorgente.errore->riporto());
         return;
     }
     const auto file = DocumentiTerminale::leggi(sorgente.contenuto);
@@ -346,22 +348,45 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
     const auto terminale = terminaleDelFile(contesto, stato, file.terminale, dialoghi, titolo);
     if (terminale.errore())
         ValoriHost::riporta(contesto, terminale.fallimento);
-    if (!terminale.valore)
+    if (!terminale.valore) {
+        // None of its documents is taken.
+        stato.Doc_Scartati += int(file.documenti.size());
+        log.scrivi(QStringLiteral("Il file <") + QDir::toNativeSeparators(percorso) +
+                   QStringLiteral("> si riferisce al terminale <") + file.terminale +
+                   QStringLiteral("> non presente nella lista dei terminali: nessun documento è "
+                                  "stato acquisito."));
         return;
+    }
 
     CacheLetture cache(contesto);
     QHash<QString, ClienteTerminale> clienti;
     const auto prosegui = [&](const QString& testo, const QString& seguito) {
         return dialoghi.domanda(testo + kACapo + seguito, kTitoloConfermaTerminale);
     };
+    const QString nomeFile = QDir::toNativeSeparators(percorso);
     for (const Documento& d : file.documenti) {
+        // Dates as the suite writes them; the file's text when it is no date.
+        const QString data = d.dataPerLog();
         const QString riferimento =
-            QStringLiteral("n.<") + d.numero + QStringLiteral("> del <") + d.testoData;
+            QStringLiteral("n.<") + d.numero + QStringLiteral("> del <") + data;
+        // Every document not posted: counted, and its line in the run log with the reason.
+        const auto rifiutato = [&](const QString& documento, const QString& motivo,
+                                   const QString& delFile = QString()) {
+            ++stato.Doc_Scartati;
+            log.scrivi(documento + QStringLiteral(" n.") + d.numero + QStringLiteral(" del ") +
+                       data + delFile + QStringLiteral(" è stato scartato.") +
+                       (motivo.isEmpty() ? QString() : u' ' + motivo));
+        };
+        const auto scartato = [&](const QString& motivo) {
+            rifiutato(QStringLiteral("Il DDT"), motivo);
+        };
         if (d.annullato) {
             dialoghi.informazione(QStringLiteral("il documento ") + riferimento +
                                       QStringLiteral("> è stato annullato. Verrà pertanto "
                                                      "scartato."),
                                   titolo);
+            rifiutato(QStringLiteral("Il documento"),
+                      QStringLiteral("Il documento è annullato sul terminale."));
             continue;
         }
         const int indice = indiceGenereTerminale(d.tipo);
@@ -375,15 +400,20 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                 ValoriHost::riporta(cache.contesto(), tipoDoc2.fallimento);
             gruppo = tipoDoc2;
         }
-        if (gruppo.errore())
+        if (gruppo.errore()) {
+            scartato(gruppo.fallimento.testo());
             continue;
+        }
         if (!gruppo.trovato()) {
+            const QString genere = QString::number(d.tipo) + nomeGenereTerminale(d.tipo);
             dialoghi.informazione(QStringLiteral("il tipo documento n.<") + d.numero +
-                                      QStringLiteral("> di tipo <") + QString::number(d.tipo) +
-                                      nomeGenereTerminale(d.tipo) +
+                                      QStringLiteral("> di tipo <") + genere +
                                       QStringLiteral("> non è supportato. Impossibile "
                                                      "Acquisirlo."),
                                   titolo);
+            rifiutato(QStringLiteral("Il documento"), QStringLiteral("Il tipo documento <") +
+                                                          genere +
+                                                          QStringLiteral("> non è supportato."));
             continue;
         }
         ddt.gruppo = gruppo.valore;
@@ -396,23 +426,27 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
 
         const QString scarto =
             QStringLiteral("Il DDT ") + riferimento + QStringLiteral("> verrà scartato.");
-        const auto scartato = [&](const QString& motivo) {
-            ++stato.Doc_Scartati;
-            log.scrivi(QStringLiteral("Il DDT n.") + d.numero + QStringLiteral(" del ") +
-                       d.dataPerLog() + QStringLiteral(" è stato scartato.") +
-                       (motivo.isEmpty() ? QString() : u' ' + motivo));
-        };
         if (d.malformato()) {
-            scartato(d.motivoScarto());
-            if (!prosegui(scarto, kProseguiDdtTerminale))
+            // What the file lacks: the file and the record are named where the user reads it.
+            const QString motivo = d.motivoScarto();
+            rifiutato(QStringLiteral("Il DDT"), motivo,
+                      QStringLiteral(" del file <") + nomeFile + u'>');
+            if (!prosegui(QStringLiteral("Il DDT ") + riferimento + QStringLiteral("> del file <") +
+                              nomeFile + QStringLiteral("> verrà scartato. ") + motivo,
+                          kProseguiDdtTerminale))
                 return;
             continue;
         }
+        const QString numeroSerie =
+            d.numero + (ddt.serie.isEmpty() ? QString() : QStringLiteral("/") + ddt.serie);
         const QString doppione =
-            QStringLiteral("Il DDT n.<") + d.numero +
-            (ddt.serie.isEmpty() ? QString() : QStringLiteral("/") + ddt.serie) +
-            QStringLiteral("> del <") + d.testoData +
+            QStringLiteral("Il DDT n.<") + numeroSerie + QStringLiteral("> del <") + data +
             QStringLiteral("> è già presente su q/ e quindi non verrà importato.");
+        const auto doppio = [&] {
+            scartato(QStringLiteral("Il DDT n.") + numeroSerie +
+                     QStringLiteral(" è già presente su q/."));
+            return prosegui(doppione, kProseguiDdtTerminale);
+        };
         if (!clienti.contains(d.cliente)) {
             const ClienteTerminale cliente = clienteTerminale(contesto, d.cliente);
             ValoriHost::riporta(contesto, cliente.fallimenti);
@@ -424,10 +458,12 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
         if (letto.errore())
             ValoriHost::riporta(contesto, letto.fallimento);
         const qint16 presente = letto.esito;
-        if (presente == Esito::kErroreDb)
+        if (presente == Esito::kErroreDb) {
+            scartato(letto.fallimento.testo());
             continue;
+        }
         if (presente == Esito::kTrovato) {
-            if (!prosegui(doppione, kProseguiDdtTerminale))
+            if (!doppio())
                 return;
             continue;
         }
@@ -440,7 +476,12 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
             const EsitoTerminale esito = postaTerminale(contesto, cache, stato, ddt, escluse);
             if (esito.tipo == EsitoTerminale::Tipo::Postato) {
                 ++stato.Doc_Acquisiti;
-                const QString data = d.data.toString(QStringLiteral("dd/MM/yyyy"));
+                QList<qint16> saltate = escluse.values();
+                std::sort(saltate.begin(), saltate.end());
+                for (const qint16 riga : saltate)
+                    log.scrivi(QStringLiteral("Il DDT n.") + d.numero + QStringLiteral(" del ") +
+                               data + QStringLiteral(" è stato acquisito senza la riga ") +
+                               QString::number(riga) + QStringLiteral(", rifiutata da q/."));
                 if (stato.Lb_DDT[1] == ddt.serie) {
                     stato.Lb_DDT[0] = d.numero;
                     stato.Lb_DDT[2] = data;
@@ -451,7 +492,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                 break;
             }
             if (esito.tipo == EsitoTerminale::Tipo::Duplicato) {
-                if (!prosegui(doppione, kProseguiDdtTerminale))
+                if (!doppio())
                     return;
                 break;
             }

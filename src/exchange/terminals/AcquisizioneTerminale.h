@@ -32,13 +32,15 @@ struct StatoAcquisizione {
     std::array<QString, 10> Dati_Terminale{};
     // Lb_DDT(0) to Lb_DDT(5): number, series, date of the last DDT of type 1, then of type 2.
     std::array<QString, 6> Lb_DDT{};
-    qint16 Doc_Acquisiti = 0;
-    qint16 Doc_Scartati = 0;
+    int Doc_Acquisiti = 0;
+    int Doc_Scartati = 0;          // the documents not taken, each one logged
     bool terminaleTrovato = false; // the file named a listed terminal
 };
 
 // Reads the file and posts its documents, asking and telling through dialoghi (titolo: the
-// window's caption); each discarded document gets a line in log. pannello shows the progress.
+// window's caption); each document not taken gets a line in log with the reason, and a cut one
+// (its RP missing, a number field not whole on its line, the file ending inside its last line)
+// is not taken. pannello shows the progress.
 void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                        const QString& percorso, FileLog& log, Dialoghi& dialoghi,
                        const QString& titolo,

@@ -13,9 +13,28 @@ QString campoTerminale(const QString& riga, qsizetype da, qsizetype larghezza) {
     return leggiCampoFissoSpazi(riga, da, larghezza);
 }
 
-QString numeroTerminale(const QString& riga, qsizetype da, qsizetype larghezza) {
-    return Controlla_Campo_Num(campoTerminale(riga, da, larghezza));
+// Why a record's number field is not whole on its line: the record is cut, and a number of
+// it may have lost digits. "" when the field lies whole within the line.
+QString numeroTroncato(const QString& riga, int numeroRiga, qsizetype da, qsizetype larghezza) {
+    const qsizetype a = da + larghezza - 1;
+    if (riga.size() >= a)
+        return QString();
+    return QStringLiteral("Il record %1 della riga %2 è troncato: la riga finisce alla colonna "
+                          "%3 e il campo numerico delle colonne %4-%5 non vi sta intero.")
+        .arg(riga.first(2))
+        .arg(numeroRiga)
+        .arg(riga.size())
+        .arg(da)
+        .arg(a);
 }
+
+// The line ends of a file: CR, CR LF or LF.
+bool fineRiga(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// The end-of-file mark some DOS programs write after the last line.
+constexpr char16_t kFineFileDos = 0x1A;
 
 // Sign, whole digits and decimal digits of a decimal text with a point.
 struct CifreNumeroTerminale {
@@ -150,12 +169,16 @@ File leggi(const QByteArray& contenuto) {
     };
 
     int numeroRiga = 0;
+    // The last line when the file ends inside it: its number and record kind.
+    std::optional<std::pair<int, QString>> ultima;
     qsizetype inizio = 0;
     while (inizio < testo.size()) {
         qsizetype fine = inizio;
-        while (fine < testo.size() && testo.at(fine) != u'\r' && testo.at(fine) != u'\n')
+        while (fine < testo.size() && !fineRiga(testo.at(fine)))
             ++fine;
         QString riga = testo.sliced(inizio, fine - inizio);
+        // The file ends inside this line: the terminal did not finish writing it.
+        const bool senzaFine = fine == testo.size();
         inizio = fine;
         if (inizio < testo.size() && testo.at(inizio) == u'\r')
             ++inizio;
@@ -164,7 +187,18 @@ File leggi(const QByteArray& contenuto) {
         ++numeroRiga;
         if (senzaSpaziEsterni(riga).isEmpty())
             continue;
+        if (senzaFine && riga == QChar(kFineFileDos))
+            break;
         Elimina_Car_Speciali(riga);
+        // A number read from the current line; a field not whole on it cuts the document.
+        const auto numero = [&](qsizetype da, qsizetype larghezza) {
+            const QString troncato = numeroTroncato(riga, numeroRiga, da, larghezza);
+            if (!troncato.isEmpty())
+                difetto(troncato);
+            return Controlla_Campo_Num(campoTerminale(riga, da, larghezza));
+        };
+        if (senzaFine)
+            ultima = {numeroRiga, riga.first(std::min<qsizetype>(2, riga.size()))};
         if (!terminaleLetto) {
             terminaleLetto = true;
             file.terminale = senzaSpaziEsterni(riga);
@@ -215,16 +249,16 @@ File leggi(const QByteArray& contenuto) {
             r.tipo = campoTerminale(riga, 28, 2);
             r.descrizione = campoTerminale(riga, 30, 50);
             r.um = campoTerminale(riga, 80, 4);
-            r.quantita = numeroTerminale(riga, 104, 15);
-            r.prezzo = numeroTerminale(riga, 119, 15);
-            r.sconto1 = numeroTerminale(riga, 134, 8);
-            r.sconto2 = numeroTerminale(riga, 142, 8);
-            r.sconto3 = numeroTerminale(riga, 150, 8);
+            r.quantita = numero(104, 15);
+            r.prezzo = numero(119, 15);
+            r.sconto1 = numero(134, 8);
+            r.sconto2 = numero(142, 8);
+            r.sconto3 = numero(150, 8);
             r.iva = campoTerminale(riga, 158, 3);
-            r.importo = numeroTerminale(riga, 193, 15);
-            r.valoreMerce = numeroTerminale(riga, 208, 15);
+            r.importo = numero(193, 15);
+            r.valoreMerce = numero(208, 15);
             if (r.numero == 1)
-                corrente->scontoDocumento = numeroTerminale(riga, 161, 8);
+                corrente->scontoDocumento = numero(161, 8);
             corrente->righe.append(r);
         } else if (tipo == u"RP") {
             if (fase != Fase::Corpo) {
@@ -235,14 +269,20 @@ File leggi(const QByteArray& contenuto) {
             }
             fase = Fase::Chiuso;
             Piede p;
-            p.lordoMerce = numeroTerminale(riga, 3, 15);
-            p.nettoMerce = numeroTerminale(riga, 78, 15);
-            p.imponibile = numeroTerminale(riga, 93, 15);
-            p.iva = numeroTerminale(riga, 108, 15);
-            p.totale = numeroTerminale(riga, 123, 15);
+            p.lordoMerce = numero(3, 15);
+            p.nettoMerce = numero(78, 15);
+            p.imponibile = numero(93, 15);
+            p.iva = numero(108, 15);
+            p.totale = numero(123, 15);
             corrente->piede = p;
         }
     }
+    // The document the file ends in is cut, whatever its records held.
+    if (ultima && corrente && !corrente->annullato)
+        difetto(QStringLiteral("Il file finisce alla riga %1 senza il fine riga: il record %2 è "
+                               "troncato.")
+                    .arg(ultima->first)
+                    .arg(ultima->second));
     chiudi();
     return file;
 }

@@ -349,17 +349,25 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         if (Filtra_Testate_Documenti(stato, prima.data, ddt.numero))
             continue;
 
+        // Every DDT not taken has its line in the run log, with the reason.
+        const auto scarta = [&](const QString& motivo) {
+            ++stato.Num_Errori;
+            log.scrivi(QStringLiteral("Il DDT n.") + ddt.numero + QStringLiteral(" del ") +
+                       ddt.dataLetta + QStringLiteral(" è stato scartato.") + motivo);
+        };
         auto controllato = controllati.constFind(prima.partitaIva);
         if (controllato == controllati.constEnd()) {
             const auto difetto = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
             if (difetto.errore()) {
                 ValoriHost::riporta(contesto, difetto.fallimento);
+                scarta(u' ' + difetto.fallimento.testo());
                 continue;
             }
             controllato = controllati.insert(prima.partitaIva, {difetto.valore, ddt.cliente});
         }
         ddt.cliente = controllato->cliente;
         if (const QString& difetto = controllato->difetto; !difetto.isEmpty()) {
+            scarta(u' ' + difetto + u'.');
             if (!chiedi(difetto + QStringLiteral(". il DDT n.<") + ddt.numero +
                         QStringLiteral("> del <") + ddt.dataLetta +
                         QStringLiteral("> verrà scartato.")))
@@ -368,11 +376,6 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
             continue;
         }
 
-        const auto scarta = [&](const QString& motivo) {
-            ++stato.Num_Errori;
-            log.scrivi(QStringLiteral("Il DDT n.") + ddt.numero + QStringLiteral(" del ") +
-                       ddt.dataLetta + QStringLiteral(" è stato scartato.") + motivo);
-        };
         QString difetto;
         for (int i = 0; i < gruppo.linee.size() && difetto.isEmpty(); ++i)
             difetto = FileDdtWeb::difettoRiga(gruppo.linee[i].linea, gruppo.linee[i].campi, i + 1);
@@ -385,6 +388,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         const auto gruppoTipo = cache.Leggi_MG_TIPODOC(6, tipo);
         if (gruppoTipo.errore()) {
             ValoriHost::riporta(cache.contesto(), gruppoTipo.fallimento);
+            scarta(u' ' + gruppoTipo.fallimento.testo());
             continue;
         }
         ddt.gruppo = gruppoTipo.valore;
@@ -398,9 +402,13 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         if (letto.errore())
             ValoriHost::riporta(contesto, letto.fallimento);
         const qint16 doppio = letto.esito;
-        if (doppio == Esito::kErroreDb)
+        if (doppio == Esito::kErroreDb) {
+            scarta(u' ' + letto.fallimento.testo());
             continue;
+        }
         if (doppio == Esito::kTrovato) {
+            scarta(QStringLiteral(" Il DDT n.") + ddt.numero + serie +
+                   QStringLiteral(" è già presente su q/."));
             if (!chiedi(QStringLiteral("Il DDT n.<") + ddt.numero + serie +
                         QStringLiteral("> del <") + ddt.dataLetta +
                         QStringLiteral("> è già presente su q/ e quindi non verrà importato.")))

@@ -29,8 +29,8 @@ struct StatoImportWeb {
     QString Da_Data_DDT; // yyyymmdd, "" for no period
     QString A_Data_DDT;
     std::array<QString, 2> N_DDT{}; // six digits, "" for no number range
-    qint16 Num_DDT_Acquisiti = 0;
-    qint16 Num_Errori = 0;
+    int Num_DDT_Acquisiti = 0;
+    int Num_Errori = 0; // the lines of the run log
 };
 
 // The file to import: the folder of box 4 and the chosen name.

@@ -221,11 +221,26 @@ TEST_F(ImportDdtArchivio, ADdtAlreadyInTheHostAsksAndChangesNothing) {
               "Prosegui con la elaborazione del DDT successivo ?");
     EXPECT_EQ(dialoghi.voci().first().titolo, "Conferma");
     EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
-    EXPECT_EQ(stato.Num_Errori, 0);
+    // The refusal is in the run log too, and counts among the lines the end message points to.
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n. 5 del 01/03/2003 è stato scartato. Il DDT è già "
+                                      "presente su q/."});
     EXPECT_EQ(quante("MG_MOVMAGT"), movimenti);
 }
 
-// Yes to the already-present question goes on with the next DDT, which is imported.
+// More DDT discarded than 16 bits count: every one is counted for the end message.
+TEST_F(ImportDdtArchivio, MoreThanThirtyTwoThousandDiscardedAreAllCounted) {
+    constexpr int kScartati = 32768;
+    QList<TestataProva> testate;
+    for (int n = 1; n <= kScartati; ++n)
+        testate.append(testata(n, 31022003, 1)); // 31/02/2003: no date
+    scriviArchivio(testate, {riga(0)});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_Errori, kScartati);
+    EXPECT_EQ(righeLog().size(), kScartati);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+}
+
 TEST_F(ImportDdtArchivio, YesToTheAlreadyPresentQuestionGoesOnWithTheNextDdt) {
     scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
     ASSERT_TRUE(importa());
@@ -235,7 +250,7 @@ TEST_F(ImportDdtArchivio, YesToTheAlreadyPresentQuestionGoesOnWithTheNextDdt) {
     EXPECT_TRUE(importa());
     EXPECT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
-    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_EQ(stato.Num_Errori, 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '6'"), 1);
     EXPECT_EQ(quante("MG_MOVMAGT"), 2);
 }
@@ -374,7 +389,10 @@ TEST_F(ImportDdtArchivio, AMissingCheckRefusesTheDdtAndNoEndsTheRun) {
               "Il Listino <005> non esiste in PZ_LISTINI. il DDT n.<5> del <01/03/2003> verrà "
               "scartato.\n\rProsegui con la elaborazione del DDT successivo ?");
     EXPECT_EQ(quante("MG_MOVMAGT"), 0);
-    EXPECT_EQ(stato.Num_Errori, 0);
+    // Listed in the run log with the reason, whatever the answer.
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n. 5 del 01/03/2003 è stato scartato. Il Listino "
+                                      "<005> non esiste in PZ_LISTINI."});
 }
 
 TEST_F(ImportDdtArchivio, SourceCheckCreatesNothing) {

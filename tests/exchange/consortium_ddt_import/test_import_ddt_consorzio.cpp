@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 
 #include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
+#include "exchange/consortium_ddt_import/MotoreImportConsorzio.h"
 #include "platform/Cp1252.h"
 
 #include <QSqlRecord>
@@ -182,12 +183,34 @@ TEST_F(ImportDdtConsorzio, ABlockingLineErrorWritesNothing) {
     linee.append(senzaAnnata);
     scriviFile(linee);
     importa();
-    EXPECT_EQ(stato.Num_DDT_Acquisiti, -1);
+    EXPECT_TRUE(stato.erroriBloccanti);
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
     EXPECT_EQ(stato.Num_Errori, 1);
     EXPECT_EQ(righeLog(), QStringList{"Riga n.   12:La riga del DDT n. <6> del <05/03/2015>, "
                                       "associata al cliente <000123> non ha l'Annata."});
     EXPECT_EQ(quante("MG_MOVMAGT"), 0);
     EXPECT_EQ(quante("MG_ARTBASE"), 0);
+}
+
+// More blocking errors than 16 bits count: every one counted, and the run told as refused
+// whole apart from its count of DDT.
+TEST_F(ImportDdtConsorzio, MoreThanThirtyTwoThousandBlockingErrorsAreAllCounted) {
+    constexpr int kErrori = 32768;
+    LineaProva senzaCliente;
+    senzaCliente.piva = "";
+    scriviFile(QList<LineaProva>(kErrori, senzaCliente));
+    importa();
+    EXPECT_EQ(stato.Num_Errori, kErrori);
+    EXPECT_EQ(righeLog().size(), kErrori);
+    EXPECT_TRUE(stato.erroriBloccanti);
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
+    MotoreImportConsorzio motore(stato);
+    EXPECT_TRUE(motore.origineRifiutata());
+    FileLog log(temp.path(), "altro.log");
+    EXPECT_TRUE(motore.errori(log, temp.path() + "/")
+                    .messaggio.startsWith("L'importazione non è Avvenuta. Controllare il file <"));
+    EXPECT_FALSE(log.chiudi());
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
 }
 
 TEST_F(ImportDdtConsorzio, UnknownCustomerAndMissingPaymentBlock) {
@@ -199,7 +222,8 @@ TEST_F(ImportDdtConsorzio, UnknownCustomerAndMissingPaymentBlock) {
     esegui(azienda, "UPDATE CO_CLIFOR SET Cod_Pag = NULL");
     scriviFile({sconosciuto, perCodiceFiscale});
     importa();
-    EXPECT_EQ(stato.Num_DDT_Acquisiti, -1);
+    EXPECT_TRUE(stato.erroriBloccanti);
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
     EXPECT_EQ(righeLog(),
               (QStringList{"Riga n.    2:il cliente con P.Iva <99999999999> associato al DDT n. "
                            "<5> del <05/03/2015> non è presente su q/.",
@@ -245,6 +269,12 @@ TEST_F(ImportDdtConsorzio, FollowingLinesOfOneNumberMakeOneDdtAndAReturningNumbe
                           "verrà importato.\n\rProsegui con la elaborazione del DDT successivo ?");
     EXPECT_EQ(domande[1], "Il DDT n.<000005Q> del <05/03/2015> è già presente su q/ e quindi non "
                           "verrà importato.\n\rProsegui con la elaborazione del DDT successivo ?");
+    // Each one in the run log too.
+    EXPECT_EQ(righeLog(), (QStringList{"Il DDT n. 5 del 05/03/2015 è stato scartato. Il DDT "
+                                       "n.000005 è già presente su q/.",
+                                       "Il DDT n. 5 del 05/03/2015 è stato scartato. Il DDT "
+                                       "n.000005Q è già presente su q/."}));
+    EXPECT_EQ(stato.Num_Errori, 2);
     // Boxes 2 and 3: the highest fee DDT.
     EXPECT_EQ(stato.Tx_Par_Tra[3], "120");
 }
@@ -475,7 +505,8 @@ TEST_P(LettureClienteConsorzio, AreShownForEachLineAndBlockTheRun) {
     esegui(caso.comune ? comune : azienda, QString("DROP TABLE ") + caso.tabella);
     scriviFile({conNumero("5"), conNumero("5")});
     importa();
-    EXPECT_EQ(stato.Num_DDT_Acquisiti, -1);
+    EXPECT_TRUE(stato.erroriBloccanti);
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
     const QStringList mostrati = dialoghi.testi();
     ASSERT_EQ(mostrati.size(), 2) << caso.caso << ": " << mostrati.join(" / ").toStdString();
     for (const QString& testo : mostrati)

@@ -208,6 +208,24 @@ TEST_F(ImportFattureConsorzioProva, TheSameFileTwiceStopsAtThePresenceQuestion) 
               "importato.\n\rProsegui con la elaborazione del Documento successivo ?");
     EXPECT_EQ(quante("MG_MOVMAGT"), 1);
     EXPECT_EQ(quante("MG_MOVMAGR"), 2);
+    EXPECT_EQ(righeLog(), QStringList{"Il Documento n.12 del 05/03/2019 è stato scartato. Il "
+                                      "Documento n.<12> del <05/03/2019> è già presente su q/ e "
+                                      "quindi non verrà importato."});
+}
+
+// More refused heads than 16 bits count: every one counted for the end message.
+TEST_F(ImportFattureConsorzioProva, MoreThanThirtyTwoThousandRefusalsAreAllCounted) {
+    constexpr int kRifiutati = 32768;
+    QStringList linee;
+    for (int n = 1; n <= kRifiutati; ++n) {
+        linee << "T;x;01234567890;K;FATTURA;31/02/2019;" + QString::number(n) +
+                     ";;;PAG1;;100,00;122,00;";
+        dialoghi.rispondi(true);
+    }
+    ASSERT_TRUE(importa(linee));
+    EXPECT_EQ(stato.Num_Errori, kRifiutati);
+    EXPECT_EQ(righeLog().size(), kRifiutati);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
 }
 
 TEST_F(ImportFattureConsorzioProva, RowsOfDocument12AreNotTakenForDocument123) {
@@ -231,17 +249,21 @@ TEST_F(ImportFattureConsorzioProva, AFailingVatRowLeavesNothingOfTheDocument) {
     dialoghi.rispondi(true);
     ASSERT_TRUE(importa(linee));
     EXPECT_EQ(stato.Num_Doc_Acquisiti, 0);
-    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(stato.Num_Errori, 2);
     for (const char* tabella :
          {"MG_MOVMAGT", "MG_MOVMAGR", "VN_DOCUMENTO", "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_CONTR",
           "VN_DOCUMENTO_SCAD", "CO_PROGRESSIVI_REG", "CO_CLIFOR", "CO_CLIFOR_PIACONT"})
         EXPECT_EQ(quante(tabella), 0) << tabella;
     EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE"), prima);
     const QStringList log = righeLog();
-    ASSERT_EQ(log.size(), 1);
+    ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[0].startsWith("Il Documento n.12 del 05/03/2019 è stato caricato "
                                   "parzialmente perchè Errore nella Sub INSERT_VN_DOCUMENTO_IVA"))
         << log[0].toStdString();
+    // The document rolled back: the log says so, with the question's reason.
+    EXPECT_TRUE(log[1].startsWith("Il Documento n.12 del 05/03/2019 è stato scartato. Errore "
+                                  "nella Sub INSERT_VN_DOCUMENTO_IVA"))
+        << log[1].toStdString();
     const QStringList testi = dialoghi.testi();
     ASSERT_FALSE(testi.isEmpty());
     EXPECT_TRUE(testi.last().startsWith("Errore nella Sub INSERT_VN_DOCUMENTO_IVA"));
@@ -256,8 +278,11 @@ TEST_F(ImportFattureConsorzioProva, ARejectedVatLineRollsTheDocumentBack) {
     ASSERT_TRUE(importa(documento("12", "FATTURA", "I;Imposta;%1;;IVA22;;0;;22,00;")));
     EXPECT_EQ(stato.Num_Doc_Acquisiti, 0);
     EXPECT_EQ(quante("MG_MOVMAGT"), 0);
-    ASSERT_EQ(righeLog().size(), 1);
+    ASSERT_EQ(righeLog().size(), 2);
     EXPECT_TRUE(righeLog()[0].endsWith("L'imponibile è obbligatorio sulla riga Iva."));
+    EXPECT_TRUE(righeLog()[1].startsWith("Il Documento n.12 del 05/03/2019 è stato scartato. "
+                                         "L'imponibile è obbligatorio sulla riga Iva.."))
+        << righeLog()[1].toStdString();
     EXPECT_TRUE(dialoghi.testi().last().startsWith(
         "L'imponibile è obbligatorio sulla riga Iva.. Le righe Iva del Documento n.<12>"));
 }
@@ -285,9 +310,10 @@ TEST_F(ImportFattureConsorzioProva, AMalformedFieldRejectsItsDocumentNamingTheLi
     dialoghi.rispondi(true);
     ASSERT_TRUE(importa(linee));
     EXPECT_EQ(quante("MG_MOVMAGT"), 0);
-    ASSERT_EQ(righeLog().size(), 1);
+    ASSERT_EQ(righeLog().size(), 2);
     EXPECT_TRUE(righeLog()[0].contains("riga n.<2>")) << righeLog()[0].toStdString();
     EXPECT_TRUE(righeLog()[0].contains("<due>"));
+    EXPECT_TRUE(righeLog()[1].startsWith("Il Documento n.12 del 05/03/2019 è stato scartato."));
     EXPECT_TRUE(dialoghi.testi().last().contains(". Le righe del Documento n.<12>"));
 }
 

@@ -148,7 +148,8 @@ TEST_F(FinestraQ_ImpFFe, OpenedInAnotherModeItStillWorksOnItsOwnRecordAndLinks) 
 }
 
 // The whole run from the window on an invoice whose customer the host lacks: the document is
-// refused at the head check and the log is named after the end date.
+// refused at the head check, listed in the log named after the end date, and the end points to
+// the log.
 TEST_F(FinestraQ_ImpFFe, RunReadsTheFileAndLogsUnderTheEndDate) {
     QTemporaryDir origine(QStringLiteral("/tmp/fe-XXXXXX"));
     ASSERT_LE(origine.path().size(), 29);
@@ -173,9 +174,17 @@ TEST_F(FinestraQ_ImpFFe, RunReadsTheFileAndLogsUnderTheEndDate) {
                                     "documento n.<12> del <05/03/2024> verrà scartato."))
         << testi[1].toStdString();
     EXPECT_EQ(testi[2], "Non sono stati individuati Documenti da importare");
-    EXPECT_TRUE(QFile::exists(temp.filePath("Imp_FAT_al_20241231.log")));
+    const QString log = temp.filePath("Imp_FAT_al_20241231.log");
+    QFile letto(log);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(letto.readAll()),
+              "Il Documento n.12 del 05/03/2024 è stato scartato. Non esiste su q/ il cliente con "
+              "CF o PI <09999999999>. Il documento n.<12> del <05/03/2024> verrà scartato.\r\n");
+    EXPECT_EQ(testi.value(3), "Controllare il file <" + log +
+                                  "> relativo ai Documenti che hanno presentato errori durante "
+                                  "l'elaborazione.");
     EXPECT_EQ(campo("campo_02"), "");
-    EXPECT_TRUE(desktop.aperti.isEmpty());
+    EXPECT_EQ(desktop.aperti.size(), 1);
 }
 
 TEST_F(FinestraQ_ImpFFe, ALoggedErrorIsAnnouncedAndTheLogOpened) {

@@ -1,6 +1,7 @@
 #include "exchange/ledger_transfer/Expo_Dat.h"
 #include "exchange/ledger_transfer/Tab_Expo.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/FiltriTasti.h"
 #include "platform/IniFile.h"
 #include "support/ControlliDiProva.h"
@@ -212,7 +213,8 @@ TEST_F(FinestreTrasferimento, LaCartellaTieneLeSueMaiuscoleEMinuscole) {
     poni(QStringLiteral("TDataF"), QStringLiteral("31/03/2026"), QStringLiteral("TData"));
     clic("CmdOK");
     EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{QStringLiteral("Elaborazione terminata con successo")})
+              QStringList{QStringLiteral("Elaborazione terminata con successo") +
+                          ConsegnaFile::rigaConsegnati({QDir(coge.path()).filePath("MOVIM")})})
         << a.dialoghi.testi().join(u'\n').toStdString();
     EXPECT_EQ(QFileInfo(QDir(coge.path()).filePath(QStringLiteral("MOVIM"))).size(), 2 * 217);
 }
@@ -265,9 +267,12 @@ TEST_F(FinestreTrasferimento, DaFinestraDueRegistrazioniTrasferite) {
     poni(QStringLiteral("TData"), QStringLiteral("01/03/2026"), QStringLiteral("TDataF"));
     poni(QStringLiteral("TDataF"), QStringLiteral("31/03/2026"), QStringLiteral("TData"));
     clic("CmdOK");
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{QStringLiteral("Elaborazione terminata con successo")});
     QDir d(uscita.path());
+    EXPECT_EQ(
+        a.dialoghi.testi(),
+        QStringList{QStringLiteral("Elaborazione terminata con successo") +
+                    ConsegnaFile::rigaConsegnati({d.filePath("MOVIM"), d.filePath("CLIZYMP")})})
+        << a.dialoghi.testi().join(u'\n').toStdString();
     for (const char* n : {"MOVIM", "CLIZYMP"})
         EXPECT_TRUE(d.exists(QString::fromLatin1(n))) << n;
     EXPECT_EQ(QFileInfo(d.filePath(QStringLiteral("MOVIM"))).size(), 4 * 217);

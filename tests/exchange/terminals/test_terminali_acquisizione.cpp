@@ -53,12 +53,18 @@ QString mgTerminale(const RigaFile& r) {
                            {158, r.iva},
                            {161, r.sconto},
                            {193, r.importo},
-                           {208, r.valore}});
+                           {208, r.valore}})
+        .leftJustified(222);
 }
 
 QString rpTerminale(const QString& totale = "30,50") {
-    return campiTerminale(
-        {{1, "RP"}, {3, "25,00"}, {78, "24,00"}, {93, "25,00"}, {108, "5,50"}, {123, totale}});
+    return campiTerminale({{1, "RP"},
+                           {3, "25,00"},
+                           {78, "24,00"},
+                           {93, "25,00"},
+                           {108, "5,50"},
+                           {123, totale}})
+        .leftJustified(137);
 }
 
 // A company with the terminal 001 (series A for type 1, D for type 2, gift code T10), the
@@ -99,6 +105,7 @@ struct AcquisizioneTerminaleTest : AmbienteHost {
         Importa_Documenti(contesto(), stato, f.fileName(), log, dialoghi, "Vexo");
         EXPECT_FALSE(log.chiudi());
     }
+    QString nomeScarico() const { return QDir::toNativeSeparators(temp.filePath("scarico.txt")); }
     QStringList righeLog() const {
         QFile f(temp.filePath(kLogAcquisizione));
         if (!f.open(QIODevice::ReadOnly))
@@ -289,10 +296,16 @@ TEST_F(AcquisizioneTerminaleTest, StessoFileDueVolteChiedeISeguenti) {
     EXPECT_EQ(scritte(), prima);
     EXPECT_EQ(
         dialoghi.testi(),
-        QStringList({"Il DDT n.<15/A> del <2015-03-14> è già presente su q/ e quindi non "
+        QStringList({"Il DDT n.<15/A> del <14/03/2015> è già presente su q/ e quindi non "
                      "verrà importato.\n\rProsegui con la elaborazione del DDT successivo ?",
-                     "Il DDT n.<16> del <2015-03-14> è già presente su q/ e quindi non "
+                     "Il DDT n.<16> del <14/03/2015> è già presente su q/ e quindi non "
                      "verrà importato.\n\rProsegui con la elaborazione del DDT successivo ?"}));
+    EXPECT_EQ(righeLog(),
+              QStringList({"Il DDT n.15 del 14/03/2015 è stato scartato. Il DDT n.15/A è già "
+                           "presente su q/.",
+                           "Il DDT n.16 del 14/03/2015 è stato scartato. Il DDT n.16 è già "
+                           "presente su q/."}));
+    EXPECT_EQ(stato.Doc_Scartati, 2);
     // The references are the terminal's, as stored: nothing moved them.
     EXPECT_EQ(stato.Lb_DDT[0], "");
     EXPECT_EQ(stato.Lb_DDT[1], "A");
@@ -311,7 +324,7 @@ TEST_F(AcquisizioneTerminaleTest, DdtPresenteCercatoSulDepositoDiNumerazione) {
     dialoghi.rispondi(true);
     importa(righe);
     EXPECT_EQ(dialoghi.testi(),
-              QStringList{"Il DDT n.<15/A> del <2015-03-14> è già presente su q/ e quindi non "
+              QStringList{"Il DDT n.<15/A> del <14/03/2015> è già presente su q/ e quindi non "
                           "verrà importato.\n\rProsegui con la elaborazione del DDT successivo ?"});
     EXPECT_EQ(stato.Doc_Acquisiti, 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '15'"), 1);
@@ -334,12 +347,23 @@ TEST_F(AcquisizioneTerminaleTest, ControlliDelFileEDeiDocumenti) {
     EXPECT_EQ(dialoghi.testi(),
               QStringList({"il tipo documento n.<15> di tipo <1> non è supportato. Impossibile "
                            "Acquisirlo.",
-                           "il documento n.<20> del <2015-03-14> è stato annullato. Verrà "
+                           "il documento n.<20> del <14/03/2015> è stato annullato. Verrà "
                            "pertanto scartato.",
                            "il tipo documento n.<21> di tipo <3-Fattura> non è supportato. "
                            "Impossibile Acquisirlo.",
                            "il tipo documento n.<22> di tipo <7> non è supportato. Impossibile "
                            "Acquisirlo."}));
+    // Each one in the run log too, with why it was not taken.
+    EXPECT_EQ(righeLog(),
+              QStringList({"Il documento n.15 del 14/03/2015 è stato scartato. Il tipo "
+                           "documento <1> non è supportato.",
+                           "Il documento n.20 del 14/03/2015 è stato scartato. Il documento è "
+                           "annullato sul terminale.",
+                           "Il documento n.21 del 14/03/2015 è stato scartato. Il tipo "
+                           "documento <3-Fattura> non è supportato.",
+                           "Il documento n.22 del 14/03/2015 è stato scartato. Il tipo "
+                           "documento <7> non è supportato."}));
+    EXPECT_EQ(stato.Doc_Scartati, 4);
 }
 
 TEST_F(AcquisizioneTerminaleTest, TerminaleNonInLista) {
@@ -351,6 +375,11 @@ TEST_F(AcquisizioneTerminaleTest, TerminaleNonInLista) {
     EXPECT_EQ(dialoghi.testi(),
               QStringList({"il file si riferisce al terminale <001> non presente nella lista dei "
                            "terminali. Impossibile proseguire"}));
+    EXPECT_EQ(righeLog(),
+              QStringList{"Il file <" + QDir::toNativeSeparators(temp.filePath("scarico.txt")) +
+                          "> si riferisce al terminale <001> non presente nella "
+                          "lista dei terminali: nessun documento è stato acquisito."});
+    EXPECT_EQ(stato.Doc_Scartati, 1);
 }
 
 // A file that cannot be read is told with the system's text and the file, and nothing is written.
@@ -383,7 +412,7 @@ TEST_F(AcquisizioneTerminaleTest, PiedeRifiutatoNonLasciaNulla) {
     ASSERT_EQ(dialoghi.voci().size(), 2);
     EXPECT_TRUE(dialoghi.voci()[0].testo.startsWith("Errore nella Sub INSERT_VN_DOCUMENTO :"))
         << dialoghi.voci()[0].testo.toStdString();
-    EXPECT_EQ(dialoghi.voci()[1].testo, "Il DDT n.<15> del <2015-03-14> verrà scartato.\n\r"
+    EXPECT_EQ(dialoghi.voci()[1].testo, "Il DDT n.<15> del <14/03/2015> verrà scartato.\n\r"
                                         "Prosegui con la elaborazione del DDT successivo ?");
     // The log tells why: the writer's report that was shown.
     EXPECT_EQ(righeLog(), QStringList({"Il DDT n.15 del 14/03/2015 è stato scartato. " +
@@ -403,13 +432,17 @@ TEST_F(AcquisizioneTerminaleTest, DocumentiMalformatiScartati) {
     EXPECT_EQ(valore("SELECT des_num_doc FROM MG_MOVMAGT WHERE prg_movimento = 42").toString(),
               "17");
     EXPECT_EQ(quante("MG_MOVMAGT"), 2);
-    EXPECT_EQ(dialoghi.testi().value(1), "Il DDT n.<16> del <2015-02-31> verrà scartato.\n\r"
-                                         "Prosegui con la elaborazione del DDT successivo ?");
+    EXPECT_EQ(dialoghi.testi().value(1),
+              "Il DDT n.<16> del <2015-02-31> del file <" + nomeScarico() +
+                  "> verrà scartato. La data <2015-02-31> non è una data valida.\n\r"
+                  "Prosegui con la elaborazione del DDT successivo ?");
     EXPECT_EQ(righeLog(),
-              QStringList({"Il DDT n.15 del 14/03/2015 è stato scartato. Il documento è "
-                           "incompleto: manca il record RP dei totali.",
-                           "Il DDT n.16 del 2015-02-31 è stato scartato. La data <2015-02-31> "
-                           "non è una data valida."}));
+              QStringList({"Il DDT n.15 del 14/03/2015 del file <" + nomeScarico() +
+                               "> è stato scartato. Il documento è incompleto: manca il record "
+                               "RP dei totali.",
+                           "Il DDT n.16 del 2015-02-31 del file <" + nomeScarico() +
+                               "> è stato scartato. La data <2015-02-31> non è una data "
+                               "valida."}));
 }
 
 // A file cut inside its last document: nothing of it is posted, and the log, in UTF-8 for the
@@ -423,13 +456,78 @@ TEST_F(AcquisizioneTerminaleTest, UnDocumentoTroncatoScartatoConIlMotivoELaData)
     EXPECT_EQ(stato.Doc_Acquisiti, 1);
     EXPECT_EQ(stato.Doc_Scartati, 1);
     EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '15'").toInt(), 0);
-    EXPECT_EQ(dialoghi.testi(), QStringList{"Il DDT n.<15> del <2015-03-14> verrà scartato.\n\r"
-                                            "Prosegui con la elaborazione del DDT successivo ?"});
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList{"Il DDT n.<15> del <14/03/2015> del file <" + nomeScarico() +
+                          "> verrà scartato. Il documento è incompleto: manca "
+                          "il record RP dei totali.\n\r"
+                          "Prosegui con la elaborazione del DDT successivo ?"});
     QFile f(temp.filePath(kLogAcquisizione));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("Il DDT n.15 del 14/03/2015 \xc3\xa8 stato scartato. Il "
-                                      "documento \xc3\xa8 incompleto: manca il record RP dei "
-                                      "totali.\r\n"));
+    EXPECT_EQ(f.readAll(), "Il DDT n.15 del 14/03/2015 del file <" + nomeScarico().toUtf8() +
+                               "> \xc3\xa8 stato scartato. Il documento \xc3\xa8 incompleto: "
+                               "manca il record RP dei totali.\r\n");
+}
+
+// A footer cut inside its taxable total: that DDT is not posted with the amounts that are left,
+// the user and the log are told which file, document and record; the DDT around it are posted.
+TEST_F(AcquisizioneTerminaleTest, UnPiedeTroncatoNonScriveIlDocumento) {
+    QStringList righe = ddtTerminale("1", "102");
+    righe << mgTerminale({}) << rpTerminale();
+    righe << ddtTerminale("1", "112") << mgTerminale({}) << rpTerminale().left(94);
+    righe << ddtTerminale("1", "113") << mgTerminale({}) << rpTerminale();
+    dialoghi.rispondi(true);
+    importa(righe);
+    EXPECT_EQ(stato.Doc_Acquisiti, 2);
+    EXPECT_EQ(stato.Doc_Scartati, 1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '112'"), 0);
+    EXPECT_EQ(valore("SELECT group_concat(des_num_doc) FROM (SELECT t.des_num_doc FROM "
+                     "VN_DOCUMENTO d JOIN MG_MOVMAGT t ON t.prg_movimento = d.prg_movimento "
+                     "ORDER BY t.prg_movimento)")
+                  .toString(),
+              "102,113");
+    const QString motivo = "Il record RP della riga 9 è troncato: la riga finisce alla colonna 94 "
+                           "e il campo numerico delle colonne 93-107 non vi sta intero.";
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList{"Il DDT n.<112> del <14/03/2015> del file <" + nomeScarico() +
+                          "> verrà scartato. " + motivo +
+                          "\n\rProsegui con la elaborazione del DDT successivo ?"});
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n.112 del 14/03/2015 del file <" + nomeScarico() +
+                                      "> è stato scartato. " + motivo});
+}
+
+// A file that ends inside its last line: the document it cuts is not posted.
+TEST_F(AcquisizioneTerminaleTest, UnFileSenzaLUltimoFineRigaNonScriveLUltimoDocumento) {
+    QStringList righe = ddtTerminale("1", "102");
+    righe << mgTerminale({}) << rpTerminale();
+    righe << ddtTerminale("1", "112") << mgTerminale({}) << rpTerminale();
+    righe.prepend("001");
+    QFile f(temp.filePath("scarico.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Cp1252::encode(righe.join("\r\n")));
+    f.close();
+    dialoghi.rispondi(true);
+    FileLog log(temp.path(), kLogAcquisizione);
+    Importa_Documenti(contesto(), stato, f.fileName(), log, dialoghi, "Vexo");
+    EXPECT_FALSE(log.chiudi());
+    EXPECT_EQ(stato.Doc_Acquisiti, 1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '112'"), 0);
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n.112 del 14/03/2015 del file <" + nomeScarico() +
+                                      "> è stato scartato. Il file finisce alla riga 9 senza il "
+                                      "fine riga: il record RP è troncato."});
+}
+
+// Refusals past what 16 bits count: every one counted, and the run still points to its log.
+TEST_F(AcquisizioneTerminaleTest, PiuDiTrentaduemilaScartiContatiTutti) {
+    constexpr int kScarti = 32768;
+    QStringList righe;
+    for (int n = 1; n <= kScarti; ++n) {
+        righe << ddtTerminale("1", QString::number(n));
+        dialoghi.rispondi(true);
+    }
+    importa(righe);
+    EXPECT_EQ(stato.Doc_Scartati, kScarti);
+    EXPECT_EQ(righeLog().size(), kScarti);
+    EXPECT_EQ(scritte(), 0);
 }
 
 TEST_F(AcquisizioneTerminaleTest, NoAlloScartoFermaLAcquisizione) {
@@ -465,7 +563,9 @@ TEST_F(AcquisizioneTerminaleTest, RigaRifiutata) {
               "1,3");
     EXPECT_EQ(quante("VN_DOCUMENTO"), 1);
     EXPECT_EQ(stato.Doc_Acquisiti, 1);
-    EXPECT_EQ(righeLog(), QStringList());
+    // The row left out is in the log of the run that posted without it.
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n.15 del 14/03/2015 è stato acquisito senza la "
+                                      "riga 2, rifiutata da q/."});
 }
 
 TEST_F(AcquisizioneTerminaleTest, NumeroNonLeggibileRifiutaLaRiga) {

@@ -167,7 +167,8 @@ TEST_F(TerminaliDalMenu, GestioneTerminaliSulTerminaleScelto) {
     finestra->close();
 }
 
-// A record line with each field from its first column.
+// A record line with each field from its first column; a record with numbers is padded to its
+// width.
 QString recordDalMenu(std::initializer_list<std::pair<int, QString>> campi) {
     QString riga;
     for (const auto& [colonna, testo] : campi)
@@ -185,9 +186,10 @@ QStringList ddtDalMenu(const char* tipo, const char* numero, const char* data, b
                                  {104, "2"},
                                  {119, "9,50"},
                                  {193, "19,00"},
-                                 {208, "19,00"}})};
+                                 {208, "19,00"}})
+                      .leftJustified(222)};
     if (conPiede)
-        r << recordDalMenu({{1, "RP"}, {3, "19,00"}, {123, "23,18"}});
+        r << recordDalMenu({{1, "RP"}, {3, "19,00"}, {123, "23,18"}}).leftJustified(137);
     return r;
 }
 
@@ -231,11 +233,13 @@ TEST_F(TerminaliDalMenu, AcquisizioneDalPalmare) {
                                "l'Import."}));
     QFile letto(log);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QString nome = QDir::toNativeSeparators(scarico.fileName());
     EXPECT_EQ(QString::fromUtf8(letto.readAll()),
-              "Il DDT n.502 del 20/11/2026 è stato scartato. Il documento è incompleto: manca il "
-              "record RP dei totali.\r\n"
-              "Il DDT n.503 del 2015-02-31 è stato scartato. La data <2015-02-31> non è una data "
-              "valida.\r\n");
+              "Il DDT n.502 del 20/11/2026 del file <" + nome +
+                  "> è stato scartato. Il documento è incompleto: manca il record RP dei "
+                  "totali.\r\n"
+                  "Il DDT n.503 del 2015-02-31 del file <" +
+                  nome + "> è stato scartato. La data <2015-02-31> non è una data valida.\r\n");
     const auto etichetta = [finestra](int i) {
         return finestra->findChild<QLabel*>(QStringLiteral("Lb_DDT_%1").arg(i))->text();
     };

@@ -38,11 +38,17 @@ QString mgDoc(const QString& descrizione, const QString& sconto = QString()) {
                          {158, "22"},
                          {161, sconto},
                          {193, "25,00"},
-                         {208, "25,00"}});
+                         {208, "25,00"}})
+        .leftJustified(222);
 }
 QString rpDoc(const QString& totale = "30,50") {
-    return tracciatoDoc(
-        {{1, "RP"}, {3, "25,00"}, {78, "25,00"}, {93, "25,00"}, {108, "5,50"}, {123, totale}});
+    return tracciatoDoc({{1, "RP"},
+                         {3, "25,00"},
+                         {78, "25,00"},
+                         {93, "25,00"},
+                         {108, "5,50"},
+                         {123, totale}})
+        .leftJustified(137);
 }
 
 QByteArray fileDoc(const QStringList& righe) {
@@ -152,6 +158,62 @@ TEST(DocumentiTerminaleTest, DocumentiMalformati) {
         {"001", mv, tsDoc("C1"), mg, mvDoc("2", "16", "2015-03-14"), tsDoc("C1"), mg, rpDoc()}));
     ASSERT_EQ(letto.documenti.size(), 2);
     EXPECT_FALSE(letto.documenti[1].malformato());
+}
+
+// A document whose file is cut: a number field not whole on its line, or the file ending inside
+// its last line. A text field short only of its trailing blanks is whole.
+TEST(DocumentiTerminaleTest, DocumentiTroncati) {
+    const QString mv = mvDoc("1", "15", "2015-03-14", "N");
+    const QString ts = tsDoc("C1");
+    const QString mg = mgDoc("x");
+    const QString rp = rpDoc();
+    const struct {
+        const char* nome;
+        QByteArray file;
+        const char* difetto; // "" for a whole document
+    } casi[] = {
+        {"RP tagliato nell'imponibile", fileDoc({"001", mv, ts, mg, rp.left(94)}),
+         "Il record RP della riga 5 è troncato: la riga finisce alla colonna 94 e il campo "
+         "numerico delle colonne 93-107 non vi sta intero."},
+        {"RP senza IVA e totale", fileDoc({"001", mv, ts, mg, rp.left(107)}),
+         "Il record RP della riga 5 è troncato: la riga finisce alla colonna 107 e il campo "
+         "numerico delle colonne 108-122 non vi sta intero."},
+        {"RP senza l'ultimo blank", fileDoc({"001", mv, ts, mg, rp.left(136)}),
+         "Il record RP della riga 5 è troncato: la riga finisce alla colonna 136 e il campo "
+         "numerico delle colonne 123-137 non vi sta intero."},
+        {"MG tagliato nella descrizione", fileDoc({"001", mv, ts, mg.left(40), rp}),
+         "Il record MG della riga 4 è troncato: la riga finisce alla colonna 40 e il campo "
+         "numerico delle colonne 104-118 non vi sta intero."},
+        {"ultima riga senza fine riga",
+         Cp1252::encode(QStringList({"001", mv, ts, mg, rp}).join("\r\n")),
+         "Il file finisce alla riga 5 senza il fine riga: il record RP è troncato."},
+        {"ultima riga TS senza fine riga",
+         Cp1252::encode(QStringList({"001", mv, ts}).join("\r\n")),
+         "Il file finisce alla riga 3 senza il fine riga: il record TS è troncato."},
+        {"TS senza i blank finali", fileDoc({"001", mv, ts.left(40), mg, rp}), ""},
+        {"fine file DOS", fileDoc({"001", mv, ts, mg, rp}) + "\x1a", ""},
+        {"righe chiuse da CR",
+         Cp1252::encode(QStringList({"001", mv, ts, mg, rp}).join("\r") + "\r"), ""},
+    };
+    for (const auto& c : casi) {
+        const auto letto = leggi(c.file);
+        ASSERT_EQ(letto.documenti.size(), 1) << c.nome;
+        const auto& d = letto.documenti.first();
+        EXPECT_EQ(d.difetto, QString::fromUtf8(c.difetto)) << c.nome;
+        EXPECT_EQ(d.malformato(), *c.difetto != 0) << c.nome;
+    }
+    // What the cut field holds is still read; the document after a cut one stands on its own.
+    const auto letto = leggi(
+        fileDoc({"001", mv, ts, mg, rp.left(94), mvDoc("1", "16", "2015-03-14"), ts, mg, rp}));
+    ASSERT_EQ(letto.documenti.size(), 2);
+    EXPECT_EQ(letto.documenti[0].piede->imponibile, "25");
+    EXPECT_TRUE(letto.documenti[0].malformato());
+    EXPECT_FALSE(letto.documenti[1].malformato()) << letto.documenti[1].difetto.toStdString();
+    // A cancelled document cut at the end of the file stays what it is.
+    const auto annullato = leggi(Cp1252::encode(
+        QStringList({"001", mvDoc("1", "15", "2015-03-14", "S"), ts, mg}).join("\r\n")));
+    EXPECT_TRUE(annullato.documenti.first().annullato);
+    EXPECT_TRUE(annullato.documenti.first().difetto.isEmpty());
 }
 
 TEST(DocumentiTerminaleTest, GenereDelDocumento) {

@@ -131,6 +131,10 @@ TEST_F(ImportDdtWeb, ANumberMetAgainLaterIsAlreadyPresent) {
               "importato.\n\rProsegui con la elaborazione del DDT successivo ?");
     EXPECT_EQ(dialoghi.voci()[0].titolo, "Conferma");
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR WHERE cod_art = 'A2'"), 0);
+    // The refusal is in the run log too.
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n.000012 del 15/01/2024 è stato scartato. Il DDT "
+                                      "n.000012 è già presente su q/."});
+    EXPECT_EQ(stato.Num_Errori, 1);
 }
 
 TEST_F(ImportDdtWeb, NoToTheQuestionEndsTheRunKeepingWhatWasPosted) {
@@ -147,6 +151,9 @@ TEST_F(ImportDdtWeb, NoToTheQuestionEndsTheRunKeepingWhatWasPosted) {
               "n.<000014> del <15/01/2024> verrà scartato.\n\rProsegui con la elaborazione del "
               "DDT successivo ?");
     EXPECT_EQ(quante("MG_MOVMAGT"), 1);
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n.000014 del 15/01/2024 è stato scartato. Il "
+                                      "Cliente con partita iva <99999999999> non esiste in "
+                                      "CA_ANAGRAFICHE."});
 }
 
 TEST_F(ImportDdtWeb, TheHeadCarriesTheNumberAsTextAndAsProtocol) {
@@ -369,6 +376,19 @@ TEST_F(ImportDdtWeb, AMalformedLineRefusesItsWholeDdt) {
         esegui(azienda, "DELETE FROM MG_MOVMAGT");
         esegui(azienda, "DELETE FROM VN_DOCUMENTO");
     }
+}
+
+// More DDT discarded than 16 bits count: every one counted for the end message.
+TEST_F(ImportDdtWeb, MoreThanThirtyTwoThousandDiscardedAreAllCounted) {
+    constexpr int kScartati = 32768;
+    QStringList righe;
+    for (int n = 1; n <= kScartati; ++n)
+        righe << linea("15/01/2024", QString::number(n), "");
+    scriviFile(righe);
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_Errori, kScartati);
+    EXPECT_EQ(righeLog().size(), kScartati);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
 }
 
 TEST_F(ImportDdtWeb, ARowRefusedByItsWriterRollsTheDdtBack) {

@@ -65,8 +65,8 @@ FileUscitaNuovo apriFileUscitaNuovo(const QString& modello) {
         QString nome = modello;
         if (posto >= 0) {
             for (qsizetype i = 0; i < segnaposto.size(); ++i)
-                nome[posto + i] = QLatin1Char(
-                    kSegni[QRandomGenerator::global()->bounded(int(sizeof(kSegni) - 1))]);
+                nome[posto + i] = QLatin1Char(kSegni[QRandomGenerator::global()->bounded(
+                    static_cast<int>(sizeof(kSegni) - 1))]);
         }
         nuovo.uscita = apriFileUscita(nome, ModoUscita::Nuovo);
         if (!nuovo.uscita.errore) {

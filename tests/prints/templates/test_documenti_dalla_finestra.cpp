@@ -153,14 +153,15 @@ TEST_F(DocumentiDallaFinestra, EtichetteCheIlSistemaNonApreDetteUnaVoltaConLaCar
                                    QDir::toNativeSeparators(documenti)})
         << testi().join("|").toStdString();
 
-    // One document not opened is told in the singular.
+    // Not saved under names of their own, the labels are one document, written again for each
+    // article: one document not opened, told in the singular.
     a.dialoghi.svuota();
     desktop.aperti.clear();
-    campo("Sel_Su_Cod_Art")->setText("A002");
+    c<QCheckBox>("Salva_File")->setChecked(false);
     clic("CmdOK");
-    EXPECT_EQ(aperti(), QStringList{"A002_etich.rtf"});
+    EXPECT_EQ(aperti(), (QStringList{"etich.rtf", "etich.rtf", "etich.rtf"}));
     EXPECT_EQ(testi(), QStringList{"Il sistema non ha potuto aprire il documento stampato.\n\r"
-                                   "I documenti sono nella cartella " +
+                                   "Il documento è nella cartella " +
                                    QDir::toNativeSeparators(documenti)})
         << testi().join("|").toStdString();
 }

@@ -57,9 +57,11 @@ struct ContestoFusione {
     int Indice_Riga_Blocco = 0; // 0, then the row reached, kBloccoFinito
     qint16 Ripeti_Documento = 0;
     qint16 Documenti_Per_Foglio = 0;
-    QString Nome_File_Documento;     // the document file being made (no folder)
-    QString Nome_File_Dispositivo;   // the last document file of the run
-    qint32 Documenti_Non_Aperti = 0; // documents of the run the desktop could not open
+    QString Nome_File_Documento;   // the document file being made (no folder)
+    QString Nome_File_Dispositivo; // the last document file of the run
+    // The run's documents the desktop could not open, each name once (a document not saved
+    // under a name of its own is written again under the template's name).
+    QStringList Documenti_Non_Aperti;
     qint16 Collo_Alternato = 0;
     int Num_Campo_Input = 0; // first special-input code met
     std::array<QString, kNumeroVariabili> Valori_Variabili{};

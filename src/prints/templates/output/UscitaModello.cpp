@@ -142,8 +142,8 @@ EsitoDocumentoUscita documentoRtfUscita(AmbienteFusione& a, const QStringList& r
             testoErroreSub(procedura, QString::number(errore->numero), errore->riporto()));
         return EsitoDocumentoUscita::Fatto;
     }
-    if (!Stampa_File_Rtf(a.desktop, cartella, nome))
-        ++c.Documenti_Non_Aperti;
+    if (!Stampa_File_Rtf(a.desktop, cartella, nome) && !c.Documenti_Non_Aperti.contains(nome))
+        c.Documenti_Non_Aperti.append(nome);
     return EsitoDocumentoUscita::Fatto;
 }
 
@@ -269,17 +269,18 @@ bool Stampa_File_Rtf(Desktop& desktop, const QString& Path_File, const QString& 
 }
 
 void avvisoDocumentiNonAperti(Dialoghi& dialoghi, const ContestoFusione& contesto) {
-    const qint32 n = contesto.Documenti_Non_Aperti;
+    const qsizetype n = contesto.Documenti_Non_Aperti.size();
     if (n <= 0)
         return;
     const QString cartella =
         QDir::toNativeSeparators(QFileInfo(contesto.Path_File_Rtf).absoluteFilePath());
     const QString testo =
         n == 1
-            ? QStringLiteral("Il sistema non ha potuto aprire il documento stampato.")
-            : QStringLiteral("Il sistema non ha potuto aprire n. <%1> documenti stampati.").arg(n);
-    dialoghi.avviso(testo + kACapo + QStringLiteral("I documenti sono nella cartella ") + cartella,
-                    contesto.titoloFinestra);
+            ? QStringLiteral("Il sistema non ha potuto aprire il documento stampato.") + kACapo +
+                  QStringLiteral("Il documento è nella cartella ")
+            : QStringLiteral("Il sistema non ha potuto aprire n. <%1> documenti stampati.").arg(n) +
+                  kACapo + QStringLiteral("I documenti sono nella cartella ");
+    dialoghi.avviso(testo + cartella, contesto.titoloFinestra);
 }
 
 } // namespace StampeDocumenti

@@ -757,3 +757,35 @@ INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, cod_gruppo_tipodoc, Des_Num_
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Des_articolo_riga) VALUES (16, 1, 1, 'D', 'Da DDT 1 del 20/04/2026');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, cod_iva) VALUES (16, 2, 2, 'A', 'VRB075', 1, 'Nebbiolo d''Alba DOC 0,75 l', 'CT', 20, 1, 6, 57, 1140, 1140, '22');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, cod_iva) VALUES (16, 3, 3, 'A', 'VBB075', 1, 'Roero Arneis DOCG 0,75 l', 'BT', 60, 1, 1, 10.5, 630, 630, '22');
+
+-- The counters as the rows above leave them: each series and the sales VAT register hold the greatest number their documents show (the processing documents 45/A to 47/A and 2 of the milled olive loads included), CO_PROGNUM the greatest key of its table and CA_PROGNUM the greatest party code, so that no window proposes a number the demo already holds
+-- @database azienda
+UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 21, dat_ult_doc = '2026-05-15' WHERE prg_prog_doc = 1;
+UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 106, dat_ult_doc = '2026-11-05' WHERE prg_prog_doc = 2;
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (5, 'MMM', '2026', '01', '002', 'A', 47, '2026-10-22');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (6, 'MMM', '2025', '01', '001', NULL, 32, '2025-11-05');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (7, 'MMM', '2025', '01', '002', NULL, 33, '2025-11-20');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (8, 'BLA', '2026', '01', '001', NULL, 15, '2026-02-20');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (9, 'BLA', '2026', '01', '002', NULL, 7, '2026-10-20');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (10, 'BLV', '2026', '01', '001', 'A', 2, '2026-05-15');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (11, 'BLV', '2026', '01', '001', 'DAA', 2, '2026-05-14');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (12, 'BLV', '2026', '01', '000', NULL, 41, '2026-03-15');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (13, 'FTV', '2026', '01', '001', NULL, 15, '2026-03-20');
+INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (14, 'FAV', '2026', '01', '001', NULL, 5, '2026-05-31');
+UPDATE CO_PROGNUM SET prg_numero = 14 WHERE cod_tabella = 'CO_PROGRESSIVI_DOC';
+UPDATE CO_PROGRESSIVI_REG SET num_ult_doc = 12, dat_ult_doc = '2026-03-10' WHERE prg_prog_reg = 1;
+-- @database comune
+UPDATE CA_PROGNUM SET prg_numero = 999 WHERE cod_tabella = 'CA_ANAGRAFICHE';
+
+-- The fiscal address of the demo's customers, suppliers and agent, where their documents and the party fields (212-215) read it: their address of residence
+-- @database comune
+UPDATE CA_ANAGRAFICHE SET des_indir_fis = des_indir_res, cod_cap_fis = cod_cap_res, des_localita_fis = des_localita_res, sig_prov_fis = sig_prov_res, cod_localita_fis = cod_localita_res, cod_naz_fis = Cod_naz WHERE cod_anagra IN ('000101', '000102', '000103', '000201', '000202', '000301', '000999') AND des_indir_fis IS NULL;
+
+-- The taxable and document totals of the sales DDT heads as their goods rows give them, VAT at the rows' rates: the re-invoicing export's header and listing ("Importo Lordo DDT") and the document fields 148 and 149 read them
+-- @database azienda
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 1770, val_tot_doc_fatt = 2159.4 WHERE prg_movimento = 4;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 3096, val_tot_doc_fatt = 3219.84 WHERE prg_movimento = 7;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 100, val_tot_doc_fatt = 122 WHERE prg_movimento = 19;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 285, val_tot_doc_fatt = 347.7 WHERE prg_movimento = 23;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 642, val_tot_doc_fatt = 783.24 WHERE prg_movimento = 36;
+UPDATE MG_MOVMAGT SET val_tot_imp_fatt = 270, val_tot_doc_fatt = 329.4 WHERE prg_movimento = 37;

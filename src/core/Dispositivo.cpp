@@ -124,12 +124,12 @@ qint16 apriFile(StatoStampa& stato, const QString& nomeStampa) {
         const QFileInfo info(scelto);
         d.File_Scelto = scelto;
         d.File_Cartella_Lavoro = senzaEstensione(scelto) + QStringLiteral(".xlsx");
-        auto creato = fileNuovo(unisciPercorso(
+        FileUscitaNuovo creato = apriFileUscitaNuovo(unisciPercorso(
             info.absolutePath(), info.completeBaseName() + QStringLiteral("-XXXXXX.txt")));
-        if (std::holds_alternative<ErroreFile>(creato))
+        if (creato.uscita.errore)
             return -1;
-        d.file = std::move(std::get<std::unique_ptr<QFile>>(creato));
-        d.Path_File_Dispositivo = d.file->fileName();
+        d.file = std::move(creato.uscita.file);
+        d.Path_File_Dispositivo = creato.nome;
         return 0;
     }
     // A text file never takes a workbook's name.
@@ -190,19 +190,22 @@ bool creaCartellaLavoro(StatoStampa& stato) {
     const QString modello = unisciPercorso(destinazione.absolutePath(),
                                            QStringLiteral(".") + destinazione.completeBaseName() +
                                                QStringLiteral("-XXXXXX.xlsx"));
-    QTemporaryFile provvisorio(modello);
-    if (!provvisorio.open())
-        return conservaTesto(ErroreFile::daFile(provvisorio, modello));
-    provvisorio.close();
-    if (const auto errore =
-            testoInCartellaLavoro(testo, provvisorio.fileName(), d.File_Cartella_Lavoro))
-        return conservaTesto(*errore);
+    // Made as every other output is, so the workbook renamed from it has their permissions.
+    FileUscitaNuovo provvisorio = apriFileUscitaNuovo(modello);
+    if (provvisorio.uscita.errore)
+        return conservaTesto(*provvisorio.uscita.errore);
+    provvisorio.uscita.file.reset();
+    const auto scartaProvvisorio = [&](const ErroreFile& errore) {
+        QFile::remove(provvisorio.nome);
+        return conservaTesto(errore);
+    };
+    if (const auto errore = testoInCartellaLavoro(testo, provvisorio.nome, d.File_Cartella_Lavoro))
+        return scartaProvvisorio(*errore);
     std::error_code codice;
-    std::filesystem::rename(QFile::encodeName(provvisorio.fileName()).toStdString(),
+    std::filesystem::rename(QFile::encodeName(provvisorio.nome).toStdString(),
                             QFile::encodeName(d.File_Cartella_Lavoro).toStdString(), codice);
     if (codice)
-        return conservaTesto(ErroreFile::daNumero(codice.value(), d.File_Cartella_Lavoro));
-    provvisorio.setAutoRemove(false);
+        return scartaProvvisorio(ErroreFile::daNumero(codice.value(), d.File_Cartella_Lavoro));
     if (d.File_Scelto != d.File_Cartella_Lavoro && finisceCon(d.File_Scelto, "xls"))
         QFile::remove(d.File_Scelto);
     QFile testoFile(testo);

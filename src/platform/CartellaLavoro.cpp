@@ -7,9 +7,13 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
+
+// A spreadsheet's widest column, in characters.
+constexpr int kLarghezzaMassima = 255;
 
 ErroreFile errore(lxw_error numero, const QString& percorso) {
     return {ErroreFile::Tipo::Altro, static_cast<int>(numero),
@@ -51,11 +55,16 @@ std::optional<ErroreFile> CartellaLavoro::aggiungiRiga(const QString& riga) {
     for (qsizetype colonna = 0; colonna < celle.size(); ++colonna) {
         if (celle[colonna].isEmpty())
             continue;
-        const QByteArray testo = celle[colonna].left(kMaxCaratteriCella).toUtf8();
+        const QString cella = celle[colonna].left(kMaxCaratteriCella);
+        const QByteArray testo = cella.toUtf8();
         const lxw_error esito = worksheet_write_string(
             foglio_, indice, static_cast<lxw_col_t>(colonna), testo.constData(), nullptr);
         if (esito != LXW_NO_ERROR)
             return errore(esito, percorso_);
+        if (larghezze_.size() <= static_cast<size_t>(colonna))
+            larghezze_.resize(static_cast<size_t>(colonna) + 1, 0);
+        int& larghezza = larghezze_[static_cast<size_t>(colonna)];
+        larghezza = std::max(larghezza, static_cast<int>(cella.size()));
     }
     return std::nullopt;
 }
@@ -63,6 +72,18 @@ std::optional<ErroreFile> CartellaLavoro::aggiungiRiga(const QString& riga) {
 std::optional<ErroreFile> CartellaLavoro::salva() {
     if (!cartella_)
         return errore(LXW_ERROR_MEMORY_MALLOC_FAILED, percorso_);
+    for (size_t colonna = 0; foglio_ && colonna < larghezze_.size(); ++colonna) {
+        if (larghezze_[colonna] == 0)
+            continue;
+        // One character more than the longest cell, as a spreadsheet's own fit leaves.
+        const double larghezza = std::min(larghezze_[colonna] + 1, kLarghezzaMassima);
+        const auto c = static_cast<lxw_col_t>(colonna);
+        const lxw_error esito = worksheet_set_column(foglio_, c, c, larghezza, nullptr);
+        if (esito != LXW_NO_ERROR)
+            return errore(esito, percorso_);
+    }
+    if (foglio_)
+        worksheet_fit_to_pages(foglio_, 1, 0);
     lxw_workbook* cartella = cartella_;
     cartella_ = nullptr;
     foglio_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/FileUscita.h"
 
+#include <QRandomGenerator>
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -50,6 +52,31 @@ FileUscita apriFileUscita(const QString& percorso, ModoUscita modo, bool senzaBu
     if (senzaBuffer)
         apertura |= QIODevice::Unbuffered;
     return apriSenzaCollegamenti(percorso, flag, apertura);
+}
+
+FileUscitaNuovo apriFileUscitaNuovo(const QString& modello) {
+    static constexpr char kSegni[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr int kTentativi = 100;
+    const QString segnaposto = QStringLiteral("XXXXXX");
+    const qsizetype posto = modello.lastIndexOf(segnaposto);
+    FileUscitaNuovo nuovo;
+    for (int tentativo = 0; tentativo < kTentativi; ++tentativo) {
+        QString nome = modello;
+        if (posto >= 0) {
+            for (qsizetype i = 0; i < segnaposto.size(); ++i)
+                nome[posto + i] = QLatin1Char(kSegni[QRandomGenerator::global()->bounded(
+                    static_cast<int>(sizeof(kSegni) - 1))]);
+        }
+        nuovo.uscita = apriFileUscita(nome, ModoUscita::Nuovo);
+        if (!nuovo.uscita.errore) {
+            nuovo.nome = std::move(nome);
+            return nuovo;
+        }
+        if (posto < 0 || nuovo.uscita.errore->numero != EEXIST)
+            break;
+    }
+    return nuovo;
 }
 
 FileUscita riapriFileUscita(const QString& percorso) {

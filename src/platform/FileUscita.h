@@ -34,6 +34,16 @@ struct FileUscita {
 // senzaBuffer: every write() of the file reaches the system at once.
 FileUscita apriFileUscita(const QString& percorso, ModoUscita modo, bool senzaBuffer = false);
 
+// A new file under modello whose last "XXXXXX" takes six random letters and digits, drawn
+// again while the name exists (each made as ModoUscita::Nuovo makes it). Unlike QTemporaryFile,
+// which keeps a file to its owner, it takes the permissions of every other output: for a file
+// written under a passing name and then kept, or renamed to the name the user chose.
+struct FileUscitaNuovo {
+    FileUscita uscita;
+    QString nome; // the name made; empty after a failure
+};
+FileUscitaNuovo apriFileUscitaNuovo(const QString& modello);
+
 // A file the run wrote, opened again for reading by the same rule: a link found under its name
 // is refused (ELOOP) rather than read, so no other file's bytes reach what the run writes.
 FileUscita riapriFileUscita(const QString& percorso);

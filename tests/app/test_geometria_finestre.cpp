@@ -24,6 +24,7 @@
 #include "shell/Sce_Azi.h"
 #include "suitedb/RecordParametri.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
+#include "support/ProgrammaInCartella.h"
 #include "tools/FinestreStrumenti.h"
 #include "vessels/FinestreRecipienti.h"
 #include "wine/FinestreVino.h"
@@ -62,6 +63,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -266,10 +268,17 @@ private:
     QStringList difetti_;
 };
 
-// The main window on the demo company with every area's windows, started.
+// The main window on the demo company with every area's windows, started, on a program
+// folder whose path has the same length wherever the sources are (the boxes that show a file
+// of the program folder are measured with it).
 class FinestreSulloSchermo : public MenuDemoDiProva {
 protected:
+    QTemporaryDir programma{QStringLiteral("/tmp/QLutem-XXXXXX")};
+    std::optional<ProgrammaInCartella> inCartella;
+
     void SetUp() override {
+        ASSERT_TRUE(programma.isValid()) << programma.errorString().toStdString();
+        inCartella.emplace(programma.path());
         preparaDemo();
         // The built-in print definitions, which the parametric print window needs to open.
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));

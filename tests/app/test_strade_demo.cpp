@@ -1,5 +1,8 @@
 #include "StradeDemo.h"
 
+#include "core/ApriFinestre.h"
+#include "shell/MenuPrincipale.h"
+
 namespace {
 
 // A bottling and a blending as the README proposes them, on the cellar depot: the stock
@@ -350,10 +353,10 @@ TEST_F(StradeDemo, MillingOfALoadThenTheMillingRegisters) {
     clic(banco, "Conferma");
     finestraStampa.stop();
     EXPECT_EQ(testo(stampa), testo(QStringList{"FrmZqQXSTDO", "DDT CLIENTE",
-                                               "021 | DDT di lavorazione molitura", "2"}));
+                                               "021 | DDT di lavorazione molitura", "107"}));
     const QString stampato = righeFile(documento).value_or(QStringList()).join(u'\n');
     for (const char* riga :
-         {"\nNumero: 2                   Data: 10/11/2026    Tipo: 021-DDT di lavorazione",
+         {"\nNumero: 107                 Data: 10/11/2026    Tipo: 021-DDT di lavorazione",
           "\n   1                 -Molito KG 1250 di Olive da olio Taggiasca"})
         EXPECT_TRUE(stampato.contains(QString::fromLatin1(riga))) << riga << stampato.toStdString();
     ASSERT_EQ(a.dialoghi.voci().size(), 1) << messaggi().toStdString();
@@ -400,6 +403,22 @@ TEST_F(StradeDemo, MillingOfALoadThenTheMillingRegisters) {
     }
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
     EXPECT_EQ(testo(logScritti()), std::string());
+}
+
+// Every menu item that opens a window finds it registered: none is disabled for want of one.
+TEST_F(StradeDemo, EveryMenuItemOfAWindowIsEnabled) {
+    using MenuPrincipale::Azione;
+    int finestre = 0;
+    for (const MenuPrincipale::Voce& voce : MenuPrincipale::voci()) {
+        if (voce.azione != Azione::Finestra)
+            continue;
+        ++finestre;
+        const auto* azione = menu->findChild<QAction*>(QString::fromUtf8(voce.nome));
+        ASSERT_NE(azione, nullptr) << voce.nome;
+        EXPECT_TRUE(azione->isEnabled()) << voce.nome << " " << voce.destinazione;
+        EXPECT_NE(azione->toolTip(), kFunzioneNonDisponibile) << voce.nome;
+    }
+    EXPECT_GT(finestre, 0);
 }
 
 } // namespace

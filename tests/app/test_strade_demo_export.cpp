@@ -566,8 +566,12 @@ protected:
 };
 
 TEST_F(StradeDemoRifatturazione, ReinvoicingWithTheRowsOfTheDdt) {
-    // The DDT's date and number in the header; the demo stores no amount for the DDT.
-    rifattura("01", QStringLiteral("1001200010126042000000000013"), QStringLiteral("0,00"));
+    // The DDT's date and number in the header; its taxable total under "Importo Lordo DDT",
+    // the rows' amounts under "Importo Lordo Riga".
+    rifattura("01", QStringLiteral("1001200010126042000000000013"), QStringLiteral("1770,00"));
+    EXPECT_TRUE(video.contains(QStringLiteral("20/04/26|     1|      |11|   1770,00|        5|"
+                                              "      101| |        20|   1140,00|")))
+        << testo(video);
 }
 
 TEST_F(StradeDemoRifatturazione, ReinvoicingWithTheRowsOfTheInvoice) {

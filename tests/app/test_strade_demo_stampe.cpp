@@ -257,6 +257,8 @@ TEST_F(StradeDemoStampe, DdtClienteOfTheCellarDepotPrintsToATextFile) {
             "                         DOCUMENTO DI TRASPORTO",
             "Numero: 1                   Data: 20/04/2026    Tipo: DDV-DDT di vendita",
             "Destinatario: Enoteca Langhe S.n.c.",
+            "              Via Vittorio Emanuele 10",
+            "              12042 Bra                            CN",
             "Partita IVA:  02345670042",
             "Riga Articolo        Descrizione                               Quantita'",
             QString(76, u'-'),
@@ -358,6 +360,10 @@ TEST_F(StradeDemoStampe, PartyPrintWritesItsBuiltInAndListsThePartyFields) {
           QStringLiteral("203  Ragione sociale              ") +
               QStringLiteral("Enoteca Langhe S.n.c.").leftJustified(40) + QStringLiteral("\\par"),
           QStringLiteral("205  Partita IVA                  02345670042\\par"),
+          campo(212, "Indirizzo (sede fiscale)", QStringLiteral("Via Vittorio Emanuele 10"), 40),
+          campo(213, "Località (sede fiscale)", QStringLiteral("Bra"), 30),
+          campo(214, "CAP (sede fiscale)", QStringLiteral("12042"), 5),
+          campo(215, "Provincia (sede fiscale)", QStringLiteral("CN"), 4),
           QStringLiteral("227  Campo libero 7 (numero)              0,00\\par"),
           QStringLiteral("Stampata il 20/04/2026\\par")})
         EXPECT_TRUE(lista.contains(riga)) << riga.toStdString() << "\n" << testo(lista);
@@ -455,7 +461,8 @@ TEST_F(StradeDemoStampe, DocumentPrintDefaultListsTheDocumentFields) {
 
 // Late-payment interest of customer 000101: the instalment due 10/04/2026 still open at
 // 30/04/2026, then the one due 10/03/2026 collected on 15/04/2026, each calculated at 8% on
-// 1.220,00 and charged as an invoice of type FIM recorded in the instalment's history.
+// 1.220,00 and charged as an invoice of type FIM recorded in the instalment's history, numbered
+// after the invoice 12 of sales register 1.
 TEST_F(StradeDemoStampe, LatePaymentInterestChargesTheOpenAndTheCollectedInstalment) {
     QWidget* w = apri("M_CALINT", QStringLiteral("FrmCINT"));
     ASSERT_NE(w, nullptr);
@@ -473,13 +480,13 @@ TEST_F(StradeDemoStampe, LatePaymentInterestChargesTheOpenAndTheCollectedInstalm
          "10/04/2026",
          "20",
          "5,36",
-         "1"},
+         "13"},
         {"Tp_Pa_1",
          {{"DT_0", "01/01/2026"}, {"DT_3", "30/04/2026"}},
          "10/03/2026",
          "36",
          "9,65",
-         "2"},
+         "14"},
     };
     for (const auto& p : partite) {
         SCOPED_TRACE(p.tipo);
@@ -518,20 +525,20 @@ TEST_F(StradeDemoStampe, LatePaymentInterestChargesTheOpenAndTheCollectedInstalm
             "r.prg_movimento = t.prg_movimento WHERE t.cod_tipodoc = 'FIM' ORDER BY "
             "t.prg_movimento, r.num_riga"))),
         testo(QStringList{
-            "1|2026-04-30|000101|1|INTMORA|1|5.36|Interessi di mora",
-            "1|2026-04-30|000101|2||0|0|- Scadenza del 10/04/2026 di Euro 1.220,00 su fattura n. "
+            "13|2026-04-30|000101|1|INTMORA|1|5.36|Interessi di mora",
+            "13|2026-04-30|000101|2||0|0|- Scadenza del 10/04/2026 di Euro 1.220,00 su fattura n. "
             "12 del 10/02/2026",
-            "1|2026-04-30|000101|3||0|0|- Numero giorni di ritardato pagamento al 30/04/2026: 20. "
+            "13|2026-04-30|000101|3||0|0|- Numero giorni di ritardato pagamento al 30/04/2026: 20. "
             "Tasso di Interesse applicato:8,00%",
-            "2|2026-04-30|000101|1|INTMORA|1|9.65|Interessi di mora",
-            "2|2026-04-30|000101|2||0|0|- Scadenza del 10/03/2026 di Euro 1.220,00 su fattura n. "
+            "14|2026-04-30|000101|1|INTMORA|1|9.65|Interessi di mora",
+            "14|2026-04-30|000101|2||0|0|- Scadenza del 10/03/2026 di Euro 1.220,00 su fattura n. "
             "12 del 10/02/2026",
-            "2|2026-04-30|000101|3||0|0|- Numero giorni di ritardato pagamento al 15/04/2026: 36. "
+            "14|2026-04-30|000101|3||0|0|- Numero giorni di ritardato pagamento al 15/04/2026: 36. "
             "Tasso di Interesse applicato:8,00%",
         }));
     EXPECT_EQ(testo(righe(QStringLiteral("SELECT prg_scadenza, des_campo_libero1 FROM "
                                          "CO_SCADENZE WHERE prg_documento = 1001 ORDER BY 1"))),
-              testo(QStringList{"2001|  36    2   30042026", "2002|  20    1   30042026"}));
+              testo(QStringList{"2001|  36   14   30042026", "2002|  20   13   30042026"}));
 }
 
 } // namespace

@@ -446,6 +446,41 @@ TEST(Dispositivo_Excel, TabsSeparateTheCellsOfALine) {
         << cartella.toStdString();
 }
 
+// The workbook, made under a passing name and renamed, and the lines kept beside the chosen
+// name when it cannot be made, take the permissions of a text file the device writes there.
+TEST(Dispositivo_Excel, TheWorkbookAndItsKeptLinesTakeThePermissionsOfEveryOutput) {
+    AmbienteStampa a;
+    a.stato.dispositivo.Nome_File_Stampa = "testo.txt";
+    a.dialoghi.scegliFile(a.percorso("testo.txt"));
+    ASSERT_EQ(apri(a, Dispositivo::File), 0);
+    stampa(a, {"riga"});
+    ASSERT_TRUE(chiudi_dispositivo(a.stato));
+    const QFile::Permissions attese = QFileInfo(a.percorso("testo.txt")).permissions();
+    ASSERT_TRUE(attese.testFlag(QFileDevice::ReadOther)) << "umask " << std::hex << attese;
+
+    a.stato.dispositivo.Nome_File_Stampa = "report.xlsx";
+    a.dialoghi.scegliFile(a.percorso("report.xlsx"));
+    ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
+    EXPECT_EQ(QFileInfo(a.stato.dispositivo.Path_File_Dispositivo).permissions(), attese);
+    stampa(a, {"riga"});
+    ASSERT_TRUE(chiudi_dispositivo(a.stato));
+    EXPECT_EQ(QFileInfo(a.percorso("report.xlsx")).permissions(), attese);
+
+    QDir(a.cartella.path()).mkdir("fallita.xlsx"); // the workbook cannot take this name
+    a.stato.dispositivo.Nome_File_Stampa = "fallita.xlsx";
+    a.dialoghi.scegliFile(a.percorso("fallita.xlsx"));
+    ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
+    stampa(a, {"riga"});
+    EXPECT_FALSE(chiudi_dispositivo(a.stato));
+    const QStringList conservati =
+        QDir(a.cartella.path()).entryList({"fallita-*.txt"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(conservati.size(), 1);
+    EXPECT_EQ(QFileInfo(a.cartella.filePath(conservati[0])).permissions(), attese);
+    // No passing workbook is left behind.
+    EXPECT_TRUE(
+        QDir(a.cartella.path()).entryList({".fallita-*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(chiudi_dispositivo, TellsWhetherTheOutputCompleted) {
     const bool conDevFull = QFile::exists("/dev/full");
     const struct {

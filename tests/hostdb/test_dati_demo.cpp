@@ -2,13 +2,18 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/MovimentiDocumenti.h"
+#include "hostdb/Numerazione.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 #include "support/SqlServerDiProva.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -127,6 +132,110 @@ TEST_F(DatiDemo, PeriodScansOfTheRegistersUseAnIndex) {
         piano("SELECT * FROM MG_MOVMAGR WHERE prg_movimento = ? ORDER BY num_riga", {3});
     EXPECT_TRUE(righeTesta.contains("USING INDEX")) << righeTesta.toStdString();
     EXPECT_FALSE(righeTesta.contains("TEMP B-TREE")) << righeTesta.toStdString();
+}
+
+// Each series and VAT register proposes a number above every one the demo's rows show, so that
+// no window posts a number the demo already holds; each counter of CO_PROGNUM and CA_PROGNUM
+// has handed out every key its table holds.
+TEST_F(DatiDemo, EveryNumberTheRowsShowIsWithinItsCounter) {
+    const auto sopra = [&](const QString& tipo, const QDate& data, const QString& serie,
+                           const QString& deposito, std::optional<int> anno, bool registro,
+                           qint32 numero, const std::string& dove) {
+        RichiestaProposta richiesta{tipo, data, serie, deposito};
+        richiesta.annoSerie = anno;
+        richiesta.registroIvaPerFavScv = registro;
+        const auto proposto = proponiNumeroDocumento(contesto(), richiesta);
+        ASSERT_EQ(proposto.esito, Esito::kTrovato) << dove;
+        EXPECT_GT(proposto.valore, numero) << dove << (registro ? " (registro IVA)" : " (serie)");
+    };
+
+    const auto documenti =
+        righe(azienda, "SELECT t.prg_movimento, t.cod_tipodoc, t.Dat_Doc, t.sig_serie_doc, "
+                       "t.cod_dep_num, t.num_anno, t.Des_Num_Doc, d.cod_gruppo_tipodoc "
+                       "FROM MG_MOVMAGT t JOIN MG_TIPODOC d ON d.cod_tipodoc = t.cod_tipodoc");
+    ASSERT_FALSE(documenti.isEmpty());
+    for (const QSqlRecord& d : documenti) {
+        bool numerico = false;
+        const qint32 numero = d.value(6).toString().trimmed().toInt(&numerico);
+        const std::string dove = "movimento " + d.value(0).toString().toStdString() + " (" +
+                                 d.value(1).toString().toStdString() + " " +
+                                 d.value(6).toString().toStdString() + ")";
+        ASSERT_TRUE(numerico) << dove;
+        for (const bool registro : {false, true}) {
+            if (registro && !numeratoSuRegistroIva(d.value(7).toString()))
+                continue;
+            sopra(d.value(1).toString(), d.value(2).toDate(), d.value(3).toString(),
+                  d.value(4).toString(), d.value(5).toInt(), registro, numero, dove);
+        }
+    }
+
+    // The processing document a milled load names in its milling data: number at 41-47,
+    // series at 48-50, type at 51-55, milling date (ddmmyy) at 56-61.
+    const auto caricati =
+        righe(azienda, "SELECT prg_movimento, cod_dep_mov, des_campo_libero1 FROM MG_MOVMAGR "
+                       "WHERE LENGTH(des_campo_libero1) >= 61");
+    int lavorati = 0;
+    for (const QSqlRecord& c : caricati) {
+        const QString dati = c.value(2).toString();
+        const QString tipo = dati.mid(50, 5).trimmed();
+        if (tipo.isEmpty())
+            continue;
+        ++lavorati;
+        const std::string dove = "carico " + c.value(0).toString().toStdString() +
+                                 " (documento di lavorazione " + dati.mid(40, 10).toStdString() +
+                                 ")";
+        const QDate data(2000 + dati.mid(59, 2).toInt(), dati.mid(57, 2).toInt(),
+                         dati.mid(55, 2).toInt());
+        ASSERT_TRUE(data.isValid()) << dove;
+        sopra(tipo, data, dati.mid(47, 3).trimmed(), c.value(1).toString(), std::nullopt, false,
+              dati.mid(40, 7).trimmed().toInt(), dove);
+    }
+    EXPECT_GT(lavorati, 0);
+
+    // The invoices of the sales journal on VAT register 1 of their year.
+    for (const QSqlRecord& f :
+         righe(azienda, "SELECT p.prg_prinota, p.Des_Num_Doc, r.num_ult_doc FROM CG_PRINOTAT p "
+                        "LEFT JOIN CO_PROGRESSIVI_REG r ON r.num_reg_iva = 1 AND "
+                        "r.Cod_Reg_Iva = p.Cod_Reg_Iva AND r.num_anno = p.num_esercizio "
+                        "WHERE p.Cod_Reg_Iva = 'V'"))
+        EXPECT_GE(f.value(2).toInt(), f.value(1).toInt())
+            << "prima nota " << f.value(0).toString().toStdString();
+
+    const struct {
+        const char* contatore;
+        const char* massimo; // the greatest number the table holds
+    } contatori[] = {
+        {"MG_MOVMAGT", "SELECT MAX(prg_movimento) FROM MG_MOVMAGT"},
+        // A lot row's number is not stored: each row took one.
+        {"MG_LOTTI_RIG", "SELECT COUNT(*) FROM MG_LOTTI_RIG"},
+        {"CO_PROGRESSIVI_DOC", "SELECT MAX(prg_prog_doc) FROM CO_PROGRESSIVI_DOC"},
+        {"CO_PROGRESSIVI_REG", "SELECT MAX(prg_prog_reg) FROM CO_PROGRESSIVI_REG"},
+    };
+    const auto progressivi = righe(azienda, "SELECT cod_tabella, prg_numero FROM CO_PROGNUM");
+    EXPECT_EQ(progressivi.size(), static_cast<qsizetype>(std::size(contatori)));
+    for (const QSqlRecord& p : progressivi) {
+        const auto* c =
+            std::find_if(std::begin(contatori), std::end(contatori), [&](const auto& c) {
+                return p.value(0).toString() == QLatin1String(c.contatore);
+            });
+        ASSERT_NE(c, std::end(contatori)) << p.value(0).toString().toStdString();
+        const auto massimo = righe(azienda, QString::fromLatin1(c->massimo));
+        ASSERT_EQ(massimo.size(), 1);
+        EXPECT_GE(p.value(1).toInt(), massimo.first().value(0).toInt()) << c->contatore;
+    }
+
+    // A new party takes the code after the counter's: every six-digit code is within it.
+    const auto anagrafiche = righe(comune, "SELECT prg_numero FROM CA_PROGNUM WHERE "
+                                           "cod_tabella = 'CA_ANAGRAFICHE'");
+    ASSERT_EQ(anagrafiche.size(), 1);
+    const QRegularExpression seiCifre(QStringLiteral("^[0-9]{6}$"));
+    for (const QSqlRecord& a : righe(comune, "SELECT cod_anagra FROM CA_ANAGRAFICHE")) {
+        const QString codice = a.value(0).toString();
+        if (seiCifre.match(codice).hasMatch()) {
+            EXPECT_GE(anagrafiche.first().value(0).toInt(), codice.toInt()) << codice.toStdString();
+        }
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
 }
 
 } // namespace

@@ -95,8 +95,8 @@ TEST_F(DocumentoLavorazioneDemo, TheProposedNumberIsPostedAndTheByProductRegiste
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualRect(lista->model()->index(riga, 0)).center());
     digita(banco, "Molitura_39", QStringLiteral("1100"), "Molitura_34");
-    // The next number of series MMM of depot 002 for 2026, whose last is 1.
-    EXPECT_EQ(banco->findChild<QLineEdit*>(QStringLiteral("Molitura_32"))->text(), "2");
+    // The next number of series MMM of depot 002 for 2026, whose last is 106.
+    EXPECT_EQ(banco->findChild<QLineEdit*>(QStringLiteral("Molitura_32"))->text(), "107");
     a.dialoghi.svuota();
     QTest::mouseClick(banco->findChild<QPushButton*>(QStringLiteral("Conferma")), Qt::LeftButton);
     ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
@@ -106,14 +106,14 @@ TEST_F(DocumentoLavorazioneDemo, TheProposedNumberIsPostedAndTheByProductRegiste
     EXPECT_EQ(valore("SELECT Des_Num_Doc FROM MG_MOVMAGT WHERE cod_tipodoc = '021' AND "
                      "prg_movimento > 27")
                   .toString(),
-              "2");
+              "107");
     EXPECT_EQ(valore("SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE cod_gruppo_tipodoc = "
                      "'MMM' AND num_anno = '2026' AND cod_dep = '002'")
                   .toInt(),
-              2);
+              107);
     const QString milling =
         valore("SELECT des_campo_libero1 FROM MG_MOVMAGR WHERE prg_movimento = 27").toString();
-    EXPECT_EQ(milling.mid(40, 7), "2      ") << milling.toStdString();
+    EXPECT_EQ(milling.mid(40, 7), "107    ") << milling.toStdString();
 
     // Column "Doc.to Lavoraz.", the last, as for the demo's earlier millings (45/A).
     const struct {
@@ -127,7 +127,7 @@ TEST_F(DocumentoLavorazioneDemo, TheProposedNumberIsPostedAndTheByProductRegiste
         QStringList documenti;
         for (const QString& linea : righe)
             documenti << linea.section(u'|', 8, 8);
-        EXPECT_EQ(documenti, (QStringList{"45/A   ", "2      "})) << righe.join("\n").toStdString();
+        EXPECT_EQ(documenti, (QStringList{"45/A   ", "107    "})) << righe.join("\n").toStdString();
     }
 }
 

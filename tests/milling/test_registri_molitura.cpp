@@ -133,6 +133,36 @@ TEST_F(RegistriMolitura, ExtendedMillingLineAndTotalsLine) {
     EXPECT_EQ(colonne(*totali)[9], "  300,00");
 }
 
+// Without the extended line the totals line has the register lines' fourteen columns, within
+// the rules that close the table; the heading names the depot.
+TEST_F(RegistriMolitura, OrdinaryTotalsLineStaysWithinTheTableUnderTheDepotsName) {
+    carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) {
+               r.quantita = 1500;
+               r.libero1 = dati("300");
+           }));
+    stampa(kRegistroMolitura);
+    ASSERT_TRUE(esegui().completata);
+    const QStringList righe = file();
+    // The selection line names the depot by its code and name.
+    EXPECT_TRUE(righe.contains("Da Data: 01/11/2024 A data: 30/11/2024 - Dep.:002 - Frantoio - "))
+        << righe.join(u'\n').toStdString();
+    const auto totali = std::find_if(righe.cbegin(), righe.cend(), [](const QString& r) {
+        return r.contains("RIEPILOGO DEL PERIODO");
+    });
+    ASSERT_NE(totali, righe.cend());
+    ASSERT_GT(totali - righe.cbegin(), 0);
+    const QString regola = *(totali - 1);
+    EXPECT_TRUE(regola.startsWith("-----")) << regola.toStdString();
+    EXPECT_EQ(totali->size(), 132);
+    EXPECT_EQ(totali->size(), regola.size());
+    EXPECT_EQ(corpo().first().size(), totali->size());
+    const QStringList c = colonne(*totali);
+    EXPECT_EQ(c.size(), 14);
+    EXPECT_EQ(c[5].trimmed(), "RIEPILOGO DEL PERIODO");
+    EXPECT_EQ(c[7], "  1.500,00");
+    EXPECT_EQ(c[9], "  300,00");
+}
+
 TEST_F(RegistriMolitura, TemperatureLinesAndNotes) {
     carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) {
                r.quantita = 850;

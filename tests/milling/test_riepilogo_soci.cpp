@@ -74,7 +74,7 @@ TEST_F(RiepilogoSoci, MemberSummaryOfNovemberOnTextFile) {
         "=== RIEPILOGO MOVIMENTI PER CLIENTE/SOCIO - Azienda: FRANTOIO DEMO SRL                   "
         "                        Foglio n. 0001 ===",
         QString(131, u'='),
-        "Da Data: 01/11/2024 A data: 30/11/2024 - Dep.:000 -  CLIENTE: 000123 - ROSSI MARIO",
+        "Da Data: 01/11/2024 A data: 30/11/2024 - Dep.:000 - Sede -  CLIENTE: 000123 - ROSSI MARIO",
         regola,
         "Data Opz. |N.ro Doc. |Codice    |Origine   |Descrizione della Operazione              "
         "|Movimento |Mov.Olio  |Mov.Olio  |Mov.Olio  |",

@@ -112,3 +112,34 @@ TEST(CartellaLavoro, FailuresAreReported) {
     EXPECT_FALSE(errore->descrizione.isEmpty());
     EXPECT_FALSE(QFile::exists(cartella.filePath("manca/x.xlsx")));
 }
+
+// Each column as wide as its longest cell, a character more, and the printed sheet one page
+// wide: a description is not cut to the default width, nor the last columns left off the page.
+TEST(CartellaLavoro, ColumnsTakeTheWidthOfTheirLongestCellAndPrintOnePageWide) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("articoli.xlsx");
+    CartellaLavoro lavoro(file);
+    ASSERT_FALSE(lavoro.aggiungiRiga("Codice\tDescrizione\t\tPrezzo"));
+    ASSERT_FALSE(lavoro.aggiungiRiga("VRB075\tNebbiolo d'Alba DOC 0,75 l bottiglia\t\t9,50"));
+    ASSERT_FALSE(lavoro.aggiungiRiga(QString(300, u'x')));
+    ASSERT_FALSE(lavoro.salva());
+
+    const QString foglio = parteCartellaLavoro(file, "xl/worksheets/sheet1.xml");
+    static const QRegularExpression colonna(
+        QStringLiteral("<col min=\"(\\d+)\" max=\"(\\d+)\" width=\"([0-9.]+)\""));
+    QMap<int, double> larghezze;
+    for (auto m = colonna.globalMatch(foglio); m.hasNext();) {
+        const auto c = m.next();
+        ASSERT_EQ(c.captured(1), c.captured(2)) << foglio.toStdString();
+        larghezze[c.captured(1).toInt()] = c.captured(3).toDouble();
+    }
+    // The sheet's width of n characters is n and the cell's padding, less than a character.
+    const QMap<int, int> caratteri = {{1, 255}, {2, 37}, {4, 7}};
+    ASSERT_EQ(larghezze.keys(), caratteri.keys()) << foglio.toStdString();
+    for (auto it = caratteri.cbegin(); it != caratteri.cend(); ++it) {
+        EXPECT_GE(larghezze[it.key()], it.value()) << it.key();
+        EXPECT_LT(larghezze[it.key()], it.value() + 1) << it.key();
+    }
+    EXPECT_TRUE(foglio.contains("<pageSetUpPr fitToPage=\"1\"/>")) << foglio.toStdString();
+    EXPECT_TRUE(foglio.contains("fitToHeight=\"0\"")) << foglio.toStdString();
+}

@@ -100,4 +100,36 @@ TEST(FileUscita, AMissingFolderIsAMissingPath) {
     EXPECT_EQ(uscita.errore->numero, ENOENT);
 }
 
+// A passing name: each call makes a file of its own under the pattern, with the permissions a
+// file opened by apriFileUscita gets; a missing folder fails at once.
+TEST(FileUscita, ANewPassingNameIsAFileOfItsOwnWithTheOutputsPermissions) {
+    QTemporaryDir cartella;
+    const FileUscita semplice =
+        apriFileUscita(cartella.filePath("semplice.txt"), ModoUscita::Nuovo);
+    ASSERT_FALSE(semplice.errore);
+    const QFile::Permissions attese = QFileInfo(cartella.filePath("semplice.txt")).permissions();
+
+    const QString modello = cartella.filePath(".report-XXXXXX.xlsx");
+    FileUscitaNuovo primo = apriFileUscitaNuovo(modello);
+    FileUscitaNuovo secondo = apriFileUscitaNuovo(modello);
+    ASSERT_FALSE(primo.uscita.errore);
+    ASSERT_FALSE(secondo.uscita.errore);
+    EXPECT_NE(primo.nome, secondo.nome);
+    for (const FileUscitaNuovo* n : {&primo, &secondo}) {
+        const QString nome = QFileInfo(n->nome).fileName();
+        EXPECT_TRUE(nome.startsWith(".report-") && nome.endsWith(".xlsx") && nome.size() == 19)
+            << nome.toStdString();
+        EXPECT_NE(nome, ".report-XXXXXX.xlsx");
+        EXPECT_EQ(QFileInfo(n->nome).permissions(), attese) << nome.toStdString();
+    }
+    ASSERT_EQ(primo.uscita.file->write("dati"), 4);
+    primo.uscita.file.reset();
+    EXPECT_EQ(contenutoUscita(primo.nome), "dati");
+
+    const FileUscitaNuovo manca = apriFileUscitaNuovo(cartella.filePath("manca/x-XXXXXX.txt"));
+    ASSERT_TRUE(manca.uscita.errore);
+    EXPECT_EQ(manca.uscita.errore->numero, ENOENT);
+    EXPECT_TRUE(manca.nome.isEmpty());
+}
+
 } // namespace

@@ -125,8 +125,9 @@ public:
     std::optional<QString> rigaSelezione(const SelezioneCornice&) const override {
         QString riga = QStringLiteral("Da Data: ") + r_.TData + QStringLiteral(" A data: ") +
                        r_.TDataF + QStringLiteral(" - Dep.:");
+        // The chosen entry whole, code and name, where the code alone left " - " with no name.
         riga += r_.TuttiIDepositi ? QStringLiteral(" Tutti - ")
-                                  : r_.Deposito_Sel.left(3) + QStringLiteral(" - ");
+                                  : r_.Deposito_Sel.trimmed() + QStringLiteral(" - ");
         if (r_.Lavorazione_Sel > 0)
             riga += QStringLiteral("Lavorazione:") + r_.voceLavorazione.mid(3);
         if (r_.StatoLavora_Sel > 0)

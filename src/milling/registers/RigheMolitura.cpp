@@ -650,7 +650,8 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
 
 QString RigheMolitura::rigaRiepilogo() {
     const auto& def = stampa(a_.stampa);
-    const bool estesa = a_.stampa == kRegistroMolitura;
+    // The columns of the register's lines, so that the line stays within the table's rules.
+    const bool estesa = a_.Stampa_Completa;
     const auto numeroTotale = [this](Cella& c, int posizione) {
         c.tipo = kNumero;
         c.decimali = 2;

@@ -81,11 +81,12 @@ TEST_F(RifatturazioneDalMenu, FatturaDifferitaConIlDettaglioDelDdt) {
         QByteArray testata;     // positions 1-28 of the header
         QByteArray riferimento; // positions 61-69 of the header
         QString progressivo;
-        QString totale; // the DDT's gross amount (none stored) or the invoice's taxable
+        QString totale; // the DDT's taxable total or the invoice's
+        QString lordo;  // the header's amount, positions 37-44
     };
     const QList<Caso> casi{
-        {"01", "1001200010126042000000000013", "5        ", "26-22-0001", "0,00"},
-        {"00", "1001200010126053100000000053", "         ", "26-22-0002", "1770,00"},
+        {"01", "1001200010126042000000000013", "5        ", "26-22-0001", "1770,00", "00177000"},
+        {"00", "1001200010126053100000000053", "         ", "26-22-0002", "1770,00", "00177000"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.tracciato.toStdString());
@@ -126,6 +127,7 @@ TEST_F(RifatturazioneDalMenu, FatturaDifferitaConIlDettaglioDelDdt) {
         EXPECT_EQ(tipi, (QStringList{"1", "2", "2", "9"}));
         EXPECT_EQ(righe.first().left(28), caso.testata);
         EXPECT_EQ(righe.first().mid(60, 9), caso.riferimento);
+        EXPECT_EQ(righe.first().mid(36, 8), caso.lordo);
 
         ASSERT_FALSE(video.isEmpty());
         EXPECT_TRUE(video.first().startsWith(QStringLiteral("Data:01/06/2026 Conc.:12 File:")));

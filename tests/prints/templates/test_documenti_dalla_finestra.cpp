@@ -128,6 +128,44 @@ TEST_F(DocumentiDallaFinestra, LeEtichetteRtfScritteEAperteSenzaDispositivo) {
     EXPECT_TRUE(testi().isEmpty()) << testi().join("|").toStdString();
 }
 
+// A desktop that opens no document: each label is still written and offered to it, and the
+// end of the run says once how many were not opened and in which folder they are.
+TEST_F(DocumentiDallaFinestra, EtichetteCheIlSistemaNonApreDetteUnaVoltaConLaCartella) {
+    record008(opzioni());
+    definizione("1", "ETICHETTA", "etich.rtf", "52");
+    modello("etich.rtf", "{\\rtf1\\ansi Codice: 1######## \\par\n}\n");
+    for (const char* codice : {"A001", "A002", "A003"})
+        a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo, cod_um) VALUES (?, 'VINO', 'PZ')",
+                 {QString::fromLatin1(codice)});
+    desktop.riesce = false;
+
+    ASSERT_TRUE(apri("1", QString(), StampeDocumenti::esecuzioniDocumenti()));
+    scegli("ETICHETTA");
+    campo("Dt_Stampa")->setText("31/12/2024");
+    c<QCheckBox>("Salva_File")->setChecked(true);
+    clic("CmdOK");
+
+    EXPECT_EQ(aperti(), (QStringList{"A001_etich.rtf", "A002_etich.rtf", "A003_etich.rtf"}));
+    EXPECT_EQ(QDir(documenti).entryList(QDir::Files, QDir::Name),
+              (QStringList{"A001_etich.rtf", "A002_etich.rtf", "A003_etich.rtf"}));
+    EXPECT_EQ(testi(), QStringList{"Il sistema non ha potuto aprire n. <3> documenti stampati.\n\r"
+                                   "I documenti sono nella cartella " +
+                                   QDir::toNativeSeparators(documenti)})
+        << testi().join("|").toStdString();
+
+    // Not saved under names of their own, the labels are one document, written again for each
+    // article: one document not opened, told in the singular.
+    a.dialoghi.svuota();
+    desktop.aperti.clear();
+    c<QCheckBox>("Salva_File")->setChecked(false);
+    clic("CmdOK");
+    EXPECT_EQ(aperti(), (QStringList{"etich.rtf", "etich.rtf", "etich.rtf"}));
+    EXPECT_EQ(testi(), QStringList{"Il sistema non ha potuto aprire il documento stampato.\n\r"
+                                   "Il documento è nella cartella " +
+                                   QDir::toNativeSeparators(documenti)})
+        << testi().join("|").toStdString();
+}
+
 TEST_F(DocumentiDallaFinestra, VariabiliLibereDalDialogoEColloRiportatoNellaFinestra) {
     record008(opzioni(QStringLiteral("001000")));
     definizione("1", "NOTA", "nota.txt");

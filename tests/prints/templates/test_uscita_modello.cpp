@@ -400,11 +400,15 @@ TEST_F(UscitaModello, SearchForTheRowBlockMark) {
 }
 
 TEST_F(UscitaModello, OpeningADocumentAsksTheDesktopForThatFileOnly) {
-    Stampa_File_Rtf(desktop, documenti, QStringLiteral("A001_etich.rtf"));
-    Stampa_File_Rtf(desktop, documenti, QStringLiteral("../fuori.rtf"));
+    EXPECT_TRUE(Stampa_File_Rtf(desktop, documenti, QStringLiteral("A001_etich.rtf")));
+    EXPECT_FALSE(Stampa_File_Rtf(desktop, documenti, QStringLiteral("../fuori.rtf")));
     ASSERT_EQ(desktop.aperti.size(), 1);
     EXPECT_EQ(desktop.aperti[0].toLocalFile(),
               unisciPercorso(documenti, QStringLiteral("A001_etich.rtf")));
+    // A document no program opens.
+    desktop.riesce = false;
+    EXPECT_FALSE(Stampa_File_Rtf(desktop, documenti, QStringLiteral("A001_etich.rtf")));
+    EXPECT_EQ(desktop.aperti.size(), 2);
 }
 
 } // namespace

@@ -59,6 +59,9 @@ struct ContestoFusione {
     qint16 Documenti_Per_Foglio = 0;
     QString Nome_File_Documento;   // the document file being made (no folder)
     QString Nome_File_Dispositivo; // the last document file of the run
+    // The run's documents the desktop could not open, each name once (a document not saved
+    // under a name of its own is written again under the template's name).
+    QStringList Documenti_Non_Aperti;
     qint16 Collo_Alternato = 0;
     int Num_Campo_Input = 0; // first special-input code met
     std::array<QString, kNumeroVariabili> Valori_Variabili{};

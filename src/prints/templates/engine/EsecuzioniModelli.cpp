@@ -233,6 +233,7 @@ EsitoEsecuzione eseguiDallaFinestraRun(ContestoEsecuzione& c, RunModello esecuzi
     selezioni.St_a_Scelta = s.St_a_Scelta;
     selezioni.prgMovimento = QString::number(st.Prg_Movimento_Doc);
     const EsitoEsecuzione esito = esecuzione(run, selezioni);
+    avvisoDocumentiNonAperti(c.suite.dialoghi, f);
 
     st.PrRiga = f.PrRiga;
     st.Righe_Selezionate = f.Righe_Selezionate;

@@ -142,7 +142,8 @@ EsitoDocumentoUscita documentoRtfUscita(AmbienteFusione& a, const QStringList& r
             testoErroreSub(procedura, QString::number(errore->numero), errore->riporto()));
         return EsitoDocumentoUscita::Fatto;
     }
-    Stampa_File_Rtf(a.desktop, cartella, nome);
+    if (!Stampa_File_Rtf(a.desktop, cartella, nome) && !c.Documenti_Non_Aperti.contains(nome))
+        c.Documenti_Non_Aperti.append(nome);
     return EsitoDocumentoUscita::Fatto;
 }
 
@@ -262,9 +263,24 @@ void Ricerca_Car_Spec_Su_File(Dialoghi& dialoghi, qint16& Salta, const QString& 
     }
 }
 
-void Stampa_File_Rtf(Desktop& desktop, const QString& Path_File, const QString& Nome_File) {
-    if (const auto percorso = percorsoNellaCartella(Path_File, Nome_File))
-        desktop.apri(QUrl::fromLocalFile(QFileInfo(*percorso).absoluteFilePath()));
+bool Stampa_File_Rtf(Desktop& desktop, const QString& Path_File, const QString& Nome_File) {
+    const auto percorso = percorsoNellaCartella(Path_File, Nome_File);
+    return percorso && desktop.apri(QUrl::fromLocalFile(QFileInfo(*percorso).absoluteFilePath()));
+}
+
+void avvisoDocumentiNonAperti(Dialoghi& dialoghi, const ContestoFusione& contesto) {
+    const qsizetype n = contesto.Documenti_Non_Aperti.size();
+    if (n <= 0)
+        return;
+    const QString cartella =
+        QDir::toNativeSeparators(QFileInfo(contesto.Path_File_Rtf).absoluteFilePath());
+    const QString testo =
+        n == 1
+            ? QStringLiteral("Il sistema non ha potuto aprire il documento stampato.") + kACapo +
+                  QStringLiteral("Il documento è nella cartella ")
+            : QStringLiteral("Il sistema non ha potuto aprire n. <%1> documenti stampati.").arg(n) +
+                  kACapo + QStringLiteral("I documenti sono nella cartella ");
+    dialoghi.avviso(testo + cartella, contesto.titoloFinestra);
 }
 
 } // namespace StampeDocumenti

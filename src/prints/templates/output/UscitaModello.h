@@ -47,8 +47,12 @@ void Doc_Si_Par_999(AmbienteFusione& ambiente, qint16& Salta, const QString& Cod
 void Ricerca_Car_Spec_Su_File(Dialoghi& dialoghi, qint16& Salta, const QString& Str_Spec,
                               const QString& cartella, const QString& nome, qint16& ok);
 
-// Opens the document Nome_File of the folder Path_File with the desktop's program; the
-// outcome is not examined.
-void Stampa_File_Rtf(Desktop& desktop, const QString& Path_File, const QString& Nome_File);
+// Opens the document Nome_File of the folder Path_File with the desktop's program; false when
+// no program could open it (or the name leads out of the folder).
+bool Stampa_File_Rtf(Desktop& desktop, const QString& Path_File, const QString& Nome_File);
+
+// After a run, once: how many of its documents the desktop could not open, and the folder
+// that holds them; nothing when it opened every one.
+void avvisoDocumentiNonAperti(Dialoghi& dialoghi, const ContestoFusione& contesto);
 
 } // namespace StampeDocumenti

@@ -15,8 +15,8 @@ std::unique_ptr<ConsegnaFile> iniziaConsegnaRegistro(Db& db,
 }
 
 bool recuperaConsegnaRegistro(Db& db, const QString& esportazione, Dialoghi& dialoghi,
-                              const QString& titolo) {
-    const ConsegnaFile::Recupero recupero = ConsegnaFile::recupera(db, esportazione, kVociRegistro);
+                              const QString& titolo, const QString& voci) {
+    const ConsegnaFile::Recupero recupero = ConsegnaFile::recupera(db, esportazione, voci);
     if (recupero.avviso)
         dialoghi.messaggio(*recupero.avviso, titolo, Dialoghi::Icona::Informazione);
     if (recupero.fallimento)

@@ -30,10 +30,10 @@ std::unique_ptr<ConsegnaFile> iniziaConsegnaRegistro(Db& db,
                                                      Dialoghi& dialoghi, const QString& titolo);
 
 // What a register window does as it opens, and a run before it asks about its files: the
-// interrupted runs of its export put right and told. false when one was, or a step failed:
-// a run stops there.
+// interrupted runs of its export put right and told, voci naming what its files hold. false
+// when one was, or a step failed: a run stops there.
 bool recuperaConsegnaRegistro(Db& db, const QString& esportazione, Dialoghi& dialoghi,
-                              const QString& titolo);
+                              const QString& titolo, const QString& voci = kVociRegistro);
 
 // The end of the delivery, outside any transaction; false after its failure (reported).
 bool concludiConsegnaRegistro(ConsegnaFile& consegna, Dialoghi& dialoghi);

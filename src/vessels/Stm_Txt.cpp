@@ -397,6 +397,8 @@ void Stm_Txt::Configura(qint16 modo) {
 
 void Stm_Txt::Assegna_Valori_x_UpLoad() {
     ContestoSuite suite = contestoSuite(host());
+    // What a killed run left in a depot's upload folder, put right and told.
+    UpLoadAnagSilo::recuperaInterrotta(suite, windowTitle());
     const auto letti = leggiParametriExportOlio(suite);
     if (letti.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, letti.fallimento);
@@ -456,18 +458,25 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
         CacheLetture cache(host());
         esito = ESAMINA_Record(cache, pagine, s, windowTitle());
     }
-    switch (upload.concludi(esito, invio, progressivoUpLoad_)) {
+    const FineUpLoadAnagSilo fine = upload.concludi(esito, invio, progressivoUpLoad_);
+    switch (fine) {
     case FineUpLoadAnagSilo::Interrotto:
         chiudi_dispositivo(stampa);
         return false;
+    case FineUpLoadAnagSilo::NonConsegnato:
     case FineUpLoadAnagSilo::Inviato:
         parametriUpLoad_.dateInvioSilos[static_cast<size_t>(*slotUpLoad_)] = invio;
         parametriUpLoad_.progressiviSilos[static_cast<size_t>(*slotUpLoad_)] =
             progressivoUpLoad_.toInt();
-        stato_.dialoghi.informazione(QStringLiteral("Sono State Esportate  ") +
-                                         QString::number(esito.marche.size()) +
-                                         QStringLiteral(" Scritture riferite ai Contenitori"),
-                                     windowTitle());
+        // The delivery's failure was told: the file is the next run's recovery's.
+        if (fine == FineUpLoadAnagSilo::NonConsegnato) {
+            chiudi_dispositivo(stampa);
+            return false;
+        }
+        stato_.dialoghi.informazione(
+            QStringLiteral("Sono State Esportate  ") + QString::number(esito.marche.size()) +
+                QStringLiteral(" Scritture riferite ai Contenitori") + upload.fileConsegnati(),
+            windowTitle());
         break;
     case FineUpLoadAnagSilo::NessunRecipiente:
         stato_.dialoghi.informazione(

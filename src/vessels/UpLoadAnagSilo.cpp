@@ -1,7 +1,9 @@
 #include "vessels/UpLoadAnagSilo.h"
 
+#include "core/ConsegnaFile.h"
 #include "core/RiprovaDisco.h"
 #include "platform/Percorsi.h"
+#include "registers/ConsegnaRegistro.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -35,6 +37,23 @@ UpLoadAnagSilo::UpLoadAnagSilo(ContestoSuite& contesto, QString titolo,
     file_.scriviABlocchi();
 }
 
+UpLoadAnagSilo::~UpLoadAnagSilo() = default;
+
+bool UpLoadAnagSilo::recuperaInterrotta(ContestoSuite& contesto, const QString& titolo) {
+    return recuperaConsegnaRegistro(contesto.azienda, kEsportazioneAnagSilo, contesto.dialoghi,
+                                    titolo, kVociAnagSilo);
+}
+
+QString UpLoadAnagSilo::fileConsegnati() const {
+    return consegna_ ? testoFileConsegnati(*consegna_) : QString();
+}
+
+void UpLoadAnagSilo::abbandona() {
+    static_cast<void>(file_.elimina());
+    if (consegna_)
+        concludiConsegnaRegistro(*consegna_, contesto_.dialoghi);
+}
+
 bool UpLoadAnagSilo::riprova(const ErroreFile& errore) {
     return riprovaSuDisco(errore, contesto_.dialoghi, titolo_);
 }
@@ -53,34 +72,46 @@ bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposit
                                 titolo_) ||
         !parteDiPercorsoAmmessa(nomeFile, QStringLiteral("nome del file"), dialoghi, titolo_))
         return percorsoErrato();
+    // What a killed run left is put right and told before anything is made.
+    if (!recuperaInterrotta(contesto_, titolo_))
+        return false;
     const QString sottocartella = unisciPercorso(cartella, deposito.trimmed());
     if (cartella.trimmed().isEmpty() || !QDir().mkpath(cartella) || !QDir().mkpath(sottocartella))
         return percorsoErrato();
-    file_.usa(unisciPercorso(sottocartella, nomeFile));
-    if (QFile::exists(file_.percorso())) {
-        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file_.percorso() +
+    const QString finale = unisciPercorso(sottocartella, nomeFile);
+    // The question before the folder is taken: nothing held while the user answers.
+    if (QFile::exists(finale)) {
+        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + finale +
                                       QStringLiteral("> già esiste.") + kACapo +
                                       QStringLiteral("Vuoi Sovrascriverlo ?"),
                                   QStringLiteral("Generazione file UpLoad"),
                                   Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return false;
     }
+    consegna_ = iniziaConsegnaRegistro(
+        contesto_.azienda, {kEsportazioneAnagSilo, kVociAnagSilo, sottocartella, {nomeFile}, true},
+        dialoghi, titolo_);
+    if (!consegna_)
+        return false;
+    file_.usa(consegna_->percorso(finale));
     while (const auto errore = file_.crea())
-        if (!riprova(*errore))
+        if (!riprova(*errore)) {
+            abbandona();
             return false;
+        }
     return true;
 }
 
 bool UpLoadAnagSilo::apriLog(const QString& nomeLog) {
     if (!parteDiPercorsoAmmessa(nomeLog, QStringLiteral("nome del file"), contesto_.dialoghi,
                                 titolo_)) {
-        static_cast<void>(file_.elimina());
+        abbandona();
         return false;
     }
     log_.usa(unisciPercorso(QFileInfo(file_.percorso()).absolutePath(), nomeLog));
     while (const auto errore = log_.crea())
         if (!riprova(*errore)) {
-            static_cast<void>(file_.elimina());
+            abbandona();
             return false;
         }
     return true;
@@ -189,6 +220,9 @@ UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
     p.dateInvioSilos[static_cast<size_t>(slot_)] = dataInvio;
     p.progressiviSilos[static_cast<size_t>(slot_)] = progressivo;
     fallimento = salvaParametriExportOlio(db, p);
+    // The file on the disk, its length in the delivery's record, with the marks.
+    if (!fallimento && consegna_)
+        fallimento = consegna_->registra(db, static_cast<qint64>(marche.size()));
     if (!fallimento)
         fallisce(kRoutineProgressivoSilos, transazione.conferma());
     return fallimento;
@@ -215,6 +249,12 @@ FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QStri
     else if (!esito.marche.empty()) {
         // Reported once the transaction has rolled back.
         const auto fallimento = registraInvio(esito.marche, dataInvio, progressivo.toInt());
+        if (consegna_) {
+            if (fallimento)
+                consegna_->annullata();
+            else
+                consegna_->confermata();
+        }
         if (fallimento)
             fallimento->riporta(contesto_.dialoghi);
         fine = fallimento ? FineUpLoadAnagSilo::Interrotto : FineUpLoadAnagSilo::Inviato;
@@ -223,5 +263,9 @@ FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QStri
         static_cast<void>(file_.elimina());
     if (fine == FineUpLoadAnagSilo::Interrotto || !esito.Errori_UpLoad)
         static_cast<void>(log_.elimina());
+    // The file under its name; a failure told leaves it to the next run's recovery.
+    if (consegna_ && !concludiConsegnaRegistro(*consegna_, contesto_.dialoghi) &&
+        fine == FineUpLoadAnagSilo::Inviato)
+        fine = FineUpLoadAnagSilo::NonConsegnato;
     return fine;
 }

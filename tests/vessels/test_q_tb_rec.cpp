@@ -1,3 +1,4 @@
+#include "AltraPostazioneAnagSilo.h"
 #include "support/AmbienteTools.h"
 #include "support/ControlliDiProva.h"
 #include "support/SqlServerDiProva.h"
@@ -592,7 +593,12 @@ TEST_F(FinestraUpLoad, GeneraFileAVideo) {
     a.dialoghi.rispondi(true);
     l<QPushButton>("Cmd_Stampa")->click();
     EXPECT_EQ(messaggi().size(), 2) << messaggi().join(QChar(10)).toStdString();
-    EXPECT_TRUE(messaggi().contains("Sono State Esportate  2 Scritture riferite ai Contenitori"));
+    // The file the run delivered named on a line of its own.
+    EXPECT_TRUE(messaggi().contains("Sono State Esportate  2 Scritture riferite ai Contenitori"
+                                    "\n\rFile nella cartella <" +
+                                    QDir::toNativeSeparators(uscita.filePath("000")) +
+                                    ">: " + nome))
+        << messaggi().join(QChar(10)).toStdString();
     EXPECT_FALSE(messaggi().contains("Elaborazione Terminata"));
     const QStringList righe = video();
     EXPECT_TRUE(std::any_of(righe.cbegin(), righe.cend(), [&](const QString& r) {
@@ -663,6 +669,36 @@ TEST_F(FinestraUpLoad, StoreThatFailsLeavesNoMarkNoProgressiveAndNoFile) {
     EXPECT_FALSE(QFile::exists(uscita.filePath(QStringLiteral("000/") + nome)));
 }
 
+// Another workstation killed right after its upload committed: the window in upload mode,
+// as it opens, gives the file its name and tells what it found.
+TEST_F(FinestraUpLoad, AllAperturaRimetteLInvioDiUnaPostazioneUccisa) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a killed workstation: the folder's lock is this machine's");
+    const QString uccisa = uccidiAltraPostazioneAnagSilo(
+        a.database.server(), AmbienteTools::kAzienda, QStringLiteral("dopocommit:1"));
+    ASSERT_TRUE(uccisa.isEmpty()) << uccisa.toStdString();
+    const QDir cartella(uscita.filePath(QStringLiteral("000")));
+    ASSERT_EQ(cartella.entryList({QStringLiteral("*.tmp")}, QDir::Files).size(), 1);
+
+    apri(QStringLiteral("01"));
+    a.dialoghi.svuota();
+    clic("Genera");
+    ASSERT_EQ(messaggi().size(), 1) << messaggi().join(QChar(10)).toStdString();
+    EXPECT_TRUE(messaggi()[0].contains(u"è stata interrotta")) << messaggi()[0].toStdString();
+    EXPECT_TRUE(messaggi()[0].contains(u"contengono quanto risulta inviato: n. 2 recipienti"))
+        << messaggi()[0].toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(cartella.entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+    QFile file(cartella.filePath(QStringLiteral("01234567890_20261215_00004_ANAGSILO.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 2);
+    EXPECT_EQ(riga(QStringLiteral("V1")).value("NDoc_Rec").toString(), "*");
+    EXPECT_EQ(riga(QStringLiteral("V2")).value("NDoc_Rec").toString(), "*");
+    EXPECT_TRUE(campo("campo_14").startsWith("00004"));
+    // The window's next file name follows the progressive the recovered run stored.
+    EXPECT_TRUE(l<QLabel>("Nome_File_upload")->text().contains(QStringLiteral("_00005_")))
+        << l<QLabel>("Nome_File_upload")->text().toStdString();
+}
+
 class FinestraUpLoadSenzaSlot : public FinestraUpLoad {
 protected:
     void SetUp() override {
@@ -701,7 +737,10 @@ TEST_F(FinestraUpLoad, SaldoNegativoNelRegistroErrori) {
     a.dialoghi.svuota();
     a.dialoghi.rispondi(true);
     l<QPushButton>("Cmd_Stampa")->click();
-    EXPECT_TRUE(messaggi().contains("Sono State Esportate  1 Scritture riferite ai Contenitori"))
+    EXPECT_TRUE(messaggi().contains("Sono State Esportate  1 Scritture riferite ai Contenitori"
+                                    "\n\rFile nella cartella <" +
+                                    QDir::toNativeSeparators(uscita.filePath("000")) +
+                                    ">: " + l<QLabel>("Nome_File_upload")->text()))
         << messaggi().join(QChar(10)).toStdString();
     EXPECT_TRUE(messaggi().contains("Controllare il file <" + log +
                                     "> relativo ai Recipienti di Stoccaggio con errori"));

@@ -1,13 +1,12 @@
 #include "support/AmbienteTools.h"
 #include "support/SqlServerDiProva.h"
 
-#include "core/Dispositivo.h"
-#include "core/StatoStampa.h"
-#include "hostdb/CacheLetture.h"
+#include "AltraPostazioneAnagSilo.h"
+#include "UpLoadAnagSiloDiProva.h"
+#include "core/ConsegnaFile.h"
+#include "platform/BloccoCartella.h"
 #include "platform/StampanteRegistrata.h"
 #include "support/DesktopRegistrato.h"
-#include "vessels/ListaRecipienti.h"
-#include "vessels/UpLoadAnagSilo.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +15,7 @@
 
 namespace {
 
-const QString kTitoloUpLoad =
-    QStringLiteral("Generazione file ANAGSILO dei Recipienti di Stoccaggio");
-const QString kNomeAnagSilo = QStringLiteral("01234567890_20261215_00004_ANAGSILO.txt");
-const QString kNomeLogAnagSilo = QStringLiteral("Errori_AnagSilo_20261215.log");
+const QString kTitoloUpLoad = kTitoloUpLoadAnagSilo;
 const QString kProgressiviPrima = QStringLiteral("000030000700000000000000000000");
 
 // Two oil vessels of depot 000, V1 holding 250 kg, and export record "012" with slot 1 at
@@ -63,36 +59,33 @@ protected:
                  "?)",
                  {uscita(), kProgressiviPrima});
         parametri = leggiParametriExportOlio(suite).parametri;
-        s.modo = 2;
-        s.tipoLavoro = QStringLiteral("01");
-        s.deposito = QStringLiteral("000");
-        s.esercizio = QStringLiteral("2026");
-        s.dataStampa = QStringLiteral("31/12/2026");
-        s.dataInizio = QStringLiteral("20260101");
-        s.dataFine = QStringLiteral("20261231");
-        s.nomeFileUpload = kNomeAnagSilo;
+        s = selezioniUpLoadAnagSilo();
     }
 
-    // The run as the vessel list window makes it: file and log, the scan handing each vessel
-    // to the file through `invio` (the upload's own when empty), then the end of the run.
+    // The run as the vessel list window makes it (see corriUpLoadAnagSilo); nullopt when the
+    // preparation stopped it.
+    std::optional<FineUpLoadAnagSilo> corri(UpLoadAnagSilo& upload,
+                                            const InviaRecipiente& invio = {},
+                                            const QString& nome = kNomeAnagSilo) {
+        return corriUpLoadAnagSilo(upload, stato, a.ambiente().host, s, parametri.cartella, invio,
+                                   nome);
+    }
     FineUpLoadAnagSilo esegui(UpLoadAnagSilo& upload, const InviaRecipiente& invio = {}) {
-        EXPECT_TRUE(upload.preparaFile(parametri.cartella, QStringLiteral("000"), kNomeAnagSilo));
-        EXPECT_TRUE(upload.apriLog(kNomeLogAnagSilo));
-        s.inviaRecipiente =
-            invio ? invio : [&upload](const RecipienteDaInviare& r, double saldo, int n) {
-                return upload.invia(r, saldo, n);
-            };
-        stato.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
-        const RigheIntestazione righe = Prepara_Intestazione(s, false);
-        EXPECT_EQ(Init_Dispositivo(stato, static_cast<qint16>(righe[5].size())), 0);
-        EsitoEsame esito;
-        {
-            PagineRecipienti pagine(stato, righe);
-            CacheLetture cache(a.ambiente().host);
-            esito = ESAMINA_Record(cache, pagine, s, kTitoloUpLoad);
-        }
-        chiudi_dispositivo(stato);
-        return upload.concludi(esito, QStringLiteral("15/12/2026"), QStringLiteral("00004"));
+        const auto fine = corri(upload, invio);
+        EXPECT_TRUE(fine.has_value()) << a.dialoghi.testi().join(" / ").toStdString();
+        return fine.value_or(FineUpLoadAnagSilo::Interrotto);
+    }
+
+    // The depot folder's entries but its lock file.
+    QStringList fileCartella() const {
+        QStringList nomi = QDir(uscita() + QStringLiteral("/000"))
+                               .entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        nomi.removeAll(BloccoCartella::kNomeFile);
+        return nomi;
+    }
+    QByteArray contenuto(const QString& percorso) const {
+        QFile file(percorso);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("assente");
     }
 
     QVariant marca(const char* codice) {
@@ -132,6 +125,11 @@ TEST_F(UpLoadAnagSiloTest, CompleteFileStoresTheMarksAndOnlyItsSlotsProgressive)
     EXPECT_EQ(file.readAll().count("\r\n"), 2);
     // V2 has no origin but no balance either: no error line, no log.
     EXPECT_FALSE(QFileInfo::exists(logAnagSilo()));
+    // Under its final name alone, and named for the end message.
+    EXPECT_EQ(fileCartella(), QStringList{kNomeAnagSilo});
+    EXPECT_EQ(upload.fileConsegnati(), QStringLiteral("\n\rFile nella cartella <") +
+                                           QDir::toNativeSeparators(uscita() + "/000") +
+                                           QStringLiteral(">: ") + kNomeAnagSilo);
 }
 
 // Whatever stops the run after its first record, no vessel is marked as sent for a file that
@@ -178,8 +176,9 @@ TEST_F(UpLoadAnagSiloTest, AFaultAfterTheFirstRecordMarksNoVesselAndMovesNoProgr
         << a.dialoghi.voci()[0].testo.toStdString();
 }
 
-// A link planted under the file's name once it was made: its first line is refused, the run
-// stops, and the file the link points to is untouched.
+// A link planted under the name of the file the run writes (its temporary name) once it was
+// made: its first line is refused, the run stops, and the file the link points to is
+// untouched.
 TEST_F(UpLoadAnagSiloTest, ALinkPlantedUnderTheFileStopsTheRunAndIsNotWrittenThrough) {
     QTemporaryDir altrove;
     const QString vittima = altrove.filePath(QStringLiteral("dati.txt"));
@@ -193,8 +192,12 @@ TEST_F(UpLoadAnagSiloTest, ALinkPlantedUnderTheFileStopsTheRunAndIsNotWrittenThr
     const FineUpLoadAnagSilo fine =
         esegui(upload, [&](const RecipienteDaInviare& r, double saldo, int n) {
             if (++inviati == 1) {
-                EXPECT_TRUE(QFile::remove(fileAnagSilo()));
-                EXPECT_TRUE(QFile::link(vittima, fileAnagSilo()));
+                const QDir cartella(uscita() + QStringLiteral("/000"));
+                const QStringList scritti = cartella.entryList({QStringLiteral("*.tmp")});
+                EXPECT_EQ(scritti.size(), 1);
+                const QString scritto = cartella.filePath(scritti.value(0));
+                EXPECT_TRUE(QFile::remove(scritto));
+                EXPECT_TRUE(QFile::link(vittima, scritto));
             }
             return upload.invia(r, saldo, n);
         });
@@ -204,6 +207,7 @@ TEST_F(UpLoadAnagSiloTest, ALinkPlantedUnderTheFileStopsTheRunAndIsNotWrittenThr
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll(), "dati di un altro");
     EXPECT_FALSE(QFileInfo(fileAnagSilo()).isSymLink());
+    EXPECT_EQ(fileCartella(), QStringList()); // neither the link nor a file of the run
     EXPECT_TRUE(marca("V1").isNull());
     EXPECT_EQ(campo("campo_14"), kProgressiviPrima);
 }
@@ -219,5 +223,109 @@ TEST_F(UpLoadAnagSiloTest, ADepotCodeLeadingOutOfTheFolderMakesNothing) {
                                           "corretto o non esiste. Impossibile continuare.")}));
     EXPECT_TRUE(QDir(radice.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
+
+// While another workstation holds the depot's folder, the run is told who holds it after the
+// question on the existing file, and writes and marks nothing: the previous file stays.
+TEST_F(UpLoadAnagSiloTest, AFolderAnotherWorkstationHoldsWritesAndMarksNothing) {
+    ASSERT_TRUE(QDir().mkpath(uscita() + QStringLiteral("/000")));
+    {
+        QFile vecchio(fileAnagSilo());
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("invio precedente\r\n");
+    }
+    // Two opens of the lock file feel each other's lock, in one process too.
+    const auto altra = BloccoCartella::prendi(uscita() + QStringLiteral("/000"),
+                                              QStringLiteral("PC2\t2026-12-29 10:15:00"));
+    ASSERT_TRUE(altra.blocco);
+    a.dialoghi.rispondi(Dialoghi::Risposta::Si); // the existing file may be replaced
+    UpLoadAnagSilo upload(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
+    EXPECT_FALSE(corri(upload).has_value());
+    ASSERT_EQ(a.dialoghi.testi().size(), 2) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(a.dialoghi.testi()[0].endsWith("Vuoi Sovrascriverlo ?"));
+    EXPECT_EQ(a.dialoghi.voci()[0].predefinita, Dialoghi::Risposta::No);
+    EXPECT_TRUE(a.dialoghi.testi()[1].startsWith(
+        "Esportazione in corso sulla postazione PC2 dalle 10:15 del 29/12/2026"))
+        << a.dialoghi.testi()[1].toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[1].icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(fileCartella(), QStringList{kNomeAnagSilo});
+    EXPECT_EQ(contenuto(fileAnagSilo()), "invio precedente\r\n");
+    EXPECT_TRUE(marca("V1").isNull());
+    EXPECT_TRUE(marca("V2").isNull());
+    EXPECT_EQ(campo("campo_14"), kProgressiviPrima);
+}
+
+struct UccisioneAnagSilo {
+    const char* punto;
+    bool segnata; // the run's transaction committed
+};
+
+class UpLoadAnagSiloUcciso : public UpLoadAnagSiloTest,
+                             public testing::WithParamInterface<UccisioneAnagSilo> {};
+
+// Another workstation killed as its transaction commits, right after it, or after its file
+// took its name: the next run here puts right what it left, tells it and stops; then the
+// vessel marks, the progressive and the file agree, and a further run sends the rest once.
+TEST_P(UpLoadAnagSiloUcciso, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
+    SALTA_SU_SQLSERVER_DI_PROVA("a killed workstation: the folder's lock is this machine's");
+    const QString uccisa = uccidiAltraPostazioneAnagSilo(
+        a.database.server(), AmbienteTools::kAzienda, QString::fromLatin1(GetParam().punto));
+    ASSERT_TRUE(uccisa.isEmpty()) << uccisa.toStdString();
+
+    UpLoadAnagSilo upload(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
+    EXPECT_FALSE(corri(upload).has_value());
+    ASSERT_EQ(a.dialoghi.testi().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
+    const QString avviso = a.dialoghi.testi()[0];
+    EXPECT_TRUE(avviso.contains(u"è stata interrotta")) << avviso.toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(QDir(uscita() + QStringLiteral("/000"))
+                  .entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden),
+              QStringList());
+    if (GetParam().segnata) {
+        EXPECT_TRUE(avviso.contains(u"contengono quanto risulta inviato: n. 2 recipienti"))
+            << avviso.toStdString();
+        EXPECT_EQ(marca("V1").toString(), "*");
+        EXPECT_EQ(marca("V2").toString(), "*");
+        EXPECT_EQ(campo("campo_14"), "000040000700000000000000000000");
+        const QByteArray file = contenuto(fileAnagSilo());
+        EXPECT_EQ(file.count("\r\n"), 2) << file.toStdString();
+        EXPECT_TRUE(file.endsWith("\r\n"));
+        EXPECT_TRUE(file.contains(";V1        ;") && file.contains(";V2        ;"));
+    } else {
+        EXPECT_TRUE(marca("V1").isNull());
+        EXPECT_TRUE(marca("V2").isNull());
+        EXPECT_EQ(campo("campo_14"), kProgressiviPrima);
+        EXPECT_FALSE(QFileInfo::exists(fileAnagSilo()));
+    }
+
+    // The next run: what was not sent, once; the recovered file stays as it is.
+    a.dialoghi.svuota();
+    const QByteArray recuperato = contenuto(fileAnagSilo());
+    UpLoadAnagSilo seguente(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
+    const QString nome = GetParam().segnata
+                             ? QStringLiteral("01234567890_20261215_00005_ANAGSILO.txt")
+                             : kNomeAnagSilo;
+    EXPECT_EQ(corri(seguente, {}, nome), GetParam().segnata ? FineUpLoadAnagSilo::NessunRecipiente
+                                                            : FineUpLoadAnagSilo::Inviato)
+        << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(a.dialoghi.testi(), QStringList());
+    EXPECT_EQ(fileCartella(), QStringList{kNomeAnagSilo});
+    EXPECT_EQ(marca("V1").toString(), "*");
+    EXPECT_EQ(marca("V2").toString(), "*");
+    EXPECT_EQ(campo("campo_14"), "000040000700000000000000000000");
+    if (GetParam().segnata)
+        EXPECT_EQ(contenuto(fileAnagSilo()), recuperato);
+    else
+        EXPECT_EQ(contenuto(fileAnagSilo()).count("\r\n"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Punti, UpLoadAnagSiloUcciso,
+                         testing::Values(UccisioneAnagSilo{"commit:1", false},
+                                         UccisioneAnagSilo{"dopocommit:1", true},
+                                         UccisioneAnagSilo{"rinomina:1", true}),
+                         [](const testing::TestParamInfo<UccisioneAnagSilo>& info) {
+                             QString nome = QString::fromLatin1(info.param.punto);
+                             nome.remove(u':');
+                             return nome.toStdString();
+                         });
 
 } // namespace

@@ -3,7 +3,9 @@
 
 host_tables.tsv lists one host column a line: table, column, type, width, pk, db.
   type   varchar, decimal, smallint, int, bigint, date, datetime
-  width  the length of a varchar, "precision,scale" of a decimal, empty otherwise
+  width  the length of a varchar, "precision,scale" of a decimal, "identity" for the
+         identity column of an integer type (a plain integer here: the embedded engine has
+         no identity), empty otherwise
   pk     Y = primary key column (key order = line order), I = column of the table's
          plain lookup index IX_<table> (index order = line order)
   db     system (qSYS), common (common archives), company (company database)
@@ -118,6 +120,8 @@ def sql_type(column, type_, width):
         if not (precision.isdigit() and scale.isdigit()):
             raise SchemaError(f"{column}: decimal needs precision,scale")
         return f"decimal({precision},{scale})"
+    if width not in ("", "identity") or (width and type_ not in ("smallint", "int", "bigint")):
+        raise SchemaError(f"{column}: {type_} takes no width {width!r}")
     return type_
 
 

@@ -881,13 +881,13 @@ DbError Db::bloccaRisorsa(const QString& nome, const QString& nomeDatabase) {
     const int codice = esito.valore ? esito.valore->toInt() : -999;
     if (codice >= 0)
         return {};
-    // -1 not granted in time, -2 cancelled, -3 deadlock victim, -999 a wrong call.
+    // -1 not granted in time, -2 cancelled, -3 deadlock victim, -999 a wrong call. Whatever
+    // the reason, what the transaction goes on to write would go unguarded: it is given up.
     const DbError errore = DbError::di(
         codice == -999 ? DbError::Tipo::Altro : DbError::Tipo::TransazionePersa,
         QString::number(codice),
         QStringLiteral("Il blocco di ") + nome + QStringLiteral(" non è stato ottenuto."));
-    if (errore.tipo == DbError::Tipo::TransazionePersa)
-        transazionePersa(errore);
+    transazionePersa(errore);
     return errore;
 }
 

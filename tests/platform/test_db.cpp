@@ -889,6 +889,138 @@ TEST_F(DbTest, ResourceLockBelongsToATransaction) {
     EXPECT_TRUE(t.conferma().ok());
 }
 
+int righeDi(Db& db, const char* tabella) {
+    const SqlServerDiProva::DellaProva dellaProva;
+    return db.scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabella)))
+        .valore.value_or(-1)
+        .toInt();
+}
+
+// However the server refuses the lock (not granted in time, deadlock victim, a wrong call,
+// no answer at all), the transaction is given up: nothing more of it reaches the server,
+// nothing of it is kept, and its report comes after the rollback.
+TEST_F(DbTest, ALockNotGrantedLosesTheTransactionWhateverTheServerAnswers) {
+    if (!SqlServerDiProva::attivo())
+        GTEST_SKIP() << "the embedded engine takes no application lock";
+    const struct {
+        std::optional<int> esito;
+        const char* numero;
+        DbError::Tipo tipo;
+    } casi[] = {
+        {-1, "-1", DbError::Tipo::TransazionePersa},
+        {-3, "-3", DbError::Tipo::TransazionePersa},
+        {-999, "-999", DbError::Tipo::Altro},
+        {std::nullopt, "-999", DbError::Tipo::Altro},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.numero);
+        const SqlServerDiProva::BloccoNegato negato("CO_PROGNUM:MG_MOVMAGT", caso.esito);
+        QStringList segnalazioni;
+        {
+            Transazione t(db);
+            ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+            EXPECT_TRUE(db.bloccaRisorsa("CO_PROGNUM:MG_MOVMAGR").ok());
+            const DbError e = db.bloccaRisorsa("CO_PROGNUM:MG_MOVMAGT");
+            EXPECT_EQ(e.tipo, caso.tipo);
+            EXPECT_EQ(e.numero.toStdString(), caso.numero);
+            db.segnalaFuoriTransazione([&] {
+                segnalazioni << QString::number(db.inTransazione()) + u' ' + e.descrizione;
+            });
+            const auto dopo = db.esegui("INSERT INTO T (k) VALUES ('B')");
+            EXPECT_EQ(dopo.errore.numero, e.numero);
+            EXPECT_FALSE(t.conferma().ok());
+        }
+        EXPECT_EQ(negato.dopo(), QStringList());
+        EXPECT_EQ(segnalazioni,
+                  QStringList{"0 Il blocco di CO_PROGNUM:MG_MOVMAGT non è stato ottenuto."});
+        EXPECT_EQ(righeDi(db, "T"), 0);
+    }
+    // The next posting takes the lock.
+    Transazione t(db);
+    EXPECT_TRUE(db.bloccaRisorsa("CO_PROGNUM:MG_MOVMAGT").ok());
+    EXPECT_TRUE(t.conferma().ok());
+}
+
+// A statement the server cancels for a lock not granted in time (1222: the transaction stays
+// open on the server) or fails as a deadlock victim (1205: the server has rolled it back)
+// loses the transaction: no statement of it follows, nothing of it is kept.
+TEST_F(DbTest, AStatementThatLostItsTransactionOnTheServerEndsIt) {
+    if (!SqlServerDiProva::attivo())
+        GTEST_SKIP() << "the embedded engine's own locks are SQLite's";
+    for (const int numero : {1222, 1205}) {
+        SCOPED_TRACE(numero);
+        const SqlServerDiProva::IstruzioneFallita fallita("VALUES ('B')", numero);
+        {
+            Transazione t(db);
+            ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+            const DbError e = db.esegui("INSERT INTO T (k) VALUES ('B')").errore;
+            EXPECT_EQ(e.tipo, DbError::Tipo::TransazionePersa);
+            EXPECT_EQ(e.numero.toStdString(), std::to_string(numero));
+            EXPECT_EQ(db.esegui("INSERT INTO T (k) VALUES ('C')").errore.numero, e.numero);
+            EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").errore.numero, e.numero);
+            EXPECT_EQ(t.conferma().numero, e.numero);
+        }
+        EXPECT_TRUE(fallita.avvenuta());
+        EXPECT_EQ(fallita.dopo(), QStringList());
+        EXPECT_EQ(righeDi(db, "T"), 0);
+    }
+    Transazione t(db);
+    ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('B')").ok());
+    EXPECT_TRUE(t.conferma().ok());
+    EXPECT_EQ(righeDi(db, "T"), 1);
+}
+
+// A commit the database refuses (here a reference checked only at the commit) ends the
+// transaction rolled back, with the database's own error; the connection goes on.
+TEST_F(DbTest, ACommitTheDatabaseRefusesRollsBackWithItsError) {
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        ASSERT_TRUE(db.esegui("CREATE TABLE P (k varchar(10) PRIMARY KEY)").ok());
+        ASSERT_TRUE(db.esegui("CREATE TABLE F (k varchar(10) REFERENCES P (k) DEFERRABLE "
+                              "INITIALLY DEFERRED)")
+                        .ok());
+    }
+    DbError rifiutata;
+    {
+        Transazione t(db);
+        ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+        ASSERT_TRUE(db.esegui("INSERT INTO F (k) VALUES ('X')").ok());
+        rifiutata = t.conferma();
+        EXPECT_FALSE(db.inTransazione());
+    }
+    EXPECT_EQ(rifiutata.tipo, DbError::Tipo::RiferimentoViolato)
+        << rifiutata.descrizione.toStdString();
+    EXPECT_EQ(righeDi(db, "T"), 0);
+    EXPECT_EQ(righeDi(db, "F"), 0);
+    Transazione t(db);
+    ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('B')").ok());
+    EXPECT_TRUE(t.conferma().ok());
+    EXPECT_EQ(righeDi(db, "T"), 1);
+}
+
+// A transaction the driver will not start is not open: the posting gets the driver's error,
+// no statement of it runs inside a transaction, and the next start goes through.
+TEST_F(DbTest, ATransactionTheDriverWillNotStartIsNotOpen) {
+    if (!SqlServerDiProva::attivo())
+        GTEST_SKIP() << "the embedded engine starts its transactions with a statement";
+    const int aperte = Db::transazioniAperte();
+    {
+        const SqlServerDiProva::InizioRifiutato rifiutato(db.fileDatabase());
+        ASSERT_TRUE(rifiutato.preso());
+        Transazione t(db);
+        EXPECT_FALSE(t.ok());
+        EXPECT_FALSE(t.errore().descrizione.isEmpty());
+        EXPECT_FALSE(db.inTransazione());
+        EXPECT_EQ(Db::transazioniAperte(), aperte);
+        EXPECT_FALSE(t.conferma().ok());
+    }
+    Transazione t(db);
+    ASSERT_TRUE(t.ok()) << t.errore().descrizione.toStdString();
+    ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+    EXPECT_TRUE(t.conferma().ok());
+    EXPECT_EQ(righeDi(db, "T"), 1);
+}
+
 // What a transaction wrote, by database: the company's own, the common archives it reaches by
 // their name, nothing for a temporary table.
 TEST_F(DbTest, ATransactionKnowsTheDatabasesItWroteByTheNamesTheyAreReachedUnder) {

@@ -1,5 +1,6 @@
 #include "support/SqlServerDiProva.h"
 
+#include "support/CartelleProva.h"
 #include "support/TraduzioneTsql.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QTextStream>
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <stdexcept>
 
@@ -18,6 +25,44 @@ constexpr char kVariabile[] = "LUTEM_PROVA_SQLSERVER";
 SqlServerDiProva* installato = nullptr;
 
 thread_local int istruzioniDellaProva = 0;
+
+// The failures a test has planted, for the whole program.
+struct Piano {
+    QMutex mutex;
+    QList<TraduzioneTsql::RispostaBlocco> blocchi;
+    bool dopoUnBlocco = false; // a lock was asked, and its transaction is still open
+    QStringList dopoIlBlocco;
+    QString frammento;
+    int numero = 0;
+    bool avvenuta = false;
+    bool dopoIlFallimento = false; // failed, and its transaction is still open
+    QStringList seguenti;
+};
+
+Piano& piano() {
+    static Piano p;
+    return p;
+}
+
+bool bloccoApplicazione(const QString& sql) {
+    return sql.contains(QStringLiteral("sp_getapplock"));
+}
+
+// The host's identity columns as demo/host_tables.tsv marks them ("identity" in place of a
+// width), by table in capitals.
+QHash<QString, QString> colonneIdentita() {
+    QFile file(CartelleProva::demo() + QStringLiteral("/host_tables.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read demo/host_tables.tsv");
+    QHash<QString, QString> identita;
+    QTextStream righe(&file);
+    while (!righe.atEnd()) {
+        const QStringList campi = righe.readLine().split(u'\t');
+        if (campi.size() == 6 && campi.at(3) == u"identity")
+            identita.insert(campi.at(0).toUpper(), campi.at(1));
+    }
+    return identita;
+}
 
 QString letterale(const QString& testo) {
     QString escaped = testo;
@@ -61,6 +106,7 @@ SqlServerDiProva::SqlServerDiProva(const QString& cartellaTraccia) {
                           .arg(QCoreApplication::applicationPid())));
     if (!traccia_.open(QIODevice::WriteOnly | QIODevice::Append))
         throw std::runtime_error("cannot write the statement trace");
+    identita_ = colonneIdentita();
 }
 
 // The driver reads no braces around a value: the test folders hold no ";" in their paths.
@@ -72,8 +118,9 @@ QString SqlServerDiProva::stringaOdbc(const QString& file) const {
 
 QStringList SqlServerDiProva::apertura(const QString&) const {
     // SQL Server checks the declared foreign keys, and opens no file that is not a database.
-    return {QStringLiteral("PRAGMA foreign_keys = ON"),
-            QStringLiteral("SELECT COUNT(*) FROM sqlite_master")};
+    return QStringList{QStringLiteral("PRAGMA foreign_keys = ON"),
+                       QStringLiteral("SELECT COUNT(*) FROM sqlite_master")} +
+           TraduzioneTsql::apertura();
 }
 
 // The database attached under its name, as a server holds it beside the company's.
@@ -84,7 +131,119 @@ QString SqlServerDiProva::collegamento(const QString& file, const QString& nomeD
 
 QString SqlServerDiProva::perIlDriver(const QString& sql) {
     traccia(sql);
-    return TraduzioneTsql::perSqlite(sql);
+    TraduzioneTsql::Server server;
+    const bool dellaProva = istruzioniDellaProva > 0;
+    if (!dellaProva)
+        server.identita = identita_;
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    server.blocchi = p.blocchi;
+    if (dellaProva)
+        return TraduzioneTsql::perSqlite(sql, server);
+    const bool inTransazione = Db::transazioniAperte() > 0;
+    if (!p.blocchi.isEmpty()) {
+        if (bloccoApplicazione(sql)) {
+            p.dopoUnBlocco = true;
+            p.dopoIlBlocco.clear();
+        } else if (p.dopoUnBlocco) {
+            p.dopoUnBlocco = inTransazione;
+            if (inTransazione)
+                p.dopoIlBlocco << sql;
+        }
+    }
+    if (p.avvenuta && p.dopoIlFallimento) {
+        p.dopoIlFallimento = inTransazione;
+        if (inTransazione)
+            p.seguenti << sql;
+    }
+    if (!p.frammento.isEmpty() && !p.avvenuta && inTransazione && sql.contains(p.frammento)) {
+        p.avvenuta = true;
+        p.dopoIlFallimento = true;
+        return TraduzioneTsql::fallimento(p.numero, sql);
+    }
+    return TraduzioneTsql::perSqlite(sql, server);
+}
+
+SqlServerDiProva::BloccoNegato::BloccoNegato(const QString& risorsa, std::optional<int> esito) {
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    p.blocchi.append({risorsa, esito});
+    p.dopoUnBlocco = false;
+    p.dopoIlBlocco.clear();
+}
+
+SqlServerDiProva::BloccoNegato::~BloccoNegato() {
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    p.blocchi.clear();
+}
+
+QStringList SqlServerDiProva::BloccoNegato::dopo() const {
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    return p.dopoIlBlocco;
+}
+
+SqlServerDiProva::IstruzioneFallita::IstruzioneFallita(const QString& frammento, int numero) {
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    p.frammento = frammento;
+    p.numero = numero;
+    p.avvenuta = false;
+    p.dopoIlFallimento = false;
+    p.seguenti.clear();
+}
+
+SqlServerDiProva::IstruzioneFallita::~IstruzioneFallita() {
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    p.frammento.clear();
+}
+
+bool SqlServerDiProva::IstruzioneFallita::avvenuta() const {
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    return p.avvenuta;
+}
+
+QStringList SqlServerDiProva::IstruzioneFallita::dopo() const {
+    Piano& p = piano();
+    const QMutexLocker blocco(&p.mutex);
+    return p.seguenti;
+}
+
+// A statement of the test's own on the connection, executed with a value the driver asks for
+// and never gets: until it is cancelled, the driver manager refuses to change the connection's
+// commit mode.
+SqlServerDiProva::InizioRifiutato::InizioRifiutato(const QString& fileDatabase) {
+    const QString database = QStringLiteral("Database=") + fileDatabase + u';';
+    for (const QString& nome : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(nome, false);
+        if (db.driverName() != u"QODBC" || !db.isOpen() || !db.databaseName().contains(database))
+            continue;
+        SQLHDBC connessione = *static_cast<const SQLHDBC*>(db.driver()->handle().constData());
+        SQLHSTMT istruzione = SQL_NULL_HSTMT;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connessione, &istruzione)))
+            return;
+        static SQLLEN lunghezza = SQL_LEN_DATA_AT_EXEC(0);
+        SQLCHAR testo[] = "SELECT ?";
+        if (SQLPrepare(istruzione, testo, SQL_NTS) == SQL_SUCCESS &&
+            SQLBindParameter(istruzione, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0,
+                             reinterpret_cast<SQLPOINTER>(1), 0, &lunghezza) == SQL_SUCCESS &&
+            SQLExecute(istruzione) == SQL_NEED_DATA) {
+            istruzione_ = istruzione;
+            return;
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, istruzione);
+        return;
+    }
+}
+
+SqlServerDiProva::InizioRifiutato::~InizioRifiutato() {
+    if (!istruzione_)
+        return;
+    SQLCancel(static_cast<SQLHSTMT>(istruzione_));
+    SQLFreeHandle(SQL_HANDLE_STMT, static_cast<SQLHSTMT>(istruzione_));
 }
 
 QSqlError SqlServerDiProva::comeDalServer(const QSqlError& errore) const {

@@ -3,8 +3,12 @@
 #include "platform/Db.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QStringList>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,49 @@ public:
         DellaProva& operator=(const DellaProva&) = delete;
     };
 
+    // While one lives, every application lock of the resource answers `esito` as
+    // sp_getapplock does (-1 not granted in time, -3 deadlock victim, -999 a wrong call), or
+    // gives no row when it is nullopt. It keeps the statements sent after the last lock asked
+    // while a transaction was still open: none, when the suite gives the transaction up there.
+    class BloccoNegato {
+    public:
+        BloccoNegato(const QString& risorsa, std::optional<int> esito);
+        ~BloccoNegato();
+        BloccoNegato(const BloccoNegato&) = delete;
+        BloccoNegato& operator=(const BloccoNegato&) = delete;
+        QStringList dopo() const;
+    };
+
+    // While one lives, the next statement of the suite sent inside a transaction whose text
+    // holds `frammento` fails as the server fails it with `numero`: 1222, a lock not granted in
+    // time (the statement cancelled, the transaction still open, XACT_ABORT being off), or
+    // 1205, a deadlock victim (the server has rolled the transaction back). It keeps the
+    // statements sent after it while a transaction was still open.
+    class IstruzioneFallita {
+    public:
+        IstruzioneFallita(const QString& frammento, int numero);
+        ~IstruzioneFallita();
+        IstruzioneFallita(const IstruzioneFallita&) = delete;
+        IstruzioneFallita& operator=(const IstruzioneFallita&) = delete;
+        bool avvenuta() const;
+        QStringList dopo() const;
+    };
+
+    // While one lives, the driver refuses to start a transaction on the connection of the
+    // database file (a statement of its own left waiting for data holds the connection, as a
+    // busy or broken link holds a server's).
+    class InizioRifiutato {
+    public:
+        explicit InizioRifiutato(const QString& fileDatabase);
+        ~InizioRifiutato();
+        InizioRifiutato(const InizioRifiutato&) = delete;
+        InizioRifiutato& operator=(const InizioRifiutato&) = delete;
+        bool preso() const { return istruzione_ != nullptr; }
+
+    private:
+        void* istruzione_ = nullptr;
+    };
+
     QString stringaOdbc(const QString& file) const override;
     QStringList apertura(const QString& file) const override;
     QString collegamento(const QString& file, const QString& nomeDatabase) const override;
@@ -42,6 +89,7 @@ private:
     QMutex mutex_;
     QFile traccia_;
     QSet<QString> tracciate_;
+    QHash<QString, QString> identita_; // the host's identity columns, by table in capitals
 };
 
 // Skips a test that cannot run on the rehearsal engine by its nature, with the reason.

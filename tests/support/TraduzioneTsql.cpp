@@ -165,6 +165,32 @@ public:
         }
         return l_.size();
     }
+    // Where the branch of a UNION, EXCEPT or INTERSECT that starts at `inizio` ends, before
+    // `fine`: at the operator that follows it, or at `fine`.
+    size_t fineRamo(size_t inizio, size_t fine) const {
+        int profondita = 0;
+        for (size_t k = inizio; k < fine; ++k) {
+            if (simbolo(k, u'('))
+                ++profondita;
+            else if (simbolo(k, u')'))
+                --profondita;
+            else if (profondita == 0 && operatoreInsiemi(k))
+                return k;
+        }
+        return fine;
+    }
+    bool operatoreInsiemi(size_t i) const {
+        return parola(i, u"UNION") || parola(i, u"EXCEPT") || parola(i, u"INTERSECT");
+    }
+    // The word before position i, skipping blanks; the end when there is none.
+    size_t prima(size_t i) const {
+        while (i > 0) {
+            --i;
+            if (l_[i].tipo != Tipo::Spazio)
+                return i;
+        }
+        return l_.size();
+    }
 
 private:
     const Lessemi& l_;
@@ -191,13 +217,23 @@ QString traduci(const Lessemi& l, size_t da, size_t a) {
     size_t i = da;
     while (i < a) {
         const Lessema& x = l[i];
-        // SELECT TOP n ... -> SELECT ... LIMIT n
+        // SELECT TOP n ... -> SELECT ... LIMIT n; in a branch of a UNION, the branch alone:
+        // SELECT * FROM (SELECT ... LIMIT n).
         if (c.parola(i, u"SELECT") && c.parola(c.dopo(i + 1), u"TOP") &&
             c.dopo(c.dopo(i + 1) + 1) < a && l[c.dopo(c.dopo(i + 1) + 1)].tipo == Tipo::Numero) {
             const size_t numero = c.dopo(c.dopo(i + 1) + 1);
-            const size_t fine = std::min(c.fineQuery(numero + 1), a);
-            esito += x.testo + traduci(l, numero + 1, fine).trimmed().prepend(u' ') +
-                     QStringLiteral(" LIMIT ") + l[numero].testo;
+            const size_t fineQuery = std::min(c.fineQuery(numero + 1), a);
+            const size_t fine = c.fineRamo(numero + 1, fineQuery);
+            const size_t precedente = c.prima(i);
+            const bool ramo =
+                fine < fineQuery || c.operatoreInsiemi(precedente) ||
+                (c.parola(precedente, u"ALL") && c.operatoreInsiemi(c.prima(precedente)));
+            const QString limitata = x.testo +
+                                     traduci(l, numero + 1, fine).trimmed().prepend(u' ') +
+                                     QStringLiteral(" LIMIT ") + l[numero].testo;
+            esito += ramo ? QStringLiteral("SELECT * FROM (") + limitata +
+                                (fine < fineQuery ? QStringLiteral(") ") : QStringLiteral(")"))
+                          : limitata;
             i = fine;
             continue;
         }
@@ -237,11 +273,11 @@ QString traduci(const Lessemi& l, size_t da, size_t a) {
                 i = dopoChiusa;
                 continue;
             }
-            // CONCAT(a, b, ...): its pieces joined.
+            // CONCAT(a, b, ...): its pieces joined, a NULL piece as an empty text.
             if (c.parola(i, u"CONCAT") && parti.size() >= 2) {
                 QStringList pezzi;
                 for (const auto& parte : parti)
-                    pezzi << argomento(l, parte);
+                    pezzi << QStringLiteral("COALESCE(%1, '')").arg(argomento(l, parte));
                 esito += u'(' + pezzi.join(QStringLiteral(" || ")) + u')';
                 i = dopoChiusa;
                 continue;
@@ -286,8 +322,181 @@ QString colonneTesto(const Lessemi& l, size_t da) {
     return esito;
 }
 
+// The errors the rehearsal raises itself, as the server raises them: an insert into the
+// temporary table lutem_errore fails with the text of its number.
+struct ErroreServer {
+    int numero;
+    const char* testo;
+};
+
+constexpr ErroreServer kErroriServer[] = {
+    {1222, "Lock request time out period exceeded."},
+    {1205, "Transaction was deadlocked on lock resources with another process and has been "
+           "chosen as the deadlock victim. Rerun the transaction."},
+    {544, "Cannot insert explicit value for identity column in table when IDENTITY_INSERT is "
+          "set to OFF."},
+    {545, "Explicit value must be specified for identity column in table either when "
+          "IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR "
+          "REPLICATION identity column."},
+    {8106, "Table does not have the identity property. Cannot perform SET operation."},
+    {15600, "An invalid parameter or option was specified for procedure 'sp_getapplock'."},
+    // The server takes a lock of the session; the suite's locks end with their transaction,
+    // and it releases none: one of the session would be held until the connection closes.
+    {50000, "The rehearsal refuses an application lock owned by the session."},
+};
+
+QString letteraleSqlite(const QString& testo) {
+    QString escaped = testo;
+    escaped.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + escaped + u'\'';
+}
+
+// The placeholders of a statement, in their order: "?" and ":name".
+QStringList segnaposti(const Lessemi& l) {
+    QStringList trovati;
+    for (size_t k = 0; k < l.size(); ++k) {
+        if (l[k].tipo != Tipo::Simbolo)
+            continue;
+        if (l[k].testo == u'?')
+            trovati << QStringLiteral("?");
+        else if (l[k].testo == u':' && k + 1 < l.size() && l[k + 1].tipo == Tipo::Parola)
+            trovati << u':' + l[k + 1].testo;
+    }
+    return trovati;
+}
+
+// The last part of a name such as [db].dbo.table, without its brackets, in capitals.
+QString nomeSemplice(const Lessema& x) {
+    QString nome = x.tipo == Tipo::Nome ? x.testo.mid(1, x.testo.size() - 2) : x.testo;
+    return nome.toUpper();
+}
+
+// The table of a name that starts at i and the position after it.
+std::pair<QString, size_t> tabellaA(const Lessemi& l, size_t i) {
+    const Cursore c(l);
+    QString tabella;
+    while (i < l.size() && (l[i].tipo == Tipo::Parola || l[i].tipo == Tipo::Nome)) {
+        tabella = nomeSemplice(l[i]);
+        if (!c.simbolo(i + 1, u'.'))
+            return {tabella, i + 1};
+        i += 2;
+    }
+    return {tabella, i};
+}
+
+// INSERT INTO table (columns ...): the table and the columns, in capitals.
+struct Inserimento {
+    QString tabella;
+    QStringList colonne;
+};
+
+std::optional<Inserimento> inserimento(const Lessemi& l) {
+    const Cursore c(l);
+    auto dopo = c.parole(0, {u"INSERT"});
+    if (!dopo)
+        return std::nullopt;
+    if (const auto into = c.parole(*dopo, {u"INTO"}))
+        dopo = into;
+    const auto [tabella, fine] = tabellaA(l, c.dopo(*dopo));
+    const size_t apertura = c.dopo(fine);
+    if (tabella.isEmpty() || !c.simbolo(apertura, u'('))
+        return std::nullopt;
+    Inserimento r{tabella, {}};
+    for (const auto& [da, a] : c.argomenti(apertura)) {
+        const size_t colonna = c.dopo(da);
+        if (colonna < a)
+            r.colonne << nomeSemplice(l[colonna]);
+    }
+    return r;
+}
+
+// The error of an insert as the server's identity rules give it: an explicit value of an
+// identity column outside its table's identity insert (544), none inside it (545).
+std::optional<int> erroreIdentita(const Lessemi& l, const TraduzioneTsql::Server& server,
+                                  const QString& tabellaInIdentita = QString()) {
+    const auto ins = inserimento(l);
+    if (!ins)
+        return std::nullopt;
+    const auto identita = server.identita.constFind(ins->tabella);
+    if (identita == server.identita.cend())
+        return std::nullopt;
+    const bool elencata = ins->colonne.contains(identita->toUpper());
+    if (ins->tabella == tabellaInIdentita)
+        return elencata ? std::nullopt : std::optional<int>(545);
+    return elencata ? std::optional<int>(544) : std::nullopt;
+}
+
+// sp_getapplock's parameters, checked as the server checks them; the lock answers as the
+// server's plan says, or is granted.
+QString bloccoApplicazione(const QString& tsql, const Lessemi& l,
+                           const TraduzioneTsql::Server& server) {
+    const Cursore c(l);
+    const auto valore = [&](QStringView nome) -> std::optional<QString> {
+        for (size_t k = 0; k < l.size(); ++k) {
+            if (l[k].tipo != Tipo::Parola || l[k].testo.compare(nome, Qt::CaseInsensitive) != 0)
+                continue;
+            const size_t uguale = c.dopo(k + 1);
+            if (!c.simbolo(uguale, u'='))
+                continue;
+            size_t v = c.dopo(uguale + 1);
+            QString segno;
+            if (c.simbolo(v, u'-')) {
+                segno = QStringLiteral("-");
+                v = c.dopo(v + 1);
+            }
+            if (v >= l.size())
+                return QString();
+            if (l[v].tipo == Tipo::Stringa) {
+                const QString& t = l[v].testo;
+                const qsizetype inizio = t.indexOf(u'\'') + 1;
+                return t.mid(inizio, t.size() - inizio - 1)
+                    .replace(QStringLiteral("''"), QStringLiteral("'"));
+            }
+            return segno + l[v].testo;
+        }
+        return std::nullopt;
+    };
+    static const QStringList kModi = {
+        QStringLiteral("Shared"), QStringLiteral("Update"), QStringLiteral("IntentShared"),
+        QStringLiteral("IntentExclusive"), QStringLiteral("Exclusive")};
+    const auto modo = valore(u"@LockMode");
+    if (!modo || !kModi.contains(*modo, Qt::CaseInsensitive))
+        return TraduzioneTsql::fallimento(15600, tsql);
+    const QString proprietario = valore(u"@LockOwner").value_or(QStringLiteral("Transaction"));
+    if (proprietario.compare(u"Session", Qt::CaseInsensitive) == 0)
+        return TraduzioneTsql::fallimento(50000, tsql);
+    if (proprietario.compare(u"Transaction", Qt::CaseInsensitive) != 0)
+        return TraduzioneTsql::fallimento(15600, tsql);
+    if (const auto attesa = valore(u"@LockTimeout")) {
+        bool numero = false;
+        const int ms = attesa->toInt(&numero);
+        if (!numero || ms < -1)
+            return TraduzioneTsql::fallimento(15600, tsql);
+    }
+    if (valore(u"@Resource") != QStringLiteral("?") || tsql.count(u'?') != 1)
+        return TraduzioneTsql::fallimento(15600, tsql);
+    // The resource is bound: its answer is chosen where it is known, by the name compared as
+    // the server compares it (binary).
+    QString casi;
+    QStringList senzaRiga;
+    for (const TraduzioneTsql::RispostaBlocco& r : server.blocchi) {
+        if (r.esito)
+            casi += QStringLiteral(" WHEN r = %1 THEN %2")
+                        .arg(letteraleSqlite(r.risorsa), QString::number(*r.esito));
+        else
+            senzaRiga << QStringLiteral("r IS NOT ") + letteraleSqlite(r.risorsa);
+    }
+    QString blocco = QStringLiteral("SELECT CASE WHEN r IS NULL THEN -999%1 ELSE 0 END FROM "
+                                    "(SELECT ? AS r)")
+                         .arg(casi);
+    if (!senzaRiga.isEmpty())
+        blocco += QStringLiteral(" WHERE ") + senzaRiga.join(QStringLiteral(" AND "));
+    return blocco;
+}
+
 // The statements that SQLite has in another form as a whole.
-std::optional<QString> istruzioneIntera(const QString& tsql, const Lessemi& l) {
+std::optional<QString> istruzioneIntera(const QString& tsql, const Lessemi& l,
+                                        const TraduzioneTsql::Server& delServer) {
     const Cursore c(l);
     const SqlDialect server(SqlDialect::Motore::SqlServer);
     const SqlDialect sqlite(SqlDialect::Motore::Incorporato);
@@ -305,18 +514,30 @@ std::optional<QString> istruzioneIntera(const QString& tsql, const Lessemi& l) {
         if (numero < l.size() && l[numero].tipo == Tipo::Numero)
             return QStringLiteral("PRAGMA busy_timeout = ") + l[numero].testo;
     }
-    // The application lock: SQLite's transactions already hold the file; granted, with the
-    // resource's name still bound.
-    if (c.parole(0, {u"SET", u"NOCOUNT", u"ON"}) &&
-        tsql.contains(QStringLiteral("sp_getapplock")) && tsql.count(u'?') == 1)
-        return QStringLiteral("SELECT CASE WHEN ? IS NULL THEN -999 ELSE 0 END");
-    // SET IDENTITY_INSERT t ON; BEGIN TRY insert; END TRY ...: the insert alone.
-    if (c.parole(0, {u"SET", u"IDENTITY_INSERT"})) {
+    // The application lock: SQLite's transactions already hold the file; granted unless the
+    // plan says otherwise, with the resource's name still bound.
+    if (c.parole(0, {u"SET", u"NOCOUNT", u"ON"}) && tsql.contains(QStringLiteral("sp_getapplock")))
+        return bloccoApplicazione(tsql, l, delServer);
+    // SET IDENTITY_INSERT t ON; BEGIN TRY insert; END TRY ...: the insert alone, refused as
+    // the server refuses it when the table has no identity column (8106) or the insert gives
+    // no value of it (545).
+    if (const auto dopo = c.parole(0, {u"SET", u"IDENTITY_INSERT"})) {
         const qsizetype inizio = tsql.indexOf(QStringLiteral("BEGIN TRY "));
         const qsizetype fine = tsql.indexOf(QStringLiteral("; END TRY"));
-        if (inizio >= 0 && fine > inizio)
-            return TraduzioneTsql::perSqlite(tsql.mid(inizio + 10, fine - inizio - 10));
+        if (inizio >= 0 && fine > inizio) {
+            const QString dentro = tsql.mid(inizio + 10, fine - inizio - 10);
+            const QString tabella = tabellaA(l, c.dopo(*dopo)).first;
+            if (!delServer.identita.isEmpty() && !delServer.identita.contains(tabella))
+                return TraduzioneTsql::fallimento(8106, dentro);
+            if (const auto errore = erroreIdentita(lessico(dentro), delServer, tabella))
+                return TraduzioneTsql::fallimento(*errore, dentro);
+            TraduzioneTsql::Server senzaIdentita = delServer;
+            senzaIdentita.identita.clear();
+            return TraduzioneTsql::perSqlite(dentro, senzaIdentita);
+        }
     }
+    if (const auto errore = erroreIdentita(l, delServer))
+        return TraduzioneTsql::fallimento(*errore, tsql);
     // IF OBJECT_ID(N't', N'U') IS NULL CREATE TABLE ...
     if (const auto dopo = c.parole(0, {u"IF", u"OBJECT_ID"})) {
         const size_t apertura = c.dopo(*dopo);
@@ -371,11 +592,30 @@ constexpr Errore kErrori[] = {
 
 namespace TraduzioneTsql {
 
-QString perSqlite(const QString& tsql) {
+QString perSqlite(const QString& tsql, const Server& server) {
     const Lessemi l = lessico(tsql);
-    if (auto intera = istruzioneIntera(tsql, l))
+    if (auto intera = istruzioneIntera(tsql, l, server))
         return *intera;
     return traduci(l, 0, l.size());
+}
+
+QStringList apertura() {
+    QString casi;
+    for (const ErroreServer& e : kErroriServer)
+        casi += QStringLiteral(" WHEN %1 THEN RAISE(ABORT, %2)")
+                    .arg(QString::number(e.numero), letteraleSqlite(QString::fromLatin1(e.testo)));
+    return {QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS lutem_errore (numero int)"),
+            QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS lutem_errore_del_server BEFORE "
+                           "INSERT ON lutem_errore BEGIN SELECT CASE NEW.numero%1 END; END")
+                .arg(casi)};
+}
+
+QString fallimento(int numero, const QString& tsql) {
+    const QStringList valori = segnaposti(lessico(tsql));
+    if (valori.isEmpty())
+        return QStringLiteral("INSERT INTO temp.lutem_errore (numero) VALUES (%1)").arg(numero);
+    return QStringLiteral("INSERT INTO temp.lutem_errore (numero) SELECT %1 FROM (SELECT %2)")
+        .arg(QString::number(numero), valori.join(QStringLiteral(", ")));
 }
 
 QString schemaPerSqlite(const QString& istruzione) {
@@ -387,6 +627,11 @@ QString schemaPerSqlite(const QString& istruzione) {
 
 QSqlError comeSqlServer(const QSqlError& errore) {
     const QString testo = errore.databaseText() + u' ' + errore.driverText();
+    for (const ErroreServer& e : kErroriServer) {
+        if (testo.contains(QLatin1String(e.testo)))
+            return QSqlError(errore.driverText(), QString::fromLatin1(e.testo), errore.type(),
+                             QString::number(e.numero));
+    }
     for (const Errore& e : kErrori) {
         if (testo.contains(QLatin1String(e.motore), Qt::CaseInsensitive))
             return QSqlError(errore.driverText(),

@@ -87,17 +87,17 @@ CREATE TABLE CA_AGENZIE (
 );
 CREATE INDEX IX_CA_AGENZIE ON CA_AGENZIE (cod_banca, cod_cab);
 CREATE TABLE CA_ANAGRAFICHE (
-    cod_anagra varchar(6) COLLATE NOCASE NOT NULL,
+    cod_anagra varchar(255) COLLATE NOCASE NOT NULL,
     des_ragsoc varchar(255) COLLATE NOCASE,
     des_indir_res varchar(255) COLLATE NOCASE,
     Cod_naz varchar(3) COLLATE NOCASE,
-    cod_piva varchar(11) COLLATE NOCASE,
+    cod_piva varchar(255) COLLATE NOCASE,
     cod_cap_res varchar(255) COLLATE NOCASE,
     des_localita_res varchar(255) COLLATE NOCASE,
     sig_prov_res varchar(2) COLLATE NOCASE,
     ind_tipo_diciva varchar(1) COLLATE NOCASE,
     cod_cfisc varchar(16) COLLATE NOCASE,
-    sig_tel2_fis varchar(10) COLLATE NOCASE,
+    sig_tel2_fis varchar(255) COLLATE NOCASE,
     des_localita_fis varchar(255) COLLATE NOCASE,
     sig_prov_fis varchar(255) COLLATE NOCASE,
     cod_sorgente varchar(255) COLLATE NOCASE,
@@ -174,14 +174,14 @@ CREATE TABLE CA_ANAGRAFICHE (
     PRIMARY KEY (cod_anagra)
 );
 CREATE TABLE CA_ANAGRAFICHE_STO (
-    cod_anagra varchar(6) COLLATE NOCASE,
+    cod_anagra varchar(255) COLLATE NOCASE,
     dat_iniz_validita date,
     cod_naz_fis varchar(255) COLLATE NOCASE,
     des_ragsoc varchar(255) COLLATE NOCASE,
     dat_fine_validita date,
     cod_cfisc varchar(255) COLLATE NOCASE,
     cod_naz varchar(255) COLLATE NOCASE,
-    cod_piva varchar(11) COLLATE NOCASE,
+    cod_piva varchar(255) COLLATE NOCASE,
     flg_piva_ver varchar(255) COLLATE NOCASE,
     des_contatto varchar(255) COLLATE NOCASE,
     des_email1 varchar(255) COLLATE NOCASE,
@@ -214,7 +214,7 @@ CREATE TABLE CA_ANAGRAFICHE_STO (
     cod_localita_fis varchar(255) COLLATE NOCASE,
     sig_tel_fis varchar(255) COLLATE NOCASE,
     sig_tel1_fis varchar(255) COLLATE NOCASE,
-    sig_tel2_fis varchar(10) COLLATE NOCASE,
+    sig_tel2_fis varchar(255) COLLATE NOCASE,
     sig_fax_fis varchar(255) COLLATE NOCASE,
     sig_fax1_fis varchar(255) COLLATE NOCASE,
     des_localita_fis varchar(255) COLLATE NOCASE,
@@ -264,8 +264,8 @@ CREATE TABLE CA_ATTIVITA_CONT (
     cod_attivita_cont varchar(255) COLLATE NOCASE NOT NULL,
     dat_inizio_eser date,
     dat_fine_eser date,
-    ind_stato_eserc_cg varchar(1) COLLATE NOCASE,
-    ind_stato_eserc_mg varchar(1) COLLATE NOCASE,
+    ind_stato_eserc_cg varchar(255) COLLATE NOCASE,
+    ind_stato_eserc_mg varchar(255) COLLATE NOCASE,
     PRIMARY KEY (Cod_Azienda, num_esercizio, cod_attivita_cont)
 );
 CREATE TABLE CA_BANCHE (
@@ -386,12 +386,12 @@ CREATE TABLE CA_NAZIONI (
     cod_naz varchar(3) COLLATE NOCASE NOT NULL,
     ind_area_naz varchar(1) COLLATE NOCASE,
     des_naz varchar(255) COLLATE NOCASE,
-    sig_iso varchar(3) COLLATE NOCASE,
+    sig_iso varchar(255) COLLATE NOCASE,
     cod_pae_uic varchar(255) COLLATE NOCASE,
     PRIMARY KEY (cod_naz)
 );
 CREATE TABLE CA_NOMEN_COMB (
-    cod_nomen_comb varchar(8) COLLATE NOCASE NOT NULL,
+    cod_nomen_comb varchar(255) COLLATE NOCASE NOT NULL,
     des_nomen_comb varchar(255) COLLATE NOCASE,
     des_unimis_supp varchar(255) COLLATE NOCASE,
     PRIMARY KEY (cod_nomen_comb)
@@ -740,17 +740,17 @@ CREATE TABLE MG_ARTBASE (
     Des_Articolo varchar(60) COLLATE NOCASE,
     des_articolo_ex varchar(255) COLLATE NOCASE,
     cod_um varchar(255) COLLATE NOCASE,
-    cod_grumerc varchar(3) COLLATE NOCASE,
+    cod_grumerc varchar(255) COLLATE NOCASE,
     cod_sgrumerc varchar(3) COLLATE NOCASE,
-    cod_nomen_comb varchar(8) COLLATE NOCASE,
+    cod_nomen_comb varchar(255) COLLATE NOCASE,
     cod_gruppostat varchar(255) COLLATE NOCASE,
     flg_gest_lotti varchar(255) COLLATE NOCASE,
     val_costo_std decimal(26,6),
-    cod_iva_ven varchar(3) COLLATE NOCASE,
+    cod_iva_ven varchar(255) COLLATE NOCASE,
     cod_iva_acq varchar(255) COLLATE NOCASE,
     cod_cpart_ric varchar(255) COLLATE NOCASE,
     cod_cpart_cos varchar(255) COLLATE NOCASE,
-    Cod_Fornitore varchar(6) COLLATE NOCASE,
+    Cod_Fornitore varchar(255) COLLATE NOCASE,
     qta_pes_lordo_kg decimal(26,6),
     qta_pes_netto_kg decimal(26,6),
     flg_trasf varchar(255) COLLATE NOCASE,
@@ -1058,7 +1058,7 @@ CREATE TABLE MG_DEPOSITI (
     PRIMARY KEY (cod_dep)
 );
 CREATE TABLE MG_GRUMERC (
-    cod_grumerc varchar(3) COLLATE NOCASE NOT NULL,
+    cod_grumerc varchar(255) COLLATE NOCASE NOT NULL,
     des_grumerc varchar(255) COLLATE NOCASE,
     PRIMARY KEY (cod_grumerc)
 );
@@ -1242,12 +1242,12 @@ CREATE TABLE MG_MOVMAGT (
     Des_Num_Doc varchar(255) COLLATE NOCASE,
     sig_serie_doc varchar(3) COLLATE NOCASE,
     ind_clifor_c varchar(1) COLLATE NOCASE,
-    cod_clifor_c varchar(6) COLLATE NOCASE,
-    cod_tipodoc varchar(10) COLLATE NOCASE,
+    cod_clifor_c varchar(255) COLLATE NOCASE,
+    cod_tipodoc varchar(255) COLLATE NOCASE,
     Dat_Doc date,
     cod_anagra_div varchar(255) COLLATE NOCASE,
     des_campo_libero1 varchar(255) COLLATE NOCASE,
-    ora_movimento varchar(5) COLLATE NOCASE,
+    ora_movimento varchar(255) COLLATE NOCASE,
     des_campo_libero2 varchar(255) COLLATE NOCASE,
     des_campo_libero3 varchar(255) COLLATE NOCASE,
     cod_attivita_cont varchar(2) COLLATE NOCASE,
@@ -1343,13 +1343,13 @@ CREATE TABLE MG_MOVMAGT_TESTI (
 );
 CREATE INDEX IX_MG_MOVMAGT_TESTI ON MG_MOVMAGT_TESTI (Cod_Testo);
 CREATE TABLE MG_SGRUMERC (
-    cod_grumerc varchar(3) COLLATE NOCASE NOT NULL,
+    cod_grumerc varchar(255) COLLATE NOCASE NOT NULL,
     cod_sgrumerc varchar(3) COLLATE NOCASE NOT NULL,
     des_sgrumerc varchar(255) COLLATE NOCASE,
     PRIMARY KEY (cod_grumerc, cod_sgrumerc)
 );
 CREATE TABLE MG_TIPODOC (
-    cod_tipodoc varchar(10) COLLATE NOCASE NOT NULL,
+    cod_tipodoc varchar(255) COLLATE NOCASE NOT NULL,
     Des_tipodoc varchar(255) COLLATE NOCASE,
     Cod_Caumag varchar(255) COLLATE NOCASE,
     des_campo_libero1 varchar(255) COLLATE NOCASE,

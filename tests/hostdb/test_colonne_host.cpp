@@ -10,10 +10,10 @@
 namespace {
 
 TEST(ColonneHost, ColumnsAsTheListDeclaresThem) {
-    const auto piva = ColonneHost::colonna(u"ca_anagrafiche", u"COD_PIVA");
-    ASSERT_TRUE(piva);
-    EXPECT_EQ(piva->tipo, TipoColonnaHost::Testo);
-    EXPECT_EQ(piva->larghezza, 11);
+    const auto provincia = ColonneHost::colonna(u"ca_anagrafiche", u"SIG_PROV_RES");
+    ASSERT_TRUE(provincia);
+    EXPECT_EQ(provincia->tipo, TipoColonnaHost::Testo);
+    EXPECT_EQ(provincia->larghezza, 2);
     const auto ragione = ColonneHost::colonna(u"CA_ANAGRAFICHE", u"des_ragsoc");
     ASSERT_TRUE(ragione);
     EXPECT_EQ(ragione->larghezza, 0) << "a width the host's description does not give";
@@ -32,8 +32,8 @@ TEST(ColonneHost, TextsTheColumnWouldRefuse) {
         QString valore;
         const char* perche; // "" taken
     } casi[] = {
-        {"CA_ANAGRAFICHE", "cod_piva", QStringLiteral("12345678901"), ""},
-        {"CA_ANAGRAFICHE", "cod_piva", QStringLiteral("123456789012"), "più lungo di 11 caratteri"},
+        {"CA_ANAGRAFICHE", "cod_cfisc", QString(16, u'X'), ""},
+        {"CA_ANAGRAFICHE", "cod_cfisc", QString(17, u'X'), "più lungo di 16 caratteri"},
         {"CA_ANAGRAFICHE", "des_ragsoc", QString(300, u'x'), ""},
         {"MG_MOVMAGR", "qta_merce", QStringLiteral(" 12,5 "), ""},
         {"MG_MOVMAGR", "qta_merce", QStringLiteral("-0.75"), ""},
@@ -116,10 +116,10 @@ TEST(ColonneHost, TheRehearsalsHostTablesRefuseWhatTheServersRefuse) {
         QVariant valore;
         const char* numero; // "" taken
     } casi[] = {
-        {"INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva) VALUES ('000001', ?)",
-         QStringLiteral("12345678901"), ""},
-        {"INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva) VALUES ('000002', ?)",
-         QStringLiteral("123456789012"), "8152"},
+        {"INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_cfisc) VALUES ('000001', ?)",
+         QString(16, u'X'), ""},
+        {"INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_cfisc) VALUES ('000002', ?)",
+         QString(17, u'X'), "8152"},
         {"INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES ('000003', ?)",
          QString(256, u'x'), "8152"},
         {"INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Qta_Merce) VALUES (1, 1, ?)",
@@ -135,6 +135,16 @@ TEST(ColonneHost, TheRehearsalsHostTablesRefuseWhatTheServersRefuse) {
         {"INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga) VALUES (1, 6, ?)",
          40000, "8115"},
     };
+    const QVariant nulli[] = {QVariant(), QVariant(QMetaType::fromType<qint32>()),
+                              QVariant(QMetaType::fromType<double>())};
+    int chiave = 10;
+    for (const QVariant& nullo : nulli) {
+        const auto r = db.esegui(QStringLiteral("INSERT INTO MG_MOVMAGR (prg_movimento, "
+                                                "prg_movimento_riga, num_riga, Qta_Merce) "
+                                                "VALUES (1, ?, ?, ?)"),
+                                 {chiave++, nullo, nullo});
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+    }
     for (const auto& c : casi) {
         const auto r = db.esegui(QString::fromLatin1(c.sql), {c.valore});
         EXPECT_EQ(r.errore.numero.toStdString(), c.numero)

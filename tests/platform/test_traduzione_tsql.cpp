@@ -120,16 +120,17 @@ TEST(TraduzioneTsqlSchema, OgniColonnaDelloSchemaRifiutaCiòCheIlServerRifiuta) 
                                           "    d date,\n"
                                           "    PRIMARY KEY (k)\n"
                                           ");");
-    EXPECT_EQ(TraduzioneTsql::schemaPerSqlite(schema).toStdString(),
-              "CREATE TABLE T (\n"
-              "    k varchar(6) COLLATE NOCASE NOT NULL CHECK (length(k) <= 6),\n"
-              "    q numeric(18,6) CONSTRAINT numero_q CHECK (typeof(q) IN ('integer', 'real', "
-              "'null')) CONSTRAINT intervallo_q CHECK (abs(q) < 1e12),\n"
-              "    n smallint CONSTRAINT intero_n CHECK (typeof(n) IN ('integer', 'real', 'null')) "
-              "CONSTRAINT intervallo_n CHECK (n BETWEEN -32767 - 1 AND 32767),\n"
-              "    d date,\n"
-              "    PRIMARY KEY (k)\n"
-              ");");
+    EXPECT_EQ(
+        TraduzioneTsql::schemaPerSqlite(schema).toStdString(),
+        "CREATE TABLE T (\n"
+        "    k varchar(6) COLLATE NOCASE NOT NULL CHECK (length(k) <= 6),\n"
+        "    q numeric(18,6) CONSTRAINT numero_q CHECK (typeof(q) IN ('integer', 'real', "
+        "'null')) CONSTRAINT intervallo_q CHECK (abs(q) < 1e12),\n"
+        "    n smallint CONSTRAINT intero_n CHECK (typeof(n) IN ('integer', 'real', 'null') OR "
+        "n = '') CONSTRAINT intervallo_n CHECK (n = '' OR n BETWEEN -32767 - 1 AND 32767),\n"
+        "    d date,\n"
+        "    PRIMARY KEY (k)\n"
+        ");");
 }
 
 } // namespace

@@ -418,15 +418,19 @@ QString schemaPerSqlite(const QString& istruzione) {
             const QString limite = tipo == u"smallint" ? QStringLiteral("32767")
                                    : tipo == u"int"    ? QStringLiteral("2147483647")
                                                        : QStringLiteral("9223372036854775807");
+            // The server reads an empty text as 0 in a whole number column.
             vincoli = QStringLiteral(" CONSTRAINT intero_%1 CHECK (typeof(%1) IN ('integer', "
-                                     "'real', 'null')) CONSTRAINT intervallo_%1 CHECK (%1 "
-                                     "BETWEEN -%2 - 1 AND %2)")
+                                     "'real', 'null') OR %1 = '') CONSTRAINT intervallo_%1 "
+                                     "CHECK (%1 = '' OR %1 BETWEEN -%2 - 1 AND %2)")
                           .arg(nome, limite);
         }
         riga = m.captured(1) + nome + u' ' + dichiarato + resto + vincoli +
                (virgola ? QStringLiteral(",") : QString());
     }
-    return righe.join(u'\n');
+    // A decimal written on one line with others, as the demo's suite tables are.
+    static const QRegularExpression decimale(QStringLiteral("\\bdecimal\\s*\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return righe.join(u'\n').replace(decimale, QStringLiteral("numeric("));
 }
 
 QSqlError comeSqlServer(const QSqlError& errore) {

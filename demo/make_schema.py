@@ -5,7 +5,9 @@ host_tables.tsv lists one host column a line: table, column, type, width, pk, db
   type   varchar, decimal, smallint, int, bigint, date, datetime
   width  the length of a varchar, "precision,scale" of a decimal, "identity" for the
          identity column of an integer type (a plain integer here: the embedded engine has
-         no identity), empty otherwise
+         no identity), empty otherwise; "?" for a varchar or decimal whose width on the host
+         is not known, declared varchar(255) or decimal(26,6) (the 20 integer digits of the
+         suite's own decimals)
   pk     Y = primary key column (key order = line order), I = column of the table's
          plain lookup index IX_<table> (index order = line order)
   db     system (qSYS), common (common archives), company (company database)
@@ -110,7 +112,19 @@ def read_indexes(path, tables):
     return indexes
 
 
+UNKNOWN = "?"
+UNKNOWN_VARCHAR = "255"
+UNKNOWN_DECIMAL = "26,6"
+
+
 def sql_type(column, type_, width):
+    if width == UNKNOWN:
+        if type_ == "varchar":
+            width = UNKNOWN_VARCHAR
+        elif type_ == "decimal":
+            width = UNKNOWN_DECIMAL
+        else:
+            raise SchemaError(f"{column}: only a varchar or a decimal has an unknown width")
     if type_ == "varchar":
         if not width.isdigit():
             raise SchemaError(f"{column}: varchar needs a length")

@@ -110,6 +110,9 @@ TEST(TraduzioneTsqlErrori, GliErroriDelMotoreHannoINumeriDelServer) {
         {"[SQLite]UNIQUE constraint failed: T.k (19)", "2627"},
         {"[SQLite]NOT NULL constraint failed: T.k (19)", "515"},
         {"[SQLite]CHECK constraint failed: length(a) <= 3 (19)", "8152"},
+        {"[SQLite]CHECK constraint failed: numero_Qta_Merce (19)", "8114"},
+        {"[SQLite]CHECK constraint failed: intero_num_riga (19)", "245"},
+        {"[SQLite]CHECK constraint failed: intervallo_Qta_Merce (19)", "8115"},
         {"[SQLite]CHECK constraint failed: a > 0 (19)", "547"},
         {"[SQLite]database is locked (5)", "1222"},
         {"[SQLite]no such table: T (1)", "208"},
@@ -316,6 +319,27 @@ TEST_F(EsecuzioneTsql, TheIdentityInsertIsCheckedAsTheServerChecksIt) {
         const Esito e = esegui(tsql, valori, server);
         EXPECT_EQ(e.erroreDelServer.toStdString(), caso.errore) << caso.cosa;
     }
+}
+
+TEST(TraduzioneTsqlSchema, OgniColonnaDelloSchemaRifiutaCiòCheIlServerRifiuta) {
+    const QString schema = QStringLiteral("CREATE TABLE T (\n"
+                                          "    k varchar(6) COLLATE NOCASE NOT NULL,\n"
+                                          "    q decimal(18,6),\n"
+                                          "    n smallint,\n"
+                                          "    d date,\n"
+                                          "    PRIMARY KEY (k)\n"
+                                          ");");
+    EXPECT_EQ(
+        TraduzioneTsql::schemaPerSqlite(schema).toStdString(),
+        "CREATE TABLE T (\n"
+        "    k varchar(6) COLLATE NOCASE NOT NULL CHECK (length(k) <= 6),\n"
+        "    q numeric(18,6) CONSTRAINT numero_q CHECK (typeof(q) IN ('integer', 'real', "
+        "'null')) CONSTRAINT intervallo_q CHECK (abs(q) < 1e12),\n"
+        "    n smallint CONSTRAINT intero_n CHECK (typeof(n) IN ('integer', 'real', 'null') OR "
+        "n = '') CONSTRAINT intervallo_n CHECK (n = '' OR n BETWEEN -32767 - 1 AND 32767),\n"
+        "    d date,\n"
+        "    PRIMARY KEY (k)\n"
+        ");");
 }
 
 } // namespace

@@ -112,6 +112,11 @@ QString modello(const QStringList& sezioni, bool datiDemo) {
     impronta.addData(SqlServerDiProva::attivo() ? "sqlserver" : "incorporato");
     impronta.addData("wal");
     impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/host_schema.sql")));
+    // The rehearsal's model follows its declarations of the schema too.
+    if (SqlServerDiProva::attivo())
+        for (const QString& istruzione : DatabaseDiProva::istruzioni(
+                 CartelleProva::demo() + QStringLiteral("/host_schema.sql"), sezioni))
+            impronta.addData(TraduzioneTsql::schemaPerSqlite(istruzione).toUtf8());
     if (datiDemo)
         impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/demo_data.sql")));
     const QDir cartella(CartelleProva::modelli());

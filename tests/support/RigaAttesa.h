@@ -89,6 +89,10 @@ inline void conMarcaturaNonScritte(Db& db, const QString& tabella, const QString
         const bool virgola = riga.endsWith(u',');
         if (virgola)
             riga.chop(1);
+        // The mark is no value of the column: the rehearsal's checks of its values go.
+        for (const QString& vincolo : {QStringLiteral(" CONSTRAINT "), QStringLiteral(" CHECK (")})
+            if (const qsizetype da = riga.indexOf(vincolo); da >= 0)
+                riga.truncate(da);
         riga += QStringLiteral(" DEFAULT '") + kNonScritta + u'\'' +
                 (virgola ? QStringLiteral(",") : QString());
     }

@@ -574,6 +574,11 @@ struct Errore {
 // SQLite's texts, SQL Server's numbers and the start of its texts; the first that matches.
 constexpr Errore kErrori[] = {
     {"CHECK constraint failed: length", "8152", "String or binary data would be truncated."},
+    {"CHECK constraint failed: numero_", "8114", "Error converting data type varchar to numeric."},
+    {"CHECK constraint failed: intero_", "245",
+     "Conversion failed when converting the varchar value to data type int."},
+    {"CHECK constraint failed: intervallo_", "8115",
+     "Arithmetic overflow error converting numeric to data type numeric."},
     {"UNIQUE constraint failed", "2627",
      "Violation of PRIMARY KEY constraint. Cannot insert duplicate key."},
     {"NOT NULL constraint failed", "515", "Cannot insert the value NULL into column."},
@@ -619,10 +624,53 @@ QString fallimento(int numero, const QString& tsql) {
 }
 
 QString schemaPerSqlite(const QString& istruzione) {
+    // One column a line: its name, its type and what follows.
+    static const QRegularExpression colonna(
+        QStringLiteral(
+            "^(\\s+)(\\w+)\\s+(varchar|decimal|smallint|int|bigint)\\b(\\s*\\(([^)]*)\\))?(.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList righe = istruzione.split(u'\n');
+    for (QString& riga : righe) {
+        const auto m = colonna.match(riga);
+        if (!m.hasMatch())
+            continue;
+        const QString nome = m.captured(2);
+        const QString tipo = m.captured(3).toLower();
+        const QString misura = m.captured(5).trimmed();
+        QString resto = m.captured(6);
+        const bool virgola = resto.endsWith(u',');
+        if (virgola)
+            resto.chop(1);
+        QString vincoli;
+        QString dichiarato = tipo + m.captured(4);
+        if (tipo == u"varchar") {
+            vincoli = QStringLiteral(" CHECK (length(%1) <= %2)").arg(nome, misura);
+        } else if (tipo == u"decimal") {
+            const QStringList ps = misura.split(u',');
+            const int interi = ps.value(0).trimmed().toInt() - ps.value(1).trimmed().toInt();
+            dichiarato = QStringLiteral("numeric(") + misura + u')';
+            vincoli = QStringLiteral(" CONSTRAINT numero_%1 CHECK (typeof(%1) IN ('integer', "
+                                     "'real', 'null')) CONSTRAINT intervallo_%1 CHECK (abs(%1) "
+                                     "< 1e%2)")
+                          .arg(nome)
+                          .arg(interi);
+        } else {
+            const QString limite = tipo == u"smallint" ? QStringLiteral("32767")
+                                   : tipo == u"int"    ? QStringLiteral("2147483647")
+                                                       : QStringLiteral("9223372036854775807");
+            // The server reads an empty text as 0 in a whole number column.
+            vincoli = QStringLiteral(" CONSTRAINT intero_%1 CHECK (typeof(%1) IN ('integer', "
+                                     "'real', 'null') OR %1 = '') CONSTRAINT intervallo_%1 "
+                                     "CHECK (%1 = '' OR %1 BETWEEN -%2 - 1 AND %2)")
+                          .arg(nome, limite);
+        }
+        riga = m.captured(1) + nome + u' ' + dichiarato + resto + vincoli +
+               (virgola ? QStringLiteral(",") : QString());
+    }
+    // A decimal written on one line with others, as the demo's suite tables are.
     static const QRegularExpression decimale(QStringLiteral("\\bdecimal\\s*\\("),
                                              QRegularExpression::CaseInsensitiveOption);
-    QString esito = istruzione;
-    return esito.replace(decimale, QStringLiteral("numeric("));
+    return righe.join(u'\n').replace(decimale, QStringLiteral("numeric("));
 }
 
 QSqlError comeSqlServer(const QSqlError& errore) {

@@ -38,7 +38,9 @@ QStringList apertura();
 // 8106, 15600, 50000), keeping the placeholders of tsql so that its values bind as before.
 QString fallimento(int numero, const QString& tsql);
 
-// A statement of the host's schema file as the rehearsal's databases declare it.
+// A statement of the host's schema file as the rehearsal's databases declare it: a decimal by
+// its synonym numeric, and each column refusing what the server refuses (a text past its
+// width, a text that is no number, a number past its precision or type).
 QString schemaPerSqlite(const QString& istruzione);
 
 // The error SQL Server would give for an error of the SQLite ODBC driver: its number and the

@@ -8,6 +8,7 @@
 #include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/ColonneHost.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/DuplicatiDocumento.h"
@@ -31,6 +32,7 @@ const QString kProseguiDdtWeb = QStringLiteral("Prosegui con la elaborazione del
 struct LineaDdtWeb {
     FileDdtWeb::Linea linea;
     FileDdtWeb::CampiRiga campi;
+    int numero = 0; // its line in the file, from 1
 };
 
 // The consecutive lines of one DDT number.
@@ -62,7 +64,9 @@ Lettura<QList<GruppoWeb>> leggiGruppiWeb(const QString& percorso) {
     testo.replace(u'\r', u'\n');
     QList<GruppoWeb> gruppi;
     const auto righe = QStringView(testo).split(u'\n');
+    int numero = 0;
     for (const auto& vista : righe) {
+        ++numero;
         QString riga = vista.toString();
         Elimina_Car_Speciali(riga);
         riga = riga.trimmed();
@@ -71,12 +75,44 @@ Lettura<QList<GruppoWeb>> leggiGruppiWeb(const QString& percorso) {
         LineaDdtWeb l;
         l.linea = FileDdtWeb::dividiLinea(riga);
         l.campi = FileDdtWeb::campiRiga(l.linea.resto);
+        l.numero = numero;
         const qint64 valore = FileDdtWeb::valoreNumero(l.linea.numero);
         if (gruppi.isEmpty() || gruppi.last().valore != valore)
             gruppi.append(GruppoWeb{valore, {}});
         gruppi.last().linee.append(l);
     }
     return {Esito::kTrovato, gruppi};
+}
+
+// The first value of the DDT's lines that its host column would refuse, as the run log states
+// it after the DDT's refusal; "" when the columns take them all.
+QString valoreRifiutatoWeb(const GruppoWeb& gruppo, const QString& file) {
+    struct CampoWeb {
+        const char* nome;
+        const char16_t* tabella;
+        const char16_t* colonna;
+        QString letto;  // as the file has it
+        QString valore; // as the column would take it
+    };
+    for (const LineaDdtWeb& l : gruppo.linee) {
+        const CampoWeb campi[] = {
+            {"Articolo", u"MG_MOVMAGR", u"cod_art", l.campi.articolo, l.campi.articolo},
+            // The row's description carries the batch.
+            {"Lotto", u"MG_MOVMAGR", u"des_articolo_riga", l.campi.lotto,
+             l.campi.descrizione + QStringLiteral(" Lotto ") + l.campi.lotto},
+            {"Quantità", u"MG_MOVMAGR", u"Qta_Merce", l.campi.quantita, l.campi.quantita},
+            {"Prezzo", u"MG_MOVMAGR", u"Prz_Merce", l.campi.prezzo, l.campi.prezzo},
+            {"Aliquota Iva", u"CA_IVA", u"Prc_Iva", l.campi.aliquota, l.campi.aliquota},
+        };
+        for (const CampoWeb& campo : campi) {
+            const QString perche = ColonneHost::rifiuto(campo.tabella, campo.colonna, campo.valore);
+            if (!perche.isEmpty())
+                return u' ' + ColonneHost::valoreRifiutato(file, l.numero,
+                                                           QString::fromUtf8(campo.nome),
+                                                           campo.letto, perche);
+        }
+    }
+    return QString();
 }
 
 // The VAT codes of the rows: box 8, the customer's own, the code of the line's rate.
@@ -381,6 +417,8 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         QString difetto;
         for (int i = 0; i < gruppo.linee.size() && difetto.isEmpty(); ++i)
             difetto = FileDdtWeb::difettoRiga(gruppo.linee[i].linea, gruppo.linee[i].campi, i + 1);
+        if (difetto.isEmpty())
+            difetto = valoreRifiutatoWeb(gruppo, stato.file);
         if (!difetto.isEmpty()) {
             scarta(difetto);
             continue;

@@ -378,6 +378,45 @@ TEST_F(ImportDdtWeb, AMalformedLineRefusesItsWholeDdt) {
     }
 }
 
+// A value its host column would refuse refuses the DDT before its posting, naming the file, the
+// line, the field and the value; nothing of it is written, on either engine.
+TEST_F(ImportDdtWeb, AValueItsHostColumnWouldRefuseRefusesTheDdtBeforeItsPosting) {
+    struct Caso {
+        QString seconda;
+        QString motivo;
+    };
+    const QString quaranta(40, u'9');
+    const QList<Caso> casi{
+        {linea("15/01/2024", "12", "A2", "Olio", "L5", quaranta),
+         " Il file <DDT.TXT>, riga 3, campo Quantità: il valore <" + quaranta +
+             "> non è ammesso (più di 20 cifre intere)."},
+        {linea("15/01/2024", "12", "A2", "Olio", "L5", "2", "1" + QString(23, u'0')),
+         " Il file <DDT.TXT>, riga 3, campo Prezzo: il valore <1" + QString(23, u'0') +
+             "> non è ammesso (più di 20 cifre intere)."},
+        {linea("15/01/2024", "12", "A2", "Olio", "L5", "0,7x"),
+         "La riga <2> ha nel campo Quantità il valore <0.7x> che non è valido."},
+    };
+    for (const auto& caso : casi) {
+        stato.Num_Errori = 0;
+        // A blank line counts as a line of the file.
+        scriviFile(
+            {linea("15/01/2024", "12", "NUOVO"), "", caso.seconda, linea("15/01/2024", "13")});
+        EXPECT_TRUE(importa());
+        EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+        EXPECT_EQ(stato.Num_Errori, 1);
+        EXPECT_EQ(righeLog(),
+                  QStringList{"Il DDT n.000012 del 15/01/2024 è stato scartato." + caso.motivo});
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '000012'"),
+                  0);
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'NUOVO'"), 0);
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '000013'"),
+                  1);
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        esegui(azienda, "DELETE FROM VN_DOCUMENTO");
+    }
+}
+
 // More DDT discarded than 16 bits count: every one counted for the end message.
 TEST_F(ImportDdtWeb, MoreThanThirtyTwoThousandDiscardedAreAllCounted) {
     constexpr int kScartati = 32768;

@@ -1,5 +1,6 @@
 #include "support/SqlServerDiProva.h"
 
+#include "support/CollazioneServer.h"
 #include "support/TraduzioneTsql.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,8 @@ void SqlServerDiProva::installaSeRichiesto() {
     // Each test program runs in a folder of its own: a relative folder would scatter the trace.
     if (QDir::isRelativePath(cartella))
         throw std::runtime_error("LUTEM_PROVA_SQLSERVER must name an absolute folder");
+    // Before any connection opens: its text columns compare as the server's.
+    CollazioneServer::suOgniConnessione();
     static SqlServerDiProva prova(cartella);
     installato = &prova;
     Db::sostituisciSqlServer(installato);

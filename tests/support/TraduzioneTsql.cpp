@@ -1,5 +1,7 @@
 #include "support/TraduzioneTsql.h"
 
+#include "support/CollazioneServer.h"
+
 #include "platform/SqlDialect.h"
 
 #include <QList>
@@ -253,8 +255,8 @@ QString traduci(const Lessemi& l, size_t da, size_t a) {
     return esito;
 }
 
-// The columns of a new table or column as SQL Server keeps them: a text column compares
-// case-insensitively and refuses a longer value; a decimal is declared by its synonym numeric,
+// The columns of a new table or column as SQL Server keeps them: a text column compares as the
+// server's collation and refuses a longer value; a decimal is declared by its synonym numeric,
 // which the driver hands over as a number, as SQL Server does, where it would hand a decimal
 // column over as text.
 QString colonneTesto(const Lessemi& l, size_t da) {
@@ -275,8 +277,9 @@ QString colonneTesto(const Lessemi& l, size_t da) {
             const size_t seguente = c.dopo(chiusa + 1);
             esito += unisci(l, i, chiusa + 1);
             if (!c.parola(seguente, u"COLLATE"))
-                esito += QStringLiteral(" COLLATE NOCASE CHECK (length(%1) <= %2)")
-                             .arg(l[i].testo, unisci(l, apertura + 1, chiusa).trimmed());
+                esito += QStringLiteral(" COLLATE %1 CHECK (length(%2) <= %3)")
+                             .arg(QLatin1String(CollazioneServer::kNome), l[i].testo,
+                                  unisci(l, apertura + 1, chiusa).trimmed());
             i = chiusa + 1;
             continue;
         }
@@ -381,8 +384,12 @@ QString perSqlite(const QString& tsql) {
 QString schemaPerSqlite(const QString& istruzione) {
     static const QRegularExpression decimale(QStringLiteral("\\bdecimal\\s*\\("),
                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nocase(QStringLiteral("\\bCOLLATE\\s+NOCASE\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
     QString esito = istruzione;
-    return esito.replace(decimale, QStringLiteral("numeric("));
+    esito.replace(decimale, QStringLiteral("numeric("));
+    return esito.replace(nocase,
+                         QStringLiteral("COLLATE ") + QLatin1String(CollazioneServer::kNome));
 }
 
 QSqlError comeSqlServer(const QSqlError& errore) {

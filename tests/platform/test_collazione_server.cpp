@@ -134,4 +134,23 @@ TEST_P(CollazioneNelMotore, ChiaviUguaglianzeGruppiEDistintiComeIlConfrontoDelMo
 
 INSTANTIATE_TEST_SUITE_P(Testi, CollazioneNelMotore, ::testing::ValuesIn(kCasi));
 
+TEST(CollazioneServer, UpperELowerCambianoLeLettereComeIlMotore) {
+    DatabaseDiProva dbs;
+    dbs.crea(QStringLiteral("QAZI"));
+    Db db = dbs.apri(QStringLiteral("QAZI"));
+    const SqlServerDiProva::DellaProva dellaProva;
+    const auto leggi = [&](const char* sql, const char* testo) {
+        const auto esito = db.scalare(QString::fromLatin1(sql), {QString::fromUtf8(testo)});
+        EXPECT_TRUE(esito.ok()) << esito.errore.descrizione.toStdString();
+        return esito.valore.value_or(QVariant()).toString();
+    };
+    // SQLite's own change only the letters of ASCII.
+    const bool server = SqlServerDiProva::attivo();
+    EXPECT_EQ(leggi("SELECT UPPER(?)", "però città"),
+              QString::fromUtf8(server ? "PERÒ CITTÀ" : "PERò CITTà"));
+    EXPECT_EQ(leggi("SELECT LOWER(?)", "PERÒ ŠKODA"),
+              QString::fromUtf8(server ? "però škoda" : "perÒ Škoda"));
+    EXPECT_TRUE(db.scalare(QStringLiteral("SELECT UPPER(NULL)")).valore->isNull());
+}
+
 } // namespace

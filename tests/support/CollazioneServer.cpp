@@ -63,6 +63,39 @@ char32_t minuscola(char32_t c) {
     return c;
 }
 
+// The capital of a small letter of the same code page.
+char32_t maiuscola(char32_t c) {
+    if (c >= U'a' && c <= U'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    if (c == 0xFF)
+        return 0x178;
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c & ~char32_t(1);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1) ? c : c - 1;
+    return c;
+}
+
+void accoda(QByteArray& testo, char32_t c) {
+    if (c < 0x80) {
+        testo += char(c);
+    } else if (c < 0x800) {
+        testo += char(0xC0 | (c >> 6));
+        testo += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        testo += char(0xE0 | (c >> 12));
+        testo += char(0x80 | ((c >> 6) & 0x3F));
+        testo += char(0x80 | (c & 0x3F));
+    } else {
+        testo += char(0xF0 | (c >> 18));
+        testo += char(0x80 | ((c >> 12) & 0x3F));
+        testo += char(0x80 | ((c >> 6) & 0x3F));
+        testo += char(0x80 | (c & 0x3F));
+    }
+}
+
 // A small letter without its accent, for the first pass of the order.
 char32_t senzaAccento(char32_t c) {
     static constexpr char32_t kLatino1[32] = {U'a', U'a', U'a', U'a', U'a', U'a', 0xE6, U'c',
@@ -172,6 +205,19 @@ void like(sqlite3_context* contesto, int argomenti, sqlite3_value** valori) {
                        CollazioneServer::somiglia(testoDi(valori[1]), testoDi(valori[0]), escape));
 }
 
+// UPPER and LOWER as the server's: every letter of its code page.
+template <char32_t (*Lettera)(char32_t)>
+void caso(sqlite3_context* contesto, int, sqlite3_value** valori) {
+    if (sqlite3_value_type(valori[0]) == SQLITE_NULL) {
+        sqlite3_result_null(contesto);
+        return;
+    }
+    QByteArray esito;
+    for (Lettore l(testoDi(valori[0])); !l.fine();)
+        accoda(esito, Lettera(l.prossimo()));
+    sqlite3_result_text(contesto, esito.constData(), int(esito.size()), SQLITE_TRANSIENT);
+}
+
 int collazione(void*, int na, const void* a, int nb, const void* b) {
     return CollazioneServer::confronta(QByteArrayView(static_cast<const char*>(a), na),
                                        QByteArrayView(static_cast<const char*>(b), nb));
@@ -185,6 +231,12 @@ int suConnessione(sqlite3* db, char**, const sqlite3_api_routines*) {
             esito =
                 sqlite3_create_function(db, "like", argomenti, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                         nullptr, like, nullptr, nullptr);
+    }
+    for (const auto& [nome, funzione] :
+         {std::pair{"upper", &caso<maiuscola>}, std::pair{"lower", &caso<minuscola>}}) {
+        if (esito == SQLITE_OK)
+            esito = sqlite3_create_function(db, nome, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                            nullptr, funzione, nullptr, nullptr);
     }
     return esito;
 }

@@ -19,7 +19,8 @@ int confronta(QByteArrayView a, QByteArrayView b);
 bool somiglia(QByteArrayView testo, QByteArrayView modello, char32_t escape);
 
 // From now on every SQLite connection the process opens (the ODBC driver's among them, which
-// use the same library) has the collation and a LIKE that compares as it does.
+// use the same library) has the collation, a LIKE that compares as it does, and UPPER and
+// LOWER that change every letter of the server's code page.
 void suOgniConnessione();
 
 } // namespace CollazioneServer

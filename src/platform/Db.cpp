@@ -452,6 +452,10 @@ Risultato<QSqlQuery> Db::prepara(const QString& sql) {
         return r;
     }
     r.valore.setForwardOnly(true);
+    if (const auto attesa = attesaSuAltraConnessione(sql)) {
+        r.errore = erroreIstruzione(*attesa);
+        return r;
+    }
     if (!r.valore.prepare(perIlDriver(sql)))
         r.errore = erroreIstruzione(r.valore.lastError());
     return r;
@@ -503,6 +507,8 @@ Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parame
     for (qsizetype i = 0; i < parametri.size(); ++i)
         istruzione.query.bindValue(static_cast<int>(i), perMotore(parametri.at(i)));
     ++istruzioni_;
+    if (const auto attesa = attesaSuAltraConnessione(istruzione.sql))
+        return {0, erroreIstruzione(*attesa)};
     const bool eseguita = istruzione.query.exec();
     contaScritture(istruzione.sql, eseguita);
     if (!eseguita)
@@ -897,7 +903,15 @@ void Db::contaTransazione() {
     }
 }
 
+std::optional<QSqlError> Db::attesaSuAltraConnessione(const QString& sql) const {
+    if (dialetto_.incorporato() || !sostitutoSqlServer)
+        return std::nullopt;
+    return sostitutoSqlServer->attesa(nomeConnessione_, file_, sql);
+}
+
 void Db::contaScritture(const QString& sql, bool eseguita) {
+    if (eseguita && sostitutoSqlServer && !dialetto_.incorporato())
+        sostitutoSqlServer->eseguita(nomeConnessione_, file_, profondita_ > 0, sql);
     const VersioniTabelle::Scritture scritture = VersioniTabelle::scritture(sql);
     if (scritture.tabelle.isEmpty())
         return;
@@ -1005,6 +1019,8 @@ bool Db::scrittaInTransazione(QStringView tabella) const {
 }
 
 void Db::transazioneFinita(bool confermata, quint64 id) {
+    if (sostitutoSqlServer && !dialetto_.incorporato())
+        sostitutoSqlServer->transazioneFinita(nomeConnessione_);
     if (!databaseScritti_.isEmpty()) {
         ScrittureAperte& aperte = scrittureAperte();
         {

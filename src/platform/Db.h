@@ -52,6 +52,19 @@ public:
     virtual QString perIlDriver(const QString& sql) = 0;
     // The error SQL Server would give for one of the driver's.
     virtual QSqlError comeDalServer(const QSqlError& errore) const = 0;
+    // The statements of each connection (named as Db names it, on the file it opened) as they
+    // run, and the end of its transactions: what the server would make wait on another
+    // connection of the process, answered with the error that ends the wait.
+    virtual std::optional<QSqlError> attesa(const QString& connessione, const QString& file,
+                                            const QString& sql) {
+        (void)connessione, (void)file, (void)sql;
+        return std::nullopt;
+    }
+    virtual void eseguita(const QString& connessione, const QString& file, bool inTransazione,
+                          const QString& sql) {
+        (void)connessione, (void)file, (void)inTransazione, (void)sql;
+    }
+    virtual void transazioneFinita(const QString& connessione) { (void)connessione; }
 };
 
 template <typename T> struct Risultato {
@@ -230,6 +243,8 @@ private:
     // cannot be written: the log and its index are created beside the file.
     DbError cartellaNonScrivibile(const DbError& errore) const;
     Risultato<QSqlQuery> prepara(const QString& sql);
+    // Rehearsal engine: the error of a statement that would wait on another connection.
+    std::optional<QSqlError> attesaSuAltraConnessione(const QString& sql) const;
     // The text the driver gets for a statement.
     QString perIlDriver(const QString& sql) const;
     // The embedded engine's own connection under the driver's; null on SQL Server.

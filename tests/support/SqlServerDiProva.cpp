@@ -94,6 +94,20 @@ QSqlError SqlServerDiProva::comeDalServer(const QSqlError& errore) const {
     return TraduzioneTsql::comeSqlServer(errore);
 }
 
+std::optional<QSqlError> SqlServerDiProva::attesa(const QString& connessione, const QString& file,
+                                                  const QString& sql) {
+    return blocchi_.attesa(connessione, file, sql);
+}
+
+void SqlServerDiProva::eseguita(const QString& connessione, const QString& file, bool inTransazione,
+                                const QString& sql) {
+    blocchi_.eseguita(connessione, file, inTransazione, sql);
+}
+
+void SqlServerDiProva::transazioneFinita(const QString& connessione) {
+    blocchi_.transazioneFinita(connessione);
+}
+
 void SqlServerDiProva::traccia(const QString& sql) {
     if (istruzioniDellaProva > 0)
         return;

@@ -45,11 +45,11 @@ BlocchiTraConnessioni::Tabelle BlocchiTraConnessioni::tabelle(const QString& fil
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression altraDellElenco(
         QStringLiteral(
-            R"(^\s*(?:(?:AS\s+)?(?!WITH\b|WHERE\b|ON\b)\w+\s*)?(?:WITH\s*\([^)]*\)\s*)?,\s*(%1(?:\s*\.\s*(?:%1)?)*))")
+            R"(\s*(?:(?:AS\s+)?(?!WITH\b|WHERE\b|ON\b)\w+\s*)?(?:WITH\s*\([^)]*\)\s*)?,\s*(%1(?:\s*\.\s*(?:%1)?)*))")
             .arg(kNome),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bloccoDopo(
-        QStringLiteral(R"(^\s*(?:(?:AS\s+)?(?!WITH\b)\w+\s*)?WITH\s*\(\s*UPDLOCK\b)"),
+        QStringLiteral(R"(\s*(?:(?:AS\s+)?(?!WITH\b)\w+\s*)?WITH\s*\(\s*UPDLOCK\b)"),
         QRegularExpression::CaseInsensitiveOption);
     Tabelle t;
     const QString testo = senzaStringhe(sql);

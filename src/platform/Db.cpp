@@ -331,7 +331,42 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
         if (!q.exec(sql))
             return erroreDi(q.lastError());
     }
-    return dialetto_.incorporato() ? registroWal(db) : DbError{};
+    if (dialetto_.incorporato())
+        return registroWal(db);
+    QSqlQuery stato(db);
+    if (!stato.exec(perIlDriver(dialetto_.queryStatoDatabase())))
+        return erroreDi(stato.lastError());
+    const bool riga = stato.next();
+    return statoDatabaseServer(specifica.nomeDatabase, riga ? stato.value(0) : QVariant(),
+                               riga ? stato.value(1) : QVariant());
+}
+
+DbError Db::statoDatabaseServer(const QString& nomeDatabase, const QVariant& solaLettura,
+                                const QVariant& isolamento) {
+    if (!solaLettura.isValid() || !isolamento.isValid())
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Non è stato possibile leggere lo stato del database ") +
+                               nomeDatabase + QStringLiteral(" (sys.databases)."));
+    if (solaLettura.toInt() != 0)
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Il database ") + nomeDatabase +
+                               QStringLiteral(" è in sola lettura: la suite vi registra "
+                                              "movimenti, numeri e stampe definitive. Va reso "
+                                              "scrivibile (ALTER DATABASE ... SET READ_WRITE)."));
+    static const QStringList kLivelli = {
+        QStringLiteral("non specificato"), QStringLiteral("READ UNCOMMITTED"),
+        QStringLiteral("READ COMMITTED"),  QStringLiteral("REPEATABLE READ"),
+        QStringLiteral("SERIALIZABLE"),    QStringLiteral("SNAPSHOT")};
+    const int livello = isolamento.toInt();
+    if (livello == 2)
+        return {};
+    return DbError::di(
+        DbError::Tipo::Altro, QStringLiteral("0"),
+        QStringLiteral("La connessione al database ") + nomeDatabase +
+            QStringLiteral(" lavora con l'isolamento ") +
+            kLivelli.value(livello, QString::number(livello)) +
+            QStringLiteral(": la suite richiede READ COMMITTED, il livello predefinito del "
+                           "server. Controllare le opzioni della connessione ODBC."));
 }
 
 // A reader never blocks another workstation's commit in the write-ahead log. The mode stays

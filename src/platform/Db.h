@@ -227,6 +227,12 @@ public:
         osservatoreScritture_ = std::move(osservatore);
     }
 
+    // SQL Server: why the suite cannot work on the database of this state
+    // (SqlDialect::queryStatoDatabase), or no error. It writes, and its postings read at READ
+    // COMMITTED: no snapshot, no database option.
+    static DbError statoDatabaseServer(const QString& nomeDatabase, const QVariant& solaLettura,
+                                       const QVariant& isolamento);
+
     static QString testo(const QVariant& valore);    // Null reads as ""
     static QDate data(const QVariant& valore);       // "YYYY-MM-DD[ HH:MM:SS]" text or a date
     static QDate dataDelTesto(const QString& testo); // data() of a text

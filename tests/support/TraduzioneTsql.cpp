@@ -302,6 +302,12 @@ std::optional<QString> istruzioneIntera(const QString& tsql, const Lessemi& l) {
         if (tsql.trimmed() == delServer)
             return diSqlite;
     }
+    // The database's state: read-only while the connection is (PRAGMA query_only), and read
+    // committed unless it reads uncommitted rows (PRAGMA read_uncommitted).
+    if (tsql.trimmed() == server.queryStatoDatabase())
+        return QStringLiteral("SELECT (SELECT query_only FROM pragma_query_only), CASE (SELECT "
+                              "read_uncommitted FROM pragma_read_uncommitted) WHEN 1 THEN 1 ELSE "
+                              "2 END");
     // SET LOCK_TIMEOUT n
     if (const auto dopo = c.parole(0, {u"SET", u"LOCK_TIMEOUT"})) {
         const size_t numero = c.dopo(*dopo);

@@ -353,7 +353,42 @@ DbError Db::connetti(const SpecificaConnessione& specifica) {
         if (!q.exec(sql))
             return erroreDi(q.lastError());
     }
-    return dialetto_.incorporato() ? registroWal(db) : DbError{};
+    if (dialetto_.incorporato())
+        return registroWal(db);
+    QSqlQuery stato(db);
+    if (!stato.exec(perIlDriver(dialetto_.queryStatoDatabase())))
+        return erroreDi(stato.lastError());
+    const bool riga = stato.next();
+    return statoDatabaseServer(specifica.nomeDatabase, riga ? stato.value(0) : QVariant(),
+                               riga ? stato.value(1) : QVariant());
+}
+
+DbError Db::statoDatabaseServer(const QString& nomeDatabase, const QVariant& solaLettura,
+                                const QVariant& isolamento) {
+    if (!solaLettura.isValid() || !isolamento.isValid())
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Non è stato possibile leggere lo stato del database ") +
+                               nomeDatabase + QStringLiteral(" (sys.databases)."));
+    if (solaLettura.toInt() != 0)
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Il database ") + nomeDatabase +
+                               QStringLiteral(" è in sola lettura: la suite vi registra "
+                                              "movimenti, numeri e stampe definitive. Va reso "
+                                              "scrivibile (ALTER DATABASE ... SET READ_WRITE)."));
+    static const QStringList kLivelli = {
+        QStringLiteral("non specificato"), QStringLiteral("READ UNCOMMITTED"),
+        QStringLiteral("READ COMMITTED"),  QStringLiteral("REPEATABLE READ"),
+        QStringLiteral("SERIALIZABLE"),    QStringLiteral("SNAPSHOT")};
+    const int livello = isolamento.toInt();
+    if (livello == 2)
+        return {};
+    return DbError::di(
+        DbError::Tipo::Altro, QStringLiteral("0"),
+        QStringLiteral("La connessione al database ") + nomeDatabase +
+            QStringLiteral(" lavora con l'isolamento ") +
+            kLivelli.value(livello, QString::number(livello)) +
+            QStringLiteral(": la suite richiede READ COMMITTED, il livello predefinito del "
+                           "server. Controllare le opzioni della connessione ODBC."));
 }
 
 // A reader never blocks another workstation's commit in the write-ahead log. The mode stays
@@ -474,6 +509,10 @@ Risultato<QSqlQuery> Db::prepara(const QString& sql) {
         return r;
     }
     r.valore.setForwardOnly(true);
+    if (const auto attesa = attesaSuAltraConnessione(sql)) {
+        r.errore = erroreIstruzione(*attesa);
+        return r;
+    }
     if (!r.valore.prepare(perIlDriver(sql)))
         r.errore = erroreIstruzione(r.valore.lastError());
     return r;
@@ -525,6 +564,8 @@ Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parame
     for (qsizetype i = 0; i < parametri.size(); ++i)
         istruzione.query.bindValue(static_cast<int>(i), perMotore(parametri.at(i)));
     ++istruzioni_;
+    if (const auto attesa = attesaSuAltraConnessione(istruzione.sql))
+        return {0, erroreIstruzione(*attesa)};
     const bool eseguita = istruzione.query.exec();
     contaScritture(istruzione.sql, eseguita);
     if (!eseguita)
@@ -921,7 +962,15 @@ void Db::contaTransazione() {
     }
 }
 
+std::optional<QSqlError> Db::attesaSuAltraConnessione(const QString& sql) const {
+    if (dialetto_.incorporato() || !sostitutoSqlServer)
+        return std::nullopt;
+    return sostitutoSqlServer->attesa(nomeConnessione_, file_, sql);
+}
+
 void Db::contaScritture(const QString& sql, bool eseguita) {
+    if (eseguita && sostitutoSqlServer && !dialetto_.incorporato())
+        sostitutoSqlServer->eseguita(nomeConnessione_, file_, profondita_ > 0, sql);
     const VersioniTabelle::Scritture scritture = VersioniTabelle::scritture(sql);
     if (scritture.tabelle.isEmpty())
         return;
@@ -1029,6 +1078,8 @@ bool Db::scrittaInTransazione(QStringView tabella) const {
 }
 
 void Db::transazioneFinita(bool confermata, quint64 id) {
+    if (sostitutoSqlServer && !dialetto_.incorporato())
+        sostitutoSqlServer->transazioneFinita(nomeConnessione_);
     if (!databaseScritti_.isEmpty()) {
         ScrittureAperte& aperte = scrittureAperte();
         {

@@ -58,6 +58,19 @@ public:
     virtual QString perIlDriver(const QString& sql) = 0;
     // The error SQL Server would give for one of the driver's.
     virtual QSqlError comeDalServer(const QSqlError& errore) const = 0;
+    // The statements of each connection (named as Db names it, on the file it opened) as they
+    // run, and the end of its transactions: what the server would make wait on another
+    // connection of the process, answered with the error that ends the wait.
+    virtual std::optional<QSqlError> attesa(const QString& connessione, const QString& file,
+                                            const QString& sql) {
+        (void)connessione, (void)file, (void)sql;
+        return std::nullopt;
+    }
+    virtual void eseguita(const QString& connessione, const QString& file, bool inTransazione,
+                          const QString& sql) {
+        (void)connessione, (void)file, (void)inTransazione, (void)sql;
+    }
+    virtual void transazioneFinita(const QString& connessione) { (void)connessione; }
 };
 
 template <typename T> struct Risultato {
@@ -227,6 +240,12 @@ public:
         osservatoreScritture_ = std::move(osservatore);
     }
 
+    // SQL Server: why the suite cannot work on the database of this state
+    // (SqlDialect::queryStatoDatabase), or no error. It writes, and its postings read at READ
+    // COMMITTED: no snapshot, no database option.
+    static DbError statoDatabaseServer(const QString& nomeDatabase, const QVariant& solaLettura,
+                                       const QVariant& isolamento);
+
     static QString testo(const QVariant& valore);    // Null reads as ""
     static QDate data(const QVariant& valore);       // "YYYY-MM-DD[ HH:MM:SS]" text or a date
     static QDate dataDelTesto(const QString& testo); // data() of a text
@@ -244,6 +263,8 @@ private:
     // cannot be written: the log and its index are created beside the file.
     DbError cartellaNonScrivibile(const DbError& errore) const;
     Risultato<QSqlQuery> prepara(const QString& sql);
+    // Rehearsal engine: the error of a statement that would wait on another connection.
+    std::optional<QSqlError> attesaSuAltraConnessione(const QString& sql) const;
     // The text the driver gets for a statement.
     QString perIlDriver(const QString& sql) const;
     // The embedded engine's own connection under the driver's; null on SQL Server.

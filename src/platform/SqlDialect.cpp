@@ -172,6 +172,14 @@ QString SqlDialect::queryLarghezzaColonna() const {
                           "WHERE TABLE_NAME = ? AND COLUMN_NAME = ?");
 }
 
+QString SqlDialect::queryStatoDatabase() const {
+    if (incorporato())
+        return {};
+    return QStringLiteral("SELECT d.is_read_only, s.transaction_isolation_level FROM sys.databases "
+                          "d JOIN sys.dm_exec_sessions s ON s.session_id = @@SPID WHERE "
+                          "d.database_id = DB_ID()");
+}
+
 QString SqlDialect::identificatore(const QString& nome) {
     QString quoted = nome;
     quoted.replace(u'"', QStringLiteral("\"\""));

@@ -67,6 +67,10 @@ public:
     QString queryChiavePrimariaEsiste() const;
     // The declared width of a text column as one integer; no row when the column is missing.
     QString queryLarghezzaColonna() const;
+    // SQL Server: whether the database is read-only, and the isolation level of the session
+    // (1 read uncommitted, 2 read committed, 3 repeatable read, 4 serializable, 5 snapshot);
+    // one row, no parameter. "" on the embedded engine.
+    QString queryStatoDatabase() const;
 
     static QString identificatore(const QString& nome); // quoted as a name
 

@@ -19,10 +19,24 @@ struct ArchiviComuni : ::testing::Test {
             "INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) VALUES ('CA_ANAGRAFICHE', 1)");
     }
 
-    QVariant sorgenteSullaComune() {
-        return AmbienteAnagrafiche::valore(
-            a.comune, "SELECT cod_sorgente FROM CA_ANAGRAFICHE WHERE cod_anagra = '000001'");
+    QVariant sorgenteSullaComune() { return AmbienteAnagrafiche::valore(a.comune, kSorgente); }
+
+    // Read from the common-archives connection while the company's posting is open: the
+    // embedded engine gives the committed row; the server makes the read wait for the end of
+    // the posting, which on one thread ends only with the lock wait's error 1222.
+    void nullaVistoDallEsterno() {
+        const SqlServerDiProva::DellaProva dellaProva;
+        const auto letta = a.comune.scalare(kSorgente);
+        if (SqlServerDiProva::attivo()) {
+            EXPECT_EQ(letta.errore.numero, "1222") << letta.errore.descrizione.toStdString();
+        } else {
+            ASSERT_TRUE(letta.ok()) << letta.errore.descrizione.toStdString();
+            EXPECT_TRUE(letta.valore.value_or(QVariant()).isNull());
+        }
     }
+
+    static constexpr char kSorgente[] =
+        "SELECT cod_sorgente FROM CA_ANAGRAFICHE WHERE cod_anagra = '000001'";
 };
 
 TEST_F(ArchiviComuni, PostingSeesItsOwnRowsAndTakesThemBackWithItsRollback) {
@@ -43,7 +57,7 @@ TEST_F(ArchiviComuni, PostingSeesItsOwnRowsAndTakesThemBackWithItsRollback) {
         EXPECT_EQ(ragione.valore.toString(), "Frantoio Verdi");
         EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000001", 12).valore.toString(), "IMP");
         // Nothing of it is seen from outside before the end of the posting.
-        EXPECT_TRUE(sorgenteSullaComune().isNull());
+        nullaVistoDallEsterno();
     } // not confirmed
     EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000002", 1).esito, 1);
     EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000001", 12).esito, 1);

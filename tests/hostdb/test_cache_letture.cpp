@@ -1,4 +1,5 @@
 #include "support/AmbienteHost.h"
+#include "support/SqlServerDiProva.h"
 
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Articoli.h"
@@ -228,8 +229,16 @@ TEST_F(Cache, ARowReadWhileAnotherConnectionWritesItIsDroppedWhenThatCommits) {
                         .esegui("UPDATE MG_ARTBASE SET Des_Articolo = ? WHERE Cod_Art = 'VINO'",
                                 {confermata ? "Bianco" : "Rosato"})
                         .ok());
-        // Not committed yet: the cache's own connection reads the row as it was.
-        EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
+        // Not committed yet: on the embedded engine the cache's own connection reads the row as
+        // it was; the server makes the read wait for the other connection's end, which on one
+        // thread ends only with the lock wait's error 1222.
+        const auto durante = cache.Leggi_MG_ArtBase("VINO", 0);
+        if (SqlServerDiProva::attivo()) {
+            EXPECT_TRUE(durante.errore());
+            EXPECT_EQ(durante.fallimento.errore.numero, "1222");
+        } else {
+            EXPECT_EQ(durante.valore, "Rosso");
+        }
         if (confermata) {
             ASSERT_TRUE(t.conferma().ok());
         }

@@ -66,12 +66,13 @@ const std::vector<CasoTsql> kCasi = {
     {"table if missing",
      kServer.creaTabellaSeManca("XX_T",
                                 {kServer.colonnaTesto("a", 3, false), "b decimal(19,6) NULL"}),
-     "CREATE TABLE IF NOT EXISTS XX_T (a varchar(3) COLLATE NOCASE CHECK (length(a) <= 3) NOT "
-     "NULL, b numeric(19,6) NULL)"},
+     "CREATE TABLE IF NOT EXISTS XX_T (a varchar(3) COLLATE Latin1_General_CI_AS CHECK "
+     "(length(a) <= 3) NOT NULL, b numeric(19,6) NULL)"},
     {"primary key", kServer.aggiungiChiavePrimaria("XX_T", {"a", "b"}),
      "CREATE UNIQUE INDEX XPKXX_T ON XX_T (a, b)"},
     {"new column", kServer.aggiungiColonna("XX_T", kServer.colonnaTesto("c", 10)),
-     "ALTER TABLE XX_T ADD COLUMN c varchar(10) COLLATE NOCASE CHECK (length(c) <= 10)"},
+     "ALTER TABLE XX_T ADD COLUMN c varchar(10) COLLATE Latin1_General_CI_AS CHECK (length(c) "
+     "<= 10)"},
     {"table exists", kServer.queryTabellaEsiste(), kSqlite.queryTabellaEsiste()},
     {"column exists", kServer.queryColonnaEsiste(), kSqlite.queryColonnaEsiste()},
     {"primary key exists", kServer.queryChiavePrimariaEsiste(),
@@ -332,7 +333,7 @@ TEST(TraduzioneTsqlSchema, OgniColonnaDelloSchemaRifiutaCiòCheIlServerRifiuta) 
     EXPECT_EQ(
         TraduzioneTsql::schemaPerSqlite(schema).toStdString(),
         "CREATE TABLE T (\n"
-        "    k varchar(6) COLLATE NOCASE NOT NULL CHECK (length(k) <= 6),\n"
+        "    k varchar(6) COLLATE Latin1_General_CI_AS NOT NULL CHECK (length(k) <= 6),\n"
         "    q numeric(18,6) CONSTRAINT numero_q CHECK (typeof(q) IN ('integer', 'real', "
         "'null')) CONSTRAINT intervallo_q CHECK (abs(q) < 1e12),\n"
         "    n smallint CONSTRAINT intero_n CHECK (typeof(n) IN ('integer', 'real', 'null') OR "

@@ -109,7 +109,11 @@ QString modello(const QStringList& sezioni, bool datiDemo) {
     QCryptographicHash impronta(QCryptographicHash::Sha1);
     impronta.addData(sezioni.join(u',').toUtf8());
     impronta.addData(datiDemo ? "demo" : "vuoto");
-    impronta.addData(SqlServerDiProva::attivo() ? "sqlserver" : "incorporato");
+    impronta.addData(SqlServerDiProva::attivo()
+                         ? TraduzioneTsql::schemaPerSqlite(
+                               QStringLiteral("varchar(1) COLLATE NOCASE, decimal(1,0)"))
+                               .toUtf8()
+                         : QByteArrayLiteral("incorporato"));
     impronta.addData("wal");
     impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/host_schema.sql")));
     // The rehearsal's model follows its declarations of the schema too.

@@ -3,6 +3,7 @@
 // The frame of a worker process that acts as a second workstation on a shared database.
 // Arguments: server, database, count, tag.
 #include "platform/Db.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -19,6 +20,8 @@ struct ArgomentiPostazione {
 // otherwise what the work returns.
 template <typename Lavoro> int eseguiSecondaPostazione(int argc, char* argv[], Lavoro lavoro) {
     QCoreApplication app(argc, argv);
+    // On the rehearsal engine as the test that started it.
+    SqlServerDiProva::installaSeRichiesto();
     const QStringList args = app.arguments();
     if (args.size() != 5)
         return 2;

@@ -1,6 +1,7 @@
 #include "support/SqlServerDiProva.h"
 
 #include "support/CartelleProva.h"
+#include "support/CollazioneServer.h"
 #include "support/TraduzioneTsql.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,8 @@ void SqlServerDiProva::installaSeRichiesto() {
     // Each test program runs in a folder of its own: a relative folder would scatter the trace.
     if (QDir::isRelativePath(cartella))
         throw std::runtime_error("LUTEM_PROVA_SQLSERVER must name an absolute folder");
+    // Before any connection opens: its text columns compare as the server's.
+    CollazioneServer::suOgniConnessione();
     static SqlServerDiProva prova(cartella);
     installato = &prova;
     Db::sostituisciSqlServer(installato);
@@ -248,6 +251,20 @@ SqlServerDiProva::InizioRifiutato::~InizioRifiutato() {
 
 QSqlError SqlServerDiProva::comeDalServer(const QSqlError& errore) const {
     return TraduzioneTsql::comeSqlServer(errore);
+}
+
+std::optional<QSqlError> SqlServerDiProva::attesa(const QString& connessione, const QString& file,
+                                                  const QString& sql) {
+    return blocchi_.attesa(connessione, file, sql);
+}
+
+void SqlServerDiProva::eseguita(const QString& connessione, const QString& file, bool inTransazione,
+                                const QString& sql) {
+    blocchi_.eseguita(connessione, file, inTransazione, sql);
+}
+
+void SqlServerDiProva::transazioneFinita(const QString& connessione) {
+    blocchi_.transazioneFinita(connessione);
 }
 
 void SqlServerDiProva::traccia(const QString& sql) {

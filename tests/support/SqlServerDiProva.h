@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Db.h"
+#include "support/BlocchiTraConnessioni.h"
 
 #include <QFile>
 #include <QHash>
@@ -81,6 +82,11 @@ public:
     QString collegamento(const QString& file, const QString& nomeDatabase) const override;
     QString perIlDriver(const QString& sql) override;
     QSqlError comeDalServer(const QSqlError& errore) const override;
+    std::optional<QSqlError> attesa(const QString& connessione, const QString& file,
+                                    const QString& sql) override;
+    void eseguita(const QString& connessione, const QString& file, bool inTransazione,
+                  const QString& sql) override;
+    void transazioneFinita(const QString& connessione) override;
 
 private:
     explicit SqlServerDiProva(const QString& cartellaTraccia);
@@ -90,6 +96,7 @@ private:
     QFile traccia_;
     QSet<QString> tracciate_;
     QHash<QString, QString> identita_; // the host's identity columns, by table in capitals
+    BlocchiTraConnessioni blocchi_;
 };
 
 // Skips a test that cannot run on the rehearsal engine by its nature, with the reason.

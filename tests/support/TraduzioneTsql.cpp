@@ -1,5 +1,7 @@
 #include "support/TraduzioneTsql.h"
 
+#include "support/CollazioneServer.h"
+
 #include "platform/SqlDialect.h"
 
 #include <QList>
@@ -289,8 +291,8 @@ QString traduci(const Lessemi& l, size_t da, size_t a) {
     return esito;
 }
 
-// The columns of a new table or column as SQL Server keeps them: a text column compares
-// case-insensitively and refuses a longer value; a decimal is declared by its synonym numeric,
+// The columns of a new table or column as SQL Server keeps them: a text column compares as the
+// server's collation and refuses a longer value; a decimal is declared by its synonym numeric,
 // which the driver hands over as a number, as SQL Server does, where it would hand a decimal
 // column over as text.
 QString colonneTesto(const Lessemi& l, size_t da) {
@@ -311,8 +313,9 @@ QString colonneTesto(const Lessemi& l, size_t da) {
             const size_t seguente = c.dopo(chiusa + 1);
             esito += unisci(l, i, chiusa + 1);
             if (!c.parola(seguente, u"COLLATE"))
-                esito += QStringLiteral(" COLLATE NOCASE CHECK (length(%1) <= %2)")
-                             .arg(l[i].testo, unisci(l, apertura + 1, chiusa).trimmed());
+                esito += QStringLiteral(" COLLATE %1 CHECK (length(%2) <= %3)")
+                             .arg(QLatin1String(CollazioneServer::kNome), l[i].testo,
+                                  unisci(l, apertura + 1, chiusa).trimmed());
             i = chiusa + 1;
             continue;
         }
@@ -508,6 +511,12 @@ std::optional<QString> istruzioneIntera(const QString& tsql, const Lessemi& l,
         if (tsql.trimmed() == delServer)
             return diSqlite;
     }
+    // The database's state: read-only while the connection is (PRAGMA query_only), and read
+    // committed unless it reads uncommitted rows (PRAGMA read_uncommitted).
+    if (tsql.trimmed() == server.queryStatoDatabase())
+        return QStringLiteral("SELECT (SELECT query_only FROM pragma_query_only), CASE (SELECT "
+                              "read_uncommitted FROM pragma_read_uncommitted) WHEN 1 THEN 1 ELSE "
+                              "2 END");
     // SET LOCK_TIMEOUT n
     if (const auto dopo = c.parole(0, {u"SET", u"LOCK_TIMEOUT"})) {
         const size_t numero = c.dopo(*dopo);
@@ -670,7 +679,12 @@ QString schemaPerSqlite(const QString& istruzione) {
     // A decimal written on one line with others, as the demo's suite tables are.
     static const QRegularExpression decimale(QStringLiteral("\\bdecimal\\s*\\("),
                                              QRegularExpression::CaseInsensitiveOption);
-    return righe.join(u'\n').replace(decimale, QStringLiteral("numeric("));
+    static const QRegularExpression nocase(QStringLiteral("\\bCOLLATE\\s+NOCASE\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString esito = righe.join(u'\n');
+    esito.replace(decimale, QStringLiteral("numeric("));
+    return esito.replace(nocase,
+                         QStringLiteral("COLLATE ") + QLatin1String(CollazioneServer::kNome));
 }
 
 QSqlError comeSqlServer(const QSqlError& errore) {

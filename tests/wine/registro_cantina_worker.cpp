@@ -18,6 +18,7 @@
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 #include "support/UccisioneDiProva.h"
 #include "wine/register/EsecuzioneRegistroCantina.h"
 #include "wine/register/FrmRegcom.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // On the rehearsal engine as the test that started it.
+    SqlServerDiProva::installaSeRichiesto();
     const QStringList args = app.arguments();
     if (args.size() != 5)
         return 2;

@@ -598,8 +598,9 @@ Lettura<QString> CollegamentiFatture::Leggi_XX_TAB_IMPORT(const QString& Tipo,
     auto trovato = letti_.constFind(chiave);
     if (trovato == letti_.constEnd()) {
         const auto riga = contesto_.azienda.primaRiga(
-            QStringLiteral("SELECT Cod_Tab_Q FROM XX_TAB_IMPORT WHERE Tipo_Imp_Q = ? AND "
-                           "Tipo_Tab = ? AND RTRIM(Cod_Tab_D) = ? ORDER BY Cod_Tab_Q"),
+            QStringLiteral(
+                "SELECT Cod_Tab_Q FROM XX_TAB_IMPORT WHERE Tipo_Imp_Q = ? AND "
+                "Tipo_Tab = ? AND UPPER(RTRIM(Cod_Tab_D)) = UPPER(?) ORDER BY Cod_Tab_Q"),
             {kTipoImport, Tipo, senzaBlanchiFinali(Key_Rec)});
         if (!riga.ok())
             return Lettura<QString>::fallita(QStringLiteral("Leggi_XX_TAB_IMPORT"), riga.errore);

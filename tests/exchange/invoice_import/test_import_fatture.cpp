@@ -364,6 +364,10 @@ TEST_F(ImportFattureConsorzioProva, LinkLookupIgnoresTrailingBlanksAndTakesTheFi
     EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("I", "IVA22", codice, msg).esito, 0);
     EXPECT_EQ(codice, "0A");
     EXPECT_EQ(msg, "prima");
+    // The letters' case counts for nothing, as in the company's collation.
+    FattureConsorzio::CollegamentiFatture minuscole(h);
+    EXPECT_EQ(minuscole.Cerca_Campo_su_TAB_Q("I", "iva22 ", codice, msg).esito, 0);
+    EXPECT_EQ(codice, "0A");
     codice = "X";
     EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("P", "NOPE", codice, msg).esito, 1);
     EXPECT_EQ(codice, "X");

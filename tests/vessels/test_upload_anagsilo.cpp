@@ -300,6 +300,8 @@ TEST_P(UpLoadAnagSiloUcciso, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
     // The next run: what was not sent, once; the recovered file stays as it is.
     a.dialoghi.svuota();
     const QByteArray recuperato = contenuto(fileAnagSilo());
+    // The record as the window reads it after the recovery: the send the killed run stored.
+    parametri = leggiParametriExportOlio(suite).parametri;
     UpLoadAnagSilo seguente(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
     const QString nome = GetParam().segnata
                              ? QStringLiteral("01234567890_20261215_00005_ANAGSILO.txt")

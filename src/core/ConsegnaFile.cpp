@@ -380,6 +380,37 @@ void ConsegnaFile::annullata() {
     vociInAttesa_ = voci_;
 }
 
+std::optional<Fallimento> ConsegnaFile::rinuncia() {
+    if (concluso_)
+        return std::nullopt;
+    if (voci_ > 0 ||
+        std::any_of(file_.begin(), file_.end(), [](const File& f) { return f.registrata > 0; }))
+        return concludi();
+    const QDir cartella(destinazione_.cartella);
+    for (File& f : file_) {
+        if (f.consegnato)
+            continue;
+        const QString temporaneo = cartella.filePath(f.temporaneo);
+        bool esiste = false;
+        if (auto e = esisteFile(temporaneo, esiste))
+            return fallimentoFile(*e);
+        if (esiste)
+            if (auto e = eliminaFile(temporaneo))
+                return fallimentoFile(*e);
+        f.consegnato = true;
+    }
+    if (auto e = sincronizzaCartella(destinazione_.cartella))
+        return fallimentoFile(*e);
+    const auto tolta = db_.esegui(
+        QStringLiteral("DELETE FROM ") + kTabella + QStringLiteral(" WHERE id_corsa = ?"), {id_});
+    if (!tolta.ok())
+        return Fallimento{kRoutine, tolta.errore};
+    concluso_ = true;
+    consegnati_.clear();
+    blocco_.reset();
+    return std::nullopt;
+}
+
 std::optional<Fallimento> ConsegnaFile::concludi() {
     if (concluso_)
         return std::nullopt;

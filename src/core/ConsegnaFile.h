@@ -100,6 +100,11 @@ public:
     // not write is removed, as the run starts anew), and the record removed. A failure leaves
     // the record for recupera().
     std::optional<Fallimento> concludi();
+    // The end of a run that gives its files up, outside any transaction: when no mark of it
+    // committed, its temporary files are removed and the final names left as they stand (a
+    // run refused at its commit must not replace the previous run's files); otherwise
+    // concludi(). A failure leaves the record for recupera().
+    std::optional<Fallimento> rinuncia();
     // The final paths the run delivered, once concluded (those it wrote).
     const QStringList& consegnati() const { return consegnati_; }
     // The line that names them after a run's finish text, with its line break before, one

@@ -52,12 +52,19 @@ DbError aggiornaRecordParametri(Db& azienda, const QString& nome, const QString&
     return r.errore;
 }
 
-// The record into the array: the Esito, or the failure unreported.
+// The record into the array: the Esito, or the failure unreported. bloccata: under the
+// record's lock and its row's (see Leggi_XX_PAR_EXPORT_PerAggiornare).
 Risultato<qint16> letturaParametri(Db& azienda, const TabellaParametri& tabella,
-                                   const QString& codRec, VettoreParametri& vettore) {
-    const auto r = azienda.primaRiga(QStringLiteral("SELECT cod_rec, %1 FROM %2 WHERE cod_rec = ?")
-                                         .arg(elencoCampi(), QString::fromLatin1(tabella.nome)),
-                                     {codRec});
+                                   const QString& codRec, VettoreParametri& vettore,
+                                   bool bloccata = false) {
+    const QString nome = QString::fromLatin1(tabella.nome);
+    if (bloccata)
+        if (const DbError errore = azienda.bloccaRisorsa(nome + u':' + codRec))
+            return {Esito::kErroreDb, errore};
+    const auto r = azienda.primaRiga(
+        QStringLiteral("SELECT cod_rec, %1 FROM %2 WHERE cod_rec = ?")
+            .arg(elencoCampi(), bloccata ? azienda.dialetto().bloccoRiga(nome) : nome),
+        {codRec});
     if (!r.ok())
         return {Esito::kErroreDb, r.errore};
     if (!r.valore)
@@ -140,6 +147,11 @@ Lettura<bool> Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec
 Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
                                                     VettoreParametri& vettore) {
     return letturaParametri(azienda, kExport, codRec, vettore);
+}
+
+Risultato<qint16> Leggi_XX_PAR_EXPORT_PerAggiornare(Db& azienda, const QString& codRec,
+                                                    VettoreParametri& vettore) {
+    return letturaParametri(azienda, kExport, codRec, vettore, true);
 }
 
 Lettura<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,

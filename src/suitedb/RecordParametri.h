@@ -62,6 +62,13 @@ Lettura<bool> Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec
 inline const QString kRoutineLeggiExport = QStringLiteral("Leggi_XX_PAR_EXPORT");
 Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
                                                     VettoreParametri& vettore);
+// The same read for a caller that stores the record again before its transaction ends (a
+// run that stores its send progressive): inside the caller's Transazione it takes the
+// record's lock (Db::bloccaRisorsa, "XX_PAR_EXPORT:" and the code) and reads its row under
+// the row lock, both held until the transaction ends, so that another workstation's store
+// cannot fall between the read and the store. Outside a transaction it fails.
+Risultato<qint16> Leggi_XX_PAR_EXPORT_PerAggiornare(Db& azienda, const QString& codRec,
+                                                    VettoreParametri& vettore);
 // Record codRec of XX_PAR_EXPORT decoded when found, with the Esito of Leggi_XX_PAR_EXPORT
 // and its failure unreported.
 template <class Parametri>

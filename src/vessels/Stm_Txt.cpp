@@ -478,6 +478,17 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
                 QStringLiteral(" Scritture riferite ai Contenitori") + upload.fileConsegnati(),
             windowTitle());
         break;
+    case FineUpLoadAnagSilo::InviatoAltrove: {
+        // Told: the window takes the slot's send as now stored, and the next file name.
+        chiudi_dispositivo(stampa);
+        const auto letti = leggiParametriExportOlio(suite);
+        if (letti.esito == Esito::kErroreDb)
+            TestiSuite::riporta(suite, letti.fallimento);
+        else
+            parametriUpLoad_ = letti.parametri;
+        Abilita_UpLoad();
+        return false;
+    }
     case FineUpLoadAnagSilo::NessunRecipiente:
         stato_.dialoghi.informazione(
             QStringLiteral("Non sono stati trovati Contenitori da Esportare"), windowTitle());

@@ -4,6 +4,7 @@
 #include "core/RiprovaDisco.h"
 #include "platform/Percorsi.h"
 #include "registers/ConsegnaRegistro.h"
+#include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -185,14 +186,27 @@ EsitoInvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double 
 
 std::optional<Fallimento>
 UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
-                              const QString& dataInvio, int progressivo) {
+                              const QString& dataInvio, int progressivo,
+                              std::optional<int>& altrove) {
     Db& db = contesto_.azienda;
     std::optional<Fallimento> fallimento;
     const auto fallisce = [&](const QString& routine, const DbError& errore) {
         return Fallimento::primo(fallimento, routine, errore);
     };
     Transazione transazione(db);
-    fallisce(kRoutineProgressivoSilos, transazione.errore());
+    if (fallisce(kRoutineProgressivoSilos, transazione.errore()))
+        return fallimento;
+    // The record as stored now, under its lock: another workstation may have sent this slot's
+    // file (nothing stored) or another slot's (kept).
+    InvioAltrove verifica = verificaInvio(db, kRecordExportOlio, [&](const VettoreParametri& v) {
+        return ParametriExportOlio::decodifica(v).progressiviSilos[static_cast<size_t>(slot_)] ==
+               parametri_.progressiviSilos[static_cast<size_t>(slot_)];
+    });
+    if (verifica.altrove)
+        altrove = ParametriExportOlio::decodifica(verifica.memorizzato)
+                      .progressiviSilos[static_cast<size_t>(slot_)];
+    if (verifica.fallimento || altrove || marche.empty())
+        return verifica.fallimento; // rolled back as the transaction goes
     for (const MarcaInvioRecipiente& marca : marche) {
         if (fallimento)
             return fallimento;
@@ -204,19 +218,7 @@ UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
     }
     if (fallimento)
         return fallimento;
-    // The record as stored now: another workstation may have sent another slot's file.
-    VettoreParametri vettore{};
-    const Risultato<qint16> letto =
-        Leggi_XX_PAR_EXPORT_InTransazione(db, kRecordExportOlio, vettore);
-    const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
-    if (!senzaTabella && fallisce(kRoutineLeggiExport, letto.errore))
-        return fallimento;
-    if (senzaTabella || letto.valore != Esito::kTrovato) {
-        fallisce(kRoutineProgressivoSilos,
-                 TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
-        return fallimento;
-    }
-    ParametriExportOlio p = ParametriExportOlio::decodifica(vettore);
+    ParametriExportOlio p = ParametriExportOlio::decodifica(verifica.memorizzato);
     p.dateInvioSilos[static_cast<size_t>(slot_)] = dataInvio;
     p.progressiviSilos[static_cast<size_t>(slot_)] = progressivo;
     fallimento = salvaParametriExportOlio(db, p);
@@ -244,25 +246,43 @@ FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QStri
                                             const QString& progressivo) {
     log_.chiudi();
     FineUpLoadAnagSilo fine = FineUpLoadAnagSilo::NessunRecipiente;
-    if (esito.uploadInterrotto || (!esito.marche.empty() && !completaFile()))
+    std::optional<int> altrove;
+    if (esito.uploadInterrotto || (!esito.marche.empty() && !completaFile())) {
         fine = FineUpLoadAnagSilo::Interrotto;
-    else if (!esito.marche.empty()) {
-        // Reported once the transaction has rolled back.
-        const auto fallimento = registraInvio(esito.marche, dataInvio, progressivo.toInt());
-        if (consegna_) {
-            if (fallimento)
+    } else {
+        // Reported once the transaction has rolled back; without vessels only the check.
+        const auto fallimento =
+            registraInvio(esito.marche, dataInvio, progressivo.toInt(), altrove);
+        if (consegna_ && !esito.marche.empty()) {
+            if (fallimento || altrove)
                 consegna_->annullata();
             else
                 consegna_->confermata();
         }
-        if (fallimento)
+        if (fallimento) {
             fallimento->riporta(contesto_.dialoghi);
-        fine = fallimento ? FineUpLoadAnagSilo::Interrotto : FineUpLoadAnagSilo::Inviato;
+            fine = FineUpLoadAnagSilo::Interrotto;
+        } else if (altrove) {
+            fine = FineUpLoadAnagSilo::InviatoAltrove;
+        } else if (!esito.marche.empty()) {
+            fine = FineUpLoadAnagSilo::Inviato;
+        }
     }
     if (fine != FineUpLoadAnagSilo::Inviato)
         static_cast<void>(file_.elimina());
-    if (fine == FineUpLoadAnagSilo::Interrotto || !esito.Errori_UpLoad)
+    if (fine == FineUpLoadAnagSilo::Interrotto || fine == FineUpLoadAnagSilo::InviatoAltrove ||
+        !esito.Errori_UpLoad)
         static_cast<void>(log_.elimina());
+    if (altrove) {
+        // The final name stays as it was: it may be the other send's file.
+        if (consegna_)
+            if (const auto f = consegna_->rinuncia())
+                f->riporta(contesto_.dialoghi);
+        contesto_.dialoghi.informazione(
+            testoInvioMossoAltrove(QStringLiteral("%1").arg(*altrove, 5, 10, QLatin1Char('0'))),
+            titolo_);
+        return fine;
+    }
     // The file under its name; a failure told leaves it to the next run's recovery.
     if (consegna_ && !concludiConsegnaRegistro(*consegna_, contesto_.dialoghi) &&
         fine == FineUpLoadAnagSilo::Inviato)

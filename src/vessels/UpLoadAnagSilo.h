@@ -48,6 +48,8 @@ enum class FineUpLoadAnagSilo {
     Interrotto,       // the scan stopped or the store failed (told): file and log removed
     NonConsegnato,    // stored, but the file did not take its name (told): the next run's
                       // recovery gives it
+    InviatoAltrove,   // another workstation stored the slot's send meanwhile (told): nothing
+                      // stored, file and log removed, the final name left as it was
 };
 
 class UpLoadAnagSilo {
@@ -76,11 +78,14 @@ public:
     // the file cannot take, once the user gives up, stops the scan.
     EsitoInvioRecipiente invia(const RecipienteDaInviare& r, double saldo, int numero);
     // After the scan. With vessels written and the scan whole, one transaction stores their
-    // marks and, in export record "012" read again, the slot's send date dataInvio and
-    // progressive; its failure is reported after the rollback. A run that ends any other way
-    // marks no vessel and leaves the progressive where it was. An interrupted run removes the
-    // file and the log; a run without vessels removes the file; the log goes when it is empty.
-    // The file then takes its final name (or the final name goes, when none was stored).
+    // marks and, in export record "012" read again under its lock, the slot's send date
+    // dataInvio and progressive; its failure is reported after the rollback. When the slot's
+    // progressive is no longer the one the window read (another workstation sent meanwhile;
+    // a run without vessels checks it too), nothing is stored and that is told. A run that
+    // ends any other way marks no vessel and leaves the progressive where it was. An
+    // interrupted run removes the file and the log; a run without vessels removes the file;
+    // the log goes when it is empty. The file then takes its final name (or the final name
+    // goes, when none was stored); a send stored elsewhere leaves the final name as it was.
     FineUpLoadAnagSilo concludi(const EsitoEsame& esito, const QString& dataInvio,
                                 const QString& progressivo);
 
@@ -96,8 +101,11 @@ private:
     // The lines still kept written and the file closed, with Retry and Cancel. false: given up.
     bool completaFile();
     // The marks and the record's send slot in one transaction; the failure unreported.
+    // altrove: the slot's progressive another workstation stored meanwhile (rolled back). No
+    // marks: only that check.
     std::optional<Fallimento> registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
-                                            const QString& dataInvio, int progressivo);
+                                            const QString& dataInvio, int progressivo,
+                                            std::optional<int>& altrove);
     // The file removed, and the delivery ended without it: a preparation given up.
     void abbandona();
 

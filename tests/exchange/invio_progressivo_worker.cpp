@@ -36,6 +36,7 @@ bool kwelo(const ContestoHost& host, const QString& cartella) {
     Kwelo::SelezioneKwelo s;
     s.caselle = record(host, Kwelo::kRecordKwelo);
     s.caselle[CampoKwelo::kCartella] = cartella + u'/';
+    s.ultimoInvio = s.caselle[CampoKwelo::kProgressivo];
     s.dataIniziale = QStringLiteral("20100301");
     s.dataFinale = QStringLiteral("20100331");
     s.dataCreazione = QStringLiteral("20100331");
@@ -51,6 +52,7 @@ bool sykot(const ContestoHost& host, const QString& cartella, StatoStampa& stamp
     const NomeFileSykot nome = Crea_Nome_File(s.caselle[7], s.caselle[8], s.caselle[10]);
     s.nomeFile = nome.nome;
     s.progressivo = nome.progressivo;
+    s.ultimoInvio = s.caselle[CampoSykot::kProgressivo];
     s.dataIniziale = QStringLiteral("20160301");
     s.dataFinale = QStringLiteral("20160331");
     s.dataCreazione = QStringLiteral("20160401");

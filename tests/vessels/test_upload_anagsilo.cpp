@@ -132,6 +132,65 @@ TEST_F(UpLoadAnagSiloTest, CompleteFileStoresTheMarksAndOnlyItsSlotsProgressive)
                                            QStringLiteral(">: ") + kNomeAnagSilo);
 }
 
+// Another workstation sends slot 1's file 00004 into this depot's folder between the window's
+// read of record "012" and this run's end: this run marks no vessel, stores nothing, leaves the
+// other send's file as it stands and tells it once; a run with the record read again sends
+// 00005. With vessels written and without.
+TEST_F(UpLoadAnagSiloTest, ASendStoredMeanwhileElsewhereStoresNothingAndKeepsItsFile) {
+    for (const bool conRecipienti : {true, false}) {
+        SCOPED_TRACE(conRecipienti ? "with vessels" : "without vessels");
+        a.esegui("UPDATE XX_TAB_RECIPIENTI SET NDoc_Rec = NULL");
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_14 = ? WHERE cod_rec = '012'",
+                 {kProgressiviPrima});
+        parametri = leggiParametriExportOlio(suite).parametri; // the window opened on 00003
+        const QByteArray altroInvio("ALTRO INVIO;00004\r\n");
+        ASSERT_TRUE(QDir().mkpath(uscita() + QStringLiteral("/000")));
+        {
+            QFile f(fileAnagSilo());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(altroInvio);
+        }
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_14 = '000040000700000000000000000000' "
+                 "WHERE cod_rec = '012'");
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(true); // the file found replaced
+
+        UpLoadAnagSilo upload(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
+        const InviaRecipiente nessuno = [](const RecipienteDaInviare&, double, int) {
+            return EsitoInvioRecipiente{};
+        };
+        EXPECT_EQ(esegui(upload, conRecipienti ? InviaRecipiente{} : nessuno),
+                  FineUpLoadAnagSilo::InviatoAltrove);
+        ASSERT_EQ(a.dialoghi.voci().size(), 2) << a.dialoghi.testi().join(" / ").toStdString();
+        EXPECT_TRUE(a.dialoghi.voci()[0].domanda);
+        EXPECT_EQ(a.dialoghi.voci()[1].testo,
+                  QStringLiteral("Nel frattempo un'altra postazione ha eseguito l'invio n. "
+                                 "00004.\n\rNulla è stato registrato e i file della cartella "
+                                 "sono rimasti come erano: ripetere l'esportazione."));
+        EXPECT_TRUE(marca("V1").isNull());
+        EXPECT_TRUE(marca("V2").isNull());
+        EXPECT_EQ(campo("campo_14"), "000040000700000000000000000000");
+        EXPECT_EQ(contenuto(fileAnagSilo()), altroInvio);
+        EXPECT_EQ(fileCartella(), QStringList{kNomeAnagSilo});
+        EXPECT_EQ(
+            a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM ") + ConsegnaFile::kTabella)
+                .valore.value_or(-1)
+                .toInt(),
+            0);
+    }
+
+    // The record read again, as the window does after the message: the next number.
+    a.dialoghi.svuota();
+    parametri = leggiParametriExportOlio(suite).parametri;
+    const QString seguente = QStringLiteral("01234567890_20261215_00005_ANAGSILO.txt");
+    UpLoadAnagSilo upload(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
+    EXPECT_EQ(corri(upload, {}, seguente), FineUpLoadAnagSilo::Inviato)
+        << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(campo("campo_14"), "000050000700000000000000000000");
+    EXPECT_EQ(marca("V1").toString(), "*");
+    EXPECT_EQ(fileCartella(), (QStringList{kNomeAnagSilo, seguente}));
+}
+
 // Whatever stops the run after its first record, no vessel is marked as sent for a file that
 // was not completed, the progressive of the slot stays, and the file and its log are gone.
 TEST_F(UpLoadAnagSiloTest, AFaultAfterTheFirstRecordMarksNoVesselAndMovesNoProgressive) {
@@ -300,6 +359,8 @@ TEST_P(UpLoadAnagSiloUcciso, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
     // The next run: what was not sent, once; the recovered file stays as it is.
     a.dialoghi.svuota();
     const QByteArray recuperato = contenuto(fileAnagSilo());
+    // The record as the window reads it after the recovery: the send the killed run stored.
+    parametri = leggiParametriExportOlio(suite).parametri;
     UpLoadAnagSilo seguente(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
     const QString nome = GetParam().segnata
                              ? QStringLiteral("01234567890_20261215_00005_ANAGSILO.txt")

@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QApplication>
@@ -470,24 +471,49 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
         return fallita(scrittura(*e));
 
     // The send stored and the files registered in one transaction: they take their names with
-    // it. A period without documents stores no send; its files are handed over as written.
+    // it. A period without documents stores no send; its files are handed over as written. A
+    // send another workstation stored meanwhile rolls it back.
     const bool conDocumenti = esito.contatori.numDocumenti != 0;
     const QString progressivo = progressivoInvioKwelo(s.caselle[CampoKwelo::kProgressivo]);
     std::optional<Fallimento> fallimento;
+    std::optional<VettoreParametri> altrove; // the record as another workstation stored it
     {
         Transazione t(host.azienda);
         Fallimento::primo(fallimento, kRoutineScriveExport, t.errore());
-        if (!fallimento && conDocumenti)
+        if (!fallimento) {
+            InvioAltrove verifica =
+                verificaInvio(host.azienda, kRecordKwelo, [&](const VettoreParametri& v) {
+                    return v[CampoKwelo::kProgressivo].trimmed() == s.ultimoInvio.trimmed();
+                });
+            fallimento = std::move(verifica.fallimento);
+            if (verifica.altrove)
+                altrove = verifica.memorizzato;
+        }
+        // A send stored elsewhere: rolled back as the transaction goes.
+        const auto avanti = [&] {
+            return !fallimento && !altrove;
+        };
+        if (avanti() && conDocumenti)
             Fallimento::primo(fallimento, kRoutineScriveExport,
                               registraInvioKwelo(host.azienda, progressivo, s.testoDataCreazione));
-        if (!fallimento)
+        if (avanti())
             fallimento = consegna.registra(host.azienda, esito.contatori.numDocumenti);
-        if (!fallimento)
+        if (avanti())
             Fallimento::primo(fallimento, kRoutineScriveExport, t.conferma());
     }
-    if (fallimento) {
+    if (fallimento || altrove)
         consegna.annullata();
+    if (fallimento)
         return fallita(*fallimento);
+    if (altrove) {
+        // The files under their names stay as they were: they may be the other send's.
+        if (auto f = consegna.rinuncia())
+            ValoriHost::riporta(host, *f);
+        esito.progressivo = (*altrove)[CampoKwelo::kProgressivo];
+        esito.data = (*altrove)[CampoKwelo::kDataUltimo];
+        informaKwelo(dialoghi, testoInvioMossoAltrove(esito.progressivo));
+        esito.fine = FineKwelo::InviatoAltrove;
+        return esito;
     }
     consegna.confermata();
     if (auto f = consegna.concludi()) {

@@ -32,12 +32,17 @@ struct SelezioneKwelo {
     QString testoDataCreazione; // Dt(2) as shown, "" when empty
     IntervalloDocumenti intervallo;
     QString deposito; // the first three characters of the chosen depot line
+    // campo_10 as the window read or last stored it: the send is refused when another
+    // workstation has stored another one since.
+    QString ultimoInvio;
 };
 
 enum class FineKwelo {
     Completata,      // the summary shown, the send stored
     NessunDocumento, // "Non Ci Sono documenti da trattare per il periodo selezionato"
     Fallita,         // stopped by a write or the send's record that failed (told)
+    InviatoAltrove,  // another workstation stored a send meanwhile: nothing stored, the files
+                     // under their names as they were (told)
     NonPreparata,    // an interrupted run recovered, the folder busy, the files' step refused
     InputRifiutato,  // a check of the inputs failed
 };
@@ -46,8 +51,8 @@ struct EsitoKwelo {
     FineKwelo fine = FineKwelo::InputRifiutato;
     QString fuoco; // object name of the control that takes the focus, "" none
     ContatoriKwelo contatori;
-    QString progressivo;    // box 10 after a completed run
-    QString data;           // box 11 after a completed run
+    QString progressivo;    // box 10 after a completed run, or as another workstation stored it
+    QString data;           // box 11 the same
     QStringList consegnati; // the files delivered, under their final names
 };
 

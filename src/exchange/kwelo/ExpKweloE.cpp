@@ -112,6 +112,7 @@ Kwelo::SelezioneKwelo ExpKweloE::selezioneCorrente() const {
         c.data(2)->text() == QStringLiteral("  /  /    ") ? QString() : c.data(2)->text().trimmed();
     s.intervallo = {c.alfa(0)->text(), c.numero(0)->text(), c.alfa(1)->text(), c.numero(1)->text()};
     s.deposito = c.deposito();
+    s.ultimoInvio = copia_[CampoKwelo::kProgressivo];
     return s;
 }
 
@@ -121,7 +122,9 @@ void ExpKweloE::Ricerca_DDT_Click() {
     const Kwelo::EsitoKwelo esito = c.eseguiCorsa([&](const auto& pannello) {
         return Kwelo::eseguiKwelo(s, contestoHost(contesto_), pannello);
     });
-    if (esito.fine == Kwelo::FineKwelo::Completata) {
+    // The send stored, by this run or meanwhile by another workstation.
+    if (esito.fine == Kwelo::FineKwelo::Completata ||
+        esito.fine == Kwelo::FineKwelo::InviatoAltrove) {
         const auto guardia = regole_.guardia();
         c.casella(CampoKwelo::kProgressivo)->setText(esito.progressivo);
         c.casella(CampoKwelo::kDataUltimo)->setText(esito.data);

@@ -17,6 +17,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QApplication>
@@ -939,7 +940,9 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     esito.documenti = corsa.documenti;
     // The progressive stored and the file registered in one transaction: the file takes its
     // name with it. A period without documents stores none; its file is handed over as written.
+    // A progressive another workstation stored meanwhile rolls it back.
     std::optional<Fallimento> fallimento;
+    std::optional<VettoreParametri> altrove; // the record as another workstation stored it
     if (corsa.errore) {
         fallimento =
             Fallimento{QStringLiteral("Scrivi_Record"),
@@ -949,19 +952,43 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
         {
             Transazione t(host.azienda);
             Fallimento::primo(fallimento, kRoutineScriveExport, t.errore());
-            if (!fallimento && corsa.documenti >= 0)
+            if (!fallimento) {
+                InvioAltrove verifica =
+                    verificaInvio(host.azienda, s.codRec, [&](const VettoreParametri& v) {
+                        return v[9].trimmed() == s.progressivoSalvato.trimmed();
+                    });
+                fallimento = std::move(verifica.fallimento);
+                if (verifica.altrove)
+                    altrove = verifica.memorizzato;
+            }
+            // A progressive stored elsewhere: rolled back as the transaction goes.
+            const auto avanti = [&] {
+                return !fallimento && !altrove;
+            };
+            if (avanti() && corsa.documenti >= 0)
                 Fallimento::primo(
                     fallimento, kRoutineScriveExport,
                     registraProgressivoRifatturazione(host.azienda, s.codRec, esito.progressivo));
-            if (!fallimento)
+            if (avanti())
                 fallimento = consegna.registra(host.azienda, corsa.documenti + 1);
-            if (!fallimento)
+            if (avanti())
                 Fallimento::primo(fallimento, kRoutineScriveExport, t.conferma());
         }
-        if (fallimento)
+        if (fallimento || altrove)
             consegna.annullata();
         else
             consegna.confermata();
+    }
+    if (altrove && !fallimento) {
+        // The file under its name stays as it was: it may be the other send's.
+        if (auto f = consegna.rinuncia())
+            ValoriHost::riporta(host, *f);
+        esito.progressivo = (*altrove)[9];
+        informaRif(dialoghi, testoInvioMossoAltrove(esito.progressivo));
+        esito.fine = FineRifatturazione::InviatoAltrove;
+        esito.fuoco = QStringLiteral("Dt_0");
+        chiudi_dispositivo(stampa);
+        return esito;
     }
     // A stopped run stores no progressive: its file is cut back to nothing, as a run starts it.
     if (auto f = consegna.concludi(); f && !fallimento)

@@ -36,8 +36,10 @@ struct SelezioneRifatturazione {
     QString codRec = QStringLiteral("020");
     int variante = 1;                          // the mode of the window's opening
     QString tipoLavoro = QStringLiteral("00"); // the work mode of the window's opening
-    QString progressivoSalvato;                // campo_09 as loaded or last stored
-    QString dataIniziale;                      // yyyymmdd, "" or zeros when the box is empty
+    // campo_09 as loaded or last stored: the run counts from it, and is refused when another
+    // workstation has stored another one since.
+    QString progressivoSalvato;
+    QString dataIniziale; // yyyymmdd, "" or zeros when the box is empty
     QString dataFinale;
     QString testoDataFinale;    // Dt(1) dd/mm/yyyy
     QString testoDataCreazione; // Dt(2) as shown
@@ -54,6 +56,8 @@ enum class FineRifatturazione {
     NessunDocumento, // "Non Ci Sono documenti da trattare per il periodo selezionato"
     Interrotta,      // "L'elaborazione è stata interrotta"
     Fallita,         // stopped by a write or the progressive's record that failed (told)
+    InviatoAltrove,  // another workstation stored a progressive meanwhile: nothing stored, the
+                     // file under its name as it was (told)
     NonPreparata,    // an interrupted run recovered, the folder busy, the file step stopped
     NonAperto,       // the output device not opened
     InputRifiutato,  // a check of the selection failed
@@ -62,7 +66,8 @@ enum class FineRifatturazione {
 struct EsitoRifatturazione {
     FineRifatturazione fine = FineRifatturazione::InputRifiutato;
     QString fuoco;       // object name of the control that takes the focus, "" none
-    QString progressivo; // the new send progressive, "" before it is made
+    QString progressivo; // the new send progressive, "" before it is made; or, InviatoAltrove,
+                         // the one another workstation stored
     QString nomeFile;    // the destination file
     ContatoriRifatturazione contatori;
     qint64 documenti = -1;

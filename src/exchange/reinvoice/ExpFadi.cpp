@@ -257,7 +257,9 @@ void ExpFadi::Ricerca_DDT_Click() {
     });
     if (!esito.progressivo.isEmpty())
         c.casella(CasellaRif::kProgressivo)->setText(esito.progressivo);
-    if (esito.fine == FineRifatturazione::Completata)
+    // Stored by this run or meanwhile by another workstation.
+    if (esito.fine == FineRifatturazione::Completata ||
+        esito.fine == FineRifatturazione::InviatoAltrove)
         copia_[9] = esito.progressivo;
     c.fuocoA(esito.fuoco);
 }

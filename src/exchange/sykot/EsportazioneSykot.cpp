@@ -14,6 +14,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QApplication>
@@ -546,18 +547,30 @@ struct EsitoInvio {
     QSet<QString> altrove;   // cleared meanwhile by another workstation
     QSet<QString> rifiutati; // whose rows refused the clearing, each told in its report
     QStringList testiRifiutati;
+    std::optional<VettoreParametri> inviatoAltrove; // record "016" as another send stored it
 };
 
-// The send's one transaction: the title of each customer the export file holds cleared where it
-// still holds the title read (the claims of a MarcaturaInvio inside it), the progressive stored
-// (a run that sent something) and the file registered, so that the file takes its name with
-// them.
+// The send's one transaction: record "016" read again under its lock (another workstation's
+// send stored meanwhile rolls it back), the title of each customer the export file holds
+// cleared where it still holds the title read (the claims of a MarcaturaInvio inside it), the
+// progressive stored (a run that sent something) and the file registered, so that the file
+// takes its name with them.
 EsitoInvio confermaInvio(CorsaSykot& c, ConsegnaFile& consegna, bool conProgressivo) {
     EsitoInvio esito;
     Db& db = c.host.azienda;
     {
         Transazione t(db);
         Fallimento::primo(esito.fallimento, kRoutineRicercaDaa, t.errore());
+        if (!esito.fallimento) {
+            InvioAltrove verifica = verificaInvio(db, kRecordSykot, [&](const VettoreParametri& v) {
+                return v[CampoSykot::kProgressivo].trimmed() == c.s.ultimoInvio.trimmed();
+            });
+            esito.fallimento = std::move(verifica.fallimento);
+            if (verifica.altrove)
+                esito.inviatoAltrove = verifica.memorizzato;
+            if (esito.fallimento || esito.inviatoAltrove)
+                return esito; // rolled back as the transaction goes
+        }
         MarcaturaInvio marca(db, {QStringLiteral("CO_CLIFOR"), QStringLiteral("cod_titolo = NULL"),
                                   QStringLiteral("ind_clifor = 'C' AND cod_clifor = ?"),
                                   QStringLiteral("cod_titolo = ?")});
@@ -832,6 +845,18 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
         }
         EsitoInvio invio = confermaInvio(corsa, consegna, inviato);
         rifiutati += invio.testiRifiutati;
+        if (invio.inviatoAltrove && !invio.fallimento) {
+            // The export file under its name stays as it was: it may be the other send's.
+            if (auto f = consegna.rinuncia())
+                ValoriHost::riporta(host, *f);
+            esito.progressivo = (*invio.inviatoAltrove)[CampoSykot::kProgressivo];
+            esito.data = (*invio.inviatoAltrove)[CampoSykot::kDataUltimo];
+            informaSykot(dialoghi, testoInvioMossoAltrove(esito.progressivo));
+            chiudi_dispositivo(stampa);
+            esito.fine = FineSykot::InviatoAltrove;
+            esito.fuoco = QStringLiteral("Dt_0");
+            return esito;
+        }
         if (!invio.interruzione.isEmpty()) {
             corsa.interruzione = invio.interruzione;
             return fallita();
@@ -877,6 +902,8 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
                            QString::number(esito.clientiGiaInviati)
                      : QString()) +
                 consegnati);
+        esito.progressivo = s.progressivo;
+        esito.data = s.testoDataCreazione;
         // The titles were cleared with the send: "No" gives them back.
         if (esito.contatori.contaRecord[0] >= 1 &&
             !dialoghi.domandaSiNo(QStringLiteral("Vuoi azzerare il campo <Tipo Inserimento> sulle "

@@ -35,7 +35,10 @@ struct SelezioneSykot {
     VettoreParametri caselle{}; // the parameter boxes 1 to 13 as they stand
     QString nomeFile;           // box 0, built from the saved values
     QString progressivo;        // its progressive
-    QString dataIniziale;       // yyyymmdd, "" or "00000000" when the box is empty
+    // campo_10 as the window read or last stored it: the send is refused when another
+    // workstation has stored another one since.
+    QString ultimoInvio;
+    QString dataIniziale; // yyyymmdd, "" or "00000000" when the box is empty
     QString dataFinale;
     QString dataCreazione;
     QString testoDataCreazione; // Dt(2) as shown, "" when empty
@@ -55,6 +58,8 @@ enum class FineSykot {
     NessunDocumento, // "Non Ci Sono documenti da trattare per il periodo selezionato"
     Interrotta,      // stopped at a question: "L'elaborazione è stata interrotta"
     Fallita,         // stopped by a write or a mark that failed: no title cleared
+    InviatoAltrove,  // another workstation stored a send meanwhile: no title cleared, nothing
+                     // stored, the export file under its name as it was (told)
     NonPreparata,    // the folder step refused or failed
     NonAperto,       // the output device not opened
     InputRifiutato,  // a check of the inputs failed
@@ -69,6 +74,10 @@ struct EsitoSykot {
     QString nomeFileExport;
     QString fileClienti;   // TMP/ANACL.txt
     QString fileDocumenti; // TMP/DOCUM.txt
+    // Boxes 10 and 11 once a send is stored, by this run or meanwhile by another workstation;
+    // "" when none is.
+    QString progressivo;
+    QString data;
 };
 
 // The folder step: the destination folder and its "TMP" subfolder, the overwrite question

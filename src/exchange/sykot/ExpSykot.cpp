@@ -137,6 +137,7 @@ Sykot::SelezioneSykot ExpSykot::selezioneCorrente() const {
                          copia_[CampoSykot::kProgressivo]);
     s.nomeFile = nome.nome;
     s.progressivo = nome.progressivo;
+    s.ultimoInvio = copia_[CampoSykot::kProgressivo];
     s.dataIniziale = c.Data_Iniziale();
     s.dataFinale = c.Data_Finale();
     s.dataCreazione = c.Data_Creazione();
@@ -163,6 +164,15 @@ void ExpSykot::Ricerca_DDT_Click() {
     const bool passata = esito.fine == Sykot::FineSykot::Completata ||
                          esito.fine == Sykot::FineSykot::NessunDocumento ||
                          esito.fine == Sykot::FineSykot::Interrotta;
+    // A send stored, by this run or meanwhile by another workstation: the next name from it.
+    if (!esito.progressivo.isEmpty()) {
+        const auto guardia = regole_.guardia();
+        copia_[CampoSykot::kProgressivo] = esito.progressivo;
+        copia_[CampoSykot::kDataUltimo] = esito.data;
+        c.casella(CampoSykot::kProgressivo)->setText(esito.progressivo);
+        c.casella(CampoSykot::kDataUltimo)->setText(esito.data);
+        Crea_Nome_File();
+    }
     if (passata && s.soloAnagrafiche) {
         const auto guardia = regole_.guardia();
         c.soloAnagrafiche()->setChecked(false);

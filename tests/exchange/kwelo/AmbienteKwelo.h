@@ -93,6 +93,7 @@ protected:
         ContestoSuite suite{a.azienda, a.dialoghi};
         EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, Kwelo::kRecordKwelo, v).esito, 0);
         s.caselle = v;
+        s.ultimoInvio = v[CampoKwelo::kProgressivo];
         s.tutteAnagrafiche = v[CampoKwelo::kTutteAnagrafiche] == QLatin1String("1");
         s.dataIniziale = QStringLiteral("20100301");
         s.dataFinale = QStringLiteral("20100331");

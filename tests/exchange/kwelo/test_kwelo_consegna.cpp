@@ -35,6 +35,81 @@ TEST_F(ConsegnaKwelo, CartellaOccupataNonScriveNullaENonNumera) {
     EXPECT_EQ(campo(10), QStringLiteral("000042"));
 }
 
+// Another workstation stores its send between the window's read of record "014" and this run's
+// commit, its files in this folder: this run stores nothing, leaves no file of its own and
+// leaves the other send's files as they stand, and tells it once; the window's next run
+// numbers after it. With documents in the period and without.
+struct InvioAltroveKwelo {
+    const char* nome;
+    bool conDocumenti;
+};
+
+void PrintTo(const InvioAltroveKwelo& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class InvioAltroveConsegnaKwelo : public ConsegnaKwelo,
+                                  public ::testing::WithParamInterface<InvioAltroveKwelo> {};
+
+TEST_P(InvioAltroveConsegnaKwelo, NullaRegistratoEIFileDellAltroInvioIntatti) {
+    if (GetParam().conDocumenti)
+        fatturaDorata();
+    const SelezioneKwelo s = selezione(); // the window opened on 000041
+    const QByteArray altriMovimenti("00ALTRO INVIO\r\n");
+    const QByteArray altreAnagrafiche("00ALTRO CLIENTE\r\n");
+    for (const auto& [percorso, byte] :
+         {std::pair{movimenti(), altriMovimenti}, std::pair{anagrafiche(), altreAnagrafiche}}) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(byte);
+    }
+    a.esegui("UPDATE XX_PAR_EXPORT SET campo_10 = '000042', campo_11 = '30/03/2010' "
+             "WHERE cod_rec = '014'");
+    a.dialoghi.rispondi(true); // the files found replaced
+
+    const EsitoKwelo e = esegui(s);
+    EXPECT_EQ(e.fine, FineKwelo::InviatoAltrove);
+    ASSERT_EQ(a.dialoghi.voci().size(), 2) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(a.dialoghi.voci()[0].domanda);
+    EXPECT_EQ(a.dialoghi.voci()[1].testo,
+              QStringLiteral("Nel frattempo un'altra postazione ha eseguito l'invio n. 000042.\n\r"
+                             "Nulla è stato registrato e i file della cartella sono rimasti come "
+                             "erano: ripetere l'esportazione."));
+    EXPECT_EQ(a.dialoghi.voci()[1].icona, Dialoghi::Icona::Informazione);
+    EXPECT_EQ(campo(10), QStringLiteral("000042"));
+    EXPECT_EQ(campo(11), QStringLiteral("30/03/2010"));
+    EXPECT_EQ(contenuto(movimenti()), altriMovimenti);
+    EXPECT_EQ(contenuto(anagrafiche()), altreAnagrafiche);
+    EXPECT_EQ(fileProvvisori(destinazione.path()), QStringList());
+    EXPECT_EQ(a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM ") + ConsegnaFile::kTabella)
+                  .valore.value_or(-1)
+                  .toInt(),
+              0);
+    // What the window shows and counts from now.
+    EXPECT_EQ(e.progressivo, QStringLiteral("000042"));
+    EXPECT_EQ(e.data, QStringLiteral("30/03/2010"));
+
+    SelezioneKwelo ripetuta = s;
+    ripetuta.caselle[CampoKwelo::kProgressivo] = ripetuta.ultimoInvio = e.progressivo;
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    EXPECT_EQ(esegui(ripetuta).fine,
+              GetParam().conDocumenti ? FineKwelo::Completata : FineKwelo::NessunDocumento)
+        << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_EQ(campo(10),
+              GetParam().conDocumenti ? QStringLiteral("000043") : QStringLiteral("000042"));
+    if (GetParam().conDocumenti) {
+        EXPECT_EQ(contenuto(movimenti()), conCrLf(movimentiDorati()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, InvioAltroveConsegnaKwelo,
+                         ::testing::Values(InvioAltroveKwelo{"ConDocumenti", true},
+                                           InvioAltroveKwelo{"SenzaDocumenti", false}),
+                         [](const ::testing::TestParamInfo<InvioAltroveKwelo>& info) {
+                             return std::string(info.param.nome);
+                         });
+
 // A run killed at a point of its delivery: the next one puts it right, tells it and stops;
 // the progressive stored and the files under their names agree; then a run sends again.
 struct UccisioneKwelo {

@@ -434,7 +434,9 @@ TEST_F(EsportazioneKwelo, IntervalloDiNumeriESerie) {
     testata(5, "2010-03-05", "12", QVariant());
     SelezioneKwelo s = selezione();
     s.intervallo = {QString(), QStringLiteral("9"), QString(), QStringLiteral("10")};
-    esegui(s);
+    const EsitoKwelo primo = esegui(s);
+    // The window shows the send stored.
+    s.caselle[CampoKwelo::kProgressivo] = s.ultimoInvio = primo.progressivo;
     QStringList numeri;
     for (const QString& r : righe(movimenti()))
         if (r.startsWith(QLatin1String("01")))

@@ -5,6 +5,7 @@
 #include "exchange/reinvoice/EsportazioneRifatturazione.h"
 #include "platform/IniFile.h"
 #include "suitedb/RecordParametri.h"
+#include "support/RigheFile.h"
 #include "support/SqlServerDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
@@ -59,11 +60,12 @@ protected:
         s.deposito = QStringLiteral("001");
         return s;
     }
-    EsitoRifatturazione esegui() {
+    EsitoRifatturazione esegui() { return esegui(selezione()); }
+    EsitoRifatturazione esegui(const SelezioneRifatturazione& s) {
         const ContestoHost host{a.azienda,    a.archivi(), AmbienteTools::kAzienda,
                                 a.nomeComune, QString(),   QStringLiteral("00"),
                                 a.dialoghi};
-        return eseguiRifatturazione(selezione(), host, stato.stampa, {});
+        return eseguiRifatturazione(s, host, stato.stampa, {});
     }
     QString file() const { return QDir(destinazione.path()).filePath(QStringLiteral("N.TXT")); }
     // The first character of each record of the file: header, goods row, trailer.
@@ -104,6 +106,47 @@ TEST_F(ConsegnaRifatturazione, CartellaOccupataNonScriveNullaENonNumera) {
     EXPECT_EQ(esegui().fine, FineRifatturazione::Completata);
     EXPECT_EQ(record(), QStringLiteral("129"));
     EXPECT_EQ(progressivo(), QStringLiteral("16-11-0042"));
+}
+
+// Another workstation stores its progressive between the window's read of record "020" and
+// this run's commit, its file in this folder: this run stores nothing, leaves the other send's
+// file as it stands and tells it once; the window's next run counts from it.
+TEST_F(ConsegnaRifatturazione, ProgressivoDiUnAltraPostazioneNelFrattempoNonRegistraNulla) {
+    const SelezioneRifatturazione s = selezione(); // the window opened on 16-10-0041
+    const QByteArray altroInvio("0ALTRO INVIO\r\n");
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(altroInvio);
+    }
+    a.esegui("UPDATE XX_PAR_EXPORT SET campo_09 = '16-11-0042' WHERE cod_rec = '020'");
+    a.dialoghi.rispondi(true); // the file found replaced
+
+    const EsitoRifatturazione e = esegui(s);
+    EXPECT_EQ(e.fine, FineRifatturazione::InviatoAltrove);
+    ASSERT_EQ(a.dialoghi.voci().size(), 2) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(a.dialoghi.voci()[0].domanda);
+    EXPECT_EQ(a.dialoghi.voci()[1].testo,
+              QStringLiteral("Nel frattempo un'altra postazione ha eseguito l'invio n. "
+                             "16-11-0042.\n\rNulla è stato registrato e i file della cartella "
+                             "sono rimasti come erano: ripetere l'esportazione."));
+    EXPECT_EQ(progressivo(), QStringLiteral("16-11-0042"));
+    EXPECT_EQ(contenutoFile(file()), altroInvio);
+    EXPECT_EQ(fileProvvisori(destinazione.path()), QStringList());
+    EXPECT_EQ(a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM ") + ConsegnaFile::kTabella)
+                  .valore.value_or(-1)
+                  .toInt(),
+              0);
+    EXPECT_EQ(e.progressivo, QStringLiteral("16-11-0042"));
+
+    SelezioneRifatturazione ripetuta = s;
+    ripetuta.progressivoSalvato = e.progressivo;
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    EXPECT_EQ(esegui(ripetuta).fine, FineRifatturazione::Completata)
+        << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_EQ(progressivo(), QStringLiteral("16-11-0043"));
+    EXPECT_EQ(record(), QStringLiteral("129"));
 }
 
 // A run killed at a point of its delivery: the next one puts it right, tells it and stops;

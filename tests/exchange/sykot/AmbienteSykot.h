@@ -109,6 +109,7 @@ protected:
         const NomeFileSykot nome = Crea_Nome_File(v[7], v[8], v[10]);
         s.nomeFile = nome.nome;
         s.progressivo = nome.progressivo;
+        s.ultimoInvio = v[CampoSykot::kProgressivo];
         s.dataIniziale = QStringLiteral("20160301");
         s.dataFinale = QStringLiteral("20160331");
         s.dataCreazione = QStringLiteral("20160401");

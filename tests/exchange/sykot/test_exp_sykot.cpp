@@ -292,15 +292,22 @@ TEST_F(FinestraExpSykot, DaCapoAFondoSuFile) {
     EXPECT_EQ(l[4], QStringLiteral("D1|20160314|125B      |      20,00|     2,00|     3,96|"));
     EXPECT_EQ(campo(10), QStringLiteral("008"));
     EXPECT_EQ(campo(11), QStringLiteral("01/04/2016"));
-    // The window shows the same name again: the second run asks to overwrite it.
-    EXPECT_EQ(box(0)->text(), QStringLiteral("EXPO1234.008"));
+    // The window takes the send stored: the next run is numbered after it, and asks before a
+    // file of that name is replaced.
+    EXPECT_EQ(box(10)->text(), QStringLiteral("008"));
+    EXPECT_EQ(box(11)->text(), QStringLiteral("01/04/2016"));
+    EXPECT_EQ(box(0)->text(), QStringLiteral("EXPO1234.009"));
+    QFile seguente(esportazione(QStringLiteral("EXPO1234.009")));
+    ASSERT_TRUE(seguente.open(QIODevice::WriteOnly));
+    seguente.close();
     a.dialoghi.svuota();
     a.dialoghi.rispondi(false);
     premi("Ricerca_DDT");
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
-    EXPECT_TRUE(
-        a.dialoghi.voci()[0].testo.startsWith(QStringLiteral("Il file <") + esportazione()));
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+        QStringLiteral("Il file <") + esportazione(QStringLiteral("EXPO1234.009"))));
     EXPECT_EQ(fuoco(), c<QWidget>("Ricerca_DDT"));
+    EXPECT_EQ(campo(10), QStringLiteral("008"));
 }
 
 TEST_F(FinestraExpSykot, SoloAnagraficheSiSpegneDopoLaCorsa) {

@@ -47,6 +47,55 @@ TEST_F(ConsegnaSykot, CartellaOccupataNonScriveNullaENonNumera) {
     EXPECT_EQ(campo(10), QStringLiteral("008"));
 }
 
+// Another workstation sends number 008 into this folder between the window's read of record
+// "016" and this run's commit: this run clears no title, stores nothing, leaves the other
+// send's file as it stands and tells it once; the window's next run is number 009.
+TEST_F(ConsegnaSykot, InvioDiUnAltraPostazioneNelFrattempoNonRegistraNulla) {
+    const SelezioneSykot s = selezione(); // the window opened on 007: file EXPO1234.008
+    const QByteArray altroInvio("A0ALTRO INVIO\r\n");
+    {
+        QFile f(esportazione());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(altroInvio);
+    }
+    a.esegui("UPDATE XX_PAR_EXPORT SET campo_10 = '008', campo_11 = '31/03/2016' "
+             "WHERE cod_rec = '016'");
+    a.dialoghi.rispondi(true); // the file found replaced
+
+    const EsitoSykot e = esegui(s);
+    EXPECT_EQ(e.fine, FineSykot::InviatoAltrove);
+    ASSERT_EQ(a.dialoghi.voci().size(), 2) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_TRUE(a.dialoghi.voci()[0].domanda);
+    EXPECT_EQ(a.dialoghi.voci()[1].testo,
+              QStringLiteral("Nel frattempo un'altra postazione ha eseguito l'invio n. 008.\n\r"
+                             "Nulla è stato registrato e i file della cartella sono rimasti come "
+                             "erano: ripetere l'esportazione."));
+    EXPECT_EQ(campo(10), QStringLiteral("008"));
+    EXPECT_EQ(campo(11), QStringLiteral("31/03/2016"));
+    EXPECT_EQ(titolo(), QStringLiteral("C8"));
+    EXPECT_EQ(contenuto(esportazione()), altroInvio);
+    EXPECT_EQ(fileProvvisori(destinazione.path()), QStringList());
+    EXPECT_EQ(a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM ") + ConsegnaFile::kTabella)
+                  .valore.value_or(-1)
+                  .toInt(),
+              0);
+    EXPECT_EQ(e.progressivo, QStringLiteral("008"));
+    EXPECT_EQ(e.data, QStringLiteral("31/03/2016"));
+
+    // The window's next run, numbered after the send stored.
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // the record type cleared
+    const SelezioneSykot ripetuta = selezione();
+    EXPECT_EQ(ripetuta.nomeFile, QStringLiteral("EXPO1234.009"));
+    EXPECT_EQ(esegui(ripetuta).fine, FineSykot::Completata)
+        << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_EQ(campo(10), QStringLiteral("009"));
+    EXPECT_EQ(titolo(), QString());
+    EXPECT_EQ(contenuto(esportazione()), altroInvio);
+    EXPECT_EQ(tipi(esportazione(QStringLiteral("EXPO1234.009"))),
+              (QStringList{"A0", "C0", "C8", "C9", "D0", "D1", "D2", "D9", "Z9"}));
+}
+
 // A run killed at a point of its delivery: the next one puts it right, tells it and stops; the
 // progressive and the customer's cleared title agree with the file under its name; then a run
 // sends again.

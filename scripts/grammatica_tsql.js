@@ -10,6 +10,7 @@ const { PredictionMode } = require('antlr4ts/atn/PredictionMode');
 const { CaseChangingStream } = require('antlr4ts-sql/dist/src/models/CaseChangingStream');
 const { TSqlLexer } = require('antlr4ts-sql/dist/src/grammar-output/tsql/TSqlLexer');
 const { TSqlParser } = require('antlr4ts-sql/dist/src/grammar-output/tsql/TSqlParser');
+const nomi = require('./nomi_tsql');
 
 function funzioniNote() {
     const file = path.join(__dirname, 'funzioni_tsql.txt');
@@ -68,7 +69,7 @@ function analizza(sql, sll) {
     if (sll)
         parser.interpreter.setPredictionMode(PredictionMode.SLL);
     const albero = parser.tsql_file();
-    return { albero, errori };
+    return { albero, errori, tokens: parser.inputStream.getTokens() };
 }
 
 // The names of the functions called that the grammar does not know as built-ins.
@@ -106,15 +107,34 @@ function main() {
         process.exit(1);
     }
     const note = funzioniNote();
-    let rifiutate = 0;
-    for (const sql of [...istruzioni].sort()) {
+    const demo = path.join(__dirname, '..', 'demo');
+    const schema = nomi.schemaHost(path.join(demo, 'host_tables.tsv'));
+    // The suite's own tables, as it creates them (a test writes the file from the code).
+    const tabelleSuite = fs.readFileSync(path.join(demo, 'suite_tables.sql'), 'utf8').split('\n')
+        .filter((r) => r.trim() && !r.startsWith('--'));
+    for (const sql of tabelleSuite) {
+        const esito = analizza(sql, true);
+        if (esito.errori.length || nomi.controlla(schema, esito.albero, sql, esito.tokens).length) {
+            console.error(`demo/suite_tables.sql: a statement refused: ${sql}`);
+            process.exit(1);
+        }
+        nomi.applicaDdl(schema, esito.albero, sql);
+    }
+    // Every text parsed first: the tables the statements create are in scope for all of them.
+    const analisi = [...istruzioni].sort().map((sql) => {
         const { testo, barre } = conParametri(sql);
-        const problemi = [];
-        if (barre)
-            problemi.push('"||" is SQLite\'s concatenation, not SQL Server\'s');
         let esito = analizza(testo, true);
         if (esito.errori.length)
             esito = analizza(testo, false);
+        if (!esito.errori.length)
+            nomi.applicaDdl(schema, esito.albero, testo);
+        return { sql, testo, barre, esito };
+    });
+    let rifiutate = 0;
+    for (const { sql, testo, barre, esito } of analisi) {
+        const problemi = [];
+        if (barre)
+            problemi.push('"||" is SQLite\'s concatenation, not SQL Server\'s');
         problemi.push(...esito.errori);
         if (!esito.errori.length) {
             for (const nome of funzioniChiamate(esito.albero, testo)) {
@@ -122,6 +142,7 @@ function main() {
                 if (!note.has(semplice))
                     problemi.push(`unknown function ${nome}`);
             }
+            problemi.push(...nomi.controlla(schema, esito.albero, testo, esito.tokens));
         }
         if (problemi.length) {
             ++rifiutate;

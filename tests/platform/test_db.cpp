@@ -222,6 +222,8 @@ TEST_F(DbTest, ErrorsAreClassified) {
         {"CREATE TABLE T (x int)", Tipo::OggettoEsistente},
         {"SELEKT 1", Tipo::Altro},
     };
+    // Statements of the test's own, wrong on purpose.
+    const SqlServerDiProva::DellaProva dellaProva;
     for (const auto& c : casi) {
         const DbError e = db.esegui(c.sql).errore;
         EXPECT_EQ(e.tipo, c.tipo) << c.sql << " -> " << e.descrizione.toStdString();
@@ -527,6 +529,8 @@ TEST_F(DbTest, IntegrityRefusalsAreThreeKindsOfOneClass) {
         {"INSERT INTO LARGO (cod) VALUES ('abcd')", Tipo::Altro, false},
         {"SELEKT 1", Tipo::Altro, false},
     };
+    // Statements of the test's own, wrong on purpose.
+    const SqlServerDiProva::DellaProva dellaProva;
     for (const auto& c : casi) {
         const DbError e = db.esegui(c.sql).errore;
         EXPECT_EQ(e.tipo, c.tipo) << c.sql << " -> " << e.descrizione.toStdString();
@@ -863,8 +867,11 @@ TEST_F(DbTest, AScanIsCountedOpenWhileItReadsItsRows) {
     EXPECT_EQ(durante, (QList<int>{1, 2, 1, 2}));
     EXPECT_EQ(Db::lettureAperte(), prima);
     // A read that fails is not left counted.
-    EXPECT_FALSE(
-        db.scorri("SELECT k FROM MANCANTE", {}, [](const QSqlRecord&) { return true; }).ok());
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        EXPECT_FALSE(
+            db.scorri("SELECT k FROM MANCANTE", {}, [](const QSqlRecord&) { return true; }).ok());
+    }
     EXPECT_EQ(Db::lettureAperte(), prima);
     // Another workstation's reads are not this one's.
     Db altra;

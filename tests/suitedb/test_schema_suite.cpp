@@ -224,12 +224,52 @@ QStringList chiaveCreata(Db& db, const QString& tabella) {
     return colonne;
 }
 
+// What the dialect's own catalogue queries tell of a table made on SQL Server: the table, each
+// column with the width of a text, the key; a column of no table is not there.
+void comeDalCatalogo(Db& db, const TabellaAttesa& tabella) {
+    const SqlDialect& d = db.dialetto();
+    const auto vale = [&db](const QString& sql, const Parametri& parametri) {
+        const auto r = db.scalare(sql, parametri);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        return r.valore.value_or(QVariant());
+    };
+    const std::string nome = tabella.nome.toStdString();
+    EXPECT_EQ(vale(d.queryTabellaEsiste(), {tabella.nome}).toInt(), 1) << nome;
+    EXPECT_EQ(vale(d.queryChiavePrimariaEsiste(), {tabella.nome}).toInt(), 1) << nome;
+    for (const QString& dichiarazione : tabella.colonne) {
+        const QString colonna = dichiarazione.section(' ', 0, 0);
+        const QString tipo = dichiarazione.section(' ', 1, 1);
+        EXPECT_EQ(vale(d.queryColonnaEsiste(), {tabella.nome, colonna}).toInt(), 1)
+            << nome << '.' << colonna.toStdString();
+        if (tipo.startsWith(QStringLiteral("varchar("))) {
+            EXPECT_EQ(vale(d.queryLarghezzaColonna(), {tabella.nome, colonna}).toInt(),
+                      tipo.mid(8).chopped(1).toInt())
+                << nome << '.' << colonna.toStdString();
+        }
+    }
+    EXPECT_EQ(vale(d.queryColonnaEsiste(), {tabella.nome, QStringLiteral("nessuna")}).toInt(), 0)
+        << nome;
+}
+
 TEST(SchemaSuite, UnaChiamataCreaOgniTabellaConLaSuaChiaveEColonneInOrdine) {
-    SALTA_SU_SQLSERVER_DI_PROVA("it reads the embedded engine's catalogue");
     AmbienteSuite a;
     for (const Creatore& c : creatori())
         EXPECT_EQ(c.crea(a.contesto), 0) << c.nome;
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    if (SqlServerDiProva::attivo()) {
+        // The server's DDL, as a firm's first start runs it, read back through the catalogue
+        // queries the suite itself asks on SQL Server; the tables no creator makes are not made.
+        for (const GruppoAtteso& gruppo : schemaAtteso()) {
+            for (const TabellaAttesa& tabella : gruppo.tabelle) {
+                if (QString(gruppo.routine).isEmpty()) {
+                    EXPECT_FALSE(a.tabellaEsiste(tabella.nome)) << tabella.nome.toStdString();
+                } else {
+                    comeDalCatalogo(a.db, tabella);
+                }
+            }
+        }
+        return;
+    }
 
     QStringList attese;
     for (const GruppoAtteso& gruppo : schemaAtteso()) {

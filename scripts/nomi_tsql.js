@@ -43,13 +43,23 @@ function schemaHost(file) {
         schema.aggiungiColonna(tabella, colonna(nome, tipo, larghezza, pk !== 'Y'));
     }
     const catalogo = {
-        TABLES: ['TABLE_CATALOG', 'TABLE_SCHEMA', 'TABLE_NAME', 'TABLE_TYPE'],
-        COLUMNS: ['TABLE_CATALOG', 'TABLE_SCHEMA', 'TABLE_NAME', 'COLUMN_NAME',
-            'ORDINAL_POSITION', 'COLUMN_DEFAULT', 'IS_NULLABLE', 'DATA_TYPE',
-            'CHARACTER_MAXIMUM_LENGTH', 'NUMERIC_PRECISION', 'NUMERIC_SCALE'],
-        TABLE_CONSTRAINTS: ['CONSTRAINT_CATALOG', 'CONSTRAINT_SCHEMA', 'CONSTRAINT_NAME',
-            'TABLE_CATALOG', 'TABLE_SCHEMA', 'TABLE_NAME', 'CONSTRAINT_TYPE'],
-        KEY_COLUMN_USAGE: ['CONSTRAINT_NAME', 'TABLE_NAME', 'COLUMN_NAME', 'ORDINAL_POSITION'],
+        'INFORMATION_SCHEMA.TABLES': ['TABLE_CATALOG', 'TABLE_SCHEMA', 'TABLE_NAME', 'TABLE_TYPE'],
+        'INFORMATION_SCHEMA.COLUMNS': ['TABLE_CATALOG', 'TABLE_SCHEMA', 'TABLE_NAME',
+            'COLUMN_NAME', 'ORDINAL_POSITION', 'COLUMN_DEFAULT', 'IS_NULLABLE', 'DATA_TYPE',
+            'CHARACTER_MAXIMUM_LENGTH', 'NUMERIC_PRECISION', 'NUMERIC_SCALE', 'COLLATION_NAME'],
+        'INFORMATION_SCHEMA.TABLE_CONSTRAINTS': ['CONSTRAINT_CATALOG', 'CONSTRAINT_SCHEMA',
+            'CONSTRAINT_NAME', 'TABLE_CATALOG', 'TABLE_SCHEMA', 'TABLE_NAME', 'CONSTRAINT_TYPE'],
+        'INFORMATION_SCHEMA.KEY_COLUMN_USAGE': ['CONSTRAINT_NAME', 'TABLE_SCHEMA', 'TABLE_NAME',
+            'COLUMN_NAME', 'ORDINAL_POSITION'],
+        'sys.databases': ['name', 'database_id', 'collation_name', 'compatibility_level',
+            'state_desc', 'user_access_desc', 'snapshot_isolation_state',
+            'snapshot_isolation_state_desc', 'is_read_committed_snapshot_on'],
+        'sys.objects': ['name', 'object_id', 'schema_id', 'type', 'type_desc'],
+        'sys.tables': ['name', 'object_id', 'schema_id', 'type'],
+        'sys.columns': ['object_id', 'name', 'column_id', 'system_type_id', 'max_length',
+            'precision', 'scale', 'is_nullable', 'is_identity'],
+        'sys.identity_columns': ['object_id', 'name', 'column_id', 'seed_value',
+            'increment_value', 'last_value'],
     };
     for (const [vista, colonne] of Object.entries(catalogo))
         for (const c of colonne)
@@ -63,6 +73,8 @@ const TIPI = new Set(['bigint', 'int', 'integer', 'smallint', 'tinyint', 'bit', 
     'date', 'datetime', 'datetime2', 'smalldatetime', 'time', 'datetimeoffset',
     'uniqueidentifier', 'binary', 'varbinary']);
 const TIPI_DATA = new Set(['date', 'datetime', 'datetime2', 'smalldatetime', 'datetimeoffset']);
+const TIPI_NUMERO = new Set(['bigint', 'int', 'integer', 'smallint', 'tinyint', 'bit', 'decimal',
+    'dec', 'numeric', 'money', 'smallmoney', 'float', 'real']);
 // The procedures a statement may run.
 const PROCEDURE = new Set(['sp_getapplock', 'sp_releaseapplock']);
 // Table hints that say how rows are locked or read, and which of them exclude each other.
@@ -158,7 +170,11 @@ class Controllo {
     // A table named in a statement: its columns, or null for a table of no known schema.
     colonneTabella(nodoNome) {
         const ids = trova(nodoNome, new Set(['Id'])).filter((i) => i.parent === nodoNome);
-        const semplice = this.nome(ids[ids.length - 1]);
+        let semplice = this.nome(ids[ids.length - 1]);
+        // The server's catalogue views by their schema; any other table by its name.
+        const schemaVista = ids.length > 1 ? this.nome(ids[ids.length - 2]) : '';
+        if (/^(sys|information_schema)$/i.test(schemaVista))
+            semplice = `${schemaVista}.${semplice}`;
         const t = this.schema.tabella(semplice);
         if (!t) {
             this.rifiuta(`no table ${semplice} in the schema`);
@@ -384,7 +400,8 @@ class Controllo {
         for (const fcn of trova(parte, new Set(['Full_column_name']), SOTTO)) {
             if (this.inAggregato(fcn, r.qs))
                 continue;
-            if (!this.risolte.has(fcn) && r.alias.has(this.normale(fcn)))
+            if (!this.normale(fcn).includes('.') && r.alias.has(this.normale(fcn)) &&
+                !r.ambito.conColonna(this.normale(fcn)).length)
                 continue; // a result column named in ORDER BY
             let coperta = false;
             for (let n = fcn; n && n !== parte.parent; n = n.parent) {
@@ -449,6 +466,9 @@ class Controllo {
         for (const r of righe) {
             for (const el of r.expression_list()) {
                 const valori = el.expression();
+                if (elenco && valori.length !== colonne.length)
+                    this.rifiuta(`${this.testo(el)}: ${valori.length} values for ` +
+                        `${colonne.length} columns`);
                 valori.forEach((v, i) => {
                     this.visita(v, ambito);
                     this.assegnazione(colonne[i], v);
@@ -501,11 +521,23 @@ class Controllo {
             this.visita(nodo.search_condition(), ambito);
     }
 
-    // A value that goes into a column: a date column takes no date written as text.
+    // A value that goes into a column: a date column takes no date written as text, a number
+    // column no text that is no number (245), a text column no longer text than its width
+    // (8152).
     assegnazione(c, espressione) {
-        if (c && TIPI_DATA.has(c.tipo) && this.testoLetterale(espressione))
+        if (!c || !this.testoLetterale(espressione))
+            return;
+        const valore = this.testo(espressione).trim().replace(/^N?'|'$/g, '').replace(/''/g, "'");
+        if (TIPI_DATA.has(c.tipo))
             this.rifiuta(`${c.nome} = ${this.testo(espressione)}: a date as text, read by the ` +
                 'login\'s language');
+        else if (TIPI_NUMERO.has(c.tipo) && !/^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$/.test(valore))
+            this.rifiuta(`${c.nome} = ${this.testo(espressione)}: a text that is no number ` +
+                `into a ${c.tipo} column (245)`);
+        else if (/char$/.test(c.tipo) && /^\d+$/.test(c.larghezza) &&
+            [...valore].length > Number(c.larghezza))
+            this.rifiuta(`${c.nome} = ${this.testo(espressione)}: longer than ` +
+                `${c.tipo}(${c.larghezza}) (8152)`);
     }
 
     testoLetterale(espressione) {
@@ -574,11 +606,17 @@ class Controllo {
         const m = /^SET\s+(\w+)\s*(.*)$/i.exec(t);
         if (!m)
             return;
+        const acceso = /^(ON|OFF)$/i;
         const valori = {
             LOCK_TIMEOUT: /^-?\d+$/, DATEFORMAT: /^(mdy|dmy|ymd|ydm|myd|dym)$/i,
-            NOCOUNT: /^(ON|OFF)$/i, IDENTITY_INSERT: /^\S+\s+(ON|OFF)$/i,
-            XACT_ABORT: /^(ON|OFF)$/i,
+            DATEFIRST: /^[1-7]$/, IDENTITY_INSERT: /^\S+\s+(ON|OFF)$/i, NOCOUNT: acceso,
+            XACT_ABORT: acceso, ANSI_NULLS: acceso, ANSI_WARNINGS: acceso, ANSI_PADDING: acceso,
+            QUOTED_IDENTIFIER: acceso, ARITHABORT: acceso, CONCAT_NULL_YIELDS_NULL: acceso,
+            IMPLICIT_TRANSACTIONS: acceso,
+            TRANSACTION: /^ISOLATION\s+LEVEL\s+(READ\s+UNCOMMITTED|READ\s+COMMITTED|REPEATABLE\s+READ|SNAPSHOT|SERIALIZABLE)$/i,
         };
+        if (/^IDENTITY_INSERT$/i.test(m[1]) && nodo.table_name())
+            this.colonneTabella(nodo.table_name());
         const regola = valori[m[1].toUpperCase()];
         if (!regola)
             this.rifiuta(`${t}: a setting the suite does not use`);

@@ -458,8 +458,11 @@ TEST_F(DbTest, DialectStatementsRunOnTheEmbeddedEngine) {
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('ABC')").errore.tipo,
               DbError::Tipo::ChiaveDuplicata);
     // Too long for its column: a failure, never mistaken for "already present".
-    EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('abcd')").errore.tipo,
-              DbError::Tipo::Altro);
+    {
+        const SqlServerDiProva::DellaProva dellaProva; // wrong on purpose
+        EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('abcd')").errore.tipo,
+                  DbError::Tipo::Altro);
+    }
     ASSERT_TRUE(db.esegui(d.aggiungiColonna("XX_P", d.colonnaTesto("des", 10))).ok());
     EXPECT_EQ(db.scalare(d.queryTabellaEsiste(), {"xx_p"}).valore->toInt(), 1);
     EXPECT_EQ(db.scalare(d.queryColonnaEsiste(), {"XX_P", "DES"}).valore->toInt(), 1);

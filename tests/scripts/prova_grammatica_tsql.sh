@@ -74,6 +74,13 @@ done <<'CASI'
 1|dat_movimento = '2024-01-01': a date as text|INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (?, '2024-01-01')
 1|style 112 on no date column|SELECT CONVERT(varchar(8), des_iva, 112) FROM CA_IVA
 1|style 112 on no date column|SELECT CONVERT(varchar(8), ?, 112) FROM CA_IVA
+# values the server would refuse: a text that is no number, a text longer than its column, a
+# row of values that does not match its columns
+1|(245)|UPDATE MG_MOVMAGR SET Qta_Merce = 'abc' WHERE prg_movimento = ?
+1|(8152)|INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS) VALUES ('ABCD', 'x')
+1|2 values for 3 columns|INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1) VALUES (?, ?)
+1|no table XX_NESSUNA|SET IDENTITY_INSERT XX_NESSUNA ON
+1|a setting the suite does not use|SET ROWCOUNT 1
 # what the SQL Server dialect writes
 0|SELECT TOP 1 cod_art FROM MG_ARTBASE WITH (UPDLOCK, HOLDLOCK) WHERE cod_art > ? ORDER BY cod_art
 0|UPDATE MG_MOVMAGR SET des_campo_libero6 = CONCAT(SUBSTRING(COALESCE(des_campo_libero6, ''), 1, 2), ?) WHERE prg_movimento BETWEEN ? AND ?
@@ -87,6 +94,9 @@ done <<'CASI'
 0|SELECT m.prg_movimento, (SELECT MIN(l.Cod_Lotto) FROM MG_LOTTI_RIG l WHERE l.prg_movimento = m.prg_movimento) AS lotto FROM MG_MOVMAGT m WHERE EXISTS (SELECT 1 FROM MG_MOVMAGR r WHERE r.prg_movimento = m.prg_movimento) ORDER BY m.prg_movimento
 0|SELECT TOP 1 x.Cod_Iva FROM (SELECT TOP 5 Cod_Iva FROM CA_IVA ORDER BY Cod_Iva) x
 0|SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ? AND COLUMN_NAME = ?
+0|SELECT snapshot_isolation_state FROM sys.databases WHERE name = ?
+0|SET TRANSACTION ISOLATION LEVEL SNAPSHOT
+0|UPDATE MG_MOVMAGR SET Qta_Merce = '12.5', Cod_Um_Doc = 'LT' WHERE prg_movimento = ?
 CASI
 
 falliti=0

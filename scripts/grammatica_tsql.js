@@ -1,6 +1,9 @@
 #!/usr/bin/env node
 // Parses every statement text the rehearsal engine traced with the T-SQL grammar; fails on a
-// text that does not parse, on SQLite's "||" and on a function SQL Server does not have.
+// text that does not parse, on SQLite's "||", on a function SQL Server does not have, and on
+// what nomi_tsql.js finds against the tables in scope (demo/host_tables.tsv,
+// demo/suite_tables.sql, the tables the traced statements create) and the kinds of the values
+// bound to the statement's markers.
 // Usage: grammatica_tsql.js <trace folder or .jsonl file>...
 'use strict';
 const fs = require('fs');
@@ -93,12 +96,18 @@ function main() {
         console.error('usage: grammatica_tsql.js <trace folder or file>...');
         process.exit(2);
     }
-    const istruzioni = new Set();
+    // Each statement with the kinds of the values its runs bound, where one was a text.
+    const istruzioni = new Map();
     for (const a of argomenti) {
         for (const file of fileDiTraccia(a)) {
             for (const riga of fs.readFileSync(file, 'utf8').split('\n')) {
-                if (riga.trim())
-                    istruzioni.add(JSON.parse(riga)[0]);
+                if (!riga.trim())
+                    continue;
+                const [sql, tipi] = JSON.parse(riga);
+                if (!istruzioni.has(sql))
+                    istruzioni.set(sql, new Set());
+                if (tipi)
+                    istruzioni.get(sql).add(tipi);
             }
         }
     }
@@ -121,7 +130,7 @@ function main() {
         nomi.applicaDdl(schema, esito.albero, sql);
     }
     // Every text parsed first: the tables the statements create are in scope for all of them.
-    const analisi = [...istruzioni].sort().map((sql) => {
+    const analisi = [...istruzioni.keys()].sort().map((sql) => {
         const { testo, barre } = conParametri(sql);
         let esito = analizza(testo, true);
         if (esito.errori.length)
@@ -142,7 +151,8 @@ function main() {
                 if (!note.has(semplice))
                     problemi.push(`unknown function ${nome}`);
             }
-            problemi.push(...nomi.controlla(schema, esito.albero, testo, esito.tokens));
+            problemi.push(...nomi.controlla(schema, esito.albero, testo, esito.tokens,
+                [...istruzioni.get(sql)]));
         }
         if (problemi.length) {
             ++rifiutate;

@@ -146,6 +146,7 @@ class Controllo {
         this.sql = sql;
         this.problemi = [];
         this.risolte = new Map(); // Full_column_name node -> column
+        this.parametriData = new Map(); // number of a "?" marker -> the date column it meets
     }
 
     nome(id) {
@@ -525,6 +526,8 @@ class Controllo {
     // column no text that is no number (245), a text column no longer text than its width
     // (8152).
     assegnazione(c, espressione) {
+        if (c && TIPI_DATA.has(c.tipo))
+            this.parametroData(espressione, c);
         if (!c || !this.testoLetterale(espressione))
             return;
         const valore = this.testo(espressione).trim().replace(/^N?'|'$/g, '').replace(/''/g, "'");
@@ -538,6 +541,22 @@ class Controllo {
             [...valore].length > Number(c.larghezza))
             this.rifiuta(`${c.nome} = ${this.testo(espressione)}: longer than ` +
                 `${c.tipo}(${c.larghezza}) (8152)`);
+    }
+
+    // A "?" marker that meets a date column.
+    parametroData(espressione, c) {
+        const m = /^@p(\d+)$/.exec(this.testo(nucleo(espressione)).trim());
+        if (m)
+            this.parametriData.set(Number(m[1]), c);
+    }
+
+    // The markers that meet a date column given a text by some run of the statement.
+    legatiComeTesto(tipiLegati) {
+        for (const tipi of tipiLegati)
+            for (const [n, c] of this.parametriData)
+                if (tipi[n - 1] === 'T')
+                    this.rifiuta(`? number ${n}: a date column (${c.nome}) given a text, read ` +
+                        'by the login\'s language: bind a date');
     }
 
     testoLetterale(espressione) {
@@ -555,6 +574,9 @@ class Controllo {
         const colonne = e.map((x) => this.colonnaDiEspressione(x));
         const date = colonne.find((c) => c && TIPI_DATA.has(c.tipo));
         const altre = [...e, ...(p.expression_list() ? p.expression_list().expression() : [])];
+        if (date)
+            for (const x of altre)
+                this.parametroData(x, date);
         if (date && altre.some((x) => this.testoLetterale(x)))
             this.rifiuta(`${this.testo(p)}: a date as text against ${date.nome}, read by the ` +
                 'login\'s language');
@@ -759,10 +781,12 @@ function applicaDdl(schema, albero, sql) {
     }
 }
 
-function controlla(schema, albero, sql, tokens) {
+// tipiLegati: the kinds of the values some runs bound to the markers, one letter a marker.
+function controlla(schema, albero, sql, tokens, tipiLegati = []) {
     const c = new Controllo(schema, sql);
     c.visita(albero, null);
     c.lancio(tokens);
+    c.legatiComeTesto(tipiLegati);
     return c.problemi;
 }
 

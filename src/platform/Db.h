@@ -52,6 +52,8 @@ public:
     virtual QString perIlDriver(const QString& sql) = 0;
     // The error SQL Server would give for one of the driver's.
     virtual QSqlError comeDalServer(const QSqlError& errore) const = 0;
+    // The values bound to a statement's "?" markers, in order, as it runs.
+    virtual void legati(const QString& sql, const QVariantList& valori) = 0;
 };
 
 template <typename T> struct Risultato {
@@ -258,6 +260,7 @@ private:
     QString databaseDi(const VersioniTabelle::TabellaScritta& tabella);
     void databaseScritto(const QString& database);
     void scrittaRiuscita(const QString& sql, const Parametri& parametri) const;
+    void legatiAlSostituto(const QString& sql, const Parametri& parametri) const;
     void transazioneFinita(bool confermata, quint64 id);
 
     QString nomeConnessione_;

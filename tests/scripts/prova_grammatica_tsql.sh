@@ -135,6 +135,30 @@ if ! uscita=$(node "$CONTROLLO" "$cartella" 2>&1); then
     falliti=$((falliti + 1))
 fi
 
+# The kinds of the values bound, beside a statement: a text given to a date column is refused,
+# a date given to it is not.
+rm -f "$cartella"/*.jsonl
+cat >"$cartella/traccia.jsonl" <<'TIPI'
+["SELECT prg_movimento FROM MG_MOVMAGT WHERE dat_movimento >= ? AND cod_dep_mov = ?","TT"]
+["UPDATE MG_MOVMAGT SET dat_movimento = ? WHERE prg_movimento = ?","TN"]
+["INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (?, ?)","NT"]
+["SELECT prg_movimento FROM MG_MOVMAGT WHERE dat_movimento BETWEEN ? AND ? AND cod_dep_mov = ?","DDT"]
+["SELECT prg_movimento FROM MG_MOVMAGT WHERE dat_movimento BETWEEN ? AND ? AND cod_dep_mov = ?"]
+TIPI
+uscita=$(node "$CONTROLLO" "$cartella" 2>&1)
+for istruzione in "SELECT prg_movimento FROM MG_MOVMAGT WHERE dat_movimento >= ? AND cod_dep_mov = ?" \
+    "UPDATE MG_MOVMAGT SET dat_movimento = ? WHERE prg_movimento = ?" \
+    "INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (?, ?)"; do
+    if ! problemi "$istruzione" | grep -qF "a date column (dat_movimento) given a text"; then
+        echo "a text bound to a date column not refused: $istruzione: $uscita"
+        falliti=$((falliti + 1))
+    fi
+done
+if ! grep -q "4 distinct statements checked, 3 refused" <<<"$uscita"; then
+    echo "the kinds of the values bound: $uscita"
+    falliti=$((falliti + 1))
+fi
+
 # The literals of a source folder against a trace: one literal untraced, then traced.
 sorgenti="$cartella/src"
 mkdir -p "$sorgenti/area"

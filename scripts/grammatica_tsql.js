@@ -129,14 +129,16 @@ function main() {
         }
         nomi.applicaDdl(schema, esito.albero, sql);
     }
-    // Every text parsed first: the tables the statements create are in scope for all of them.
+    // Every text parsed first: the tables the statements create are in scope for all of them;
+    // the host's and the suite's keep the columns their files give them.
+    const fissate = new Set(schema.tabelle.keys());
     const analisi = [...istruzioni.keys()].sort().map((sql) => {
         const { testo, barre } = conParametri(sql);
         let esito = analizza(testo, true);
         if (esito.errori.length)
             esito = analizza(testo, false);
         if (!esito.errori.length)
-            nomi.applicaDdl(schema, esito.albero, testo);
+            nomi.applicaDdl(schema, esito.albero, testo, fissate);
         return { sql, testo, barre, esito };
     });
     let rifiutate = 0;

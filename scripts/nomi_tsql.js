@@ -755,12 +755,15 @@ class Ambito {
     }
 }
 
-// The tables and columns a parsed statement creates or adds.
-function applicaDdl(schema, albero, sql) {
+// The tables and columns a parsed statement creates or adds; those of the tables named in
+// `fissate` stay as they are.
+function applicaDdl(schema, albero, sql, fissate = new Set()) {
     const c = new Controllo(schema, sql);
     for (const ct of trova(albero, new Set(['Create_table']))) {
         const ids = ct.table_name().id();
         const t = c.nome(ids[ids.length - 1]);
+        if (fissate.has(t.toLowerCase()))
+            continue;
         const { colonne, chiave } = c.definizioni(ct.column_def_table_constraints());
         for (const col of colonne) {
             const inChiave = chiave.some((k) => k.toLowerCase() === col.nome.toLowerCase());
@@ -773,6 +776,8 @@ function applicaDdl(schema, albero, sql) {
             continue;
         const ids = at.table_name()[0].id();
         const t = c.nome(ids[ids.length - 1]);
+        if (fissate.has(t.toLowerCase()))
+            continue;
         const elenco = at.column_def_table_constraints();
         const { colonne } = elenco ? c.definizioni(elenco) : { colonne: [] };
         for (const col of colonne)

@@ -10,8 +10,10 @@ const fs = require('fs');
 const path = require('path');
 
 // Upper-case SQL words: a literal with one of them reads as SQL.
-const INIZIO = /^\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|ALTER|DROP|SET|IF OBJECT_ID|EXEC|DECLARE)\b/;
-const DENTRO = /\b(FROM|WHERE|JOIN|ORDER BY|GROUP BY|VALUES|INSERT INTO|SELECT|AND|OR|IS NULL|IS NOT NULL|BETWEEN|LIKE|CASE WHEN|COALESCE|DESC|ASC)\b/;
+const INIZIO = new RegExp('^\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|ALTER|DROP|SET|IF OBJECT_ID|' +
+    'EXEC|DECLARE)\\b');
+const DENTRO = new RegExp('\\b(FROM|WHERE|JOIN|ORDER BY|GROUP BY|VALUES|INSERT INTO|SELECT|AND|OR|' +
+    'IS NULL|IS NOT NULL|BETWEEN|LIKE|CASE WHEN|COALESCE|DESC|ASC)\\b');
 
 function sorgenti(cartella) {
     const esito = [];
@@ -103,7 +105,8 @@ function normale(t) {
 
 function tracciate(argomento) {
     const file = fs.statSync(argomento).isDirectory()
-        ? fs.readdirSync(argomento).filter((f) => f.endsWith('.jsonl')).map((f) => path.join(argomento, f))
+        ? fs.readdirSync(argomento).filter((f) => f.endsWith('.jsonl'))
+            .map((f) => path.join(argomento, f))
         : [argomento];
     const istruzioni = new Set();
     for (const f of file)
@@ -161,7 +164,8 @@ function main() {
             ++sql;
             if (tracciato(l.testo, istruzioni))
                 continue;
-            const e = escluse.find((x) => x.sorgente === relativo && x.frammento === normale(l.testo));
+            const e = escluse.find((x) => x.sorgente === relativo &&
+                x.frammento === normale(l.testo));
             if (e) {
                 e.usata = true;
                 continue;

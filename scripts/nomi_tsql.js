@@ -39,8 +39,9 @@ function schemaHost(file) {
             intestazione = campi;
             continue;
         }
-        const [tabella, nome, tipo, larghezza, pk] = campi;
-        schema.aggiungiColonna(tabella, colonna(nome, tipo, larghezza, pk !== 'Y'));
+        const campo = (n) => campi[intestazione.indexOf(n)] || '';
+        schema.aggiungiColonna(campo('table'), colonna(campo('column'), campo('type'),
+            campo('width'), campo('pk') !== 'Y'));
     }
     const catalogo = {
         'INFORMATION_SCHEMA.TABLES': ['TABLE_CATALOG', 'TABLE_SCHEMA', 'TABLE_NAME', 'TABLE_TYPE'],
@@ -125,7 +126,8 @@ function antenato(nodo, t) {
 // The node itself where it only wraps one other (an expression that is a column, say).
 function nucleo(nodo) {
     let n = nodo;
-    while (n.childCount === 1 && !n.getChild(0).symbol && !['Full_column_name', 'Constant'].includes(tipo(n)))
+    const foglie = new Set(['Full_column_name', 'Constant']);
+    while (n.childCount === 1 && !n.getChild(0).symbol && !foglie.has(tipo(n)))
         n = n.getChild(0);
     return n;
 }
@@ -238,8 +240,8 @@ class Controllo {
                 return null;
         }
         if (this.testo(colonnaId).startsWith('"'))
-            this.rifiuta(`${this.testo(colonnaId)}: a double-quoted name, no column of the tables in ` +
-                'scope (a text is in single quotes)');
+            this.rifiuta(`${this.testo(colonnaId)}: a double-quoted name, no column of the ` +
+                'tables in scope (a text is in single quotes)');
         else if (/^(true|false)$/i.test(c))
             this.rifiuta(`${c}: SQL Server has no boolean constant, and no such column in scope`);
         else
@@ -325,9 +327,9 @@ class Controllo {
             const distinct = qs.DISTINCT() !== undefined;
             for (const e of ordine.order_by_expression()) {
                 this.visita(e, ambitoOrdine);
-                if ((distinct || specifiche.length > 1) && !prima.espressioni.has(this.normale(e.expression())) &&
-                    !prima.alias.has(this.normale(e.expression())) &&
-                    !prima.alias.has(this.normale(e.expression()).replace(/^.*\./, '')))
+                const voce = this.normale(e.expression());
+                if ((distinct || specifiche.length > 1) && !prima.espressioni.has(voce) &&
+                    !prima.alias.has(voce) && !prima.alias.has(voce.replace(/^.*\./, '')))
                     this.rifiuta(`ORDER BY ${this.testo(e.expression())}: not a selected column ` +
                         `of a ${distinct ? 'SELECT DISTINCT' : 'UNION'}`);
                 this.raggruppata(e, prima);
@@ -342,24 +344,27 @@ class Controllo {
             this.sorgenti(qs.table_sources(), ambito, ambitoEsterno);
         const alias = new Set();
         const espressioni = new Set();
-        const uscita = new Map();
+        let uscita = new Map();
+        let uscitaIgnota = false; // a "*" over a source of unknown columns
         for (const elem of qs.select_list().select_list_elem()) {
             this.visita(elem, ambito);
             if (elem.asterisk()) {
                 const q = elem.asterisk().table_name();
+                const qualificata = q ? this.nome(q.id()[q.id().length - 1]).toLowerCase() : null;
                 for (const s of ambito.sorgenti) {
-                    if (q && s.alias.toLowerCase() !== this.nome(q.id()[q.id().length - 1]).toLowerCase())
+                    if (qualificata && s.alias.toLowerCase() !== qualificata)
                         continue;
                     if (!s.colonne)
-                        return { ambito, alias, espressioni, uscita: null, gruppi: [] };
-                    for (const [k, v] of s.colonne)
+                        uscitaIgnota = true;
+                    for (const [k, v] of s.colonne || [])
                         uscita.set(k, v);
                 }
                 continue;
             }
             const ce = elem.column_elem();
             const ee = elem.expression_elem();
-            const aliasNodo = ce ? ce.as_column_alias() : ee ? ee.as_column_alias() || ee.column_alias() : null;
+            const aliasNodo = ce ? ce.as_column_alias()
+                : ee ? ee.as_column_alias() || ee.column_alias() : null;
             const espressione = ce ? ce.full_column_name() : ee ? ee.expression() : null;
             if (espressione)
                 espressioni.add(this.normale(espressione));
@@ -369,7 +374,8 @@ class Controllo {
             if (n) {
                 n = n.replace(/^[["']|[\]"']$/g, '');
                 alias.add(n.toLowerCase());
-                const tipoColonna = ce && ce.full_column_name() ? this.risolte.get(ce.full_column_name()) : null;
+                const tipoColonna = ce && ce.full_column_name()
+                    ? this.risolte.get(ce.full_column_name()) : null;
                 uscita.set(n.toLowerCase(), tipoColonna || colonna(n, '', '', true));
             }
         }
@@ -381,6 +387,8 @@ class Controllo {
             if (!trova(g, new Set(['Full_column_name']), SOTTO).length)
                 this.rifiuta(`GROUP BY ${this.testo(g)}: an item with no column (by position?)`);
         }
+        if (uscitaIgnota)
+            uscita = null;
         const r = { ambito, alias, espressioni, uscita, gruppi, qs };
         r.aggregata = gruppi.length > 0 ||
             trova(qs.select_list(), new Set(['Aggregate_windowed_function']), SOTTO)
@@ -397,7 +405,7 @@ class Controllo {
         if (!r.aggregata)
             return;
         const gruppi = new Set(r.gruppi.map((g) => this.normale(g.expression())));
-        const colonneGruppi = new Set(r.gruppi.map((g) => this.normale(g.expression()).replace(/^.*\./, '')));
+        const colonneGruppi = new Set([...gruppi].map((g) => g.replace(/^.*\./, '')));
         for (const fcn of trova(parte, new Set(['Full_column_name']), SOTTO)) {
             if (this.inAggregato(fcn, r.qs))
                 continue;
@@ -433,8 +441,10 @@ class Controllo {
     esterna(fcn, ambito) {
         const ids = fcn.id();
         const c = this.nome(ids[ids.length - 1]);
-        if (ids.length > 1)
-            return !ambito.sorgenti.some((s) => s.alias.toLowerCase() === this.nome(ids[ids.length - 2]).toLowerCase());
+        if (ids.length > 1) {
+            const q = this.nome(ids[ids.length - 2]).toLowerCase();
+            return !ambito.sorgenti.some((s) => s.alias.toLowerCase() === q);
+        }
         return ambito.conColonna(c).length === 0;
     }
 
@@ -459,7 +469,9 @@ class Controllo {
         const ambito = new Ambito(ambitoEsterno);
         const t = this.tabellaBersaglio(nodo.ddl_object(), new Ambito(null));
         const elenco = nodo.insert_column_name_list();
-        const colonne = elenco ? elenco.insert_column_id().map((i) => this.colonnaDi(t, i.id()[i.id().length - 1])) : [];
+        const colonne = elenco
+            ? elenco.insert_column_id().map((i) => this.colonnaDi(t, i.id()[i.id().length - 1]))
+            : [];
         for (const h of trova(nodo, new Set(['With_table_hints']), SOTTO))
             this.suggerimenti(h);
         const valore = nodo.insert_statement_value();
@@ -486,7 +498,8 @@ class Controllo {
         let t = null;
         if (nodo.table_sources())
             this.sorgenti(nodo.table_sources(), ambito, ambitoEsterno);
-        const nomeBersaglio = this.nome(bersaglio.full_table_name().id()[bersaglio.full_table_name().id().length - 1]);
+        const idsBersaglio = bersaglio.full_table_name().id();
+        const nomeBersaglio = this.nome(idsBersaglio[idsBersaglio.length - 1]);
         const comeAlias = ambito.sorgente(nomeBersaglio);
         if (comeAlias && nodo.table_sources())
             t = { nome: nomeBersaglio, colonne: comeAlias.colonne };
@@ -598,7 +611,8 @@ class Controllo {
     }
 
     suggerimenti(nodo) {
-        const nomi = nodo.table_hint().map((h) => this.testo(h).replace(/\s*[(=].*$/, '').toUpperCase());
+        const nomi = nodo.table_hint()
+            .map((h) => this.testo(h).replace(/\s*[(=].*$/, '').toUpperCase());
         for (const n of nomi)
             if (!NOTI.has(n))
                 this.rifiuta(`WITH (${nomi.join(', ')}): unknown hint ${n}`);
@@ -635,7 +649,8 @@ class Controllo {
             XACT_ABORT: acceso, ANSI_NULLS: acceso, ANSI_WARNINGS: acceso, ANSI_PADDING: acceso,
             QUOTED_IDENTIFIER: acceso, ARITHABORT: acceso, CONCAT_NULL_YIELDS_NULL: acceso,
             IMPLICIT_TRANSACTIONS: acceso,
-            TRANSACTION: /^ISOLATION\s+LEVEL\s+(READ\s+UNCOMMITTED|READ\s+COMMITTED|REPEATABLE\s+READ|SNAPSHOT|SERIALIZABLE)$/i,
+            TRANSACTION: new RegExp('^ISOLATION\\s+LEVEL\\s+(READ\\s+UNCOMMITTED|READ\\s+COMMITTED|' +
+                'REPEATABLE\\s+READ|SNAPSHOT|SERIALIZABLE)$', 'i'),
         };
         if (/^IDENTITY_INSERT$/i.test(m[1]) && nodo.table_name())
             this.colonneTabella(nodo.table_name());
@@ -667,7 +682,8 @@ class Controllo {
             }
             const tc = d.table_constraint();
             if (tc && tc.PRIMARY())
-                for (const i of tc.column_name_list_with_order() ? trova(tc.column_name_list_with_order(), new Set(['Id'])) : [])
+                for (const i of tc.column_name_list_with_order()
+                    ? trova(tc.column_name_list_with_order(), new Set(['Id'])) : [])
                     chiave.push(this.nome(i));
         }
         return { colonne, chiave };

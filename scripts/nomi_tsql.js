@@ -232,8 +232,9 @@ class Controllo {
         }
         for (let a = ambito; a; a = a.padre) {
             const candidati = a.conColonna(c);
-            if (candidati.length > 1)
-                this.rifiuta(`${c}: ambiguous between ${candidati.map((s) => s.alias).join(', ')}`);
+            const note = candidati.filter((s) => s.colonne);
+            if (note.length > 1)
+                this.rifiuta(`${c}: ambiguous between ${note.map((s) => s.alias).join(', ')}`);
             if (candidati.length)
                 return candidati[0].colonne ? candidati[0].colonne.get(c.toLowerCase()) : null;
             if (a.aliasColonne.has(c.toLowerCase()))

@@ -50,6 +50,7 @@ done <<'CASI'
 1|no boolean constant|SELECT Cod_Iva FROM CA_IVA WHERE des_iva = TRUE
 1|a double-quoted name|SELECT Cod_Iva FROM CA_IVA WHERE des_iva = "abc"
 1|no table NESSUNA_TABELLA|SELECT Cod_Iva FROM NESSUNA_TABELLA
+1|ambiguous between t, r|SELECT prg_movimento FROM MG_MOVMAGT t JOIN MG_MOVMAGR r ON r.prg_movimento = t.prg_movimento
 # types and keys
 1|BOOLEAN: no SQL Server type|IF OBJECT_ID(N'XX_PROVA', N'U') IS NULL CREATE TABLE XX_PROVA (cod varchar(3) NOT NULL, attivo BOOLEAN NULL)
 1|TEXT: no SQL Server type|SELECT CAST(Cod_Iva AS TEXT) FROM CA_IVA

@@ -26,7 +26,8 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 6
 echo "Build: ${costruzione} s, tests: $((SECONDS - inizio)) s, on ${JOBS} cores"
 
 # The same tests on the rehearsal engine (SQL Server's dialect and ODBC path over the SQLite
-# ODBC driver), then every statement the suite sent there through the T-SQL grammar.
+# ODBC driver), then every statement the suite sent there through the T-SQL grammar and its
+# check of names and types.
 inizio=$SECONDS
 # Absolute: each test program runs in its own folder.
 traccia="$(realpath -m "$BUILD_DIR/traccia-sqlserver")"
@@ -36,6 +37,8 @@ LUTEM_PROVA_SQLSERVER="$traccia" ctest --test-dir "$BUILD_DIR" --output-on-failu
 saltati=$(grep -c '^rehearsal engine:' "$BUILD_DIR/Testing/Temporary/LastTest.log" || true)
 echo "Rehearsal engine: $((SECONDS - inizio)) s, ${saltati} tests skipped there by their nature"
 node scripts/grammatica_tsql.js "$traccia"
+# Every SQL text of the sources reached that check, but for the listed exceptions.
+node scripts/letterali_sql.js src "$traccia" scripts/letterali_esclusi.tsv
 
 # The parsers of outside files under the fuzzer, a few seconds each.
 inizio=$SECONDS

@@ -1,6 +1,9 @@
 #!/usr/bin/env node
 // Parses every statement text the rehearsal engine traced with the T-SQL grammar; fails on a
-// text that does not parse, on SQLite's "||" and on a function SQL Server does not have.
+// text that does not parse, on SQLite's "||", on a function SQL Server does not have, and on
+// what nomi_tsql.js finds against the tables in scope (demo/host_tables.tsv,
+// demo/suite_tables.sql, the tables the traced statements create) and the kinds of the values
+// bound to the statement's markers.
 // Usage: grammatica_tsql.js <trace folder or .jsonl file>...
 'use strict';
 const fs = require('fs');
@@ -10,6 +13,7 @@ const { PredictionMode } = require('antlr4ts/atn/PredictionMode');
 const { CaseChangingStream } = require('antlr4ts-sql/dist/src/models/CaseChangingStream');
 const { TSqlLexer } = require('antlr4ts-sql/dist/src/grammar-output/tsql/TSqlLexer');
 const { TSqlParser } = require('antlr4ts-sql/dist/src/grammar-output/tsql/TSqlParser');
+const nomi = require('./nomi_tsql');
 
 function funzioniNote() {
     const file = path.join(__dirname, 'funzioni_tsql.txt');
@@ -68,7 +72,7 @@ function analizza(sql, sll) {
     if (sll)
         parser.interpreter.setPredictionMode(PredictionMode.SLL);
     const albero = parser.tsql_file();
-    return { albero, errori };
+    return { albero, errori, tokens: parser.inputStream.getTokens() };
 }
 
 // The names of the functions called that the grammar does not know as built-ins.
@@ -92,12 +96,18 @@ function main() {
         console.error('usage: grammatica_tsql.js <trace folder or file>...');
         process.exit(2);
     }
-    const istruzioni = new Set();
+    // Each statement with the kinds of the values its runs bound, where one was a text.
+    const istruzioni = new Map();
     for (const a of argomenti) {
         for (const file of fileDiTraccia(a)) {
             for (const riga of fs.readFileSync(file, 'utf8').split('\n')) {
-                if (riga.trim())
-                    istruzioni.add(JSON.parse(riga)[0]);
+                if (!riga.trim())
+                    continue;
+                const [sql, tipi] = JSON.parse(riga);
+                if (!istruzioni.has(sql))
+                    istruzioni.set(sql, new Set());
+                if (tipi)
+                    istruzioni.get(sql).add(tipi);
             }
         }
     }
@@ -106,15 +116,36 @@ function main() {
         process.exit(1);
     }
     const note = funzioniNote();
-    let rifiutate = 0;
-    for (const sql of [...istruzioni].sort()) {
+    const demo = path.join(__dirname, '..', 'demo');
+    const schema = nomi.schemaHost(path.join(demo, 'host_tables.tsv'));
+    // The suite's own tables, as it creates them (a test writes the file from the code).
+    const tabelleSuite = fs.readFileSync(path.join(demo, 'suite_tables.sql'), 'utf8').split('\n')
+        .filter((r) => r.trim() && !r.startsWith('--'));
+    for (const sql of tabelleSuite) {
+        const esito = analizza(sql, true);
+        if (esito.errori.length || nomi.controlla(schema, esito.albero, sql, esito.tokens).length) {
+            console.error(`demo/suite_tables.sql: a statement refused: ${sql}`);
+            process.exit(1);
+        }
+        nomi.applicaDdl(schema, esito.albero, sql);
+    }
+    // Every text parsed first: the tables the statements create are in scope for all of them;
+    // the host's and the suite's keep the columns their files give them.
+    const fissate = new Set(schema.tabelle.keys());
+    const analisi = [...istruzioni.keys()].sort().map((sql) => {
         const { testo, barre } = conParametri(sql);
-        const problemi = [];
-        if (barre)
-            problemi.push('"||" is SQLite\'s concatenation, not SQL Server\'s');
         let esito = analizza(testo, true);
         if (esito.errori.length)
             esito = analizza(testo, false);
+        if (!esito.errori.length)
+            nomi.applicaDdl(schema, esito.albero, testo, fissate);
+        return { sql, testo, barre, esito };
+    });
+    let rifiutate = 0;
+    for (const { sql, testo, barre, esito } of analisi) {
+        const problemi = [];
+        if (barre)
+            problemi.push('"||" is SQLite\'s concatenation, not SQL Server\'s');
         problemi.push(...esito.errori);
         if (!esito.errori.length) {
             for (const nome of funzioniChiamate(esito.albero, testo)) {
@@ -122,6 +153,8 @@ function main() {
                 if (!note.has(semplice))
                     problemi.push(`unknown function ${nome}`);
             }
+            problemi.push(...nomi.controlla(schema, esito.albero, testo, esito.tokens,
+                [...istruzioni.get(sql)]));
         }
         if (problemi.length) {
             ++rifiutate;

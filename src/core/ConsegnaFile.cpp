@@ -4,6 +4,7 @@
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/DiscoDurevole.h"
+#include "platform/SqlDialect.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,23 @@
 #include <map>
 
 const QString ConsegnaFile::kTabella = QStringLiteral("XX_EXPORT_IN_CORSO");
+
+QString ConsegnaFile::creazioneTabella(const SqlDialect& d) {
+    const QStringList colonne{
+        d.colonnaTesto(QStringLiteral("id_corsa"), 38, false),
+        d.colonnaTesto(QStringLiteral("nome_file"), 255, false),
+        d.colonnaTesto(QStringLiteral("esportazione"), 40, false),
+        d.colonnaTesto(QStringLiteral("postazione"), 64, false),
+        d.colonnaTesto(QStringLiteral("inizio"), 19, false),
+        d.colonnaTesto(QStringLiteral("cartella"), 1000, false),
+        d.colonnaTesto(QStringLiteral("temporaneo"), 300, false),
+        QStringLiteral("lunghezza numeric(19,0) NOT NULL"),
+        QStringLiteral("voci numeric(19,0) NOT NULL"),
+        QStringLiteral("CONSTRAINT XPK") + kTabella +
+            QStringLiteral(" PRIMARY KEY (id_corsa, nome_file)"),
+    };
+    return d.creaTabellaSeManca(kTabella, colonne);
+}
 
 namespace {
 
@@ -43,21 +61,7 @@ QString postazione() {
 }
 
 std::optional<Fallimento> creaTabella(Db& db) {
-    const SqlDialect& d = db.dialetto();
-    const QStringList colonne{
-        d.colonnaTesto(QStringLiteral("id_corsa"), 38, false),
-        d.colonnaTesto(QStringLiteral("nome_file"), 255, false),
-        d.colonnaTesto(QStringLiteral("esportazione"), 40, false),
-        d.colonnaTesto(QStringLiteral("postazione"), 64, false),
-        d.colonnaTesto(QStringLiteral("inizio"), 19, false),
-        d.colonnaTesto(QStringLiteral("cartella"), 1000, false),
-        d.colonnaTesto(QStringLiteral("temporaneo"), 300, false),
-        QStringLiteral("lunghezza numeric(19,0) NOT NULL"),
-        QStringLiteral("voci numeric(19,0) NOT NULL"),
-        QStringLiteral("CONSTRAINT XPK") + ConsegnaFile::kTabella +
-            QStringLiteral(" PRIMARY KEY (id_corsa, nome_file)"),
-    };
-    if (const DbError e = db.esegui(d.creaTabellaSeManca(ConsegnaFile::kTabella, colonne)).errore)
+    if (const DbError e = db.esegui(ConsegnaFile::creazioneTabella(db.dialetto())).errore)
         return Fallimento{kRoutine, e};
     return std::nullopt;
 }

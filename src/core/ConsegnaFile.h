@@ -36,11 +36,14 @@
 
 class BloccoCartella;
 class Db;
+class SqlDialect;
 
 class ConsegnaFile {
 public:
     // The suite table of the runs in progress, one row a file of each run.
     static const QString kTabella;
+    // The statement that creates it where it is missing.
+    static QString creazioneTabella(const SqlDialect& dialetto);
 
     struct Destinazione {
         QString esportazione; // the run's name in its record ("TRASFERIMENTO_COGE")

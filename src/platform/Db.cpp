@@ -240,6 +240,11 @@ QString Db::perIlDriver(const QString& sql) const {
     return sostitutoSqlServer->perIlDriver(sql);
 }
 
+void Db::legatiAlSostituto(const QString& sql, const Parametri& parametri) const {
+    if (!dialetto_.incorporato() && sostitutoSqlServer)
+        sostitutoSqlServer->legati(sql, parametri);
+}
+
 bool Db::motoreIncorporato(const QString& nomeServer) {
     return nomeServer.startsWith(kPrefissoIncorporato, Qt::CaseInsensitive);
 }
@@ -526,6 +531,7 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
         return {0, q.errore};
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
+    legatiAlSostituto(sql, parametri);
     ++istruzioni_;
     const bool eseguita = q.valore.exec();
     contaScritture(sql, eseguita);
@@ -563,6 +569,7 @@ Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parame
         return {0, persa_};
     for (qsizetype i = 0; i < parametri.size(); ++i)
         istruzione.query.bindValue(static_cast<int>(i), perMotore(parametri.at(i)));
+    legatiAlSostituto(istruzione.sql, parametri);
     ++istruzioni_;
     if (const auto attesa = attesaSuAltraConnessione(istruzione.sql))
         return {0, erroreIstruzione(*attesa)};
@@ -608,6 +615,7 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
         return q.errore;
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
+    legatiAlSostituto(sql, parametri);
     ++istruzioni_;
     const bool eseguita = q.valore.exec();
     contaScritture(sql, eseguita);
@@ -635,6 +643,7 @@ DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
         return q.errore;
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
+    legatiAlSostituto(sql, parametri);
     ++istruzioni_;
     const bool eseguita = q.valore.exec();
     contaScritture(sql, eseguita);

@@ -71,6 +71,8 @@ public:
         (void)connessione, (void)file, (void)inTransazione, (void)sql;
     }
     virtual void transazioneFinita(const QString& connessione) { (void)connessione; }
+    // The values bound to a statement's "?" markers, in order, as it runs.
+    virtual void legati(const QString& sql, const QVariantList& valori) = 0;
 };
 
 template <typename T> struct Risultato {
@@ -293,6 +295,7 @@ private:
     QString databaseDi(const VersioniTabelle::TabellaScritta& tabella);
     void databaseScritto(const QString& database);
     void scrittaRiuscita(const QString& sql, const Parametri& parametri) const;
+    void legatiAlSostituto(const QString& sql, const Parametri& parametri) const;
     void transazioneFinita(bool confermata, quint64 id);
 
     QString nomeConnessione_;

@@ -65,7 +65,10 @@ QStringList SqlDialect::apertura(int attesaMs) const {
     if (incorporato())
         return {QStringLiteral("PRAGMA busy_timeout = %1").arg(attesaMs),
                 QStringLiteral("PRAGMA foreign_keys = ON")};
-    return {QStringLiteral("SET LOCK_TIMEOUT %1").arg(attesaMs)};
+    // Dates travel bound as dates; a date written as text would still be read year-month-day
+    // whatever the login's language.
+    return {QStringLiteral("SET LOCK_TIMEOUT %1").arg(attesaMs),
+            QStringLiteral("SET DATEFORMAT ymd")};
 }
 
 QString SqlDialect::inserimentoIdentita(const QString& tabella, const QString& inserimento) const {

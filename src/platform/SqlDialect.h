@@ -37,7 +37,8 @@ public:
     // transactions hold the write lock of the database from their start.
     QString bloccoRisorsa(const QString& nomeDatabase, int attesaMs) const;
     // What a new connection runs first: how long a statement waits for a lock before it
-    // fails, and the checks of declared foreign keys on the embedded engine.
+    // fails, the checks of declared foreign keys on the embedded engine, the order of a date
+    // read from text on SQL Server.
     QStringList apertura(int attesaMs) const;
 
     // An insert that gives the identity column of the table its value: on SQL Server one

@@ -39,6 +39,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(preparaDemo());
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
         // A third order of the month, the one the user leaves behind.
+        const SqlServerDiProva::DellaProva dellaProva;
         ASSERT_TRUE(azienda
                         .esegui("INSERT INTO OR_ORDINIT (prg_ordine, Num_Doc, Dat_Doc, "
                                 "cod_tipoord, cod_dep_mov, cod_clifor_c, cod_anagra_div, "

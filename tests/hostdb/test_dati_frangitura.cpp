@@ -2,6 +2,7 @@
 #include "hostdb/RigaCaricoOlive.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+#include "support/SqlServerDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -182,11 +183,15 @@ TEST_F(RigaCaricoOliveTest, DescriptionRowHasNoArticleAndNullColumnsReadAsNull) 
 }
 
 TEST_F(RigaCaricoOliveTest, RegisterColumnsAndSelectorsOfTheRow) {
-    ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET num_riga = 3, cod_dep_mov = '000', "
-                                         "Cod_Caumag = 'CAR', dat_movimento = '2025-03-04', "
-                                         "num_esercizio = 2025, des_campo_libero4 = ' S1  ', "
-                                         "des_campo_libero5 = 'L7' WHERE prg_movimento_riga = 1"))
-                    .ok());
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET num_riga = 3, cod_dep_mov = "
+                                             "'000', Cod_Caumag = 'CAR', dat_movimento = "
+                                             "'2025-03-04', num_esercizio = 2025, "
+                                             "des_campo_libero4 = ' S1  ', des_campo_libero5 = "
+                                             "'L7' WHERE prg_movimento_riga = 1"))
+                        .ok());
+    }
     const auto letta = Leggi_MG_MOVMAGR(contesto(), 7, 1);
     ASSERT_TRUE(letta.trovato());
     EXPECT_EQ(letta.valore.prg_movimento, 7);

@@ -94,6 +94,18 @@ TEST_F(Lotti, InsertThenUpdateALot) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+// A lot with no article yet takes the one given; another lot of the same code keeps its own.
+TEST_F(Lotti, UpdateOfALotWithoutArticleGivesItTheArticle) {
+    esegui(azienda, "INSERT INTO MG_LOTTI (Cod_Art, Cod_Lotto, Des_Lotto, prg_art) "
+                    "VALUES (NULL, 'L5', 'Senza articolo', 1)");
+    EXPECT_TRUE(Scrive_su_MG_LOTTI(contesto(), 1, "L5", "Assegnato", "VINO").ok());
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI WHERE Cod_Lotto = 'L5' "
+                             "AND Cod_Art = 'VINO' AND Des_Lotto = 'Assegnato'"),
+              1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI WHERE Cod_Art IS NULL"), 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(Lotti, UpdateOfAMissingLotIsReportedAndChangesNothing) {
     esegui(azienda, "INSERT INTO MG_LOTTI (Cod_Art, Cod_Lotto, Des_Lotto, prg_art) "
                     "VALUES ('VINO', 'L1', 'A', 1)");

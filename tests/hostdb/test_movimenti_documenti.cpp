@@ -175,6 +175,7 @@ protected:
                   QString("BOZZA-LOCALE-1").leftJustified(22) + " 2" + "15/04/2010" + "IT000100" +
                   "3";
         ASSERT_EQ(libero1.size(), 64);
+        const SqlServerDiProva::DellaProva dellaProva;
         db.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, Des_Num_Doc, sig_serie_doc, "
                   "ind_clifor_c, cod_clifor_c, cod_tipodoc, Dat_Doc, cod_anagra_div, "
                   "des_campo_libero1, ora_movimento, des_campo_libero2, des_campo_libero3) "

@@ -92,6 +92,8 @@ TEST_F(Numerazione, FailedHeadIsReportedAndLeavesNothing) {
     esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 0)");
     RichiestaMovimento r = movimento();
     r.scriviTestata = [this](qint32 numero) {
+        // The test's own head, wrong on purpose.
+        const SqlServerDiProva::DellaProva dellaProva;
         return azienda
             .esegui("INSERT INTO MG_MOVMAGT (prg_movimento, colonna_mancante) "
                     "VALUES (?, 1)",

@@ -9,6 +9,8 @@ namespace {
 
 // A table whose columns have no declared type: each keeps the type it was bound with.
 struct RigheHost : AmbienteHost {
+    // A table of the test's own, of no schema of the host's or the suite's.
+    const SqlServerDiProva::DellaProva dellaProva;
     void SetUp() override {
         AmbienteHost::SetUp();
         esegui(azienda, "CREATE TABLE PROVA (t, i, d, g, f, n)");

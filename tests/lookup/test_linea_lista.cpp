@@ -38,6 +38,8 @@ TEST(LineaLista, IModelliLikeTrovanoApostrofiEJollyComeLettere) {
     ambiente.esegui("INSERT INTO prova VALUES ('100%'), ('1000'), ('a_b'), ('axb'), "
                     "('L''ENO'), ('[x]'), ('x'), ('c\\d')");
     const auto trovati = [&](const QString& modello) {
+        // A table of the test's own.
+        const SqlServerDiProva::DellaProva dellaProva;
         const auto r = ambiente.azienda.righe(
             "SELECT t FROM prova WHERE t LIKE ?" + kEscapeLike + " ORDER BY t", {modello});
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();

@@ -1,6 +1,7 @@
 #include "LavorazioneDiProva.h"
 
 #include "milling/workbench/CalcoliLavorazione.h"
+#include "support/SqlServerDiProva.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ TEST_F(PassiLavorazione, ThreeLoadsGiveThreeOliveLotRowsFromTheBottomUp) {
     ASSERT_TRUE(e.registrata) << testi().join(" / ").toStdString();
     const QString olive = e.docRun[2].movimento;
     QStringList lotti;
+    // The test's own check, in the engine's order of insertion.
+    const SqlServerDiProva::DellaProva dellaProva;
     const auto r =
         a.azienda.righe("SELECT Cod_Lotto FROM MG_LOTTI_RIG WHERE prg_movimento = ? ORDER BY rowid",
                         {olive.toInt()});

@@ -159,7 +159,6 @@ TEST(RecordOrigine, ScritturaRifiutataNonLasciaRigheERiporta) {
 }
 
 TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
-    SALTA_SU_SQLSERVER_DI_PROVA("SQLite cannot change a column's declared width (ALTER COLUMN)");
     AmbienteOlio a(false);
     a.esegui("CREATE TABLE XX_TAB_ORIGINE (Cod_Ori varchar(15) NOT NULL PRIMARY KEY, Tp_Ori "
              "varchar(1) CHECK (length(Tp_Ori) <= 1) NOT NULL, Ex_Ori varchar(1) CHECK "
@@ -173,6 +172,12 @@ TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
     EXPECT_FALSE(Scrive_su_XX_TAB_OLIO(a.db, 0, dop).ok());
     a.dialoghi.svuota();
 
+    if (SqlServerDiProva::attivo()) {
+        // The server's ALTER COLUMN reaches the trace as the upgrade sends it; SQLite refuses it.
+        EXPECT_FALSE(allargaColonneOrigine(a.db).ok());
+        SALTA_SU_SQLSERVER_DI_PROVA(
+            "SQLite cannot change a column's declared width (ALTER COLUMN)");
+    }
     ASSERT_TRUE(allargaColonneOrigine(a.db).ok());
     ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, dop).ok());
     RecordOrigineOlio letto;

@@ -223,6 +223,8 @@ TEST_F(DbTest, ErrorsAreClassified) {
         {"CREATE TABLE T (x int)", Tipo::OggettoEsistente},
         {"SELEKT 1", Tipo::Altro},
     };
+    // Statements of the test's own, wrong on purpose.
+    const SqlServerDiProva::DellaProva dellaProva;
     for (const auto& c : casi) {
         const DbError e = db.esegui(c.sql).errore;
         EXPECT_EQ(e.tipo, c.tipo) << c.sql << " -> " << e.descrizione.toStdString();
@@ -457,8 +459,11 @@ TEST_F(DbTest, DialectStatementsRunOnTheEmbeddedEngine) {
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('ABC')").errore.tipo,
               DbError::Tipo::ChiaveDuplicata);
     // Too long for its column: a failure, never mistaken for "already present".
-    EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('abcd')").errore.tipo,
-              DbError::Tipo::Altro);
+    {
+        const SqlServerDiProva::DellaProva dellaProva; // wrong on purpose
+        EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('abcd')").errore.tipo,
+                  DbError::Tipo::Altro);
+    }
     ASSERT_TRUE(db.esegui(d.aggiungiColonna("XX_P", d.colonnaTesto("des", 10))).ok());
     EXPECT_EQ(db.scalare(d.queryTabellaEsiste(), {"xx_p"}).valore->toInt(), 1);
     EXPECT_EQ(db.scalare(d.queryColonnaEsiste(), {"XX_P", "DES"}).valore->toInt(), 1);
@@ -528,6 +533,8 @@ TEST_F(DbTest, IntegrityRefusalsAreThreeKindsOfOneClass) {
         {"INSERT INTO LARGO (cod) VALUES ('abcd')", Tipo::Altro, false},
         {"SELEKT 1", Tipo::Altro, false},
     };
+    // Statements of the test's own, wrong on purpose.
+    const SqlServerDiProva::DellaProva dellaProva;
     for (const auto& c : casi) {
         const DbError e = db.esegui(c.sql).errore;
         EXPECT_EQ(e.tipo, c.tipo) << c.sql << " -> " << e.descrizione.toStdString();
@@ -864,8 +871,11 @@ TEST_F(DbTest, AScanIsCountedOpenWhileItReadsItsRows) {
     EXPECT_EQ(durante, (QList<int>{1, 2, 1, 2}));
     EXPECT_EQ(Db::lettureAperte(), prima);
     // A read that fails is not left counted.
-    EXPECT_FALSE(
-        db.scorri("SELECT k FROM MANCANTE", {}, [](const QSqlRecord&) { return true; }).ok());
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        EXPECT_FALSE(
+            db.scorri("SELECT k FROM MANCANTE", {}, [](const QSqlRecord&) { return true; }).ok());
+    }
     EXPECT_EQ(Db::lettureAperte(), prima);
     // Another workstation's reads are not this one's.
     Db altra;
@@ -984,7 +994,10 @@ TEST_F(DbTest, ACommitTheDatabaseRefusesRollsBackWithItsError) {
     {
         Transazione t(db);
         ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
-        ASSERT_TRUE(db.esegui("INSERT INTO F (k) VALUES ('X')").ok());
+        {
+            const SqlServerDiProva::DellaProva dellaProva; // the test's own table
+            ASSERT_TRUE(db.esegui("INSERT INTO F (k) VALUES ('X')").ok());
+        }
         rifiutata = t.conferma();
         EXPECT_FALSE(db.inTransazione());
     }

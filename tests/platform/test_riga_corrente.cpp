@@ -20,10 +20,12 @@ namespace {
 // on a connection of its own to the same database.
 class RigaCorrenteTest : public ::testing::Test {
 protected:
+    // The statements are the test's own, on a table of SQLite's kinds of value.
+    const SqlServerDiProva::DellaProva dellaProva;
+
     void SetUp() override {
         databasi.crea("PROVA", {});
         db = databasi.apri("PROVA");
-        const SqlServerDiProva::DellaProva dellaProva;
         ASSERT_TRUE(db.esegui("CREATE TABLE V (k int PRIMARY KEY, i int, r real, t varchar(20), "
                               "d date, n numeric(12, 3), b blob, f bool, x)")
                         .ok());

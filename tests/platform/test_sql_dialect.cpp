@@ -50,7 +50,8 @@ const Testo kTesti[] = {
      "@Resource = ?, @LockMode = 'Exclusive', @LockOwner = 'Transaction', @LockTimeout = 1500; "
      "SET NOCOUNT OFF; SELECT @esito"},
     {"opening", [](const SqlDialect& d) { return d.apertura(60000).join(" / "); },
-     "PRAGMA busy_timeout = 60000 / PRAGMA foreign_keys = ON", "SET LOCK_TIMEOUT 60000"},
+     "PRAGMA busy_timeout = 60000 / PRAGMA foreign_keys = ON",
+     "SET LOCK_TIMEOUT 60000 / SET DATEFORMAT ymd"},
     {"identity insert",
      [](const SqlDialect& d) {
          return d.inserimentoIdentita("[QCOM].dbo.CA_ANAGRAFICHE",

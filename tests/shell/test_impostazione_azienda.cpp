@@ -201,7 +201,11 @@ TEST(ImpostazioneAzienda, CausesScriptSkipsEveryIntegrityRefusalSilently) {
                  "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag) VALUES ('ZZ3', 'ultima')\r\n");
     script.close();
     i.a.stato.connessioni.Apri_Data_Base_Q(i.a.stato.parametri, i.a.dialoghi);
-    Inserisci_Righe_Su_AZ_COM(i.a.stato, script.fileName());
+    {
+        // The script's lines are the test's, one of them on purpose on no column.
+        const SqlServerDiProva::DellaProva dellaProva;
+        Inserisci_Righe_Su_AZ_COM(i.a.stato, script.fileName());
+    }
     // The duplicate, the foreign key and the NOT NULL refusals pass in silence; the missing
     // column is a real failure.
     ASSERT_EQ(i.a.dialoghi.voci().size(), 1) << i.a.dialoghi.testi().join(" / ").toStdString();
@@ -237,7 +241,11 @@ TEST(ImpostazioneAzienda, RefusedTypeIsReportedWithItsLineAndNotCounted) {
                  "INSERT INTO MG_TIPODOC (cod_tipodoc) SELECT 'X3'\r\n");
     script.close();
     i.a.stato.connessioni.Apri_Data_Base_Q(i.a.stato.parametri, i.a.dialoghi);
-    const TipiDocumentoCreati carico = Crea_Causali_Su_MG_TIPODOC(i.a.stato, script.fileName());
+    const TipiDocumentoCreati carico = [&] {
+        // The script's lines are the test's, one of them on purpose on no column.
+        const SqlServerDiProva::DellaProva dellaProva;
+        return Crea_Causali_Su_MG_TIPODOC(i.a.stato, script.fileName());
+    }();
     carico.riporta(i.a.dialoghi);
     EXPECT_EQ(carico.creati, 1);
     const std::pair<const char*, const char*> attesi[] = {

@@ -12,6 +12,7 @@
 #include "shell/Q_QxMenu.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -300,22 +301,27 @@ TEST_F(CantinaDalMenu, ParametersFromTheCellarWindowAreStoredAndRebuildTheOperat
 
 TEST_F(CantinaDalMenu, UnloadVesselShowsItsMovementsAndWarnsWhenTheUnloadExceedsItsContent) {
     Db azienda = a.database.apri(QStringLiteral("QAZI001"));
-    ASSERT_TRUE(azienda
-                    .esegui(QStringLiteral(
-                        "INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, "
-                        "Con_Rec, Id_Cantina) VALUES ('V1', 'Vasca prova', 1000, 'A', '00', NULL)"))
-                    .ok());
-    ASSERT_TRUE(azienda
-                    .esegui(QStringLiteral("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) "
-                                           "VALUES (990001, '2026-02-01')"))
-                    .ok());
-    ASSERT_TRUE(azienda
-                    .esegui(QStringLiteral(
-                        "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, "
-                        "Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Cod_Caumag, "
-                        "dat_movimento, cod_dep_mov, des_campo_libero4) VALUES (990001, 1, "
-                        "'VRS01', 'LT', 600, 1, 1, 'CAR', '2026-02-01', '000', 'V1')"))
-                    .ok());
+    {
+        const SqlServerDiProva::DellaProva dellaProva;
+        ASSERT_TRUE(
+            azienda
+                .esegui(QStringLiteral(
+                    "INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, "
+                    "Con_Rec, Id_Cantina) VALUES ('V1', 'Vasca prova', 1000, 'A', '00', NULL)"))
+                .ok());
+        ASSERT_TRUE(
+            azienda
+                .esegui(QStringLiteral("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) "
+                                       "VALUES (990001, '2026-02-01')"))
+                .ok());
+        ASSERT_TRUE(azienda
+                        .esegui(QStringLiteral(
+                            "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, "
+                            "Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Cod_Caumag, "
+                            "dat_movimento, cod_dep_mov, des_campo_libero4) VALUES (990001, 1, "
+                            "'VRS01', 'LT', 600, 1, 1, 'CAR', '2026-02-01', '000', 'V1')"))
+                        .ok());
+    }
     QWidget* finestra = voce("M_G_Pro");
     ASSERT_NE(finestra, nullptr);
     QLineEdit* codDoc = c<QLineEdit>(finestra, "Cod_Doc");

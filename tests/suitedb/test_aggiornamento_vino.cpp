@@ -5,6 +5,7 @@
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/CartelleProva.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QFile>
 #include <QMap>
@@ -119,7 +120,11 @@ TEST_F(AggiornamentoVino, AnyOtherFailureUndoesTheWholeScript) {
                                    "001",     QString(), dialoghi};
     const ContestoAggiornamento contestoScript{conDialoghi, programma.path(), "Titolo"};
 
-    const auto esito = mostrato(Popola_Tab_MIPAAF(contestoScript, "T_PROVA.sql"), dialoghi);
+    const auto esito = [&] {
+        // The script's lines are the test's, one of them on purpose on no table.
+        const SqlServerDiProva::DellaProva dellaProva;
+        return mostrato(Popola_Tab_MIPAAF(contestoScript, "T_PROVA.sql"), dialoghi);
+    }();
     EXPECT_EQ(esito.conteggio, 0);
     EXPECT_EQ(esito.esito, 1);
     ASSERT_EQ(dialoghi.testi().size(), 1);

@@ -190,7 +190,6 @@ TEST_F(RecordStampaDocumenti, AggiornamentoDiUnRecordMancanteFallisceEsenzaMessa
 }
 
 TEST_F(RecordStampaDocumenti, AllargamentoDelleColonneStrette) {
-    SALTA_SU_SQLSERVER_DI_PROVA("SQLite cannot change a column's declared width (ALTER COLUMN)");
     // a database of an older release: the fifteen fields 30 wide
     a.esegui("DROP TABLE XX_PAR_REGLUTEM");
     QStringList colonne{"cod_rec varchar(3) NOT NULL PRIMARY KEY"};
@@ -202,6 +201,12 @@ TEST_F(RecordStampaDocumenti, AllargamentoDelleColonneStrette) {
     ASSERT_EQ(larghezza(1), 30);
 
     auto p = leggiParametriStampaDocumenti(a.contesto).parametri;
+    if (SqlServerDiProva::attivo()) {
+        // The server's ALTER COLUMN reaches the trace as the upgrade sends it; SQLite refuses it.
+        EXPECT_FALSE(allargaColonneStampaDocumenti(a.db, p).isEmpty());
+        SALTA_SU_SQLSERVER_DI_PROVA(
+            "SQLite cannot change a column's declared width (ALTER COLUMN)");
+    }
     EXPECT_TRUE(allargaColonneStampaDocumenti(a.db, p).isEmpty());
     for (int n = 1; n <= 15; ++n)
         EXPECT_EQ(larghezza(n), 256) << n;

@@ -1,9 +1,14 @@
+#include "core/ConsegnaFile.h"
 #include "platform/SqlDialect.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
+#include "support/CartelleProva.h"
 #include "support/SqlServerDiProva.h"
 
 #include "AmbienteSuite.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -219,12 +224,52 @@ QStringList chiaveCreata(Db& db, const QString& tabella) {
     return colonne;
 }
 
+// What the dialect's own catalogue queries tell of a table made on SQL Server: the table, each
+// column with the width of a text, the key; a column of no table is not there.
+void comeDalCatalogo(Db& db, const TabellaAttesa& tabella) {
+    const SqlDialect& d = db.dialetto();
+    const auto vale = [&db](const QString& sql, const Parametri& parametri) {
+        const auto r = db.scalare(sql, parametri);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        return r.valore.value_or(QVariant());
+    };
+    const std::string nome = tabella.nome.toStdString();
+    EXPECT_EQ(vale(d.queryTabellaEsiste(), {tabella.nome}).toInt(), 1) << nome;
+    EXPECT_EQ(vale(d.queryChiavePrimariaEsiste(), {tabella.nome}).toInt(), 1) << nome;
+    for (const QString& dichiarazione : tabella.colonne) {
+        const QString colonna = dichiarazione.section(' ', 0, 0);
+        const QString tipo = dichiarazione.section(' ', 1, 1);
+        EXPECT_EQ(vale(d.queryColonnaEsiste(), {tabella.nome, colonna}).toInt(), 1)
+            << nome << '.' << colonna.toStdString();
+        if (tipo.startsWith(QStringLiteral("varchar("))) {
+            EXPECT_EQ(vale(d.queryLarghezzaColonna(), {tabella.nome, colonna}).toInt(),
+                      tipo.mid(8).chopped(1).toInt())
+                << nome << '.' << colonna.toStdString();
+        }
+    }
+    EXPECT_EQ(vale(d.queryColonnaEsiste(), {tabella.nome, QStringLiteral("nessuna")}).toInt(), 0)
+        << nome;
+}
+
 TEST(SchemaSuite, UnaChiamataCreaOgniTabellaConLaSuaChiaveEColonneInOrdine) {
-    SALTA_SU_SQLSERVER_DI_PROVA("it reads the embedded engine's catalogue");
     AmbienteSuite a;
     for (const Creatore& c : creatori())
         EXPECT_EQ(c.crea(a.contesto), 0) << c.nome;
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    if (SqlServerDiProva::attivo()) {
+        // The server's DDL, as a firm's first start runs it, read back through the catalogue
+        // queries the suite itself asks on SQL Server; the tables no creator makes are not made.
+        for (const GruppoAtteso& gruppo : schemaAtteso()) {
+            for (const TabellaAttesa& tabella : gruppo.tabelle) {
+                if (QString(gruppo.routine).isEmpty()) {
+                    EXPECT_FALSE(a.tabellaEsiste(tabella.nome)) << tabella.nome.toStdString();
+                } else {
+                    comeDalCatalogo(a.db, tabella);
+                }
+            }
+        }
+        return;
+    }
 
     QStringList attese;
     for (const GruppoAtteso& gruppo : schemaAtteso()) {
@@ -411,6 +456,57 @@ TEST(SchemaSuite, DichiarazioniSuSqlServer) {
     EXPECT_EQ(tabellaSuite("XX_PRO_REG2")->nomeChiave(), "XPKXX_PRO_REG2");
     EXPECT_EQ(tabellaSuite("XX_TAB_IMPORT")->chiave,
               QStringList({"Tipo_Imp_Q", "Tipo_Tab", "Cod_Tab_Q"}));
+}
+
+} // namespace
+
+namespace {
+
+// Every table the suite creates, as its statements create it on SQL Server, one statement a
+// line: what the T-SQL check (scripts/grammatica_tsql.js) resolves the suite's columns
+// against, besides the host's tables of demo/host_tables.tsv.
+QString tabelleDelControlloTsql() {
+    const SqlDialect server(SqlDialect::Motore::SqlServer);
+    QStringList righe{
+        QStringLiteral("-- The tables the suite creates, as it creates them on SQL Server, one "
+                       "statement a line."),
+        QStringLiteral("-- Written from the code by the test "
+                       "SchemaSuite.LeTabelleDelControlloTsqlSonoQuelleDelCodice; read by "
+                       "scripts/grammatica_tsql.js."),
+    };
+    for (const TabellaSuite& tabella : schemaSuite()) {
+        QStringList colonne;
+        for (const ColonnaSuite& colonna : tabella.colonne)
+            colonne << definizioneColonna(server, colonna);
+        righe << server.creaTabellaSeManca(tabella.nome, colonne)
+              << server.aggiungiChiavePrimaria(tabella.nome, tabella.chiave);
+    }
+    righe << ConsegnaFile::creazioneTabella(server);
+    // The older rates table a firm's database may still hold: read once, copied, dropped.
+    righe << QStringLiteral("-- Read and dropped, never created: the older rates table.")
+          << server.creaTabellaSeManca(QStringLiteral("XX_TAB_ACCISE"),
+                                       {QStringLiteral("Cod_naz varchar(3) NOT NULL"),
+                                        QStringLiteral("Tp_Vino varchar(2) NOT NULL"),
+                                        QStringLiteral("des_naz varchar(40) NULL"),
+                                        QStringLiteral("Val_Accisa decimal(13,5) NULL"),
+                                        QStringLiteral("Val_Iva decimal(13,5) NULL"),
+                                        QStringLiteral("Note_Acc varchar(120) NULL")});
+    return righe.join(u'\n') + u'\n';
+}
+
+TEST(SchemaSuite, LeTabelleDelControlloTsqlSonoQuelleDelCodice) {
+    const QString atteso = tabelleDelControlloTsql();
+    QFile file(QDir(CartelleProva::demo()).filePath(QStringLiteral("suite_tables.sql")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString scritto = QString::fromUtf8(file.readAll());
+    if (scritto != atteso) {
+        // The text to put there, beside the test program.
+        QFile nuovo(QStringLiteral("suite_tables.sql"));
+        ASSERT_TRUE(nuovo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        nuovo.write(atteso.toUtf8());
+        FAIL() << "demo/suite_tables.sql is not the suite's tables: copy "
+               << QFileInfo(nuovo).absoluteFilePath().toStdString() << " over it";
+    }
 }
 
 } // namespace

@@ -191,7 +191,12 @@ TEST_F(SegnoStretto, WriterNeverAltersTheTableAndReportsOnce) {
 }
 
 TEST_F(SegnoStretto, UpgradeWidensOnceKeepingRowsAndKey) {
-    SALTA_SU_SQLSERVER_DI_PROVA("SQLite cannot change a column's declared width (ALTER COLUMN)");
+    if (SqlServerDiProva::attivo()) {
+        // The server's ALTER COLUMN reaches the trace as the upgrade sends it; SQLite refuses it.
+        EXPECT_TRUE(Allarga_Segno_Opz(a.contesto).errore());
+        SALTA_SU_SQLSERVER_DI_PROVA(
+            "SQLite cannot change a column's declared width (ALTER COLUMN)");
+    }
     EXPECT_EQ(Allarga_Segno_Opz(a.contesto).valore, kColonnaAllargata);
     EXPECT_EQ(larghezza(), 5);
     EXPECT_EQ(a.conta("XX_TAB_MIPAAF"), 2);

@@ -267,13 +267,41 @@ void SqlServerDiProva::transazioneFinita(const QString& connessione) {
     blocchi_.transazioneFinita(connessione);
 }
 
-void SqlServerDiProva::traccia(const QString& sql) {
+void SqlServerDiProva::legati(const QString& sql, const QVariantList& valori) {
+    QString tipi;
+    for (const QVariant& v : valori) {
+        switch (v.isNull() ? QMetaType::UnknownType : v.metaType().id()) {
+        case QMetaType::QString:
+            tipi += u'T';
+            break;
+        case QMetaType::QDate:
+            tipi += u'D';
+            break;
+        case QMetaType::QDateTime:
+            tipi += u'H';
+            break;
+        case QMetaType::UnknownType:
+            tipi += u'0';
+            break;
+        default:
+            tipi += v.canConvert<double>() ? u'N' : u'O';
+        }
+    }
+    if (tipi.contains(u'T'))
+        traccia(sql, tipi);
+}
+
+void SqlServerDiProva::traccia(const QString& sql, const QString& tipi) {
     if (istruzioniDellaProva > 0)
         return;
+    const QString chiave = tipi.isEmpty() ? sql : sql + u'\x1f' + tipi;
     const QMutexLocker blocco(&mutex_);
-    if (tracciate_.contains(sql))
+    if (tracciate_.contains(chiave))
         return;
-    tracciate_.insert(sql);
-    traccia_.write(QJsonDocument(QJsonArray{sql}).toJson(QJsonDocument::Compact) + '\n');
+    tracciate_.insert(chiave);
+    QJsonArray riga{sql};
+    if (!tipi.isEmpty())
+        riga.append(tipi);
+    traccia_.write(QJsonDocument(riga).toJson(QJsonDocument::Compact) + '\n');
     traccia_.flush();
 }

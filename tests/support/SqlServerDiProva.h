@@ -16,7 +16,8 @@
 // The rehearsal engine: SQL Server's dialect and the ODBC code of Db over Debian's SQLite ODBC
 // driver, on the embedded engine's database files. A test program runs on it when the
 // environment variable LUTEM_PROVA_SQLSERVER names a folder; each distinct statement text
-// goes, as Db sends it, to a trace file of the program's own in that folder.
+// goes, as Db sends it, to a trace file of the program's own in that folder, and again with the
+// kinds of its values when a text is bound to it.
 class SqlServerDiProva : public SostitutoSqlServer {
 public:
     // Installs it for the whole program when the environment asks for it.
@@ -87,10 +88,13 @@ public:
     void eseguita(const QString& connessione, const QString& file, bool inTransazione,
                   const QString& sql) override;
     void transazioneFinita(const QString& connessione) override;
+    // The kinds of the values, one letter each ("T" a text, "D" a date...), beside the
+    // statement when one of them is a text: the check refuses a text given to a date column.
+    void legati(const QString& sql, const QVariantList& valori) override;
 
 private:
     explicit SqlServerDiProva(const QString& cartellaTraccia);
-    void traccia(const QString& sql);
+    void traccia(const QString& sql, const QString& tipi = {});
 
     QMutex mutex_;
     QFile traccia_;

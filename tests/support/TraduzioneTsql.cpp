@@ -523,6 +523,11 @@ std::optional<QString> istruzioneIntera(const QString& tsql, const Lessemi& l,
         if (numero < l.size() && l[numero].tipo == Tipo::Numero)
             return QStringLiteral("PRAGMA busy_timeout = ") + l[numero].testo;
     }
+    // SET DATEFORMAT ymd and nothing after: SQLite reads a date as year-month-day only, there
+    // is nothing to set.
+    if (const auto dopo = c.parole(0, {u"SET", u"DATEFORMAT", u"ymd"});
+        dopo && c.dopo(*dopo) >= l.size())
+        return QStringLiteral("SELECT 1");
     // The application lock: SQLite's transactions already hold the file; granted unless the
     // plan says otherwise, with the resource's name still bound.
     if (c.parole(0, {u"SET", u"NOCOUNT", u"ON"}) && tsql.contains(QStringLiteral("sp_getapplock")))

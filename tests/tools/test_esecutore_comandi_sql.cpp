@@ -2,6 +2,7 @@
 #include "support/FileIlleggibile.h"
 
 #include "core/ConnessioneSistema.h"
+#include "support/SqlServerDiProva.h"
 #include "tools/EsecutoreComandiSql.h"
 
 #include <QDir>
@@ -77,7 +78,9 @@ protected:
     AmbienteComandi a;
     EsecutoreComandiSql esecutore{a.stato, kTitolo};
 
+    // The statements of the files are the test's, some of them on purpose on no table.
     EsecutoreComandiSql::Esito esegui(const QString& nome) {
+        const SqlServerDiProva::DellaProva dellaProva;
         a.dialoghi.rispondi(true);
         return esecutore.esegui(a.cartella(), nome);
     }

@@ -566,6 +566,33 @@ TEST_F(ArticoliMipaafTest, FormatoCategoria15EPraticheEnologiche) {
     }
 }
 
+// The denomination (table 008, second description) and the other varieties (table 019, first
+// description) of the category, read from the MIPAAF tables once for the run; a code missing
+// there leaves its field empty.
+TEST_F(ArticoliMipaafTest, DenominazioneEAltreVarietaDalleTabelleMipaaf) {
+    esegui(azienda, "INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, Des_Tab2) VALUES "
+                    "('008', 'D1', 'Dop', 'Chianti'), ('019', 'V7', 'Merlot', 'non letta')");
+    esegui(azienda, "INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat, Cat_Vin_02, Dop_Igp_08, "
+                    "Altre_Var) VALUES ('DEN', 'Denominata', '01', 'D1', 'V7'), "
+                    "('MANCA', 'Senza codici', '01', 'D9', 'V9')");
+    articolo("D1", "Articolo", "DEN", "SFU", "NULL", "0");
+    articolo("D2", "Articolo", "MANCA", "SFU", "NULL", "0");
+    esegui(azienda, "DELETE FROM MG_ARTBASE WHERE Cod_Art = 'VINO1'");
+    esporta(true);
+    std::map<QString, QStringList> campi;
+    for (const QByteArray& l : uscita->contenuto(FileMipaaf::Articoli).split('\n'))
+        if (!l.isEmpty()) {
+            const QStringList f = QString::fromLatin1(l.chopped(1)).split(u';');
+            campi[f[0]] = f;
+        }
+    ASSERT_EQ(campi.count("D1"), 1u);
+    ASSERT_EQ(campi.count("D2"), 1u);
+    EXPECT_EQ(campi["D1"][5], "Chianti");
+    EXPECT_EQ(campi["D1"][10], "Merlot");
+    EXPECT_EQ(campi["D2"][5], "");
+    EXPECT_EQ(campi["D2"][10], "");
+}
+
 // Vessels and vineyards.
 
 class VasiVigneMipaafTest : public FileMipaafTest {

@@ -210,6 +210,15 @@ TEST_F(RitornoDdtTest, TheOrderIsLookedUpByNumberAndSeries) {
               Esito::kNonTrovato);
 }
 
+TEST_F(RitornoDdtTest, AnOrderOpensByItsIdWithAllItsColumns) {
+    ordine(52, "1235", "A", "2011-03-11");
+    const auto aperto = Apre_OR_ORDINIT(a.contesto(), 52);
+    ASSERT_TRUE(aperto.trovato());
+    EXPECT_EQ(aperto.valore.value(QStringLiteral("prg_ordine")).toInt(), 52);
+    EXPECT_EQ(aperto.valore.value(QStringLiteral("Num_Doc")).toString(), "1235");
+    EXPECT_EQ(Apre_OR_ORDINIT(a.contesto(), 53).esito, Esito::kNonTrovato);
+}
+
 TEST_F(RitornoDdtTest, EachOrderColumnFormFindsItsOrder) {
     for (const QString& colonna : {QStringLiteral("1234/B"), QStringLiteral("1234B")}) {
         esegui("DELETE FROM OR_ORDINIT");

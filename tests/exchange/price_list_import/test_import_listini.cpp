@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
+#include "exchange/price_list_import/AnagraficheListini.h"
 #include "exchange/price_list_import/ImportListini.h"
 #include "platform/Cp1252.h"
 
@@ -191,6 +192,17 @@ TEST_F(ImportListiniDb, ABarcodeUsedByAnyArticleIsNotAddedAgain) {
     EXPECT_TRUE(importa());
     EXPECT_EQ(stato.Num_Articoli, 1);
     EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTICOLIALIAS"), 1);
+}
+
+// The reader of one barcode, for a run that holds no list of the barcodes present.
+TEST_F(ImportListiniDb, ABarcodeIsFoundWhateverItsArticle) {
+    esegui(azienda, "INSERT INTO MG_ARTICOLIALIAS (cod_art, cod_agg) VALUES ('ALTRO', '8001')");
+    const auto presente = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto(), "8001");
+    EXPECT_EQ(presente.esito, Esito::kTrovato);
+    EXPECT_TRUE(presente.valore);
+    const auto assente = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto(), "8002");
+    EXPECT_EQ(assente.esito, Esito::kNonTrovato);
+    EXPECT_FALSE(assente.valore);
 }
 
 TEST_F(ImportListiniDb, ARefusedAliasLeavesNothingOfItsArticle) {

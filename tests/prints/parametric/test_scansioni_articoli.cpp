@@ -50,6 +50,7 @@ TEST_F(ScansioniArticoliTest, ArticoliScelti) {
     esistenza("B", 2024, 1, 2);
     esistenza("B1", 2024, 1, 3);
     esistenza("C1", 2024, 1, 4);
+    a.esegui("UPDATE MG_ARTBASE SET Des_Articolo = 'Anfora' WHERE cod_art = 'C1'");
     const struct {
         const char* caso;
         std::function<void(SelezioniRun&)> imposta;
@@ -80,6 +81,11 @@ TEST_F(ScansioniArticoliTest, ArticoliScelti) {
          [](SelezioniRun& s) { s.Fornitore = "000045"; },
          true,
          {"B1    |2024|    3,00|", "C1    |2024|    4,00|"}},
+        {"by description",
+         [](SelezioniRun& s) { s.Ord_x_Desc = true; },
+         false,
+         {"C1    |2024|    4,00|", "A1    |2024|    1,00|", "B     |2024|    2,00|",
+          "B1    |2024|    3,00|"}},
     };
     for (const auto& caso : casi) {
         c.sel = SelezioniRun{};

@@ -97,6 +97,20 @@ TEST_F(ScansioniPeriodoTest, SaldiConIlSegnoDellaCausale) {
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Calcola_QTA_S"));
 }
 
+// An article of the description kind takes the rows of its description and kind only.
+TEST_F(ScansioniPeriodoTest, ArticoloDescrittivoPrendeLeRigheDellaSuaDescrizione) {
+    articoloConUnita("A1", "ind_tiporiga = 'C', Des_Articolo = 'Vino sfuso'");
+    movimento(1, 1, "A1", "2024-03-01", 10, 5, 50,
+              "des_articolo_riga = 'Vino sfuso', ind_tiporiga = 'C'");
+    movimento(1, 2, "A1", "2024-03-01", 3, 5, 15,
+              "des_articolo_riga = 'Altro', ind_tiporiga = 'C'");
+    movimento(2, 1, "A1", "2024-03-02", 7, 5, 35,
+              "des_articolo_riga = 'Vino sfuso', ind_tiporiga = 'A'");
+    EXPECT_EQ(esaminaMovimenti(), 0);
+    EXPECT_EQ(valore(84), "10");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
 // A failed conversion does not carry the quantity of the row before it.
 TEST_F(ScansioniPeriodoTest, ConversioneFallitaDopoUnaRigaBuona) {
     articoloConUnita("A1");

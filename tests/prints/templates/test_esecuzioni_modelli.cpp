@@ -110,6 +110,19 @@ TEST_F(EsecuzioniModelli, IlFornitoreRestringeLaLetturaEIlFiltroLaCategoria) {
     EXPECT_EQ(righeFile(), QStringList{"A1    "});
 }
 
+TEST_F(EsecuzioniModelli, IlGradoAlcolicoRestringeLaLettura) {
+    articolo("A1", QVariant(), "des_campo_libero6", {"12"});
+    articolo("A2", QVariant(), "des_campo_libero6", {"13"});
+    articolo("A3", QVariant(), "des_campo_libero6", {QVariant()});
+    modello("cod.txt", "1#####\n");
+    stampaScelta("cod.txt");
+    selezioni.Grado_Alcol = "12";
+    apri(Dispositivo::File);
+    corri("1");
+    EXPECT_EQ(righeFile(), QStringList{"A1    "});
+    EXPECT_TRUE(dialoghi.testi().isEmpty());
+}
+
 TEST_F(EsecuzioniModelli, StampaAScelta) {
     articolo("A1", "UNO");
     articolo("A2", "DUE");

@@ -5,6 +5,7 @@
 #include "core/ImpostazioniModelli.h"
 #include "prints/FinestreStampe.h"
 #include "prints/templates/windows/FrmZqQXSTDO.h"
+#include "support/SqlServerDiProva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +115,7 @@ protected:
     void SetUp() override {
         avviaMenuDemo(registraFinestreStampe);
         azienda = a.database.apri(QStringLiteral("QAZI001"));
+        const SqlServerDiProva::DellaProva dellaProva;
         for (const char* sql :
              {"DELETE FROM XX_PAR_STAMPE WHERE tip_sta = '3'",
               "INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) "

@@ -103,13 +103,16 @@ function figli(nodo) {
 }
 
 // The nodes of a kind under nodo, not looking inside the kinds named in `fermo`.
+// The nodes below nodo of one of the kinds tipi (a set of kinds, or a test of a node), not
+// looking inside the kinds fermo.
 function trova(nodo, tipi, fermo = new Set()) {
     const esito = [];
+    const scelto = typeof tipi === 'function' ? tipi : (n) => tipi.has(tipo(n));
     const visita = (n, radice) => {
         const t = tipo(n);
         if (!radice && fermo.has(t))
             return;
-        if (tipi.has(t))
+        if (scelto(n))
             esito.push(n);
         for (const f of figli(n))
             visita(f, false);
@@ -312,16 +315,17 @@ class Controllo {
     // A SELECT with its ORDER BY; the names of its result columns (null: unknown).
     select(nodo, ambitoEsterno, sottoquery) {
         const qe = nodo.query_expression();
-        const specifiche = trova(qe, new Set(['Query_specification']), SOTTO);
+        // Its SELECT blocks (those of each branch of a UNION): the nodes holding a select list.
+        const blocchi = trova(qe, (n) => typeof n.select_list === 'function', SOTTO);
         let prima = null;
-        for (const qs of specifiche) {
+        for (const qs of blocchi) {
             const r = this.specifica(qs, ambitoEsterno);
             if (!prima)
                 prima = r;
         }
         const ordine = nodo.order_by_clause() || qe.order_by_clause();
         if (ordine && prima) {
-            const qs = specifiche[0];
+            const qs = blocchi[0];
             if (sottoquery && !qs.top_clause() && !ordine._offset_exp)
                 this.rifiuta(`${this.testo(ordine)} in a subquery without TOP`);
             const ambitoOrdine = prima.ambito.figlio();
@@ -331,7 +335,7 @@ class Controllo {
             for (const e of ordine.order_by_expression()) {
                 this.visita(e, ambitoOrdine);
                 const voce = this.normale(e.expression());
-                if ((distinct || specifiche.length > 1) && !prima.espressioni.has(voce) &&
+                if ((distinct || blocchi.length > 1) && !prima.espressioni.has(voce) &&
                     !prima.alias.has(voce) && !prima.alias.has(voce.replace(/^.*\./, '')))
                     this.rifiuta(`ORDER BY ${this.testo(e.expression())}: not a selected column ` +
                         `of a ${distinct ? 'SELECT DISTINCT' : 'UNION'}`);

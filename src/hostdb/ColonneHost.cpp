@@ -107,6 +107,14 @@ std::optional<ColonnaHost> colonna(QStringView tabella, QStringView nome) {
     return std::nullopt;
 }
 
+QList<std::pair<QString, TipoColonnaHost>> diTabella(QStringView tabella) {
+    QList<std::pair<QString, TipoColonnaHost>> colonne;
+    for (const DichiarazioneHost& d : kDichiarazioni)
+        if (tabella.compare(QLatin1String(d.tabella), Qt::CaseInsensitive) == 0)
+            colonne.append({QString::fromLatin1(d.colonna), d.tipo});
+    return colonne;
+}
+
 QString rifiuto(QStringView tabella, QStringView nome, const QString& valore) {
     const auto c = colonna(tabella, nome);
     if (!c)

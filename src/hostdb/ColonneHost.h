@@ -11,10 +11,12 @@
 //       return ColonneHost::valoreRifiutato(file, riga, QStringLiteral("Quantità"),
 //                                           campi.quantita, perche);
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 enum class TipoColonnaHost { Testo, Intero16, Intero32, Intero64, Decimale, Data };
 
@@ -33,6 +35,8 @@ inline constexpr int kCifreIntereIgnote = 20;
 
 // The column as declared; nullopt for a column the list does not hold.
 std::optional<ColonnaHost> colonna(QStringView tabella, QStringView nome);
+// The columns of a table, in the order of the list: name and kind.
+QList<std::pair<QString, TipoColonnaHost>> diTabella(QStringView tabella);
 
 // Why the column would refuse the value, "" when it takes it. A text longer than a known width;
 // for a number column, a text that is no plain number (blanks around, one sign, digits with

@@ -1,5 +1,7 @@
 #include "hostdocs/RigaHost.h"
 
+#include "hostdb/ColonneHost.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -13,15 +15,22 @@ DbError valoreNonAmmesso(const QString& colonna, const QString& perche) {
                             QStringLiteral(": ") + perche);
 }
 
-// The columns of the host tables, table by table in the order of their description.
-struct ColonnaTabellaHost {
-    const char* tabella;
-    const char* colonna;
-    TipoColonna tipo;
-};
-const ColonnaTabellaHost kColonneTabelleHost[] = {
-#include "hostdocs/ColonneTabelleHost.inc"
-};
+// The kind a writer binds for a column of the kind the host declares.
+TipoColonna tipoDaScrivere(TipoColonnaHost tipo) {
+    switch (tipo) {
+    case TipoColonnaHost::Testo:
+        return TipoColonna::Testo;
+    case TipoColonnaHost::Intero16:
+    case TipoColonnaHost::Intero32:
+    case TipoColonnaHost::Intero64:
+        return TipoColonna::Intero;
+    case TipoColonnaHost::Decimale:
+        return TipoColonna::Decimale;
+    case TipoColonnaHost::Data:
+        return TipoColonna::Data;
+    }
+    return TipoColonna::Testo;
+}
 
 bool nullo(const QVariant& valore) {
     return !valore.isValid() || valore.isNull();
@@ -61,9 +70,8 @@ std::optional<QVariant> nelTipo(TipoColonna tipo, const QVariant& valore) {
 
 ProfiloTabella::ProfiloTabella(const char* tabella, qsizetype colonne)
     : tabella_(QString::fromLatin1(tabella)), descritte_(colonne) {
-    for (const ColonnaTabellaHost& c : kColonneTabelleHost)
-        if (tabella_.compare(QLatin1String(c.tabella), Qt::CaseInsensitive) == 0)
-            colonne_.append(fissa(c.colonna, c.tipo));
+    for (const auto& [nome, tipo] : ColonneHost::diTabella(tabella_))
+        colonne_.append(fissa(nome, tipoDaScrivere(tipo)));
 }
 
 Colonna* ProfiloTabella::colonna(const char* nome) {

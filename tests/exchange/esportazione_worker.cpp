@@ -102,18 +102,8 @@ int main(int argc, char* argv[]) {
         const QString& nomeComune = parti[1];
         const QString& cartella = parti[2];
         Db comune;
-        if (nomeComune != argomenti.database) {
-            SpecificaConnessione s;
-            s.nomeServer = QCoreApplication::arguments().at(1);
-            s.nomeDatabase = nomeComune;
-            DbError e = comune.apri(s);
-            if (!e)
-                e = db.collegaArchivioComune(comune);
-            if (e) {
-                std::fprintf(stderr, "%s\n", qPrintable(e.descrizione));
-                return 1;
-            }
-        }
+        if (!apriArchiviComuni(db, comune, argomenti, nomeComune))
+            return 1;
         const UccisioneDiProva uccisione(qEnvironmentVariable("LUTEM_UCCIDI"));
         ScriptedDialoghi dialoghi;
         const ContestoHost host{db,

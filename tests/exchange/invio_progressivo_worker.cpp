@@ -94,18 +94,8 @@ int main(int argc, char* argv[]) {
         const QString& nomeComune = parti[1];
         const QString& cartella = parti[2];
         Db comune;
-        if (nomeComune != argomenti.database) {
-            SpecificaConnessione sc;
-            sc.nomeServer = QCoreApplication::arguments().at(1);
-            sc.nomeDatabase = nomeComune;
-            DbError e = comune.apri(sc);
-            if (!e)
-                e = db.collegaArchivioComune(comune);
-            if (e) {
-                std::fprintf(stderr, "%s\n", qPrintable(e.descrizione));
-                return 1;
-            }
-        }
+        if (!apriArchiviComuni(db, comune, argomenti, nomeComune))
+            return 1;
         const UccisioneDiProva uccisione(qEnvironmentVariable("LUTEM_UCCIDI"));
         ScriptedDialoghi dialoghi;
         // Every question answered Yes (an old file replaced, the record types cleared).

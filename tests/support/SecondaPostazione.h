@@ -35,3 +35,21 @@ template <typename Lavoro> int eseguiSecondaPostazione(int argc, char* argv[], L
     }
     return lavoro(db, ArgomentiPostazione{args[2], args[3].toInt(), args[4]});
 }
+
+// The common archives of a worker's company, when they are a database of their own (nomeComune
+// is not the company's): opened on the worker's server and attached to the company connection.
+// false after a failure, told on stderr.
+inline bool apriArchiviComuni(Db& azienda, Db& comune, const ArgomentiPostazione& argomenti,
+                              const QString& nomeComune) {
+    if (nomeComune == argomenti.database)
+        return true;
+    SpecificaConnessione s;
+    s.nomeServer = QCoreApplication::arguments().at(1);
+    s.nomeDatabase = nomeComune;
+    DbError e = comune.apri(s);
+    if (!e)
+        e = azienda.collegaArchivioComune(comune);
+    if (e)
+        std::fprintf(stderr, "%s\n", qPrintable(e.descrizione));
+    return !e;
+}

@@ -320,10 +320,6 @@ QString ConsegnaFile::rigaConsegnati(const QStringList& percorsi) {
     return riga;
 }
 
-QString ConsegnaFile::percorsoDelNome(const QString& nome) const {
-    return percorso(QDir(destinazione_.cartella).filePath(nome));
-}
-
 QString ConsegnaFile::percorso(const QString& finale) const {
     const QFileInfo info(finale);
     const QString cartella = QDir::cleanPath(info.absolutePath());
@@ -336,9 +332,6 @@ QString ConsegnaFile::percorso(const QString& finale) const {
 }
 
 std::optional<Fallimento> ConsegnaFile::registra(Db& db, qint64 voci) {
-    if (scarica_)
-        if (auto f = scarica_())
-            return f;
     const QDir cartella(destinazione_.cartella);
     bool nuovi = false;
     for (File& f : file_) {
@@ -418,9 +411,6 @@ std::optional<Fallimento> ConsegnaFile::rinuncia() {
 std::optional<Fallimento> ConsegnaFile::concludi() {
     if (concluso_)
         return std::nullopt;
-    if (scarica_)
-        if (auto f = scarica_())
-            return f;
     const QDir cartella(destinazione_.cartella);
     for (File& f : file_) {
         const QString temporaneo = cartella.filePath(f.temporaneo);

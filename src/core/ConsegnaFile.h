@@ -81,18 +81,12 @@ public:
     // The path the run writes for the final path (cartella and one of nomi), or the final
     // path itself when it names no file of the run.
     QString percorso(const QString& finale) const;
-    QString percorsoDelNome(const QString& nome) const;
     // The final path of a temporary one (any other path as it is), for the messages.
     static QString finaleDi(const QString& percorso);
-    // What hands the run's lines kept in memory to the system, called before the files go to
-    // the disk (a writer in blocks); none by default.
-    void scaricaCon(std::function<std::optional<Fallimento>()> scarica) {
-        scarica_ = std::move(scarica);
-    }
 
-    // Inside the transaction that commits voci further marks, just before its commit: the
-    // files on the disk and their lengths in the run's record. A failure leaves the
-    // transaction to roll back.
+    // Inside the transaction that commits voci further marks, just before its commit, once the
+    // run handed its lines to the system (its writers flushed or closed): the files on the disk and
+    // their lengths in the run's record. A failure leaves the transaction to roll back.
     std::optional<Fallimento> registra(Db& db, qint64 voci);
     // After that commit, or after its rollback.
     void confermata();
@@ -147,5 +141,4 @@ private:
     qint64 vociInAttesa_ = 0;
     bool concluso_ = false;
     QStringList consegnati_;
-    std::function<std::optional<Fallimento>()> scarica_;
 };

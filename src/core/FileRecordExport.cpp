@@ -38,15 +38,6 @@ std::optional<ErroreFile> DiscoRecord::tocca(const QString& percorso) {
     return apriFileUscita(percorso, ModoUscita::Aggiungi).errore;
 }
 
-std::optional<ErroreFile> DiscoRecord::esiste(const QString& percorso, bool& esiste) {
-    struct stat info {};
-    const QByteArray nativo = QFile::encodeName(percorso);
-    esiste = ::lstat(nativo.constData(), &info) == 0;
-    if (esiste || errno == ENOENT || errno == ENOTDIR)
-        return std::nullopt;
-    return freErroreDiSistema(percorso);
-}
-
 std::optional<ErroreFile> DiscoRecord::elimina(const QString& percorso) {
     chiudiFile(percorso);
     const QByteArray nativo = QFile::encodeName(percorso);

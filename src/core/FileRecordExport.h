@@ -43,8 +43,6 @@ public:
     virtual std::optional<ErroreFile> creaCartella(const QString& cartella);
     // Opens the file for appending and closes it: creates a missing file, proves it writable.
     virtual std::optional<ErroreFile> tocca(const QString& percorso);
-    // Whether the file exists (esiste), or why the system could not tell.
-    virtual std::optional<ErroreFile> esiste(const QString& percorso, bool& esiste);
     virtual std::optional<ErroreFile> elimina(const QString& percorso);
     // The bytes written at posizione: appended through the run's open writer when posizione is
     // the file's end, else written in place (the file grows when needed).

@@ -36,11 +36,6 @@ public:
             return e;
         return DiscoRecord::tocca(percorso);
     }
-    std::optional<ErroreFile> esiste(const QString& percorso, bool& c) override {
-        if (auto e = fallisce("esiste", percorso))
-            return e;
-        return DiscoRecord::esiste(percorso, c);
-    }
     std::optional<ErroreFile> elimina(const QString& percorso) override {
         if (auto e = fallisce("elimina", percorso))
             return e;

@@ -160,4 +160,13 @@ QString valoreRifiutato(const QString& file, int riga, const QString& campo, con
         .arg(campo, valore, perche);
 }
 
+QString primoRifiutato(const QString& file, int riga, const QList<CampoVerso>& campi) {
+    for (const CampoVerso& c : campi) {
+        const QString perche = rifiuto(c.tabella, c.colonna, c.valore);
+        if (!perche.isEmpty())
+            return valoreRifiutato(file, riga, c.campo, c.letto, perche);
+    }
+    return QString();
+}
+
 } // namespace ColonneHost

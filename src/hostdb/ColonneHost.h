@@ -52,4 +52,15 @@ QString rifiuto(QStringView tabella, QStringView nome, double valore);
 QString valoreRifiutato(const QString& file, int riga, const QString& campo, const QString& valore,
                         const QString& perche);
 
+// A field of a file's line and the host column it goes to.
+struct CampoVerso {
+    QString campo;       // the field's name in the message
+    QStringView tabella; // the host table and column
+    QStringView colonna;
+    QString letto;  // as the file has it
+    QString valore; // as the column would take it (often the same)
+};
+// The message of the first field its column would refuse, "" when the columns take them all.
+QString primoRifiutato(const QString& file, int riga, const QList<CampoVerso>& campi);
+
 } // namespace ColonneHost

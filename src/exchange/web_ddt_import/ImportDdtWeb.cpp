@@ -87,30 +87,19 @@ Lettura<QList<GruppoWeb>> leggiGruppiWeb(const QString& percorso) {
 // The first value of the DDT's lines that its host column would refuse, as the run log states
 // it after the DDT's refusal; "" when the columns take them all.
 QString valoreRifiutatoWeb(const GruppoWeb& gruppo, const QString& file) {
-    struct CampoWeb {
-        const char* nome;
-        const char16_t* tabella;
-        const char16_t* colonna;
-        QString letto;  // as the file has it
-        QString valore; // as the column would take it
-    };
     for (const LineaDdtWeb& l : gruppo.linee) {
-        const CampoWeb campi[] = {
-            {"Articolo", u"MG_MOVMAGR", u"cod_art", l.campi.articolo, l.campi.articolo},
-            // The row's description carries the batch.
-            {"Lotto", u"MG_MOVMAGR", u"des_articolo_riga", l.campi.lotto,
-             l.campi.descrizione + QStringLiteral(" Lotto ") + l.campi.lotto},
-            {"Quantità", u"MG_MOVMAGR", u"Qta_Merce", l.campi.quantita, l.campi.quantita},
-            {"Prezzo", u"MG_MOVMAGR", u"Prz_Merce", l.campi.prezzo, l.campi.prezzo},
-            {"Aliquota Iva", u"CA_IVA", u"Prc_Iva", l.campi.aliquota, l.campi.aliquota},
-        };
-        for (const CampoWeb& campo : campi) {
-            const QString perche = ColonneHost::rifiuto(campo.tabella, campo.colonna, campo.valore);
-            if (!perche.isEmpty())
-                return u' ' + ColonneHost::valoreRifiutato(file, l.numero,
-                                                           QString::fromUtf8(campo.nome),
-                                                           campo.letto, perche);
-        }
+        const auto& c = l.campi;
+        const QString rifiutato = ColonneHost::primoRifiutato(
+            file, l.numero,
+            {{QStringLiteral("Articolo"), u"MG_MOVMAGR", u"cod_art", c.articolo, c.articolo},
+             // The row's description carries the batch.
+             {QStringLiteral("Lotto"), u"MG_MOVMAGR", u"des_articolo_riga", c.lotto,
+              c.descrizione + QStringLiteral(" Lotto ") + c.lotto},
+             {QStringLiteral("Quantità"), u"MG_MOVMAGR", u"Qta_Merce", c.quantita, c.quantita},
+             {QStringLiteral("Prezzo"), u"MG_MOVMAGR", u"Prz_Merce", c.prezzo, c.prezzo},
+             {QStringLiteral("Aliquota Iva"), u"CA_IVA", u"Prc_Iva", c.aliquota, c.aliquota}});
+        if (!rifiutato.isEmpty())
+            return u' ' + rifiutato;
     }
     return QString();
 }

@@ -8,6 +8,7 @@
 #include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/ColonneHost.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
@@ -47,6 +48,104 @@ bool vuotoFatture(const QString& testo) {
 // that is no number goes as it is, and its writer refuses it.
 QString numeroHost(const QString& testo) {
     return FileFatture::decimalePunto(testo).value_or(testo);
+}
+
+// A text field as the file has it; the value when the line gives none.
+QString testoLetto(const QStringList& campi, int numero, const QString& valore) {
+    const QString testo = campi.value(numero - 1);
+    return testo.isEmpty() ? valore : testo;
+}
+
+// A number field as the file has it; the value when the line gives none (or zero, for which
+// the reader computes or defaults the value).
+QString comeLetto(const QStringList& campi, int numero, const QString& valore) {
+    const QString testo = campi.value(numero - 1);
+    if (testo.isEmpty() || FileFatture::valorePunto(FileFatture::formaPunto(testo)) == 0.0)
+        return valore;
+    return testo;
+}
+
+// The first value of a goods or footer row its host column would refuse; "" when none.
+QString rigaRifiutata(const QString& file, const RigaFile& letta,
+                      const FileFatture::Riga_Fattura& r) {
+    const bool piede = letta.testo.startsWith(FileFatture::kPiede);
+    const QStringList f = FileFatture::campi(letta.testo, piede ? 15 : 20);
+    const int prezzo = piede ? 12 : 15;
+    const int importo = piede ? 12 : 19;
+    const int descrizione = piede ? 11 : 12;
+    return ColonneHost::primoRifiutato(
+        file, letta.numero,
+        {{QStringLiteral("Articolo"), u"MG_MOVMAGR", u"Cod_Art", r.cod_art, r.cod_art},
+         {QStringLiteral("Descrizione"), u"MG_MOVMAGR", u"Des_articolo_riga",
+          testoLetto(f, descrizione, r.des_articolo_riga), r.des_articolo_riga},
+         {QStringLiteral("Quantità"), u"MG_MOVMAGR", u"Qta_Merce",
+          piede ? r.qta_merce : comeLetto(f, 14, r.qta_merce), numeroHost(r.qta_merce)},
+         {QStringLiteral("Prezzo"), u"MG_MOVMAGR", u"Prz_Merce", comeLetto(f, prezzo, r.prz_merce),
+          numeroHost(r.prz_merce)},
+         {QStringLiteral("Importo"), u"MG_MOVMAGR", u"val_importo_doc",
+          comeLetto(f, importo, r.val_importo_doc), numeroHost(r.val_importo_doc)}});
+}
+
+// The first value of the document (head, rows, VAT lines, instalments) its host column would
+// refuse, as the message naming the file, line and field; "" when the columns take them all.
+// A line its reader refuses is left to the posting, which refuses the document for it.
+QString valoreRifiutatoFattura(const FileFatture::RigheDocumenti& righe, const RigaFile& testa,
+                               const FileFatture::Testata_Fattura& t, const QString& chiave,
+                               const QString& file) {
+    const QStringList campiTesta = FileFatture::campi(testa.testo, 13);
+    QString rifiutato = ColonneHost::primoRifiutato(
+        file, testa.numero,
+        {{QStringLiteral("Numero documento"), u"MG_MOVMAGT", u"Des_Num_Doc", t.des_num_doc,
+          t.des_num_doc},
+         // The number is also the protocol number.
+         {QStringLiteral("Numero documento"), u"MG_MOVMAGT", u"num_protocollo", t.des_num_doc,
+          t.des_num_doc},
+         {QStringLiteral("Imponibile"), u"VN_DOCUMENTO", u"val_tot_imp",
+          comeLetto(campiTesta, 12, t.val_tot_imp), t.val_tot_imp},
+         {QStringLiteral("Totale documento"), u"VN_DOCUMENTO", u"val_tot_doc",
+          comeLetto(campiTesta, 13, t.val_tot_doc), t.val_tot_doc},
+         {QStringLiteral("Totale Iva"), u"VN_DOCUMENTO", u"val_tot_iva", t.val_tot_iva,
+          t.val_tot_iva}});
+    if (!rifiutato.isEmpty())
+        return rifiutato;
+    const FileFatture::ParametriLettura parametri;
+    for (const RigaFile& letta :
+         righe.righeDocumento(FileFatture::kCorpo, chiave, FileFatture::kPiede)) {
+        FileFatture::Riga_Fattura r;
+        if (FileFatture::Scorpora_RFATTU(letta.testo, QString(), parametri, r) ||
+            r.ind_tiporiga == QStringLiteral("D"))
+            continue;
+        rifiutato = rigaRifiutata(file, letta, r);
+        if (!rifiutato.isEmpty())
+            return rifiutato;
+    }
+    for (const RigaFile& letta : righe.righeDocumento(FileFatture::kImposta, chiave)) {
+        FileFatture::Riga_Iva r;
+        if (FileFatture::Scorpora_RIGHE_IVA(letta.testo, r))
+            continue;
+        const QStringList f = FileFatture::campi(letta.testo, 13);
+        rifiutato = ColonneHost::primoRifiutato(
+            file, letta.numero,
+            {{QStringLiteral("Imponibile"), u"VN_DOCUMENTO_IVA", u"val_tot_imp",
+              comeLetto(f, 11, r.val_tot_imp), numeroHost(r.val_tot_imp)},
+             {QStringLiteral("Imposta"), u"VN_DOCUMENTO_IVA", u"val_tot_iva",
+              comeLetto(f, 13, r.val_tot_iva), numeroHost(r.val_tot_iva)}});
+        if (!rifiutato.isEmpty())
+            return rifiutato;
+    }
+    for (const RigaFile& letta : righe.righeDocumento(FileFatture::kScadenze, chiave)) {
+        FileFatture::Riga_Scadenza r;
+        if (FileFatture::Scorpora_RIGHE_SCA(letta.testo, t.dat_doc, r))
+            continue;
+        const QStringList f = FileFatture::campi(letta.testo, 10);
+        rifiutato = ColonneHost::primoRifiutato(
+            file, letta.numero,
+            {{QStringLiteral("Importo"), u"VN_DOCUMENTO_SCAD", u"val_scadenza",
+              comeLetto(f, 10, r.val_scadenza), numeroHost(r.val_scadenza)}});
+        if (!rifiutato.isEmpty())
+            return rifiutato;
+    }
+    return QString();
 }
 
 // The values of the document being imported.
@@ -922,6 +1021,17 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
         if (Filtra_Testate_Documenti(stato.selezione, d.Dt_Doc, d.testata.des_num_doc, d.serie) !=
             0)
             continue;
+        if (const QString rifiutato = valoreRifiutatoFattura(documenti, riga, d.testata, d.chiave,
+                                                             stato.Tx_Par_Tra[5].trimmed());
+            !rifiutato.isEmpty()) {
+            ++stato.Num_Errori;
+            log.scrivi(rigaLog(d, false, kScartato, u' ' + rifiutato));
+            // The question adds its own full stop.
+            if (!contesto.dialoghi.domanda(domandaQ1(rifiutato.chopped(1), d),
+                                           QStringLiteral("Conferma")))
+                return {false};
+            continue;
+        }
         std::tie(d, esito) =
             ArchiviComuniPrima::registra<std::pair<DocumentoFattura, EsitoFattura>>(contesto, [&] {
                 // Each run of the posting from the document and outcome as they stand now.

@@ -8,6 +8,7 @@
 #include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ColonneHost.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
@@ -48,6 +49,23 @@ Lettura<QStringList> righeListino(const QString& percorso) {
     if (testo.isEmpty())
         return {Esito::kTrovato, QStringList()};
     return {Esito::kTrovato, testo.split(u'\n')};
+}
+
+// The first value of the line its host column would refuse, as the message naming the file,
+// line and field; "" when the columns take them all. The code is checked as cut and prefixed;
+// the description, which its writers cut to their width, is not.
+QString valoreRifiutatoListino(const StatoImportListini& stato, int riga,
+                               const StruttureListino::ValoriRiga& valori,
+                               const ArticoloListino& a) {
+    QList<ColonneHost::CampoVerso> campi{
+        {QStringLiteral("Cod.Art."), u"MG_ARTBASE", u"Cod_Art", valori.codice, a.codice},
+        {QStringLiteral("Prezzo"), u"PZ_PREZZIBASE", u"Prz_Listino", valori.prezzo, a.prezzo}};
+    if (stato.Ins_Articoli)
+        campi.append({QStringLiteral("Un.Mis."), u"MG_ARTBASE", u"cod_um", a.unita, a.unita});
+    if (stato.Imp_BarCode && !a.barcode.isEmpty())
+        campi.append(
+            {QStringLiteral("BarCode"), u"MG_ARTICOLIALIAS", u"cod_agg", a.barcode, a.barcode});
+    return ColonneHost::primoRifiutato(stato.file, riga, campi);
 }
 
 } // namespace
@@ -250,6 +268,14 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
                 break;
             continue;
         }
+        a.prezzo = StruttureListino::prezzoConPunto(*prezzo);
+        if (const QString rifiutato = valoreRifiutatoListino(stato, contatore, valori, a);
+            !rifiutato.isEmpty()) {
+            if (!dialoghi.domanda(rifiutato + QStringLiteral("\n\r") + kProseguiArticolo,
+                                  QStringLiteral("Conferma")))
+                break;
+            continue;
+        }
         if (stato.Conferma_Art || (*prezzo == QLatin1String("0") && !stato.Anche_prezzo_0)) {
             const auto risposta = dialoghi.domandaSiNoAnnulla(
                 QStringLiteral("Vuoi Importale l'articolo <") + a.codice + QStringLiteral("> - <") +
@@ -263,7 +289,6 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
         if (pannello)
             pannello(QStringLiteral(" Esame Articolo.<") + a.codice + QStringLiteral("> - <") +
                      a.descrizione + QStringLiteral(">. Attendere Prego"));
-        a.prezzo = StruttureListino::prezzoConPunto(*prezzo);
 
         const EsitoScrittura esito = ArchiviComuniPrima::registra<EsitoScrittura>(contesto, [&] {
             if (presenti)

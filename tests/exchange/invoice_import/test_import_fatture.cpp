@@ -317,6 +317,84 @@ TEST_F(ImportFattureConsorzioProva, AMalformedFieldRejectsItsDocumentNamingTheLi
     EXPECT_TRUE(dialoghi.testi().last().contains(". Le righe del Documento n.<12>"));
 }
 
+// A value its host column would refuse (a number past the integer digits of the host's amounts,
+// a document number that is no protocol number) refuses the document before its posting:
+// nothing of it is written, not even its new article, and the next document posts. No text of
+// the file reaches a host column of known width uncut.
+TEST_F(ImportFattureConsorzioProva,
+       AValueItsHostColumnWouldRefuseRefusesTheDocumentBeforeItsPosting) {
+    struct Caso {
+        int riga; // of the document's lines, from 0
+        QString da;
+        QString a;
+        QString numero = "12";
+        QString motivo;
+    };
+    const QString quaranta(40, u'9');
+    const QString ventitre = "1" + QString(23, u'0');
+    const QList<Caso> casi{
+        {0, ";122,00;", ";" + ventitre + ",00;", "12",
+         "riga 1, campo Totale documento: il valore <" + ventitre +
+             ",00> non è ammesso (più di 20 cifre intere)"},
+        {1, ";2;30,00;", ";" + quaranta + ";30,00;", "12",
+         "riga 2, campo Quantità: il valore <" + quaranta +
+             "> non è ammesso (più di 20 cifre intere)"},
+        {2, ";1;40,00;", ";1;" + ventitre + ";", "12",
+         "riga 3, campo Prezzo: il valore <" + ventitre +
+             "> non è ammesso (più di 20 cifre intere)"},
+        // No amount in the file: the row's is its quantity times its price.
+        {2, ";1;40,00;IVA22;;;40,00;", ";1000000000000;1000000000000;IVA22;;;;", "12",
+         "riga 3, campo Importo: il valore <999999999999999983222784> non è ammesso (più di 20 "
+         "cifre intere)"},
+        {3, ";100,00;;22,00;", ";" + quaranta + ";;22,00;", "12",
+         "riga 4, campo Imponibile: il valore <" + quaranta +
+             "> non è ammesso (più di 20 cifre intere)"},
+        {5, ";61,00;", ";" + ventitre + ";", "12",
+         "riga 6, campo Importo: il valore <" + ventitre +
+             "> non è ammesso (più di 20 cifre intere)"},
+        {0, ";x;", ";x;", "12A",
+         "riga 1, campo Numero documento: il valore <12A> non è ammesso (non è un numero)"},
+        {0, ";x;", ";x;", "12345678901",
+         "riga 1, campo Numero documento: il valore <12345678901> non è ammesso (fuori "
+         "dall'intervallo della colonna)"},
+    };
+    stato.Tx_Par_Tra[5] = "FATT.TXT";
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.motivo.toStdString());
+        QStringList linee = documento(caso.numero);
+        linee[1].replace(";A1;", ";NUOVO;");
+        ASSERT_TRUE(linee[caso.riga].contains(caso.da));
+        linee[caso.riga].replace(caso.da, caso.a);
+        linee << documento("13");
+        stato.Num_Errori = 0;
+        dialoghi.svuota();
+        dialoghi.rispondi(true);
+        ASSERT_TRUE(importa(linee));
+        const QString rifiuto = "Il file <FATT.TXT>, " + caso.motivo;
+        EXPECT_EQ(righeLog(), QStringList{"Il Documento n." + caso.numero +
+                                          " del 05/03/2019 è stato scartato. " + rifiuto + "."});
+        EXPECT_EQ(dialoghi.testi(),
+                  QStringList{rifiuto + ". Il documento n.<" + caso.numero +
+                              "> del <05/03/2019> verrà scartato.\n\rProsegui con la "
+                              "elaborazione del Documento successivo ?"});
+        EXPECT_EQ(stato.Num_Errori, 1);
+        EXPECT_EQ(stato.Num_Doc_Acquisiti, 1);
+        EXPECT_EQ(valore("SELECT des_num_doc FROM MG_MOVMAGT"), "13");
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'NUOVO'"), 0);
+        for (const char* tabella : {"MG_MOVMAGR", "VN_DOCUMENTO", "VN_DOCUMENTO_IVA",
+                                    "VN_DOCUMENTO_CONTR", "VN_DOCUMENTO_SCAD"})
+            EXPECT_EQ(conta(azienda, QString("SELECT COUNT(*) FROM %1 WHERE prg_movimento <> "
+                                             "(SELECT prg_movimento FROM MG_MOVMAGT)")
+                                         .arg(tabella)),
+                      0)
+                << tabella;
+        for (const char* tabella :
+             {"MG_MOVMAGT", "MG_MOVMAGR", "VN_DOCUMENTO", "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_CONTR",
+              "VN_DOCUMENTO_SCAD", "CO_PROGRESSIVI_REG"})
+            esegui(azienda, QString("DELETE FROM ") + tabella);
+    }
+}
+
 TEST_F(ImportFattureConsorzioProva, AHeadWithoutCustomerFieldIsRejectedAtTheHeadCheck) {
     QStringList linee = documento();
     linee[0] = "T;x;;K;FATTURA;05/03/2019;12;;;PAG1;;100,00;122,00;";

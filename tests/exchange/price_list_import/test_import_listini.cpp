@@ -252,6 +252,44 @@ TEST_F(ImportListiniDb, APriceThatIsNoNumberIsAskedAndWritesNothing) {
     EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'Codice'"), 0);
 }
 
+// A price past the integer digits of the host's prices refuses its line before its posting:
+// neither the new article nor the price is written, an existing price stays, and the next line
+// posts. No text of the file reaches a host column of known width uncut.
+TEST_F(ImportListiniDb, APriceItsHostColumnWouldRefuseRefusesTheLineBeforeItsPosting) {
+    struct Caso {
+        QString codice;
+        QString prezzo;
+    };
+    const QList<Caso> casi{
+        {"N1", QString(40, u'9')},
+        {"A1", "1.000.000.000.000.000.000.000,00"},
+        {"N1", "-" + QString(21, u'1') + ",5"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.prezzo.toStdString());
+        scriviFile(intestazione() + QStringList{caso.codice + ";Olio nuovo;" + caso.prezzo,
+                                                "N2;Due;12345678901234567,5"});
+        dialoghi.svuota();
+        dialoghi.rispondi(true);
+        EXPECT_TRUE(importa());
+        EXPECT_EQ(dialoghi.testi(),
+                  QStringList{"Il file <LISTINO.CSV>, riga 3, campo Prezzo: il valore <" +
+                              caso.prezzo +
+                              "> non è ammesso (più di 20 cifre intere).\n\rProsegui con la "
+                              "elaborazione dell'articolo successivo ?"});
+        EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'N1'"), 0);
+        EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTICOLI WHERE cod_art = 'N1'"), 0);
+        EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASEUM WHERE cod_art = 'N1'"), 0);
+        EXPECT_EQ(quante("SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE cod_art = 'N1'"), 0);
+        EXPECT_DOUBLE_EQ(
+            valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'A1'").toDouble(), 4.0);
+        EXPECT_EQ(stato.Num_Articoli, 1);
+        EXPECT_DOUBLE_EQ(
+            valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'N2'").toDouble(),
+            12345678901234567.5);
+    }
+}
+
 TEST_F(ImportListiniDb, LinesWithoutACodeArePassedOverSilently) {
     stato.Tx_Par_Tra[8] = "AG ";
     scriviFile(intestazione() + QStringList{"", "solo testo", ";senza codice;2", "X1;Uno;1"});

@@ -203,6 +203,30 @@ QString rigaRifiutata(const DocumentiTerminale::Riga& r, const QString& file) {
          {valore, u"MG_MOVMAGR", u"val_merce_nosp_doc", r.valoreMerce, r.valoreMerce}});
 }
 
+// The rows with a value their column would refuse: each one asked about, and left out when the
+// user goes on (with its message), or the DDT refused with it.
+struct RigheRifiutate {
+    QSet<qint16> escluse;
+    QHash<qint16, QString> motivi;
+    QString scartoDdt; // the message of the row the user stopped at; "" when none
+};
+RigheRifiutate righeRifiutate(const Documento& d, const QString& file,
+                              const std::function<bool(const QString&, const QString&)>& prosegui) {
+    RigheRifiutate r;
+    for (const auto& rigaFile : d.righe) {
+        const QString valore = rigaRifiutata(rigaFile, file);
+        if (valore.isEmpty())
+            continue;
+        if (!prosegui(valore, kProseguiRigheTerminale)) {
+            r.scartoDdt = valore;
+            break;
+        }
+        r.escluse.insert(rigaFile.numero);
+        r.motivi.insert(rigaFile.numero, valore);
+    }
+    return r;
+}
+
 // What became of one posting, told once its transaction has ended.
 struct EsitoTerminale {
     enum class Tipo { Postato, Duplicato, Scartato, RigaRifiutata };
@@ -545,24 +569,13 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                 return;
             continue;
         }
-        // A row with a value its column would refuse is left out, or the DDT with it.
-        QSet<qint16> escluse;
-        QHash<qint16, QString> motiviEsclusione;
-        bool senzaRiga = false;
-        for (const auto& rigaFile : d.righe) {
-            const QString valore = rigaRifiutata(rigaFile, nomeFile);
-            if (valore.isEmpty())
-                continue;
-            if (!prosegui(valore, kProseguiRigheTerminale)) {
-                senzaRiga = true;
-                scartato(valore);
-                break;
-            }
-            escluse.insert(rigaFile.numero);
-            motiviEsclusione.insert(rigaFile.numero, valore);
-        }
-        if (senzaRiga)
+        const RigheRifiutate rifiutate = righeRifiutate(d, nomeFile, prosegui);
+        if (!rifiutate.scartoDdt.isEmpty()) {
+            scartato(rifiutate.scartoDdt);
             continue;
+        }
+        QSet<qint16> escluse = rifiutate.escluse;
+        const QHash<qint16, QString>& motiviEsclusione = rifiutate.motivi;
         if (pannello)
             pannello(QStringLiteral(" Esame DDT <") + d.numero + QStringLiteral("> - del ") +
                      d.testoData);

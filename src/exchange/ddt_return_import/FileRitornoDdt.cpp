@@ -125,7 +125,7 @@ QString RigaDdtCaricata::articolo() const {
 
 QList<LottoRigaDdt> RigaDdtCaricata::lotti() const {
     QList<LottoRigaDdt> tutti;
-    tutti.append({leggiCampoFissoSpazi(record, 68, 10), campoRitorno(record, 133, 12)});
+    tutti.append({leggiCampoFissoSpazi(record, 68, 10), campoRitorno(record, 133, 12), riga});
     tutti += altriLotti;
     return tutti;
 }
@@ -139,7 +139,9 @@ double RigaDdtCaricata::quantita() const {
 
 QList<RigaDdtCaricata> Carica_Righe_DDT(const QStringList& righeFile, const QString& chiave) {
     QList<RigaDdtCaricata> caricate;
-    for (const QString& riga : righeFile) {
+    for (qsizetype i = 0; i < righeFile.size(); ++i) {
+        const QString& riga = righeFile.at(i);
+        const int numeroLinea = int(i) + 1;
         if (campoRitorno(riga, 16, 18) != chiave)
             continue;
         const double numero = quantitaRitorno(campoRitorno(riga, 34, 3));
@@ -152,10 +154,11 @@ QList<RigaDdtCaricata> Carica_Righe_DDT(const QStringList& righeFile, const QStr
         }
         if (stessa) {
             stessa->altriLotti.append(
-                {leggiCampoFissoSpazi(riga, 68, 10), campoRitorno(riga, 133, 12)});
+                {leggiCampoFissoSpazi(riga, 68, 10), campoRitorno(riga, 133, 12), numeroLinea});
         } else {
             RigaDdtCaricata nuova;
             nuova.record = riga;
+            nuova.riga = numeroLinea;
             caricate.append(nuova);
         }
     }

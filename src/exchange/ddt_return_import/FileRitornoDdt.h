@@ -49,16 +49,19 @@ OrdineDelDdt divideOrdine(const QString& colonna);
 // then the date yyyymmdd.
 QString chiaveDdt(const QString& numero, const QString& dataAaaammgg);
 
-// One lot of a row: its code (blanks removed; "" no lot) and its quantity field.
+// One lot of a row: its code (blanks removed; "" no lot), its quantity field and the line of
+// its record in the row file (from 1).
 struct LottoRigaDdt {
     QString codice;
     QString quantita;
+    int riga = 0;
 };
 
 // A row of the DDT as loaded: its first record, whether an order row used it, the lots of
 // its further records in file order.
 struct RigaDdtCaricata {
     QString record;
+    int riga = 0; // the line of the record in the row file, from 1
     bool usata = false;
     QList<LottoRigaDdt> altriLotti;
 

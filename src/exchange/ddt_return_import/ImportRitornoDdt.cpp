@@ -4,6 +4,7 @@
 #include "exchange/ddt_return_import/FileRitornoDdt.h"
 #include "exchange/ddt_return_import/ScrittureRitornoDdt.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ColonneHost.h"
 #include "hostdb/Lotti.h"
 #include "hostdb/Numerazione.h"
 #include "hostdb/ScrittureGuid.h"
@@ -390,6 +391,39 @@ std::optional<PianoDdt> pianoDelDdt(const ContestoHost& contesto, qint32 idOrdin
     return piano;
 }
 
+// The first quantity of the rows the plan posts that its host column would refuse, named by
+// the line of the row file: a lot's in its lot row, then the row's (its records summed) in its
+// movement row and fulfilment; "" when the columns take them all.
+QString quantitaRifiutata(const QString& fileRighe, const QList<RigaDdtCaricata>& righeDdt,
+                          const PianoDdt& piano) {
+    const QString campo = QStringLiteral("Quantità");
+    for (const Applicazione& a : piano.applicazioni) {
+        const RigaDdtCaricata& riga = righeDdt.at(a.rigaDdt);
+        QStringList lette;
+        for (const LottoRigaDdt& lotto : riga.lotti()) {
+            const QString letta = lotto.quantita.trimmed();
+            lette.append(letta);
+            if (lotto.codice.isEmpty())
+                continue;
+            const QString rifiutata = ColonneHost::primoRifiutato(
+                fileRighe, lotto.riga,
+                {{campo, u"MG_LOTTI_RIG", u"qta_lotto", letta,
+                  testoQuantitaRitorno(quantitaRitorno(lotto.quantita))}});
+            if (!rifiutata.isEmpty())
+                return rifiutata;
+        }
+        const QString letta = lette.join(QStringLiteral(" + "));
+        const QString scritta = testoQuantitaRitorno(a.quantita);
+        const QString rifiutata =
+            ColonneHost::primoRifiutato(fileRighe, riga.riga,
+                                        {{campo, u"MG_MOVMAGR", u"Qta_Merce", letta, scritta},
+                                         {campo, u"OR_EVASIONI", u"qta_evasione", letta, scritta}});
+        if (!rifiutata.isEmpty())
+            return rifiutata;
+    }
+    return QString();
+}
+
 // The order of the DDT found and fit to be fulfilled, the DDT not yet in the host.
 std::optional<OrdineIntero> ordineDaEvadere(const ContestoHost& contesto,
                                             const ParametriImportDdt& parametri,
@@ -447,6 +481,12 @@ std::optional<DdtDaRegistrare> preparaDdt(const ContestoHost& contesto,
     if (!piano)
         return std::nullopt;
     d.piano = std::move(*piano);
+    const QString rifiutata = quantitaRifiutata(
+        nomeFileRighe(nomeFile, parametri.campo(2), parametri.campo(3)), d.righeDdt, d.piano);
+    if (!rifiutata.isEmpty()) {
+        esito.avvisi.append(informa(kMessaggioNonInserito + kACapo + rifiutata));
+        return std::nullopt;
+    }
     const auto ddt = leggiDdtRitorno(contesto, parametri, d.letto.numero, dataDdt);
     if (ddt.errore()) {
         esito.fallimento = ddt.fallimento;

@@ -8,6 +8,7 @@
 #include "exchange/terminals/ScrittureTerminale.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/ColonneHost.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/DuplicatiDocumento.h"
@@ -129,6 +130,101 @@ RigaTerminale rigaDaTerminale(const DocumentiTerminale::Riga& r,
         }
     }
     return riga;
+}
+
+// The first value of the document's head, discount and totals that its host column would
+// refuse, named by the file's line; "" when the columns take them all.
+QString testataRifiutata(const Documento& d, const QString& file) {
+    using ColonneHost::primoRifiutato;
+    const QString numero = QStringLiteral("Numero documento");
+    QString rifiutata =
+        primoRifiutato(file, d.riga,
+                       {{numero, u"MG_MOVMAGT", u"des_num_doc", d.numero, d.numero},
+                        {numero, u"MG_MOVMAGT", u"num_protocollo", d.numero, d.numero}});
+    if (!rifiutata.isEmpty())
+        return rifiutata;
+    const QString cliente = QStringLiteral("Cliente");
+    rifiutata = primoRifiutato(
+        file, d.rigaTestata,
+        {{cliente, u"MG_MOVMAGT", u"cod_clifor_c", d.cliente, d.cliente},
+         {cliente, u"MG_MOVMAGT", u"cod_anagra_div", d.cliente, d.cliente},
+         {cliente, u"VN_DOCUMENTO", u"cod_anagra_amm", d.cliente, d.cliente},
+         {QStringLiteral("Listino"), u"MG_MOVMAGT", u"cod_listino", d.listino, d.listino},
+         {QStringLiteral("Pagamento"), u"VN_DOCUMENTO", u"cod_pag", d.pagamento, d.pagamento}});
+    if (!rifiutata.isEmpty())
+        return rifiutata;
+    if (!d.righe.isEmpty()) {
+        rifiutata = primoRifiutato(file, d.righe.first().riga,
+                                   {{QStringLiteral("Sconto documento"), u"MG_MOVMAGT", u"prc_sco1",
+                                     d.scontoDocumento, d.scontoDocumento}});
+        if (!rifiutata.isEmpty())
+            return rifiutata;
+    }
+    if (!d.piede)
+        return QString();
+    const DocumentiTerminale::Piede& p = *d.piede;
+    const QString totale = QStringLiteral("Totale documento");
+    return primoRifiutato(
+        file, p.riga,
+        {{QStringLiteral("Lordo merce"), u"VN_DOCUMENTO", u"val_lordo_merce", p.lordoMerce,
+          p.lordoMerce},
+         {QStringLiteral("Netto merce"), u"VN_DOCUMENTO", u"val_netto_merce", p.nettoMerce,
+          p.nettoMerce},
+         {QStringLiteral("Imponibile"), u"VN_DOCUMENTO", u"val_tot_imp", p.imponibile,
+          p.imponibile},
+         {QStringLiteral("Totale Iva"), u"VN_DOCUMENTO", u"val_tot_iva", p.iva, p.iva},
+         {totale, u"VN_DOCUMENTO", u"val_tot_doc", p.totale, p.totale},
+         {totale, u"VN_DOCUMENTO", u"val_tot_dapag", p.totale, p.totale}});
+}
+
+// The first value of a goods row that its host column would refuse, named by the file's line;
+// "" when the columns take them all.
+QString rigaRifiutata(const DocumentiTerminale::Riga& r, const QString& file) {
+    const QString importo = QStringLiteral("Importo");
+    const QString valore = QStringLiteral("Valore merce");
+    return ColonneHost::primoRifiutato(
+        file, r.riga,
+        {{QStringLiteral("Articolo"), u"MG_MOVMAGR", u"cod_art", r.articolo, r.articolo},
+         {QStringLiteral("Descrizione"), u"MG_MOVMAGR", u"des_articolo_riga", r.descrizione,
+          r.descrizione},
+         {QStringLiteral("Unità di misura"), u"MG_MOVMAGR", u"cod_um_doc", r.um, r.um},
+         {QStringLiteral("Quantità"), u"MG_MOVMAGR", u"qta_merce", r.quantita, r.quantita},
+         {QStringLiteral("Prezzo"), u"MG_MOVMAGR", u"prz_merce", r.prezzo, r.prezzo},
+         {QStringLiteral("Sconto 1"), u"MG_MOVMAGR", u"prc_sconto1", r.sconto1, r.sconto1},
+         {QStringLiteral("Sconto 2"), u"MG_MOVMAGR", u"prc_sconto2", r.sconto2, r.sconto2},
+         {QStringLiteral("Sconto 3"), u"MG_MOVMAGR", u"prc_sconto3", r.sconto3, r.sconto3},
+         {QStringLiteral("Codice Iva"), u"MG_MOVMAGR", u"cod_iva", r.iva, r.iva},
+         // A gift row's code is its VAT code.
+         {QStringLiteral("Codice Iva"), u"MG_MOVMAGR", u"cod_tipoomag", r.iva, r.iva},
+         {importo, u"MG_MOVMAGR", u"val_importo_doc", r.importo, r.importo},
+         {importo, u"MG_MOVMAGR", u"val_imp_provv", r.importo, r.importo},
+         {valore, u"MG_MOVMAGR", u"val_merce_doc", r.valoreMerce, r.valoreMerce},
+         {valore, u"MG_MOVMAGR", u"val_merce", r.valoreMerce, r.valoreMerce},
+         {valore, u"MG_MOVMAGR", u"val_merce_nosp_doc", r.valoreMerce, r.valoreMerce}});
+}
+
+// The rows with a value their column would refuse: each one asked about, and left out when the
+// user goes on (with its message), or the DDT refused with it.
+struct RigheRifiutate {
+    QSet<qint16> escluse;
+    QHash<qint16, QString> motivi;
+    QString scartoDdt; // the message of the row the user stopped at; "" when none
+};
+RigheRifiutate righeRifiutate(const Documento& d, const QString& file,
+                              const std::function<bool(const QString&, const QString&)>& prosegui) {
+    RigheRifiutate r;
+    for (const auto& rigaFile : d.righe) {
+        const QString valore = rigaRifiutata(rigaFile, file);
+        if (valore.isEmpty())
+            continue;
+        if (!prosegui(valore, kProseguiRigheTerminale)) {
+            r.scartoDdt = valore;
+            break;
+        }
+        r.escluse.insert(rigaFile.numero);
+        r.motivi.insert(rigaFile.numero, valore);
+    }
+    return r;
 }
 
 // What became of one posting, told once its transaction has ended.
@@ -437,6 +533,12 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                 return;
             continue;
         }
+        if (const QString valore = testataRifiutata(d, nomeFile); !valore.isEmpty()) {
+            scartato(valore);
+            if (!prosegui(scarto + u' ' + valore, kProseguiDdtTerminale))
+                return;
+            continue;
+        }
         const QString numeroSerie =
             d.numero + (ddt.serie.isEmpty() ? QString() : QStringLiteral("/") + ddt.serie);
         const QString doppione =
@@ -467,21 +569,30 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                 return;
             continue;
         }
+        const RigheRifiutate rifiutate = righeRifiutate(d, nomeFile, prosegui);
+        if (!rifiutate.scartoDdt.isEmpty()) {
+            scartato(rifiutate.scartoDdt);
+            continue;
+        }
+        QSet<qint16> escluse = rifiutate.escluse;
+        const QHash<qint16, QString>& motiviEsclusione = rifiutate.motivi;
         if (pannello)
             pannello(QStringLiteral(" Esame DDT <") + d.numero + QStringLiteral("> - del ") +
                      d.testoData);
 
-        QSet<qint16> escluse;
         for (;;) {
             const EsitoTerminale esito = postaTerminale(contesto, cache, stato, ddt, escluse);
             if (esito.tipo == EsitoTerminale::Tipo::Postato) {
                 ++stato.Doc_Acquisiti;
                 QList<qint16> saltate = escluse.values();
                 std::sort(saltate.begin(), saltate.end());
-                for (const qint16 riga : saltate)
+                for (const qint16 riga : saltate) {
+                    const QString motivo = motiviEsclusione.value(riga);
                     log.scrivi(QStringLiteral("Il DDT n.") + d.numero + QStringLiteral(" del ") +
                                data + QStringLiteral(" è stato acquisito senza la riga ") +
-                               QString::number(riga) + QStringLiteral(", rifiutata da q/."));
+                               QString::number(riga) + QStringLiteral(", rifiutata da q/.") +
+                               (motivo.isEmpty() ? QString() : u' ' + motivo));
+                }
                 if (stato.Lb_DDT[1] == ddt.serie) {
                     stato.Lb_DDT[0] = d.numero;
                     stato.Lb_DDT[2] = data;

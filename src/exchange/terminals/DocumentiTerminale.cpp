@@ -233,6 +233,7 @@ File leggi(const QByteArray& contenuto) {
             }
             fase = Fase::Corpo;
             corrente->conTestata = true;
+            corrente->rigaTestata = numeroRiga;
             corrente->cliente = campoTerminale(riga, 3, 10);
             corrente->listino = campoTerminale(riga, 13, 10);
             corrente->pagamento = campoTerminale(riga, 37, 10);
@@ -245,6 +246,7 @@ File leggi(const QByteArray& contenuto) {
             }
             Riga r;
             r.numero = qint16(corrente->righe.size() + 1);
+            r.riga = numeroRiga;
             r.articolo = campoTerminale(riga, 8, 20);
             r.tipo = campoTerminale(riga, 28, 2);
             r.descrizione = campoTerminale(riga, 30, 50);
@@ -269,6 +271,7 @@ File leggi(const QByteArray& contenuto) {
             }
             fase = Fase::Chiuso;
             Piede p;
+            p.riga = numeroRiga;
             p.lordoMerce = numero(3, 15);
             p.nettoMerce = numero(78, 15);
             p.imponibile = numero(93, 15);

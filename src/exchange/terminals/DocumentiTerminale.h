@@ -31,6 +31,7 @@ QDate dataDocumento(const QString& campo);
 
 struct Riga {
     qint16 numero = 0; // 1, 2, ... in the order of the document's MG records
+    int riga = 0;      // the line of its MG record
     QString articolo;
     QString tipo; // "RN": goods returned
     QString descrizione;
@@ -46,6 +47,7 @@ struct Riga {
 };
 
 struct Piede {
+    int riga = 0; // the line of the RP record
     QString lordoMerce;
     QString nettoMerce;
     QString imponibile;
@@ -61,6 +63,7 @@ struct Documento {
     QDate data;        // invalid: no calendar date
     bool annullato = false;
     bool conTestata = false;
+    int rigaTestata = 0; // the line of its TS record
     QString cliente;
     QString listino;
     QString pagamento;

@@ -263,6 +263,66 @@ TEST_F(RitornoDdtTest, RefusedOrdersAndDdtWriteNothing) {
     }
 }
 
+// A quantity its host column would refuse (a lot's, or a row's summed over its records)
+// refuses the DDT before its posting, naming the line of the row file; nothing of it is written
+// and the other DDT of the file still posts.
+TEST_F(RitornoDdtTest, AQuantityItsHostColumnWouldRefuseRefusesTheDdtBeforeItsPosting) {
+    struct Caso {
+        QStringList righe; // of DDT 1234, the first lines of the row file
+        QString motivo;
+    };
+    const auto rifiuto = [](int riga, const QString& valore) {
+        return QStringLiteral("Il DDT non è stato Inserito a causa di Errori sul documento\n\r"
+                              "Il file <RIGHE_1.TXT>, riga %1, campo Quantità: il valore <%2> "
+                              "non è ammesso (più di 20 cifre intere).")
+            .arg(riga)
+            .arg(valore);
+    };
+    const QList<Caso> casi{
+        {{rigaStandard("1", "OEV075", "1E25")}, rifiuto(1, "1E25")},
+        {{rigaStandard("1", "OEV075", "4", "L1"), rigaStandard("1", "", "1E25", "L2")},
+         rifiuto(2, "1E25")},
+        // Each record fits; their sum does not.
+        {{rigaStandard("1", "OEV075", "6E19"), rigaStandard("1", "", "6E19")},
+         rifiuto(1, "6E19 + 6E19")},
+    };
+    ordine(50, "1234", "B", "2011-03-10");
+    rigaOrdine(50, 1, "OEV075", 10);
+    ordine(51, "1235", "B", "2011-03-10");
+    rigaOrdine(51, 1, "OEV075", 10);
+    const QString altraTestata = RecordRitornoDiProva::testata("1234", "0001235", "20110315",
+                                                               "1235/B", "20110310", "ALFA SPA");
+    const QString altraRiga =
+        RecordRitornoDiProva::riga("1235", "20110315", "1", "OEV075", "L9", "3");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.motivo.toStdString());
+        svuotaPosting();
+        esegui("DELETE FROM MG_LOTTI");
+        esegui("DELETE FROM MG_LOTTI_RIG");
+        esegui("UPDATE OR_ORDINIR SET Qta_Merce = 10, Qta_evasa = 0, ind_stato_riga = NULL");
+        esegui("UPDATE OR_ORDINIT SET ind_stato_evas = 'I'");
+        esegui("UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 1000");
+        a.dialoghi.svuota();
+        const QString file =
+            scriviRitorno({testataStandard(), altraTestata}, c.righe + QStringList{altraRiga});
+        EXPECT_FALSE(elabora(file, Prepara_Riga(testataStandard())));
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{c.motivo});
+        EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGT").toInt(), 0);
+        EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_LOTTI").toInt(), 0);
+        EXPECT_EQ(valore("SELECT COUNT(*) FROM OR_EVASIONI").toInt(), 0);
+        EXPECT_DOUBLE_EQ(
+            valore("SELECT Qta_evasa FROM OR_ORDINIR WHERE prg_ordine = 50").toDouble(), 0);
+        EXPECT_EQ(valore("SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC").toInt(), 1000);
+
+        a.dialoghi.svuota();
+        EXPECT_TRUE(elabora(file, Prepara_Riga(altraTestata)))
+            << a.dialoghi.testi().join(" / ").toStdString();
+        EXPECT_EQ(valore("SELECT des_num_doc FROM MG_MOVMAGT").toString(), "1235");
+        EXPECT_DOUBLE_EQ(
+            valore("SELECT Qta_evasa FROM OR_ORDINIR WHERE prg_ordine = 51").toDouble(), 3);
+    }
+}
+
 TEST_F(RitornoDdtTest, ADdtPostedOnceIsRefusedTheSecondTime) {
     ordine(50, "1234", "B", "2011-03-10");
     rigaOrdine(50, 1, "OEV075", 10);

@@ -574,8 +574,110 @@ TEST_F(AcquisizioneTerminaleTest, NumeroNonLeggibileRifiutaLaRiga) {
     dialoghi.rispondi(false);
     importa(righe);
     EXPECT_EQ(scritte(), 0);
-    ASSERT_FALSE(dialoghi.voci().isEmpty());
-    EXPECT_TRUE(dialoghi.voci()[0].testo.startsWith("Errore nella Sub INSERT_MG_MOVMAGR :"));
+    // Refused before its insert is tried: one question, no error of the writer.
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_TRUE(dialoghi.voci()[0].testo.startsWith("Il file <" + nomeScarico() + ">, riga 4,"))
+        << dialoghi.voci()[0].testo.toStdString();
+}
+
+// A value its host column would refuse, named with the file's line, field and value: in the
+// head, discount or totals it refuses the DDT, in a row it leaves out the row or, answered No,
+// the DDT; nothing of what is refused is written and the next DDT of the file is posted.
+TEST_F(AcquisizioneTerminaleTest, UnValoreCheLaColonnaRifiuterebbeScartaPrimaDellaRegistrazione) {
+    struct Caso {
+        QStringList ddt; // the DDT n.15 of lines 2 to 5 (line 1 names the terminal)
+        bool si;
+        QString domanda;
+        QString log;
+        int righePostate; // of the DDT n.15; -1 when nothing of it is written
+    };
+    const QString mv =
+        campiTerminale({{1, "MV"}, {3, "1"}, {4, "15"}, {12, "2015-03-14"}, {22, "N"}});
+    const QString ts = campiTerminale({{1, "TS"}, {3, "C1"}, {13, "L1"}, {37, "RD01"}});
+    const auto rifiuto = [this](int riga, const QString& campo, const QString& letto,
+                                const QString& perche) {
+        return QStringLiteral("Il file <%1>, riga %2, campo %3: il valore <%4> non è ammesso (%5).")
+            .arg(nomeScarico())
+            .arg(riga)
+            .arg(campo, letto, perche);
+    };
+    const auto ddtScartato = [](const QString& numero, const QString& motivo) {
+        return QStringLiteral("Il DDT n.<%1> del <14/03/2015> verrà scartato. %2\n\rProsegui con "
+                              "la elaborazione del DDT successivo ?")
+            .arg(numero, motivo);
+    };
+    const QString righeSeguenti =
+        QStringLiteral("\n\rProsegui con la elaborazione delle righe successive del documento ?");
+    const QString listino = rifiuto(3, "Listino", "ABCD", "più lungo di 3 caratteri");
+    const QString totale = rifiuto(5, "Totale documento", "1.2,3", "non è un numero");
+    const QString numero = rifiuto(2, "Numero documento", "12.5", "non è un numero intero");
+    const QString quantita = rifiuto(4, "Quantità", "1.234.5", "non è un numero");
+    const QList<Caso> casi{
+        {{mv, campiTerminale({{1, "TS"}, {3, "C1"}, {13, "ABCD"}, {37, "RD01"}}), mgTerminale({}),
+          rpTerminale()},
+         true,
+         ddtScartato("15", listino),
+         "Il DDT n.15 del 14/03/2015 è stato scartato. " + listino,
+         -1},
+        {{mv, ts, mgTerminale({}), rpTerminale("1,2,3")},
+         true,
+         ddtScartato("15", totale),
+         "Il DDT n.15 del 14/03/2015 è stato scartato. " + totale,
+         -1},
+        {{campiTerminale({{1, "MV"}, {3, "1"}, {4, "12.5"}, {12, "2015-03-14"}, {22, "N"}}), ts,
+          mgTerminale({}), rpTerminale()},
+         true,
+         ddtScartato("12.5", numero),
+         "Il DDT n.12.5 del 14/03/2015 è stato scartato. " + numero,
+         -1},
+        {{mv, ts, mgTerminale({.quantita = "1.234,5"}), rpTerminale()},
+         false,
+         quantita + righeSeguenti,
+         "Il DDT n.15 del 14/03/2015 è stato scartato. " + quantita,
+         -1},
+        {{mv, ts, mgTerminale({.quantita = "1.234,5"}), rpTerminale()},
+         true,
+         quantita + righeSeguenti,
+         "Il DDT n.15 del 14/03/2015 è stato acquisito senza la riga 1, rifiutata da q/. " +
+             quantita,
+         0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.log.toStdString());
+        esegui(azienda, "DELETE FROM MG_MOVMAGT WHERE prg_movimento <> 41");
+        for (const char* tabella : {"MG_MOVMAGR", "VN_DOCUMENTO", "CO_PROGRESSIVI_DOC"})
+            esegui(azienda, QString("DELETE FROM ") + tabella);
+        esegui(azienda, "DELETE FROM CO_PROGNUM WHERE cod_tabella = 'MG_MOVMAGT'");
+        QFile::remove(temp.filePath(kLogAcquisizione));
+        dialoghi.svuota();
+        stato.Doc_Scartati = 0;
+        dialoghi.rispondi(c.si);
+        QStringList righe = c.ddt;
+        righe << ddtTerminale("1", "16") << mgTerminale({}) << rpTerminale();
+        importa(righe);
+        EXPECT_EQ(dialoghi.testi(), QStringList{c.domanda});
+        EXPECT_EQ(righeLog(), QStringList{c.log});
+        EXPECT_EQ(stato.Doc_Acquisiti, c.righePostate < 0 ? 1 : 2);
+        const int movimento15 =
+            valore("SELECT COALESCE(MAX(prg_movimento), 0) FROM MG_MOVMAGT WHERE des_num_doc "
+                   "IN ('15', '12.5')")
+                .toInt();
+        EXPECT_EQ(movimento15 != 0, c.righePostate >= 0);
+        EXPECT_EQ(conta(azienda, QString("SELECT COUNT(*) FROM MG_MOVMAGR WHERE prg_movimento = %1")
+                                     .arg(movimento15)),
+                  std::max(c.righePostate, 0));
+        EXPECT_EQ(
+            conta(azienda, QString("SELECT COUNT(*) FROM VN_DOCUMENTO WHERE prg_movimento = %1")
+                               .arg(movimento15)),
+            c.righePostate < 0 ? 0 : 1);
+        // The next DDT is posted whole.
+        const int movimento16 =
+            valore("SELECT prg_movimento FROM MG_MOVMAGT WHERE des_num_doc = '16'").toInt();
+        EXPECT_EQ(conta(azienda, QString("SELECT COUNT(*) FROM MG_MOVMAGR WHERE prg_movimento = %1")
+                                     .arg(movimento16)),
+                  1);
+        EXPECT_EQ(quante("CO_PROGRESSIVI_DOC"), 1);
+    }
 }
 
 TEST_F(AcquisizioneTerminaleTest, SerieVuoteTuttiITipiSulPrimo) {

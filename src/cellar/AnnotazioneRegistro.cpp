@@ -1,6 +1,5 @@
 #include "cellar/AnnotazioneRegistro.h"
 
-#include "cellar/CertificazioneArticolo.h"
 #include "cellar/RicercaInvecchiamento.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"

@@ -5,7 +5,7 @@
 
 #include "AziendaDiBench.h"
 #include "cellar/CantinaDiProva.h"
-#include "cellar/RegistrazioneCantina.h"
+#include "cellar/posting/RegistrazioneCantina.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 

@@ -3,7 +3,7 @@
 // A winery and oil mill on the host tables for the postings of cellar operations: causes,
 // document types, articles, a lot, the movement counter at 41, record "009", and the wine and
 // oil operations built on them as the window would hand them over.
-#include "cellar/DatiOperazioneCantina.h"
+#include "cellar/validation/DatiOperazioneCantina.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"

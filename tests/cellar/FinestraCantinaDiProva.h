@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cellar/Q_G_PROD.h"
+#include "cellar/window/Q_G_PROD.h"
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
 #include "core/SerbatoioVaso.h"

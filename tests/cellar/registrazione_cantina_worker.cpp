@@ -1,7 +1,7 @@
 // Posts wine purchases of a lot-managed article through the cellar posting, as a second
 // workstation would. Arguments: server, company database, count, tag.
 #include "CantinaDiProva.h"
-#include "cellar/RegistrazioneCantina.h"
+#include "cellar/posting/RegistrazioneCantina.h"
 #include "support/PostazioneHost.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "cellar/ApplicaLayout.h"
-#include "cellar/LayoutOperazione.h"
-#include "cellar/PuliziaOperazione.h"
+#include "cellar/layouts/LayoutOperazione.h"
+#include "cellar/layouts/PuliziaOperazione.h"
+#include "cellar/window/ApplicaLayout.h"
 
 #include <QApplication>
 #include <QCheckBox>

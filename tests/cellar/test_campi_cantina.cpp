@@ -1,4 +1,4 @@
-#include "cellar/CampiCantina.h"
+#include "cellar/validation/CampiCantina.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteHost.h"
 

@@ -1,6 +1,6 @@
 #include "support/AmbienteHost.h"
 
-#include "cellar/CampiContrassegni.h"
+#include "cellar/validation/CampiContrassegni.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "AmbienteCantina.h"
 
 #include "TestiCantinaDiProva.h"
-#include "cellar/CampiNumeriLotti.h"
+#include "cellar/validation/CampiNumeriLotti.h"
 #include "core/FiltriTasti.h"
 
 namespace {

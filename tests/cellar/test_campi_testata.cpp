@@ -1,6 +1,6 @@
 #include "support/AmbienteHost.h"
 
-#include "cellar/CampiTestata.h"
+#include "cellar/validation/CampiTestata.h"
 #include "hostdb/ValoriHost.h"
 
 #include <QStringList>

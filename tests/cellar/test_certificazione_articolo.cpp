@@ -1,6 +1,6 @@
 #include "AziendaCantina.h"
 
-#include "cellar/CertificazioneArticolo.h"
+#include "cellar/posting/CertificazioneArticolo.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"

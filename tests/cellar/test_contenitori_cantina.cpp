@@ -1,4 +1,4 @@
-#include "cellar/ContenitoriCantina.h"
+#include "cellar/window/ContenitoriCantina.h"
 #include "support/AmbienteTools.h"
 
 #include <gtest/gtest.h>

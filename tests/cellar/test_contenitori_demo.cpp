@@ -1,4 +1,4 @@
-#include "cellar/ContenitoriCantina.h"
+#include "cellar/window/ContenitoriCantina.h"
 #include "support/AziendaDemoDiProva.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "AmbienteCantina.h"
 
 #include "TestiCantinaDiProva.h"
-#include "cellar/ControlliComuni.h"
+#include "cellar/validation/ControlliComuni.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "AziendaCantina.h"
 
-#include "cellar/CampiObbligatoriMipaaf.h"
-#include "cellar/ClienteDeposito.h"
+#include "cellar/validation/CampiObbligatoriMipaaf.h"
+#include "cellar/window/ClienteDeposito.h"
 
 #include <gtest/gtest.h>
 

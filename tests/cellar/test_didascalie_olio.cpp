@@ -1,6 +1,6 @@
 #include "support/AmbienteShell.h"
 
-#include "cellar/DidascalieOlio.h"
+#include "cellar/window/DidascalieOlio.h"
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "support/SqlServerDiProva.h"
 

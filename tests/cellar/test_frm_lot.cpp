@@ -1,7 +1,7 @@
 #include "AmbienteCantina.h"
 
 #include "TestiCantinaDiProva.h"
-#include "cellar/Frm_Lot.h"
+#include "cellar/window/Frm_Lot.h"
 
 #include <QApplication>
 #include <QLabel>

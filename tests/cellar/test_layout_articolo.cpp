@@ -1,4 +1,4 @@
-#include "cellar/LayoutArticolo.h"
+#include "cellar/layouts/LayoutArticolo.h"
 
 #include "hostdb/ContestoHost.h"
 #include "support/AmbienteTools.h"

@@ -1,4 +1,4 @@
-#include "cellar/LayoutOperazione.h"
+#include "cellar/layouts/LayoutOperazione.h"
 
 #include "hostdb/ContestoHost.h"
 #include "support/AmbienteTools.h"

@@ -1,6 +1,6 @@
 #include "AziendaCantina.h"
 
-#include "cellar/ListaOperazioni.h"
+#include "cellar/window/ListaOperazioni.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/ParametriOperazioniCantina.h"

@@ -1,7 +1,7 @@
 #include "AmbienteCantina.h"
 
-#include "cellar/Frm_Lot.h"
-#include "cellar/ParRegPro.h"
+#include "cellar/window/Frm_Lot.h"
+#include "cellar/window/ParRegPro.h"
 #include "lookup/List_Rec.h"
 #include "support/ViaCodice.h"
 

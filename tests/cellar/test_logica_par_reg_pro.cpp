@@ -1,7 +1,7 @@
 #include "AmbienteCantina.h"
 
-#include "cellar/CodiceMipaafTipoDoc.h"
-#include "cellar/LogicaParRegPro.h"
+#include "cellar/window/CodiceMipaafTipoDoc.h"
+#include "cellar/window/LogicaParRegPro.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/RecordParametri.h"

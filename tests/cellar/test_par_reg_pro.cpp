@@ -1,7 +1,7 @@
 #include "AmbienteCantina.h"
 
 #include "cellar/FinestreCantina.h"
-#include "cellar/ParRegPro.h"
+#include "cellar/window/ParRegPro.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "suitedb/RecordParametri.h"
 #include "support/ControlliDiProva.h"

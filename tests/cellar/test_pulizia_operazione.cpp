@@ -1,4 +1,4 @@
-#include "cellar/PuliziaOperazione.h"
+#include "cellar/layouts/PuliziaOperazione.h"
 
 #include "TestiCantinaDiProva.h"
 

@@ -1,6 +1,6 @@
 #include "FinestraCantinaDiProva.h"
 
-#include "cellar/AperturaQ_G_PROD.h"
+#include "cellar/window/AperturaQ_G_PROD.h"
 
 class AperturaCantina : public FinestraCantinaDiProva {
 protected:

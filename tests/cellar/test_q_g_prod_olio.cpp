@@ -1,6 +1,6 @@
 #include "FinestraCantinaDiProva.h"
 
-#include "cellar/ListaOperazioni.h"
+#include "cellar/window/ListaOperazioni.h"
 #include "core/FiltriTasti.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "support/ProprietaControlli.h"

@@ -1,6 +1,6 @@
 #include "FinestraCantinaDiProva.h"
 
-#include "cellar/ModelliContenitori.h"
+#include "cellar/window/ModelliContenitori.h"
 
 #include <QListView>
 #include <QSqlRecord>

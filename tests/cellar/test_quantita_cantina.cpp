@@ -1,4 +1,4 @@
-#include "cellar/QuantitaCantina.h"
+#include "cellar/validation/QuantitaCantina.h"
 
 #include "TestiCantinaDiProva.h"
 #include "platform/Dialoghi.h"

@@ -5,8 +5,8 @@
 #include "support/SqlServerDiProva.h"
 
 #include "CantinaDiProva.h"
-#include "cellar/RegistrazioneCantina.h"
-#include "cellar/SalvataggioCantina.h"
+#include "cellar/posting/RegistrazioneCantina.h"
+#include "cellar/posting/SalvataggioCantina.h"
 
 #include <QSqlRecord>
 

@@ -1,4 +1,4 @@
-#include "cellar/CampiContrassegni.h"
+#include "cellar/validation/CampiContrassegni.h"
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"

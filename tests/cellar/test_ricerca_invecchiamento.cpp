@@ -1,6 +1,6 @@
 #include "support/AmbienteHost.h"
 
-#include "cellar/RicercaInvecchiamento.h"
+#include "cellar/validation/RicercaInvecchiamento.h"
 #include "hostdb/ValoriHost.h"
 
 #include <vector>

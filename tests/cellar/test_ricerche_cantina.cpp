@@ -1,4 +1,4 @@
-#include "cellar/RicercheCantina.h"
+#include "cellar/window/RicercheCantina.h"
 #include "lookup/TipiLista.h"
 #include "support/AmbienteHost.h"
 #include "support/RoutineDeiFallimenti.h"

@@ -1,6 +1,6 @@
 #include "support/AmbienteHost.h"
 
-#include "cellar/ScaricoDistinta.h"
+#include "cellar/posting/ScaricoDistinta.h"
 #include "hostdb/Esito.h"
 
 #include <QSqlRecord>

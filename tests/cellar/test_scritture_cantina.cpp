@@ -1,7 +1,7 @@
 #include "support/AmbienteHost.h"
 #include "support/RigaAttesa.h"
 
-#include "cellar/ScrittureCantina.h"
+#include "cellar/posting/ScrittureCantina.h"
 #include "hostdb/ContatoriHost.h"
 #include "hostdb/Numerazione.h"
 #include "hostdb/ValoriHost.h"

@@ -1,7 +1,7 @@
 #include "AziendaCantina.h"
 
-#include "cellar/AnnotazioneRegistro.h"
-#include "cellar/ValidazioneOlio.h"
+#include "cellar/validation/AnnotazioneRegistro.h"
+#include "cellar/validation/ValidazioneOlio.h"
 
 #include <gtest/gtest.h>
 

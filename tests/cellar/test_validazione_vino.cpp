@@ -1,7 +1,7 @@
 #include "AziendaCantina.h"
 
-#include "cellar/AnnotazioneRegistro.h"
-#include "cellar/ValidazioneVino.h"
+#include "cellar/validation/AnnotazioneRegistro.h"
+#include "cellar/validation/ValidazioneVino.h"
 
 #include <gtest/gtest.h>
 

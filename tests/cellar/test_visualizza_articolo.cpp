@@ -1,7 +1,7 @@
 #include "AziendaCantina.h"
 
-#include "cellar/GiacenzeArticolo.h"
-#include "cellar/VisualizzaArticolo.h"
+#include "cellar/validation/GiacenzeArticolo.h"
+#include "cellar/window/VisualizzaArticolo.h"
 #include "hostdb/ValoriHost.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "cellar/VisualizzaBotte.h"
+#include "cellar/window/VisualizzaBotte.h"
 
 #include "TestiCantinaDiProva.h"
 #include "support/ApriFinestreDiProva.h"

@@ -1,6 +1,6 @@
-#include "AmbienteCantina.h"
+#include "cellar/AmbienteCantina.h"
 
-#include "TestiCantinaDiProva.h"
+#include "cellar/TestiCantinaDiProva.h"
 #include "cellar/validation/ControlliComuni.h"
 
 namespace {

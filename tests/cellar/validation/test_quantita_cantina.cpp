@@ -1,6 +1,6 @@
 #include "cellar/validation/QuantitaCantina.h"
 
-#include "TestiCantinaDiProva.h"
+#include "cellar/TestiCantinaDiProva.h"
 #include "platform/Dialoghi.h"
 
 #include <gtest/gtest.h>

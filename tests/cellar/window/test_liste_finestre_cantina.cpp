@@ -1,4 +1,4 @@
-#include "AmbienteCantina.h"
+#include "cellar/AmbienteCantina.h"
 
 #include "cellar/window/Frm_Lot.h"
 #include "cellar/window/ParRegPro.h"

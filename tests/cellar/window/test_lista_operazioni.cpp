@@ -1,4 +1,4 @@
-#include "AziendaCantina.h"
+#include "cellar/AziendaCantina.h"
 
 #include "cellar/window/ListaOperazioni.h"
 #include "hostdb/CacheLetture.h"

@@ -1,6 +1,6 @@
 #include "cellar/window/VisualizzaBotte.h"
 
-#include "TestiCantinaDiProva.h"
+#include "cellar/TestiCantinaDiProva.h"
 #include "support/ApriFinestreDiProva.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "AziendaCantina.h"
+#include "cellar/AziendaCantina.h"
 
 #include "cellar/validation/CampiObbligatoriMipaaf.h"
 #include "cellar/window/ClienteDeposito.h"

@@ -1,4 +1,4 @@
-#include "AziendaCantina.h"
+#include "cellar/AziendaCantina.h"
 
 #include "cellar/validation/AnnotazioneRegistro.h"
 #include "cellar/validation/ValidazioneOlio.h"

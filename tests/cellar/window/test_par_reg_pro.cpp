@@ -1,4 +1,4 @@
-#include "AmbienteCantina.h"
+#include "cellar/AmbienteCantina.h"
 
 #include "cellar/FinestreCantina.h"
 #include "cellar/window/ParRegPro.h"

@@ -1,6 +1,6 @@
 #include "cellar/layouts/PuliziaOperazione.h"
 
-#include "TestiCantinaDiProva.h"
+#include "cellar/TestiCantinaDiProva.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AmbienteCantina.h"
+#include "cellar/AmbienteCantina.h"
 
 #include "cellar/window/CodiceMipaafTipoDoc.h"
 #include "cellar/window/LogicaParRegPro.h"

@@ -1,4 +1,4 @@
-#include "AziendaCantina.h"
+#include "cellar/AziendaCantina.h"
 
 #include "cellar/validation/GiacenzeArticolo.h"
 #include "cellar/window/VisualizzaArticolo.h"

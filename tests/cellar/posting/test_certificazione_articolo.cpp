@@ -1,4 +1,4 @@
-#include "AziendaCantina.h"
+#include "cellar/AziendaCantina.h"
 
 #include "cellar/posting/CertificazioneArticolo.h"
 #include "hostdb/Articoli.h"

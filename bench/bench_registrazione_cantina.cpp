@@ -4,8 +4,8 @@
 // waits on it after "&Genera Movimenti": it must stay well under the tenth of a second.
 
 #include "AziendaDiBench.h"
-#include "cellar/CantinaDiProva.h"
-#include "cellar/RegistrazioneCantina.h"
+#include "cellar/posting/CantinaDiProva.h"
+#include "cellar/posting/RegistrazioneCantina.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 

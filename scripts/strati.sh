@@ -34,6 +34,25 @@ done
 # The one edge between areas.
 PERMESSI[milling]+=" oil"
 
+# The rooms of an area that lean one way, top to bottom: a file of a room uses its own room and
+# those below it; the files at the top of the area (the window registration) stand above every
+# room. Every subfolder of such an area is one of its rooms.
+declare -A STANZE=(
+    [cellar]="window posting validation layouts"
+)
+
+# The position of room $2 in the rooms of area $1 into $posizione (0 the top room); fails for a
+# folder that is not one of them.
+posizioneStanza() {
+    local stanza
+    posizione=0
+    for stanza in ${STANZE[$1]}; do
+        [ "$stanza" = "$2" ] && return 0
+        posizione=$((posizione + 1))
+    done
+    return 1
+}
+
 # The folders an angle include is checked for: the known ones and any present in src/.
 declare -A cartelleProgetto=()
 for cartella in "${!PERMESSI[@]}"; do
@@ -47,7 +66,7 @@ done
 
 errori=0
 segnala() {
-    echo "$1" >&2
+    echo "$*" >&2
     errori=$((errori + 1))
 }
 
@@ -102,6 +121,20 @@ while IFS= read -r riga; do
         fi
         continue
     fi
+    stanza=
+    if [ -n "${STANZE[$cartella]:-}" ] && [[ "$relativo" == "$cartella"/*/* ]]; then
+        stanza=${relativo#"$cartella"/}
+        stanza=${stanza%%/*}
+        if ! posizioneStanza "$cartella" "$stanza"; then
+            if [ -z "${cartelleViste[$cartella/$stanza]:-}" ]; then
+                cartelleViste[$cartella/$stanza]=1
+                segnala "$relativo: the room '$stanza' of $cartella has no place in" \
+                    "scripts/strati.sh"
+            fi
+            continue
+        fi
+        posizioneSorgente=$posizione
+    fi
     if [[ "$operando" =~ $virgolette ]]; then
         incluso=${BASH_REMATCH[1]}
         scritto="\"$incluso\""
@@ -149,6 +182,18 @@ while IFS= read -r riga; do
         resto=${relativo#prints/}
         [[ "$normale" == "prints/${resto%%/*}/"* || "${normale#prints/}" != */* ]] ||
             segnala "$relativo:$numero: includes $scritto, another room of the prints"
+        continue
+    fi
+    if [ -n "$stanza" ] && [ "$destinazione" = "$cartella" ]; then
+        # A room uses its own room and those below it, never the top of its area.
+        resto=${normale#"$cartella"/}
+        if [[ "$resto" != */* ]]; then
+            segnala "$relativo:$numero: includes $scritto: the top of $cartella stands above" \
+                "its room $stanza"
+        elif ! posizioneStanza "$cartella" "${resto%%/*}" || ((posizione < posizioneSorgente)); then
+            segnala "$relativo:$numero: includes $scritto: the room $stanza of $cartella may not" \
+                "use ${resto%%/*}"
+        fi
         continue
     fi
     [[ " $permessi " == *" $destinazione "* ]] ||

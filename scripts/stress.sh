@@ -46,10 +46,14 @@ test_a_due_processi() { # file
 
 # The program of a test source: tests/<folder>/test_x.cpp is built into
 # BUILD_DIR/tests/<folder>/test_<folder>, a nested tests/<folder>/<sub>/test_x.cpp into
-# BUILD_DIR/tests/<folder>/<sub>/test_<sub>.
+# BUILD_DIR/tests/<folder>/<sub>/test_<sub>. A subfolder without a CMakeLists.txt of its own is
+# a room of the folder above it, whose program holds its tests.
 programma_di() { # source
-    local cartella=${1#tests/}
-    cartella=${cartella%/*}
+    local cartella=${1%/*}
+    while [ ! -f "$cartella/CMakeLists.txt" ] && [[ "$cartella" == tests/*/* ]]; do
+        cartella=${cartella%/*}
+    done
+    cartella=${cartella#tests/}
     echo "$BUILD_DIR/tests/$cartella/test_${cartella##*/}"
 }
 

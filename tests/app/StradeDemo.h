@@ -9,7 +9,7 @@
 #include "support/CartelleProva.h"
 #include "support/SqlServerDiProva.h"
 
-#include "cellar/ModelliContenitori.h"
+#include "cellar/window/ModelliContenitori.h"
 #include "core/ParametriCondivisi.h"
 #include "core/SerbatoioVaso.h"
 #include "milling/workbench/FrmGDDT.h"

@@ -1,7 +1,7 @@
 #include "support/AmbienteHost.h"
 #include "support/RigaAttesa.h"
 
-#include "cellar/ScrittureHostCantina.h"
+#include "cellar/posting/ScrittureHostCantina.h"
 
 #include <QDate>
 #include <QSqlRecord>

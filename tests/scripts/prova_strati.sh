@@ -3,8 +3,10 @@
 # area (by a quoted or angle path, a path through "..", a macro, from any kind of file), one
 # exchange including another (each folder under exchange/ is an area of its own, a file at
 # the top of exchange/ belongs to none), one room of the prints including the other (the top
-# of prints/ is shared by both) and a folder it does not know; it accepts the one allowed edge
-# between areas, system headers and ".." that stays within the folder.
+# of prints/ is shared by both), a room of the cellar including a room above it or the top of
+# the cellar, a room of the cellar it does not know, and a folder it does not know; it accepts
+# the one allowed edge between areas, a room of the cellar using the rooms below it, system
+# headers and ".." that stays within the folder.
 set -uo pipefail
 CONTROLLO="$1"
 cartella=$(mktemp -d)
@@ -48,7 +50,7 @@ prova 1 sconosciuta/Sbagliato.cpp '#include "core/Formattazione.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include <wine/Vino.h>' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "cellar/../wine/Vino.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "../wine/Vino.h"' || falliti=1
-prova 1 cellar/sotto/Sbagliato.cpp '#include "./../../wine/Vino.h"' || falliti=1
+prova 1 cellar/window/Sbagliato.cpp '#include "./../../wine/Vino.h"' || falliti=1
 prova 1 exchange/uno/Sbagliato.cpp '#include "../due/Altro.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "../../fuori.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "/usr/include/stdio.h"' || falliti=1
@@ -73,7 +75,23 @@ prova 0 prints/templates/sotto/Giusto.cpp '#include "../../SalvataggioStampe.h"'
 prova 0 shell/Giusto.cpp '#include "lookup/List_Rec.h"' || falliti=1
 prova 0 cellar/Giusto.cpp $'#include <QString>\n#include <vector>\n#include <sys/stat.h>' || falliti=1
 prova 0 cellar/Giusto.cpp '#include <core/Formattazione.h>' || falliti=1
-prova 0 cellar/sotto/Giusto.cpp '#include "../Cantina.h"' || falliti=1
+prova 0 cellar/window/Giusto.cpp '#include "../posting/Cantina.h"' || falliti=1
 prova 0 milling/sotto/Giusto.inl '#include "../../oil/Registro.h"' || falliti=1
 prova 0 cellar/Giusto.cpp '#include "Vicino.h"' || falliti=1
+# The rooms of the cellar lean one way: window, posting, validation, layouts.
+prova 1 cellar/posting/Sbagliato.cpp '#include "cellar/window/Q_G_PROD.h"' || falliti=1
+prova 1 cellar/layouts/Sbagliato.h '#include "../validation/Campi.h"' || falliti=1
+prova 1 cellar/validation/Sbagliato.cpp '#include <cellar/posting/Registrazione.h>' || falliti=1
+prova 1 cellar/validation/sotto/Sbagliato.cpp '#include "../../posting/Registrazione.h"' || falliti=1
+prova 1 cellar/layouts/Sbagliato.cpp '#include "cellar/layouts/../window/Q_G_PROD.h"' || falliti=1
+prova 1 cellar/window/Sbagliato.cpp '#include "cellar/FinestreCantina.h"' || falliti=1
+prova 1 cellar/posting/Sbagliato.cpp '#include "../FinestreCantina.h"' || falliti=1
+prova 1 cellar/window/Sbagliato.cpp '#include "cellar/stanza/Altro.h"' || falliti=1
+prova 1 cellar/stanza/Sbagliato.cpp '#include "core/Formattazione.h"' || falliti=1
+prova 0 cellar/window/Giusto.cpp '#include "cellar/layouts/LayoutControlli.h"' || falliti=1
+prova 0 cellar/posting/Giusto.cpp $'#include "Vicino.h"\n#include "cellar/validation/Dati.h"' || falliti=1
+prova 0 cellar/validation/sotto/Giusto.cpp '#include "cellar/validation/Altro.h"' || falliti=1
+prova 0 cellar/validation/Giusto.cpp '#include "../layouts/Cella.h"' || falliti=1
+prova 0 cellar/Giusto.cpp '#include "cellar/window/Q_G_PROD.h"' || falliti=1
+prova 0 wine/sotto/Giusto.cpp '#include "wine/FinestreVino.h"' || falliti=1
 exit $falliti

@@ -3,8 +3,8 @@
 #include "support/SqlServerDiProva.h"
 
 #include "cellar/FinestreCantina.h"
-#include "cellar/ModelliContenitori.h"
-#include "cellar/SalvataggioCantina.h"
+#include "cellar/posting/SalvataggioCantina.h"
+#include "cellar/window/ModelliContenitori.h"
 #include "core/ContestoFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"

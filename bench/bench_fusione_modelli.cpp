@@ -7,10 +7,10 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
-#include "prints/templates/engine/ContestoFusione.h"
-#include "prints/templates/engine/FonteCampi.h"
-#include "prints/templates/engine/InputVariabili.h"
 #include "prints/templates/output/UscitaModello.h"
+#include "prints/templates/state/ContestoFusione.h"
+#include "prints/templates/state/FonteCampi.h"
+#include "prints/templates/state/InputVariabili.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 

@@ -3,8 +3,8 @@
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
-#include "prints/parametric/engine/ContestoStampa.h"
 #include "prints/parametric/readers/LettureValori.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include <QDate>
 #include <QSqlRecord>

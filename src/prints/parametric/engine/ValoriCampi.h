@@ -5,8 +5,8 @@
 
 #include "platform/DbError.h"
 #include "platform/Fallimento.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
-#include "prints/parametric/readers/PosizioneColonna.h"
+#include "prints/parametric/state/PosizioneColonna.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -4,8 +4,8 @@
 // blocks and the helpers of the column heading.
 
 #include "hostdb/Esito.h"
-#include "prints/parametric/engine/ContestoStampa.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
+#include "prints/parametric/state/ContestoStampa.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QString>
 #include <QtGlobal>

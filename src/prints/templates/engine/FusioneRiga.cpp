@@ -4,9 +4,9 @@
 #include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
-#include "prints/templates/engine/InputVariabili.h"
 #include "prints/templates/engine/SegnapostoModello.h"
 #include "prints/templates/output/ComandiStampante.h"
+#include "prints/templates/state/InputVariabili.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // the documents folder, written in Windows-1252 with CR LF after each line, and opened with
 // the desktop's program.
 
-#include "prints/templates/engine/ContestoFusione.h"
+#include "prints/templates/state/ContestoFusione.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,11 +8,11 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
 #include "prints/parametric/engine/ValoriCampi.h"
-#include "prints/parametric/readers/ArticoliScansione.h"
-#include "prints/parametric/readers/PosizioneColonna.h"
-#include "prints/parametric/readers/SaldiEsercizio.h"
+#include "prints/parametric/state/ArticoliScansione.h"
+#include "prints/parametric/state/PosizioneColonna.h"
+#include "prints/parametric/state/SaldiEsercizio.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QHash>
 #include <QSqlRecord>

@@ -1,4 +1,4 @@
-#include "prints/templates/windows/ScambioInput_Va.h"
+#include "prints/templates/engine/ScambioInput_Va.h"
 
 #include "core/ApriFinestre.h"
 #include "prints/templates/windows/FinestreDocumenti.h"

@@ -7,7 +7,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
-#include "prints/templates/output/UscitaModello.h"
+#include "prints/templates/engine/DocumentoModello.h"
 #include "prints/templates/state/ContestoFusione.h"
 #include "prints/templates/state/FonteCampi.h"
 #include "prints/templates/state/InputVariabili.h"

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "prints/templates/engine/DocumentoModello.h"
 #include "prints/templates/engine/RisolutoreCampi.h"
 #include "prints/templates/engine/ScambioInput_Va.h"
 #include "prints/templates/output/CopieDocumento.h"

@@ -337,8 +337,4 @@ void Tratta_Riga_Documento(AmbienteFusione& ambiente, QString& riga, const QStri
     ++c.Numero_Righe_Pagina;
 }
 
-bool AmbienteFusione::suStampante() const {
-    return stampa && stampa->dispositivo.Dispositivo_Stampa == Dispositivo::Stampa;
-}
-
 } // namespace StampeDocumenti

@@ -6,6 +6,7 @@
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
 #include "platform/StampanteRegistrata.h"
+#include "prints/parametric/engine/PreparaStampaRiga.h"
 #include "prints/parametric/engine/ValoriCampi.h"
 #include "prints/parametric/output/RigaParametrica.h"
 #include "prints/parametric/state/ContestoStampa.h"

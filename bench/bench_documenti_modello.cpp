@@ -8,9 +8,9 @@
 #include "ScansioneGrezza.h"
 #include "hostdb/CacheLetture.h"
 #include "prints/templates/engine/EsecuzioniModelli.h"
-#include "prints/templates/engine/InputVariabili.h"
 #include "prints/templates/engine/RisolutoreCampi.h"
 #include "prints/templates/readers/RecordModelli.h"
+#include "prints/templates/state/InputVariabili.h"
 #include "support/DesktopRegistrato.h"
 
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
-#include "prints/parametric/engine/ContestoStampa.h"
 #include "prints/parametric/engine/EsecuzioneStampa.h"
+#include "prints/parametric/state/ContestoStampa.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 

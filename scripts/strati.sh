@@ -53,6 +53,16 @@ posizioneStanza() {
     return 1
 }
 
+# The rooms of each print, top to bottom: a room uses the rooms below it and its own, readers
+# and output stand side by side. Every file of a print sits in one of them, at any depth.
+declare -A STANZE_STAMPE=(
+    [windows]="windows engine readers output state"
+    [engine]="engine readers output state"
+    [readers]="readers state"
+    [output]="output state"
+    [state]="state"
+)
+
 # The folders an angle include is checked for: the known ones and any present in src/.
 declare -A cartelleProgetto=()
 for cartella in "${!PERMESSI[@]}"; do
@@ -68,6 +78,56 @@ errori=0
 segnala() {
     echo "$*" >&2
     errori=$((errori + 1))
+}
+
+# The room of a file of prints/<print>/ into $stanza: "" when it sits in none.
+stanzaStampa() {
+    local resto=${1#prints/*/}
+    stanza=${resto%%/*}
+    if [ "$stanza" = "$resto" ] || [ -z "${STANZE_STAMPE[$stanza]:-}" ]; then stanza=; fi
+}
+
+declare -A fileSenzaStanza=()
+# A file of prints/<print> outside its rooms, reported once.
+senzaStanza() {
+    local stanza
+    [[ "$1" == prints/*/* ]] || return 0
+    stanzaStampa "$1"
+    [ -z "$stanza" ] && [ -z "${fileSenzaStanza[$1]:-}" ] || return 0
+    fileSenzaStanza[$1]=1
+    segnala "$1: in no room of its print (windows engine readers output state)"
+}
+
+# An include of prints/ by a file of prints/. The parametric and the template prints stand
+# apart: a file of prints/<print> uses its own print's rooms and the files at the top of
+# prints/, which both share; a file at the top uses only the prints' windows, which it
+# registers.
+controllaStampe() {
+    local relativo=$1 numero=$2 scritto=$3 normale=$4 stanza stampa
+    local destinazioneStampa='' stanzaDestinazione=''
+    if [[ "$normale" == prints/*/* ]]; then
+        destinazioneStampa=${normale#prints/}
+        destinazioneStampa=${destinazioneStampa%%/*}
+        stanzaStampa "$normale"
+        stanzaDestinazione=$stanza
+    fi
+    if [[ "$relativo" != prints/*/* ]]; then
+        [[ "$normale" != prints/*/* || "$stanzaDestinazione" = windows ]] ||
+            segnala "$relativo:$numero: includes $scritto: the top of prints/ uses only the prints' windows"
+        return
+    fi
+    stampa=${relativo#prints/}
+    stampa=${stampa%%/*}
+    stanzaStampa "$relativo"
+    [ -n "$stanza" ] || return 0 # reported once by senzaStanza
+    [[ "$normale" == prints/*/* ]] || return 0 # a file at the top of prints/
+    if [ "$destinazioneStampa" != "$stampa" ]; then
+        segnala "$relativo:$numero: includes $scritto, another print"
+    elif [ -z "$stanzaDestinazione" ]; then
+        segnala "$relativo:$numero: includes $scritto, in no room of its print"
+    elif [[ " ${STANZE_STAMPE[$stanza]} " != *" $stanzaDestinazione "* ]]; then
+        segnala "$relativo:$numero: includes $scritto: the room $stanza may not use $stanzaDestinazione"
+    fi
 }
 
 # Resolves "." and ".." of a path under src/ into $normale; fails when it climbs out of src/.
@@ -113,6 +173,7 @@ while IFS= read -r riga; do
     numero=${BASH_REMATCH[2]}
     cartella=${relativo%%/*}
     [ "$cartella" = "$relativo" ] && continue # a file at the top of src/
+    senzaStanza "$relativo"
     permessi=${PERMESSI[$cartella]:-}
     if [ -z "$permessi" ]; then
         if [ -z "${cartelleViste[$cartella]:-}" ]; then
@@ -175,13 +236,8 @@ while IFS= read -r riga; do
             segnala "$relativo:$numero: includes $scritto, another exchange"
         continue
     fi
-    if [ "$cartella" = prints ] && [ "$destinazione" = prints ] && [[ "$relativo" == prints/*/* ]]; then
-        # The parametric and the template prints stand apart: a file at any depth of
-        # prints/<print> uses that print's folder and the files at the top of prints/, which
-        # both share.
-        resto=${relativo#prints/}
-        [[ "$normale" == "prints/${resto%%/*}/"* || "${normale#prints/}" != */* ]] ||
-            segnala "$relativo:$numero: includes $scritto, another room of the prints"
+    if [ "$cartella" = prints ] && [ "$destinazione" = prints ]; then
+        controllaStampe "$relativo" "$numero" "$scritto" "$normale"
         continue
     fi
     if [ -n "$stanza" ] && [ "$destinazione" = "$cartella" ]; then

@@ -2,17 +2,18 @@
 # The layering check refuses a shared layer including the shell, an area including another
 # area (by a quoted or angle path, a path through "..", a macro, from any kind of file), one
 # exchange including another (each folder under exchange/ is an area of its own, a file at
-# the top of exchange/ belongs to none), one room of the prints including the other (the top
-# of prints/ is shared by both), a room of the cellar including a room above it or the top of
-# the cellar, a room of the cellar it does not know, and a folder it does not know; it accepts
-# the one allowed edge between areas, a room of the cellar using the rooms below it, system
-# headers and ".." that stays within the folder.
+# the top of exchange/ belongs to none), one print including the other (the top of prints/ is
+# shared by both), a room of a print including one above it or beside it, a file of a print in
+# none of its rooms, a room of the cellar including a room above it or the top of the cellar, a
+# room of the cellar it does not know, and a folder it does not know; it accepts the one allowed
+# edge between areas, a room of the cellar using the rooms below it, system headers and ".."
+# that stays within the folder.
 set -uo pipefail
 CONTROLLO="$1"
 cartella=$(mktemp -d)
 trap 'rm -rf "$cartella"' EXIT
 
-prova() { # prova <expected exit> <file> <lines after a first allowed include>
+prova() { # prova <expected exit> <file> <lines after a first allowed include> [reason]
     rm -rf "$cartella/src"
     mkdir -p "$(dirname "$cartella/src/$2")"
     printf '#include "core/StatoSuite.h"\n%s\n' "$3" >"$cartella/src/$2"
@@ -28,6 +29,11 @@ prova() { # prova <expected exit> <file> <lines after a first allowed include>
         echo "$2 with $3: refused without naming the file: $uscita"
         return 1
     fi
+    # And for the reason planted, not another one the planted path happens to break.
+    if [ -n "${4:-}" ] && ! grep -F -q -- "$4" <<<"$uscita"; then
+        echo "$2 with $3: refused without \"$4\": $uscita"
+        return 1
+    fi
 }
 
 falliti=0
@@ -41,11 +47,11 @@ prova 1 exchange/uno/Sbagliato.cpp '#include "exchange/Comune.h"' || falliti=1
 prova 1 exchange/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 1 exchange/uno/sotto/Sbagliato.cpp '#include "../../due/Altro.h"' || falliti=1
 prova 1 hostdocs/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
-prova 1 prints/parametric/Sbagliato.cpp '#include "prints/templates/Fusione.h"' || falliti=1
-prova 1 prints/templates/Sbagliato.cpp '#include "../parametric/Stampa.h"' || falliti=1
-prova 1 prints/templates/sotto/Sbagliato.cpp '#include <prints/parametric/Stampa.h>' || falliti=1
-prova 1 prints/parametric/sotto/Sbagliato.cpp '#include "prints/templates/sotto/Fusione.h"' || falliti=1
-prova 1 prints/templates/sotto/Sbagliato.h '#include "../../parametric/sotto/Stampa.h"' || falliti=1
+prova 1 prints/parametric/windows/Sbagliato.cpp '#include "prints/templates/state/Fusione.h"' 'another print' || falliti=1
+prova 1 prints/templates/windows/Sbagliato.cpp '#include "../../parametric/state/Stampa.h"' 'another print' || falliti=1
+prova 1 prints/templates/engine/sotto/Sbagliato.cpp '#include <prints/parametric/state/Stampa.h>' 'another print' || falliti=1
+prova 1 prints/parametric/windows/Sbagliato.cpp '#include "prints/templates/windows/Fusione.h"' 'another print' || falliti=1
+prova 1 prints/templates/state/Sbagliato.h '#include "../../parametric/state/Stampa.h"' 'another print' || falliti=1
 prova 1 sconosciuta/Sbagliato.cpp '#include "core/Formattazione.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include <wine/Vino.h>' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "cellar/../wine/Vino.h"' || falliti=1
@@ -62,16 +68,52 @@ prova 1 cellar/Sbagliato.cpp '%:include "wine/Vino.h"' || falliti=1
 prova 1 cellar/Sbagliato.hpp '#include "wine/Vino.h"' || falliti=1
 prova 1 cellar/Sbagliato.inl '#include "wine/Vino.h"' || falliti=1
 prova 1 cellar/Sbagliato '#include "wine/Vino.h"' || falliti=1
+# Each print's rooms lean one way: windows, engine, then readers and output side by side,
+# then state; a room uses its own and those below it, at any depth, by any kind of path.
+for stampa in parametric templates; do
+    for coppia in state:readers state:output state:engine state:windows readers:output \
+        readers:engine readers:windows output:readers output:engine output:windows \
+        engine:windows; do
+        da=${coppia%%:*} a=${coppia#*:}
+        prova 1 "prints/$stampa/$da/Sbagliato.cpp" "#include \"prints/$stampa/$a/Altro.h\"" \
+            "the room $da may not use $a" || falliti=1
+    done
+    for coppia in windows:windows windows:engine windows:readers windows:output windows:state \
+        engine:engine engine:readers engine:output engine:state readers:readers readers:state \
+        output:output output:state state:state; do
+        da=${coppia%%:*} a=${coppia#*:}
+        prova 0 "prints/$stampa/$da/Giusto.cpp" "#include \"prints/$stampa/$a/Altro.h\"" ||
+            falliti=1
+    done
+done
+prova 1 prints/parametric/output/Sbagliato.cpp '#include "../engine/Riga.h"' \
+    'the room output may not use engine' || falliti=1
+prova 1 prints/templates/state/sotto/Sbagliato.h '#include "../../readers/Modelli.h"' \
+    'the room state may not use readers' || falliti=1
+prova 1 prints/templates/readers/Sbagliato.cpp '#include <prints/templates/output/Uscita.h>' \
+    'the room readers may not use output' || falliti=1
+prova 1 prints/parametric/engine/Sbagliato.cpp '#include "prints/parametric/Stampa.h"' \
+    'in no room of its print' || falliti=1
+prova 1 prints/parametric/Sbagliato.cpp '#include "core/Formattazione.h"' \
+    'in no room of its print' || falliti=1
+prova 1 prints/templates/varie/Sbagliato.cpp '#include "core/Formattazione.h"' \
+    'in no room of its print' || falliti=1
+prova 1 prints/Sbagliato.cpp '#include "prints/templates/engine/Fusione.h"' \
+    "the top of prints/ uses only the prints' windows" || falliti=1
+prova 1 prints/Sbagliato.cpp '#include "./parametric/state/Stato.h"' \
+    "the top of prints/ uses only the prints' windows" || falliti=1
+prova 0 prints/parametric/engine/Giusto.cpp '#include "Vicino.h"' || falliti=1
+prova 0 prints/templates/output/sotto/Giusto.cpp '#include "../../state/Contesto.h"' || falliti=1
 prova 0 milling/Giusto.cpp '#include "oil/Registro.h"' || falliti=1
 prova 0 exchange/uno/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 0 exchange/uno/sotto/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 0 exchange/uno/Giusto.cpp '#include "hostdocs/CorsaImport.h"' || falliti=1
-prova 0 prints/templates/Giusto.cpp '#include "prints/SalvataggioStampe.h"' || falliti=1
-prova 0 prints/templates/Giusto.cpp '#include "prints/templates/Fusione.h"' || falliti=1
-prova 0 prints/Giusto.cpp '#include "prints/parametric/Stampa.h"' || falliti=1
-prova 0 prints/parametric/sotto/Giusto.cpp '#include "prints/parametric/altra/Stampa.h"' || falliti=1
-prova 0 prints/templates/sotto/Giusto.cpp '#include "../altra/Fusione.h"' || falliti=1
-prova 0 prints/templates/sotto/Giusto.cpp '#include "../../SalvataggioStampe.h"' || falliti=1
+prova 0 prints/templates/windows/Giusto.cpp '#include "prints/SalvataggioStampe.h"' || falliti=1
+prova 0 prints/templates/engine/Giusto.cpp '#include "prints/templates/state/Fusione.h"' || falliti=1
+prova 0 prints/Giusto.cpp '#include "prints/parametric/windows/Stampa.h"' || falliti=1
+prova 0 prints/parametric/windows/sotto/Giusto.cpp '#include "prints/parametric/engine/altra/Stampa.h"' || falliti=1
+prova 0 prints/templates/engine/Giusto.cpp '#include "../output/Fusione.h"' || falliti=1
+prova 0 prints/templates/state/Giusto.cpp '#include "../../SalvataggioStampe.h"' || falliti=1
 prova 0 shell/Giusto.cpp '#include "lookup/List_Rec.h"' || falliti=1
 prova 0 cellar/Giusto.cpp $'#include <QString>\n#include <vector>\n#include <sys/stat.h>' || falliti=1
 prova 0 cellar/Giusto.cpp '#include <core/Formattazione.h>' || falliti=1

@@ -1,8 +1,8 @@
 #include "AmbienteStampeParametriche.h"
 
 #include "core/StatoStampa.h"
-#include "prints/parametric/engine/ContestoStampa.h"
 #include "prints/parametric/output/RigaParametrica.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
 #include "platform/StampanteRegistrata.h"
-#include "prints/templates/engine/ContestoFusione.h"
-#include "prints/templates/engine/FonteCampi.h"
-#include "prints/templates/engine/InputVariabili.h"
+#include "prints/templates/state/ContestoFusione.h"
+#include "prints/templates/state/FonteCampi.h"
+#include "prints/templates/state/InputVariabili.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Percorsi.h"
 #include "prints/templates/engine/EsecuzioneDocumenti.h"
-#include "prints/templates/windows/ScambioInput_Va.h"
+#include "prints/templates/engine/ScambioInput_Va.h"
 
 #include <QDir>
 #include <QFile>

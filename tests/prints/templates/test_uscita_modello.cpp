@@ -1,5 +1,6 @@
 #include "AmbienteFusioneModelli.h"
 #include "platform/Percorsi.h"
+#include "prints/templates/engine/DocumentoModello.h"
 #include "prints/templates/engine/FusioneRiga.h"
 #include "prints/templates/output/UscitaModello.h"
 

@@ -1,8 +1,8 @@
 #include "prints/parametric/engine/CostoStandard.h"
 
 #include "hostdb/ValoriHost.h"
-#include "prints/parametric/engine/ContestoStampa.h"
 #include "prints/parametric/readers/LettureValori.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include <QVariant>
 

@@ -4,10 +4,11 @@
 #include "core/Dispositivo.h"
 #include "core/Formattazione.h"
 #include "platform/Dialoghi.h"
-#include "prints/parametric/engine/ContestoStampa.h"
+#include "prints/parametric/engine/PreparaStampaRiga.h"
 #include "prints/parametric/engine/ScansioniArticoli.h"
 #include "prints/parametric/engine/ScansioniPeriodo.h"
 #include "prints/parametric/output/RigaParametrica.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include <QApplication>
 

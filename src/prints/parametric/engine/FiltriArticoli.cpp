@@ -3,7 +3,7 @@
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
-#include "prints/parametric/engine/ContestoStampa.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include <QVariant>
 

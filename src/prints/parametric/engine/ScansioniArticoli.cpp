@@ -2,11 +2,12 @@
 
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
-#include "prints/parametric/engine/ContestoStampa.h"
 #include "prints/parametric/engine/CostoStandard.h"
 #include "prints/parametric/engine/FiltriArticoli.h"
+#include "prints/parametric/engine/PreparaStampaRiga.h"
 #include "prints/parametric/engine/ScansioniPeriodo.h"
 #include "prints/parametric/output/RigaParametrica.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include <QSqlRecord>
 

@@ -4,6 +4,7 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "prints/parametric/engine/PreparaStampaRiga.h"
 #include "prints/parametric/output/RigaParametrica.h"
 #include "prints/parametric/readers/LettureCausali.h"
 

@@ -8,10 +8,10 @@
 // Causes, parties, contracts and costs are read once a run.
 
 #include "hostdb/Esito.h"
-#include "prints/parametric/engine/ContestoStampa.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
 #include "prints/parametric/readers/LettureValori.h"
 #include "prints/parametric/readers/RighePeriodo.h"
+#include "prints/parametric/state/ContestoStampa.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QDate>
 #include <QHash>

@@ -3,8 +3,8 @@
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
-#include "prints/parametric/engine/ContestoStampa.h"
 #include "prints/parametric/readers/LettureValori.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -167,7 +167,7 @@ const ColonnaCampo* colonnaCampo(int codice) {
 }
 
 // The columns the other fields read, each of one row, after those of kColonneCampi in
-// ColonneCampi.
+// ContestoStampa::colonneCampi.
 struct AltraColonna {
     FonteValore fonte;
     const char* nome;
@@ -214,7 +214,7 @@ constexpr AltraColonna kAltreColonne[] = {
     {FonteValore::OrConart, "qta_ordinata"},
 };
 
-// A column of kAltreColonne: its row and its position in ColonneCampi.
+// A column of kAltreColonne: its row and its position in ContestoStampa::colonneCampi.
 struct AltraLetta {
     FonteValore fonte;
     std::size_t posizione;
@@ -225,6 +225,18 @@ consteval AltraLetta altra(FonteValore fonte, std::string_view nome) {
         if (kAltreColonne[i].fonte == fonte && nome == kAltreColonne[i].nome)
             return {fonte, kQuanteColonneCampi + i};
     throw "colonna non in kAltreColonne";
+}
+
+// The columns of kColonneCampi, then those of kAltreColonne, in the run's context: set by the
+// run's first field.
+void trovaColonneCampi(ContestoStampa& c) {
+    if (!c.colonneCampi.empty())
+        return;
+    c.colonneCampi.reserve(kQuanteColonneCampi + std::size(kAltreColonne));
+    for (const ColonnaCampo& voce : kColonneCampi)
+        c.colonneCampi.emplace_back(QString::fromLatin1(voce.colonna));
+    for (const AltraColonna& altra : kAltreColonne)
+        c.colonneCampi.emplace_back(QString::fromLatin1(altra.nome));
 }
 
 const PosizioneColonna& colonna(const ContestoStampa& c, const ColonnaCampo& voce) {
@@ -701,14 +713,6 @@ RisultatoCampo esistenzaCampo92(ContestoStampa& c, ValoreCampo& v) {
 
 } // namespace
 
-ColonneCampi::ColonneCampi() {
-    colonne_.reserve(kQuanteColonneCampi + std::size(kAltreColonne));
-    for (const ColonnaCampo& voce : kColonneCampi)
-        colonne_.emplace_back(QString::fromLatin1(voce.colonna));
-    for (const AltraColonna& altra : kAltreColonne)
-        colonne_.emplace_back(QString::fromLatin1(altra.nome));
-}
-
 std::optional<Decimale> numeroCampo(const QString& testo) {
     if (!ConversioniNumeriche::numeroItaliano(testo))
         return std::nullopt;
@@ -742,6 +746,7 @@ bool sceltoPerObsolescenza(const QString& criterio, const Decimale& esistenza,
 }
 
 RisultatoCampo segnaObsoleto(ContestoStampa& c, ArgomentiRiga& a) {
+    trovaColonneCampi(c);
     const QString articolo = codiceArticoloCampo(c);
     if (c.sel.St_a_Scelta) {
         const QString descrizione = Db::testo(c.articolo(c.colonne.Des_Articolo));
@@ -761,6 +766,7 @@ RisultatoCampo segnaObsoleto(ContestoStampa& c, ArgomentiRiga& a) {
 }
 
 RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& a, ValoreCampo& v) {
+    trovaColonneCampi(c);
     if (codice >= 50 && codice <= 59 && !c.sel.Stampa_Mov_Mag)
         return {};
     if (const ColonnaCampo* voce = colonnaCampo(codice))

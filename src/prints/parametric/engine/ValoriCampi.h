@@ -5,30 +5,17 @@
 
 #include "platform/DbError.h"
 #include "platform/Fallimento.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
-#include "prints/parametric/readers/PosizioneColonna.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace StampeParametriche {
 
 struct ContestoStampa;
-
-// The columns the fields read from the current rows, each found once in the records of a run
-// rather than by name on every line; numbered by the fields' own table.
-class ColonneCampi {
-public:
-    ColonneCampi();
-    const PosizioneColonna& operator[](std::size_t indice) const { return colonne_[indice]; }
-
-private:
-    std::vector<PosizioneColonna> colonne_;
-};
 
 // Kinds of the column formatting: 0 text on the left, 1 text on the right, 2 number.
 struct ValoreCampo {

@@ -1,11 +1,11 @@
 #pragma once
 
-// The parametric line: its builder, the line printer with its page heading, the totals
-// blocks and the helpers of the column heading.
+// The parametric line printed: the line printer with its page heading, the helpers of the
+// column heading and the commission lines.
 
 #include "hostdb/Esito.h"
-#include "prints/parametric/engine/ContestoStampa.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
+#include "prints/parametric/state/ContestoStampa.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -16,23 +16,9 @@ namespace StampeParametriche {
 // widths: leading blanks skipped, reading stops at the first other character; 0 when none.
 int numeroDefinizione(const QString& testo, qsizetype posizione);
 
-// Builds one line of the chosen definition from the current rows and prints it, or, while
-// Totali_In_Corso is 1, the totals line from Valori. Segnalato becomes 99 when the user
-// cancels at the obsolescence question; Ok_Ord not 0 prints no order progressives; Anno is
-// the year of the pass.
-void Prepara_Stampa_Riga(ContestoStampa& c, qint16& Segnalato, qint16 Ok_Ord, const QString& Anno);
-
-// Whether the lines of the run read the current movement or order row and its head: a detail
-// print does, and so does a definition with a free field of the row (codes 37 to 40, 43, 99).
-bool lineeLegonoRigaCorrente(const ContestoStampa& c);
-
 // Prints one body line, its bars turned into the separator (in the caller's text too); a new
 // page with its heading when the page is full.
 void Stampa_Riga(ContestoStampa& c, QString& Riga);
-
-// Rule, totals line, rule and commission lines: the grand totals (TpSt 1, then emptied) or the
-// partial ones (then emptied with Valori).
-void Stampa_Totali(ContestoStampa& c, qint16 TpSt);
 
 // Con_Listini, Lun_Sconti and Lun_Ricarico from the definition's codes and widths.
 void Verifica_x_Listini(StatoFrmZqQXSTAR& stato, const QString& Campi, const QString& Len_C);

@@ -37,15 +37,6 @@ int righePagina(const ContestoStampa& c) {
     return righe > 0 ? righe : kRigheVerticalePredefinite;
 }
 
-constexpr int kCodiciTotali[] = {41, 42, 44, 45, 46, 47, 48, 49};
-
-bool codiceCopiatoNeiTotali(int codice) {
-    for (int k : kCodiciTotali)
-        if (k == codice)
-            return true;
-    return (codice >= 60 && codice <= 92) || (codice >= 95 && codice <= 98);
-}
-
 // The host column of MG_MOVMAGR whose caption a free-field code shows.
 QString didascaliaLibera(ContestoStampa& c, int codice) {
     const QString colonna = CatalogoCampi::campoLibero(codice);
@@ -55,6 +46,17 @@ QString didascaliaLibera(ContestoStampa& c, int codice) {
 }
 
 } // namespace
+
+int numeroDefinizione(const QString& testo, qsizetype posizione) {
+    const QString due = testo.mid(posizione - 1, 2);
+    int n = 0;
+    qsizetype i = 0;
+    while (i < due.size() && due.at(i) == u' ')
+        ++i;
+    for (; i < due.size() && due.at(i) >= u'0' && due.at(i) <= u'9'; ++i)
+        n = n * 10 + (due.at(i).unicode() - u'0');
+    return n;
+}
 
 QString numeroProvvigione(const Decimale& valore, int larghezza) {
     return valore.testoSemplice().rightJustified(larghezza, u' ');
@@ -117,48 +119,6 @@ void Stampa_Intestazione(ContestoStampa& c, RigheIntestazione& righe) {
     if (s.Riga_Sep == 0 || s.npag == 1)
         scriviRigaStampa(c, righe[kRigaRegole], sub);
     s.Cr = static_cast<qint16>(lunghezza - scritte - superiore - inferiore - 4);
-}
-
-void Stampa_Totali(ContestoStampa& c, qint16 TpSt) {
-    StatoFrmZqQXSTAR& s = c.stato;
-    const bool saldi = c.sel.Saldi_Da_Mov;
-    s.Totali_In_Corso = 1;
-    c.sel.Saldi_Da_Mov = true;
-    const ValoriCodici& totali = TpSt == 1 ? s.Totali_Generali : s.Totali_Parziali;
-    for (int k = kPrimoCodiceNumerico; k <= kUltimoCodiceNumerico; ++k)
-        if (codiceCopiatoNeiTotali(k))
-            s.Valori[k] = totali[k];
-    if (s.Riga_Sep == 0) {
-        QString regola = s.Intesta[kRigaRegole];
-        Stampa_Riga(c, regola);
-    }
-    qint16 segnalato = 0;
-    Prepara_Stampa_Riga(c, segnalato, 0, QStringLiteral("0"));
-    QString regola = s.Intesta[kRigaRegole];
-    Stampa_Riga(c, regola);
-    const TabellaProvvigioni& t = s.Tabella_Provvigioni;
-    if (!t[1][1].zero() && s.Ricavo_Perc_Margine != 0) {
-        for (size_t k = 1; k <= 20 && !t[1][k].zero(); ++k) {
-            QString riga = QStringLiteral("Provvigioni al ") + numeroProvvigione(t[1][k], 5) +
-                           QStringLiteral("% - Imponibile: ") + numeroProvvigione(t[2][k], 10) +
-                           QStringLiteral(" - Provvigione:") + numeroProvvigione(t[3][k], 10);
-            Stampa_Riga(c, riga);
-            --s.Cr;
-        }
-        QString totale = QStringLiteral("TOTALE PROVVIGIONI  ") +
-                         QStringLiteral("% - Imponibile: ") + numeroProvvigione(t[2][0], 10) +
-                         QStringLiteral(" - Provvigione:") + numeroProvvigione(t[3][0], 10);
-        Stampa_Riga(c, totale);
-        --s.Cr;
-    }
-    c.sel.Saldi_Da_Mov = saldi;
-    s.Totali_In_Corso = 0;
-    if (TpSt == 1) {
-        s.Totali_Generali.azzera();
-    } else {
-        s.Totali_Parziali.azzera();
-        s.Valori.azzera();
-    }
 }
 
 void Verifica_x_Listini(StatoFrmZqQXSTAR& stato, const QString& Campi, const QString& Len_C) {

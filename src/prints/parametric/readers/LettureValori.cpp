@@ -2,7 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
-#include "prints/parametric/engine/ContestoStampa.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include <QSqlRecord>
 #include <QVariant>

@@ -6,7 +6,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QString>
 #include <QVariant>

@@ -10,7 +10,7 @@
 #include "hostdb/ContestoHost.h"
 #include "lookup/TastoF6.h"
 #include "prints/CampiArticoliStampe.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 #include "prints/parametric/windows/SelezioneStampa.h"
 #include "suitedb/ParametriStampeArticoli.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "prints/parametric/engine/ContestoStampa.h"
 #include "prints/parametric/engine/EsecuzioneStampa.h"
 #include "prints/parametric/readers/LettureStampeParametriche.h"
+#include "prints/parametric/state/ContestoStampa.h"
 #include "prints/parametric/windows/FrmZqQXSTAR.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // box's own click rule, as the user's click does, and only when the value changes.
 
 #include "core/DateVuote.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 #include "suitedb/DefinizioneStampa.h"
 #include "suitedb/ParametriStampeArticoli.h"
 

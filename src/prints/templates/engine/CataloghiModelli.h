@@ -4,8 +4,8 @@
 // current records (held as values), unformatted; the line merge places it.
 
 #include "hostdb/Esito.h"
-#include "prints/templates/engine/FonteCampi.h"
 #include "prints/templates/readers/RecordModelli.h"
+#include "prints/templates/state/FonteCampi.h"
 
 #include <QList>
 #include <QString>

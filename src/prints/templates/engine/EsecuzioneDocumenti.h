@@ -10,7 +10,7 @@
 //   EsecuzioniDocumenti esecuzioni{.articoli = Esamina_MG_ARTBASE, ...};
 
 #include "hostdb/ContestoHost.h"
-#include "prints/templates/windows/StatoFrmZqQXSTDO.h"
+#include "prints/templates/state/StatoFrmZqQXSTDO.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -5,12 +5,13 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
-#include "prints/templates/engine/InputVariabili.h"
+#include "prints/templates/engine/DocumentoModello.h"
 #include "prints/templates/engine/RisolutoreCampi.h"
+#include "prints/templates/engine/ScambioInput_Va.h"
 #include "prints/templates/output/CopieDocumento.h"
 #include "prints/templates/output/UscitaModello.h"
 #include "prints/templates/readers/LettureModelli.h"
-#include "prints/templates/windows/ScambioInput_Va.h"
+#include "prints/templates/state/InputVariabili.h"
 
 #include <QSqlQuery>
 

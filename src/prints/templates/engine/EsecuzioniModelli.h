@@ -6,9 +6,9 @@
 // what it could not read (the merge goes on without it) and hands back how it ended (Salta:
 // 0 done, 1 the movement head was not read, 2 the template output stopped the run).
 
-#include "prints/templates/engine/ContestoFusione.h"
 #include "prints/templates/engine/EsecuzioneDocumenti.h"
 #include "prints/templates/readers/RecordModelli.h"
+#include "prints/templates/state/ContestoFusione.h"
 
 #include <QString>
 #include <QtGlobal>

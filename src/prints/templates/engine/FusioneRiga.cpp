@@ -4,9 +4,9 @@
 #include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
-#include "prints/templates/engine/InputVariabili.h"
 #include "prints/templates/engine/SegnapostoModello.h"
 #include "prints/templates/output/ComandiStampante.h"
+#include "prints/templates/state/InputVariabili.h"
 
 #include <algorithm>
 
@@ -335,10 +335,6 @@ void Tratta_Riga_Documento(AmbienteFusione& ambiente, QString& riga, const QStri
     c.Righe_Pagina.resize(std::max<qint32>(0, c.Numero_Righe_Pagina));
     c.Righe_Pagina.append(unita);
     ++c.Numero_Righe_Pagina;
-}
-
-bool AmbienteFusione::suStampante() const {
-    return stampa && stampa->dispositivo.Dispositivo_Stampa == Dispositivo::Stampa;
 }
 
 } // namespace StampeDocumenti

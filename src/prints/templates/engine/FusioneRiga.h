@@ -3,8 +3,8 @@
 // The line merge of templates: each placeholder of a line becomes the value of its field,
 // laid into its width; text-template lines are classified and written to the output device.
 
-#include "prints/templates/engine/ContestoFusione.h"
-#include "prints/templates/engine/FonteCampi.h"
+#include "prints/templates/state/ContestoFusione.h"
+#include "prints/templates/state/FonteCampi.h"
 
 #include <QString>
 

@@ -6,8 +6,8 @@
 // articles of the rows, the parties and the density it reads are kept until the run ends.
 
 #include "prints/templates/engine/CataloghiModelli.h"
-#include "prints/templates/engine/FonteCampi.h"
 #include "prints/templates/readers/RecordModelli.h"
+#include "prints/templates/state/FonteCampi.h"
 
 #include <QHash>
 #include <QString>

@@ -3,7 +3,7 @@
 // Printer-command lines of text templates ("\" first).
 
 #include "platform/Stampante.h"
-#include "prints/templates/engine/ContestoFusione.h"
+#include "prints/templates/state/ContestoFusione.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 // The copies of an article document printed from a text template.
 
-#include "prints/templates/engine/ContestoFusione.h"
+#include "prints/templates/state/ContestoFusione.h"
 
 namespace StampeDocumenti {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-// The template output: one document from a template, line by line through the line merge.
-// Text templates go to the run's output device; an RTF template becomes a document file of
-// the documents folder, written in Windows-1252 with CR LF after each line, and opened with
-// the desktop's program.
+// The template output: the template files read, the document files of the documents folder
+// written (Windows-1252, CR LF after each line) and opened with the desktop's program.
 
-#include "prints/templates/engine/ContestoFusione.h"
+#include "platform/ErroreFile.h"
+#include "prints/templates/state/ContestoFusione.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,13 +33,17 @@ std::optional<QString> percorsoNellaCartella(const QString& cartella, const QStr
 // writing (not a file, or not writable).
 bool documentoTenutoAperto(const QString& cartella, const QString& nome);
 
-// One document of a template without row block. Salta out: 0 done, 1 template missing,
-// 2 stop the run.
-void Doc_No_Par_999(AmbienteFusione& ambiente, qint16& Salta, const QString& Cod_Riferimento,
-                    const QString& Des_Doc);
-// The one document of a template with row block; Des_Doc names it in the messages only.
-void Doc_Si_Par_999(AmbienteFusione& ambiente, qint16& Salta, const QString& Cod_Rec,
-                    const QString& Des_Doc);
+// The lines of the template nome of the folder; nullopt, after its message, when it cannot be
+// read. A missing template is reported naming messaggioNome; a read failure under procedura,
+// or silently when it is "". With letto, a template whose file has kept its time and size
+// since is not read again.
+std::optional<QStringList> leggiModello(Dialoghi& dialoghi, const QString& cartella,
+                                        const QString& nome, const QString& messaggioNome,
+                                        const QString& procedura,
+                                        ContestoFusione::ModelloLetto* letto = nullptr);
+
+// Writes a document file whole, emptying it first; the failure, the file closed.
+std::optional<ErroreFile> scriviDocumento(const QString& percorso, const QByteArray& contenuto);
 
 // ok 1 when a line of the template nome of the folder holds Str_Spec (case counts), else 0;
 // Salta 1, after the missing-template message, when there is no such template.

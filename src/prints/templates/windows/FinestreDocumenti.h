@@ -11,6 +11,3 @@ inline const QString kFinestraPar_Sta2 = QStringLiteral("Par_Sta2");
 // the description to edit ("" for a new one); the reply is a QString: the description that
 // "Salva Stampa" last took, or the one handed in when it was never pressed.
 inline const QString kFinestraPar_StDo = QStringLiteral("Par_StDo");
-// Input_Va: the free-variable dialog. The request travels in Apertura::richiesta and the answer
-// comes back as the reply (ScambioInput_Va.h, chiediInput_Va).
-inline const QString kFinestraInput_Va = QStringLiteral("Input_Va");

@@ -13,7 +13,7 @@
 #include "prints/CampiArticoliStampe.h"
 #include "prints/templates/engine/EsecuzioneDocumenti.h"
 #include "prints/templates/readers/LettureFrmZqQXSTDO.h"
-#include "prints/templates/windows/StatoFrmZqQXSTDO.h"
+#include "prints/templates/state/StatoFrmZqQXSTDO.h"
 #include "suitedb/ParametriStampaDocumenti.h"
 
 #include <QString>

@@ -14,7 +14,7 @@
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
-#include "prints/templates/windows/LogicaFrmZqQXSTDO.h"
+#include "prints/templates/engine/LogicaFrmZqQXSTDO.h"
 
 #include <QApplication>
 #include <QComboBox>

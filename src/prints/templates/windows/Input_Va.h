@@ -8,8 +8,8 @@
 #include "core/ApriFinestre.h"
 #include "core/FinestraCaricata.h"
 #include "lookup/TastoF6.h"
+#include "prints/templates/engine/ScambioInput_Va.h"
 #include "prints/templates/windows/FinestreDocumenti.h"
-#include "prints/templates/windows/ScambioInput_Va.h"
 
 #include <array>
 

@@ -8,11 +8,10 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
-#include "prints/parametric/engine/StatoStampeParametriche.h"
-#include "prints/parametric/engine/ValoriCampi.h"
-#include "prints/parametric/readers/ArticoliScansione.h"
-#include "prints/parametric/readers/PosizioneColonna.h"
-#include "prints/parametric/readers/SaldiEsercizio.h"
+#include "prints/parametric/state/ArticoliScansione.h"
+#include "prints/parametric/state/PosizioneColonna.h"
+#include "prints/parametric/state/SaldiEsercizio.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -22,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace StampeParametriche {
 
@@ -118,7 +118,10 @@ struct ContestoStampa {
     SelezioniRun sel;
     RigheCorrenti righe;
     ColonneDellaStampa colonne;
-    ColonneCampi colonneCampi;
+    // The columns the fields read from the current rows, each found once in the records of a
+    // run rather than by name on every line; numbered by the fields' own table, which sets
+    // them at the run's first field.
+    std::vector<PosizioneColonna> colonneCampi;
     ContestoHost host;
     CacheLetture cache;
     StatoStampa& stampa;

@@ -1,4 +1,4 @@
-#include "prints/parametric/engine/StatoStampeParametriche.h"
+#include "prints/parametric/state/StatoStampeParametriche.h"
 
 namespace StampeParametriche {
 

@@ -1,4 +1,4 @@
-#include "prints/parametric/readers/SaldiEsercizio.h"
+#include "prints/parametric/state/SaldiEsercizio.h"
 
 namespace StampeParametriche {
 

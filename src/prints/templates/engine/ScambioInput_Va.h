@@ -15,6 +15,10 @@
 class ApriFinestre;
 class QWidget;
 
+// Input_Va: the free-variable dialog, opened by name through the window opener. The request
+// travels in Apertura::richiesta and the answer comes back as the reply.
+inline const QString kFinestraInput_Va = QStringLiteral("Input_Va");
+
 // Lens codes: 174 article code, 175 label description, 176 base sphere, 177 base cylinder, 178
 // transport sphere. Any of them met first in a document opens the lens layout.
 inline constexpr int kPrimoCodiceLente = 174;

@@ -10,7 +10,7 @@
 //   if (const auto righe = saldi.conart(codice, anno, deposito)) ... else <read the article's>
 
 #include "platform/Db.h"
-#include "prints/parametric/readers/ArticoliScansione.h"
+#include "prints/parametric/state/ArticoliScansione.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "prints/templates/windows/LogicaFrmZqQXSTDO.h"
+#include "prints/templates/engine/LogicaFrmZqQXSTDO.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/TipiDocumento.h"

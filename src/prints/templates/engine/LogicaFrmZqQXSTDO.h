@@ -5,7 +5,7 @@
 // reset of the document state, the value that links a print to a document type, the document
 // filter of the document list and the completion of party codes.
 
-#include "prints/templates/windows/StatoFrmZqQXSTDO.h"
+#include "prints/templates/state/StatoFrmZqQXSTDO.h"
 #include "suitedb/DefinizioneStampa.h"
 #include "suitedb/ParametriStampaDocumenti.h"
 

@@ -1,4 +1,4 @@
-#include "prints/parametric/engine/ContestoStampa.h"
+#include "prints/parametric/state/ContestoStampa.h"
 
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ValoriHost.h"

@@ -1,7 +1,6 @@
-#include "prints/templates/windows/ScambioInput_Va.h"
+#include "prints/templates/engine/ScambioInput_Va.h"
 
 #include "core/ApriFinestre.h"
-#include "prints/templates/windows/FinestreDocumenti.h"
 
 RispostaInput_Va rispostaNonData(const RichiestaInput_Va& richiesta) {
     RispostaInput_Va r;

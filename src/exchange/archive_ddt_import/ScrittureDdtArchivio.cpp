@@ -102,6 +102,10 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
 
 namespace ImportArchivio {
 
+double valoreRiga(double quantita, double prezzo, double sconto1, double sconto2) {
+    return Arrotonda_Due_Decimali(quantita * prezzo * (1 - sconto1 / 100) * (1 - sconto2 / 100));
+}
+
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
                                  const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
                                  CacheLetture* cache) {
@@ -121,8 +125,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (rigaArticolo && !anagraficaArchivio(contesto, cache, codice, um, pulita, esito))
         return esito;
 
-    const double valore = Arrotonda_Due_Decimali(
-        riga.quantita * riga.prezzo * (1 - riga.sconto1 / 100) * (1 - riga.sconto2 / 100));
+    const double valore = valoreRiga(riga.quantita, riga.prezzo, riga.sconto1, riga.sconto2);
     QString iva = QString::number(riga.codiceIva);
     QString omaggio;
     if (iva.size() == 3) {

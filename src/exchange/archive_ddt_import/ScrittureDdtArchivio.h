@@ -48,6 +48,9 @@ struct TestataDdtArchivio {
 };
 
 namespace ImportArchivio {
+// The value of a row: quantity x price less its two discounts (percentages), to two decimals.
+double valoreRiga(double quantita, double prezzo, double sconto1, double sconto2);
+
 // A row of an archive DDT: the master data of an article row are created when missing. Msg ""
 // when all went well, else what the run log shows.
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,

@@ -4,6 +4,7 @@
 #include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
+#include "exchange/consortium_ddt_import/ValoriRigaConsorzio.h"
 #include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
@@ -433,6 +434,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
         return {esitoFiltro};
     }
     const QStringList& linee = letto.valore;
+    const QString nomeFile = QFileInfo(percorsoFileConsorzio(stato)).fileName();
     const auto mostra = [&pannello](const QString& testo) {
         if (pannello)
             pannello(testo);
@@ -498,6 +500,10 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             }
             for (const QString& e : Consorzio::controlliFinali(c))
                 errore(e);
+            if (const QString rifiutato =
+                    Consorzio::valoreRifiutato(c, stato.Tx_Par_Tra, nomeFile, numero);
+                !rifiutato.isEmpty())
+                errore(rifiutato);
             if (tenute)
                 tenute->push_back(std::move(riga));
             else

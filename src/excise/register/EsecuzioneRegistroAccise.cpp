@@ -7,7 +7,7 @@
 #include "excise/register/ScansioneRegistroAccise.h"
 #include "excise/register/SelezioneRegistroAccise.h"
 #include "excise/register/StampaPagineRegistroAccise.h"
-#include "excise/telematics/FileInterchange.h"
+#include "excise/telematic/FileInterchange.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"

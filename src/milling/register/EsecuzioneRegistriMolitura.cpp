@@ -1,4 +1,4 @@
-#include "milling/registers/EsecuzioneRegistriMolitura.h"
+#include "milling/register/EsecuzioneRegistriMolitura.h"
 
 #include "core/Dispositivo.h"
 #include "core/Formattazione.h"
@@ -6,7 +6,7 @@
 #include "hostdb/DatiFrangitura.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
-#include "milling/registers/RigheMolitura.h"
+#include "milling/register/RigheMolitura.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"

@@ -3,7 +3,6 @@
 #include "core/StatoStampa.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "registers/CorniceRegistro.h"
@@ -68,9 +67,6 @@ public:
 private:
     void informa(const QString& testo) {
         d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
-    }
-    void riporta(const QString& numero, const QString& descrizione) {
-        d_.critico(testoErroreSub(kRoutineRegistroCantina, numero, descrizione));
     }
     // A step stops on the failure it got back; esegui shows it as soon as the step returns.
     bool ferma(Fallimento fallimento) {

@@ -7,7 +7,7 @@
 #include "excise/register/FrmTrCom.h"
 #include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"
-#include "excise/telematics/RecordInterchange.h"
+#include "excise/telematic/RecordInterchange.h"
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/ProgressivoAccise.h"
 #include "suitedb/SchemaSuite.h"

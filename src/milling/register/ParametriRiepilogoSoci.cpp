@@ -1,7 +1,7 @@
-#include "milling/registers/ParametriRiepilogoSoci.h"
+#include "milling/register/ParametriRiepilogoSoci.h"
 
 #include "core/Formattazione.h"
-#include "milling/registers/ParametriRegistriMolitura.h"
+#include "milling/register/ParametriRegistriMolitura.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordParametri.h"

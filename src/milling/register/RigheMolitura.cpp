@@ -1,4 +1,4 @@
-#include "milling/registers/RigheMolitura.h"
+#include "milling/register/RigheMolitura.h"
 
 #include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"

@@ -1,8 +1,8 @@
-#include "excise/telematics/FileInterchange.h"
+#include "excise/telematic/FileInterchange.h"
 
 #include "core/ConsegnaFile.h"
 #include "core/RecordTelematico.h"
-#include "excise/telematics/RecordInterchange.h"
+#include "excise/telematic/RecordInterchange.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileUscita.h"

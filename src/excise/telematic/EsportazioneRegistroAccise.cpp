@@ -1,4 +1,4 @@
-#include "excise/telematics/EsportazioneRegistroAccise.h"
+#include "excise/telematic/EsportazioneRegistroAccise.h"
 
 #include "excise/register/LettoriRegistroAccise.h"
 #include "excise/register/MovimentiRegistroAccise.h"

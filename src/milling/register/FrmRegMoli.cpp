@@ -1,4 +1,4 @@
-#include "milling/registers/FrmRegMoli.h"
+#include "milling/register/FrmRegMoli.h"
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
@@ -16,9 +16,9 @@
 #include "hostdb/ValoriHost.h"
 #include "lookup/TastoF6.h"
 #include "milling/parameters/PAR_RMOL.h"
-#include "milling/registers/EsecuzioneRegistriMolitura.h"
-#include "milling/registers/Par_Riep.h"
-#include "milling/registers/StampeMolitura.h"
+#include "milling/register/EsecuzioneRegistriMolitura.h"
+#include "milling/register/Par_Riep.h"
+#include "milling/register/StampeMolitura.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "registers/ControlliRegistro.h"

@@ -8,7 +8,7 @@
 #include "core/ContestoFinestra.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
-#include "milling/registers/ParametriRiepilogoSoci.h"
+#include "milling/register/ParametriRiepilogoSoci.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 // the print (EsecuzioneRegistriMolitura).
 
 #include "lookup/TastoF6.h"
-#include "milling/registers/StatoRegistriMolitura.h"
+#include "milling/register/StatoRegistriMolitura.h"
 #include "registers/FinestraDiRegistro.h"
 
 #include <array>

@@ -10,7 +10,7 @@
 
 #include "core/RecordTelematico.h"
 #include "excise/register/StatoRegistroAccise.h"
-#include "excise/telematics/RecordInterchange.h"
+#include "excise/telematic/RecordInterchange.h"
 #include "suitedb/ParametriAccise.h"
 
 #include <QDate>

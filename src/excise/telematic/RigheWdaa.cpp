@@ -1,4 +1,4 @@
-#include "excise/telematics/RigheWdaa.h"
+#include "excise/telematic/RigheWdaa.h"
 
 #include "core/Formattazione.h"
 #include "core/RecordTelematico.h"

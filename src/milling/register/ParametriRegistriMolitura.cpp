@@ -1,4 +1,4 @@
-#include "milling/registers/ParametriRegistriMolitura.h"
+#include "milling/register/ParametriRegistriMolitura.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/Esito.h"

@@ -4,7 +4,7 @@
 // need no widget: the register of a print (Definisce_Registro), the register progress
 // (Leggi_Progr_Registro) and the dates it proposes.
 
-#include "milling/registers/ParametriRegistriMolitura.h"
+#include "milling/register/ParametriRegistriMolitura.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>

@@ -1,22 +1,20 @@
-#include "milling/registers/EsecuzioneRegistriMolitura.h"
+#include "milling/register/EsecuzioneRegistriMolitura.h"
 
-#include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/Formattazione.h"
 #include "core/StatoStampa.h"
-#include "core/VideoDifferito.h"
 #include "hostdb/DatiFrangitura.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
-#include "milling/registers/RigheMolitura.h"
+#include "milling/register/RigheMolitura.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
-#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
+#include "registers/CorsaRegistro.h"
 #include "registers/MarcheStampate.h"
+#include "registers/MemorizzazioneRegistro.h"
 #include "registers/PeriodoRegistro.h"
-#include "registers/RegistroMossoAltrove.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
 
@@ -206,6 +204,7 @@ private:
     bool Stampa_Riga_Registro(const TestataMolitura& t, const RigaMolitura& riga,
                               qint16 Tipo_Conto);
     QString Prepara_Riga_Pannello(const TestataMolitura& t, const RigaMolitura& riga) const;
+    bool stampaRegistro();
     bool memorizza();
     DbError scriviFlags(Db& db) const;
 
@@ -238,6 +237,7 @@ private:
     QString rigaSelezione_;
     bool erroreStampa_ = false;
     bool erroreIntestazione_ = false;
+    bool fermata_ = false;
     DbError erroreDb_;
     // Rows whose Null flags become fifteen "0", and the rows a final run marks: each mark is
     // set on the flags as they stand when stored, so a mark set meanwhile elsewhere is kept.
@@ -718,45 +718,70 @@ bool CorsaRegistriMolitura::memorizza() {
                      ? UltimaData.toString(QStringLiteral("dd/MM/yyyy"))
                      : letto.data;
     Db& db = host_.azienda;
-    std::optional<Fallimento> fallimento;
-    bool mosso = false;
-    const auto avanti = [&] {
-        return !fallimento && !mosso;
-    };
-    const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        Fallimento::primo(fallimento, routine, errore);
-    };
-    {
-        Transazione transazione(db);
-        fallisce(kRoutineRegistriMolitura, transazione.errore());
-        if (avanti() && progresso) {
-            ProgressivoRegistro ora;
-            const Risultato<qint16> esito = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
-                db, stato_.Codice_Registro, stato_.Deposito_Corrente, stato_.Anno_Esercizio,
-                ora.riga, ora.pagina, ora.data);
-            fallisce(kRoutineLeggiProRegLutem, esito.errore);
-            mosso = esito.ok() && (esito.valore == Esito::kNonTrovato || !(ora == letto));
-        }
-        if (avanti())
-            fallisce(kRoutineRegistriMolitura, scriviFlags(db));
-        if (avanti() && progresso)
-            fallisce(kRoutineScriveProRegLutem,
-                     Scrive_su_XX_PRO_REGLUTEM(db, 1, stato_.Codice_Registro,
-                                               stato_.Deposito_Corrente, stato_.Anno_Esercizio,
-                                               nuovo.riga, nuovo.pagina, nuovo.data));
-        if (avanti())
-            fallisce(kRoutineRegistriMolitura, transazione.conferma());
+    const EsitoMemorizzazione esito =
+        memorizzaRegistro(db, kRoutineRegistriMolitura, nullptr, 0, [&](ScrittureRegistro& s) {
+            if (progresso) {
+                ProgressivoRegistro ora;
+                const Risultato<qint16> lettura = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                    db, stato_.Codice_Registro, stato_.Deposito_Corrente, stato_.Anno_Esercizio,
+                    ora.riga, ora.pagina, ora.data);
+                s.fallisce(kRoutineLeggiProRegLutem, lettura.errore);
+                if (lettura.ok() && (lettura.valore == Esito::kNonTrovato || !(ora == letto)))
+                    s.segnaMosso();
+            }
+            if (s.avanti())
+                s.fallisce(kRoutineRegistriMolitura, scriviFlags(db));
+            if (s.avanti() && progresso)
+                s.fallisce(kRoutineScriveProRegLutem,
+                           Scrive_su_XX_PRO_REGLUTEM(
+                               db, 1, stato_.Codice_Registro, stato_.Deposito_Corrente,
+                               stato_.Anno_Esercizio, nuovo.riga, nuovo.pagina, nuovo.data));
+        });
+    if (!esito.ok()) {
+        esito.riporta(d_, r_.titolo);
+        return false;
     }
-    if (avanti()) {
-        if (progresso)
-            stato_.progressivo = nuovo;
+    if (progresso)
+        stato_.progressivo = nuovo;
+    return true;
+}
+
+// The scan, its summary and the register's last page; false when it stopped on a failure
+// (shown). fermata_ when it ended at the user's request.
+bool CorsaRegistriMolitura::stampaRegistro() {
+    bool ok = letture_.prepara();
+    if (!ok)
+        erroreDb_ = letture_.errore();
+    fermata_ = (ok ? Esamina_MG_MOVMAGT() : kFerma) == kFerma;
+    if (!erroreDb_.ok()) {
+        d_.critico(testoErroreSub(QStringLiteral("Esamina_MOVMAGT"), erroreDb_.numero,
+                                  erroreDb_.descrizione));
+        ok = false;
+    }
+    ok = ok && !erroreStampa_;
+    if (!ok || fermata_)
+        return ok;
+    if (righe_->PMovMag == 0) {
+        QString testo =
+            QStringLiteral("Non Ci Sono Movimenti da trattare per il periodo selezionato");
+        if (MovMagPre != 0)
+            testo += QStringLiteral(" ma ci sono n.") +
+                     QStringLiteral("%1").arg(MovMagPre, 4, 10, QChar(u'0')) +
+                     QStringLiteral(" movimenti con data registrazione ") + kCrLf +
+                     QStringLiteral("minore del ") + r_.TData;
+        informa(testo);
         return true;
     }
-    if (mosso)
-        informa(kRegistroMossoAltrove);
-    else
-        fallimento->riporta(d_);
-    return false;
+    if (!Stampa_Riga_Riepilogo())
+        return false;
+    if (registro()) {
+        if (const auto errore = cornice_.Chiudi_Pagina()) {
+            d_.critico(testoErroreSub(kRoutineRegistriMolitura, QString::number(errore->numero),
+                                      errore->descrizione));
+            return false;
+        }
+    }
+    return true;
 }
 
 EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
@@ -764,9 +789,6 @@ EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
     if (!controlli(esito))
         return esito;
     const DefinizioneStampa& def = stampa(stato_.stampa);
-    stampa_.dispositivo.Nome_File_Stampa =
-        def.prefissoFile + stato_.Data_Fine_Sel + QStringLiteral(".txt");
-    stampa_.dispositivo.Dispositivo_Stampa = r_.dispositivo;
     CodDepSel = r_.Deposito_Sel.left(3);
 
     const QList<Colonna> elenco = colonne(def, r_.Stampa_Completa);
@@ -781,59 +803,29 @@ EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
     cornice_.Car_Separatore = r_.separatore;
     cornice_.Ult_Pag_Def = stato_.progressivo.pagina;
     cornice_.selezione.tuttiDepositi = false;
-    const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
-    if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
-    cornice_.Societa = societa.valore;
-    cornice_.iniziaScansione();
-    cornice_.iniziaSezione(kIntestazioneRegistro);
-    rigaSelezione_ = cornice_.Righe_Intestazione[4];
 
-    if (Init_Dispositivo(stampa_, static_cast<qint16>(cornice_.larghezza())) == -1)
-        return esito;
-    const CursoreAttesa attesa;
-    VideoDifferito video(stampa_);
-
-    bool ok = letture_.prepara();
-    if (!ok)
-        erroreDb_ = letture_.errore();
-    const qint16 scansione = ok ? Esamina_MG_MOVMAGT() : kFerma;
-    if (!erroreDb_.ok()) {
-        d_.critico(testoErroreSub(QStringLiteral("Esamina_MOVMAGT"), erroreDb_.numero,
-                                  erroreDb_.descrizione));
-        ok = false;
-    }
-    ok = ok && !erroreStampa_;
-    const bool fermata = scansione == kFerma;
-    if (ok && !fermata) {
-        if (righe_->PMovMag == 0) {
-            QString testo =
-                QStringLiteral("Non Ci Sono Movimenti da trattare per il periodo selezionato");
-            if (MovMagPre != 0)
-                testo += QStringLiteral(" ma ci sono n.") +
-                         QStringLiteral("%1").arg(MovMagPre, 4, 10, QChar(u'0')) +
-                         QStringLiteral(" movimenti con data registrazione ") + kCrLf +
-                         QStringLiteral("minore del ") + r_.TData;
-            informa(testo);
-        } else {
-            ok = Stampa_Riga_Riepilogo();
-            if (ok && registro()) {
-                if (const auto errore = cornice_.Chiudi_Pagina()) {
-                    d_.critico(testoErroreSub(kRoutineRegistriMolitura,
-                                              QString::number(errore->numero),
-                                              errore->descrizione));
-                    ok = false;
-                }
-            }
-        }
-    }
-    cornice_.Primst = 0;
-    const bool completa = chiudiUscitaRegistro(stampa_, !ok);
-    ok = ok && completa && (fermata || memorizza());
-    video.mostra();
-    if (ok && r_.dispositivo != Dispositivo::Video)
-        informa(QStringLiteral("Elaborazione Terminata"));
-    esito.completata = ok && !fermata;
+    const EsitoCorsaRegistro corsa =
+        eseguiRegistro({host_, stampa_, stampa_.desktop, r_.titolo, kRoutineRegistriMolitura},
+                       {.uscita = {def.prefissoFile + stato_.Data_Fine_Sel + QStringLiteral(".txt"),
+                                   r_.dispositivo},
+                        .larghezza = [this] { return static_cast<qint16>(cornice_.larghezza()); },
+                        .aperturaSocieta = AperturaSocieta::PrimaDelDispositivo,
+                        .societa =
+                            [this](const QString& societa) {
+                                cornice_.Societa = societa;
+                                cornice_.iniziaScansione();
+                                cornice_.iniziaSezione(kIntestazioneRegistro);
+                                rigaSelezione_ = cornice_.Righe_Intestazione[4];
+                            },
+                        // The headings go without the company name; its failure was shown.
+                        .senzaSocietaProsegue = true,
+                        .stampa = [this] { return stampaRegistro(); },
+                        .dopoStampa = [this] { cornice_.Primst = 0; },
+                        .memorizza =
+                            [this] {
+                                return fermata_ || memorizza();
+                            }});
+    esito.completata = corsa.completata && !fermata_;
     esito.chiudiFinestra = erroreIntestazione_;
     return esito;
 }

@@ -10,7 +10,7 @@
 //   const EsitoRegistriMolitura esito = esecuzione.CmdOK(richiesta);
 
 #include "hostdb/ContestoHost.h"
-#include "milling/registers/StatoRegistriMolitura.h"
+#include "milling/register/StatoRegistriMolitura.h"
 #include "registers/SceltaFinestraRegistro.h"
 
 #include <QChar>

@@ -1,7 +1,7 @@
-#include "milling/registers/StatoRegistriMolitura.h"
+#include "milling/register/StatoRegistriMolitura.h"
 
 #include "hostdb/Esito.h"
-#include "milling/registers/StampeMolitura.h"
+#include "milling/register/StampeMolitura.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"

@@ -1,4 +1,4 @@
-#include "milling/registers/StampeMolitura.h"
+#include "milling/register/StampeMolitura.h"
 
 #include <array>
 

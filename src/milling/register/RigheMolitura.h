@@ -4,9 +4,9 @@
 // column layout code by code, formats every column with FormattaStringa and ends it with the
 // separator; an article row raises PMovMag and adds to the running totals of its print.
 
-#include "milling/registers/MovimentiMolitura.h"
-#include "milling/registers/ParametriRegistriMolitura.h"
-#include "milling/registers/StampeMolitura.h"
+#include "milling/register/MovimentiMolitura.h"
+#include "milling/register/ParametriRegistriMolitura.h"
+#include "milling/register/StampeMolitura.h"
 
 #include <QChar>
 #include <QString>

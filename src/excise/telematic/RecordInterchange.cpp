@@ -1,4 +1,4 @@
-#include "excise/telematics/RecordInterchange.h"
+#include "excise/telematic/RecordInterchange.h"
 
 #include "core/TestoData.h"
 #include "platform/Dialoghi.h"

@@ -1,11 +1,11 @@
-#include "milling/registers/Par_Riep.h"
+#include "milling/register/Par_Riep.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
-#include "milling/registers/ParametriRegistriMolitura.h"
+#include "milling/register/ParametriRegistriMolitura.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 

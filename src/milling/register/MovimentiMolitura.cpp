@@ -1,4 +1,4 @@
-#include "milling/registers/MovimentiMolitura.h"
+#include "milling/register/MovimentiMolitura.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"

@@ -1,7 +1,7 @@
-#include "excise/telematics/ProduzioneInterchange.h"
+#include "excise/telematic/ProduzioneInterchange.h"
 
 #include "core/TestoData.h"
-#include "excise/telematics/FileInterchange.h"
+#include "excise/telematic/FileInterchange.h"
 #include "platform/Dialoghi.h"
 
 namespace {

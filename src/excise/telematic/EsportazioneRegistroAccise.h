@@ -13,8 +13,8 @@
 
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
-#include "excise/telematics/ProduzioneInterchange.h"
-#include "excise/telematics/RigheWdaa.h"
+#include "excise/telematic/ProduzioneInterchange.h"
+#include "excise/telematic/RigheWdaa.h"
 #include "platform/Fallimento.h"
 #include "suitedb/ParametriAccise.h"
 

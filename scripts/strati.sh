@@ -38,7 +38,7 @@ PERMESSI[milling]+=" oil"
 # those below it; the files at the top of the area (the window registration) stand above every
 # room. Every subfolder of such an area is one of its rooms.
 declare -A STANZE=(
-    [cellar]="window posting validation layouts"
+    [cellar]="windows posting validation layouts"
 )
 
 # The position of room $2 in the rooms of area $1 into $posizione (0 the top room); fails for a

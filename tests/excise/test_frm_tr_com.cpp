@@ -3,7 +3,7 @@
 #include "support/ControlliDiProva.h"
 
 #include "core/FiltriTasti.h"
-#include "excise/params/Par_Exp1.h"
+#include "excise/parameters/Par_Exp1.h"
 #include "excise/register/FrmTrCom.h"
 #include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"

@@ -13,7 +13,7 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
-#include "excise/params/Par_Exp1.h"
+#include "excise/parameters/Par_Exp1.h"
 #include "excise/register/EsecuzioneRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"
 #include "excise/telematic/FileInterchange.h"

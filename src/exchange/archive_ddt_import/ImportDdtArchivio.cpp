@@ -336,39 +336,27 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         parametri.contiRicavo[std::size_t(i)] = stato.Tx_Par_Tra[std::size_t(10 + i)].trimmed();
     parametri.dataDdt = ddt.testata.dataDdt;
 
-    bool testataFallita = false;
-    QString messaggio;
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameDatbol;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
-        const EsitoScrittura scritta =
-            ImportArchivio::INSERT_MG_MOVMAGT(contesto, movimento, testata, &cache);
-        tieni(scritta); // the reads' failures
-        if (scritta.Salta == 0)
-            return {};
-        testataFallita = true;
-        messaggio = scritta.Msg;
-        return DbError::proprio(scritta.Msg);
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return ImportArchivio::INSERT_MG_MOVMAGT(contesto, movimento, testata, &cache);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
-        if (const auto* errore = std::get_if<ErroreFile>(&catena)) {
-            messaggio = QStringLiteral(" ") + errore->riporto();
-            return false;
-        }
-        if (const auto* rifiuto = std::get_if<ArchivioTalzo::CatenaRifiutata>(&catena)) {
-            messaggio = catenaRifiutata(*rifiuto);
-            return false;
-        }
+    r.scriviRighe = [&](qint32 movimento, qint32) {
+        if (const auto* errore = std::get_if<ErroreFile>(&catena))
+            return EsitoScrittura(1, QStringLiteral(" ") + errore->riporto());
+        if (const auto* rifiuto = std::get_if<ArchivioTalzo::CatenaRifiutata>(&catena))
+            return EsitoScrittura(1, catenaRifiutata(*rifiuto));
+        EsitoScrittura scritte;
         qint16 sequenza = 0;
         for (const auto& riga : std::get<QList<ArchivioTalzo::RigaCatena>>(catena)) {
-            const EsitoScrittura scritta = ImportArchivio::INSERT_MG_MOVMAGR(
+            EsitoScrittura scritta = ImportArchivio::INSERT_MG_MOVMAGR(
                 contesto, movimento, ++sequenza, rigaDaScrivere(riga), parametri, &cache);
-            tieni(scritta);
+            // A row written with a remark stops the DDT as a refused one does.
             if (!scritta.Msg.isEmpty() || scritta.Salta != 0) {
-                messaggio = scritta.Msg;
-                return false;
+                scritta.Salta = 1;
+                return scritta.anteponi(scritte.Fallimenti);
             }
+            scritte.conFallimenti(scritta);
         }
         ImportArchivio::PiedeDdtArchivio piede;
         piede.movimento = movimento;
@@ -377,13 +365,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         piede.pagamento = ddt.testata.codPagamento;
         piede.speseTrasporto = Importo::daNumero(ddt.testata.speseTrasporto);
         piede.agenziaPredefinita = stato.Tx_Par_Tra[21];
-        const EsitoScrittura scritto = ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede);
-        tieni(scritto);
-        if (scritto.Salta != 0) {
-            messaggio = scritto.Msg;
-            return false;
-        }
-        return true;
+        return ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede).anteponi(scritte.Fallimenti);
     };
     r.numeroDocumento = ddt.numeroIntero;
     r.documento.gruppo = gruppo;
@@ -393,9 +375,8 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        riporto(postato.fallimento);
-    if (postato.trovato()) {
+    tieni(postato.esito);
+    if (postato.registrato()) {
         // A failure on the way leaves nothing: the DDT rolls back as a refused commit.
         const DbError errore =
             esito.fallimenti.empty() ? transazione.conferma() : DbError::transazioneAnnullata();
@@ -405,9 +386,10 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         }
         return esito;
     }
+    const bool testataRifiutata = postato.rifiuto == DocumentoPostato::Rifiuto::Testata;
     esito.tipo = EsitoDdt::Tipo::Scartato;
-    esito.messaggio = testataFallita ? QString() : messaggio;
-    esito.chiediDopoScarto = testataFallita;
+    esito.messaggio = testataRifiutata ? QString() : postato.esito.Msg;
+    esito.chiediDopoScarto = testataRifiutata;
     return esito;
 }
 

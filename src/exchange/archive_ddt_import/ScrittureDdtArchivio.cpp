@@ -225,9 +225,7 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("prc_sco2"), testata.sconto2)
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
     EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
-    // The insert's failure stays in Msg only: the posting reports it.
-    esito.Fallimenti = fallimenti;
-    return esito;
+    return esito.anteponi(fallimenti);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {

@@ -58,8 +58,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
                                  CacheLetture* cache = nullptr);
 
 // The head of an archive DDT, the first 90 columns, with the customer's price list. Fallimenti
-// holds the failures of the reads (their values left empty), in order; a failed insert gives
-// Salta 1 and its text in Msg only, for the posting to report.
+// holds the failures of the reads (their values left empty), in order, then a failed insert's
+// (Salta 1, its text in Msg).
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
 

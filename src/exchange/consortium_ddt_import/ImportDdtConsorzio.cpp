@@ -290,49 +290,36 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     }
 
     QString listino = parametro(9);
-    bool testataFallita = false;
-    bool righeRifiutate = false;
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameFileConsorzio;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
-        const EsitoScrittura scritta =
-            ImportConsorzio::INSERT_MG_MOVMAGT(contesto_, numero6, prima.Cod_Cliente, data, anno,
-                                               serie, tipoDoc, listino, movimento, &cache_);
-        // The reads' failures: shown after the rollback, they stop the commit.
-        if (riportaEsito(contesto_, scritta))
-            return {};
-        testataFallita = true;
-        return DbError::proprio(scritta.Msg);
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return ImportConsorzio::INSERT_MG_MOVMAGT(contesto_, numero6, prima.Cod_Cliente, data, anno,
+                                                  serie, tipoDoc, listino, movimento, &cache_);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
+    r.scriviRighe = [&](qint32 movimento, qint32) {
         Dati_Documento_Vendita piede;
         piede.Prg_Mov_Doc = movimento;
         piede.Cod_Cliente = prima.Cod_Cliente;
         piede.Dat_Documento = data;
         piede.Forma_Ridotta = true;
-        const EsitoScrittura scritto = INSERT_VN_DOCUMENTO(contesto_, piede);
-        if (!riportaEsito(contesto_, scritto)) {
-            esito.messaggio = scritto.Msg;
-            righeRifiutate = true;
-            return false;
-        }
+        EsitoScrittura scritte = INSERT_VN_DOCUMENTO(contesto_, piede);
+        if (scritte.Salta != 0)
+            return scritte;
         qint16 numeroRiga = 0;
         for (const RigaFileConsorzio* riga : righe) {
             const QString serieRiga = serieLineaConsorzio(stato_.Tx_Par_Tra, tipo_, riga->campi);
             std::vector<Fallimento> scritture;
-            const bool scritte =
+            const bool rigaScritta =
                 righeDellaLinea(riga->campi, prima.Cod_Cliente, data, anno, listino, serieRiga,
                                 movimento, numeroRiga, numero6, esito, scritture);
-            // The failures of the line's read and rows, before the next line's reads: shown
-            // after the rollback, they stop the commit.
-            ValoriHost::riporta(contesto_, scritture);
-            if (!scritte) {
-                righeRifiutate = true;
-                return false;
+            scritte.Fallimenti.insert(scritte.Fallimenti.end(), scritture.begin(), scritture.end());
+            if (!rigaScritta) {
+                scritte.Salta = 1;
+                scritte.Msg = esito.messaggio;
+                return scritte;
             }
         }
-        return true;
+        return scritte;
     };
     r.numeroDocumento = qint32(Consorzio::valore(numero6));
     r.documento.gruppo = gruppo.valore;
@@ -343,9 +330,9 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto_, r);
-    if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto_, postato.fallimento);
-    if (postato.trovato()) {
+    // Shown after the rollback; a failure beside a posted DDT refuses its commit.
+    riportaEsito(contesto_, postato.esito);
+    if (postato.registrato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto_))
                 ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
@@ -355,11 +342,12 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         return esito;
     }
     esito.parziali.clear();
-    if (testataFallita) {
+    if (postato.rifiuto == DocumentoPostato::Rifiuto::Testata) {
         esito.tipo = EsitoDdtConsorzio::Tipo::TestataScartata;
         return esito;
     }
-    return scartato(righeRifiutate ? esito.messaggio : QString());
+    return scartato(postato.rifiuto == DocumentoPostato::Rifiuto::Righe ? postato.esito.Msg
+                                                                        : QString());
 }
 
 // The lines of the file, its heading first; or the failure to read it.

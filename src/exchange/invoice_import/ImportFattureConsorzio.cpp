@@ -215,8 +215,9 @@ public:
         : collegamenti_(collegamenti), contesto_(collegamenti.contesto()), cache_(cache),
           stato_(stato), righe_(righe), d_(documento), esito_(esito), pannello_(pannello) {}
 
-    // false after a failure whose question is in the esito.
-    bool scrivi(qint32 movimento);
+    // Salta 1 after a failure whose question is in the esito; the failures of the writers and
+    // reads, in order, unshown.
+    EsitoScrittura scrivi(qint32 movimento);
 
 private:
     void mostra(const QString& testo) const {
@@ -240,11 +241,15 @@ private:
     EsitoFattura& esito_;
     const std::function<void(const QString&)>& pannello_;
     Riepilogo_Contropartite riepilogo_;
+    EsitoScrittura scritte_;
 };
 
-bool PostaFattura::scrivi(qint32 movimento) {
-    return righe(movimento) && piede(movimento) && iva(movimento) && contropartite(movimento) &&
-           scadenze(movimento);
+EsitoScrittura PostaFattura::scrivi(qint32 movimento) {
+    scritte_ = {};
+    const bool scritte = righe(movimento) && piede(movimento) && iva(movimento) &&
+                         contropartite(movimento) && scadenze(movimento);
+    scritte_.Salta = scritte ? 0 : 1;
+    return scritte_;
 }
 
 bool PostaFattura::righe(qint32 movimento) {
@@ -253,7 +258,7 @@ bool PostaFattura::righe(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.fallimenti.push_back(fallimento);
+        scritte_.Fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 Prg_Riga = 0;
@@ -311,7 +316,7 @@ bool PostaFattura::righe(qint32 movimento) {
         const EsitoScrittura scritta =
             ImportFatture::INSERT_MG_MOVMAGR(contesto_, d_.Tp_Doc, movimento, Prg_Riga, d_.Promo,
                                              riga, parametriRighe, riepilogo_, &cache_);
-        esito_.tieni(scritta);
+        scritte_.conFallimenti(scritta);
         if (scritta.Salta != 0 || !scritta.Msg.isEmpty()) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -352,7 +357,7 @@ bool PostaFattura::piede(qint32 movimento) {
     p.totaleDaPagare = t.val_tot_dapag;
     p.cliente = d_.Cod_Cli;
     const EsitoScrittura scritto = ImportFatture::INSERT_VN_DOCUMENTO(contesto_, p);
-    esito_.tieni(scritto);
+    scritte_.conFallimenti(scritto);
     if (scritto.Salta == 0)
         return true;
     esito_.log.append(rigaLog(d_, false, QStringLiteral(" è stato scartato."), QString()));
@@ -367,7 +372,7 @@ bool PostaFattura::iva(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.fallimenti.push_back(fallimento);
+        scritte_.Fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 numero = 0;
@@ -402,7 +407,7 @@ bool PostaFattura::iva(qint32 movimento) {
         riga.imponibileConSpese = riga.imponibile;
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_IVA(contesto_, movimento, numero, riga);
-        esito_.tieni(scritta);
+        scritte_.conFallimenti(scritta);
         if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -417,7 +422,7 @@ bool PostaFattura::contropartita(qint32 movimento, qint16& numero,
     ++numero;
     const EsitoScrittura scritta =
         ImportFatture::INSERT_VN_DOCUMENTO_CONTR(contesto_, movimento, numero, c);
-    esito_.tieni(scritta);
+    scritte_.conFallimenti(scritta);
     if (scritta.Salta == 0)
         return true;
     msg = scritta.Msg;
@@ -457,7 +462,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.fallimenti.push_back(fallimento);
+        scritte_.Fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 numero = 0;
@@ -482,7 +487,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         riga.importo = numeroHost(r.val_scadenza);
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto_, movimento, numero, riga);
-        esito_.tieni(scritta);
+        scritte_.conFallimenti(scritta);
         if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -559,21 +564,13 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     testa.totaleDocumento = d.testata.val_tot_doc;
     testa.totaleImponibile = d.testata.val_tot_imp;
 
-    bool testataFallita = false;
     PostaFattura posta(collegamenti, cache, stato, righe, d, esito, pannello);
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameFatture;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
-        const EsitoScrittura scritta =
-            ImportFatture::INSERT_MG_MOVMAGT(contesto, movimento, testa, &cache);
-        esito.tieni(scritta);
-        if (scritta.Salta == 0)
-            return {};
-        testataFallita = true;
-        return DbError::proprio(scritta.Msg);
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return ImportFatture::INSERT_MG_MOVMAGT(contesto, movimento, testa, &cache);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) {
+    r.scriviRighe = [&posta](qint32 movimento, qint32) {
         return posta.scrivi(movimento);
     };
     r.numeroDocumento = d.Prot;
@@ -587,9 +584,8 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     r.aggiornamento.tipoRegistro = QStringLiteral("V");
     r.aggiornamento.creaRegistroMancante = true;
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        esito.fallimenti.push_back(postato.fallimento);
-    if (postato.trovato()) {
+    esito.tieni(postato.esito);
+    if (postato.registrato()) {
         // A failure on the way leaves nothing: the document rolls back as a refused commit.
         const DbError errore =
             esito.fallimenti.empty() ? transazione.conferma() : DbError::transazioneAnnullata();
@@ -600,7 +596,7 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
             return;
         }
     }
-    if (testataFallita || esito.domanda.isEmpty()) {
+    if (postato.rifiuto == DocumentoPostato::Rifiuto::Testata || esito.domanda.isEmpty()) {
         esito.log.append(rigaLog(d, false, QStringLiteral(" è stato scartato."), QString()));
         esito.domanda = QStringLiteral("Il Documento n.<") + d.testata.des_num_doc + numeroDel(d) +
                         QStringLiteral(" verrà scartato.\n\r") + kSuccessivoMaiuscolo;

@@ -301,16 +301,13 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     testata.sottozona = ddt.cliente.sottozona;
     testata.sconto = numeroPerHost(d.scontoDocumento);
 
-    bool rifiutato = false;
-    DbError erroreTestata; // of the last try of the head
     RichiestaRegistrazione r;
     r.routine = kRoutineAcquisizione;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.scriviTestata = [&](qint32 movimento, qint32) {
-        erroreTestata = AcquisizioneTerminale::INSERT_MG_MOVMAGT(contesto, movimento, testata);
-        return erroreTestata;
+        return AcquisizioneTerminale::INSERT_MG_MOVMAGT(contesto, movimento, testata);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) {
+        EsitoScrittura scritte;
         for (const auto& rigaFile : d.righe) {
             if (escluse.contains(rigaFile.numero))
                 continue;
@@ -320,18 +317,17 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
             riga.data = d.data;
             const auto conto = cache.Leggi_MG_ArtBase(rigaFile.articolo, 15);
             if (conto.errore())
-                ValoriHost::riporta(cache.contesto(), conto.fallimento);
+                scritte.Fallimenti.push_back(conto.fallimento);
             if (conto.trovato())
                 riga.conto = conto.valore.toString().trimmed();
             EsitoScrittura scritta = AcquisizioneTerminale::INSERT_MG_MOVMAGR(contesto, riga);
             if (scritta.Salta != 0) {
-                rifiutato = true;
                 esito.tipo = EsitoTerminale::Tipo::RigaRifiutata;
                 esito.riga = rigaFile.numero;
                 esito.motivo = scritta.Msg;
-                esito.scritta = std::move(scritta);
-                return false;
+                return scritta.anteponi(scritte.Fallimenti);
             }
+            scritte.conFallimenti(scritta);
         }
         AcquisizioneTerminale::PiedeTerminale piede;
         piede.movimento = movimento;
@@ -346,16 +342,11 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
         piede.speseIncasso = ddt.cliente.speseIncasso;
         EsitoScrittura scritta = AcquisizioneTerminale::INSERT_VN_DOCUMENTO(contesto, piede);
         if (scritta.Salta != 0) {
-            rifiutato = true;
             esito.tipo = EsitoTerminale::Tipo::Scartato;
             esito.motivo = scritta.Msg;
-            esito.scritta = std::move(scritta);
-            return false;
         }
-        // A written footer whose party could not be read: shown after the rollback, and the
-        // DDT does not commit.
-        riportaEsito(contesto, scritta);
-        return true;
+        // A footer written with a party it could not read still refuses the commit.
+        return scritta.anteponi(scritte.Fallimenti);
     };
     r.numeroDocumento = numeroContatori(d.numero);
     r.documento.gruppo = ddt.gruppo;
@@ -365,16 +356,24 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto, postato.fallimento);
-    if (!postato.trovato()) {
-        if (rifiutato)
-            return esito;
-        return scartatoTerminale(
-            erroreTestata
-                ? Fallimento{r.routineTestata, erroreTestata, FormaRiporto::Import}.testo()
-                : QString());
+    if (!postato.registrato()) {
+        // The run shows the failures once the DDT has rolled back.
+        EsitoTerminale scarto = esito;
+        if (postato.rifiuto != DocumentoPostato::Rifiuto::Righe) {
+            QString motivo; // the head's failure as the run log writes it
+            if (postato.rifiuto == DocumentoPostato::Rifiuto::Testata &&
+                !postato.esito.Fallimenti.empty()) {
+                Fallimento testata = postato.esito.Fallimenti.back();
+                testata.forma = FormaRiporto::Import;
+                motivo = testata.testo();
+            }
+            scarto = scartatoTerminale(motivo);
+        }
+        scarto.scritta = postato.esito;
+        return scarto;
     }
+    // A failure beside the posted DDT: shown after the rollback, it refuses the commit.
+    riportaEsito(contesto, postato.esito);
     if (const DbError errore = transazione.conferma()) {
         ValoriHost::riporta(contesto, kRoutineAcquisizione, errore);
         return scartatoTerminale(Fallimento{kRoutineAcquisizione, errore}.testo());

@@ -169,43 +169,29 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
     const QString conto = stato.Tx_Par_Tra[7].trimmed();
     QString listinoDdt;
-    bool testataFallita = false;
-    QString messaggio;
 
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameWeb;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
+    r.scriviTestata = [&](qint32 movimento, qint32) {
         listinoDdt = stato.Tx_Par_Tra[9].trimmed();
-        const EsitoScrittura scritta = ImportWeb::INSERT_MG_MOVMAGT(
-            contesto, ddt.numero, ddt.cliente, ddt.data, qint16(ddt.data.year()), ddt.serie, tipo,
-            listinoDdt, movimento, &cache);
-        // The reads' failures: shown after the rollback, they stop the commit.
-        if (riportaEsito(contesto, scritta))
-            return {};
-        testataFallita = true;
-        messaggio = scritta.Msg;
-        return DbError::proprio(scritta.Msg);
+        return ImportWeb::INSERT_MG_MOVMAGT(contesto, ddt.numero, ddt.cliente, ddt.data,
+                                            qint16(ddt.data.year()), ddt.serie, tipo, listinoDdt,
+                                            movimento, &cache);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
+    r.scriviRighe = [&](qint32 movimento, qint32) {
         Dati_Documento_Vendita documento;
         documento.Prg_Mov_Doc = movimento;
         documento.Cod_Cliente = ddt.cliente;
         documento.Dat_Documento = ddt.data;
         documento.Forma_Ridotta = true;
-        const EsitoScrittura piede = INSERT_VN_DOCUMENTO(contesto, documento);
-        if (!riportaEsito(contesto, piede)) {
-            messaggio = piede.Msg;
-            return false;
-        }
+        EsitoScrittura scritte = INSERT_VN_DOCUMENTO(contesto, documento);
+        if (scritte.Salta != 0)
+            return scritte;
         qint16 numeroRiga = 0;
         for (const auto& l : gruppo.linee) {
             const auto iva = ive.codice(ddt.cliente, l.campi.aliquota);
-            if (iva.errore()) {
-                // Shown after the rollback.
-                ValoriHost::riporta(contesto, iva.fallimento);
-                return false;
-            }
+            if (iva.errore())
+                return EsitoScrittura(1, QString(), iva.fallimento).anteponi(scritte.Fallimenti);
             const QDate data = *FileDdtWeb::dataCalendario(l.linea.data);
             RigheImportate::Dati_Riga_Importata riga;
             riga.Cod_Art = l.campi.articolo;
@@ -220,17 +206,15 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
             riga.Listino = listinoDdt;
             riga.Prg_Movimento = movimento;
             riga.Num_Riga = ++numeroRiga;
-            const EsitoScrittura scritta =
+            EsitoScrittura scritta =
                 ImportWeb::INSERT_MG_MOVMAGR(contesto, riga, l.campi.lotto, &cache);
-            riportaEsito(contesto, scritta);
-            if (scritta.Salta != 0) {
-                messaggio = scritta.Msg;
-                return false;
-            }
+            if (scritta.Salta != 0)
+                return scritta.anteponi(scritte.Fallimenti);
             if (!scritta.Msg.isEmpty())
                 esito.osservazioni.append(scritta.Msg);
+            scritte.conFallimenti(scritta);
         }
-        return true;
+        return scritte;
     };
     r.numeroDocumento = qint32(FileDdtWeb::valoreNumero(ddt.numero));
     r.documento.gruppo = ddt.gruppo;
@@ -240,9 +224,9 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto, postato.fallimento);
-    if (postato.trovato()) {
+    // Shown after the rollback; a failure beside a posted DDT refuses its commit.
+    riportaEsito(contesto, postato.esito);
+    if (postato.registrato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto))
                 ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
@@ -250,8 +234,9 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
         }
         return esito;
     }
-    EsitoDdtWeb scarto = scartoWeb(testataFallita ? QString() : messaggio);
-    scarto.chiedi = testataFallita;
+    const bool testataRifiutata = postato.rifiuto == DocumentoPostato::Rifiuto::Testata;
+    EsitoDdtWeb scarto = scartoWeb(testataRifiutata ? QString() : postato.esito.Msg);
+    scarto.chiedi = testataRifiutata;
     return scarto;
 }
 

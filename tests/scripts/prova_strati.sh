@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The layering check refuses a shared layer including the shell, an area including another
 # area (by a quoted or angle path, a path through "..", a macro, from any kind of file), one
-# exchange including another (each folder under exchange/ is an area of its own, a file at
-# the top of exchange/ belongs to none), one room of the prints including the other (the top
-# of prints/ is shared by both) and a folder it does not know; it accepts the one allowed edge
-# between areas, system headers and ".." that stays within the folder.
+# exchange including another (each folder under exchange/ is an area of its own; the files at
+# the top of exchange/ are shared by all of them and include none), one room of the prints
+# including the other (the top of prints/ is shared by both) and a folder it does not know; it
+# accepts the one allowed edge between areas, system headers and ".." that stays within the
+# folder.
 set -uo pipefail
 CONTROLLO="$1"
 cartella=$(mktemp -d)
@@ -35,8 +36,9 @@ prova 1 wine/Sbagliato.cpp '#include "excise/Accise.h"' || falliti=1
 prova 1 oil/Sbagliato.cpp '#include "milling/Molitura.h"' || falliti=1
 prova 1 exchange/uno/Sbagliato.cpp '#include "exchange/due/Altro.h"' || falliti=1
 prova 1 exchange/uno/Sbagliato.cpp '#include <exchange/due/Altro.h>' || falliti=1
-prova 1 exchange/uno/Sbagliato.cpp '#include "exchange/Comune.h"' || falliti=1
 prova 1 exchange/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
+prova 1 exchange/Sbagliato.h '#include "uno/Altro.h"' || falliti=1
+prova 1 exchange/Sbagliato.cpp '#include <exchange/uno/sotto/Altro.h>' || falliti=1
 prova 1 exchange/uno/sotto/Sbagliato.cpp '#include "../../due/Altro.h"' || falliti=1
 prova 1 hostdocs/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 1 prints/parametric/Sbagliato.cpp '#include "prints/templates/Fusione.h"' || falliti=1
@@ -63,7 +65,10 @@ prova 1 cellar/Sbagliato '#include "wine/Vino.h"' || falliti=1
 prova 0 milling/Giusto.cpp '#include "oil/Registro.h"' || falliti=1
 prova 0 exchange/uno/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 0 exchange/uno/sotto/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
-prova 0 exchange/uno/Giusto.cpp '#include "hostdocs/CorsaImport.h"' || falliti=1
+prova 0 exchange/uno/Giusto.cpp '#include "hostdocs/RegistrazioneDocumento.h"' || falliti=1
+prova 0 exchange/uno/Giusto.cpp '#include "exchange/CorsaImport.h"' || falliti=1
+prova 0 exchange/uno/sotto/Giusto.cpp '#include "../../CorniceImport.h"' || falliti=1
+prova 0 exchange/Giusto.cpp '#include "CorniceImport.h"' || falliti=1
 prova 0 prints/templates/Giusto.cpp '#include "prints/SalvataggioStampe.h"' || falliti=1
 prova 0 prints/templates/Giusto.cpp '#include "prints/templates/Fusione.h"' || falliti=1
 prova 0 prints/Giusto.cpp '#include "prints/parametric/Stampa.h"' || falliti=1

@@ -1,6 +1,7 @@
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
 
 #include "core/RiprovaDisco.h"
+#include "exchange/ValoreNonValido.h"
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
@@ -11,7 +12,6 @@
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"

@@ -3,8 +3,8 @@
 // The consortium DDT import as the import run drives it: the source check, the log and the
 // engine over the state the window read.
 
+#include "exchange/CorsaImport.h"
 #include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
-#include "hostdocs/CorsaImport.h"
 
 class MotoreImportConsorzio final : public MotoreImport {
 public:

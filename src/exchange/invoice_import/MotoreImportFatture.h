@@ -3,8 +3,8 @@
 // The invoice import as the import run drives it: the source check, the log, the invoice file
 // read and decoded into its lines, and the engine over them.
 
+#include "exchange/CorsaImport.h"
 #include "exchange/invoice_import/ImportFattureConsorzio.h"
-#include "hostdocs/CorsaImport.h"
 
 class MotoreImportFatture final : public MotoreImport {
 public:

@@ -6,11 +6,11 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorniceImport.h"
 #include "exchange/orders_export/ParametriExportOrdini.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/CorniceImport.h"
 #include "platform/ConversioniNumeriche.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // The price-list import as the import run drives it: the file check, its log and the engine over
 // the state the window read.
 
+#include "exchange/CorsaImport.h"
 #include "exchange/price_list_import/ImportListini.h"
-#include "hostdocs/CorsaImport.h"
 
 class MotoreImportListini final : public MotoreImport {
 public:

@@ -9,7 +9,7 @@
 //   eseguiImport({...}, motore, {.fuocoSenzaOrigine = Lista_File, .finita = [&] {
 //       if (motore.stato().Doc_Acquisiti != 0) Scrive_Progr_su_TAB_TERMINALI(...); }});
 
-#include "hostdocs/CorsaImport.h"
+#include "exchange/CorsaImport.h"
 #include "platform/FileLog.h"
 
 #include <QString>

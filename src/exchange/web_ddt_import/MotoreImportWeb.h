@@ -3,8 +3,8 @@
 // The web DDT import as the import run drives it: the source check, the log and the engine over
 // the state the window read.
 
+#include "exchange/CorsaImport.h"
 #include "exchange/web_ddt_import/ImportDdtWeb.h"
-#include "hostdocs/CorsaImport.h"
 
 class MotoreImportWeb final : public MotoreImport {
 public:

@@ -13,8 +13,8 @@
 #include "core/CursoreAttesa.h"
 #include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
+#include "exchange/CorniceImport.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/CorniceImport.h"
 
 #include <QChar>
 #include <QDate>

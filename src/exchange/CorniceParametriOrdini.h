@@ -16,7 +16,7 @@
 //   }
 
 #include "core/ParametriCondivisi.h"
-#include "hostdocs/ParametriOrdini.h"
+#include "exchange/ParametriOrdini.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "hostdocs/CorniceParametriOrdini.h"
+#include "exchange/CorniceParametriOrdini.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/ControlliFinestra.h"

@@ -1,4 +1,4 @@
-#include "hostdocs/CorniceImport.h"
+#include "exchange/CorniceImport.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ContestoFinestra.h"
@@ -8,8 +8,8 @@
 #include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorsaImport.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/CorsaImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"

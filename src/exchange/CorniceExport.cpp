@@ -1,4 +1,4 @@
-#include "hostdocs/CorniceExport.h"
+#include "exchange/CorniceExport.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ConsegnaFile.h"
@@ -10,8 +10,8 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorniceImport.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdocs/CorniceImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 

@@ -168,7 +168,7 @@ void Q_ImpBTz::CmdOK_Click() {
     stato.selezione.serieIniziale = cornice_.alfa(0)->text().trimmed();
     stato.selezione.serieFinale = cornice_.alfa(1)->text().trimmed();
     stato.selezione.ancheFatturati = Elab_Gia_Trasf_->isChecked();
-    MotoreImportArchivio motore(std::move(stato));
+    MotoreImportDi motore(kImportArchivio, std::move(stato));
     const auto ricorda = [&] {
         const auto& fatto = motore.stato().Tx_Par_Tra;
         cornice_.ricordaUltimo(copia_, kRecordImportArchivio, fatto[2], fatto[3], fatto[3]);

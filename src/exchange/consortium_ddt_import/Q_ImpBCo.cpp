@@ -204,7 +204,7 @@ void Q_ImpBCo::CmdOK_Click() {
     stato.selezione.dataFinale = cornice_.dataFinale();
     stato.selezione.numeroIniziale = cornice_.numero(0)->text().trimmed();
     stato.selezione.numeroFinale = cornice_.numero(1)->text().trimmed();
-    MotoreImportConsorzio motore(std::move(stato));
+    MotoreImportDi motore(kImportConsorzio, std::move(stato));
     cornice_.esegui(motore, {.fuocoSenzaOrigine = cornice_.dataInizialeBox(), .ricorda = [&] {
                                  ricordaUltimo(motore.stato());
                              }});

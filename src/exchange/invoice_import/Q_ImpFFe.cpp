@@ -278,7 +278,7 @@ void Q_ImpFFe::CmdOK_Click() {
         stato.selezione.N_Fat[std::size_t(i)] = cornice_.numero(i)->text().trimmed();
         stato.selezione.Alfa_Fat[std::size_t(i)] = cornice_.alfa(i)->text().trimmed().toUpper();
     }
-    MotoreImportFatture motore(std::move(stato));
+    MotoreImportDi motore(kImportFatture, std::move(stato));
     const auto copieFatte = [this] {
         QApplication::beep();
         if (suite_.dialoghi.domandaSiNo(

@@ -351,7 +351,7 @@ void q_ImpLis::CmdOK_Click() {
         stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
     if (QListWidgetItem* scelto = Lista_File_->currentItem(); scelto && scelto->isSelected())
         stato.file = scelto->text();
-    MotoreImportListini motore(std::move(stato));
+    MotoreImportDi motore(kImportListini, std::move(stato));
     const auto listinoEsistente = [this] {
         if (Controlla_Es_Listino(0) == 0)
             return true;

@@ -596,13 +596,15 @@ void Q_V_IMEX::acquisisci() {
         stato.Lb_DDT[std::size_t(i)] = lbDdt_[std::size_t(i)]->text();
     stato.Dati_Terminale = Dati_Terminale_;
     const QListWidgetItem* scelto = listaFile_->currentItem();
-    MotoreImportTerminale motore(*disco_, casella(kCartellaTerminali).trimmed(),
-                                 scelto && scelto->isSelected() ? scelto->text() : QString(), stato,
-                                 windowTitle());
+    MotoreImportDi motore(
+        kImportTerminale,
+        AcquisizioneDaCartella{disco_.get(), casella(kCartellaTerminali).trimmed(),
+                               scelto && scelto->isSelected() ? scelto->text() : QString(),
+                               windowTitle(), stato});
     eseguiImport(
         {contesto_, regole_, windowTitle(), *pannello_}, motore,
         {.fuocoSenzaOrigine = listaFile_,
-         .finita = [this, &motore] { ricordaAcquisizione(motore.stato()); },
+         .finita = [this, &motore] { ricordaAcquisizione(motore.stato().stato); },
          .uscita = UscitaImport{direzione_->dispositivo(), QStringLiteral("Import_Tabelle.txt")}});
 }
 

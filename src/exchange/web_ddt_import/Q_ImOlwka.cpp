@@ -178,7 +178,7 @@ void Q_ImOlwka::CmdOK_Click() {
         stato.N_DDT[1] = QStringLiteral("999999");
     if (QListWidgetItem* scelto = Lista_File_->currentItem(); scelto && scelto->isSelected())
         stato.file = scelto->text();
-    MotoreImportWeb motore(std::move(stato));
+    MotoreImportDi motore(kImportWeb, std::move(stato));
     const auto ricorda = [&] {
         const auto& fatto = motore.stato().Tx_Par_Tra;
         cornice_.ricordaUltimo(copia_, kRecordImportWeb, fatto[2], fatto[3], fatto[3].left(30));

@@ -1,7 +1,7 @@
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
 
-#include "core/FiltriTasti.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/ValoreNonValido.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
@@ -13,15 +13,12 @@
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -406,35 +403,17 @@ QString Crea_Nome_File(const StatoImportArchivio& stato, int numeroFile) {
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportArchivio& stato, Dialoghi& dialoghi,
                                       const QString& titolo, const SondaPercorso& sonda) {
-    const SondaPercorso prova = sonda ? sonda : SondaPercorso(&ErroreFile::seManca);
     const QString cartella = stato.Tx_Par_Tra[4].trimmed();
-    const QString azienda = stato.Tx_Par_Tra[5].trimmed();
-    const QString cartellaMancante = QStringLiteral("Il percorso indicato <") + cartella +
-                                     QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                    "continuare.");
-    if (cartella.isEmpty() || !parteDiPercorsoValida(QStringLiteral("AZ") + azienda)) {
-        dialoghi.informazione(cartellaMancante, titolo);
-        return false;
-    }
-    // Each step tried again while the user answers Retry; false when it must stop.
-    const auto presente = [&](const QString& p, const QString& mancante) {
-        return presenteRiprovando(p, mancante, dialoghi, titolo, prova);
-    };
-    if (!presente(cartellaNormalizzata(cartella), cartellaMancante))
-        return false;
-    for (const int numero : {1, 2}) {
-        const QString percorso = Crea_Nome_File(stato, numero);
-        if (!presente(percorso, QStringLiteral("Il file ") + percorso +
-                                    QStringLiteral("Non Esiste. Impossibile Proseguire")))
-            return false;
-        if (!QFileInfo(percorso).isFile()) {
-            dialoghi.informazione(QStringLiteral("Il file ") + percorso +
-                                      QStringLiteral("Non Esiste. Impossibile Proseguire"),
-                                  titolo);
-            return false;
-        }
-    }
-    return true;
+    const QString manca = cartellaOrigineMancante(cartella);
+    const bool aziendaValida =
+        parteDiPercorsoValida(QStringLiteral("AZ") + stato.Tx_Par_Tra[5].trimmed());
+    const QString datbol = Crea_Nome_File(stato, 1);
+    const QString movbol = Crea_Nome_File(stato, 2);
+    return verificaOrigine({PassoOrigine::rifiuto(cartella.isEmpty() || !aziendaValida, manca),
+                            PassoOrigine::cartella(cartella, manca),
+                            PassoOrigine::file(datbol, fileOrigineMancante(datbol)),
+                            PassoOrigine::file(movbol, fileOrigineMancante(movbol))},
+                           dialoghi, titolo, sonda);
 }
 
 QString nomeLogImportArchivio(const QString& dataFinale) {

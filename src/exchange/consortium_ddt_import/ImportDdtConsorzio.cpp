@@ -2,7 +2,8 @@
 
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/ValoreNonValido.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
 #include "exchange/consortium_ddt_import/ValoriRigaConsorzio.h"
 #include "hostdb/ArchiviComuniPrima.h"
@@ -10,7 +11,6 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
@@ -375,33 +375,14 @@ QString percorsoFileConsorzio(const StatoImportConsorzio& stato) {
 }
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportConsorzio& stato, Dialoghi& dialoghi,
-                                      const QString& titolo, const SondaPercorsoConsorzio& sonda) {
-    const SondaPercorsoConsorzio prova =
-        sonda ? sonda : SondaPercorsoConsorzio(&ErroreFile::seManca);
+                                      const QString& titolo, const SondaPercorso& sonda) {
     const QString cartella = stato.Tx_Par_Tra[4].trimmed();
-    const QString cartellaMancante = QStringLiteral("Il percorso indicato <") + cartella +
-                                     QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                    "continuare.");
+    const QString manca = cartellaOrigineMancante(cartella);
     const QString percorso = percorsoFileConsorzio(stato);
-    const QString fileMancante = QStringLiteral("Il file ") + percorso +
-                                 QStringLiteral("Non Esiste. Impossibile Proseguire");
-    if (cartella.isEmpty()) {
-        dialoghi.informazione(cartellaMancante, titolo);
-        return false;
-    }
-    // Each step tried again while the user answers Retry; false when it must stop.
-    const auto presente = [&](const QString& p, const QString& mancante) {
-        return presenteRiprovando(p, mancante, dialoghi, titolo, prova);
-    };
-    if (!presente(cartellaNormalizzata(cartella), cartellaMancante))
-        return false;
-    if (!presente(percorso, fileMancante))
-        return false;
-    if (!QFileInfo(percorso).isFile()) {
-        dialoghi.informazione(fileMancante, titolo);
-        return false;
-    }
-    return true;
+    return verificaOrigine({PassoOrigine::rifiuto(cartella.isEmpty(), manca),
+                            PassoOrigine::cartella(cartella, manca),
+                            PassoOrigine::file(percorso, fileOrigineMancante(percorso))},
+                           dialoghi, titolo, sonda);
 }
 
 QString nomeLogImportConsorzio(const QString& dataFinale) {

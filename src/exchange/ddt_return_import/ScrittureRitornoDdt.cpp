@@ -2,6 +2,7 @@
 
 #include "core/Arrotondamenti.h"
 #include "core/Formattazione.h"
+#include "core/PuliziaTesto.h"
 #include "core/TestoData.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RigaHost.h"

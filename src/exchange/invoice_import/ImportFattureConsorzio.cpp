@@ -1,7 +1,7 @@
 #include "exchange/invoice_import/ImportFattureConsorzio.h"
 
 #include "core/Formattazione.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "exchange/invoice_import/DatiFattureImportate.h"
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
@@ -19,8 +19,6 @@
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <tuple>
@@ -608,40 +606,22 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
 bool Verifica_Esistenza_Files_Origine(StatoImportFatture& stato, Dialoghi& dialoghi,
                                       const QString& titolo, const SondaPercorso& sonda) {
     stato.No_Cp = 0;
-    const SondaPercorso prova = sonda ? sonda : SondaPercorso(&ErroreFile::seManca);
     const QString cartella = stato.Tx_Par_Tra[4];
-    const QString cartellaMancante = QStringLiteral("Il percorso indicato <") + cartella +
-                                     QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                    "continuare.");
-    // Each step tried again while the user answers Retry; false when it must stop.
-    const auto presente = [&](const QString& p, const QString& mancante) {
-        return presenteRiprovando(p, mancante, dialoghi, titolo, prova);
-    };
-    if (vuotoFatture(cartella)) {
-        dialoghi.informazione(cartellaMancante, titolo);
+    const QString manca = cartellaOrigineMancante(cartella);
+    const QString nomeFile = stato.Tx_Par_Tra[5].trimmed();
+    const QString percorso = unisciPercorso(cartella.trimmed(), nomeFile);
+    const QString fileManca = QStringLiteral("Il file <") + percorso +
+                              QStringLiteral("> Non Esiste. Impossibile Proseguire");
+    if (!verificaOrigine({PassoOrigine::rifiuto(vuotoFatture(cartella), manca),
+                          PassoOrigine::cartella(cartella.trimmed(), manca),
+                          PassoOrigine::rifiuto(vuotoFatture(stato.Tx_Par_Tra[5]),
+                                                QStringLiteral("Occorre indicare in parametri il "
+                                                               "nome del file da elaborare. "
+                                                               "Impossibile Proseguire")),
+                          PassoOrigine::rifiuto(!parteDiPercorsoValida(nomeFile), fileManca),
+                          PassoOrigine::file(percorso, fileManca)},
+                         dialoghi, titolo, sonda))
         return false;
-    }
-    if (!presente(cartellaNormalizzata(cartella.trimmed()), cartellaMancante))
-        return false;
-    if (vuotoFatture(stato.Tx_Par_Tra[5])) {
-        dialoghi.informazione(QStringLiteral("Occorre indicare in parametri il nome del file da "
-                                             "elaborare. Impossibile Proseguire"),
-                              titolo);
-        return false;
-    }
-    const QString percorso = unisciPercorso(cartella.trimmed(), stato.Tx_Par_Tra[5].trimmed());
-    const QString mancante = QStringLiteral("Il file <") + percorso +
-                             QStringLiteral("> Non Esiste. Impossibile Proseguire");
-    if (!parteDiPercorsoValida(stato.Tx_Par_Tra[5].trimmed())) {
-        dialoghi.informazione(mancante, titolo);
-        return false;
-    }
-    if (!presente(percorso, mancante))
-        return false;
-    if (!QFileInfo(percorso).isFile()) {
-        dialoghi.informazione(mancante, titolo);
-        return false;
-    }
     stato.No_Cp = 1;
     return true;
 }

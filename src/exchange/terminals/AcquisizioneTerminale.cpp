@@ -3,6 +3,7 @@
 #include "core/DecimaleFisso.h"
 #include "core/FileRecordExport.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/terminals/DocumentiTerminale.h"
 #include "exchange/terminals/PreparazioneTerminale.h"
 #include "exchange/terminals/ScrittureTerminale.h"
@@ -651,40 +652,34 @@ QStringList fileDaAcquisire(DiscoRecord& disco, const QString& cartella, Dialogh
     return QDir(nativa).entryList(QDir::Files, QDir::Name);
 }
 
-MotoreImportTerminale::MotoreImportTerminale(DiscoRecord& disco, const QString& cartella,
-                                             const QString& nomeFile,
-                                             const StatoAcquisizione& stato, const QString& titolo)
-    : disco_(disco), cartella_(cartella), nomeFile_(nomeFile), stato_(stato), titolo_(titolo) {}
-
-bool MotoreImportTerminale::verificaOrigine(Dialoghi& dialoghi, const QString& titolo) {
-    if (Verifica_Esistenza_Files_Origine(disco_, cartella_, dialoghi, titolo) == 1)
-        return false;
-    if (nomeFile_.isEmpty()) {
-        dialoghi.messaggio(
-            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
-            titolo, Dialoghi::Icona::Informazione);
-        return false;
-    }
-    return true;
-}
-
-void MotoreImportTerminale::esegui(const ContestoHost& host, FileLog& log,
-                                   const std::function<void(const QString&)>& pannello) {
-    Importa_Documenti(host, stato_, unisciPercorso(cartellaNormalizzata(cartella_), nomeFile_), log,
-                      host.dialoghi, titolo_, pannello);
-}
-
-TestiFineImport MotoreImportTerminale::testiFine() const {
-    return {QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< "),
-            QStringLiteral("> Documenti"),
-            QStringLiteral("Non sono stati individuati Documenti da importare")};
-}
-
-ErroriImport MotoreImportTerminale::errori(const FileLog& log, const QString&) const {
-    if (stato_.Doc_Scartati == 0)
-        return {};
-    return {QStringLiteral("Controllare il file <") + log.percorso() +
-                QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
-                               "l'Import."),
-            ErroriImport::Log::Chiuso};
-}
+const ImportDiStato<AcquisizioneDaCartella> kImportTerminale{
+    .verificaOrigine =
+        [](AcquisizioneDaCartella& a, Dialoghi& dialoghi, const QString& titolo) {
+            if (Verifica_Esistenza_Files_Origine(*a.disco, a.cartella, dialoghi, titolo) == 1)
+                return false;
+            return verificaOrigine(
+                {PassoOrigine::rifiuto(a.nomeFile.isEmpty(), kFileOrigineNonScelto)}, dialoghi,
+                titolo);
+        },
+    .nomeLog = [](const AcquisizioneDaCartella&) { return kLogAcquisizione; },
+    .esegui =
+        [](const ContestoHost& host, AcquisizioneDaCartella& a, FileLog& log,
+           const ImportDiStato<AcquisizioneDaCartella>::Pannello& pannello) {
+            Importa_Documenti(host, a.stato,
+                              unisciPercorso(cartellaNormalizzata(a.cartella), a.nomeFile), log,
+                              host.dialoghi, a.titolo, pannello);
+        },
+    .acquisiti = [](const AcquisizioneDaCartella& a) { return a.stato.Doc_Acquisiti; },
+    .errori = [](const AcquisizioneDaCartella& a, const FileLog& log,
+                 const QString&) -> ErroriImport {
+        if (a.stato.Doc_Scartati == 0)
+            return {};
+        return {QStringLiteral("Controllare il file <") + log.percorso() +
+                    QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
+                                   "l'Import."),
+                ErroriImport::Log::Chiuso};
+    },
+    .testiFine = {QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< "),
+                  QStringLiteral("> Documenti"),
+                  QStringLiteral("Non sono stati individuati Documenti da importare")},
+};

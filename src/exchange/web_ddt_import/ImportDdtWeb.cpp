@@ -1,7 +1,7 @@
 #include "exchange/web_ddt_import/ImportDdtWeb.h"
 
 #include "core/FiltriTasti.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/web_ddt_import/FileDdtWeb.h"
 #include "exchange/web_ddt_import/ScrittureDdtWeb.h"
 #include "hostdb/Anagrafiche.h"
@@ -20,7 +20,6 @@
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -247,24 +246,11 @@ QString percorsoFileWeb(const StatoImportWeb& stato) {
 }
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportWeb& stato, Dialoghi& dialoghi,
-                                      const QString& titolo, const SondaFileWeb& sonda) {
-    const SondaFileWeb prova = sonda ? sonda : SondaFileWeb(&ErroreFile::seManca);
-    if (stato.file.isEmpty()) {
-        dialoghi.informazione(
-            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
-            titolo);
-        return false;
-    }
+                                      const QString& titolo, const SondaPercorso& sonda) {
     const QString percorso = percorsoFileWeb(stato);
-    const QString manca = QStringLiteral("Il file ") + percorso +
-                          QStringLiteral("Non Esiste. Impossibile Proseguire");
-    if (!presenteRiprovando(percorso, manca, dialoghi, titolo, prova))
-        return false;
-    if (!sonda && !QFileInfo(percorso).isFile()) {
-        dialoghi.informazione(manca, titolo);
-        return false;
-    }
-    return true;
+    return verificaOrigine({PassoOrigine::rifiuto(stato.file.isEmpty(), kFileOrigineNonScelto),
+                            PassoOrigine::file(percorso, fileOrigineMancante(percorso))},
+                           dialoghi, titolo, sonda);
 }
 
 QString nomeLogImportWeb(const QString& dataFinale) {

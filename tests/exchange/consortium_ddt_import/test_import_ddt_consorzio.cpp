@@ -204,7 +204,7 @@ TEST_F(ImportDdtConsorzio, MoreThanThirtyTwoThousandBlockingErrorsAreAllCounted)
     EXPECT_EQ(righeLog().size(), kErrori);
     EXPECT_TRUE(stato.erroriBloccanti);
     EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
-    MotoreImportConsorzio motore(stato);
+    MotoreImportDi motore(kImportConsorzio, stato);
     EXPECT_TRUE(motore.origineRifiutata());
     FileLog log(temp.path(), "altro.log");
     EXPECT_TRUE(motore.errori(log, temp.path() + "/")

@@ -7,7 +7,7 @@
 // gives its engine, the window its checks, its focus and its record (and the output the user
 // chose, when it offers one):
 //
-//   MotoreImportXx motore(stato);
+//   MotoreImportDi motore(kImportXx, stato);
 //   eseguiImport({contesto_, regole_, windowTitle(), *pannello_}, motore,
 //                {.fuocoSenzaOrigine = Lista_File_, .ricorda = [&] { ... }});
 
@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ContestoFinestra;
 class Dialoghi;
@@ -66,6 +67,57 @@ public:
     virtual TestiFineImport testiFine() const { return {}; }
     // cartellaLog: the folder the log was created in, as the settings give it.
     virtual ErroriImport errori(const FileLog& log, const QString& cartellaLog) const = 0;
+};
+
+// What an import gives the run beside the state its window read (Stato, which its engine
+// counts in): its routines and texts. One table per import, in its folder:
+//
+//   const ImportDiStato<StatoImportXx> kImportXx{
+//       .verificaOrigine = [](StatoImportXx& s, Dialoghi& d, const QString& t) { ... },
+//       .nomeLog = ..., .esegui = ..., .acquisiti = ..., .errori = ...};
+template <class Stato> struct ImportDiStato {
+    using Pannello = std::function<void(const QString&)>;
+    bool (*verificaOrigine)(Stato& stato, Dialoghi& dialoghi, const QString& titolo);
+    QString (*nomeLog)(const Stato& stato);
+    void (*esegui)(const ContestoHost& host, Stato& stato, FileLog& log, const Pannello& pannello);
+    int (*acquisiti)(const Stato& stato);
+    ErroriImport (*errori)(const Stato& stato, const FileLog& log, const QString& cartellaLog);
+    TestiFineImport testiFine = {};
+    // Whether a check of the whole source refused it; none when the import has no such check.
+    bool (*origineRifiutata)(const Stato& stato) = nullptr;
+};
+
+// The engine of an import over its state, as its table tells.
+template <class Stato> class MotoreImportDi final : public MotoreImport {
+public:
+    // The table outlives the engine.
+    MotoreImportDi(const ImportDiStato<Stato>& import, Stato stato)
+        : import_(import), stato_(std::move(stato)) {}
+
+    // What the run found and counted; the window may complete it once the source is there.
+    Stato& stato() { return stato_; }
+    const Stato& stato() const { return stato_; }
+
+    bool verificaOrigine(Dialoghi& dialoghi, const QString& titolo) override {
+        return import_.verificaOrigine(stato_, dialoghi, titolo);
+    }
+    QString nomeLog() const override { return import_.nomeLog(stato_); }
+    void esegui(const ContestoHost& host, FileLog& log,
+                const std::function<void(const QString&)>& pannello) override {
+        import_.esegui(host, stato_, log, pannello);
+    }
+    int acquisiti() const override { return import_.acquisiti(stato_); }
+    bool origineRifiutata() const override {
+        return import_.origineRifiutata && import_.origineRifiutata(stato_);
+    }
+    TestiFineImport testiFine() const override { return import_.testiFine; }
+    ErroriImport errori(const FileLog& log, const QString& cartellaLog) const override {
+        return import_.errori(stato_, log, cartellaLog);
+    }
+
+private:
+    const ImportDiStato<Stato>& import_;
+    Stato stato_;
 };
 
 // Where a run shows its progress: the window's label or status bar.

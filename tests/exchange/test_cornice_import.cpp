@@ -1,4 +1,4 @@
-#include "hostdocs/CorniceImport.h"
+#include "exchange/CorniceImport.h"
 
 #include "core/FiltriTasti.h"
 

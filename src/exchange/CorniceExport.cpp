@@ -1,4 +1,4 @@
-#include "hostdocs/CorniceExport.h"
+#include "exchange/CorniceExport.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ConsegnaFile.h"
@@ -10,10 +10,12 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorniceImport.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdocs/CorniceImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -318,6 +320,28 @@ void CorniceExport::costruisciPulsanti() {
     QObject::connect(fine_, &QPushButton::clicked, &finestra_, &QWidget::close);
     ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
     versione_ = etichettaNominata(QStringLiteral("Vr_Prg"), d_.versione);
+}
+
+bool CorniceExport::carica(const ContestoHost& host, const Caricamento& caricamento,
+                           VettoreParametri& copia) {
+    ContestoSuite suite = contestoSuite(host);
+    bool creato = false;
+    const auto letto = caricamento.apri(suite, creato);
+    if (!letto.trovato()) {
+        if (letto.errore())
+            TestiSuite::riporta(suite, letto.fallimento);
+        return false;
+    }
+    copia = letto.valore;
+    for (int n = 1; n <= caricamento.ultimaCasella; ++n)
+        casella(n)->setText(copia[static_cast<size_t>(n)]);
+    if (const auto& spunta = caricamento.spunta)
+        spunta->casella->setChecked(copia[static_cast<size_t>(spunta->campo)].toInt() != 0);
+    carica(host, creato);
+    if (caricamento.propria)
+        caricamento.propria(creato);
+    recuperaInterrotta(host, caricamento.esportazione, caricamento.voci);
+    return true;
 }
 
 void CorniceExport::carica(const ContestoHost& host, bool varia) {

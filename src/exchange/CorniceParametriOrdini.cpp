@@ -1,4 +1,4 @@
-#include "hostdocs/CorniceParametriOrdini.h"
+#include "exchange/CorniceParametriOrdini.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/ControlliFinestra.h"
@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -72,6 +73,35 @@ void CorniceParametriOrdini::creaCaselle() {
             return e;
         });
     }
+}
+
+CorniceParametriOrdini::BloccoElenco CorniceParametriOrdini::disponiElenco(QVBoxLayout* principale,
+                                                                           const Elenco& elenco,
+                                                                           QLabel* pannello) {
+    auto* intestazione = etichettaNominata(elenco.nomeIntestazione, elenco.intestazione);
+    intestazione->setFont(caratterePassoFisso());
+    principale->addWidget(intestazione);
+    auto* lista = new QListView;
+    lista->setObjectName(elenco.nomeLista);
+    if (!elenco.suggerimento.isEmpty())
+        lista->setToolTip(elenco.suggerimento);
+    lista->setFont(caratterePassoFisso());
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setModel(elenco.modello);
+    QObject::connect(lista, &QListView::clicked, &finestra_,
+                     [scelta = elenco.scelta](const QModelIndex& indice) { scelta(indice.row()); });
+    principale->addWidget(lista);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(elenco.pulsante);
+    auto* esci = pulsanteFineLavoro(finestra_);
+    esci->setToolTip(QStringLiteral("Chiude il programma"));
+    pulsanti->addWidget(esci);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello);
+    auto* ultimaRiga = etichettaNominata(QStringLiteral("Ultima_riga"));
+    principale->addWidget(ultimaRiga);
+    return {lista, ultimaRiga};
 }
 
 bool CorniceParametriOrdini::leggi(const VettoreParametri& predefinito, const QString& routine) {

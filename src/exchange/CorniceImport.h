@@ -25,6 +25,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -149,8 +150,23 @@ public:
     // The frame's controls, laid out on the window with its parameter frame content and, when
     // given, its "Altre Selezioni" frame.
     void costruisci(QGridLayout* parametri, QWidget* altreSelezioni);
-    // The end of the shared load, after the window has filled its boxes.
-    void finisciCaricamento();
+    // What a window's Form_Load loads into the frame: its parameter records, opened in this
+    // order (each inserted with its default row when missing), and its boxes' texts from them.
+    struct Caricamento {
+        struct Record {
+            QString codRec;
+            VettoreParametri predefinito;
+        };
+        QList<Record> record;
+        // The boxes' texts, box 0 first, from the records as read.
+        std::function<QList<QString>(const QList<VettoreParametri>& letti)> caselle;
+        int primaCasella = 1; // the boxes before it are left as they are
+        // Boxes emptied and closed whatever the records hold.
+        std::optional<Caselle> vuoteEChiuse = std::nullopt;
+    };
+    // The loading step: the records opened, the boxes filled, the load finished. The records as
+    // read; nullopt after the failure of one is reported, and the window does not open.
+    std::optional<QList<VettoreParametri>> carica(const Caricamento& caricamento);
     // The edit toggle: the parameter frame and the save button open or closed.
     void impostaModifica(bool attiva);
     // A message with the window caption as title.
@@ -183,6 +199,8 @@ public:
 
 private:
     void regolaPeriodo();
+    // The end of the load, once the boxes are filled.
+    void finisciCaricamento();
 
     QWidget& finestra_;
     const ContestoFinestra& contesto_;

@@ -12,9 +12,11 @@
 
 #include "core/CursoreAttesa.h"
 #include "core/DirezioneStampa.h"
+#include "core/ParametriCondivisi.h"
 #include "core/RegoleUscita.h"
+#include "exchange/CorniceImport.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/CorniceImport.h"
+#include "hostdb/Esito.h"
 
 #include <QChar>
 #include <QDate>
@@ -23,6 +25,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class CampoData;
@@ -34,6 +37,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+struct ContestoSuite;
 struct StatoSuite;
 
 class CorniceExport {
@@ -138,6 +142,27 @@ public:
     // The load's part of the frame: "Video", the dates, the depot list, the separator and the
     // printer, the company line, the frame locked (unlocked when varia).
     void carica(const ContestoHost& host, bool varia);
+    // What a window's Form_Load loads: its record and what shows it.
+    struct Caricamento {
+        // The record opened, inserted with its default row when missing (creato then).
+        std::function<Lettura<VettoreParametri>(ContestoSuite& suite, bool& creato)> apri;
+        int ultimaCasella = 0; // boxes 1 to it show the record's fields of the same number
+        // A check box ticked when the record's field holds a number other than 0.
+        struct Spunta {
+            QCheckBox* casella = nullptr;
+            int campo = 0;
+        };
+        std::optional<Spunta> spunta = std::nullopt;
+        // The window's own load, after the frame's.
+        std::function<void(bool creato)> propria = {};
+        // The window's export, as recuperaInterrotta takes it.
+        QString esportazione;
+        QString voci;
+    };
+    // The loading step: the record read into copia, its boxes, the frame's load, the window's
+    // own, the run an earlier one left put right. false after the failure of the read is
+    // reported, and the window does not open.
+    bool carica(const ContestoHost& host, const Caricamento& caricamento, VettoreParametri& copia);
     // Leggi_Lista_MG_DEPOSITI: the depots of kind 0 in code order, the first chosen.
     void Leggi_Lista_MG_DEPOSITI(const ContestoHost& host);
     // Varia_Par clicked: the frame and its boxes opened or closed.

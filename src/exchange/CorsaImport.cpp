@@ -1,4 +1,4 @@
-#include "hostdocs/CorsaImport.h"
+#include "exchange/CorsaImport.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/CursoreAttesa.h"

@@ -16,17 +16,21 @@
 //   }
 
 #include "core/ParametriCondivisi.h"
-#include "hostdocs/ParametriOrdini.h"
+#include "exchange/ParametriOrdini.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class ContestoFinestra;
+class QAbstractItemModel;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -71,6 +75,23 @@ public:
     // The row of box 1 and the "Varia" check, then the group of the parameter boxes with the
     // save button, added to principale.
     void disponi(QVBoxLayout* principale);
+    // The list under what the window laid out: its heading, the list (fixed pitch, read only, a
+    // click on a row to scelta), the window's own button before "Fine Lavoro", the panel and
+    // the company line.
+    struct Elenco {
+        QString nomeIntestazione;
+        QString intestazione;
+        QString nomeLista;
+        QString suggerimento{};
+        QAbstractItemModel* modello = nullptr;
+        std::function<void(int riga)> scelta;
+        QPushButton* pulsante = nullptr;
+    };
+    struct BloccoElenco {
+        QListView* lista = nullptr;
+        QLabel* ultimaRiga = nullptr; // "Ultima_riga"
+    };
+    BloccoElenco disponiElenco(QVBoxLayout* principale, const Elenco& elenco, QLabel* pannello);
     // Reads the record (inserting its defaults when missing) into the boxes, closed but box 1;
     // false when the window cannot open.
     bool leggi(const VettoreParametri& predefinito, const QString& routine);

@@ -1,4 +1,4 @@
-#include "hostdocs/ListaFileImport.h"
+#include "exchange/ListaFileImport.h"
 
 #include "platform/Percorsi.h"
 

@@ -6,7 +6,7 @@
 #include "core/FileUtente.h"
 #include "core/ParametriGenerali.h"
 #include "core/RegoleUscita.h"
-#include "hostdocs/CorsaImport.h"
+#include "exchange/CorsaImport.h"
 #include "platform/FileLog.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "hostdocs/CorniceImport.h"
+#include "exchange/CorniceImport.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ContestoFinestra.h"
@@ -8,8 +8,8 @@
 #include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorsaImport.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/CorsaImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
@@ -385,6 +385,32 @@ void CorniceImport::impostaModifica(bool attiva) {
         const QSignalBlocker blocco(Varia_Par_);
         Varia_Par_->setChecked(false);
     }
+}
+
+std::optional<QList<VettoreParametri>> CorniceImport::carica(const Caricamento& caricamento) {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    QList<VettoreParametri> letti;
+    for (const Caricamento::Record& record : caricamento.record) {
+        const auto letto = apriRecordParametriExport(suite, record.codRec, record.predefinito);
+        if (!letto.trovato()) {
+            if (letto.errore())
+                TestiSuite::riporta(suite, letto.fallimento);
+            return std::nullopt;
+        }
+        letti.append(letto.valore);
+    }
+    const QList<QString> caselle = caricamento.caselle(letti);
+    const int fine = int(std::min<std::size_t>(std::size_t(caselle.size()), Tx_Par_Tra_.size()));
+    for (int i = caricamento.primaCasella; i < fine; ++i)
+        imposta(i, caselle[i]);
+    if (const auto& chiuse = caricamento.vuoteEChiuse) {
+        for (int i = chiuse->prima; i <= chiuse->ultima; ++i) {
+            imposta(i, QString());
+            box(i)->setEnabled(false);
+        }
+    }
+    finisciCaricamento();
+    return letti;
 }
 
 void CorniceImport::finisciCaricamento() {

@@ -1,4 +1,4 @@
-#include "hostdocs/ParametriOrdini.h"
+#include "exchange/ParametriOrdini.h"
 
 #include "platform/Percorsi.h"
 

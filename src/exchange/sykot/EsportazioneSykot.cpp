@@ -247,7 +247,7 @@ bool testataAmmessa(CorsaSykot& c, const TestataSykot& t) {
 bool rigaAmmessa(CorsaSykot& c, const RigaSykot& r) {
     if (r.tipoRiga != QLatin1String("A"))
         return false;
-    if (r.quantita && *r.quantita < 0)
+    if (r.quantita && *r.quantita < DecimaleHost())
         return false;
     const QString& gruppo = c.s.caselle[CampoSykot::kGruppoMerceologico];
     if (!gruppo.isEmpty()) {
@@ -401,10 +401,10 @@ bool CorsaSykot::esaminaDocumenti() {
             RigaSykot r;
             r.prgMovimento = prg;
             r.tipoRiga = Db::testo(q.value(1));
-            r.quantita = milionesimi(q.value(2));
+            r.quantita = decimaleHost(q.value(2));
             r.articolo = Db::testo(q.value(3));
-            r.prezzo = milionesimi(q.value(4));
-            r.valoreMerce = milionesimi(q.value(5));
+            r.prezzo = decimaleHost(q.value(4));
+            r.valoreMerce = decimaleHost(q.value(5));
             r.codiceIva = Db::testo(q.value(6));
             lette.emplace_back(*it, std::move(r));
             return true;

@@ -87,12 +87,12 @@ TEST(FormattaCampoSykot, ImportiDelListatoEQuantita) {
     EXPECT_EQ(importoListato(QStringLiteral("2000")), QStringLiteral("20,00"));
     EXPECT_EQ(importoListato(QStringLiteral("005")), QStringLiteral("0,05"));
     EXPECT_EQ(importoListato(QStringLiteral("-750")), QStringLiteral("-7,50"));
-    EXPECT_EQ(testoQuantita(2000000), QStringLiteral("2"));
-    EXPECT_EQ(testoQuantita(2500000), QStringLiteral("2,5"));
-    EXPECT_EQ(testoQuantita(1234), QStringLiteral("0,001234"));
-    EXPECT_EQ(milionesimi(QVariant(0.1)), 100000);
-    EXPECT_EQ(milionesimi(QVariant(QStringLiteral("18.000000"))), 18000000);
-    EXPECT_FALSE(milionesimi(QVariant()).has_value());
+    EXPECT_EQ(testoQuantita(DecimaleHost::inUnita(2000000)), QStringLiteral("2"));
+    EXPECT_EQ(testoQuantita(DecimaleHost::inUnita(2500000)), QStringLiteral("2,5"));
+    EXPECT_EQ(testoQuantita(DecimaleHost::inUnita(1234)), QStringLiteral("0,001234"));
+    EXPECT_EQ(decimaleHost(QVariant(0.1)), DecimaleHost::inUnita(100000));
+    EXPECT_EQ(decimaleHost(QVariant(QStringLiteral("18.000000"))), DecimaleHost::inUnita(18000000));
+    EXPECT_FALSE(decimaleHost(QVariant()).has_value());
 }
 
 TEST(NomeFileSykot, ProgressivoDelProssimoInvio) {
@@ -167,9 +167,9 @@ protected:
         r.prgMovimento = 1;
         r.tipoRiga = QStringLiteral("A");
         r.articolo = QStringLiteral("ART1");
-        r.quantita = 2000000;
-        r.prezzo = 10000000;
-        r.valoreMerce = 18000000;
+        r.quantita = DecimaleHost::inUnita(2000000);
+        r.prezzo = DecimaleHost::inUnita(10000000);
+        r.valoreMerce = DecimaleHost::inUnita(18000000);
         r.codiceIva = QStringLiteral("22");
         return r;
     }
@@ -290,7 +290,7 @@ TEST_F(RecordSykotProva, ImportiDellaRigaArrotondatiAlCentesimo) {
         {"1234567890123.456789", "1000.5", "1", "04", "06851852", "06851752", "FP", "00000004"},
     };
     const auto decimaleDi = [](const char* testo) {
-        return milionesimi(QVariant(QString::fromLatin1(testo)));
+        return decimaleHost(QVariant(QString::fromLatin1(testo)));
     };
     LettureSykot l = letture();
     CostruttoreSykot c(input, contatori, l);
@@ -338,8 +338,8 @@ TEST_F(RecordSykotProva, ClasseTreNeiCampiSeiESetteDelD9) {
     contatori.totDocumento.fill(Importo());
     t.tipoDoc = QStringLiteral("NCR");
     RigaSykot r2 = rigaDorata();
-    r2.prezzo = 5000000; // 2 x 5 = 10, value 7.5
-    r2.valoreMerce = 7500000;
+    r2.prezzo = DecimaleHost::inUnita(5000000); // 2 x 5 = 10, value 7.5
+    r2.valoreMerce = DecimaleHost::inUnita(7500000);
     d2(c, t, r2);
     c.Prepara_Record("D1", t.cliente, &t);
     const RecordSykot d9 = c.Prepara_Record("D9", QString());
@@ -382,6 +382,16 @@ TEST_F(RecordSykotProva, LettoreDelDocumentoDiVendita) {
     const auto manca = Leggi_VN_DOCUMENTO(host(), "8", 4);
     EXPECT_EQ(manca.esito, Esito::kNonTrovato);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(RecordSykotProva, LettoreDelDocumentoDiVenditaAlCentesimo) {
+    a.esegui("INSERT INTO VN_DOCUMENTO (prg_movimento, val_lordo_merce, val_netto_merce, "
+             "val_tot_iva) VALUES (7, 2.675, 2.679, -0.005), (8, -0.004, 0, 0)");
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "7", 1).valore, QStringLiteral("2,68"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "7", 2).valore, QStringLiteral("0,00"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "7", 3).valore, QStringLiteral("-0,01"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "8", 1).valore, QStringLiteral("0,00"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "8", 4).valore, QString());
 }
 
 } // namespace

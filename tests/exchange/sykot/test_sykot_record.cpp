@@ -61,6 +61,8 @@ TEST(FormattaCampoSykot, ImportiArrotondatiAlCentesimo) {
         {"99999999.995", 10, "0000000000", "10000000000"},
         {"9000000000000.005", 10, "0000000001", "900000000000001"},
         {"-9000000000000.005", 10, "0000000001", "-900000000000001"},
+        // The host's widest column: twenty integer digits.
+        {"12345678901234567890.5", 10, "3456789050", "1234567890123456789050"},
         {"7.5e0", 8, "00000750", "750"},
         {"-7,5E-1", 8, "0000-075", "-075"},
         {"1.5e2", 8, "00015000", "15000"},
@@ -74,7 +76,8 @@ TEST(FormattaCampoSykot, ImportiArrotondatiAlCentesimo) {
         EXPECT_EQ(record, QString::fromLatin1(c.campo)) << c.valore;
         EXPECT_EQ(v, QString::fromLatin1(c.restituito)) << c.valore;
     }
-    for (const char* rifiutato : {"e5", "1e", "1.2.3", "1,2,3", "- 7.5", "-", "."}) {
+    for (const char* rifiutato :
+         {"e5", "1e", "1.2.3", "1,2,3", "- 7.5", "-", ".", "100000000000000000001", "1e21"}) {
         QString record;
         QString v = QString::fromLatin1(rifiutato);
         EXPECT_FALSE(Formatta_Campo(record, v, 2, 6)) << rifiutato;

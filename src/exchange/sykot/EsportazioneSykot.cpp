@@ -186,11 +186,11 @@ bool CorsaSykot::esaminaClienti() {
         QStringLiteral("SELECT c.cod_clifor, c.cod_esterno, c.cod_titolo, c.Cod_Pag, %1 "
                        "FROM CO_CLIFOR c LEFT JOIN %2 a ON a.cod_anagra = c.cod_clifor "
                        "WHERE c.ind_clifor = 'C' ORDER BY c.cod_clifor")
-            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(host)),
+            .arg(letture.colonneAnagrafica(), anagraficheDallAzienda(host)),
         {}, [&](const RigaCorrente& q) {
             const QString codice = Db::testo(q.value(0));
             letture.ricordaCliente(codice, clienteLetto(q, 1));
-            letture.ricordaAnagrafica(codice, anagraficaSykot(q, 4));
+            letture.ricordaAnagrafica(codice, q, 4);
             daEsaminare.push_back({codice, q.value(1)});
             return true;
         });
@@ -343,7 +343,7 @@ bool CorsaSykot::esaminaDocumenti() {
                        "LEFT JOIN %2 a ON a.cod_anagra = t.cod_clifor_c "
                        "WHERE t.dat_movimento >= ? AND t.dat_movimento < ?%3 "
                        "ORDER BY t.dat_movimento, t.prg_movimento")
-            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(host), filtro->condizioni),
+            .arg(letture.colonneAnagrafica(), anagraficheDallAzienda(host), filtro->condizioni),
         valori, [&](const RigaCorrente& q) {
             TestataSykot t;
             t.prgMovimento = q.value(0).toLongLong();
@@ -360,7 +360,7 @@ bool CorsaSykot::esaminaDocumenti() {
                 letture.ricordaCliente(t.cliente,
                                        q.isNull(9) ? ClienteSykot{} : clienteLetto(q, 10));
             if (!q.isNull(3) && !letture.anagraficaLetta(t.cliente))
-                letture.ricordaAnagrafica(t.cliente, anagraficaSykot(q, 13));
+                letture.ricordaAnagrafica(t.cliente, q, 13);
             if (!testataAmmessa(*this, t))
                 return true;
             indice.insert(t.prgMovimento, ammesse.size());

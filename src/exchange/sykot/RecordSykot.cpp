@@ -146,46 +146,21 @@ QString importoListato(const QString& cifre) {
 
 namespace {
 
-// The master record's columns by selector.
-const char* const kColonneAnagrafica[] = {"dat_ult_modif", "cod_piva",      "cod_cfisc",
-                                          "des_ragsoc",    "des_indir_res", "des_localita_res",
-                                          "cod_cap_res",   "sig_prov_res",  "sig_tel_fis"};
-
-// The value of a selector from its column.
-QString valoreAnagrafica(int selettore, const QVariant& v) {
-    return selettore == 1 ? DateInCifre::aaaammgg(Db::data(v)) : Db::testo(v).trimmed();
-}
+const QList<QLatin1String> kColonneAnagrafica{
+    QLatin1String("dat_ult_modif"), QLatin1String("cod_piva"),
+    QLatin1String("cod_cfisc"),     QLatin1String("des_ragsoc"),
+    QLatin1String("des_indir_res"), QLatin1String("des_localita_res"),
+    QLatin1String("cod_cap_res"),   QLatin1String("sig_prov_res"),
+    QLatin1String("sig_tel_fis")};
 
 } // namespace
 
-QString colonneAnagraficaSykot() {
-    QString colonne = QStringLiteral("a.cod_anagra");
-    for (const char* c : kColonneAnagrafica)
-        colonne += QStringLiteral(", a.") + QString::fromLatin1(c);
-    return colonne;
-}
-
-std::optional<AnagraficaSykot> anagraficaSykot(const RigaCorrente& riga, int prima) {
-    if (riga.isNull(prima))
-        return std::nullopt;
-    AnagraficaSykot a;
-    for (int i = 0; i < 9; ++i)
-        a.valori[static_cast<size_t>(i)] = valoreAnagrafica(i + 1, riga.value(prima + 1 + i));
-    return a;
-}
-
 LettureSykot::LettureSykot(ContestoHost host, CollegamentiSykot collegamenti)
-    : host_(host), collegamenti_(std::move(collegamenti)), cache_(host) {
-    colonneAnagrafica_.fill(-1);
-}
+    : host_(host), collegamenti_(std::move(collegamenti)), cache_(host),
+      anagrafiche_(kColonneAnagrafica) {}
 
 void LettureSykot::ricordaCliente(const QString& codice, const ClienteSykot& cliente) {
     clienti_.insert(codice, cliente);
-}
-
-void LettureSykot::ricordaAnagrafica(const QString& codice,
-                                     const std::optional<AnagraficaSykot>& valori) {
-    anagrafiche_.insert(codice, valori);
 }
 
 Lettura<ClienteSykot> LettureSykot::cliente(const QString& codice) {
@@ -230,33 +205,6 @@ Lettura<std::optional<DecimaleHost>> LettureSykot::aliquotaIva(const QString& co
     if (l.errore())
         return l.fallitaCome<std::optional<DecimaleHost>>(aliquota);
     return {Esito::kTrovato, aliquota};
-}
-
-Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id) {
-    Lettura<QString> l;
-    if (const auto letta = anagrafiche_.constFind(codice); letta != anagrafiche_.constEnd()) {
-        if (!*letta)
-            l.esito = Esito::kNonTrovato;
-        else if (id >= 1 && id <= 9)
-            l.valore = (*letta)->valori[static_cast<size_t>(id - 1)];
-        return l;
-    }
-    const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-    if (!r.valore) {
-        l.esito = Esito::kNonTrovato;
-        return l;
-    }
-    if (id < 1 || id > 9)
-        return l;
-    // Every kept row has the table's columns in one order: each one is looked up once.
-    int& colonna = colonneAnagrafica_[static_cast<size_t>(id - 1)];
-    if (colonna < 0 || r.valore->fieldName(colonna).compare(
-                           QLatin1String(kColonneAnagrafica[id - 1]), Qt::CaseInsensitive) != 0)
-        colonna = r.valore->indexOf(QString::fromLatin1(kColonneAnagrafica[id - 1]));
-    l.valore = valoreAnagrafica(id, r.valore->value(colonna));
-    return l;
 }
 
 Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prgMovimento,

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>

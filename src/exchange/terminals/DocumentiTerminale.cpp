@@ -39,9 +39,9 @@ bool fineRiga(QChar c) {
 // The end-of-file mark some DOS programs write after the last line.
 constexpr char16_t kFineFileDos = 0x1A;
 
-// A number as Controlla_Campo_Num leaves it: a sign, then digits with at most one "." among or
-// after them, and no more whole digits (leading zeros aside) than a decimal column of the
-// file's holds.
+// A number as Controlla_Campo_Num leaves it: an optional sign, digits with at most one "."
+// among or after them, and no more whole digits (leading zeros aside) than a decimal column of
+// the file's holds.
 bool numeroDelFile(QStringView numero) {
     if (numero.startsWith(u'-') || numero.startsWith(u'+'))
         numero = numero.sliced(1);

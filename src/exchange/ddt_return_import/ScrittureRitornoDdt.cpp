@@ -81,7 +81,8 @@ QString descrizioneDaImpegno(const QSqlRecord& testataOrdine) {
 RigaRitornoScritta INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& tipoRiga,
                                      qint32 Prg_Movimento, qint16 riga, const QDate& data,
                                      const QString& causale, double quantita,
-                                     const QSqlRecord& testataOrdine, const QSqlRecord& rigaOrdine) {
+                                     const QSqlRecord& testataOrdine,
+                                     const QSqlRecord& rigaOrdine) {
     const auto dallOrdine = [&](const char* nome) {
         return rigaOrdine.value(QString::fromLatin1(nome));
     };

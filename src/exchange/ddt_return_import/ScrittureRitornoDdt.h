@@ -37,9 +37,9 @@ struct RigaRitornoScritta {
 // num_anno fails it: no row, Salta 1 and its failure under INSERT_MG_MOVMAGR, unshown, as for
 // a refused insert.
 RigaRitornoScritta INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& tipoRiga,
-                                    qint32 Prg_Movimento, qint16 riga, const QDate& data,
-                                    const QString& causale, double quantita,
-                                    const QSqlRecord& testataOrdine, const QSqlRecord& rigaOrdine);
+                                     qint32 Prg_Movimento, qint16 riga, const QDate& data,
+                                     const QString& causale, double quantita,
+                                     const QSqlRecord& testataOrdine, const QSqlRecord& rigaOrdine);
 // "Da Impegno n. 123 del 15/03/2004 - (Vs.riferimento R45/B del 10/03/2004)".
 QString descrizioneDaImpegno(const QSqlRecord& testataOrdine);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Db.h"
 #include "platform/Fallimento.h"
 
 #include <QtGlobal>
@@ -37,3 +38,28 @@ template <typename T> struct Lettura {
         return Lettura<U>::fallita(fallimento, std::move(valore));
     }
 };
+
+// What the database layer gave (a value that may be missing, or its error) as a reader gives
+// it back: found, not found, or the failure under routine.
+template <typename T>
+Lettura<T> letturaDa(const QString& routine, Risultato<std::optional<T>> letto) {
+    if (!letto.ok())
+        return Lettura<T>::fallita(routine, std::move(letto.errore));
+    if (!letto.valore)
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, std::move(*letto.valore)};
+}
+
+// The same for a value that is always there (the rows of a scan, a count).
+template <typename T> Lettura<T> letturaDa(const QString& routine, Risultato<T> letto) {
+    if (!letto.ok())
+        return Lettura<T>::fallita(routine, std::move(letto.errore), std::move(letto.valore));
+    return {Esito::kTrovato, std::move(letto.valore)};
+}
+
+// A step with no value: its failure under routine, if any.
+inline std::optional<Fallimento> fallimentoDi(const QString& routine, const DbError& errore) {
+    if (errore)
+        return Fallimento{routine, errore};
+    return std::nullopt;
+}

@@ -48,7 +48,7 @@ protected:
         ContestoSuite s{a.azienda, a.dialoghi};
         creaParametriRegistroCantinaSeManca(s);
         const auto letto = leggiParametriRegistroImbottigliamento(s);
-        P p = letto.parametri;
+        P p = letto.valore;
         p.tipiDoc[0] = "IMBO";
         p.tipiDoc[3] = "IMBS";
         p.opzioni = "00";

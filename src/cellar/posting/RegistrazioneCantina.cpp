@@ -417,7 +417,7 @@ public:
             TestiSuite::riporta(suite, letto.fallimento);
             return false;
         }
-        const QString vecchio = letto.parametri.campo05;
+        const QString vecchio = letto.valore.campo05;
         QString campo;
         if (op_.stato.Op_Olio_Corrente.mid(3, 1) == QStringLiteral("+")) {
             campo = dieciCifre(ultimo) + vecchio.mid(10, 10);

@@ -258,10 +258,10 @@ Lettura<bool> CorsaRegistroAccise::parametriRegistri() {
         return Lettura<bool>::fallita(cantina.fallimento, false);
     if (cantina.esito != Esito::kTrovato)
         return fermata;
-    stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
+    stato_.Cat_Art = cantina.valore.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
                          ? QStringLiteral("1")
                          : QString();
-    stato_.Grp_Mer = cantina.parametri.gruppoMerce();
+    stato_.Grp_Mer = cantina.valore.gruppoMerce();
     return {Esito::kTrovato, true};
 }
 
@@ -349,13 +349,14 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
             }
             if (s.avanti() && progresso && scansione.progressivoInterchange) {
                 VettoreParametri vettore{};
-                const Risultato<qint16> letto =
+                const Lettura<bool> letto =
                     Leggi_XX_PAR_EXPORT_InTransazione(db, kRecordAccise, vettore);
                 // A missing table is a missing record, as for the plain reader.
-                const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
+                const bool senzaTabella =
+                    letto.fallimento.errore.tipo == DbError::Tipo::TabellaMancante;
                 if (!senzaTabella)
-                    s.fallisce(kRoutineLeggiExport, letto.errore);
-                if (s.avanti() && (senzaTabella || letto.valore != Esito::kTrovato)) {
+                    s.fallisce(kRoutineLeggiExport, letto.fallimento.errore);
+                if (s.avanti() && (senzaTabella || !letto.trovato())) {
                     s.fallisce(kRoutine,
                                DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
                                            QStringLiteral("Record \"004\" di "

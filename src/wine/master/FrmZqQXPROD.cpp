@@ -369,7 +369,7 @@ void FrmZqQXPROD::Form_Load() {
     }
     if (stampe.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, stampe.fallimento);
-    lArt_->setText(QString::number(stampe.parametri.colonnaArticolo()));
+    lArt_->setText(QString::number(stampe.valore.colonnaArticolo()));
 
     auto vino = leggiParametriArticoliVino(suite);
     if (vino.esito == Esito::kNonTrovato) {
@@ -380,7 +380,7 @@ void FrmZqQXPROD::Form_Load() {
     }
     if (vino.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, vino.fallimento);
-    Gruppi_Vino_ = vino.parametri.gruppiMerce;
+    Gruppi_Vino_ = vino.valore.gruppiMerce;
     ricerca_.gruppo()->setText(Gruppi_Vino_[0]);
     maschera_ = Definisce_Maschera(larghezzaCodice(lArt_->text()));
     ricerca_.lbLista()->setText(maschera_.intestazione);

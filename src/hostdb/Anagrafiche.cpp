@@ -214,16 +214,16 @@ Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& c
     return valoreCO_VETTORI(riga.valore, selettore);
 }
 
-Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
-                                        const QString& codAnagra, const QString& valore) {
+Lettura<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
+                                      const QString& codAnagra, const QString& valore) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
     const auto esiste = db.scalare(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_anagra = ?").arg(tabella), {codAnagra});
     if (!esiste.ok())
-        return {false, esiste.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, esiste.errore, false);
     if (!esiste.valore || esiste.valore->toInt() == 0)
-        return {false, {}};
+        return {Esito::kNonTrovato, false};
 
     Risultato<int> scritto;
     if (tipo == kAggiornaSorgente)
@@ -236,11 +236,12 @@ Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tip
                                            "WHERE cod_anagra = ?")
                                 .arg(tabella),
                             {numeroIniziale(valore), codAnagra});
-    return {scritto.ok(), scritto.errore};
+    if (!scritto.ok())
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, scritto.errore, false);
+    return {Esito::kTrovato, true};
 }
 
-Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
-                                             const QString& codAnagra) {
+Lettura<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codAnagra) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
     // The oil bit (2) added to what the row holds now, so that a wine mark (1) set meanwhile
@@ -251,12 +252,12 @@ Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
             .arg(tabella),
         {codAnagra});
     if (!scritto.ok())
-        return {false, scritto.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, scritto.errore, false);
     if (scritto.valore > 0)
-        return {true, {}};
+        return {Esito::kTrovato, true};
     const auto esiste = db.scalare(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_anagra = ?").arg(tabella), {codAnagra});
     if (!esiste.ok())
-        return {false, esiste.errore};
-    return {!esiste.valore || esiste.valore->toInt() == 0, {}};
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, esiste.errore, false);
+    return {Esito::kTrovato, !esiste.valore || esiste.valore->toInt() == 0};
 }

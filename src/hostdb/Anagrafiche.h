@@ -60,13 +60,12 @@ inline constexpr qint16 kAggiornaSorgente = 0;    // cod_sorgente, only while it
 inline constexpr qint16 kAggiornaFlagInviato = 2; // val_campo_libero9, the leading number
 
 // Writes one field of a party: true saved (another kind writes nothing but still succeeds),
-// false no such party or an error, which is left for the caller to report under
-// kRoutineAggiornaAnagrafiche.
+// not found (false) when there is no such party, or the failure under
+// kRoutineAggiornaAnagrafiche, unreported.
 inline const QString kRoutineAggiornaAnagrafiche = QStringLiteral("Aggiorna_CA_ANAGRAFICHE");
-Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
-                                        const QString& codAnagra, const QString& valore);
+Lettura<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
+                                      const QString& codAnagra, const QString& valore);
 // The party's sent flag marked sent to the oil authorities (0 becomes 2, 1 becomes 3) where it
 // is not yet: false when it was (another workstation sent the party meanwhile). A party that
-// is not there is no failure.
-Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
-                                             const QString& codAnagra);
+// is not there is no failure. The failure under kRoutineAggiornaAnagrafiche, unreported.
+Lettura<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codAnagra);

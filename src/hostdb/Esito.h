@@ -57,6 +57,11 @@ template <typename T> Lettura<T> letturaDa(const QString& routine, Risultato<T> 
     return {Esito::kTrovato, std::move(letto.valore)};
 }
 
+// An outcome with nothing else to give (0 done or found, 1 not): its value true when done.
+inline Lettura<bool> esitoLettura(qint16 esito) {
+    return {esito, esito == Esito::kTrovato};
+}
+
 // A step with no value: its failure under routine, if any.
 inline std::optional<Fallimento> fallimentoDi(const QString& routine, const DbError& errore) {
     if (errore)

@@ -404,9 +404,9 @@ public:
     bool aggiornaArticolo(qint16 modo, const QString& articolo, const QString& a, const QString& b,
                           const QString& c, const QString& d) {
         const auto scritto = Aggiorna__MG_ARTBASE(contesto_, settore_, modo, articolo, a, b, c, d);
-        if (!scritto.ok())
-            ValoriHost::riporta(contesto_, kRoutineAggiornaArtBase, scritto.errore);
-        return scritto.ok();
+        if (scritto.errore())
+            ValoriHost::riporta(contesto_, scritto.fallimento);
+        return !scritto.errore();
     }
 
     // The last seal number of the row into campo_05 of record "009", read here.

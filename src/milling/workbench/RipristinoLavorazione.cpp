@@ -201,9 +201,9 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         if (errore.ok() && !rapporto) {
             const auto aggiornata =
                 AGGIORNA_MG_MOVMAGR(host, 0, prg, numRiga, QString(), QString(), QString(), 0);
-            if (!aggiornata.ok())
-                ValoriHost::riporta(host, kRoutineAggiornaMovMagr, aggiornata.errore);
-            const qint16 scritta = aggiornata.valore;
+            if (aggiornata.errore())
+                ValoriHost::riporta(host, aggiornata.fallimento);
+            const qint16 scritta = aggiornata.esito;
             if (scritta == Esito::kNonTrovato)
                 rapporto = rapportoDi(host, QString::number(Esito::kNonTrovato),
                                       QStringLiteral("Riga ") + QString::number(numRiga) +

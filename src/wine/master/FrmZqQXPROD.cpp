@@ -450,8 +450,8 @@ void FrmZqQXPROD::articoloScelto(int riga) {
     const QString codice = modello_->riga(riga).codice.trimmed();
     ArticoloVino articolo;
     const auto letto = RW_MG_ARTBASE(host(), kLeggiAttributi, codice, articolo);
-    if (!letto.ok())
-        ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, letto.errore);
+    if (letto.errore())
+        ValoriHost::riporta(host(), letto.fallimento);
     const AttributiVinoArticolo& a = articolo.attributi;
     catVino_->setText(a.categoria);
     formato_->setText(a.formato);
@@ -521,14 +521,14 @@ void FrmZqQXPROD::Command1_Click() {
     a.percentualeAnnata = percAnnata_->text();
     a.taglio1 = taglCon_[0]->text();
     a.taglio2 = taglCon_[1]->text();
-    Risultato<qint16> esito;
+    Lettura<bool> esito;
     {
         const auto guardia = regole_.guardia();
         esito = RW_MG_ARTBASE(host(), kScriviAttributi, codice, articolo);
-        if (!esito.ok())
-            ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, esito.errore);
+        if (esito.errore())
+            ValoriHost::riporta(host(), esito.fallimento);
     }
-    if (esito.valore != Esito::kTrovato)
+    if (!esito.trovato())
         return;
     modello_->modifica(riga, [&a](RigaArticoloVino& r) {
         r.categoria = a.categoria;

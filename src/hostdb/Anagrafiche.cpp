@@ -138,18 +138,19 @@ Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
 
 } // namespace
 
-Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const ContestoHost& contesto,
-                                                        const QString& codice, qint16 selettore) {
+Lettura<QSqlRecord> rigaCA_ANAGRAFICHE(const ContestoHost& contesto, const QString& routine,
+                                       const QString& codice, qint16 selettore) {
     QString chiave = QStringLiteral("cod_anagra");
     if (selettore == kPerCodiceFiscale)
         chiave = QStringLiteral("cod_cfisc");
     else if (selettore == kPerPartitaIva)
         chiave = QStringLiteral("cod_piva");
     // A VAT number or tax code shared by several parties gives the first party code.
-    return contesto.archiviComuni().primaRiga(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY cod_anagra")
-            .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")), chiave),
-        {codice});
+    return letturaDa(routine,
+                     contesto.archiviComuni().primaRiga(
+                         QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY cod_anagra")
+                             .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")), chiave),
+                         {codice}));
 }
 
 Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qint16 selettore) {
@@ -163,10 +164,10 @@ Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qi
 
 Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
                                        qint16 selettore) {
-    const auto riga = rigaCA_ANAGRAFICHE(contesto, codice, selettore);
-    if (!riga.ok())
-        return Lettura<QVariant>::fallita(kLeggiAnagrafiche, riga.errore, QStringLiteral(""));
-    return valoreCA_ANAGRAFICHE(riga.valore, selettore);
+    const auto riga = rigaCA_ANAGRAFICHE(contesto, kLeggiAnagrafiche, codice, selettore);
+    if (riga.errore())
+        return riga.fallitaCome<QVariant>(QStringLiteral(""));
+    return valoreCA_ANAGRAFICHE(riga.seTrovato(), selettore);
 }
 
 Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
@@ -189,11 +190,13 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
     return r;
 }
 
-Risultato<std::optional<QSqlRecord>> rigaCO_VETTORI(const ContestoHost& contesto,
-                                                    const QString& codVettore) {
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT cod_vettore, sig_targa FROM CO_VETTORI WHERE cod_vettore = ?"),
-        {codVettore});
+Lettura<QSqlRecord> rigaCO_VETTORI(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codVettore) {
+    return letturaDa(
+        routine,
+        contesto.azienda.primaRiga(
+            QStringLiteral("SELECT cod_vettore, sig_targa FROM CO_VETTORI WHERE cod_vettore = ?"),
+            {codVettore}));
 }
 
 Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 selettore) {
@@ -207,11 +210,10 @@ Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 
 
 Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& codVettore,
                                   qint16 selettore) {
-    const auto riga = rigaCO_VETTORI(contesto, codVettore);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CO_VETTORI"), riga.errore,
-                                         QStringLiteral(""));
-    return valoreCO_VETTORI(riga.valore, selettore);
+    const auto riga = rigaCO_VETTORI(contesto, QStringLiteral("Leggi_CO_VETTORI"), codVettore);
+    if (riga.errore())
+        return riga.fallitaCome<QString>(QStringLiteral(""));
+    return valoreCO_VETTORI(riga.seTrovato(), selettore);
 }
 
 Lettura<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,

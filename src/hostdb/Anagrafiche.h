@@ -35,8 +35,8 @@ Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QStri
 // The row and the decoding of Leggi_CA_ANAGRAFICHE, apart, for the per-run cache and for the
 // readers with selectors of their own. The row is found by the key of the selector (98, 99 or
 // cod_anagra); all its columns.
-Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const ContestoHost& contesto,
-                                                        const QString& codice, qint16 selettore);
+Lettura<QSqlRecord> rigaCA_ANAGRAFICHE(const ContestoHost& contesto, const QString& routine,
+                                       const QString& codice, qint16 selettore);
 Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qint16 selettore);
 
 // One field of a site of a party (CA_SEDI), as text, not trimmed: 1 des_sede, 2 des_indir,
@@ -51,8 +51,8 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
 Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& codVettore,
                                   qint16 selettore);
 // Its row (cod_vettore, sig_targa) and decoding, apart.
-Risultato<std::optional<QSqlRecord>> rigaCO_VETTORI(const ContestoHost& contesto,
-                                                    const QString& codVettore);
+Lettura<QSqlRecord> rigaCO_VETTORI(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codVettore);
 Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 selettore);
 
 // Kinds of Aggiorna_CA_ANAGRAFICHE.

@@ -26,6 +26,10 @@ template <typename T> struct Lettura {
 
     bool trovato() const { return esito == Esito::kTrovato; }
     bool errore() const { return esito == Esito::kErroreDb; }
+    // The value when found, for the decoders that take a row that may be missing.
+    std::optional<T> seTrovato() const {
+        return trovato() ? std::optional<T>(valore) : std::nullopt;
+    }
 
     static Lettura fallita(Fallimento fallimento, T valore = T{}) {
         return {Esito::kErroreDb, std::move(valore), std::move(fallimento)};

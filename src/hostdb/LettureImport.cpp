@@ -230,16 +230,16 @@ Lettura<QString> Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const Q
         selettoreRiga = 1;
     else
         return {Esito::kNonTrovato, std::move(valore)};
-    const auto riga = rigaCA_ANAGRAFICHE(contesto, chiave, selettoreRiga);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE_SU_Q"), riga.errore,
-                                         std::move(valore));
-    if (!riga.valore)
+    const auto riga = rigaCA_ANAGRAFICHE(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE_SU_Q"),
+                                         chiave, selettoreRiga);
+    if (riga.errore())
+        return riga.fallitaCome<QString>(std::move(valore));
+    if (!riga.trovato())
         return {Esito::kNonTrovato, std::move(valore)};
     static const char* const colonne[] = {"Cod_Anagra", "Cod_Valuta", "cod_lingua"};
     valore = QStringLiteral("");
     if (selettore >= 0 && selettore <= 2) {
-        const QVariant v = riga.valore->value(QString::fromLatin1(colonne[selettore]));
+        const QVariant v = riga.valore.value(QString::fromLatin1(colonne[selettore]));
         if (!nullo(v))
             valore = v.toString();
     }

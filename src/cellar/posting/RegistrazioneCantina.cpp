@@ -502,10 +502,10 @@ Lettura<QString> unitaRigaRifiutata(const ContestoHost& contesto, const DatiOper
             ValoriHost::taglia(principale.valore.toString())
                     .compare(ValoriHost::taglia(t.Lb_Um), Qt::CaseInsensitive) == 0)
             continue;
-        const auto unita = rigaMG_ARTBASEUM(contesto, t.Cod_Art, t.Lb_Um);
-        if (!unita.ok())
-            return Lettura<QString>::fallita(routine, unita.errore);
-        if (!unita.valore)
+        const auto unita = rigaMG_ARTBASEUM(contesto, routine, t.Cod_Art, t.Lb_Um);
+        if (unita.errore())
+            return unita.fallitaCome<QString>();
+        if (!unita.trovato())
             return rifiuto(QStringLiteral("L'unità di misura <") + t.Lb_Um +
                            QStringLiteral("> non è dell'articolo <") + t.Cod_Art +
                            QStringLiteral(">: l'operazione non è stata registrata"));

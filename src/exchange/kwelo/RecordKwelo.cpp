@@ -205,10 +205,10 @@ Lettura<QString> LettureKwelo::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
             l.valore = (*letta)->valori[static_cast<size_t>(selettore - 1)];
         return l;
     }
-    const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-    if (!r.valore) {
+    const auto r = cache_.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+    if (r.errore())
+        return r.fallitaCome<QString>();
+    if (!r.trovato()) {
         l.esito = Esito::kNonTrovato;
         return l;
     }
@@ -217,9 +217,9 @@ Lettura<QString> LettureKwelo::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
     // Every kept row has the table's columns in one order: each one is looked up once.
     const QLatin1String nome(kColonneKwelo[selettore - 1]);
     int& colonna = colonneAnagrafica_[static_cast<size_t>(selettore - 1)];
-    if (colonna < 0 || r.valore->fieldName(colonna).compare(nome, Qt::CaseInsensitive) != 0)
-        colonna = r.valore->indexOf(nome);
-    l.valore = valoreAnagrafica(selettore, r.valore->value(colonna));
+    if (colonna < 0 || r.valore.fieldName(colonna).compare(nome, Qt::CaseInsensitive) != 0)
+        colonna = r.valore.indexOf(nome);
+    l.valore = valoreAnagrafica(selettore, r.valore.value(colonna));
     return l;
 }
 

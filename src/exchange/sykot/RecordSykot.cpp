@@ -328,10 +328,10 @@ Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
             l.valore = (*letta)->valori[static_cast<size_t>(id - 1)];
         return l;
     }
-    const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-    if (!r.valore) {
+    const auto r = cache_.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+    if (r.errore())
+        return r.fallitaCome<QString>();
+    if (!r.trovato()) {
         l.esito = Esito::kNonTrovato;
         return l;
     }
@@ -339,10 +339,10 @@ Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint1
         return l;
     // Every kept row has the table's columns in one order: each one is looked up once.
     int& colonna = colonneAnagrafica_[static_cast<size_t>(id - 1)];
-    if (colonna < 0 || r.valore->fieldName(colonna).compare(
+    if (colonna < 0 || r.valore.fieldName(colonna).compare(
                            QLatin1String(kColonneAnagrafica[id - 1]), Qt::CaseInsensitive) != 0)
-        colonna = r.valore->indexOf(QString::fromLatin1(kColonneAnagrafica[id - 1]));
-    l.valore = valoreAnagrafica(id, r.valore->value(colonna));
+        colonna = r.valore.indexOf(QString::fromLatin1(kColonneAnagrafica[id - 1]));
+    l.valore = valoreAnagrafica(id, r.valore.value(colonna));
     return l;
 }
 

@@ -325,10 +325,11 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
             double iniziale = 0;
             double ultima = 0;
             if (progresso) {
-                const Risultato<qint16> letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
+                const Lettura<bool> letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
                     db, kRegistroAccise, kDepositoAccise, riga, pagina, data, iniziale, ultima);
-                s.fallisce(kRoutineLeggiProAccise, letto.errore);
-                if (letto.ok() && (riga != prima.Ult_Riga || pagina != prima.Ult_Pag))
+                if (letto.errore())
+                    s.fallisce(letto.fallimento);
+                if (!letto.errore() && (riga != prima.Ult_Riga || pagina != prima.Ult_Pag))
                     s.segnaMosso();
             }
             if (s.avanti())

@@ -224,8 +224,8 @@ ScansionePrimaNota::Corsa::Caricamento ScansionePrimaNota::Corsa::carica(const P
     if (!lavoroPrimaNota()) {
         for (const QChar tipo : TabExport::kTipi) {
             auto letti = collegamentiExport(host.azienda, QString(tipo));
-            if (!letti.ok())
-                return fallito({QStringLiteral("Verifica_Rec_Su_TAB_EXPORT"), letti.errore});
+            if (letti.errore())
+                return fallito(std::move(letti.fallimento));
             collegamenti.insert(tipo, std::move(letti.valore));
         }
         auto letta = anagrafica(host.aziendaSel);

@@ -308,14 +308,14 @@ DbError Elimina_da_XX_PAR_STAMPE(Db& azienda, const QString& tipSta, const QStri
         .errore;
 }
 
-LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
-                                                const QString& desSta) {
+Lettura<DefinizioneStampa> leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
+                                                  const QString& desSta) {
     VettoreParametri vettore{};
-    LetturaDefinizioneStampa lettura;
+    Lettura<DefinizioneStampa> lettura;
     const Lettura<bool> letta = Leggi_XX_PAR_STAMPE(contesto, tipSta, desSta, vettore);
     lettura.esito = letta.esito;
     lettura.fallimento = letta.fallimento;
     if (lettura.esito == Esito::kTrovato)
-        lettura.definizione = {vettore[0], vettore[1], vettore[2], vettore[3]};
+        lettura.valore = {vettore[0], vettore[1], vettore[2], vettore[3]};
     return lettura;
 }

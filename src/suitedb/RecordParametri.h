@@ -140,13 +140,7 @@ DbError Scrive_su_XX_PAR_STAMPE(Db& azienda, qint16 modo, const QString& tipSta,
 DbError Elimina_da_XX_PAR_STAMPE(Db& azienda, const QString& tipSta, const QString& desSta);
 
 // One definition read by Leggi_XX_PAR_STAMPE into an array of its own, so that the caller's
-// parameters stay as they are; a Null riga_fil reads "". The failure for the caller to report.
-struct LetturaDefinizioneStampa {
-    qint16 esito = 0; // Esito of Leggi_XX_PAR_STAMPE
-    DefinizioneStampa definizione;
-    Fallimento fallimento; // when errore()
-
-    bool errore() const { return esito == Esito::kErroreDb; }
-};
-LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
-                                                const QString& desSta);
+// parameters stay as they are; a Null riga_fil reads "". The Esito of Leggi_XX_PAR_STAMPE; the
+// failure for the caller to report.
+Lettura<DefinizioneStampa> leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
+                                                  const QString& desSta);

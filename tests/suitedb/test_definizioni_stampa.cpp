@@ -164,12 +164,12 @@ TEST_F(DefinizioniStampaTest, LetturaInUnValoreProprio) {
     inserisci("0", "SENZA");
     const auto con = leggiDefinizioneStampa(a.contesto, "0", "CON");
     EXPECT_EQ(con.esito, Esito::kTrovato);
-    EXPECT_EQ(con.definizione.des_sta, "CON");
-    EXPECT_EQ(con.definizione.riga_campi, "0102");
-    EXPECT_EQ(con.definizione.len_campi, "0315");
-    EXPECT_EQ(con.definizione.listini()[1], "002");
+    EXPECT_EQ(con.valore.des_sta, "CON");
+    EXPECT_EQ(con.valore.riga_campi, "0102");
+    EXPECT_EQ(con.valore.len_campi, "0315");
+    EXPECT_EQ(con.valore.listini()[1], "002");
     const auto senza = leggiDefinizioneStampa(a.contesto, "0", "SENZA");
-    EXPECT_EQ(senza.definizione.listini(), (std::array<QString, 5>{}));
+    EXPECT_EQ(senza.valore.listini(), (std::array<QString, 5>{}));
     EXPECT_EQ(leggiDefinizioneStampa(a.contesto, "1", "CON").esito, Esito::kNonTrovato);
 }
 

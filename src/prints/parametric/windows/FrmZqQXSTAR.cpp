@@ -703,11 +703,11 @@ void FrmZqQXSTAR::Stampa_Sel_Click() {
 
 void FrmZqQXSTAR::Attiva_Stampa_Scelta() {
     ContestoSuite suite = contestoSuite(host());
-    const LetturaDefinizioneStampa letta =
+    const Lettura<DefinizioneStampa> letta =
         leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, stampaSel_->currentText());
     if (letta.errore())
         TestiSuite::riporta(suite, letta.fallimento);
-    const DefinizioneStampa& definizione = letta.definizione;
+    const DefinizioneStampa& definizione = letta.valore;
     cambiaSelezioni([this, &definizione](SelezioniStampa& s) {
         StampeParametriche::Attiva_Stampa_Scelta(stato_, s, definizione);
     });

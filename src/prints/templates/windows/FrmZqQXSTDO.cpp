@@ -591,13 +591,13 @@ void FrmZqQXSTDO::Stampa_Sel_Click() {
 
 void FrmZqQXSTDO::Attiva_Stampa_Scelta() {
     ContestoSuite suite = contestoSuite(host());
-    const LetturaDefinizioneStampa lettura =
+    const Lettura<DefinizioneStampa> lettura =
         leggiDefinizioneStampa(suite, stato_.Tipo_Lavoro, stampaSel_->currentText());
     if (lettura.errore())
         TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
-    if (StampeDocumenti::Attiva_Stampa_Scelta(stato_, lettura.definizione))
+    if (StampeDocumenti::Attiva_Stampa_Scelta(stato_, lettura.valore))
         mostraTipoModello(stato_.Stampa_Rtf == 1);
 }
 

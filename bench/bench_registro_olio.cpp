@@ -154,7 +154,7 @@ public:
         r.SommaPerCategoria = true;
         r.Deposito_Corrente = QStringLiteral("999");
         ContestoSuite suite{db_, dialoghi_};
-        r.parametri = leggiParametriOlio(suite).parametri;
+        r.parametri = leggiParametriOlio(suite).valore;
         r.parametriExport.cartella = cartella_.filePath(QStringLiteral("upload"));
         r.Tp_Doc_Scarico = QStringLiteral("SCM");
         if (fileUpload) {

@@ -138,18 +138,19 @@ Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
 
 } // namespace
 
-Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const ContestoHost& contesto,
-                                                        const QString& codice, qint16 selettore) {
+Lettura<QSqlRecord> rigaCA_ANAGRAFICHE(const ContestoHost& contesto, const QString& routine,
+                                       const QString& codice, qint16 selettore) {
     QString chiave = QStringLiteral("cod_anagra");
     if (selettore == kPerCodiceFiscale)
         chiave = QStringLiteral("cod_cfisc");
     else if (selettore == kPerPartitaIva)
         chiave = QStringLiteral("cod_piva");
     // A VAT number or tax code shared by several parties gives the first party code.
-    return contesto.archiviComuni().primaRiga(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY cod_anagra")
-            .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")), chiave),
-        {codice});
+    return letturaDa(routine,
+                     contesto.archiviComuni().primaRiga(
+                         QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY cod_anagra")
+                             .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")), chiave),
+                         {codice}));
 }
 
 Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qint16 selettore) {
@@ -163,10 +164,10 @@ Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qi
 
 Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
                                        qint16 selettore) {
-    const auto riga = rigaCA_ANAGRAFICHE(contesto, codice, selettore);
-    if (!riga.ok())
-        return Lettura<QVariant>::fallita(kLeggiAnagrafiche, riga.errore, QStringLiteral(""));
-    return valoreCA_ANAGRAFICHE(riga.valore, selettore);
+    const auto riga = rigaCA_ANAGRAFICHE(contesto, kLeggiAnagrafiche, codice, selettore);
+    if (riga.errore())
+        return riga.fallitaCome<QVariant>(QStringLiteral(""));
+    return valoreCA_ANAGRAFICHE(riga.seTrovato(), selettore);
 }
 
 Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
@@ -189,11 +190,13 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
     return r;
 }
 
-Risultato<std::optional<QSqlRecord>> rigaCO_VETTORI(const ContestoHost& contesto,
-                                                    const QString& codVettore) {
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT cod_vettore, sig_targa FROM CO_VETTORI WHERE cod_vettore = ?"),
-        {codVettore});
+Lettura<QSqlRecord> rigaCO_VETTORI(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codVettore) {
+    return letturaDa(
+        routine,
+        contesto.azienda.primaRiga(
+            QStringLiteral("SELECT cod_vettore, sig_targa FROM CO_VETTORI WHERE cod_vettore = ?"),
+            {codVettore}));
 }
 
 Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 selettore) {
@@ -207,23 +210,22 @@ Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 
 
 Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& codVettore,
                                   qint16 selettore) {
-    const auto riga = rigaCO_VETTORI(contesto, codVettore);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CO_VETTORI"), riga.errore,
-                                         QStringLiteral(""));
-    return valoreCO_VETTORI(riga.valore, selettore);
+    const auto riga = rigaCO_VETTORI(contesto, QStringLiteral("Leggi_CO_VETTORI"), codVettore);
+    if (riga.errore())
+        return riga.fallitaCome<QString>(QStringLiteral(""));
+    return valoreCO_VETTORI(riga.seTrovato(), selettore);
 }
 
-Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
-                                        const QString& codAnagra, const QString& valore) {
+Lettura<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
+                                      const QString& codAnagra, const QString& valore) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
     const auto esiste = db.scalare(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_anagra = ?").arg(tabella), {codAnagra});
     if (!esiste.ok())
-        return {false, esiste.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, esiste.errore, false);
     if (!esiste.valore || esiste.valore->toInt() == 0)
-        return {false, {}};
+        return {Esito::kNonTrovato, false};
 
     Risultato<int> scritto;
     if (tipo == kAggiornaSorgente)
@@ -236,11 +238,12 @@ Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tip
                                            "WHERE cod_anagra = ?")
                                 .arg(tabella),
                             {numeroIniziale(valore), codAnagra});
-    return {scritto.ok(), scritto.errore};
+    if (!scritto.ok())
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, scritto.errore, false);
+    return {Esito::kTrovato, true};
 }
 
-Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
-                                             const QString& codAnagra) {
+Lettura<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codAnagra) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
     // The oil bit (2) added to what the row holds now, so that a wine mark (1) set meanwhile
@@ -251,12 +254,12 @@ Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
             .arg(tabella),
         {codAnagra});
     if (!scritto.ok())
-        return {false, scritto.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, scritto.errore, false);
     if (scritto.valore > 0)
-        return {true, {}};
+        return {Esito::kTrovato, true};
     const auto esiste = db.scalare(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_anagra = ?").arg(tabella), {codAnagra});
     if (!esiste.ok())
-        return {false, esiste.errore};
-    return {!esiste.valore || esiste.valore->toInt() == 0, {}};
+        return Lettura<bool>::fallita(kRoutineAggiornaAnagrafiche, esiste.errore, false);
+    return {Esito::kTrovato, !esiste.valore || esiste.valore->toInt() == 0};
 }

@@ -35,8 +35,8 @@ Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QStri
 // The row and the decoding of Leggi_CA_ANAGRAFICHE, apart, for the per-run cache and for the
 // readers with selectors of their own. The row is found by the key of the selector (98, 99 or
 // cod_anagra); all its columns.
-Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const ContestoHost& contesto,
-                                                        const QString& codice, qint16 selettore);
+Lettura<QSqlRecord> rigaCA_ANAGRAFICHE(const ContestoHost& contesto, const QString& routine,
+                                       const QString& codice, qint16 selettore);
 Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qint16 selettore);
 
 // One field of a site of a party (CA_SEDI), as text, not trimmed: 1 des_sede, 2 des_indir,
@@ -51,8 +51,8 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
 Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& codVettore,
                                   qint16 selettore);
 // Its row (cod_vettore, sig_targa) and decoding, apart.
-Risultato<std::optional<QSqlRecord>> rigaCO_VETTORI(const ContestoHost& contesto,
-                                                    const QString& codVettore);
+Lettura<QSqlRecord> rigaCO_VETTORI(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codVettore);
 Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 selettore);
 
 // Kinds of Aggiorna_CA_ANAGRAFICHE.
@@ -60,13 +60,12 @@ inline constexpr qint16 kAggiornaSorgente = 0;    // cod_sorgente, only while it
 inline constexpr qint16 kAggiornaFlagInviato = 2; // val_campo_libero9, the leading number
 
 // Writes one field of a party: true saved (another kind writes nothing but still succeeds),
-// false no such party or an error, which is left for the caller to report under
-// kRoutineAggiornaAnagrafiche.
+// not found (false) when there is no such party, or the failure under
+// kRoutineAggiornaAnagrafiche, unreported.
 inline const QString kRoutineAggiornaAnagrafiche = QStringLiteral("Aggiorna_CA_ANAGRAFICHE");
-Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
-                                        const QString& codAnagra, const QString& valore);
+Lettura<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
+                                      const QString& codAnagra, const QString& valore);
 // The party's sent flag marked sent to the oil authorities (0 becomes 2, 1 becomes 3) where it
 // is not yet: false when it was (another workstation sent the party meanwhile). A party that
-// is not there is no failure.
-Risultato<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto,
-                                             const QString& codAnagra);
+// is not there is no failure. The failure under kRoutineAggiornaAnagrafiche, unreported.
+Lettura<bool> Marca_Inviato_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codAnagra);

@@ -160,11 +160,13 @@ Attributo giorniAffinamento(const QVariant& colonna) {
 
 } // namespace
 
-Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto,
-                                                    const QString& codiceArticolo) {
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT %1 FROM MG_ARTBASE WHERE cod_art = ?").arg(kSelezioneArticolo),
-        {codiceArticolo});
+Lettura<QSqlRecord> rigaMG_ARTBASE(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codiceArticolo) {
+    return letturaDa(
+        routine,
+        contesto.azienda.primaRiga(
+            QStringLiteral("SELECT %1 FROM MG_ARTBASE WHERE cod_art = ?").arg(kSelezioneArticolo),
+            {codiceArticolo}));
 }
 
 std::optional<QString> categoriaMG_ARTBASE(const std::optional<QSqlRecord>& riga) {
@@ -176,10 +178,11 @@ std::optional<QString> categoriaMG_ARTBASE(const std::optional<QSqlRecord>& riga
     return taglia(testoItaliano(categoria));
 }
 
-Risultato<std::optional<QSqlRecord>> rigaXX_TAB_CATVINO(const ContestoHost& contesto,
-                                                        const QString& codiceCategoria) {
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT * FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codiceCategoria});
+Lettura<QSqlRecord> rigaXX_TAB_CATVINO(const ContestoHost& contesto, const QString& routine,
+                                       const QString& codiceCategoria) {
+    return letturaDa(routine, contesto.azienda.primaRiga(
+                                  QStringLiteral("SELECT * FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"),
+                                  {codiceCategoria}));
 }
 
 Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
@@ -305,35 +308,38 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
 
 Lettura<QVariant> Leggi_MG_ArtBase(const ContestoHost& contesto, const QString& codiceArticolo,
                                    qint16 selettore) {
-    const auto riga = rigaMG_ARTBASE(contesto, codiceArticolo);
-    if (!riga.ok())
-        return Lettura<QVariant>::fallita(kLeggiArticolo, riga.errore, QStringLiteral(""));
+    const auto riga = rigaMG_ARTBASE(contesto, kLeggiArticolo, codiceArticolo);
+    if (riga.errore())
+        return riga.fallitaCome<QVariant>(QStringLiteral(""));
     std::optional<QSqlRecord> categoria;
-    const auto codice = selettore == 6 ? categoriaMG_ARTBASE(riga.valore) : std::nullopt;
+    const auto codice = selettore == 6 ? categoriaMG_ARTBASE(riga.seTrovato()) : std::nullopt;
     if (codice) {
-        auto letta = rigaXX_TAB_CATVINO(contesto, *codice);
-        if (!letta.ok())
-            return Lettura<QVariant>::fallita(kLeggiArticolo, letta.errore, QStringLiteral(""));
-        categoria = std::move(letta.valore);
+        const auto letta = rigaXX_TAB_CATVINO(contesto, kLeggiArticolo, *codice);
+        if (letta.errore())
+            return letta.fallitaCome<QVariant>(QStringLiteral(""));
+        categoria = letta.seTrovato();
     }
-    return valoreMG_ArtBase(contesto, riga.valore, selettore, categoria);
+    return valoreMG_ArtBase(contesto, riga.seTrovato(), selettore, categoria);
 }
 
-Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const ContestoHost& contesto,
-                                                      const QString& codiceArticolo,
-                                                      const QString& codiceUm) {
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div "
-                       "FROM MG_ARTBASEUM WHERE cod_art = ? AND cod_um = ?"),
-        {codiceArticolo, codiceUm});
+Lettura<QSqlRecord> rigaMG_ARTBASEUM(const ContestoHost& contesto, const QString& routine,
+                                     const QString& codiceArticolo, const QString& codiceUm) {
+    return letturaDa(
+        routine,
+        contesto.azienda.primaRiga(
+            QStringLiteral("SELECT cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div "
+                           "FROM MG_ARTBASEUM WHERE cod_art = ? AND cod_um = ?"),
+            {codiceArticolo, codiceUm}));
 }
 
-Risultato<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto,
-                                               const QString& codiceArticolo) {
-    return contesto.azienda.righe(
-        QStringLiteral("SELECT cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div "
-                       "FROM MG_ARTBASEUM WHERE cod_art = ?"),
-        {codiceArticolo});
+Lettura<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto, const QString& routine,
+                                             const QString& codiceArticolo) {
+    return letturaDa(
+        routine,
+        contesto.azienda.righe(
+            QStringLiteral("SELECT cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div "
+                           "FROM MG_ARTBASEUM WHERE cod_art = ?"),
+            {codiceArticolo}));
 }
 
 Lettura<UnitaArticolo> valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga,
@@ -350,10 +356,10 @@ Lettura<UnitaArticolo> valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga,
 Lettura<UnitaArticolo> Leggi_MG_ARTBASEUM(const ContestoHost& contesto,
                                           const QString& codiceArticolo, const QString& codiceUm,
                                           qint16 principale) {
-    const auto riga = rigaMG_ARTBASEUM(contesto, codiceArticolo, codiceUm);
-    if (!riga.ok())
-        return Lettura<UnitaArticolo>::fallita(
-            QStringLiteral("Leggi_MG_ARTBASEUM"), riga.errore,
+    const auto riga =
+        rigaMG_ARTBASEUM(contesto, QStringLiteral("Leggi_MG_ARTBASEUM"), codiceArticolo, codiceUm);
+    if (riga.errore())
+        return riga.fallitaCome<UnitaArticolo>(
             {principale, QStringLiteral(""), QStringLiteral("")});
-    return valoreMG_ARTBASEUM(riga.valore, principale);
+    return valoreMG_ARTBASEUM(riga.seTrovato(), principale);
 }

@@ -77,14 +77,15 @@ enum Colonna : int {
 // decodes the article's wine category row (XX_TAB_CATVINO), read by the caller with the code
 // that categoriaMG_ARTBASE gives; the other selectors ignore it. Selector 27 follows
 // contesto.tipoLavoro.
-Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto,
-                                                    const QString& codiceArticolo);
+// The row readers give their failure under the routine the caller names.
+Lettura<QSqlRecord> rigaMG_ARTBASE(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codiceArticolo);
 // The trimmed wine category code of an article row; nullopt when the article or its category
 // is missing.
 std::optional<QString> categoriaMG_ARTBASE(const std::optional<QSqlRecord>& riga);
 // All columns of a wine category.
-Risultato<std::optional<QSqlRecord>> rigaXX_TAB_CATVINO(const ContestoHost& contesto,
-                                                        const QString& codiceCategoria);
+Lettura<QSqlRecord> rigaXX_TAB_CATVINO(const ContestoHost& contesto, const QString& routine,
+                                       const QString& codiceCategoria);
 Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
                                    const std::optional<QSqlRecord>& riga, qint16 selettore,
                                    const std::optional<QSqlRecord>& categoria = std::nullopt);
@@ -93,9 +94,8 @@ namespace ArtBaseUm {
 enum Colonna : int { cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div };
 } // namespace ArtBaseUm
 // All unit rows of an article, for a cache that reads them at once.
-Risultato<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto,
-                                               const QString& codiceArticolo);
-Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const ContestoHost& contesto,
-                                                      const QString& codiceArticolo,
-                                                      const QString& codiceUm);
+Lettura<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto, const QString& routine,
+                                             const QString& codiceArticolo);
+Lettura<QSqlRecord> rigaMG_ARTBASEUM(const ContestoHost& contesto, const QString& routine,
+                                     const QString& codiceArticolo, const QString& codiceUm);
 Lettura<UnitaArticolo> valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16 principale);

@@ -60,8 +60,8 @@ namespace Olio {
 
 namespace {
 
-Risultato<qint16> leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
-                                     ArticoloOlio& articolo) {
+Lettura<bool> leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
+                                 ArticoloOlio& articolo) {
     AttributiOlioArticolo& a = articolo.attributi;
     articolo.esiste = false;
     articolo.descrizione.clear();
@@ -79,9 +79,9 @@ Risultato<qint16> leggiAttributiOlio(const ContestoHost& contesto, const QString
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {codArt});
     if (!riga.ok())
-        return {Esito::kErroreDb, riga.errore};
+        return Lettura<bool>::fallita(kRoutineRW_MG_ARTBASE, riga.errore, false);
     if (!riga.valore)
-        return {Esito::kNonTrovato, {}};
+        return {Esito::kNonTrovato, false};
     const QSqlRecord& r = *riga.valore;
     articolo.esiste = true;
     articolo.descrizione = testoItaliano(r.value(0));
@@ -99,16 +99,18 @@ Risultato<qint16> leggiAttributiOlio(const ContestoHost& contesto, const QString
         a.numeroCertificato = annata->numero;
     }
     a.dataCertificato = AttributiOlio::leggiDataCertificato(r.value(8));
-    return {campo.presente ? Esito::kTrovato : Esito::kNonTrovato, {}};
+    return esitoLettura(campo.presente ? Esito::kTrovato : Esito::kNonTrovato);
 }
 
-Risultato<qint16> scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
-                                      const AttributiOlioArticolo& a) {
+Lettura<bool> scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
+                                  const AttributiOlioArticolo& a) {
     const auto data = AttributiOlio::dataCertificato(a.dataCertificato);
     if (!data)
-        return {Esito::kErroreDb, DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                              QStringLiteral("Data del certificato non valida: ") +
-                                                  a.dataCertificato)};
+        return Lettura<bool>::fallita(
+            kRoutineRW_MG_ARTBASE,
+            DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                        QStringLiteral("Data del certificato non valida: ") + a.dataCertificato),
+            false);
     const auto scritte = contesto.azienda.esegui(
         QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero19 = ?, des_campo_libero5 = ?, "
                        "des_campo_libero4 = ?, ind_campo_libero14 = ?, des_campo_libero20 = ?, "
@@ -117,14 +119,14 @@ Risultato<qint16> scriviAttributiOlio(const ContestoHost& contesto, const QStrin
          a.nonEtichettato, AttributiOlio::annataCertificato(a.annata, a.numeroCertificato), *data,
          codArt});
     if (!scritte.ok())
-        return {Esito::kErroreDb, scritte.errore};
-    return {scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
+        return Lettura<bool>::fallita(kRoutineRW_MG_ARTBASE, scritte.errore, false);
+    return esitoLettura(scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato);
 }
 
 } // namespace
 
-Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
-                                ArticoloOlio& articolo) {
+Lettura<bool> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
+                            ArticoloOlio& articolo) {
     if (modo == kLeggiAttributi)
         return leggiAttributiOlio(contesto, codArt, articolo);
     return scriviAttributiOlio(contesto, codArt, articolo.attributi);

@@ -16,6 +16,7 @@
 
 #include "core/DateVuote.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 #include <QVariant>
@@ -92,9 +93,9 @@ inline constexpr qint16 kScriviAttributi = 1;
 // vessel (its other values read; esiste tells the two apart).
 // Any other mode writes the six columns with one UPDATE, then marks MG_ARTBASE written.
 // Result 1 when no article has the code (nothing written); a certificate date that is no
-// date, or a failed statement, writes nothing and gives Esito::kErroreDb with the failure,
-// unreported, for the caller to report under kRoutineRW_MG_ARTBASE; so does a failed read.
-Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
-                                ArticoloOlio& articolo);
+// date, or a failed statement, writes nothing and gives Esito::kErroreDb with the failure
+// under kRoutineRW_MG_ARTBASE, unreported; so does a failed read.
+Lettura<bool> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
+                            ArticoloOlio& articolo);
 
 } // namespace Olio

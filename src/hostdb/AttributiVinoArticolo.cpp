@@ -62,8 +62,8 @@ double litriFormato(const QString& formato) {
 
 namespace {
 
-Risultato<qint16> leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
-                                     ArticoloVino& articolo) {
+Lettura<bool> leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
+                                 ArticoloVino& articolo) {
     articolo = ArticoloVino{};
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT Des_Articolo, cod_sgrumerc, des_campo_libero3, des_campo_libero4, "
@@ -72,9 +72,9 @@ Risultato<qint16> leggiAttributiVino(const ContestoHost& contesto, const QString
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {codArt});
     if (!riga.ok())
-        return {Esito::kErroreDb, riga.errore};
+        return Lettura<bool>::fallita(kRoutineRW_MG_ARTBASE, riga.errore, false);
     if (!riga.valore)
-        return {Esito::kNonTrovato, {}};
+        return {Esito::kNonTrovato, false};
     const QSqlRecord& r = *riga.valore;
     AttributiVinoArticolo& a = articolo.attributi;
     articolo.descrizione = testoItaliano(r.value(0));
@@ -93,19 +93,21 @@ Risultato<qint16> leggiAttributiVino(const ContestoHost& contesto, const QString
     if (!nullo(r.value(8)))
         a.dataCertificato = testoData(r.value(8));
     a.statoVino = testoItaliano(r.value(9));
-    return {Esito::kTrovato, {}};
+    return {Esito::kTrovato, true};
 }
 
-Risultato<qint16> scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
-                                      const AttributiVinoArticolo& a) {
+Lettura<bool> scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
+                                  const AttributiVinoArticolo& a) {
     QVariant data;
     if (a.dataCertificato != kMascheraDataVuota) {
         const QDate giorno = QDate::fromString(a.dataCertificato, QStringLiteral("dd/MM/yyyy"));
         if (!giorno.isValid())
-            return {Esito::kErroreDb,
-                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                QStringLiteral("Data del certificato non valida: ") +
-                                    a.dataCertificato)};
+            return Lettura<bool>::fallita(
+                kRoutineRW_MG_ARTBASE,
+                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                            QStringLiteral("Data del certificato non valida: ") +
+                                a.dataCertificato),
+                false);
         data = giorno;
     }
     const auto scritte = contesto.azienda.esegui(
@@ -117,14 +119,14 @@ Risultato<qint16> scriviAttributiVino(const ContestoHost& contesto, const QStrin
          AttributiVino::tagliAnnata({a.taglio1, a.taglio2, a.percentualeAnnata}), a.lotto, data,
          a.numeroCertificato, nulloSeVuoto(a.statoVino), codArt});
     if (!scritte.ok())
-        return {Esito::kErroreDb, scritte.errore};
-    return {scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
+        return Lettura<bool>::fallita(kRoutineRW_MG_ARTBASE, scritte.errore, false);
+    return esitoLettura(scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato);
 }
 
 } // namespace
 
-Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
-                                ArticoloVino& articolo) {
+Lettura<bool> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
+                            ArticoloVino& articolo) {
     if (modo == kLeggiAttributi)
         return leggiAttributiVino(contesto, codArt, articolo);
     return scriviAttributiVino(contesto, codArt, articolo.attributi);

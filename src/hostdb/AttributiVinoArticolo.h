@@ -12,6 +12,7 @@
 
 #include "core/DateVuote.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 #include <QVariant>
@@ -77,8 +78,8 @@ inline constexpr qint16 kScriviAttributi = 1;
 
 // Mode 0 reads the article into articolo (reset first); any other mode writes its attributes
 // with one UPDATE (empty category, state and date as Null, empty lot and certificate number
-// as "") and marks MG_ARTBASE written. 0 done, 1 no such article (nothing written),
-// Esito::kErroreDb with the failure of the read or the write, unreported, for the caller to
-// report under kRoutineRW_MG_ARTBASE: a certificate date that is not a date writes nothing.
-Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
-                                ArticoloVino& articolo);
+// as "") and marks MG_ARTBASE written. Esito 0 done, 1 no such article (nothing written),
+// Esito::kErroreDb with the failure of the read or the write under kRoutineRW_MG_ARTBASE,
+// unreported: a certificate date that is not a date writes nothing.
+Lettura<bool> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
+                            ArticoloVino& articolo);

@@ -115,14 +115,13 @@ CacheLetture::valoriConservati(Tabella tabella, const QString& chiave) {
 }
 
 template <typename Leggi>
-Risultato<std::optional<QSqlRecord>> CacheLetture::riga(Tabella tabella, const QString& chiave,
-                                                        Leggi leggi) {
+Lettura<QSqlRecord> CacheLetture::riga(Tabella tabella, const QString& chiave, Leggi leggi) {
     Righe& righe = aggiorna(tabella);
     if (const QSqlRecord* r = trovata(tabella, chiave))
-        return {*r, {}};
-    auto letta = leggi();
-    if (letta.ok() && letta.valore)
-        righe.perChiave.insert(chiave, *letta.valore);
+        return {Esito::kTrovato, *r};
+    Lettura<QSqlRecord> letta = leggi();
+    if (letta.trovato())
+        righe.perChiave.insert(chiave, letta.valore);
     return letta;
 }
 
@@ -188,56 +187,60 @@ Lettura<QString> CacheLetture::Leggi_PZ_PREZZIBASE(const QString& codiceArticolo
     });
 }
 
-Risultato<std::optional<QSqlRecord>> CacheLetture::rigaMG_ARTBASE(const QString& codiceArticolo) {
+Lettura<QSqlRecord> CacheLetture::rigaMG_ARTBASE(const QString& routine,
+                                                 const QString& codiceArticolo) {
     return riga(Articoli, codiceArticolo,
-                [&] { return ::rigaMG_ARTBASE(contesto_, codiceArticolo); });
+                [&] { return ::rigaMG_ARTBASE(contesto_, routine, codiceArticolo); });
 }
 
-Risultato<std::optional<QSqlRecord>> CacheLetture::rigaMG_ARTBASEUM(const QString& codiceArticolo,
-                                                                    const QString& codiceUm) {
+Lettura<QSqlRecord> CacheLetture::rigaMG_ARTBASEUM(const QString& routine,
+                                                   const QString& codiceArticolo,
+                                                   const QString& codiceUm) {
     Righe& righe = aggiorna(UnitaArticoli);
     const QString k = chiave(codiceArticolo, codiceUm);
     if (const QSqlRecord* r = trovata(UnitaArticoli, k))
-        return {*r, {}};
+        return {Esito::kTrovato, *r};
+    const auto leggiUna = [&] {
+        Lettura<QSqlRecord> letta =
+            ::rigaMG_ARTBASEUM(contesto_, routine, codiceArticolo, codiceUm);
+        if (letta.trovato())
+            righe.perChiave.insert(k, letta.valore);
+        return letta;
+    };
     const bool gruppoLetto = righe.gruppiLetti.contains(codiceArticolo) ||
                              confermate_[UnitaArticoli].gruppiLetti.contains(codiceArticolo);
-    if (gruppoLetto) {
-        // Missing when the article's units were read: it may have been added since.
-        auto letta = ::rigaMG_ARTBASEUM(contesto_, codiceArticolo, codiceUm);
-        if (letta.ok() && letta.valore)
-            righe.perChiave.insert(k, *letta.valore);
-        return letta;
-    }
-    const auto tutte = righeMG_ARTBASEUM(contesto_, codiceArticolo);
-    if (!tutte.ok())
-        return {std::nullopt, tutte.errore};
+    // Missing when the article's units were read: it may have been added since.
+    if (gruppoLetto)
+        return leggiUna();
+    const auto tutte = righeMG_ARTBASEUM(contesto_, routine, codiceArticolo);
+    if (tutte.errore())
+        return tutte.fallitaCome<QSqlRecord>();
     righe.gruppiLetti.insert(codiceArticolo);
     for (const QSqlRecord& unita : tutte.valore)
         righe.perChiave.insert(chiave(codiceArticolo, Db::testo(unita.value(ArtBaseUm::cod_um))),
                                unita);
     if (const QSqlRecord* r = trovata(UnitaArticoli, k))
-        return {*r, {}};
+        return {Esito::kTrovato, *r};
     // Units compare as the database compares them (letter case aside): ask it.
-    auto letta = ::rigaMG_ARTBASEUM(contesto_, codiceArticolo, codiceUm);
-    if (letta.ok() && letta.valore)
-        righe.perChiave.insert(k, *letta.valore);
-    return letta;
+    return leggiUna();
 }
 
-Risultato<std::optional<QSqlRecord>> CacheLetture::rigaCA_ANAGRAFICHE(const QString& codAnagra) {
+Lettura<QSqlRecord> CacheLetture::rigaCA_ANAGRAFICHE(const QString& routine,
+                                                     const QString& codAnagra) {
     // Selector 0 finds the party by cod_anagra.
     return riga(Anagrafiche, chiave(QStringLiteral("0"), codAnagra),
-                [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codAnagra, 0); });
+                [&] { return ::rigaCA_ANAGRAFICHE(contesto_, routine, codAnagra, 0); });
 }
 
-Risultato<std::optional<QSqlRecord>> CacheLetture::rigaCA_NOMEN_COMB(const QString& codice) {
-    return riga(Nomenclature, codice, [&] { return ::rigaCA_NOMEN_COMB(contesto_, codice); });
+Lettura<QSqlRecord> CacheLetture::rigaCA_NOMEN_COMB(const QString& routine, const QString& codice) {
+    return riga(Nomenclature, codice,
+                [&] { return ::rigaCA_NOMEN_COMB(contesto_, routine, codice); });
 }
 
-Risultato<std::optional<QSqlRecord>>
-CacheLetture::rigaXX_TAB_CATVINO(const QString& codiceCategoria) {
+Lettura<QSqlRecord> CacheLetture::rigaXX_TAB_CATVINO(const QString& routine,
+                                                     const QString& codiceCategoria) {
     return riga(CategorieVino, codiceCategoria,
-                [&] { return ::rigaXX_TAB_CATVINO(contesto_, codiceCategoria); });
+                [&] { return ::rigaXX_TAB_CATVINO(contesto_, routine, codiceCategoria); });
 }
 
 Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString& codiceTipoDoc) {
@@ -253,12 +256,12 @@ Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString&
             return {valore->esito, valore->valore.toString()};
         }
     }
-    const auto r =
-        riga(TipiDoc, codiceTipoDoc, [&] { return rigaMG_TIPODOC(contesto_, codiceTipoDoc); });
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_TIPODOC"), r.errore,
-                                         QStringLiteral(""));
-    return valoreMG_TIPODOC(r.valore, selettore);
+    const auto r = riga(TipiDoc, codiceTipoDoc, [&] {
+        return rigaMG_TIPODOC(contesto_, QStringLiteral("Leggi_MG_TIPODOC"), codiceTipoDoc);
+    });
+    if (r.errore())
+        return r.fallitaCome<QString>(QStringLiteral(""));
+    return valoreMG_TIPODOC(r.seTrovato(), selettore);
 }
 
 Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qint16 selettore) {
@@ -272,12 +275,12 @@ Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qi
             return *valore;
         }
     }
-    const auto r =
-        riga(Causali, codiceCausale, [&] { return rigaCA_CAUMAG(contesto_, codiceCausale); });
-    if (!r.ok())
-        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_CA_CAUMAG"), r.errore,
-                                          QStringLiteral(""));
-    return valoreCA_CAUMAG(r.valore, selettore);
+    const auto r = riga(Causali, codiceCausale, [&] {
+        return rigaCA_CAUMAG(contesto_, QStringLiteral("Leggi_CA_CAUMAG"), codiceCausale);
+    });
+    if (r.errore())
+        return r.fallitaCome<QVariant>(QStringLiteral(""));
+    return valoreCA_CAUMAG(r.seTrovato(), selettore);
 }
 
 Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, qint16 selettore) {
@@ -293,18 +296,18 @@ Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, 
         }
     }
     const QString routine = QStringLiteral("Leggi_MG_ArtBase");
-    const auto r = rigaMG_ARTBASE(codiceArticolo);
-    if (!r.ok())
-        return Lettura<QVariant>::fallita(routine, r.errore, QStringLiteral(""));
+    const auto r = rigaMG_ARTBASE(routine, codiceArticolo);
+    if (r.errore())
+        return r.fallitaCome<QVariant>(QStringLiteral(""));
     std::optional<QSqlRecord> categoria;
-    const auto codice = selettore == 6 ? categoriaMG_ARTBASE(r.valore) : std::nullopt;
+    const auto codice = selettore == 6 ? categoriaMG_ARTBASE(r.seTrovato()) : std::nullopt;
     if (codice) {
-        auto letta = rigaXX_TAB_CATVINO(*codice);
-        if (!letta.ok())
-            return Lettura<QVariant>::fallita(routine, letta.errore, QStringLiteral(""));
-        categoria = std::move(letta.valore);
+        const auto letta = rigaXX_TAB_CATVINO(routine, *codice);
+        if (letta.errore())
+            return letta.fallitaCome<QVariant>(QStringLiteral(""));
+        categoria = letta.seTrovato();
     }
-    return valoreMG_ArtBase(contesto_, r.valore, selettore, categoria);
+    return valoreMG_ArtBase(contesto_, r.seTrovato(), selettore, categoria);
 }
 
 Lettura<UnitaArticolo> CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo,
@@ -322,13 +325,11 @@ Lettura<UnitaArticolo> CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArt
     if (const Righe* righe = deposito(UnitaArticoli, k))
         if (const auto u = decodificati(*righe))
             return {Esito::kTrovato, *u};
-    const auto r = rigaMG_ARTBASEUM(codiceArticolo, codiceUm);
-    if (!r.ok())
-        return Lettura<UnitaArticolo>::fallita(
-            QStringLiteral("Leggi_MG_ARTBASEUM"), r.errore,
-            {principale, QStringLiteral(""), QStringLiteral("")});
-    if (!r.valore)
-        return valoreMG_ARTBASEUM(r.valore, principale);
+    const auto r = rigaMG_ARTBASEUM(QStringLiteral("Leggi_MG_ARTBASEUM"), codiceArticolo, codiceUm);
+    if (r.errore())
+        return r.fallitaCome<UnitaArticolo>({principale, QStringLiteral(""), QStringLiteral("")});
+    if (!r.trovato())
+        return valoreMG_ARTBASEUM(std::nullopt, principale);
     // Found: the row is kept, and so are its decoded values.
     Righe* righe = deposito(UnitaArticoli, k);
     if (!righe)
@@ -342,12 +343,12 @@ Lettura<UnitaArticolo> CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArt
 
 Lettura<QString> CacheLetture::Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDeposito,
                                                  QString valore) {
-    const auto r =
-        riga(Depositi, codiceDeposito, [&] { return rigaMG_DEPOSITI(contesto_, codiceDeposito); });
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_DEPOSITI"), r.errore,
-                                         std::move(valore));
-    const qint16 esito = valoreMG_DEPOSITI(r.valore, selettore, valore);
+    const auto r = riga(Depositi, codiceDeposito, [&] {
+        return rigaMG_DEPOSITI(contesto_, QStringLiteral("Leggi_MG_DEPOSITI"), codiceDeposito);
+    });
+    if (r.errore())
+        return r.fallitaCome<QString>(std::move(valore));
+    const qint16 esito = valoreMG_DEPOSITI(r.seTrovato(), selettore, valore);
     return {esito, std::move(valore)};
 }
 
@@ -365,38 +366,41 @@ Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint
             return *valore;
         }
     }
-    const auto r =
-        riga(Anagrafiche, k, [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
-    if (!r.ok())
-        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore,
-                                          QStringLiteral(""));
-    return valoreCA_ANAGRAFICHE(r.valore, selettore);
+    const auto r = riga(Anagrafiche, k, [&] {
+        return ::rigaCA_ANAGRAFICHE(contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice,
+                                    tipoChiave);
+    });
+    if (r.errore())
+        return r.fallitaCome<QVariant>(QStringLiteral(""));
+    return valoreCA_ANAGRAFICHE(r.seTrovato(), selettore);
 }
 
 Lettura<QString> CacheLetture::Leggi_CA_NAZIONI_CAMPO(const QString& codice, qint16 selettore) {
-    const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), r.errore,
-                                         QStringLiteral(""));
-    return valoreCA_NAZIONI_CAMPO(r.valore, selettore);
+    const auto r = riga(Nazioni, codice, [&] {
+        return rigaCA_NAZIONI(contesto_, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), codice);
+    });
+    if (r.errore())
+        return r.fallitaCome<QString>(QStringLiteral(""));
+    return valoreCA_NAZIONI_CAMPO(r.seTrovato(), selettore);
 }
 
 Lettura<DatiNazione> CacheLetture::Leggi_CA_NAZIONI(const QString& codice, DatiNazione dati) {
-    const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
-    if (!r.ok())
-        return Lettura<DatiNazione>::fallita(QStringLiteral("Leggi_CA_NAZIONI"), r.errore,
-                                             std::move(dati));
-    const qint16 esito = valoriCA_NAZIONI(r.valore, dati.iso, dati.area, dati.uic, dati.nome);
+    const auto r = riga(Nazioni, codice, [&] {
+        return rigaCA_NAZIONI(contesto_, QStringLiteral("Leggi_CA_NAZIONI"), codice);
+    });
+    if (r.errore())
+        return r.fallitaCome<DatiNazione>(std::move(dati));
+    const qint16 esito = valoriCA_NAZIONI(r.seTrovato(), dati.iso, dati.area, dati.uic, dati.nome);
     return {esito, std::move(dati)};
 }
 
 Lettura<QString> CacheLetture::Leggi_CO_VETTORI(const QString& codVettore, qint16 selettore) {
-    const auto r =
-        riga(Vettori, codVettore, [&] { return ::rigaCO_VETTORI(contesto_, codVettore); });
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CO_VETTORI"), r.errore,
-                                         QStringLiteral(""));
-    return valoreCO_VETTORI(r.valore, selettore);
+    const auto r = riga(Vettori, codVettore, [&] {
+        return ::rigaCO_VETTORI(contesto_, QStringLiteral("Leggi_CO_VETTORI"), codVettore);
+    });
+    if (r.errore())
+        return r.fallitaCome<QString>(QStringLiteral(""));
+    return valoreCO_VETTORI(r.seTrovato(), selettore);
 }
 
 AnagraficheLette::AnagraficheLette(QList<QLatin1String> colonne)
@@ -436,10 +440,10 @@ Lettura<QString> AnagraficheLette::Leggi_CA_ANAGRAFICHE(CacheLetture& cache, con
             l.valore = (**letta)[selettore - 1];
         return l;
     }
-    const auto r = cache.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-    if (!r.valore) {
+    const auto r = cache.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+    if (r.errore())
+        return r.fallitaCome<QString>();
+    if (!r.trovato()) {
         l.esito = Esito::kNonTrovato;
         return l;
     }
@@ -448,8 +452,8 @@ Lettura<QString> AnagraficheLette::Leggi_CA_ANAGRAFICHE(CacheLetture& cache, con
     // Every kept row has the table's columns in one order: each one is looked up once.
     const QLatin1String nome = colonne_[selettore - 1];
     int& colonna = posizioni_[selettore - 1];
-    if (colonna < 0 || r.valore->fieldName(colonna).compare(nome, Qt::CaseInsensitive) != 0)
-        colonna = r.valore->indexOf(nome);
-    l.valore = valore(selettore, r.valore->value(colonna));
+    if (colonna < 0 || r.valore.fieldName(colonna).compare(nome, Qt::CaseInsensitive) != 0)
+        colonna = r.valore.indexOf(nome);
+    l.valore = valore(selettore, r.valore.value(colonna));
     return l;
 }

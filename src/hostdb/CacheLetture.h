@@ -58,15 +58,15 @@ public:
                                          const QString& codiceListino,
                                          const QString& codiceDeposito, qint16 selettore);
 
-    // The cached rows, for the readers with selectors of their own: nullopt when the row is
-    // missing; a failed read gives its error, not reported.
-    Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const QString& codiceArticolo);
+    // The cached rows, for the readers with selectors of their own: not found when the row is
+    // missing; a failed read gives its failure under the routine the caller names, unreported.
+    Lettura<QSqlRecord> rigaMG_ARTBASE(const QString& routine, const QString& codiceArticolo);
     // On the first unit asked of an article, all the article's unit rows are read at once.
-    Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const QString& codiceArticolo,
-                                                          const QString& codiceUm);
-    Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const QString& codAnagra);
-    Risultato<std::optional<QSqlRecord>> rigaCA_NOMEN_COMB(const QString& codice);
-    Risultato<std::optional<QSqlRecord>> rigaXX_TAB_CATVINO(const QString& codiceCategoria);
+    Lettura<QSqlRecord> rigaMG_ARTBASEUM(const QString& routine, const QString& codiceArticolo,
+                                         const QString& codiceUm);
+    Lettura<QSqlRecord> rigaCA_ANAGRAFICHE(const QString& routine, const QString& codAnagra);
+    Lettura<QSqlRecord> rigaCA_NOMEN_COMB(const QString& routine, const QString& codice);
+    Lettura<QSqlRecord> rigaXX_TAB_CATVINO(const QString& routine, const QString& codiceCategoria);
 
     const ContestoHost& contesto() const { return contesto_; }
     void svuota();
@@ -128,10 +128,10 @@ private:
     };
     std::optional<ValoriConservati> valoriConservati(Tabella tabella, const QString& chiave);
 
-    // The row of a key: from the cache, else from the database (kept when found). nullopt
-    // with an error when the read failed (not yet reported).
+    // The row of a key: from the cache, else from the database (kept when found), or the
+    // failure of the read, not yet reported.
     template <typename Leggi>
-    Risultato<std::optional<QSqlRecord>> riga(Tabella tabella, const QString& chiave, Leggi leggi);
+    Lettura<QSqlRecord> riga(Tabella tabella, const QString& chiave, Leggi leggi);
     // What leggi gives for a key: from the cache, else read (and kept when found).
     template <typename Leggi>
     Lettura<QString> lettura(Tabella tabella, const QString& chiave, Leggi leggi);

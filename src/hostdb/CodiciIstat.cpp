@@ -168,21 +168,21 @@ bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& r
         const qint16 capoluogo = numeroIniziale(r.codicePostale.right(3)) == 100.0 ? 1 : 0;
         auto esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
                                           r.comune, capoluogo);
-        if (esito.valore == kLocalitaNonTrovata)
+        if (esito.esito == kLocalitaNonTrovata)
             esito = Aggiorna_CA_LOCALITA(contesto, kPerCodicePostale, r.codicePostale, r.provincia,
                                          r.comune, capoluogo);
-        if (!esito.ok()) {
-            fallimento = Fallimento{kRoutineAggiornaLocalita, esito.errore};
+        if (esito.errore()) {
+            fallimento = esito.fallimento;
             return false;
         }
         const QString comune = QStringLiteral("Il Comune di <") + inColonnaFissa(r.nome, 30) +
                                QStringLiteral("> Con codice Comune <") + r.comune +
                                QStringLiteral("> e cod. Provincia <") + r.provincia;
-        if (esito.valore == kLocalitaAggiornata)
+        if (esito.esito == kLocalitaAggiornata)
             ++conteggi.localita;
-        else if (esito.valore == kLocalitaNonTrovata)
+        else if (esito.esito == kLocalitaNonTrovata)
             log.scrivi(comune + QStringLiteral("> Non è presente su q/"));
-        else if (esito.valore == kLocalitaAmbigua)
+        else if (esito.esito == kLocalitaAmbigua)
             log.scrivi(comune +
                        QStringLiteral("> corrisponde a più Località su q/: non aggiornato"));
     }
@@ -335,19 +335,19 @@ qint16 Verifica_Car_Accentati(const QString& testo) {
     return 0;
 }
 
-Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca,
-                                       const QString& chiave, const QString& codiceProvincia,
-                                       const QString& codiceComune, qint16 capoluogo) {
+Lettura<bool> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca,
+                                   const QString& chiave, const QString& codiceProvincia,
+                                   const QString& codiceComune, qint16 capoluogo) {
     const auto trovate = localita(contesto,
                                   modoRicerca == kPerNome ? QStringLiteral("des_localita")
                                                           : QStringLiteral("Cod_Cap"),
                                   chiave);
     if (!trovate.ok())
-        return {Esito::kErroreDb, trovate.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaLocalita, trovate.errore, false);
     if (trovate.valore.isEmpty())
-        return {kLocalitaNonTrovata, {}};
+        return esitoLettura(kLocalitaNonTrovata);
     if (trovate.valore.size() > 1)
-        return {kLocalitaAmbigua, {}};
+        return esitoLettura(kLocalitaAmbigua);
     const QSqlRecord& loc = trovate.valore.first();
     const QString codice = testoItaliano(loc.value(QStringLiteral("cod_localita")));
     const QVariant istat = loc.value(QStringLiteral("sig_istat_loc"));
@@ -372,20 +372,22 @@ Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modo
                 .arg(tabellaLocalita),
             {codiceComune + codiceProvincia, codice});
     } else {
-        return {kLocalitaGiaCodificata, {}};
+        return esitoLettura(kLocalitaGiaCodificata);
     }
     if (!scritto.ok())
-        return {Esito::kErroreDb, scritto.errore};
-    return {kLocalitaAggiornata, {}};
+        return Lettura<bool>::fallita(kRoutineAggiornaLocalita, scritto.errore, false);
+    return esitoLettura(kLocalitaAggiornata);
 }
 
-Risultato<bool> Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
-                                    const QString& codice) {
+Lettura<bool> Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
+                                  const QString& codice) {
     const auto scritto = contesto.archiviComuni().esegui(
         QStringLiteral("UPDATE %1 SET cod_pae_uic = ? WHERE des_naz = ?")
             .arg(contesto.tabellaComune(QStringLiteral("CA_NAZIONI"))),
         {codice, nome});
-    return {scritto.ok() && scritto.valore > 0, scritto.errore};
+    if (!scritto.ok())
+        return Lettura<bool>::fallita(kRoutineAggiornaNazioni, scritto.errore, false);
+    return esitoLettura(scritto.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato);
 }
 
 QStringList righeTesto(const QByteArray& contenuto) {
@@ -571,8 +573,8 @@ EsitoCodici CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambien
                     Verifica_Car_Accentati(stato.nome) == 1)
                     continue;
                 const auto r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
-                if (!r.ok()) {
-                    fallimento = Fallimento{kRoutineAggiornaNazioni, r.errore};
+                if (r.errore()) {
+                    fallimento = r.fallimento;
                     return false;
                 }
                 if (r.valore)

@@ -27,18 +27,18 @@ inline constexpr qint16 kPerCodicePostale = 1; // cod_cap
 // Gives a locality its ISTAT code: the municipality code, followed by the province code on a
 // province's chief town (capoluogo 1, which also sets flg_provincia). A locality that has a
 // code keeps it, unless it is a chief town whose code is shorter than 6 characters. One of the
-// results above; after an error kErroreDb with the error, left for the caller to report under
-// kRoutineAggiornaLocalita.
+// results above as the Esito; after an error kErroreDb with the failure under
+// kRoutineAggiornaLocalita, unreported.
 inline const QString kRoutineAggiornaLocalita = QStringLiteral("Aggiorna_CA_LOCALITA");
-Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca,
-                                       const QString& chiave, const QString& codiceProvincia,
-                                       const QString& codiceComune, qint16 capoluogo);
+Lettura<bool> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca,
+                                   const QString& chiave, const QString& codiceProvincia,
+                                   const QString& codiceComune, qint16 capoluogo);
 
-// Sets cod_pae_uic of the countries named so: true updated, false no such country. The error
-// unreported, for the caller to report under kRoutineAggiornaNazioni.
+// Sets cod_pae_uic of the countries named so: true updated, not found (false) no such country.
+// The failure under kRoutineAggiornaNazioni, unreported.
 inline const QString kRoutineAggiornaNazioni = QStringLiteral("Aggiorna_CA_NAZIONI");
-Risultato<bool> Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
-                                    const QString& codice);
+Lettura<bool> Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
+                                  const QString& codice);
 
 // One "istatc" record of the municipalities file; fields as they stand.
 struct RecordComune {

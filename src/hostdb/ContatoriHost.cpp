@@ -45,32 +45,56 @@ DbError bloccaContatore(Db& db, const QString& nome) {
 
 namespace PassiContatori {
 
-Risultato<std::optional<qint32>> massimo(Db& db, const QString& tabella, const QString& colonna) {
+Lettura<qint32> massimo(Db& db, const QString& routine, const QString& tabella,
+                        const QString& colonna) {
     const auto letto = db.scalare(QStringLiteral("SELECT MAX(%1) FROM %2")
                                       .arg(colonna, db.dialetto().bloccoNumerazione(tabella)));
-    Risultato<std::optional<qint32>> r{std::nullopt, letto.errore};
-    if (letto.ok() && letto.valore && !nullo(*letto.valore))
-        r.valore = letto.valore->toInt();
-    return r;
+    if (!letto.ok())
+        return Lettura<qint32>::fallita(routine, letto.errore);
+    if (!letto.valore || nullo(*letto.valore))
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, letto.valore->toInt()};
 }
 
-Risultato<std::optional<qint32>> contatore(Db& db, const QString& tabella) {
-    if (const DbError errore = bloccaContatore(db, bloccoProgNum(tabella)))
-        return {std::nullopt, errore};
-    const auto riga = db.primaRiga(QStringLiteral("SELECT prg_numero FROM %1 WHERE cod_tabella = ?")
-                                       .arg(db.dialetto().bloccoRiga(QStringLiteral("CO_PROGNUM"))),
-                                   {tabella});
-    Risultato<std::optional<qint32>> r{std::nullopt, riga.errore};
-    if (riga.ok() && riga.valore)
-        r.valore = intero(riga.valore->value(0));
-    return r;
+namespace {
+
+// The prg_numero of a counter row read.
+Lettura<qint32> numeroDi(const QString& routine, const Risultato<std::optional<QSqlRecord>>& riga) {
+    if (!riga.ok())
+        return Lettura<qint32>::fallita(routine, riga.errore);
+    if (!riga.valore)
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, intero(riga.valore->value(0))};
 }
 
-Risultato<int> aggiornaContatore(Db& db, const QString& tabella, qint32 numero) {
+// An update of one counter row: not found when there is none.
+Lettura<bool> rigaAggiornata(const QString& routine, const Risultato<int>& scritto) {
+    if (!scritto.ok())
+        return Lettura<bool>::fallita(routine, scritto.errore);
+    if (scritto.valore > 0)
+        return {Esito::kTrovato, true};
+    return {Esito::kNonTrovato, false};
+}
+
+} // namespace
+
+Lettura<qint32> contatore(Db& db, const QString& routine, const QString& tabella) {
     if (const DbError errore = bloccaContatore(db, bloccoProgNum(tabella)))
-        return {0, errore};
-    return db.esegui(QStringLiteral("UPDATE CO_PROGNUM SET prg_numero = ? WHERE cod_tabella = ?"),
-                     {numero, tabella});
+        return Lettura<qint32>::fallita(routine, errore);
+    return numeroDi(routine,
+                    db.primaRiga(QStringLiteral("SELECT prg_numero FROM %1 WHERE cod_tabella = ?")
+                                     .arg(db.dialetto().bloccoRiga(QStringLiteral("CO_PROGNUM"))),
+                                 {tabella}));
+}
+
+Lettura<bool> aggiornaContatore(Db& db, const QString& routine, const QString& tabella,
+                                qint32 numero) {
+    if (const DbError errore = bloccaContatore(db, bloccoProgNum(tabella)))
+        return Lettura<bool>::fallita(routine, errore);
+    return rigaAggiornata(
+        routine,
+        db.esegui(QStringLiteral("UPDATE CO_PROGNUM SET prg_numero = ? WHERE cod_tabella = ?"),
+                  {numero, tabella}));
 }
 
 DbError inserisciContatore(Db& db, const QString& tabella, qint32 numero) {
@@ -83,39 +107,37 @@ DbError inserisciContatore(Db& db, const QString& tabella, qint32 numero) {
         .errore;
 }
 
-Risultato<std::optional<qint32>> contatoreComune(const ContestoHost& contesto,
-                                                 const QString& tabella) {
+Lettura<qint32> contatoreComune(const ContestoHost& contesto, const QString& routine,
+                                const QString& tabella) {
     Db& db = contesto.archiviComuni();
     if (db.inTransazione()) {
         if (const DbError errore = contesto.bloccaRisorsaComune(bloccoProgNumComune(tabella)))
-            return {std::nullopt, errore};
+            return Lettura<qint32>::fallita(routine, errore);
     }
-    const auto riga = db.primaRiga(
-        QStringLiteral("SELECT prg_numero FROM %1 WHERE cod_tabella = ?")
-            .arg(db.dialetto().bloccoRiga(contesto.tabellaComune(QStringLiteral("CA_PROGNUM")))),
-        {tabella});
-    Risultato<std::optional<qint32>> r{std::nullopt, riga.errore};
-    if (riga.ok() && riga.valore)
-        r.valore = intero(riga.valore->value(0));
-    return r;
+    return numeroDi(routine,
+                    db.primaRiga(QStringLiteral("SELECT prg_numero FROM %1 WHERE cod_tabella = ?")
+                                     .arg(db.dialetto().bloccoRiga(
+                                         contesto.tabellaComune(QStringLiteral("CA_PROGNUM")))),
+                                 {tabella}));
 }
 
-Risultato<int> aggiornaContatoreComune(const ContestoHost& contesto, const QString& tabella,
-                                       qint32 numero) {
+Lettura<bool> aggiornaContatoreComune(const ContestoHost& contesto, const QString& routine,
+                                      const QString& tabella, qint32 numero) {
     Db& db = contesto.archiviComuni();
     if (db.inTransazione()) {
         if (const DbError errore = contesto.bloccaRisorsaComune(bloccoProgNumComune(tabella)))
-            return {0, errore};
+            return Lettura<bool>::fallita(routine, errore);
     }
-    return db.esegui(QStringLiteral("UPDATE %1 SET prg_numero = ? WHERE cod_tabella = ?")
-                         .arg(contesto.tabellaComune(QStringLiteral("CA_PROGNUM"))),
-                     {numero, tabella});
+    return rigaAggiornata(
+        routine, db.esegui(QStringLiteral("UPDATE %1 SET prg_numero = ? WHERE cod_tabella = ?")
+                               .arg(contesto.tabellaComune(QStringLiteral("CA_PROGNUM"))),
+                           {numero, tabella}));
 }
 
-Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie,
-                                               bool senzaSerieEsatta) {
+Lettura<QSqlRecord> rigaSerie(Db& db, const QString& routine, const SerieDocumento& serie,
+                              bool senzaSerieEsatta) {
     if (const DbError errore = bloccaContatore(db, bloccoSerie(serie)))
-        return {std::nullopt, errore};
+        return Lettura<QSqlRecord>::fallita(routine, errore);
     QString corpo = QStringLiteral("prg_prog_doc, num_ult_doc, dat_ult_doc FROM %1 "
                                    "WHERE cod_gruppo_tipodoc = ? AND num_anno = ? "
                                    "AND Cod_Attivita = ? AND Cod_Dep = ?")
@@ -129,13 +151,16 @@ Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& ser
         corpo += QStringLiteral(" AND sig_serie_doc = ?");
         parametri.append(serie.serie);
     }
-    return db.primaRiga(db.dialetto().primeRighe(1, corpo), parametri);
+    return letturaDa(routine, db.primaRiga(db.dialetto().primeRighe(1, corpo), parametri));
 }
 
-Risultato<int> aggiornaSerie(Db& db, qint32 chiave, const QDate& data, qint32 numero) {
-    return db.esegui(QStringLiteral("UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = ?, "
-                                    "dat_ult_doc = ? WHERE prg_prog_doc = ?"),
-                     {numero, dataOppureNull(data), chiave});
+std::optional<Fallimento> aggiornaSerie(Db& db, const QString& routine, qint32 chiave,
+                                        const QDate& data, qint32 numero) {
+    return fallimentoDi(routine,
+                        db.esegui(QStringLiteral("UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = ?, "
+                                                 "dat_ult_doc = ? WHERE prg_prog_doc = ?"),
+                                  {numero, dataOppureNull(data), chiave})
+                            .errore);
 }
 
 DbError inserisciSerie(Db& db, qint32 chiave, const SerieDocumento& serie, const QDate& data,
@@ -149,9 +174,9 @@ DbError inserisciSerie(Db& db, qint32 chiave, const SerieDocumento& serie, const
         .errore;
 }
 
-Risultato<std::optional<QSqlRecord>> rigaRegistro(Db& db, const RegistroIva& registro) {
+Lettura<QSqlRecord> rigaRegistro(Db& db, const QString& routine, const RegistroIva& registro) {
     if (const DbError errore = bloccaContatore(db, bloccoRegistro(registro)))
-        return {std::nullopt, errore};
+        return Lettura<QSqlRecord>::fallita(routine, errore);
     QString corpo = QStringLiteral("prg_prog_reg, num_ult_doc FROM %1 WHERE num_reg_iva = ? "
                                    "AND Cod_Reg_Iva = ? AND num_anno = ?")
                         .arg(db.dialetto().bloccoRiga(QStringLiteral("CO_PROGRESSIVI_REG")));
@@ -160,13 +185,16 @@ Risultato<std::optional<QSqlRecord>> rigaRegistro(Db& db, const RegistroIva& reg
         corpo += QStringLiteral(" AND sig_serie_doc = ?");
         parametri.append(registro.serie);
     }
-    return db.primaRiga(db.dialetto().primeRighe(1, corpo), parametri);
+    return letturaDa(routine, db.primaRiga(db.dialetto().primeRighe(1, corpo), parametri));
 }
 
-Risultato<int> aggiornaRegistro(Db& db, qint32 chiave, const QDate& data, qint32 numero) {
-    return db.esegui(QStringLiteral("UPDATE CO_PROGRESSIVI_REG SET num_ult_doc = ?, "
-                                    "dat_ult_doc = ? WHERE prg_prog_reg = ?"),
-                     {numero, dataOppureNull(data), chiave});
+std::optional<Fallimento> aggiornaRegistro(Db& db, const QString& routine, qint32 chiave,
+                                           const QDate& data, qint32 numero) {
+    return fallimentoDi(routine,
+                        db.esegui(QStringLiteral("UPDATE CO_PROGRESSIVI_REG SET num_ult_doc = ?, "
+                                                 "dat_ult_doc = ? WHERE prg_prog_reg = ?"),
+                                  {numero, dataOppureNull(data), chiave})
+                            .errore);
 }
 
 DbError inserisciRegistro(Db& db, qint32 chiave, const RegistroIva& registro, const QDate& data,
@@ -187,31 +215,23 @@ namespace {
 // MAX of a key column: Esito 1 and the number given on an empty table.
 Lettura<qint32> leggiMassimo(const ContestoHost& contesto, const QString& routine,
                              const QString& tabella, const QString& colonna, qint32 numero) {
-    const auto letto = PassiContatori::massimo(contesto.azienda, tabella, colonna);
-    if (!letto.ok())
-        return Lettura<qint32>::fallita(routine, letto.errore, numero);
-    if (!letto.valore)
+    auto letto = PassiContatori::massimo(contesto.azienda, routine, tabella, colonna);
+    if (letto.errore())
+        return Lettura<qint32>::fallita(letto.fallimento, numero);
+    if (!letto.trovato())
         return {Esito::kNonTrovato, numero};
-    return {Esito::kTrovato, *letto.valore};
+    return letto;
 }
 
 // One row read into a value: Esito 1 and the value given on no row.
 template <typename T, typename Riempi>
-Lettura<T> leggiRiga(const QString& routine, const Risultato<std::optional<QSqlRecord>>& riga,
-                     T valore, Riempi riempi) {
-    if (!riga.ok())
-        return Lettura<T>::fallita(routine, riga.errore, std::move(valore));
-    if (!riga.valore)
+Lettura<T> leggiRiga(const Lettura<QSqlRecord>& riga, T valore, Riempi riempi) {
+    if (riga.errore())
+        return riga.fallitaCome<T>(std::move(valore));
+    if (!riga.trovato())
         return {Esito::kNonTrovato, std::move(valore)};
-    riempi(*riga.valore, valore);
+    riempi(riga.valore, valore);
     return {Esito::kTrovato, std::move(valore)};
-}
-
-// A write with no row count: its failure, if any.
-std::optional<Fallimento> esitoScrittura(const QString& routine, const DbError& errore) {
-    if (errore)
-        return Fallimento{routine, errore};
-    return std::nullopt;
 }
 
 // Select-then-update of one series or register row, in one transaction: true when updated,
@@ -222,14 +242,13 @@ Lettura<bool> aggiornaRiga(const ContestoHost& contesto, const QString& routine,
     Transazione transazione(contesto.azienda);
     if (!transazione.ok())
         return Lettura<bool>::fallita(routine, transazione.errore());
-    const auto riga = seleziona();
-    if (!riga.ok())
-        return Lettura<bool>::fallita(routine, riga.errore);
-    if (!riga.valore)
+    const Lettura<QSqlRecord> riga = seleziona();
+    if (riga.errore())
+        return riga.fallitaCome<bool>();
+    if (!riga.trovato())
         return {Esito::kNonTrovato, false};
-    const auto scritto = aggiorna(intero(riga.valore->value(0)));
-    if (!scritto.ok())
-        return Lettura<bool>::fallita(routine, scritto.errore);
+    if (auto fallito = aggiorna(intero(riga.valore.value(0))))
+        return Lettura<bool>::fallita(std::move(*fallito));
     if (const DbError errore = transazione.conferma())
         return Lettura<bool>::fallita(routine, errore);
     return {Esito::kTrovato, true};
@@ -243,29 +262,20 @@ Lettura<qint32> Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32 numero
 }
 
 Lettura<qint32> Leggi_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella) {
-    const auto letto = PassiContatori::contatore(contesto.azienda, tabella);
-    if (!letto.ok())
-        return Lettura<qint32>::fallita(QStringLiteral("Leggi_CO_PROGNUM"), letto.errore, 0);
-    if (!letto.valore)
-        return {Esito::kNonTrovato, 0};
-    return {Esito::kTrovato, *letto.valore};
+    return PassiContatori::contatore(contesto.azienda, QStringLiteral("Leggi_CO_PROGNUM"), tabella);
 }
 
 Lettura<bool> Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint32 numero) {
-    const auto scritto = PassiContatori::aggiornaContatore(contesto.azienda, tabella, numero);
-    if (!scritto.ok())
-        return Lettura<bool>::fallita(QStringLiteral("Agg_CO_PROGNUM"), scritto.errore);
-    if (scritto.valore > 0)
-        return {Esito::kTrovato, true};
-    return {Esito::kNonTrovato, false};
+    return PassiContatori::aggiornaContatore(contesto.azienda, QStringLiteral("Agg_CO_PROGNUM"),
+                                             tabella, numero);
 }
 
 Lettura<UltimoDocumento> Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto,
                                                   const SerieDocumento& serie,
                                                   UltimoDocumento ultimo) {
-    return leggiRiga(QStringLiteral("Legge_CO_PROGRESSIVI_DOC"),
-                     PassiContatori::rigaSerie(contesto.azienda, serie), std::move(ultimo),
-                     [](const QSqlRecord& riga, UltimoDocumento& letto) {
+    return leggiRiga(PassiContatori::rigaSerie(contesto.azienda,
+                                               QStringLiteral("Legge_CO_PROGRESSIVI_DOC"), serie),
+                     std::move(ultimo), [](const QSqlRecord& riga, UltimoDocumento& letto) {
                          letto.numero = intero(riga.value(QStringLiteral("num_ult_doc")));
                          letto.data = testoData(riga.value(QStringLiteral("dat_ult_doc")));
                      });
@@ -273,11 +283,12 @@ Lettura<UltimoDocumento> Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto,
 
 Lettura<bool> Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
                                      const QDate& data, qint32 numero) {
+    const QString routine = QStringLiteral("Agg_CO_PROGRESSIVI_DOC");
     return aggiornaRiga(
-        contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"),
-        [&] { return PassiContatori::rigaSerie(contesto.azienda, serie); },
+        contesto, routine,
+        [&] { return PassiContatori::rigaSerie(contesto.azienda, routine, serie); },
         [&](qint32 chiave) {
-            return PassiContatori::aggiornaSerie(contesto.azienda, chiave, data, numero);
+            return PassiContatori::aggiornaSerie(contesto.azienda, routine, chiave, data, numero);
         });
 }
 
@@ -290,27 +301,29 @@ Lettura<qint32> Leggi_Ult_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint3
 std::optional<Fallimento> Scrive_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave,
                                                     const SerieDocumento& serie, const QDate& data,
                                                     qint32 numero) {
-    return esitoScrittura(
+    return fallimentoDi(
         QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"),
         PassiContatori::inserisciSerie(contesto.azienda, chiave, serie, data, numero));
 }
 
 Lettura<qint32> leggi_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
                                          qint32 ultimoNumero) {
-    return leggiRiga(QStringLiteral("leggi_CO_PROGRESSIVI_REG"),
-                     PassiContatori::rigaRegistro(contesto.azienda, registro), ultimoNumero,
-                     [](const QSqlRecord& riga, qint32& letto) {
+    return leggiRiga(PassiContatori::rigaRegistro(
+                         contesto.azienda, QStringLiteral("leggi_CO_PROGRESSIVI_REG"), registro),
+                     ultimoNumero, [](const QSqlRecord& riga, qint32& letto) {
                          letto = intero(riga.value(QStringLiteral("num_ult_doc")));
                      });
 }
 
 Lettura<bool> Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
                                      const QDate& data, qint32 numero) {
+    const QString routine = QStringLiteral("Agg_CO_PROGRESSIVI_REG");
     return aggiornaRiga(
-        contesto, QStringLiteral("Agg_CO_PROGRESSIVI_REG"),
-        [&] { return PassiContatori::rigaRegistro(contesto.azienda, registro); },
+        contesto, routine,
+        [&] { return PassiContatori::rigaRegistro(contesto.azienda, routine, registro); },
         [&](qint32 chiave) {
-            return PassiContatori::aggiornaRegistro(contesto.azienda, chiave, data, numero);
+            return PassiContatori::aggiornaRegistro(contesto.azienda, routine, chiave, data,
+                                                    numero);
         });
 }
 
@@ -323,7 +336,7 @@ Lettura<qint32> Leggi_Ult_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint3
 std::optional<Fallimento> Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
                                                     const RegistroIva& registro, const QDate& data,
                                                     qint32 numero) {
-    return esitoScrittura(
+    return fallimentoDi(
         QStringLiteral("Scrive_CO_PROGRESSIVI_REG"),
         PassiContatori::inserisciRegistro(contesto.azienda, chiave, registro, data, numero));
 }
@@ -331,10 +344,11 @@ std::optional<Fallimento> Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto
 Lettura<QString> Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo,
                                   QString conto) {
     return leggiRiga(
-        QStringLiteral("Legge_CO_DEFPIAC"),
-        contesto.azienda.primaRiga(
-            QStringLiteral("SELECT cod_piacont FROM CO_DEFPIAC WHERE cod_defpiac_tipo = ?"),
-            {tipo}),
+        letturaDa(
+            QStringLiteral("Legge_CO_DEFPIAC"),
+            contesto.azienda.primaRiga(
+                QStringLiteral("SELECT cod_piacont FROM CO_DEFPIAC WHERE cod_defpiac_tipo = ?"),
+                {tipo})),
         std::move(conto),
         [](const QSqlRecord& riga, QString& letto) { letto = testoItaliano(riga.value(0)); });
 }

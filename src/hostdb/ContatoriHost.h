@@ -81,39 +81,46 @@ std::optional<Fallimento> Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto
 // as given when the kind is missing.
 Lettura<QString> Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QString conto);
 
-// The steps of the routines above without the error report, for the numbering operations.
-// The reads of a number to hand out (MAX + 1) take the numbering lock of the dialect. Inside
-// a transaction every counter (a CO_PROGNUM or CA_PROGNUM row, a series, a register) is read
-// and written under its own lock, Db::bloccaRisorsa with the counter's name, and its row is
-// read under the row lock (SqlDialect::bloccoRiga): both held until the transaction ends.
+// The steps of the routines above, each giving its failure under the routine its caller names,
+// for the numbering operations. The reads of a number to hand out (MAX + 1) take the numbering
+// lock of the dialect. Inside a transaction every counter (a CO_PROGNUM or CA_PROGNUM row, a
+// series, a register) is read and written under its own lock, Db::bloccaRisorsa with the
+// counter's name, and its row is read under the row lock (SqlDialect::bloccoRiga): both held
+// until the transaction ends.
 namespace PassiContatori {
 
-Risultato<std::optional<qint32>> massimo(Db& db, const QString& tabella, const QString& colonna);
-// prg_numero of a counter row; nullopt when missing.
-Risultato<std::optional<qint32>> contatore(Db& db, const QString& tabella);
-Risultato<int> aggiornaContatore(Db& db, const QString& tabella, qint32 numero);
+// The greatest value of a key column; not found on an empty table.
+Lettura<qint32> massimo(Db& db, const QString& routine, const QString& tabella,
+                        const QString& colonna);
+// prg_numero of a counter row; not found when the row is missing.
+Lettura<qint32> contatore(Db& db, const QString& routine, const QString& tabella);
+// Sets prg_numero of a counter row; not found when the row is missing (nothing written).
+Lettura<bool> aggiornaContatore(Db& db, const QString& routine, const QString& tabella,
+                                qint32 numero);
 DbError inserisciContatore(Db& db, const QString& tabella, qint32 numero);
 
 // The same for a counter of the common archives' CA_PROGNUM (the party codes:
 // "CA_ANAGRAFICHE"), on their connection (ContestoHost::archiviComuni); its lock lives in
 // their database.
-Risultato<std::optional<qint32>> contatoreComune(const ContestoHost& contesto,
-                                                 const QString& tabella);
-Risultato<int> aggiornaContatoreComune(const ContestoHost& contesto, const QString& tabella,
-                                       qint32 numero);
+Lettura<qint32> contatoreComune(const ContestoHost& contesto, const QString& routine,
+                                const QString& tabella);
+Lettura<bool> aggiornaContatoreComune(const ContestoHost& contesto, const QString& routine,
+                                      const QString& tabella, qint32 numero);
 
-// prg_prog_doc, num_ult_doc and dat_ult_doc of the selected series row.
+// prg_prog_doc, num_ult_doc and dat_ult_doc of the selected series row; not found when missing.
 // senzaSerieEsatta: an empty series finds only the row without series (Null or ""), never
 // the first row of another series.
-Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie,
-                                               bool senzaSerieEsatta = false);
-Risultato<int> aggiornaSerie(Db& db, qint32 chiave, const QDate& data, qint32 numero);
+Lettura<QSqlRecord> rigaSerie(Db& db, const QString& routine, const SerieDocumento& serie,
+                              bool senzaSerieEsatta = false);
+std::optional<Fallimento> aggiornaSerie(Db& db, const QString& routine, qint32 chiave,
+                                        const QDate& data, qint32 numero);
 DbError inserisciSerie(Db& db, qint32 chiave, const SerieDocumento& serie, const QDate& data,
                        qint32 numero);
 
-// prg_prog_reg and num_ult_doc of the selected register row.
-Risultato<std::optional<QSqlRecord>> rigaRegistro(Db& db, const RegistroIva& registro);
-Risultato<int> aggiornaRegistro(Db& db, qint32 chiave, const QDate& data, qint32 numero);
+// prg_prog_reg and num_ult_doc of the selected register row; not found when missing.
+Lettura<QSqlRecord> rigaRegistro(Db& db, const QString& routine, const RegistroIva& registro);
+std::optional<Fallimento> aggiornaRegistro(Db& db, const QString& routine, qint32 chiave,
+                                           const QDate& data, qint32 numero);
 DbError inserisciRegistro(Db& db, qint32 chiave, const RegistroIva& registro, const QDate& data,
                           qint32 numero);
 

@@ -70,13 +70,15 @@ bool depositoAmmesso(const QSqlRecord& riga) {
            (uguale(tipo, 1) && uguale(riga.value(QStringLiteral("flg_prop_merce")), 0));
 }
 
-Risultato<std::optional<QSqlRecord>> rigaMG_DEPOSITI(const ContestoHost& contesto,
-                                                     const QString& codiceDeposito) {
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT Cod_Dep, ind_tipodep, flg_prop_merce, Des_Dep, sig_serie_doc, "
-                       "des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti, sig_fax "
-                       "FROM MG_DEPOSITI WHERE cod_dep = ?"),
-        {codiceDeposito});
+Lettura<QSqlRecord> rigaMG_DEPOSITI(const ContestoHost& contesto, const QString& routine,
+                                    const QString& codiceDeposito) {
+    return letturaDa(
+        routine, contesto.azienda.primaRiga(
+                     QStringLiteral(
+                         "SELECT Cod_Dep, ind_tipodep, flg_prop_merce, Des_Dep, sig_serie_doc, "
+                         "des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti, sig_fax "
+                         "FROM MG_DEPOSITI WHERE cod_dep = ?"),
+                     {codiceDeposito}));
 }
 
 qint16 valoreMG_DEPOSITI(const std::optional<QSqlRecord>& riga, qint16 selettore, QString& valore) {
@@ -99,11 +101,11 @@ qint16 valoreMG_DEPOSITI(const std::optional<QSqlRecord>& riga, qint16 selettore
 
 Lettura<QString> Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
                                    const QString& codiceDeposito, QString valore) {
-    const auto riga = rigaMG_DEPOSITI(contesto, codiceDeposito);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_DEPOSITI"), riga.errore,
-                                         std::move(valore));
-    const qint16 esito = valoreMG_DEPOSITI(riga.valore, selettore, valore);
+    const auto riga =
+        rigaMG_DEPOSITI(contesto, QStringLiteral("Leggi_MG_DEPOSITI"), codiceDeposito);
+    if (riga.errore())
+        return riga.fallitaCome<QString>(std::move(valore));
+    const qint16 esito = valoreMG_DEPOSITI(riga.seTrovato(), selettore, valore);
     return {esito, std::move(valore)};
 }
 

@@ -51,6 +51,6 @@ Lettura<QString> Leggi_PZ_PREZZIBASE(const ContestoHost& contesto, const QString
                                      qint16 selettore);
 
 // The row and the decoding of the depot reader, apart, for the per-run cache.
-Risultato<std::optional<QSqlRecord>> rigaMG_DEPOSITI(const ContestoHost& contesto,
-                                                     const QString& codiceDeposito);
+Lettura<QSqlRecord> rigaMG_DEPOSITI(const ContestoHost& contesto, const QString& routine,
+                                    const QString& codiceDeposito);
 qint16 valoreMG_DEPOSITI(const std::optional<QSqlRecord>& riga, qint16 selettore, QString& valore);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Db.h"
 #include "platform/Fallimento.h"
 
 #include <QtGlobal>
@@ -25,6 +26,10 @@ template <typename T> struct Lettura {
 
     bool trovato() const { return esito == Esito::kTrovato; }
     bool errore() const { return esito == Esito::kErroreDb; }
+    // The value when found, for the decoders that take a row that may be missing.
+    std::optional<T> seTrovato() const {
+        return trovato() ? std::optional<T>(valore) : std::nullopt;
+    }
 
     static Lettura fallita(Fallimento fallimento, T valore = T{}) {
         return {Esito::kErroreDb, std::move(valore), std::move(fallimento)};
@@ -37,3 +42,33 @@ template <typename T> struct Lettura {
         return Lettura<U>::fallita(fallimento, std::move(valore));
     }
 };
+
+// What the database layer gave (a value that may be missing, or its error) as a reader gives
+// it back: found, not found, or the failure under routine.
+template <typename T>
+Lettura<T> letturaDa(const QString& routine, Risultato<std::optional<T>> letto) {
+    if (!letto.ok())
+        return Lettura<T>::fallita(routine, std::move(letto.errore));
+    if (!letto.valore)
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, std::move(*letto.valore)};
+}
+
+// The same for a value that is always there (the rows of a scan, a count).
+template <typename T> Lettura<T> letturaDa(const QString& routine, Risultato<T> letto) {
+    if (!letto.ok())
+        return Lettura<T>::fallita(routine, std::move(letto.errore), std::move(letto.valore));
+    return {Esito::kTrovato, std::move(letto.valore)};
+}
+
+// An outcome with nothing else to give (0 done or found, 1 not): its value true when done.
+inline Lettura<bool> esitoLettura(qint16 esito) {
+    return {esito, esito == Esito::kTrovato};
+}
+
+// A step with no value: its failure under routine, if any.
+inline std::optional<Fallimento> fallimentoDi(const QString& routine, const DbError& errore) {
+    if (errore)
+        return Fallimento{routine, errore};
+    return std::nullopt;
+}

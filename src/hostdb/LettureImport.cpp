@@ -100,25 +100,26 @@ Lettura<qint32> Agg_CA_PROGNUM(const ContestoHost& contesto, qint16 modo, const 
                                qint32 numero) {
     const QString routine = QStringLiteral("Agg_CA_PROGNUM");
     if (modo == 0) {
-        const auto letto = PassiContatori::contatoreComune(contesto, tabella);
-        if (!letto.ok())
-            return Lettura<qint32>::fallita(routine, letto.errore, numero);
-        if (!letto.valore)
+        const auto letto = PassiContatori::contatoreComune(contesto, routine, tabella);
+        if (letto.errore())
+            return letto.fallitaCome<qint32>(numero);
+        if (!letto.trovato())
             return Lettura<qint32>::fallita(routine, contatoreMancante(tabella), numero);
-        return {Esito::kTrovato, *letto.valore};
+        return letto;
     }
     // Done again apart, the counter only rises: another workstation may have raised it meanwhile.
-    ArchiviComuniPrima::annota(contesto, [tabella, numero](const ContestoHost& c) {
-        const auto letto = PassiContatori::contatoreComune(c, tabella);
-        if (!letto.ok() || !letto.valore)
+    ArchiviComuniPrima::annota(contesto, [routine, tabella, numero](const ContestoHost& c) {
+        const auto letto = PassiContatori::contatoreComune(c, routine, tabella);
+        if (!letto.trovato())
             return false;
-        return *letto.valore >= numero ||
-               PassiContatori::aggiornaContatoreComune(c, tabella, numero).ok();
+        return letto.valore >= numero ||
+               !PassiContatori::aggiornaContatoreComune(c, routine, tabella, numero).errore();
     });
-    const auto scritto = PassiContatori::aggiornaContatoreComune(contesto, tabella, numero);
-    if (!scritto.ok())
-        return Lettura<qint32>::fallita(routine, scritto.errore, numero);
-    if (scritto.valore == 0)
+    const auto scritto =
+        PassiContatori::aggiornaContatoreComune(contesto, routine, tabella, numero);
+    if (scritto.errore())
+        return scritto.fallitaCome<qint32>(numero);
+    if (!scritto.trovato())
         return Lettura<qint32>::fallita(routine, contatoreMancante(tabella), numero);
     return {Esito::kTrovato, numero};
 }
@@ -229,16 +230,16 @@ Lettura<QString> Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const Q
         selettoreRiga = 1;
     else
         return {Esito::kNonTrovato, std::move(valore)};
-    const auto riga = rigaCA_ANAGRAFICHE(contesto, chiave, selettoreRiga);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE_SU_Q"), riga.errore,
-                                         std::move(valore));
-    if (!riga.valore)
+    const auto riga = rigaCA_ANAGRAFICHE(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE_SU_Q"),
+                                         chiave, selettoreRiga);
+    if (riga.errore())
+        return riga.fallitaCome<QString>(std::move(valore));
+    if (!riga.trovato())
         return {Esito::kNonTrovato, std::move(valore)};
     static const char* const colonne[] = {"Cod_Anagra", "Cod_Valuta", "cod_lingua"};
     valore = QStringLiteral("");
     if (selettore >= 0 && selettore <= 2) {
-        const QVariant v = riga.valore->value(QString::fromLatin1(colonne[selettore]));
+        const QVariant v = riga.valore.value(QString::fromLatin1(colonne[selettore]));
         if (!nullo(v))
             valore = v.toString();
     }

@@ -114,23 +114,23 @@ Lettura<double> Calcola_QTA(CacheLetture& cache, qint16 settore, const RigaMovim
         [&] { return cache.Leggi_MG_ArtBase(riga.Cod_Art, 2); });
 }
 
-Risultato<std::optional<QSqlRecord>> rigaMG_MOVMAGT(const ContestoHost& contesto,
-                                                    const QString& prg_movimento) {
+Lettura<QSqlRecord> rigaMG_MOVMAGT(const ContestoHost& contesto, const QString& routine,
+                                   const QString& prg_movimento) {
     bool numerico = false;
     const qlonglong prg = prg_movimento.trimmed().toLongLong(&numerico);
     if (!numerico)
-        return {std::optional<QSqlRecord>{}, {}};
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
+        return {Esito::kNonTrovato};
+    return letturaDa(
+        routine, contesto.azienda.primaRiga(
+                     QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg}));
 }
 
 Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,
                                   qint16 selettore) {
-    const auto r = rigaMG_MOVMAGT(contesto, prg_movimento);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_MG_MOVMAGT"), r.errore,
-                                         QStringLiteral(""));
-    return valoreMG_MOVMAGT(r.valore, selettore);
+    const auto r = rigaMG_MOVMAGT(contesto, QStringLiteral("Leggi_MG_MOVMAGT"), prg_movimento);
+    if (r.errore())
+        return r.fallitaCome<QString>(QStringLiteral(""));
+    return valoreMG_MOVMAGT(r.seTrovato(), selettore);
 }
 
 Lettura<QString> valoreMG_MOVMAGT(const std::optional<QSqlRecord>& riga, qint16 selettore) {

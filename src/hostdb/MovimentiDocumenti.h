@@ -42,8 +42,8 @@ Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& p
                                   qint16 selettore);
 // The head row of a movement (nullopt when missing or the number is not one), and the
 // value of a selector decoded from a row already read, as Leggi_MG_MOVMAGT gives it.
-Risultato<std::optional<QSqlRecord>> rigaMG_MOVMAGT(const ContestoHost& contesto,
-                                                    const QString& prg_movimento);
+Lettura<QSqlRecord> rigaMG_MOVMAGT(const ContestoHost& contesto, const QString& routine,
+                                   const QString& prg_movimento);
 Lettura<QString> valoreMG_MOVMAGT(const std::optional<QSqlRecord>& riga, qint16 selettore);
 // The same on a head the caller holds otherwise: colonna gives the value of a column by name.
 Lettura<QString> valoreMG_MOVMAGT(const std::function<QVariant(const char* nome)>& colonna,

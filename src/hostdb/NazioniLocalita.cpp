@@ -21,9 +21,9 @@ bool assegnaSeNonNullo(const QVariant& colonna, QString& uscita) {
 
 } // namespace
 
-Risultato<std::optional<QSqlRecord>> rigaCA_NAZIONI(const ContestoHost& contesto,
-                                                    const QString& codice) {
-    return contesto.archiviComuni().primaRiga(sqlNazione(contesto), {codice});
+Lettura<QSqlRecord> rigaCA_NAZIONI(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codice) {
+    return letturaDa(routine, contesto.archiviComuni().primaRiga(sqlNazione(contesto), {codice}));
 }
 
 Lettura<QString> valoreCA_NAZIONI_CAMPO(const std::optional<QSqlRecord>& riga, qint16 selettore) {
@@ -51,11 +51,10 @@ Lettura<QString> valoreCA_NAZIONI_CAMPO(const std::optional<QSqlRecord>& riga, q
 
 Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QString& codice,
                                         qint16 selettore) {
-    const auto riga = rigaCA_NAZIONI(contesto, codice);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), riga.errore,
-                                         QStringLiteral(""));
-    return valoreCA_NAZIONI_CAMPO(riga.valore, selettore);
+    const auto riga = rigaCA_NAZIONI(contesto, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), codice);
+    if (riga.errore())
+        return riga.fallitaCome<QString>(QStringLiteral(""));
+    return valoreCA_NAZIONI_CAMPO(riga.seTrovato(), selettore);
 }
 
 qint16 valoriCA_NAZIONI(const std::optional<QSqlRecord>& riga, QString& iso, QString& area,
@@ -74,11 +73,11 @@ qint16 valoriCA_NAZIONI(const std::optional<QSqlRecord>& riga, QString& iso, QSt
 
 Lettura<DatiNazione> Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice,
                                       DatiNazione dati) {
-    const auto riga = rigaCA_NAZIONI(contesto, codice);
-    if (!riga.ok())
-        return Lettura<DatiNazione>::fallita(QStringLiteral("Leggi_CA_NAZIONI"), riga.errore,
-                                             std::move(dati));
-    const qint16 esito = valoriCA_NAZIONI(riga.valore, dati.iso, dati.area, dati.uic, dati.nome);
+    const auto riga = rigaCA_NAZIONI(contesto, QStringLiteral("Leggi_CA_NAZIONI"), codice);
+    if (riga.errore())
+        return riga.fallitaCome<DatiNazione>(std::move(dati));
+    const qint16 esito =
+        valoriCA_NAZIONI(riga.seTrovato(), dati.iso, dati.area, dati.uic, dati.nome);
     return {esito, std::move(dati)};
 }
 

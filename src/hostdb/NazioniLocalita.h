@@ -29,8 +29,8 @@ Lettura<DatiNazione> Leggi_CA_NAZIONI(const ContestoHost& contesto, const QStrin
 
 // The row of a country and the decoding of the two readers above, apart, for the per-run
 // cache.
-Risultato<std::optional<QSqlRecord>> rigaCA_NAZIONI(const ContestoHost& contesto,
-                                                    const QString& codice);
+Lettura<QSqlRecord> rigaCA_NAZIONI(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codice);
 Lettura<QString> valoreCA_NAZIONI_CAMPO(const std::optional<QSqlRecord>& riga, qint16 selettore);
 qint16 valoriCA_NAZIONI(const std::optional<QSqlRecord>& riga, QString& iso, QString& area,
                         QString& uic, QString& nome);

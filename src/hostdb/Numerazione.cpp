@@ -24,21 +24,22 @@ bool chiaveUsata(Db& db, const QString& tabella, const QString& colonna, qint32 
 }
 
 // Writes the row of a new key, from primo on: a key that another program has taken meanwhile
-// makes it try the next one. The error of the last attempt otherwise.
-Risultato<qint32> scriviConChiaveLibera(Db& db, const QString& tabella, const QString& colonna,
-                                        qint32 primo, const ScritturaNumerata& scrivi) {
+// makes it try the next one. The failure of the last attempt, under routine, otherwise.
+Lettura<qint32> scriviConChiaveLibera(Db& db, const QString& routine, const QString& tabella,
+                                      const QString& colonna, qint32 primo,
+                                      const ScritturaNumerata& scrivi) {
     qint32 chiave = primo;
     for (int tentativo = 1;; ++tentativo) {
         const DbError errore = scrivi(chiave);
         if (errore.ok())
-            return {chiave, {}};
+            return {Esito::kTrovato, chiave};
         if (tentativo >= kTentativi || errore.tipo != DbError::Tipo::ChiaveDuplicata ||
             !chiaveUsata(db, tabella, colonna, chiave))
-            return {chiave, errore};
-        const auto massimo = PassiContatori::massimo(db, tabella, colonna);
-        if (!massimo.ok())
-            return {chiave, massimo.errore};
-        chiave = std::max(chiave + 1, massimo.valore.value_or(0) + 1);
+            return Lettura<qint32>::fallita(routine, errore, chiave);
+        const auto massimo = PassiContatori::massimo(db, routine, tabella, colonna);
+        if (massimo.errore())
+            return massimo.fallitaCome<qint32>(chiave);
+        chiave = std::max(chiave + 1, (massimo.trovato() ? massimo.valore : 0) + 1);
     }
 }
 
@@ -46,10 +47,10 @@ Risultato<qint32> scriviConChiaveLibera(Db& db, const QString& tabella, const QS
 std::optional<Fallimento> impostaContatore(const ContestoHost& contesto, const QString& tabella,
                                            qint32 numero, bool crea) {
     Db& db = contesto.azienda;
-    const auto aggiornato = PassiContatori::aggiornaContatore(db, tabella, numero);
-    if (!aggiornato.ok())
-        return Fallimento{kAggProgNum, aggiornato.errore};
-    if (aggiornato.valore > 0 || !crea)
+    const auto aggiornato = PassiContatori::aggiornaContatore(db, kAggProgNum, tabella, numero);
+    if (aggiornato.errore())
+        return aggiornato.fallimento;
+    if (aggiornato.trovato() || !crea)
         return std::nullopt;
     if (const DbError errore = PassiContatori::inserisciContatore(db, tabella, numero))
         return Fallimento{kInsertProgNum, errore};
@@ -65,7 +66,7 @@ struct Progressivi {
     QString routineLegge; // names of the error reports
     QString routineScrive;
     QString routineUltimo;
-    std::function<Risultato<std::optional<QSqlRecord>>()> seleziona;
+    std::function<Lettura<QSqlRecord>(const QString& routine)> seleziona;
     ScritturaNumerata inserisci; // the new row under a key
 };
 
@@ -80,27 +81,28 @@ struct RigaProgressivi {
 // set to that key. Esito 1 when missing and not created.
 Lettura<RigaProgressivi> trovaOCrea(const ContestoHost& contesto, const Progressivi& p, bool crea) {
     Db& db = contesto.azienda;
-    std::optional<qint32> massimo;
+    qint32 massimo = 0;
     if (crea) {
-        const auto letto = PassiContatori::massimo(db, p.tabella, p.colonnaChiave);
-        if (!letto.ok())
-            return Lettura<RigaProgressivi>::fallita(p.routineUltimo, letto.errore);
-        massimo = letto.valore;
+        const auto letto = PassiContatori::massimo(db, p.routineUltimo, p.tabella, p.colonnaChiave);
+        if (letto.errore())
+            return letto.fallitaCome<RigaProgressivi>();
+        if (letto.trovato())
+            massimo = letto.valore;
     }
-    const auto riga = p.seleziona();
-    if (!riga.ok())
-        return Lettura<RigaProgressivi>::fallita(p.routineLegge, riga.errore);
-    if (riga.valore) {
-        const QVariant ultimo = riga.valore->value(QStringLiteral("num_ult_doc"));
+    const auto riga = p.seleziona(p.routineLegge);
+    if (riga.errore())
+        return riga.fallitaCome<RigaProgressivi>();
+    if (riga.trovato()) {
+        const QVariant ultimo = riga.valore.value(QStringLiteral("num_ult_doc"));
         return {Esito::kTrovato,
-                {false, riga.valore->value(0).toInt(), nullo(ultimo) ? 0 : ultimo.toInt()}};
+                {false, riga.valore.value(0).toInt(), nullo(ultimo) ? 0 : ultimo.toInt()}};
     }
     if (!crea)
         return {Esito::kNonTrovato, {}};
-    const auto scritta =
-        scriviConChiaveLibera(db, p.tabella, p.colonnaChiave, massimo.value_or(0) + 1, p.inserisci);
-    if (!scritta.ok())
-        return Lettura<RigaProgressivi>::fallita(p.routineScrive, scritta.errore);
+    const auto scritta = scriviConChiaveLibera(db, p.routineScrive, p.tabella, p.colonnaChiave,
+                                               massimo + 1, p.inserisci);
+    if (scritta.errore())
+        return scritta.fallitaCome<RigaProgressivi>();
     if (auto fallito = impostaContatore(contesto, p.contatore, scritta.valore, p.creaContatore))
         return Lettura<RigaProgressivi>::fallita(std::move(*fallito));
     return {Esito::kTrovato, {true, scritta.valore, 0}};
@@ -116,8 +118,8 @@ Progressivi progressiviSerie(const ContestoHost& contesto, const SerieDocumento&
             QStringLiteral("Legge_CO_PROGRESSIVI_DOC"),
             QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"),
             QStringLiteral("Leggi_Ult_CO_PROGRESSIVI_DOC"),
-            [&db, serie, senzaSerieEsatta] {
-                return PassiContatori::rigaSerie(db, serie, senzaSerieEsatta);
+            [&db, serie, senzaSerieEsatta](const QString& routine) {
+                return PassiContatori::rigaSerie(db, routine, serie, senzaSerieEsatta);
             },
             [&db, serie, data, numero](qint32 chiave) {
                 return PassiContatori::inserisciSerie(db, chiave, serie, data, numero);
@@ -134,7 +136,9 @@ Progressivi progressiviRegistro(const ContestoHost& contesto, const RegistroIva&
             QStringLiteral("leggi_CO_PROGRESSIVI_REG"),
             QStringLiteral("Scrive_CO_PROGRESSIVI_REG"),
             QStringLiteral("Leggi_Ult_CO_PROGRESSIVI_REG"),
-            [&db, registro] { return PassiContatori::rigaRegistro(db, registro); },
+            [&db, registro](const QString& routine) {
+                return PassiContatori::rigaRegistro(db, routine, registro);
+            },
             [&db, registro, data, numero](qint32 chiave) {
                 return PassiContatori::inserisciRegistro(db, chiave, registro, data, numero);
             }};
@@ -187,21 +191,21 @@ Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMov
     if (!transazione.ok())
         return Lettura<qint32>::fallita(richiesta.routine, transazione.errore());
     const auto ultimo =
-        PassiContatori::massimo(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"));
-    if (!ultimo.ok())
-        return Lettura<qint32>::fallita(QStringLiteral("Leggi_Ult_MG_MOVMAGT"), ultimo.errore);
+        PassiContatori::massimo(db, QStringLiteral("Leggi_Ult_MG_MOVMAGT"),
+                                QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"));
+    if (ultimo.errore())
+        return ultimo;
     // The host's own programs number from this row: it stays locked with the greatest number.
-    const auto contatore = PassiContatori::contatore(db, kContatoreMovimenti);
-    if (!contatore.ok())
-        return Lettura<qint32>::fallita(kLeggiProgNum, contatore.errore);
+    const auto contatore = PassiContatori::contatore(db, kLeggiProgNum, kContatoreMovimenti);
+    if (contatore.errore())
+        return contatore;
 
-    const auto scritta =
-        scriviConChiaveLibera(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"),
-                              ultimo.valore.value_or(0) + 1, richiesta.scriviTestata);
-    if (!scritta.ok())
-        return Lettura<qint32>::fallita(
-            richiesta.routineTestata.isEmpty() ? richiesta.routine : richiesta.routineTestata,
-            scritta.errore);
+    const auto scritta = scriviConChiaveLibera(
+        db, richiesta.routineTestata.isEmpty() ? richiesta.routine : richiesta.routineTestata,
+        QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"),
+        (ultimo.trovato() ? ultimo.valore : 0) + 1, richiesta.scriviTestata);
+    if (scritta.errore())
+        return scritta;
     if (auto fallito = impostaContatore(contesto, kContatoreMovimenti, scritta.valore,
                                         richiesta.creaContatoreMancante))
         return Lettura<qint32>::fallita(std::move(*fallito));
@@ -215,14 +219,14 @@ Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRig
     Transazione transazione(db);
     if (!transazione.ok())
         return Lettura<qint32>::fallita(richiesta.routine, transazione.errore());
-    const auto contatore = PassiContatori::contatore(db, kContatoreRigheLotto);
-    if (!contatore.ok())
-        return Lettura<qint32>::fallita(kLeggiProgNum, contatore.errore);
-    if (!contatore.valore) {
+    const auto contatore = PassiContatori::contatore(db, kLeggiProgNum, kContatoreRigheLotto);
+    if (contatore.errore())
+        return contatore;
+    if (!contatore.trovato()) {
         if (const DbError errore = PassiContatori::inserisciContatore(db, kContatoreRigheLotto, 0))
             return Lettura<qint32>::fallita(richiesta.routine, errore);
     }
-    const qint32 numero = contatore.valore.value_or(0) + 1;
+    const qint32 numero = (contatore.trovato() ? contatore.valore : 0) + 1;
     if (const DbError errore = richiesta.scriviRiga(numero))
         return Lettura<qint32>::fallita(
             richiesta.routineRiga.isEmpty() ? richiesta.routine : richiesta.routineRiga, errore);
@@ -276,10 +280,9 @@ Lettura<bool> aggiornaContatoriDocumento(const ContestoHost& contesto,
         if (riga.esito == Esito::kNonTrovato) {
             esito = {Esito::kNonTrovato, false};
         } else if (!riga.valore.nuova) {
-            const auto scritto = PassiContatori::aggiornaSerie(db, riga.valore.chiave,
-                                                               documento.data, documento.numero);
-            if (!scritto.ok())
-                return Lettura<bool>::fallita(routineSerie, scritto.errore);
+            if (auto fallito = PassiContatori::aggiornaSerie(db, routineSerie, riga.valore.chiave,
+                                                             documento.data, documento.numero))
+                return Lettura<bool>::fallita(std::move(*fallito));
         }
     }
 
@@ -294,11 +297,10 @@ Lettura<bool> aggiornaContatoriDocumento(const ContestoHost& contesto,
         if (riga.esito == Esito::kNonTrovato) {
             esito = {Esito::kNonTrovato, false};
         } else if (!riga.valore.nuova) {
-            const auto scritto = PassiContatori::aggiornaRegistro(db, riga.valore.chiave,
-                                                                  documento.data, documento.numero);
-            if (!scritto.ok())
-                return Lettura<bool>::fallita(QStringLiteral("Agg_CO_PROGRESSIVI_REG"),
-                                              scritto.errore);
+            if (auto fallito = PassiContatori::aggiornaRegistro(
+                    db, QStringLiteral("Agg_CO_PROGRESSIVI_REG"), riga.valore.chiave,
+                    documento.data, documento.numero))
+                return Lettura<bool>::fallita(std::move(*fallito));
         }
     }
 

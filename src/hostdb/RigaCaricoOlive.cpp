@@ -127,9 +127,9 @@ QString valoreMG_MOVMAGR(const RigaCaricoOlive& riga, qint16 selettore) {
     }
 }
 
-Risultato<qint16> AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,
-                                      qint16 prg_movimento_riga, const QString& lb1,
-                                      const QString& lb2, const QString& lb3, double lb17) {
+Lettura<bool> AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,
+                                  qint16 prg_movimento_riga, const QString& lb1, const QString& lb2,
+                                  const QString& lb3, double lb17) {
     // Empty texts are stored as empty texts, never Null.
     const auto testo = [](const QString& t) {
         return t.isNull() ? QStringLiteral("") : t;
@@ -146,6 +146,6 @@ Risultato<qint16> AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, q
                                      "WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
                       {testo(lb1), prg_movimento, prg_movimento_riga});
     if (!scritto.ok())
-        return {Esito::kErroreDb, scritto.errore};
-    return {scritto.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
+        return Lettura<bool>::fallita(kRoutineAggiornaMovMagr, scritto.errore, false);
+    return esitoLettura(scritto.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato);
 }

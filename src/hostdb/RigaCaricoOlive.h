@@ -69,9 +69,8 @@ QString valoreMG_MOVMAGR(const RigaCaricoOlive& riga, qint16 selettore);
 
 // tp 0 stores the three texts (empty ones as empty texts) and the acidity; any other tp sets
 // Cod_Art to lb1 and leaves the rest. One statement. Esito 0 written, 1 no such row (nothing
-// written), kErroreDb with the error, left for the caller to report under
-// kRoutineAggiornaMovMagr.
+// written), kErroreDb with the failure under kRoutineAggiornaMovMagr, unreported.
 inline const QString kRoutineAggiornaMovMagr = QStringLiteral("AGGIORNA_MG_MOVMAGR");
-Risultato<qint16> AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,
-                                      qint16 prg_movimento_riga, const QString& lb1,
-                                      const QString& lb2, const QString& lb3, double lb17);
+Lettura<bool> AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,
+                                  qint16 prg_movimento_riga, const QString& lb1, const QString& lb2,
+                                  const QString& lb3, double lb17);

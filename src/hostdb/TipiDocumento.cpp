@@ -79,16 +79,18 @@ QString codiceOperazione(const QString& campoLibero) {
     return QStringLiteral("");
 }
 
-Risultato<std::optional<QSqlRecord>> rigaMG_TIPODOC(const ContestoHost& contesto,
-                                                    const QString& codiceTipoDoc) {
-    return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT cod_tipodoc, Des_tipodoc, Cod_Caumag, des_campo_libero1, "
-                       "des_campo_libero2, cod_gruppo_tipodoc, sig_serie_doc, Ind_CliFor, "
-                       "flg_val_obbl, cod_flusso_stato, ind_tipo_fattura, Cod_Reg_Iva, "
-                       "num_reg_iva, cod_caucon, flg_ctrl_numdoppia, ind_proponi_desart, "
-                       "Cod_Testo, ind_campo_libero3, ind_campo_libero4 "
-                       "FROM MG_TIPODOC WHERE cod_tipodoc = ?"),
-        {codiceTipoDoc});
+Lettura<QSqlRecord> rigaMG_TIPODOC(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codiceTipoDoc) {
+    return letturaDa(
+        routine,
+        contesto.azienda.primaRiga(
+            QStringLiteral("SELECT cod_tipodoc, Des_tipodoc, Cod_Caumag, des_campo_libero1, "
+                           "des_campo_libero2, cod_gruppo_tipodoc, sig_serie_doc, Ind_CliFor, "
+                           "flg_val_obbl, cod_flusso_stato, ind_tipo_fattura, Cod_Reg_Iva, "
+                           "num_reg_iva, cod_caucon, flg_ctrl_numdoppia, ind_proponi_desart, "
+                           "Cod_Testo, ind_campo_libero3, ind_campo_libero4 "
+                           "FROM MG_TIPODOC WHERE cod_tipodoc = ?"),
+            {codiceTipoDoc}));
 }
 
 Lettura<QString> valoreMG_TIPODOC(const std::optional<QSqlRecord>& riga, qint16 selettore) {
@@ -129,19 +131,21 @@ Lettura<QString> valoreMG_TIPODOC(const std::optional<QSqlRecord>& riga, qint16 
 
 Lettura<QString> Leggi_MG_TIPODOC(const ContestoHost& contesto, qint16 selettore,
                                   const QString& codiceTipoDoc) {
-    const auto riga = rigaMG_TIPODOC(contesto, codiceTipoDoc);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(kLeggiTipoDoc, riga.errore, QStringLiteral(""));
-    return valoreMG_TIPODOC(riga.valore, selettore);
+    const auto riga = rigaMG_TIPODOC(contesto, kLeggiTipoDoc, codiceTipoDoc);
+    if (riga.errore())
+        return riga.fallitaCome<QString>(QStringLiteral(""));
+    return valoreMG_TIPODOC(riga.seTrovato(), selettore);
 }
 
-Risultato<std::optional<QSqlRecord>> rigaCA_CAUMAG(const ContestoHost& contesto,
-                                                   const QString& codiceCausale) {
-    return contesto.archiviComuni().primaRiga(
-        QStringLiteral("SELECT Cod_Caumag, ind_qta_esistenza, des_caumag, ind_controparte, "
-                       "ind_funz_caumag, ind_tipo_caum FROM %1 WHERE Cod_Caumag = ?")
-            .arg(contesto.tabellaComune(QStringLiteral("CA_CAUMAG"))),
-        {codiceCausale});
+Lettura<QSqlRecord> rigaCA_CAUMAG(const ContestoHost& contesto, const QString& routine,
+                                  const QString& codiceCausale) {
+    return letturaDa(
+        routine,
+        contesto.archiviComuni().primaRiga(
+            QStringLiteral("SELECT Cod_Caumag, ind_qta_esistenza, des_caumag, ind_controparte, "
+                           "ind_funz_caumag, ind_tipo_caum FROM %1 WHERE Cod_Caumag = ?")
+                .arg(contesto.tabellaComune(QStringLiteral("CA_CAUMAG"))),
+            {codiceCausale}));
 }
 
 Lettura<QVariant> valoreCA_CAUMAG(const std::optional<QSqlRecord>& riga, qint16 selettore) {
@@ -179,8 +183,8 @@ Lettura<QVariant> valoreCA_CAUMAG(const std::optional<QSqlRecord>& riga, qint16 
 
 Lettura<QVariant> Leggi_CA_CAUMAG(const ContestoHost& contesto, const QString& codiceCausale,
                                   qint16 selettore) {
-    const auto riga = rigaCA_CAUMAG(contesto, codiceCausale);
-    if (!riga.ok())
-        return Lettura<QVariant>::fallita(kLeggiCausale, riga.errore, QStringLiteral(""));
-    return valoreCA_CAUMAG(riga.valore, selettore);
+    const auto riga = rigaCA_CAUMAG(contesto, kLeggiCausale, codiceCausale);
+    if (riga.errore())
+        return riga.fallitaCome<QVariant>(QStringLiteral(""));
+    return valoreCA_CAUMAG(riga.seTrovato(), selettore);
 }

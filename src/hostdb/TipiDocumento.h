@@ -34,8 +34,8 @@ Lettura<QVariant> Leggi_CA_CAUMAG(const ContestoHost& contesto, const QString& c
                                   qint16 selettore);
 
 // The row and the decoding of the two readers, apart, for the per-run cache.
-Risultato<std::optional<QSqlRecord>> rigaMG_TIPODOC(const ContestoHost& contesto,
-                                                    const QString& codiceTipoDoc);
+Lettura<QSqlRecord> rigaMG_TIPODOC(const ContestoHost& contesto, const QString& routine,
+                                   const QString& codiceTipoDoc);
 Lettura<QString> valoreMG_TIPODOC(const std::optional<QSqlRecord>& riga, qint16 selettore);
 // The columns of a reason row as rigaCA_CAUMAG selects them: its rows are read by position.
 namespace CauMag {
@@ -48,6 +48,6 @@ enum Colonna : int {
     ind_tipo_caum
 };
 } // namespace CauMag
-Risultato<std::optional<QSqlRecord>> rigaCA_CAUMAG(const ContestoHost& contesto,
-                                                   const QString& codiceCausale);
+Lettura<QSqlRecord> rigaCA_CAUMAG(const ContestoHost& contesto, const QString& routine,
+                                  const QString& codiceCausale);
 Lettura<QVariant> valoreCA_CAUMAG(const std::optional<QSqlRecord>& riga, qint16 selettore);

@@ -50,18 +50,21 @@ QString nomeTabellaRaccordo(QChar tipo) {
     }
 }
 
-Risultato<CollegamentiExport> CollegamentiExport::leggi(Db& azienda, const QString& tipoLavoro) {
-    Risultato<CollegamentiExport> r;
-    r.errore = azienda.scorriQuery(
+Lettura<CollegamentiExport> CollegamentiExport::leggi(Db& azienda, const QString& tipoLavoro) {
+    CollegamentiExport collegamenti;
+    const DbError errore = azienda.scorriQuery(
         QStringLiteral("SELECT Tipo_Tab, Cod_Tab_Q, Cod_Tab_D FROM XX_TAB_IMPORT "
                        "WHERE Tipo_Imp_Q = ?"),
-        {tipoLavoro}, [&r](const RigaCorrente& q) {
+        {tipoLavoro}, [&collegamenti](const RigaCorrente& q) {
             const QString tipo = Db::testo(q.value(0));
             if (!tipo.isEmpty())
-                r.valore.aggiungi(tipo.at(0), Db::testo(q.value(1)), Db::testo(q.value(2)));
+                collegamenti.aggiungi(tipo.at(0), Db::testo(q.value(1)), Db::testo(q.value(2)));
             return true;
         });
-    return r;
+    if (errore)
+        return Lettura<CollegamentiExport>::fallita(kRoutineLeggiCollegamenti, errore,
+                                                    std::move(collegamenti));
+    return {Esito::kTrovato, std::move(collegamenti)};
 }
 
 void CollegamentiExport::aggiungi(QChar tipo, const QString& codQ, const QString& codD) {

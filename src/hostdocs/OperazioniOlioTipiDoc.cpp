@@ -73,8 +73,8 @@ TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto) {
     if (olio.esito == Esito::kErroreDb)
         t.fallimenti.push_back(olio.fallimento);
     if (olio.esito == Esito::kTrovato) {
-        t.tipi[0] = olio.parametri.tipiScaricoDistinta[0];
-        t.tipi[1] = olio.parametri.tipiScaricoDistinta[1];
+        t.tipi[0] = olio.valore.tipiScaricoDistinta[0];
+        t.tipi[1] = olio.valore.tipiScaricoDistinta[1];
     }
     if (t.tipi[0].isEmpty())
         t.tipi[0] = kPrimoScaricoPredefinito;
@@ -82,7 +82,7 @@ TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto) {
     if (molitura.esito == Esito::kErroreDb)
         t.fallimenti.push_back(molitura.fallimento);
     if (molitura.esito == Esito::kTrovato)
-        t.tipi[2] = molitura.parametri.tipoDocScaricoOlio;
+        t.tipi[2] = molitura.valore.tipoDocScaricoOlio;
     return t;
 }
 

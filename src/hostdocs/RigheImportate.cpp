@@ -40,13 +40,13 @@ Lettura<bool> valoriArticolo(const ContestoHost& contesto, CacheLetture* cache,
         d.Conto = letto.valore.contoRicavo;
         return {Esito::kTrovato, true};
     }
-    const auto riga = cache->rigaMG_ARTBASE(d.Cod_Art);
-    if (!riga.ok())
-        return Lettura<bool>::fallita(QStringLiteral("Leggi_MG_ARTBASE"), riga.errore, false);
-    if (!riga.valore)
+    const auto riga = cache->rigaMG_ARTBASE(QStringLiteral("Leggi_MG_ARTBASE"), d.Cod_Art);
+    if (riga.errore())
+        return riga.fallitaCome<bool>(false);
+    if (!riga.trovato())
         return {Esito::kTrovato, true};
     const auto prendi = [&](ArtBase::Colonna colonna, QString& valore) {
-        const QVariant v = riga.valore->value(colonna);
+        const QVariant v = riga.valore.value(colonna);
         if (!v.isNull())
             valore = v.toString();
     };

@@ -146,12 +146,12 @@ Lettura<QString> valutaCliente(const ContestoHost& contesto, CacheLetture* cache
     };
     QString valuta;
     if (cache) {
-        const auto riga = cache->rigaCA_ANAGRAFICHE(cliente);
-        if (!riga.ok())
-            return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore,
-                                             oNazionale(valuta));
-        if (riga.valore)
-            valuta = riga.valore->value(QStringLiteral("Cod_Valuta")).toString().trimmed();
+        const auto riga =
+            cache->rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), cliente);
+        if (riga.errore())
+            return riga.fallitaCome<QString>(oNazionale(valuta));
+        if (riga.trovato())
+            valuta = riga.valore.value(QStringLiteral("Cod_Valuta")).toString().trimmed();
     } else {
         const auto letta = LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 1, valuta);
         if (letta.errore())

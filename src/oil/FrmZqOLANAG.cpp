@@ -293,20 +293,20 @@ void FrmZqOLANAG::Cmd_Salva_Click() {
         filtroPer_[kTipo1]->text().trimmed(), filtroPer_[kTipo2]->text().trimmed());
     filtroPer_[kTipo1]->setText(tipi.prima);
     filtroPer_[kTipo2]->setText(tipi.seconda);
-    Risultato<qint16> esito;
+    Lettura<bool> esito;
     {
         const auto guardia = regole_.guardia();
         esito = Olio::Scrive_CA_ANAGRAFICHE(host(), aperta_, tipi.prima, tipi.seconda);
-        if (!esito.ok())
-            ValoriHost::riporta(host(), Olio::kRoutineScriveTipologie, esito.errore);
+        if (esito.errore())
+            ValoriHost::riporta(host(), esito.fallimento);
     }
-    if (esito.valore == Esito::kNonTrovato) {
+    if (esito.esito == Esito::kNonTrovato) {
         EsitoRegola e;
         e.messaggio = QStringLiteral("Il Codice Indicato non esiste.");
         regole_.applica(e);
         return;
     }
-    if (esito.valore != Esito::kTrovato)
+    if (!esito.trovato())
         return;
     const int riga = modello_->rigaDi(aperta_);
     if (riga >= 0)

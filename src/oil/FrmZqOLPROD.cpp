@@ -443,8 +443,8 @@ void FrmZqOLPROD::apriArticolo(int riga) {
     const QString codice = modello_->riga(riga).codice;
     Olio::ArticoloOlio articolo;
     const auto letto = Olio::RW_MG_ARTBASE(host(), Olio::kLeggiAttributi, codice, articolo);
-    if (!letto.ok())
-        ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, letto.errore);
+    if (letto.errore())
+        ValoriHost::riporta(host(), letto.fallimento);
     const Olio::AttributiOlioArticolo& a = articolo.attributi;
     aperto_ = {codice, articolo.sottogruppo,
                Olio::tipoProdotto(articolo.sottogruppo, {Codici_Olio_[1], Codici_Olio_[2],
@@ -570,20 +570,20 @@ void FrmZqOLPROD::Cmd_Salva_Click() {
     a.annata = annata_->text().trimmed();
     a.dataCertificato = dataCert_->testoData();
     a.numeroCertificato = nroCert_->text().trimmed();
-    Risultato<qint16> esito;
+    Lettura<bool> esito;
     {
         const auto guardia = regole_.guardia();
         esito = Olio::RW_MG_ARTBASE(host(), Olio::kScriviAttributi, aperto_.codice, articolo);
-        if (!esito.ok())
-            ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, esito.errore);
+        if (esito.errore())
+            ValoriHost::riporta(host(), esito.fallimento);
     }
-    if (esito.valore == Esito::kNonTrovato) {
+    if (esito.esito == Esito::kNonTrovato) {
         EsitoRegola e;
         e.messaggio = kCodiceInesistente;
         regole_.applica(e);
         return;
     }
-    if (esito.valore != Esito::kTrovato)
+    if (!esito.trovato())
         return;
     proInput_->setTitle(kCaratteristiche);
     const int riga = modello_->rigaDi(aperto_.codice);

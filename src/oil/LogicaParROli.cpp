@@ -48,11 +48,11 @@ std::optional<Fallimento> salvaParametriOlioFinestra(ContestoSuite& contesto,
     if (!transazione.ok())
         return Fallimento{kRoutineParROli, transazione.errore()};
     VettoreParametri vettore{};
-    const Risultato<qint16> letto =
+    const Lettura<bool> letto =
         Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordOlio, vettore);
-    if (!letto.ok())
-        return Fallimento{kRoutineLeggiRegLutem, letto.errore};
-    if (letto.valore != Esito::kTrovato)
+    if (letto.errore())
+        return letto.fallimento;
+    if (!letto.trovato())
         return Fallimento{kRoutineParROli,
                           TestiSuite::nessunRecord(QStringLiteral("XX_PAR_REGLUTEM"), kRecordOlio)};
     const ParametriOlio memorizzati = ParametriOlio::decodifica(vettore);

@@ -70,15 +70,15 @@ RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
     return risultato;
 }
 
-Risultato<qint16> Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
-                                        const QString& prima, const QString& seconda) {
+Lettura<bool> Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
+                                    const QString& prima, const QString& seconda) {
     const auto scritte = contesto.archiviComuni().esegui(
         QStringLiteral("UPDATE %1 SET des_campo_libero3 = ? WHERE cod_anagra = ?")
             .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))),
         {TipologieOlive::campo(prima, seconda), codice});
     if (!scritte.ok())
-        return {Esito::kErroreDb, scritte.errore};
-    return {scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
+        return Lettura<bool>::fallita(kRoutineScriveTipologie, scritte.errore, false);
+    return esitoLettura(scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato);
 }
 
 } // namespace Olio

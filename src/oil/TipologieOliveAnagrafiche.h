@@ -8,6 +8,7 @@
 //   Olio::Scrive_CA_ANAGRAFICHE(host, "000123", "ITA01", "");
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "hostdb/TipologieOlive.h"
 #include "platform/Fallimento.h"
 
@@ -73,10 +74,10 @@ RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
                                                const FiltriAnagrafiche& filtri);
 
 // des_campo_libero3 of the party with one UPDATE, then CA_ANAGRAFICHE marked written. 0
-// written, 1 no party with that code, Esito::kErroreDb and the failure, unreported, for the
-// caller to report under kRoutineScriveTipologie.
+// written, 1 no party with that code, Esito::kErroreDb and the failure under
+// kRoutineScriveTipologie, unreported.
 inline const QString kRoutineScriveTipologie = QStringLiteral("Scrive_CA_ANAGRAFICHE");
-Risultato<qint16> Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
-                                        const QString& prima, const QString& seconda);
+Lettura<bool> Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
+                                    const QString& prima, const QString& seconda);
 
 } // namespace Olio

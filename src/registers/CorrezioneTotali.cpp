@@ -79,23 +79,23 @@ Lettura<bool> leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella,
     const Lettura<bool> nessuna{Esito::kNonTrovato, false};
     if (tabella.opzione == kOpzioneCatVino) {
         const auto letta = Leggi_XX_PRO_CATVINO(contesto.azienda, {chiave, deposito, esercizio});
-        if (!letta.ok())
-            return Lettura<bool>::fallita(tabella.lettore, letta.errore, false);
-        if (!letta.valore)
+        if (letta.errore())
+            return letta.fallitaCome<bool>(false);
+        if (!letta.trovato())
             return nessuna;
-        valori[0] = testoTotale(letta.valore->qta_carichi);
-        valori[1] = testoTotale(letta.valore->qta_scarichi);
+        valori[0] = testoTotale(letta.valore.qta_carichi);
+        valori[1] = testoTotale(letta.valore.qta_scarichi);
         return {Esito::kTrovato, true};
     }
     if (tabella.opzione == kOpzioneFormati) {
         const auto letta = Leggi_XX_PRO_FORMATI(contesto.azienda, {chiave, deposito, esercizio});
-        if (!letta.ok())
-            return Lettura<bool>::fallita(tabella.lettore, letta.errore, false);
-        if (!letta.valore)
+        if (letta.errore())
+            return letta.fallitaCome<bool>(false);
+        if (!letta.trovato())
             return nessuna;
-        valori[0] = testoTotale(letta.valore->qta_carichi);
-        valori[1] = testoTotale(letta.valore->qta_scarichi);
-        valori[2] = testoTotale(letta.valore->qta_sfridi);
+        valori[0] = testoTotale(letta.valore.qta_carichi);
+        valori[1] = testoTotale(letta.valore.qta_scarichi);
+        valori[2] = testoTotale(letta.valore.qta_sfridi);
         return {Esito::kTrovato, true};
     }
     const QStringList colonne = colonneUsate(tabella);
@@ -154,9 +154,9 @@ Lettura<bool> scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella
         return ProgressiviOlio::Aggiorna_XX_PRO_CATOLIO(contesto.azienda, chiave, deposito,
                                                         esercizio, quantita);
     }();
-    if (!scritta.ok())
-        return Lettura<bool>::fallita(tabella.scrittore, scritta.errore, false);
-    return {Esito::kTrovato, scritta.valore > 0};
+    if (scritta.errore())
+        return scritta;
+    return {Esito::kTrovato, scritta.trovato()};
 }
 
 ChiaveTotali cercaChiaveTotali(ContestoSuite& contesto, int opzione, const QString& chiave,

@@ -24,17 +24,16 @@ RigaFormato rigaFormatoDa(const QSqlRecord& record) {
 
 } // namespace
 
-Risultato<std::optional<RigaFormato>> Leggi_XX_PRO_FORMATI(Db& azienda,
-                                                           const ChiaveFormato& chiave) {
+Lettura<RigaFormato> Leggi_XX_PRO_FORMATI(Db& azienda, const ChiaveFormato& chiave) {
     const auto letta = azienda.primaRiga(
         QStringLiteral("SELECT qta_carichi, qta_scarichi, qta_sfridi FROM XX_PRO_FORMATI") +
             kChiaveFormato,
         parametriChiave(chiave));
     if (!letta.ok())
-        return {std::nullopt, letta.errore};
+        return Lettura<RigaFormato>::fallita(kRoutineLeggiFormati, letta.errore);
     if (!letta.valore)
-        return {};
-    return {rigaFormatoDa(*letta.valore), {}};
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, rigaFormatoDa(*letta.valore)};
 }
 
 DbError Scrive_su_XX_PRO_FORMATI(Db& azienda, qint16 modo, const ChiaveFormato& chiave,
@@ -58,9 +57,9 @@ DbError Scrive_su_XX_PRO_FORMATI(Db& azienda, qint16 modo, const ChiaveFormato& 
         .errore;
 }
 
-Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qint32 anno,
-                                                                 const QString& deposito) {
-    Risultato<QList<RigaFormatoAnno>> r;
+Lettura<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                               const QString& deposito) {
+    QList<RigaFormatoAnno> righe;
     QString sql = QStringLiteral("SELECT cod_for, cod_dep, qta_carichi, qta_scarichi, qta_sfridi "
                                  "FROM XX_PRO_FORMATI WHERE num_esercizio = ?");
     Parametri parametri{anno};
@@ -69,29 +68,32 @@ Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qi
         parametri << deposito;
     }
     sql += QStringLiteral(" ORDER BY cod_for, cod_dep");
-    r.errore = azienda.scorri(sql, parametri, [&](const QSqlRecord& record) {
-        r.valore.append(
+    const DbError errore = azienda.scorri(sql, parametri, [&](const QSqlRecord& record) {
+        righe.append(
             {Db::testo(record.value(0)), Db::testo(record.value(1)), rigaFormatoDa(record)});
         return true;
     });
-    return r;
+    if (errore)
+        return Lettura<QList<RigaFormatoAnno>>::fallita(kRoutineLeggiFormati, errore,
+                                                        std::move(righe));
+    return {Esito::kTrovato, std::move(righe)};
 }
 
-Risultato<QHash<QString, RigaFormato>> Leggi_Deposito_XX_PRO_FORMATI(Db& azienda, qint32 anno,
-                                                                     const QString& deposito) {
-    Risultato<QHash<QString, RigaFormato>> r;
-    r.errore = azienda.scorri(
+Lettura<QHash<QString, RigaFormato>> Leggi_Deposito_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                                   const QString& deposito) {
+    QHash<QString, RigaFormato> righe;
+    const DbError errore = azienda.scorri(
         QStringLiteral("SELECT cod_for, qta_carichi, qta_scarichi, qta_sfridi FROM XX_PRO_FORMATI "
                        "WHERE cod_dep = ? AND num_esercizio = ?"),
         {deposito, anno}, [&](const QSqlRecord& record) {
             const QString formato = Db::testo(record.value(0));
-            if (!r.valore.contains(formato))
-                r.valore.insert(formato, rigaFormatoDa(record));
+            if (!righe.contains(formato))
+                righe.insert(formato, rigaFormatoDa(record));
             return true;
         });
-    if (!r.ok())
-        r.valore.clear();
-    return r;
+    if (errore)
+        return Lettura<QHash<QString, RigaFormato>>::fallita(kRoutineLeggiFormati, errore);
+    return {Esito::kTrovato, std::move(righe)};
 }
 
 DbError SommaFormati::aggiungi(const ChiaveFormato& chiave, const RigaFormato& quantita) {

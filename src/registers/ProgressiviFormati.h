@@ -9,6 +9,7 @@
 //   auto formati = Leggi_Deposito_XX_PRO_FORMATI(azienda, 2024, "001"); // by format code
 //   SommaFormati somma(azienda); somma.aggiungi(chiave, {10, 0, 0});  // inserts when missing
 
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 
 #include <QHash>
@@ -35,10 +36,10 @@ struct RigaFormato {
     bool operator==(const RigaFormato&) const = default;
 };
 
-// The stored row of the key (a Null quantity reads 0); nullopt when there is none. A failure
-// is returned, not reported.
-Risultato<std::optional<RigaFormato>> Leggi_XX_PRO_FORMATI(Db& azienda,
-                                                           const ChiaveFormato& chiave);
+// The readers give their failure under kRoutineLeggiFormati, unreported.
+inline const QString kRoutineLeggiFormati = QStringLiteral("Leggi_XX_PRO_FORMATI");
+// The stored row of the key (a Null quantity reads 0); not found when there is none.
+Lettura<RigaFormato> Leggi_XX_PRO_FORMATI(Db& azienda, const ChiaveFormato& chiave);
 
 // Mode 0 inserts the row; any other mode sets the three quantities of the row and inserts it
 // when it is missing. A failure is returned.
@@ -52,13 +53,13 @@ struct RigaFormatoAnno {
 };
 // The stored rows of a year, of one depot or of every depot (""), by format code and then by
 // depot code.
-Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qint32 anno,
-                                                                 const QString& deposito);
+Lettura<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                               const QString& deposito);
 
 // The stored rows of one depot and year, by format code (the first row of a code when there
-// are several), in one read.
-Risultato<QHash<QString, RigaFormato>> Leggi_Deposito_XX_PRO_FORMATI(Db& azienda, qint32 anno,
-                                                                     const QString& deposito);
+// are several), in one read; none after a failure.
+Lettura<QHash<QString, RigaFormato>> Leggi_Deposito_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                                   const QString& deposito);
 
 // Adds quantities to the stored rows (a Null quantity counts 0), inserting a row when it is
 // missing; its two statements prepared once. A failure is returned.

@@ -187,7 +187,7 @@ Lettura<bool> RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
     const LetturaParametriOlio lettura = leggiParametriOlio(contesto);
     if (lettura.esito == ::Esito::kErroreDb)
         return Lettura<bool>::fallita(lettura.fallimento, false);
-    olio_ = lettura.parametri;
+    olio_ = lettura.valore;
     return {::Esito::kTrovato, lettura.esito == ::Esito::kTrovato && !olio_.gruppoOlio.isEmpty() &&
                                    (!servonoSfusi || !olio_.sottogruppoSfusi.isEmpty())};
 }

@@ -28,31 +28,35 @@ bool nonZero(double carichi, double scarichi) {
 
 } // namespace
 
-Risultato<std::optional<RigaCatVino>> Leggi_XX_PRO_CATVINO(Db& azienda,
-                                                           const ChiaveCatVino& chiave) {
+Lettura<RigaCatVino> Leggi_XX_PRO_CATVINO(Db& azienda, const ChiaveCatVino& chiave) {
     const auto letta = azienda.primaRiga(
         QStringLiteral("SELECT qta_carichi, qta_scarichi FROM XX_PRO_CATVINO") + kChiaveCatVino,
         parametriChiave(chiave));
     if (!letta.ok())
-        return {std::nullopt, letta.errore};
+        return Lettura<RigaCatVino>::fallita(QStringLiteral("Leggi_XX_PRO_CATVINO"), letta.errore);
     if (!letta.valore)
-        return {};
-    return {rigaCatVinoDa(*letta.valore), {}};
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, rigaCatVinoDa(*letta.valore)};
 }
 
-Risultato<int> Scrive_su_XX_PRO_CATVINO(Db& azienda, qint16 modo, const ChiaveCatVino& chiave,
-                                        double carichi, double scarichi) {
-    if (modo == 0)
-        return azienda.esegui(
-            QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
-                           "qta_carichi, qta_scarichi) VALUES (?, ?, ?, ?, ?)"),
-            {chiave.cod_cat, chiave.cod_dep, chiave.num_esercizio, carichi, scarichi});
+Lettura<bool> Scrive_su_XX_PRO_CATVINO(Db& azienda, qint16 modo, const ChiaveCatVino& chiave,
+                                       double carichi, double scarichi) {
     Parametri parametri{carichi, scarichi};
     parametri << parametriChiave(chiave);
-    return azienda.esegui(
-        QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = ?, qta_scarichi = ?") +
-            kChiaveCatVino,
-        parametri);
+    const auto scritta =
+        modo == 0
+            ? azienda.esegui(
+                  QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
+                                 "qta_carichi, qta_scarichi) VALUES (?, ?, ?, ?, ?)"),
+                  {chiave.cod_cat, chiave.cod_dep, chiave.num_esercizio, carichi, scarichi})
+            : azienda.esegui(
+                  QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = ?, qta_scarichi = ?") +
+                      kChiaveCatVino,
+                  parametri);
+    if (!scritta.ok())
+        return Lettura<bool>::fallita(QStringLiteral("Scrive_su_XX_PRO_CATVINO"), scritta.errore,
+                                      false);
+    return esitoLettura(scritta.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato);
 }
 
 DbError ArchivioCatVino::caricaEsercizio(qint32 anno) {
@@ -138,23 +142,29 @@ DbError ArchivioCatVino::applica(const Operazione& op) {
                     parametri)
             .errore;
     }
-    Risultato<int> scritta;
+    bool trovata = false;
     if (op.tipo == Tipo::Aggiungi) {
         Parametri parametri{op.carichi, op.scarichi};
         parametri << chiave;
-        scritta = azienda_.esegui(
+        const auto scritta = azienda_.esegui(
             QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = COALESCE(qta_carichi, 0) + ?, "
                            "qta_scarichi = COALESCE(qta_scarichi, 0) + ?") +
                 kChiaveCatVino,
             parametri);
+        if (!scritta.ok())
+            return scritta.errore;
+        trovata = scritta.valore > 0;
     } else {
-        scritta = Scrive_su_XX_PRO_CATVINO(azienda_, 1, op.chiave, op.carichi, op.scarichi);
+        const auto scritta =
+            Scrive_su_XX_PRO_CATVINO(azienda_, 1, op.chiave, op.carichi, op.scarichi);
+        if (scritta.errore())
+            return scritta.fallimento.errore;
+        trovata = scritta.trovato();
     }
-    if (!scritta.ok())
-        return scritta.errore;
-    if (scritta.valore > 0 || !nonZero(op.carichi, op.scarichi))
+    if (trovata || !nonZero(op.carichi, op.scarichi))
         return {};
-    return Scrive_su_XX_PRO_CATVINO(azienda_, 0, op.chiave, op.carichi, op.scarichi).errore;
+    return Scrive_su_XX_PRO_CATVINO(azienda_, 0, op.chiave, op.carichi, op.scarichi)
+        .fallimento.errore;
 }
 
 DbError ArchivioCatVino::scrivi() {

@@ -10,6 +10,7 @@
 //   archivio.aggiungi({cat, dep, anno}, carichi, scarichi);
 //   ... Transazione t(db); archivio.scrivi(); t.conferma();
 
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -37,15 +38,15 @@ struct RigaCatVino {
     bool operator==(const RigaCatVino&) const = default;
 };
 
-// The stored row of the key (a Null quantity reads 0); nullopt when there is none. A failure
-// is returned, not reported.
-Risultato<std::optional<RigaCatVino>> Leggi_XX_PRO_CATVINO(Db& azienda,
-                                                           const ChiaveCatVino& chiave);
+// The stored row of the key (a Null quantity reads 0); not found when there is none. A failure
+// is returned under the reader's name, not reported.
+Lettura<RigaCatVino> Leggi_XX_PRO_CATVINO(Db& azienda, const ChiaveCatVino& chiave);
 
-// Mode 0 inserts the row; any other mode sets both quantities of the existing row. The result
-// is the number of rows written (0: an update of a missing row). A failure is returned.
-Risultato<int> Scrive_su_XX_PRO_CATVINO(Db& azienda, qint16 modo, const ChiaveCatVino& chiave,
-                                        double carichi, double scarichi);
+// Mode 0 inserts the row; any other mode sets both quantities of the existing row: not found
+// (false) for an update of a missing row, which writes nothing. A failure is returned under the
+// writer's name.
+Lettura<bool> Scrive_su_XX_PRO_CATVINO(Db& azienda, qint16 modo, const ChiaveCatVino& chiave,
+                                       double carichi, double scarichi);
 
 // The totals as one register run sees them: the stored rows of each year it asks for, read
 // once, with the writes the run has collected so far applied. Nothing reaches the table until

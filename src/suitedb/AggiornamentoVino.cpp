@@ -368,11 +368,7 @@ Lettura<bool> esisteRecordGradi(ContestoSuite& contesto) {
     if (!tabella.valore || tabella.valore->toInt() == 0)
         return {Esito::kNonTrovato, false};
     VettoreParametri registro{};
-    const auto record =
-        Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordGradiSpostati, registro);
-    if (!record.ok())
-        return Lettura<bool>::fallita(kRoutineLeggiRegLutem, record.errore);
-    return {record.valore, record.valore == Esito::kTrovato};
+    return Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordGradiSpostati, registro);
 }
 
 EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto) {

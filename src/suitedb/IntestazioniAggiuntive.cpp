@@ -15,8 +15,7 @@ VettoreParametri IntestazioniAggiuntive::codifica() const {
     return vettore;
 }
 
-LetturaRecordParametri<IntestazioniAggiuntive>
-leggiIntestazioniAggiuntive(ContestoSuite& contesto) {
+Lettura<IntestazioniAggiuntive> leggiIntestazioniAggiuntive(ContestoSuite& contesto) {
     return leggiRecordParametri<IntestazioniAggiuntive>(contesto, kRecordIntestazioni);
 }
 
@@ -32,7 +31,7 @@ CaricamentoIntestazioni caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
     if (lettura.esito == Esito::kErroreDb)
         caricamento.fallimenti.push_back(lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
-        caricamento.intestazioni = lettura.parametri;
+        caricamento.intestazioni = lettura.valore;
     return caricamento;
 }
 
@@ -42,5 +41,5 @@ Lettura<QString> intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntesta
         return Lettura<QString>::fallita(lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return {lettura.esito, QString()};
-    return {Esito::kTrovato, lettura.parametri.riga(registro)};
+    return {Esito::kTrovato, lettura.valore.riga(registro)};
 }

@@ -48,7 +48,7 @@ struct IntestazioniAggiuntive {
 };
 
 // Reads record "017"; a missing record is not created.
-LetturaRecordParametri<IntestazioniAggiuntive> leggiIntestazioniAggiuntive(ContestoSuite& contesto);
+Lettura<IntestazioniAggiuntive> leggiIntestazioniAggiuntive(ContestoSuite& contesto);
 
 // Record "017" as the window opens it, and what failed on the way, in order, for the window to
 // show.

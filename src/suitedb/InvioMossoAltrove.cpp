@@ -8,12 +8,14 @@
 InvioAltrove verificaInvio(Db& azienda, const QString& codRec,
                            const std::function<bool(const VettoreParametri&)>& stesso) {
     InvioAltrove esito;
-    const Risultato<qint16> letto =
+    const Lettura<bool> letto =
         Leggi_XX_PAR_EXPORT_PerAggiornare(azienda, codRec, esito.memorizzato);
-    const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
-    if (!senzaTabella && Fallimento::primo(esito.fallimento, kRoutineLeggiExport, letto.errore))
+    const bool senzaTabella = letto.fallimento.errore.tipo == DbError::Tipo::TabellaMancante;
+    if (!senzaTabella && letto.errore()) {
+        esito.fallimento = letto.fallimento;
         return esito;
-    if (senzaTabella || letto.valore != Esito::kTrovato) {
+    }
+    if (senzaTabella || !letto.trovato()) {
         esito.fallimento = Fallimento{
             kRoutineLeggiExport, TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec)};
         return esito;

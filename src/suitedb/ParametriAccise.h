@@ -90,7 +90,7 @@ struct ParametriAccise {
     bool operator==(const ParametriAccise&) const = default;
 };
 
-using LetturaParametriAccise = LetturaRecordParametri<ParametriAccise>;
+using LetturaParametriAccise = Lettura<ParametriAccise>;
 
 // Reads record "004" into an array of its own; a missing record is not created.
 LetturaParametriAccise leggiParametriAccise(ContestoSuite& contesto);

@@ -8,16 +8,14 @@ namespace {
 Lettura<bool> leggiOCreaParametriRegLutem(ContestoSuite& contesto, const QString& codRec,
                                           VettoreParametri& vettore, bool& creato) {
     auto letto = Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, codRec, vettore);
-    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+    if (letto.esito == Esito::kNonTrovato) {
         if (const DbError errore = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, codRec))
             return Lettura<bool>::fallita(kRoutineCreaRecVuoto, errore);
         creato = true;
         vettore = {};
         letto = Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, codRec, vettore);
     }
-    if (!letto.ok())
-        return Lettura<bool>::fallita(kRoutineLeggiRegLutem, letto.errore);
-    return {letto.valore, letto.valore == Esito::kTrovato};
+    return letto;
 }
 
 } // namespace

@@ -60,7 +60,7 @@ struct ParametriDocumentiMolitura {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriDocumentiMolitura = LetturaRecordParametri<ParametriDocumentiMolitura>;
+using LetturaParametriDocumentiMolitura = Lettura<ParametriDocumentiMolitura>;
 
 // Reads record "012"; a missing record is not created.
 LetturaParametriDocumentiMolitura leggiParametriDocumentiMolitura(ContestoSuite& contesto);

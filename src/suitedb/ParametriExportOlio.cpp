@@ -128,10 +128,10 @@ LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto) {
 std::optional<Fallimento> salvaParametriExportOlio(Db& azienda,
                                                    const ParametriExportOlio& parametri) {
     VettoreParametri vettore{};
-    const Risultato<qint16> letto =
+    const Lettura<bool> letto =
         Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordExportOlio, vettore);
-    if (!letto.ok() && letto.errore.tipo != DbError::Tipo::TabellaMancante)
-        return Fallimento{kRoutineLeggiExport, letto.errore};
+    if (letto.errore() && letto.fallimento.errore.tipo != DbError::Tipo::TabellaMancante)
+        return letto.fallimento;
     parametri.codifica(vettore);
     if (const DbError errore = Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordExportOlio, vettore))
         return Fallimento{kRoutineScriveExport, errore};

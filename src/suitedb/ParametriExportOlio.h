@@ -66,7 +66,7 @@ struct ParametriExportOlio {
                               const QString& data, int progressivo);
 };
 
-using LetturaParametriExportOlio = LetturaRecordParametri<ParametriExportOlio>;
+using LetturaParametriExportOlio = Lettura<ParametriExportOlio>;
 
 // Reads record "012" into an array of its own; a missing record is not created.
 LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto);

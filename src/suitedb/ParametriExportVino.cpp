@@ -137,7 +137,7 @@ LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& conte
     LetturaParametriTelematiciVino lettura =
         leggiRecordExport<ParametriTelematiciVino>(contesto, kRecordTelematiciVino);
     if (lettura.esito != Esito::kTrovato)
-        lettura.parametri = ParametriTelematiciVino::decodifica(VettoreParametri{});
+        lettura.valore = ParametriTelematiciVino::decodifica(VettoreParametri{});
     return lettura;
 }
 

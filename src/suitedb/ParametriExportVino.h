@@ -46,7 +46,7 @@ struct ParametriArticoliVino {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriArticoliVino = LetturaRecordParametri<ParametriArticoliVino>;
+using LetturaParametriArticoliVino = Lettura<ParametriArticoliVino>;
 
 // Reads record "031" into an array of its own; a missing record is not created.
 LetturaParametriArticoliVino leggiParametriArticoliVino(ContestoSuite& contesto);
@@ -87,7 +87,7 @@ struct ParametriTelematiciVino {
     ParametriTelematiciVino perScrittura() const;
 };
 
-using LetturaParametriTelematiciVino = LetturaRecordParametri<ParametriTelematiciVino>;
+using LetturaParametriTelematiciVino = Lettura<ParametriTelematiciVino>;
 
 // Reads record "030"; a missing record is not created (blank values).
 LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& contesto);

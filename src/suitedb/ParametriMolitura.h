@@ -51,7 +51,7 @@ struct ParametriMolitura {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriMolitura = LetturaRecordParametri<ParametriMolitura>;
+using LetturaParametriMolitura = Lettura<ParametriMolitura>;
 
 // Reads record "013" into an array of its own; a missing record is not created.
 LetturaParametriMolitura leggiParametriMolitura(ContestoSuite& contesto);

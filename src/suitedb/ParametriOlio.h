@@ -54,7 +54,7 @@ struct ParametriOlio {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriOlio = LetturaRecordParametri<ParametriOlio>;
+using LetturaParametriOlio = Lettura<ParametriOlio>;
 
 // Reads record "009"; a missing record is not created.
 LetturaParametriOlio leggiParametriOlio(ContestoSuite& contesto);

@@ -86,8 +86,8 @@ struct ParametriCantinaOlio {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriCantinaVino = LetturaRecordParametri<ParametriCantinaVino>;
-using LetturaParametriCantinaOlio = LetturaRecordParametri<ParametriCantinaOlio>;
+using LetturaParametriCantinaVino = Lettura<ParametriCantinaVino>;
+using LetturaParametriCantinaOlio = Lettura<ParametriCantinaOlio>;
 
 // Read the record; a missing one (esito 1) is not created and gives the empty values.
 LetturaParametriCantinaVino leggiParametriCantinaVino(ContestoSuite& contesto);

@@ -67,11 +67,8 @@ LetturaParametriRegistroCantina leggiParametriRegistroCantina(ContestoSuite& con
 Lettura<bool> creaParametriRegistroCantinaSeManca(ContestoSuite& contesto) {
     const auto letto = [&contesto] {
         VettoreParametri vettore{};
-        const auto r =
-            Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordRegistroCantina, vettore);
-        if (!r.ok())
-            return Lettura<bool>::fallita(kRoutineLeggiRegLutem, r.errore);
-        return Lettura<bool>{r.valore, r.valore == Esito::kTrovato};
+        return Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordRegistroCantina,
+                                                   vettore);
     };
     const auto prima = letto();
     if (prima.esito != Esito::kNonTrovato)

@@ -69,7 +69,7 @@ struct ParametriRegistroCantina {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriRegistroCantina = LetturaRecordParametri<ParametriRegistroCantina>;
+using LetturaParametriRegistroCantina = Lettura<ParametriRegistroCantina>;
 
 // Reads record "002"; a missing record is not created (esito 1, fields empty).
 LetturaParametriRegistroCantina leggiParametriRegistroCantina(ContestoSuite& contesto);

@@ -70,8 +70,7 @@ struct ParametriRegistroImbottigliamento {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriRegistroImbottigliamento =
-    LetturaRecordParametri<ParametriRegistroImbottigliamento>;
+using LetturaParametriRegistroImbottigliamento = Lettura<ParametriRegistroImbottigliamento>;
 
 // Reads record "001"; a missing record is not created (esito 1, fields empty).
 LetturaParametriRegistroImbottigliamento

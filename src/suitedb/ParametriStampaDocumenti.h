@@ -89,7 +89,7 @@ struct ParametriStampaDocumenti {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriStampaDocumenti = LetturaRecordParametri<ParametriStampaDocumenti>;
+using LetturaParametriStampaDocumenti = Lettura<ParametriStampaDocumenti>;
 
 // Reads record "008", a failure unreported; a missing record is not created.
 LetturaParametriStampaDocumenti leggiParametriStampaDocumenti(ContestoSuite& contesto);

@@ -42,7 +42,7 @@ struct ParametriStampeArticoli {
     void codifica(VettoreParametri& vettore) const;
 };
 
-using LetturaParametriStampeArticoli = LetturaRecordParametri<ParametriStampeArticoli>;
+using LetturaParametriStampeArticoli = Lettura<ParametriStampeArticoli>;
 
 // Reads record "007"; a missing record is not created.
 LetturaParametriStampeArticoli leggiParametriStampeArticoli(ContestoSuite& contesto);

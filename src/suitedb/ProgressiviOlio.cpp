@@ -25,8 +25,8 @@ const std::array<QString, 9>& colonneQuantita() {
     return colonne;
 }
 
-Risultato<int> Aggiorna_XX_PRO_CATOLIO(Db& azienda, const QString& cod, const QString& dep,
-                                       qint32 es, const QuantitaTotaliOlio& quantita) {
+Lettura<bool> Aggiorna_XX_PRO_CATOLIO(Db& azienda, const QString& cod, const QString& dep,
+                                      qint32 es, const QuantitaTotaliOlio& quantita) {
     static const QString sql = [] {
         QStringList assegnazioni;
         for (const QString& colonna : colonneQuantita())
@@ -35,15 +35,20 @@ Risultato<int> Aggiorna_XX_PRO_CATOLIO(Db& azienda, const QString& cod, const QS
                               "WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?")
             .arg(assegnazioni.join(QStringLiteral(", ")));
     }();
-    return azienda.esegui(sql, valori(quantita) + Parametri{cod, dep, es});
+    const auto scritta = azienda.esegui(sql, valori(quantita) + Parametri{cod, dep, es});
+    if (!scritta.ok())
+        return Lettura<bool>::fallita(kRoutineScriveCatOlio, scritta.errore, false);
+    return esitoLettura(scritta.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato);
 }
 
 DbError Scrive_su_XX_PRO_CATOLIO(Db& azienda, qint16 uA, const QString& cod, const QString& dep,
                                  qint32 es, const QuantitaTotaliOlio& quantita) {
     if (uA != kInserisciTotali) {
         const auto aggiornato = Aggiorna_XX_PRO_CATOLIO(azienda, cod, dep, es, quantita);
-        if (!aggiornato.ok() || aggiornato.valore > 0)
-            return aggiornato.errore;
+        if (aggiornato.errore())
+            return aggiornato.fallimento.errore;
+        if (aggiornato.trovato())
+            return {};
     }
     static const QString sql = [] {
         QStringList colonne{QStringLiteral("cod_cat"), QStringLiteral("cod_dep"),

@@ -52,25 +52,30 @@ DbError aggiornaRecordParametri(Db& azienda, const QString& nome, const QString&
     return r.errore;
 }
 
-// The record into the array: the Esito, or the failure unreported. bloccata: under the
-// record's lock and its row's (see Leggi_XX_PAR_EXPORT_PerAggiornare).
-Risultato<qint16> letturaParametri(Db& azienda, const TabellaParametri& tabella,
-                                   const QString& codRec, VettoreParametri& vettore,
-                                   bool bloccata = false) {
+// The record into the array: found, not found, or the failure under routine, unreported.
+// bloccata: under the record's lock and its row's (see Leggi_XX_PAR_EXPORT_PerAggiornare).
+Lettura<bool> letturaParametri(Db& azienda, const QString& routine, const TabellaParametri& tabella,
+                               const QString& codRec, VettoreParametri& vettore,
+                               bool bloccata = false) {
     const QString nome = QString::fromLatin1(tabella.nome);
     if (bloccata)
         if (const DbError errore = azienda.bloccaRisorsa(nome + u':' + codRec))
-            return {Esito::kErroreDb, errore};
+            return Lettura<bool>::fallita(routine, errore, false);
     const auto r = azienda.primaRiga(
         QStringLiteral("SELECT cod_rec, %1 FROM %2 WHERE cod_rec = ?")
             .arg(elencoCampi(), bloccata ? azienda.dialetto().bloccoRiga(nome) : nome),
         {codRec});
     if (!r.ok())
-        return {Esito::kErroreDb, r.errore};
+        return Lettura<bool>::fallita(routine, r.errore, false);
     if (!r.valore)
-        return {Esito::kNonTrovato, {}};
+        return {Esito::kNonTrovato, false};
     copiaValori(*r.valore, colonneCampi(), vettore, tabella.primoElemento);
-    return {Esito::kTrovato, {}};
+    return {Esito::kTrovato, true};
+}
+
+// The missing table of a read of XX_PAR_EXPORT.
+bool senzaTabella(const Lettura<bool>& letto) {
+    return letto.errore() && letto.fallimento.errore.tipo == DbError::Tipo::TabellaMancante;
 }
 
 DbError scriviParametri(Db& azienda, const TabellaParametri& tabella, qint16 modo,
@@ -120,38 +125,36 @@ DbError scriviCampiParametri(Db& azienda, const TabellaParametri& tabella, const
 
 Lettura<bool> Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                                     VettoreParametri& vettore, QString& densitaOlio) {
-    const Risultato<qint16> r = letturaParametri(contesto.azienda, kRegLutem, codRec, vettore);
-    if (!r.ok())
-        return Lettura<bool>::fallita(kRoutineLeggiRegLutem, r.errore, false);
-    if (codRec == kRecordOlio)
-        densitaOlio = r.valore == Esito::kTrovato ? ParametriOlio::decodifica(vettore).densita
-                                                  : kDensitaOlioPredefinita;
-    return {r.valore, r.valore == Esito::kTrovato};
+    const Lettura<bool> r =
+        letturaParametri(contesto.azienda, kRoutineLeggiRegLutem, kRegLutem, codRec, vettore);
+    if (!r.errore() && codRec == kRecordOlio)
+        densitaOlio =
+            r.trovato() ? ParametriOlio::decodifica(vettore).densita : kDensitaOlioPredefinita;
+    return r;
 }
 
-Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
-                                                      VettoreParametri& vettore) {
-    return letturaParametri(azienda, kRegLutem, codRec, vettore);
+Lettura<bool> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
+                                                  VettoreParametri& vettore) {
+    return letturaParametri(azienda, kRoutineLeggiRegLutem, kRegLutem, codRec, vettore);
 }
 
 Lettura<bool> Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
                                   VettoreParametri& vettore) {
-    const Risultato<qint16> r = letturaParametri(contesto.azienda, kExport, codRec, vettore);
-    if (r.ok())
-        return {r.valore, r.valore == Esito::kTrovato};
-    if (r.errore.tipo == DbError::Tipo::TabellaMancante)
+    const Lettura<bool> r =
+        letturaParametri(contesto.azienda, kRoutineLeggiExport, kExport, codRec, vettore);
+    if (senzaTabella(r))
         return {2, false};
-    return Lettura<bool>::fallita(kRoutineLeggiExport, r.errore, false);
+    return r;
 }
 
-Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
-                                                    VettoreParametri& vettore) {
-    return letturaParametri(azienda, kExport, codRec, vettore);
+Lettura<bool> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
+                                                VettoreParametri& vettore) {
+    return letturaParametri(azienda, kRoutineLeggiExport, kExport, codRec, vettore);
 }
 
-Risultato<qint16> Leggi_XX_PAR_EXPORT_PerAggiornare(Db& azienda, const QString& codRec,
-                                                    VettoreParametri& vettore) {
-    return letturaParametri(azienda, kExport, codRec, vettore, true);
+Lettura<bool> Leggi_XX_PAR_EXPORT_PerAggiornare(Db& azienda, const QString& codRec,
+                                                VettoreParametri& vettore) {
+    return letturaParametri(azienda, kRoutineLeggiExport, kExport, codRec, vettore, true);
 }
 
 Lettura<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
@@ -170,27 +173,27 @@ apriRecordParametriExportCon(ContestoSuite& contesto, const QString& codRec,
                              const std::function<DbError(Db&)>& inserisciPredefinito,
                              const QString& routine) {
     VettoreParametri vettore{};
-    Risultato<qint16> letto = letturaParametri(contesto.azienda, kExport, codRec, vettore);
-    const auto tabellaMancante = [&letto] {
-        return letto.errore.tipo == DbError::Tipo::TabellaMancante;
+    const auto leggi = [&] {
+        return letturaParametri(contesto.azienda, kRoutineLeggiExport, kExport, codRec, vettore);
     };
-    if (tabellaMancante()) {
+    Lettura<bool> letto = leggi();
+    if (senzaTabella(letto)) {
         // The tables cannot be made: the first statement that failed says why.
         const CreazioneTabelle creazione = Crea_Tabelle_Import_Export(contesto);
         if (!creazione.fallimenti.empty())
             return Lettura<VettoreParametri>::fallita(creazione.fallimenti.front());
-        letto = letturaParametri(contesto.azienda, kExport, codRec, vettore);
+        letto = leggi();
     }
-    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+    if (letto.esito == Esito::kNonTrovato) {
         if (const DbError errore = inserisciPredefinito(contesto.azienda))
             return Lettura<VettoreParametri>::fallita(kRoutineScriveExport, errore);
-        letto = letturaParametri(contesto.azienda, kExport, codRec, vettore);
+        letto = leggi();
     }
-    if (tabellaMancante() || (letto.ok() && letto.valore == Esito::kNonTrovato))
+    if (senzaTabella(letto) || letto.esito == Esito::kNonTrovato)
         return Lettura<VettoreParametri>::fallita(
             routine, TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
-    if (!letto.ok())
-        return Lettura<VettoreParametri>::fallita(kRoutineLeggiExport, letto.errore);
+    if (letto.errore())
+        return letto.fallitaCome<VettoreParametri>();
     return {Esito::kTrovato, vettore};
 }
 
@@ -248,23 +251,27 @@ DbError Inserisce_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec,
     return scriviParametri(azienda, kRegLutem, 0, codRec, vettore);
 }
 
-Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta) {
+Lettura<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta) {
     const auto r = azienda.primaRiga(
         QStringLiteral("SELECT tip_sta FROM XX_PAR_STAMPE WHERE tip_sta = ?"), {tipSta});
-    return {r.ok() && r.valore.has_value(), r.errore};
+    if (!r.ok())
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_su_XX_PAR_STAMPE_Gen"), r.errore,
+                                      false);
+    return r.valore ? Lettura<bool>{Esito::kTrovato, true}
+                    : Lettura<bool>{Esito::kNonTrovato, false};
 }
 
-Risultato<QStringList> Leggi_Lista_XX_PAR_STAMPE(Db& azienda, const QString& tipSta) {
-    Risultato<QStringList> lista;
-    lista.errore = azienda.scorri(
+Lettura<QStringList> Leggi_Lista_XX_PAR_STAMPE(Db& azienda, const QString& tipSta) {
+    QStringList nomi;
+    const DbError errore = azienda.scorri(
         QStringLiteral("SELECT des_sta FROM XX_PAR_STAMPE WHERE tip_sta = ? ORDER BY des_sta"),
-        {tipSta}, [&lista](const QSqlRecord& riga) {
-            lista.valore << senzaBlanchiFinali(riga.value(0).toString());
+        {tipSta}, [&nomi](const QSqlRecord& riga) {
+            nomi << senzaBlanchiFinali(riga.value(0).toString());
             return true;
         });
-    if (!lista.ok())
-        lista.valore.clear();
-    return lista;
+    if (errore)
+        return Lettura<QStringList>::fallita(QStringLiteral("Leggi_Lista_XX_PAR_STAMPE"), errore);
+    return {Esito::kTrovato, std::move(nomi)};
 }
 
 DbError Scrive_su_XX_PAR_STAMPE(Db& azienda, qint16 modo, const QString& tipSta,
@@ -301,14 +308,14 @@ DbError Elimina_da_XX_PAR_STAMPE(Db& azienda, const QString& tipSta, const QStri
         .errore;
 }
 
-LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
-                                                const QString& desSta) {
+Lettura<DefinizioneStampa> leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
+                                                  const QString& desSta) {
     VettoreParametri vettore{};
-    LetturaDefinizioneStampa lettura;
+    Lettura<DefinizioneStampa> lettura;
     const Lettura<bool> letta = Leggi_XX_PAR_STAMPE(contesto, tipSta, desSta, vettore);
     lettura.esito = letta.esito;
     lettura.fallimento = letta.fallimento;
     if (lettura.esito == Esito::kTrovato)
-        lettura.definizione = {vettore[0], vettore[1], vettore[2], vettore[3]};
+        lettura.valore = {vettore[0], vettore[1], vettore[2], vettore[3]};
     return lettura;
 }

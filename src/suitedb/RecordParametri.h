@@ -24,30 +24,21 @@ inline const QString kRoutineLeggiRegLutem = QStringLiteral("Leggi_XX_PAR_REGLUT
 Lettura<bool> Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                                     VettoreParametri& vettore, QString& densitaOlio);
 
-// The same read of XX_PAR_REGLUTEM by the Esito (record "009" sets no density here).
-Risultato<qint16> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
-                                                      VettoreParametri& vettore);
+// The same read of XX_PAR_REGLUTEM inside a caller's transaction (record "009" sets no density
+// here).
+Lettura<bool> Leggi_XX_PAR_REGLUTEM_InTransazione(Db& azienda, const QString& codRec,
+                                                  VettoreParametri& vettore);
 
-// A parameter record of XX_PAR_REGLUTEM decoded into its named fields.
-template <class Parametri> struct LetturaRecordParametri {
-    qint16 esito = 0; // Esito of the read
-    Parametri parametri;
-    Fallimento fallimento; // when kErroreDb, unreported
-};
-
-// Reads record codRec into an array of its own; a missing record is not created. The failure
-// under kRoutineLeggiRegLutem, unreported.
+// Reads record codRec of XX_PAR_REGLUTEM into an array of its own and decodes it into its
+// named fields; a missing record is not created. The failure under kRoutineLeggiRegLutem,
+// unreported.
 template <class Parametri>
-LetturaRecordParametri<Parametri> leggiRecordParametri(ContestoSuite& contesto,
-                                                       const QString& codRec) {
+Lettura<Parametri> leggiRecordParametri(ContestoSuite& contesto, const QString& codRec) {
     VettoreParametri vettore{};
-    const Risultato<qint16> r =
-        Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, codRec, vettore);
-    if (!r.ok())
-        return {Esito::kErroreDb, {}, Fallimento{kRoutineLeggiRegLutem, r.errore}};
-    LetturaRecordParametri<Parametri> lettura{r.valore, {}, {}};
-    if (lettura.esito == Esito::kTrovato)
-        lettura.parametri = Parametri::decodifica(vettore);
+    const Lettura<bool> r = Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, codRec, vettore);
+    Lettura<Parametri> lettura{r.esito, {}, r.fallimento};
+    if (lettura.trovato())
+        lettura.valore = Parametri::decodifica(vettore);
     return lettura;
 }
 
@@ -56,29 +47,28 @@ LetturaRecordParametri<Parametri> leggiRecordParametri(ContestoSuite& contesto,
 // kErroreDb the failure under kRoutineLeggiExport, unreported.
 Lettura<bool> Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
                                   VettoreParametri& vettore);
-// The same read of XX_PAR_EXPORT for a caller inside its transaction: the Esito (0 found, 1
-// no such record), or kErroreDb and the failure unreported (a missing table too), for the
-// caller to report under kRoutineLeggiExport once the transaction has ended.
+// The same read of XX_PAR_EXPORT for a caller inside its transaction: found, no such record,
+// or the failure under kRoutineLeggiExport (a missing table too), unreported, for the caller
+// to report once the transaction has ended.
 inline const QString kRoutineLeggiExport = QStringLiteral("Leggi_XX_PAR_EXPORT");
-Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
-                                                    VettoreParametri& vettore);
+Lettura<bool> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
+                                                VettoreParametri& vettore);
 // The same read for a caller that stores the record again before its transaction ends (a
 // run that stores its send progressive): inside the caller's Transazione it takes the
 // record's lock (Db::bloccaRisorsa, "XX_PAR_EXPORT:" and the code) and reads its row under
 // the row lock, both held until the transaction ends, so that another workstation's store
 // cannot fall between the read and the store. Outside a transaction it fails.
-Risultato<qint16> Leggi_XX_PAR_EXPORT_PerAggiornare(Db& azienda, const QString& codRec,
-                                                    VettoreParametri& vettore);
+Lettura<bool> Leggi_XX_PAR_EXPORT_PerAggiornare(Db& azienda, const QString& codRec,
+                                                VettoreParametri& vettore);
 // Record codRec of XX_PAR_EXPORT decoded when found, with the Esito of Leggi_XX_PAR_EXPORT
 // and its failure unreported.
 template <class Parametri>
-LetturaRecordParametri<Parametri> leggiRecordExport(ContestoSuite& contesto,
-                                                    const QString& codRec) {
+Lettura<Parametri> leggiRecordExport(ContestoSuite& contesto, const QString& codRec) {
     VettoreParametri vettore{};
     const Lettura<bool> letta = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
-    LetturaRecordParametri<Parametri> lettura{letta.esito, {}, letta.fallimento};
+    Lettura<Parametri> lettura{letta.esito, {}, letta.fallimento};
     if (letta.trovato())
-        lettura.parametri = Parametri::decodifica(vettore);
+        lettura.valore = Parametri::decodifica(vettore);
     return lettura;
 }
 // A record of XX_PAR_EXPORT as a window opens it: the table created when missing, the missing
@@ -135,11 +125,12 @@ DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, cons
                                         const VettoreParametri& vettore);
 
 // The print definitions of XX_PAR_STAMPE beside Leggi_XX_PAR_STAMPE. These return their failure
-// and show nothing.
-// Whether the family has at least one definition.
-Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta);
-// The names of the family's definitions in des_sta order, without trailing blanks.
-Risultato<QStringList> Leggi_Lista_XX_PAR_STAMPE(Db& azienda, const QString& tipSta);
+// under their own name and show nothing.
+// Whether the family has at least one definition: found (true) or not found (false).
+Lettura<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta);
+// The names of the family's definitions in des_sta order, without trailing blanks; none after
+// a failure.
+Lettura<QStringList> Leggi_Lista_XX_PAR_STAMPE(Db& azienda, const QString& tipSta);
 // Mode 0 inserts the definition (the name cut to 60 characters, riga_fil Null when it has
 // none); any other mode sets riga_campi, len_campi and, when the definition carries one,
 // riga_fil of the stored row of the name, and fails when there is no such row. One statement.
@@ -149,13 +140,7 @@ DbError Scrive_su_XX_PAR_STAMPE(Db& azienda, qint16 modo, const QString& tipSta,
 DbError Elimina_da_XX_PAR_STAMPE(Db& azienda, const QString& tipSta, const QString& desSta);
 
 // One definition read by Leggi_XX_PAR_STAMPE into an array of its own, so that the caller's
-// parameters stay as they are; a Null riga_fil reads "". The failure for the caller to report.
-struct LetturaDefinizioneStampa {
-    qint16 esito = 0; // Esito of Leggi_XX_PAR_STAMPE
-    DefinizioneStampa definizione;
-    Fallimento fallimento; // when errore()
-
-    bool errore() const { return esito == Esito::kErroreDb; }
-};
-LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
-                                                const QString& desSta);
+// parameters stay as they are; a Null riga_fil reads "". The Esito of Leggi_XX_PAR_STAMPE; the
+// failure for the caller to report.
+Lettura<DefinizioneStampa> leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
+                                                  const QString& desSta);

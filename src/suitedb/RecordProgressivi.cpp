@@ -56,10 +56,10 @@ Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QStri
     return {r.valore ? Esito::kTrovato : Esito::kNonTrovato, r.valore};
 }
 
-// Row, page and date of a progress row into the outputs: the Esito, or the failure of a
-// value out of range.
-Risultato<qint16> rigaPaginaData(const QSqlRecord& riga, qint32& prg_riga, qint16& prg_pag,
-                                 QString& dat_ult_st) {
+// Row, page and date of a progress row into the outputs: found, no row number, or the failure
+// of a value out of range under the routine.
+Lettura<bool> leggiRigaPaginaData(const QString& routine, const QSqlRecord& riga, qint32& prg_riga,
+                                  qint16& prg_pag, QString& dat_ult_st) {
     qint16 esito = Esito::kTrovato;
     const QVariant vRiga = riga.value(QStringLiteral("prg_riga"));
     if (vRiga.isNull()) {
@@ -67,28 +67,20 @@ Risultato<qint16> rigaPaginaData(const QSqlRecord& riga, qint32& prg_riga, qint1
     } else {
         const auto n = ConversioniNumeriche::intero32(vRiga.toDouble());
         if (!n)
-            return {Esito::kErroreDb,
-                    valoreNonValido(QStringLiteral("prg_riga"), vRiga.toString())};
+            return Lettura<bool>::fallita(
+                routine, valoreNonValido(QStringLiteral("prg_riga"), vRiga.toString()), false);
         prg_riga = *n;
     }
     const QVariant vPag = riga.value(QStringLiteral("prg_pag"));
     if (!vPag.isNull()) {
         const auto n = ConversioniNumeriche::intero16(vPag.toDouble());
         if (!n)
-            return {Esito::kErroreDb, valoreNonValido(QStringLiteral("prg_pag"), vPag.toString())};
+            return Lettura<bool>::fallita(
+                routine, valoreNonValido(QStringLiteral("prg_pag"), vPag.toString()), false);
         prg_pag = *n;
     }
     dat_ult_st = ValoriHost::testoData(riga.value(QStringLiteral("dat_ult_st")));
-    return {esito, {}};
-}
-
-// The same, the failure under the routine.
-Lettura<bool> leggiRigaPaginaData(const QString& routine, const QSqlRecord& riga, qint32& prg_riga,
-                                  qint16& prg_pag, QString& dat_ult_st) {
-    const Risultato<qint16> r = rigaPaginaData(riga, prg_riga, prg_pag, dat_ult_st);
-    if (!r.ok())
-        return Lettura<bool>::fallita(routine, r.errore);
-    return {r.valore, r.valore == Esito::kTrovato};
+    return esitoLettura(esito);
 }
 
 // The row of the key under its lock (Db::bloccaRisorsa and the row lock), for a caller that
@@ -201,36 +193,36 @@ Lettura<bool> Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_re
     return letta;
 }
 
-Risultato<qint16> Leggi_XX_PRO_REGLUTEM_PerAggiornare(Db& azienda, const QString& cod_registro,
-                                                      const QString& cod_dep, qint16 num_esercizio,
-                                                      qint32& prg_riga, qint16& prg_pag,
-                                                      QString& dat_ult_st) {
+Lettura<bool> Leggi_XX_PRO_REGLUTEM_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                  const QString& cod_dep, qint16 num_esercizio,
+                                                  qint32& prg_riga, qint16& prg_pag,
+                                                  QString& dat_ult_st) {
     const auto r = rigaBloccata(
         azienda, QStringLiteral("XX_PRO_REGLUTEM"), QStringLiteral("prg_riga, prg_pag, dat_ult_st"),
         QStringLiteral("cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
         {cod_registro, cod_dep, num_esercizio});
     if (!r.ok())
-        return {Esito::kErroreDb, r.errore};
+        return Lettura<bool>::fallita(kRoutineLeggiProRegLutem, r.errore, false);
     if (!r.valore)
-        return {Esito::kNonTrovato, {}};
-    return rigaPaginaData(*r.valore, prg_riga, prg_pag, dat_ult_st);
+        return {Esito::kNonTrovato, false};
+    return leggiRigaPaginaData(kRoutineLeggiProRegLutem, *r.valore, prg_riga, prg_pag, dat_ult_st);
 }
 
-Risultato<qint16> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& cod_registro,
-                                                    const QString& cod_dep, qint32& prg_riga,
-                                                    qint16& prg_pag, QString& dat_ult_st,
-                                                    double& val_cau_iniz,
-                                                    double& val_cau_ult_stampa) {
+Lettura<bool> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                const QString& cod_dep, qint32& prg_riga,
+                                                qint16& prg_pag, QString& dat_ult_st,
+                                                double& val_cau_iniz, double& val_cau_ult_stampa) {
     const auto r = rigaBloccata(
         azienda, QStringLiteral("XX_PRO_ACCISE"),
         QStringLiteral("prg_riga, prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa"),
         QStringLiteral("cod_registro = ? AND cod_dep = ?"), {cod_registro, cod_dep});
     if (!r.ok())
-        return {Esito::kErroreDb, r.errore};
+        return Lettura<bool>::fallita(kRoutineLeggiProAccise, r.errore, false);
     if (!r.valore)
-        return {Esito::kNonTrovato, {}};
-    const Risultato<qint16> letto = rigaPaginaData(*r.valore, prg_riga, prg_pag, dat_ult_st);
-    if (!letto.ok())
+        return {Esito::kNonTrovato, false};
+    const Lettura<bool> letto =
+        leggiRigaPaginaData(kRoutineLeggiProAccise, *r.valore, prg_riga, prg_pag, dat_ult_st);
+    if (letto.errore())
         return letto;
     val_cau_iniz = r.valore->value(QStringLiteral("val_cau_iniz")).toDouble();
     val_cau_ult_stampa = r.valore->value(QStringLiteral("val_cau_ult_stampa")).toDouble();

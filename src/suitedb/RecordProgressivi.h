@@ -46,21 +46,20 @@ Lettura<bool> Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_re
 // (a final print): inside the caller's Transazione they take the record's lock
 // (Db::bloccaRisorsa, "XX_PRO_REGLUTEM:" or "XX_PRO_ACCISE:" and the key) and read its row
 // under the row lock, both held until the transaction ends, so that another workstation's
-// store cannot fall between the read and the store. The Esito (0 found, 1 no row), or
-// kErroreDb and the failure unreported, for the caller to report under kRoutineLeggiProRegLutem
-// or kRoutineLeggiProAccise once its transaction has ended. Outside a transaction they fail; a
-// missing table is a failure too (the run that stores has read the record before).
+// store cannot fall between the read and the store. Found, no row, or the failure under
+// kRoutineLeggiProRegLutem or kRoutineLeggiProAccise, unreported, for the caller to report once
+// its transaction has ended. Outside a transaction they fail; a missing table is a failure too
+// (the run that stores has read the record before).
 inline const QString kRoutineLeggiProRegLutem = QStringLiteral("Leggi_XX_PRO_REGLUTEM");
 inline const QString kRoutineLeggiProAccise = QStringLiteral("Leggi_XX_PRO_ACCISE");
-Risultato<qint16> Leggi_XX_PRO_REGLUTEM_PerAggiornare(Db& azienda, const QString& cod_registro,
-                                                      const QString& cod_dep, qint16 num_esercizio,
-                                                      qint32& prg_riga, qint16& prg_pag,
-                                                      QString& dat_ult_st);
-Risultato<qint16> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& cod_registro,
-                                                    const QString& cod_dep, qint32& prg_riga,
-                                                    qint16& prg_pag, QString& dat_ult_st,
-                                                    double& val_cau_iniz,
-                                                    double& val_cau_ult_stampa);
+Lettura<bool> Leggi_XX_PRO_REGLUTEM_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                  const QString& cod_dep, qint16 num_esercizio,
+                                                  qint32& prg_riga, qint16& prg_pag,
+                                                  QString& dat_ult_st);
+Lettura<bool> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                const QString& cod_dep, qint32& prg_riga,
+                                                qint16& prg_pag, QString& dat_ult_st,
+                                                double& val_cau_iniz, double& val_cau_ult_stampa);
 
 // The greatest year of a register, of one depot or of all ("" as depot). Esito 1 and the
 // year unchanged when it has no row, or the failure for the caller to report. Creates no

@@ -397,7 +397,7 @@ void Q_TB_REC::collegaPulsanti() {
             const auto cantina = leggiParametriCantinaVino(cs);
             if (cantina.esito == Esito::kErroreDb)
                 TestiSuite::riporta(cs, cantina.fallimento);
-            if (!cantina.parametri.obbligoBotte) {
+            if (!cantina.valore.obbligoBotte) {
                 messaggio(QStringLiteral("Non è possibile la ripresa Saldi in assenza "
                                          "dell'Obbligo delle Cisterne sulle operazioni di "
                                          "Cantina."));
@@ -443,7 +443,7 @@ void Q_TB_REC::Form_Load() {
         if (vino.esito == Esito::kErroreDb)
             TestiSuite::riporta(cs, vino.fallimento);
         for (int i = 0; i < 4; ++i)
-            Gruppi_Merce_[i] = vino.parametri.gruppiMerce[static_cast<size_t>(i)];
+            Gruppi_Merce_[i] = vino.valore.gruppiMerce[static_cast<size_t>(i)];
     } else {
         Label11_->setText(QStringLiteral("Tipologia Silos"));
         Lb_Capacita_->setText(QStringLiteral("Capacità KG"));

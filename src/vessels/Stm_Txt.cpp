@@ -352,17 +352,17 @@ void Stm_Txt::Configura(qint16 modo) {
         const auto p = leggiParametriArticoliVino(suite);
         if (p.esito == Esito::kErroreDb)
             TestiSuite::riporta(suite, p.fallimento);
-        Tipo_Doc_Apertura_ = p.parametri.tipoDocApertura().trimmed();
+        Tipo_Doc_Apertura_ = p.valore.tipoDocApertura().trimmed();
         for (size_t i = 0; i < Gruppi_Articoli_.size(); ++i)
-            Gruppi_Articoli_[i] = p.parametri.gruppiMerce[i];
+            Gruppi_Articoli_[i] = p.valore.gruppiMerce[i];
     } else {
         const auto p = leggiParametriOlio(suite);
         if (p.esito == Esito::kErroreDb)
             TestiSuite::riporta(suite, p.fallimento);
-        contesto_.parametriCondivisi().Densita_Olio = p.parametri.densita;
-        Tipo_Doc_Apertura_ = p.parametri.tipoSaldiIniziali.trimmed();
-        Gruppi_Articoli_ = {p.parametri.gruppoOlio, p.parametri.sottogruppoSfusi,
-                            p.parametri.sottogruppoConfezionati, p.parametri.sottogruppoOlive};
+        contesto_.parametriCondivisi().Densita_Olio = p.valore.densita;
+        Tipo_Doc_Apertura_ = p.valore.tipoSaldiIniziali.trimmed();
+        Gruppi_Articoli_ = {p.valore.gruppoOlio, p.valore.sottogruppoSfusi,
+                            p.valore.sottogruppoConfezionati, p.valore.sottogruppoOlive};
     }
     if (Tipo_Doc_Apertura_.isEmpty() && modo == kModoRipresaSaldi) {
         stato_.dialoghi.informazione(
@@ -402,7 +402,7 @@ void Stm_Txt::Assegna_Valori_x_UpLoad() {
     const auto letti = leggiParametriExportOlio(suite);
     if (letti.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, letti.fallimento);
-    parametriUpLoad_ = letti.parametri;
+    parametriUpLoad_ = letti.valore;
     Abilita_UpLoad();
 }
 
@@ -485,7 +485,7 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
         if (letti.esito == Esito::kErroreDb)
             TestiSuite::riporta(suite, letti.fallimento);
         else
-            parametriUpLoad_ = letti.parametri;
+            parametriUpLoad_ = letti.valore;
         Abilita_UpLoad();
         return false;
     }

@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     r.scelta.separatore = u'|';
     r.scelta.interchange = true;
     r.scelta.tipoStampa = TipoStampaAccise::Definitiva;
-    r.parametri = leggiParametriAccise(suite).parametri;
+    r.parametri = leggiParametriAccise(suite).valore;
     r.progressivo = {44, 3, QStringLiteral("11/03/2024"), Importo::daCentesimi(100000)};
     r.dispositivo = Dispositivo::File;
     StatoRegistroAccise stato = StatoDelleProve::statoDiProva();

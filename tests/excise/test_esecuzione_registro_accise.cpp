@@ -143,7 +143,7 @@ protected:
     }
     QString interchangeMemorizzato() {
         const LetturaParametriAccise l = leggiParametriAccise(suite());
-        return l.parametri.ultimoInterchange + u'/' + l.parametri.dataUltimoInoltro;
+        return l.valore.ultimoInterchange + u'/' + l.valore.dataUltimoInoltro;
     }
     bool critico() const {
         return std::any_of(a.dialoghi.voci().begin(), a.dialoghi.voci().end(),

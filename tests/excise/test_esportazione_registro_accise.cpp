@@ -140,9 +140,9 @@ protected:
     }
 
     QSqlRecord testa(int prg) {
-        const auto r = rigaMG_MOVMAGT(contesto(), QString::number(prg));
-        EXPECT_TRUE(r.ok() && r.valore);
-        return r.valore.value_or(QSqlRecord());
+        const auto r = rigaMG_MOVMAGT(contesto(), "Leggi_MG_MOVMAGT", QString::number(prg));
+        EXPECT_TRUE(r.trovato());
+        return r.valore;
     }
 
     // The register line of a printed row: its number and guarantee amounts.

@@ -178,7 +178,7 @@ TEST_F(FinestraStampaRegistroAccise, DefinitivaSuFileEPoiLaRiga47) {
     EXPECT_EQ(marca(42), "000001100000000 2024PR123          46");
     EXPECT_EQ(finestra->parametri().ultimoInterchange, "01");
     EXPECT_EQ(finestra->parametri().dataUltimoInoltro, "1215");
-    const ParametriAccise salvati = leggiParametriAccise(suite()).parametri;
+    const ParametriAccise salvati = leggiParametriAccise(suite()).valore;
     EXPECT_EQ(salvati.ultimoInterchange, "01");
     EXPECT_EQ(salvati.dataUltimoInoltro, "1215");
     // The next run proposes the next progressive.

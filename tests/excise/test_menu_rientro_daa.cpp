@@ -33,7 +33,7 @@ protected:
         if (leggiParametriAccise(suite).esito != Esito::kTrovato) {
             ASSERT_TRUE(creaParametriAcciseVuoti(suite.azienda).ok());
         }
-        ParametriAccise p = leggiParametriAccise(suite).parametri;
+        ParametriAccise p = leggiParametriAccise(suite).valore;
         p.causaleRientri = QStringLiteral("RIE");
         p.causaleDaa = QStringLiteral("DAA");
         ASSERT_TRUE(salvaParametriAccise(suite.azienda, p).ok());

@@ -154,7 +154,7 @@ TEST_F(Anagrafiche, UpdateKeepsExistingSourceAndStoresSentFlag) {
     EXPECT_EQ(flag(), 0.0);
 
     const auto assente = Aggiorna_CA_ANAGRAFICHE(a.contesto(), 2, "NOPE", "3");
-    EXPECT_TRUE(assente.ok());
+    EXPECT_EQ(assente.esito, Esito::kNonTrovato);
     EXPECT_FALSE(assente.valore);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }

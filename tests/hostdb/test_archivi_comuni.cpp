@@ -86,19 +86,25 @@ TEST_F(ArchiviComuni, OutsideAPostingTheCommonConnectionIsUsed) {
 }
 
 TEST_F(ArchiviComuni, PartyCodeCounterIsReadAndRaisedInsideThePosting) {
+    const QString kRoutine = QStringLiteral("Agg_CA_PROGNUM");
     const ContestoHost c = a.contesto();
     {
         Transazione registrazione(a.azienda);
-        const auto letto = PassiContatori::contatoreComune(c, "CA_ANAGRAFICHE");
-        ASSERT_TRUE(letto.ok()) << letto.errore.descrizione.toStdString();
+        const auto letto = PassiContatori::contatoreComune(c, kRoutine, "CA_ANAGRAFICHE");
+        ASSERT_FALSE(letto.errore()) << letto.fallimento.testo().toStdString();
+        ASSERT_TRUE(letto.trovato());
         EXPECT_EQ(letto.valore, 1);
-        const auto scritto = PassiContatori::aggiornaContatoreComune(c, "CA_ANAGRAFICHE", 7);
-        ASSERT_TRUE(scritto.ok());
-        EXPECT_EQ(scritto.valore, 1);
-        EXPECT_EQ(PassiContatori::contatoreComune(c, "CA_ANAGRAFICHE").valore, 7);
-        EXPECT_FALSE(PassiContatori::contatoreComune(c, "MANCANTE").valore.has_value());
+        const auto scritto =
+            PassiContatori::aggiornaContatoreComune(c, kRoutine, "CA_ANAGRAFICHE", 7);
+        ASSERT_FALSE(scritto.errore());
+        EXPECT_TRUE(scritto.trovato());
+        EXPECT_EQ(PassiContatori::contatoreComune(c, kRoutine, "CA_ANAGRAFICHE").valore, 7);
+        EXPECT_EQ(PassiContatori::contatoreComune(c, kRoutine, "MANCANTE").esito,
+                  Esito::kNonTrovato);
+        EXPECT_EQ(PassiContatori::aggiornaContatoreComune(c, kRoutine, "MANCANTE", 7).esito,
+                  Esito::kNonTrovato);
     }
-    EXPECT_EQ(PassiContatori::contatoreComune(c, "CA_ANAGRAFICHE").valore, 1);
+    EXPECT_EQ(PassiContatori::contatoreComune(c, kRoutine, "CA_ANAGRAFICHE").valore, 1);
 }
 
 } // namespace

@@ -35,16 +35,16 @@ protected:
         Olio::ArticoloOlio articolo;
         articolo.attributi = attributi;
         // The failure reported as the window does.
-        const Risultato<qint16> r =
+        const Lettura<bool> r =
             Olio::RW_MG_ARTBASE(contesto(), Olio::kScriviAttributi, codice, articolo);
-        if (!r.ok())
-            ValoriHost::riporta(contesto(), kRoutineRW_MG_ARTBASE, r.errore);
-        return r.valore;
+        if (r.errore())
+            ValoriHost::riporta(contesto(), r.fallimento);
+        return r.esito;
     }
 
     Olio::ArticoloOlio leggi(qint16 esito = Esito::kTrovato) {
         Olio::ArticoloOlio letto;
-        EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "OLIO", letto).valore,
+        EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "OLIO", letto).esito,
                   esito);
         return letto;
     }
@@ -154,7 +154,7 @@ TEST_F(AttributiOlioArticoloTest, NullVintageFieldKeepsTheCallersValues) {
 TEST_F(AttributiOlioArticoloTest, MissingArticleGivesOneAndChangesNothing) {
     Olio::ArticoloOlio letto;
     letto.descrizione = "prima";
-    EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "NESSUNO", letto).valore,
+    EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "NESSUNO", letto).esito,
               Esito::kNonTrovato);
     EXPECT_FALSE(letto.esiste);
     EXPECT_EQ(letto.descrizione, "");

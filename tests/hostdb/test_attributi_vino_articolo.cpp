@@ -30,9 +30,9 @@ protected:
 
     ArticoloVino scrivi(const AttributiVinoArticolo& attributi, qint16 esito = 0) {
         ArticoloVino articolo{QString(), QString(), attributi};
-        EXPECT_EQ(RW_MG_ARTBASE(contesto(), kScriviAttributi, "VINO", articolo).valore, esito);
+        EXPECT_EQ(RW_MG_ARTBASE(contesto(), kScriviAttributi, "VINO", articolo).esito, esito);
         ArticoloVino letto;
-        EXPECT_EQ(RW_MG_ARTBASE(contesto(), kLeggiAttributi, "VINO", letto).valore, 0);
+        EXPECT_EQ(RW_MG_ARTBASE(contesto(), kLeggiAttributi, "VINO", letto).esito, 0);
         return letto;
     }
 };
@@ -92,18 +92,18 @@ TEST_F(AttributiVinoArticoloTest, ACertificateDateThatIsNoDateWritesNothing) {
     errati.formato = "1,5";
     errati.dataCertificato = "31/02/2024";
     ArticoloVino articolo{QString(), QString(), errati};
-    const Risultato<qint16> scritto = RW_MG_ARTBASE(contesto(), kScriviAttributi, "VINO", articolo);
-    EXPECT_EQ(scritto.valore, Esito::kErroreDb);
+    const Lettura<bool> scritto = RW_MG_ARTBASE(contesto(), kScriviAttributi, "VINO", articolo);
+    EXPECT_EQ(scritto.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.testi().isEmpty());
-    ValoriHost::riporta(contesto(), kRoutineRW_MG_ARTBASE, scritto.errore);
+    ValoriHost::riporta(contesto(), scritto.fallimento);
     EXPECT_TRUE(unErroreDi("RW_MG_ARTBASE"));
     EXPECT_EQ(colonna("des_campo_libero4"), QVariant("0,75"));
 }
 
 TEST_F(AttributiVinoArticoloTest, AMissingArticleIsFoundNeitherReadNorWritten) {
     ArticoloVino articolo{"x", "y", attributi()};
-    EXPECT_EQ(RW_MG_ARTBASE(contesto(), kScriviAttributi, "NONCE", articolo).valore, 1);
-    EXPECT_EQ(RW_MG_ARTBASE(contesto(), kLeggiAttributi, "NONCE", articolo).valore, 1);
+    EXPECT_EQ(RW_MG_ARTBASE(contesto(), kScriviAttributi, "NONCE", articolo).esito, 1);
+    EXPECT_EQ(RW_MG_ARTBASE(contesto(), kLeggiAttributi, "NONCE", articolo).esito, 1);
     EXPECT_EQ(articolo.attributi, AttributiVinoArticolo{});
     EXPECT_EQ(articolo.attributi.giorni, "0");
 }

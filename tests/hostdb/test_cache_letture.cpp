@@ -13,6 +13,9 @@
 
 namespace {
 
+// The routine a caller of the row readers names for their failure.
+const QString kRoutine = QStringLiteral("Leggi_Per_Selettore");
+
 class Cache : public AmbienteHost {
 protected:
     // The test stands for the run: it takes the value and shows the failure given back.
@@ -213,9 +216,9 @@ TEST_F(Cache, TheWineCategoryRowIsEmptiedByAWriteOfItsTableAlone) {
     const quint64 scritto = azienda.istruzioniEseguite();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 6).valore, "14,5");
     EXPECT_EQ(azienda.istruzioniEseguite(), scritto + 1); // the category; the article is kept
-    const auto categoria = cache.rigaXX_TAB_CATVINO("CAT1");
-    ASSERT_TRUE(categoria.ok() && categoria.valore);
-    EXPECT_EQ(categoria.valore->value("Alco_Tot").toString(), "14,5");
+    const auto categoria = cache.rigaXX_TAB_CATVINO(kRoutine, "CAT1");
+    ASSERT_TRUE(categoria.trovato());
+    EXPECT_EQ(categoria.valore.value("Alco_Tot").toString(), "14,5");
 }
 
 TEST_F(Cache, ARowReadWhileAnotherConnectionWritesItIsDroppedWhenThatCommits) {
@@ -248,23 +251,25 @@ TEST_F(Cache, ARowReadWhileAnotherConnectionWritesItIsDroppedWhenThatCommits) {
 
 TEST_F(Cache, RowsForTheReadersWithSelectorsOfTheirOwn) {
     CacheLetture cache(contesto());
-    const auto nomenclatura = cache.rigaCA_NOMEN_COMB("22042138");
-    ASSERT_TRUE(nomenclatura.ok() && nomenclatura.valore);
-    EXPECT_EQ(nomenclatura.valore->value("des_unimis_supp").toString(), "W2001234");
-    const auto mancante = cache.rigaCA_NOMEN_COMB("NONE");
-    EXPECT_TRUE(mancante.ok());
-    EXPECT_FALSE(mancante.valore);
-    const auto parte = cache.rigaCA_ANAGRAFICHE("000101");
-    ASSERT_TRUE(parte.ok() && parte.valore);
+    const auto nomenclatura = cache.rigaCA_NOMEN_COMB(kRoutine, "22042138");
+    ASSERT_TRUE(nomenclatura.trovato());
+    EXPECT_EQ(nomenclatura.valore.value("des_unimis_supp").toString(), "W2001234");
+    const auto mancante = cache.rigaCA_NOMEN_COMB(kRoutine, "NONE");
+    EXPECT_EQ(mancante.esito, Esito::kNonTrovato);
+    const auto parte = cache.rigaCA_ANAGRAFICHE(kRoutine, "000101");
+    ASSERT_TRUE(parte.trovato());
     EXPECT_EQ(valoreCA_ANAGRAFICHE(parte.valore, 1).valore, "Enoteca");
 
     esegui(comune, "UPDATE CA_NOMEN_COMB SET des_unimis_supp = 'W300'");
     esegui(comune, "UPDATE CA_ANAGRAFICHE SET des_ragsoc = 'Altro'");
-    EXPECT_EQ(cache.rigaCA_NOMEN_COMB("22042138").valore->value("des_unimis_supp"), "W300");
+    EXPECT_EQ(cache.rigaCA_NOMEN_COMB(kRoutine, "22042138").valore.value("des_unimis_supp"),
+              "W300");
     EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000101", 1).valore, "Altro");
 
     CacheLetture chiusa(contestoChiuso());
-    EXPECT_FALSE(chiusa.rigaCA_NOMEN_COMB("22042138").ok());
+    const auto fallita = chiusa.rigaCA_NOMEN_COMB(kRoutine, "22042138");
+    EXPECT_TRUE(fallita.errore());
+    EXPECT_EQ(fallita.fallimento.routine, kRoutine);
     EXPECT_TRUE(dialoghi.voci().isEmpty()); // a row read reports nothing itself
 }
 
@@ -287,12 +292,12 @@ TEST_F(Cache, APartyCreatedInsideAPostingThatRollsBackIsGone) {
                             .ok());
             EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000900", 1).valore, "Nuovo cliente");
             EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("99999999999", kPerPartitaIva).valore, "000900");
-            EXPECT_TRUE(cache.rigaCA_ANAGRAFICHE("000900").valore);
+            EXPECT_TRUE(cache.rigaCA_ANAGRAFICHE(kRoutine, "000900").trovato());
         } // not committed: rolled back
         EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000900", 1).esito, Esito::kNonTrovato);
         EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("99999999999", kPerPartitaIva).esito,
                   Esito::kNonTrovato);
-        EXPECT_FALSE(cache.rigaCA_ANAGRAFICHE("000900").valore);
+        EXPECT_EQ(cache.rigaCA_ANAGRAFICHE(kRoutine, "000900").esito, Esito::kNonTrovato);
         EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000900", 1).esito, Esito::kNonTrovato);
     }
     EXPECT_TRUE(dialoghi.voci().isEmpty());

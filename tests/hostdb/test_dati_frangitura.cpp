@@ -134,7 +134,7 @@ protected:
 
 TEST_F(RigaCaricoOliveTest, StoredMillingDataReadsBackAndArticleModeChangesOnlyTheArticle) {
     const TestiFrangitura t = lavorazione().componi();
-    ASSERT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 1, t.primo, t.secondo, t.terzo, 0.35).valore,
+    ASSERT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 1, t.primo, t.secondo, t.terzo, 0.35).esito,
               Esito::kTrovato);
     auto letta = Leggi_MG_MOVMAGR(contesto(), 7, 1);
     ASSERT_TRUE(letta.trovato());
@@ -149,7 +149,7 @@ TEST_F(RigaCaricoOliveTest, StoredMillingDataReadsBackAndArticleModeChangesOnlyT
 
     ASSERT_EQ(
         AGGIORNA_MG_MOVMAGR(contesto(), 1, 7, 1, QStringLiteral("OLIVE2"), QString(), QString(), 0)
-            .valore,
+            .esito,
         Esito::kTrovato);
     letta = Leggi_MG_MOVMAGR(contesto(), 7, 1);
     EXPECT_EQ(letta.valore.codArt, QString("OLIVE2"));
@@ -160,10 +160,10 @@ TEST_F(RigaCaricoOliveTest, StoredMillingDataReadsBackAndArticleModeChangesOnlyT
 
 TEST_F(RigaCaricoOliveTest, MissingRowIsNotFoundForBothAndNothingIsWritten) {
     EXPECT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 9, QStringLiteral("x"), QString(), QString(), 0)
-                  .valore,
+                  .esito,
               Esito::kNonTrovato);
     EXPECT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 1, 8, 1, QStringLiteral("x"), QString(), QString(), 0)
-                  .valore,
+                  .esito,
               Esito::kNonTrovato);
     EXPECT_EQ(Leggi_MG_MOVMAGR(contesto(), 7, 9).esito, Esito::kNonTrovato);
     const auto righe = db.scalare(QStringLiteral("SELECT COUNT(*) FROM MG_MOVMAGR WHERE "

@@ -11,9 +11,8 @@ TEST_F(TestataMovimento, LaTestataLettaSiDecodificaSenzaAltreLetture) {
                     "cod_clifor_c, Dat_Doc, des_campo_libero1) VALUES (41, '125', 'DAA', "
                     "'000123', '2024-03-12', "
                     "'24ITA0000000000123456DRAFT0001             1 12/03/2024        ')");
-    const auto riga = rigaMG_MOVMAGT(contesto(), "41");
-    ASSERT_TRUE(riga.ok());
-    ASSERT_TRUE(riga.valore.has_value());
+    const auto riga = rigaMG_MOVMAGT(contesto(), "Leggi_MG_MOVMAGT", "41");
+    ASSERT_TRUE(riga.trovato());
     esegui(azienda, "DELETE FROM MG_MOVMAGT");
     const struct {
         qint16 selettore;
@@ -28,9 +27,8 @@ TEST_F(TestataMovimento, LaTestataLettaSiDecodificaSenzaAltreLetture) {
         EXPECT_EQ(Leggi_MG_MOVMAGT(contesto(), "41", c.selettore).esito, Esito::kNonTrovato);
     }
     EXPECT_EQ(valoreMG_MOVMAGT(std::nullopt, 5).esito, Esito::kNonTrovato);
-    const auto nonNumero = rigaMG_MOVMAGT(contesto(), "abc");
-    EXPECT_TRUE(nonNumero.ok());
-    EXPECT_FALSE(nonNumero.valore.has_value());
+    const auto nonNumero = rigaMG_MOVMAGT(contesto(), "Leggi_MG_MOVMAGT", "abc");
+    EXPECT_EQ(nonNumero.esito, Esito::kNonTrovato);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ protected:
         ContestoSuite s = suite();
         const LetturaParametriOlio olio = leggiParametriOlio(s);
         EXPECT_EQ(olio.esito, 0);
-        r.parametri = olio.parametri;
+        r.parametri = olio.valore;
         r.Tp_Doc_Scarico = QStringLiteral("SCM");
         r.parametriExport.cartella = cartellaUpload() + u'/';
         return r;

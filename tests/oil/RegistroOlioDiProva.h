@@ -170,7 +170,7 @@ protected:
         ContestoSuite s = suite();
         const auto l = leggiParametriExportOlio(s);
         EXPECT_EQ(l.esito, Esito::kTrovato);
-        return l.parametri;
+        return l.valore;
     }
     VettoreParametri vettoreExport() {
         ContestoSuite s = suite();

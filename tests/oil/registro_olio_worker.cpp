@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
 
     // The request and the state as the register window hands them over.
     ContestoSuite suite{azienda, dialoghi};
-    const ParametriExportOlio esportazione = leggiParametriExportOlio(suite).parametri;
+    const ParametriExportOlio esportazione = leggiParametriExportOlio(suite).valore;
     Olio::StatoRegistroOlio stato = statoFinestraOlio(host);
     Olio::Assegna_Valori_x_UpLoad(esportazione, stato);
     Olio::RichiestaRegistroOlio r;
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     r.Deposito_Sel = {QStringLiteral("000 - Deposito Centrale")};
     r.Deposito_Sel_Scelto = 0;
     r.Deposito_Corrente = QStringLiteral("000");
-    r.parametri = leggiParametriOlio(suite).parametri;
+    r.parametri = leggiParametriOlio(suite).valore;
     r.Tp_Doc_Scarico = QStringLiteral("SCM");
     r.parametriExport = esportazione;
     r.Genera_File_UpLoad = true;

@@ -75,16 +75,16 @@ class ScritturaTipologie : public AmbienteHost {};
 TEST_F(ScritturaTipologie, OneUpdateOnTheCommonArchives) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_campo_libero3) "
                    "VALUES ('C1', 'Uno', NULL)");
-    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "C1", "ITA01", "ESP").valore, 0);
+    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "C1", "ITA01", "ESP").esito, 0);
     const auto r = comune.scalare("SELECT des_campo_libero3 FROM CA_ANAGRAFICHE");
     EXPECT_EQ(r.valore.value_or(QVariant()), QVariant(tipi("ITA01", "ESP")));
-    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "NESSUNO", "ITA01", "").valore,
+    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "NESSUNO", "ITA01", "").esito,
               Esito::kNonTrovato);
     EXPECT_TRUE(dialoghi.testi().isEmpty());
-    const Risultato<qint16> fallita = Olio::Scrive_CA_ANAGRAFICHE(contestoChiuso(), "C1", "X", "");
-    EXPECT_EQ(fallita.valore, Esito::kErroreDb);
+    const Lettura<bool> fallita = Olio::Scrive_CA_ANAGRAFICHE(contestoChiuso(), "C1", "X", "");
+    EXPECT_EQ(fallita.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.testi().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), Olio::kRoutineScriveTipologie, fallita.errore);
+    ValoriHost::riporta(contestoChiuso(), fallita.fallimento);
     EXPECT_TRUE(unErroreDi("Scrive_CA_ANAGRAFICHE"));
 }
 

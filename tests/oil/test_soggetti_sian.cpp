@@ -129,9 +129,9 @@ TEST_F(DatiSoggetti, StoricoCheFallisceLasciaLAnagraficaComEraEFerma) {
 
 TEST_F(DatiSoggetti, StoricoMancanteNonEErroreELAnagraficaResta) {
     anagrafica("C00001", "00123456789", QVariant(), "IT", "0", 0, false);
-    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C00001", "S001").valore, 1);
+    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C00001", "S001").esito, 1);
     EXPECT_EQ(riga("CA_ANAGRAFICHE", "C00001").value("sig_tel2_fis").toString(), "S001");
-    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C99999", "S001").valore, 1);
+    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C99999", "S001").esito, 1);
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
 }
 

@@ -282,13 +282,13 @@ TEST(SommaFormati, AggiungeAlleRigheEInserisceLeMancanti) {
         ASSERT_TRUE(t.conferma().ok());
     }
     const auto letti = Leggi_Deposito_XX_PRO_FORMATI(a.azienda, 2024, "001");
-    ASSERT_TRUE(letti.ok());
+    ASSERT_FALSE(letti.errore());
     EXPECT_EQ(letti.valore.size(), 2);
     EXPECT_EQ(letti.valore.value("000,75000"), (RigaFormato{121, 6, 2.75}));
     EXPECT_EQ(letti.valore.value("001,50000"), (RigaFormato{3, 0, 0}));
     const auto altro = Leggi_XX_PRO_FORMATI(a.azienda, {"000,75000", "002", 2024});
-    ASSERT_TRUE(altro.ok() && altro.valore);
-    EXPECT_EQ(*altro.valore, (RigaFormato{7, 7, 7}));
+    ASSERT_TRUE(altro.trovato());
+    EXPECT_EQ(altro.valore, (RigaFormato{7, 7, 7}));
 }
 
 } // namespace

@@ -34,18 +34,16 @@ protected:
 TEST_F(TotaliCatVino, ReaderAndWriterOfOneRow) {
     memorizza("ROSSO", "001", 2024, 1000, 400);
     const auto letta = Leggi_XX_PRO_CATVINO(a.azienda, {"ROSSO", "001", 2024});
-    ASSERT_TRUE(letta.ok());
-    ASSERT_TRUE(letta.valore);
-    EXPECT_DOUBLE_EQ(letta.valore->saldo(), 600);
-    EXPECT_FALSE(Leggi_XX_PRO_CATVINO(a.azienda, {"ROSSO", "002", 2024}).valore);
-    EXPECT_FALSE(Leggi_XX_PRO_CATVINO(a.azienda, {"ROSSO", "001", 2023}).valore);
+    ASSERT_TRUE(letta.trovato());
+    EXPECT_DOUBLE_EQ(letta.valore.saldo(), 600);
+    EXPECT_EQ(Leggi_XX_PRO_CATVINO(a.azienda, {"ROSSO", "002", 2024}).esito, Esito::kNonTrovato);
+    EXPECT_EQ(Leggi_XX_PRO_CATVINO(a.azienda, {"ROSSO", "001", 2023}).esito, Esito::kNonTrovato);
 
     // An update of a missing row writes nothing.
     const auto aggiornata = Scrive_su_XX_PRO_CATVINO(a.azienda, 1, {"BIANCO", "001", 2024}, 5, 1);
-    ASSERT_TRUE(aggiornata.ok());
-    EXPECT_EQ(aggiornata.valore, 0);
-    ASSERT_TRUE(Scrive_su_XX_PRO_CATVINO(a.azienda, 0, {"BIANCO", "001", 2024}, 5, 1).ok());
-    ASSERT_TRUE(Scrive_su_XX_PRO_CATVINO(a.azienda, 1, {"ROSSO", "001", 2024}, 7, 2).ok());
+    EXPECT_EQ(aggiornata.esito, Esito::kNonTrovato);
+    ASSERT_TRUE(Scrive_su_XX_PRO_CATVINO(a.azienda, 0, {"BIANCO", "001", 2024}, 5, 1).trovato());
+    ASSERT_TRUE(Scrive_su_XX_PRO_CATVINO(a.azienda, 1, {"ROSSO", "001", 2024}, 7, 2).trovato());
     EXPECT_EQ(tabella(), (QStringList{"BIANCO/001/2024=5-1", "ROSSO/001/2024=7-2"}));
 }
 

@@ -134,33 +134,33 @@ TEST_F(DatiDemoSuite, SuggestedCellarTypesOnCausesOfTheRightSign) {
 TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {
     const LetturaParametriCantinaVino vino = leggiParametriCantinaVino(suite);
     ASSERT_EQ(vino.esito, Esito::kTrovato);
-    EXPECT_EQ(vino.parametri.tipiDocumento[0], "IMBO");
-    EXPECT_EQ(vino.parametri.tipiDocumento[1], "IMBS");
-    EXPECT_EQ(vino.parametri.tipiDocumento[2], "");
-    EXPECT_EQ(vino.parametri.tipiDocumento[17], "LAVC");
-    EXPECT_EQ(vino.parametri.tipiDocumento[19], "LAVS");
-    EXPECT_EQ(vino.parametri.tipiDocumento[26], "NRI");
-    EXPECT_TRUE(vino.parametri.obbligoBotte); // wine operations ask for a vessel
-    EXPECT_EQ(vino.parametri.sfrido[0].artScarico, "???????????????");
+    EXPECT_EQ(vino.valore.tipiDocumento[0], "IMBO");
+    EXPECT_EQ(vino.valore.tipiDocumento[1], "IMBS");
+    EXPECT_EQ(vino.valore.tipiDocumento[2], "");
+    EXPECT_EQ(vino.valore.tipiDocumento[17], "LAVC");
+    EXPECT_EQ(vino.valore.tipiDocumento[19], "LAVS");
+    EXPECT_EQ(vino.valore.tipiDocumento[26], "NRI");
+    EXPECT_TRUE(vino.valore.obbligoBotte); // wine operations ask for a vessel
+    EXPECT_EQ(vino.valore.sfrido[0].artScarico, "???????????????");
 
     const LetturaParametriOlio olio = leggiParametriOlio(suite);
     ASSERT_EQ(olio.esito, Esito::kTrovato);
-    EXPECT_EQ(olio.parametri.gruppoOlio, "OLI");
-    EXPECT_EQ(olio.parametri.densita, "0,916");
+    EXPECT_EQ(olio.valore.gruppoOlio, "OLI");
+    EXPECT_EQ(olio.valore.densita, "0,916");
 
     const LetturaParametriExportOlio export012 = leggiParametriExportOlio(suite);
     ASSERT_EQ(export012.esito, Esito::kTrovato);
-    EXPECT_EQ(export012.parametri.tipoImpresa, 1);
-    EXPECT_EQ(export012.parametri.depositoPredefinito(), "002");
+    EXPECT_EQ(export012.valore.tipoImpresa, 1);
+    EXPECT_EQ(export012.valore.depositoPredefinito(), "002");
     EXPECT_EQ(righe(azienda, "SELECT cod_dep FROM MG_DEPOSITI WHERE cod_dep = '002'").size(), 1);
 
     const LetturaParametriArticoliVino export031 = leggiParametriArticoliVino(suite);
     ASSERT_EQ(export031.esito, Esito::kTrovato);
-    EXPECT_EQ(export031.parametri.gruppiMerce,
+    EXPECT_EQ(export031.valore.gruppiMerce,
               (std::array<QString, 5>{"VIN", "SFU", "CON", "BOT", "DER"}));
     // Each subgroup exists and has an article.
     for (int i = 1; i < 5; ++i) {
-        const QString sottogruppo = export031.parametri.gruppiMerce[static_cast<size_t>(i)];
+        const QString sottogruppo = export031.valore.gruppiMerce[static_cast<size_t>(i)];
         EXPECT_EQ(righe(azienda,
                         "SELECT cod_sgrumerc FROM MG_SGRUMERC WHERE cod_grumerc = 'VIN' AND "
                         "cod_sgrumerc = ?",

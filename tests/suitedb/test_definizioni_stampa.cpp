@@ -122,7 +122,7 @@ TEST_F(DefinizioniStampaTest, ListaDellaFamigliaPerNomeEPresenza) {
     inserisci("0", "MEDIA D'ANNO");
 
     const auto lista = Leggi_Lista_XX_PAR_STAMPE(a.db, "0");
-    ASSERT_TRUE(lista.ok());
+    ASSERT_FALSE(lista.errore());
     EXPECT_EQ(lista.valore, (QStringList{"ALFA", "MEDIA D'ANNO", "ZETA"}));
 
     const struct {
@@ -131,16 +131,21 @@ TEST_F(DefinizioniStampaTest, ListaDellaFamigliaPerNomeEPresenza) {
     } casi[] = {{"0", true}, {"1", true}, {"2", false}};
     for (const auto& caso : casi) {
         const auto r = Leggi_su_XX_PAR_STAMPE_Gen(a.db, caso.famiglia);
-        ASSERT_TRUE(r.ok());
+        ASSERT_FALSE(r.errore());
         EXPECT_EQ(r.valore, caso.esiste) << caso.famiglia;
+        EXPECT_EQ(r.trovato(), caso.esiste) << caso.famiglia;
     }
     EXPECT_TRUE(Leggi_Lista_XX_PAR_STAMPE(a.db, "2").valore.isEmpty());
 }
 
 TEST_F(DefinizioniStampaTest, LetturaEErroreSenzaTabella) {
     a.esegui("DROP TABLE XX_PAR_STAMPE");
-    EXPECT_EQ(Leggi_Lista_XX_PAR_STAMPE(a.db, "0").errore.tipo, DbError::Tipo::TabellaMancante);
-    EXPECT_FALSE(Leggi_su_XX_PAR_STAMPE_Gen(a.db, "0").ok());
+    const auto lista = Leggi_Lista_XX_PAR_STAMPE(a.db, "0");
+    EXPECT_EQ(lista.fallimento.errore.tipo, DbError::Tipo::TabellaMancante);
+    EXPECT_EQ(lista.fallimento.routine, "Leggi_Lista_XX_PAR_STAMPE");
+    const auto esiste = Leggi_su_XX_PAR_STAMPE_Gen(a.db, "0");
+    EXPECT_TRUE(esiste.errore());
+    EXPECT_EQ(esiste.fallimento.routine, "Leggi_su_XX_PAR_STAMPE_Gen");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
@@ -159,12 +164,12 @@ TEST_F(DefinizioniStampaTest, LetturaInUnValoreProprio) {
     inserisci("0", "SENZA");
     const auto con = leggiDefinizioneStampa(a.contesto, "0", "CON");
     EXPECT_EQ(con.esito, Esito::kTrovato);
-    EXPECT_EQ(con.definizione.des_sta, "CON");
-    EXPECT_EQ(con.definizione.riga_campi, "0102");
-    EXPECT_EQ(con.definizione.len_campi, "0315");
-    EXPECT_EQ(con.definizione.listini()[1], "002");
+    EXPECT_EQ(con.valore.des_sta, "CON");
+    EXPECT_EQ(con.valore.riga_campi, "0102");
+    EXPECT_EQ(con.valore.len_campi, "0315");
+    EXPECT_EQ(con.valore.listini()[1], "002");
     const auto senza = leggiDefinizioneStampa(a.contesto, "0", "SENZA");
-    EXPECT_EQ(senza.definizione.listini(), (std::array<QString, 5>{}));
+    EXPECT_EQ(senza.valore.listini(), (std::array<QString, 5>{}));
     EXPECT_EQ(leggiDefinizioneStampa(a.contesto, "1", "CON").esito, Esito::kNonTrovato);
 }
 

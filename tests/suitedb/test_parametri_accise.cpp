@@ -150,11 +150,11 @@ TEST(ParametriAccise, RecordSalvatoERiletto) {
               "0201012,500001RIE10101000P0DAA");
     const auto lettura = leggiParametriAccise(a.contesto);
     ASSERT_EQ(lettura.esito, 0);
-    EXPECT_EQ(lettura.parametri.depositi[0], "");
-    EXPECT_EQ(lettura.parametri.depositi[1], "002");
-    EXPECT_DOUBLE_EQ(lettura.parametri.percentualeAccisa(), 12.5);
-    EXPECT_EQ(lettura.parametri.utente, "AB12");
-    EXPECT_EQ(lettura.parametri.codiceWdaa, "IT00ABC");
+    EXPECT_EQ(lettura.valore.depositi[0], "");
+    EXPECT_EQ(lettura.valore.depositi[1], "002");
+    EXPECT_DOUBLE_EQ(lettura.valore.percentualeAccisa(), 12.5);
+    EXPECT_EQ(lettura.valore.utente, "AB12");
+    EXPECT_EQ(lettura.valore.codiceWdaa, "IT00ABC");
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
 }
 

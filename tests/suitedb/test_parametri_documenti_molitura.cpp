@@ -150,11 +150,11 @@ TEST(ParametriMolitura, BothRecordsAreSavedAndReadFromTheTable) {
 
     const auto molitura = leggiParametriMolitura(a.contesto);
     ASSERT_EQ(molitura.esito, Esito::kTrovato);
-    EXPECT_EQ(molitura.parametri.reseSemi, m.reseSemi);
+    EXPECT_EQ(molitura.valore.reseSemi, m.reseSemi);
     const auto documenti = leggiParametriDocumentiMolitura(a.contesto);
     ASSERT_EQ(documenti.esito, Esito::kTrovato);
-    EXPECT_EQ(documenti.parametri.tipiDoc[5][3], "T4");
-    const ScaglioniMolitura s = ScaglioniMolitura::decodifica(documenti.parametri.testoScaglioni);
+    EXPECT_EQ(documenti.valore.tipiDoc[5][3], "T4");
+    const ScaglioniMolitura s = ScaglioniMolitura::decodifica(documenti.valore.testoScaglioni);
     EXPECT_EQ(s.limiti[0], "0500");
     EXPECT_EQ(s.listini[0], "L1");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());

@@ -186,16 +186,16 @@ TEST(ParametriExport, LettiESalvatiDallaTabella) {
     EXPECT_EQ(leggiParametriArticoliVino(a.contesto).esito, 2);
     ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriExportOlio(a.contesto).esito, Esito::kNonTrovato);
-    EXPECT_EQ(leggiParametriExportOlio(a.contesto).parametri.depositoPredefinito(), "000");
+    EXPECT_EQ(leggiParametriExportOlio(a.contesto).valore.depositoPredefinito(), "000");
     EXPECT_EQ(leggiParametriArticoliVino(a.contesto).esito, Esito::kNonTrovato);
 
     VettoreParametri olio = recordOlio();
     ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, kRecordExportOlio, olio).ok());
     LetturaParametriExportOlio lettura = leggiParametriExportOlio(a.contesto);
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
-    EXPECT_EQ(lettura.parametri.tipoImpresa, 7);
-    lettura.parametri.progressiviSilos[0] = 4;
-    ASSERT_FALSE(salvaParametriExportOlio(a.contesto.azienda, lettura.parametri));
+    EXPECT_EQ(lettura.valore.tipoImpresa, 7);
+    lettura.valore.progressiviSilos[0] = 4;
+    ASSERT_FALSE(salvaParametriExportOlio(a.contesto.azienda, lettura.valore));
     EXPECT_EQ(a.valore("SELECT campo_14 FROM XX_PAR_EXPORT WHERE cod_rec = '012'").toString(),
               "000040000000012000000010500000");
     EXPECT_EQ(a.valore("SELECT campo_08 FROM XX_PAR_EXPORT WHERE cod_rec = '012'").toString(),
@@ -209,7 +209,7 @@ TEST(ParametriExport, LettiESalvatiDallaTabella) {
     ASSERT_TRUE(salvaParametriArticoliVino(a.contesto.azienda, vino).ok());
     const LetturaParametriArticoliVino riletta = leggiParametriArticoliVino(a.contesto);
     ASSERT_EQ(riletta.esito, Esito::kTrovato);
-    EXPECT_EQ(riletta.parametri.gruppiMerce, vino.gruppiMerce);
+    EXPECT_EQ(riletta.valore.gruppiMerce, vino.gruppiMerce);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
@@ -293,7 +293,7 @@ TEST(ParametriTelematiciVino, MancantiSonoVuotiESiSalvano) {
     ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto).esito, 0);
     const auto mancante = leggiParametriTelematiciVino(a.contesto);
     EXPECT_EQ(mancante.esito, Esito::kNonTrovato);
-    EXPECT_EQ(mancante.parametri.opzioni, QString(30, u'0'));
+    EXPECT_EQ(mancante.valore.opzioni, QString(30, u'0'));
     ASSERT_TRUE(
         Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, kRecordTelematiciVino, VettoreParametri{})
             .ok());
@@ -306,8 +306,8 @@ TEST(ParametriTelematiciVino, MancantiSonoVuotiESiSalvano) {
         "   002");
     const auto letta = leggiParametriTelematiciVino(a.contesto);
     EXPECT_EQ(letta.esito, Esito::kTrovato);
-    EXPECT_EQ(letta.parametri.cuaa, "CUAA1");
-    EXPECT_EQ(letta.parametri.depositi[1], "002");
-    EXPECT_EQ(letta.parametri.depositi[0], "   ");
+    EXPECT_EQ(letta.valore.cuaa, "CUAA1");
+    EXPECT_EQ(letta.valore.depositi[1], "002");
+    EXPECT_EQ(letta.valore.depositi[0], "   ");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }

@@ -20,6 +20,6 @@ TEST(ParametriMolitura, ReaderGivesTheRecordOrNotFound) {
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01) VALUES ('013', 'SCM  resto')");
     const LetturaParametriMolitura l = leggiParametriMolitura(a.contesto);
     EXPECT_EQ(l.esito, Esito::kTrovato);
-    EXPECT_EQ(l.parametri.tipoDocScaricoOlio, "SCM");
+    EXPECT_EQ(l.valore.tipoDocScaricoOlio, "SCM");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }

@@ -137,7 +137,7 @@ TEST(ParametriOlio, ScrittoERilettoDallaTabella) {
     const LetturaParametriOlio lettura = leggiParametriOlio(a.contesto);
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
     VettoreParametri riscritto = v;
-    lettura.parametri.codifica(riscritto);
+    lettura.valore.codifica(riscritto);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(riscritto[i], v[i]) << i;
 

@@ -208,11 +208,11 @@ TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
     a.esegui("UPDATE XX_PAR_REGLUTEM SET campo_13 = 'conservato' WHERE cod_rec = '011'");
     LetturaParametriCantinaVino lettura = leggiParametriCantinaVino(a.contesto);
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
-    EXPECT_FALSE(lettura.parametri.salvatoDaiParametri);
+    EXPECT_FALSE(lettura.valore.salvatoDaiParametri);
 
-    lettura.parametri.tipiDocumento[0] = "IMBO";
-    lettura.parametri.sfrido[0].percSfrido = "";
-    ASSERT_TRUE(salvaParametriCantinaVino(a.contesto.azienda, lettura.parametri).ok());
+    lettura.valore.tipiDocumento[0] = "IMBO";
+    lettura.valore.sfrido[0].percSfrido = "";
+    ASSERT_TRUE(salvaParametriCantinaVino(a.contesto.azienda, lettura.valore).ok());
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_REGLUTEM WHERE cod_rec = '011'").toString(),
               "IMBO      ********************");
     EXPECT_EQ(a.valore("SELECT campo_10 FROM XX_PAR_REGLUTEM WHERE cod_rec = '011'").toString(),
@@ -221,11 +221,11 @@ TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
               "conservato");
 
     const LetturaParametriCantinaVino riletta = leggiParametriCantinaVino(a.contesto);
-    EXPECT_EQ(riletta.parametri.tipiDocumento[0], "IMBO");
-    EXPECT_EQ(riletta.parametri.tipiDocumento[1], "");
-    EXPECT_EQ(riletta.parametri.tipiDocumento[26], "NRI");
-    EXPECT_EQ(riletta.parametri.sfrido[0].percSfrido, "0");
-    EXPECT_TRUE(riletta.parametri.salvatoDaiParametri);
+    EXPECT_EQ(riletta.valore.tipiDocumento[0], "IMBO");
+    EXPECT_EQ(riletta.valore.tipiDocumento[1], "");
+    EXPECT_EQ(riletta.valore.tipiDocumento[26], "NRI");
+    EXPECT_EQ(riletta.valore.sfrido[0].percSfrido, "0");
+    EXPECT_TRUE(riletta.valore.salvatoDaiParametri);
 
     ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordCantinaOlio).ok());
     ParametriCantinaOlio olio;
@@ -234,8 +234,8 @@ TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
     ASSERT_TRUE(salvaParametriCantinaOlio(a.contesto.azienda, olio).ok());
     const LetturaParametriCantinaOlio olioLetto = leggiParametriCantinaOlio(a.contesto);
     ASSERT_EQ(olioLetto.esito, Esito::kTrovato);
-    EXPECT_EQ(olioLetto.parametri.codiciAmmessi[0], "A1");
-    EXPECT_TRUE(olioLetto.parametri.attivaSoloOpzIndicate);
+    EXPECT_EQ(olioLetto.valore.codiciAmmessi[0], "A1");
+    EXPECT_TRUE(olioLetto.valore.attivaSoloOpzIndicate);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

@@ -36,7 +36,7 @@ TEST(ParametriRegistroCantina, RecordIsReadCreatedAndSaved) {
     ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto).trovato()); // already there
     auto l = leggiParametriRegistroCantina(a.contesto);
     ASSERT_EQ(l.esito, Esito::kTrovato);
-    EXPECT_TRUE(l.parametri.flag.isEmpty());
+    EXPECT_TRUE(l.valore.flag.isEmpty());
 
     ParametriRegistroCantina p;
     p.tipiDoc = {"VEND", "", "", "", "", "GIIN"};
@@ -45,11 +45,11 @@ TEST(ParametriRegistroCantina, RecordIsReadCreatedAndSaved) {
     p.layout = ParametriRegistroCantina::layoutPredefiniti();
     ASSERT_TRUE(salvaParametriRegistroCantina(a.contesto.azienda, true, p).ok());
     l = leggiParametriRegistroCantina(a.contesto);
-    EXPECT_EQ(l.parametri.tipiDoc[0], "VEND");
-    EXPECT_EQ(l.parametri.tipiDoc[ParametriRegistroCantina::kTipoDocApertura], "GIIN");
-    EXPECT_TRUE(l.parametri.opzione(8));
-    EXPECT_EQ(l.parametri.gruppoMerce(), "VIN");
-    EXPECT_EQ(l.parametri.campiLayout(1).first, "000102030405060807");
-    EXPECT_EQ(l.parametri.campiLayout(1).second, "061008301212130330");
+    EXPECT_EQ(l.valore.tipiDoc[0], "VEND");
+    EXPECT_EQ(l.valore.tipiDoc[ParametriRegistroCantina::kTipoDocApertura], "GIIN");
+    EXPECT_TRUE(l.valore.opzione(8));
+    EXPECT_EQ(l.valore.gruppoMerce(), "VIN");
+    EXPECT_EQ(l.valore.campiLayout(1).first, "000102030405060807");
+    EXPECT_EQ(l.valore.campiLayout(1).second, "061008301212130330");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }

@@ -37,8 +37,8 @@ TEST_F(RecordImbottigliamento, CaskUnloadTypesAreStoredAsTwoHalvesOfFifteen) {
         EXPECT_EQ(campo("campo_04"), c.campo04) << c.primo.toStdString();
         const auto letto = leggiParametriRegistroImbottigliamento(a.contesto);
         ASSERT_EQ(letto.esito, Esito::kTrovato);
-        EXPECT_EQ(letto.parametri.tipoDoc(3), c.primo.left(15));
-        EXPECT_EQ(letto.parametri.tipoDoc(6), c.secondo);
+        EXPECT_EQ(letto.valore.tipoDoc(3), c.primo.left(15));
+        EXPECT_EQ(letto.valore.tipoDoc(6), c.secondo);
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(RecordImbottigliamento, FieldsGoToTheirColumnsAndOptionsBeyondFourAreCarr
              {"IMBS" + QString(11, u' ') + "SVUO", "0110" + QString(25, u'0') + "1"});
     auto l = leggiParametriRegistroImbottigliamento(a.contesto);
     ASSERT_EQ(l.esito, Esito::kTrovato);
-    ParametriRegistroImbottigliamento& p = l.parametri;
+    ParametriRegistroImbottigliamento& p = l.valore;
     EXPECT_EQ(p.tipiImbottigliamento(), QStringList({"IMBO", "LAVC", "NRI"}));
     EXPECT_EQ(p.tipiScaricoBotte(), QStringList({"IMBS", "SVUO"}));
     EXPECT_EQ(p.tipiSfridi(), QStringList({"IMBP", "PERD"}));

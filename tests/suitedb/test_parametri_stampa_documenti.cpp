@@ -175,8 +175,8 @@ TEST_F(RecordStampaDocumenti, InserimentoEAggiornamentoConUnaSolaIstruzione) {
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
     const auto letto = leggiParametriStampaDocumenti(a.contesto);
     EXPECT_EQ(letto.esito, Esito::kTrovato);
-    EXPECT_EQ(letto.parametri.Parametri_MVV[0], "ALTRA");
-    EXPECT_TRUE(letto.parametri.colonneAllargate());
+    EXPECT_EQ(letto.valore.Parametri_MVV[0], "ALTRA");
+    EXPECT_TRUE(letto.valore.colonneAllargate());
 }
 
 TEST_F(RecordStampaDocumenti, AggiornamentoDiUnRecordMancanteFallisceEsenzaMessaggi) {
@@ -200,7 +200,7 @@ TEST_F(RecordStampaDocumenti, AllargamentoDelleColonneStrette) {
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_03) VALUES ('001', 'altro record')");
     ASSERT_EQ(larghezza(1), 30);
 
-    auto p = leggiParametriStampaDocumenti(a.contesto).parametri;
+    auto p = leggiParametriStampaDocumenti(a.contesto).valore;
     if (SqlServerDiProva::attivo()) {
         // The server's ALTER COLUMN reaches the trace as the upgrade sends it; SQLite refuses it.
         EXPECT_FALSE(allargaColonneStampaDocumenti(a.db, p).isEmpty());
@@ -224,7 +224,7 @@ TEST_F(RecordStampaDocumenti, AllargamentoDelleColonneStrette) {
 TEST_F(RecordStampaDocumenti, AllargamentoSuColonneGiaLargheSegnaSoloLaPosizione30) {
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_07) VALUES ('008', ?)",
              {"1" + QString(28, '0') + "0"});
-    auto p = leggiParametriStampaDocumenti(a.contesto).parametri;
+    auto p = leggiParametriStampaDocumenti(a.contesto).valore;
     EXPECT_TRUE(allargaColonneStampaDocumenti(a.db, p).isEmpty());
     EXPECT_EQ(campo(7), "1" + QString(28, '0') + "1");
 }

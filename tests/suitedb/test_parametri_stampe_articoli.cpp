@@ -114,9 +114,9 @@ TEST(ParametriStampeArticoli, LetturaDelRecord007) {
              "('007', '11111', '0000200000002')");
     const auto lettura = leggiParametriStampeArticoli(a.contesto);
     EXPECT_EQ(lettura.esito, Esito::kTrovato);
-    EXPECT_EQ(lettura.parametri.stampaPredefinita, 2);
-    EXPECT_EQ(lettura.parametri.decimaliPrezzi, 0);
-    EXPECT_EQ(lettura.parametri.larghezzaArticolo, 2);
+    EXPECT_EQ(lettura.valore.stampaPredefinita, 2);
+    EXPECT_EQ(lettura.valore.decimaliPrezzi, 0);
+    EXPECT_EQ(lettura.valore.larghezzaArticolo, 2);
 }
 
 } // namespace

@@ -174,21 +174,21 @@ TEST(ProgressiviSenzaTabelle, LaPrimaLetturaCreaLeTabelleDiBase) {
 }
 
 TEST_F(ProgressiviTest, LetturaPerAggiornareVuoleLaTransazioneDelChiamante) {
-    const Risultato<qint16> regLutem = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+    const Lettura<bool> regLutem = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
         a.contesto.azienda, "RCOM", "001", 2010, riga, pagina, data);
-    EXPECT_EQ(regLutem.valore, Esito::kErroreDb);
+    EXPECT_EQ(regLutem.esito, Esito::kErroreDb);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    TestiSuite::riporta(a.contesto, kRoutineLeggiProRegLutem, regLutem.errore);
+    TestiSuite::riporta(a.contesto, regLutem.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
     EXPECT_EQ(riga, -5);
     a.dialoghi.svuota();
     double v1 = 0;
     double v2 = 0;
-    const Risultato<qint16> accise = Leggi_XX_PRO_ACCISE_PerAggiornare(
+    const Lettura<bool> accise = Leggi_XX_PRO_ACCISE_PerAggiornare(
         a.contesto.azienda, "ALCOAV", "000", riga, pagina, data, v1, v2);
-    EXPECT_EQ(accise.valore, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, kRoutineLeggiProAccise, accise.errore);
+    EXPECT_EQ(accise.esito, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, accise.fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 }
 
@@ -198,14 +198,14 @@ TEST_F(ProgressiviTest, LetturaPerAggiornareVedeCioCheLaStampaHaScritto) {
         Transazione stampa(a.db);
         EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto.azienda, "RCOM", "001", 2010, riga,
                                                       pagina, data)
-                      .valore,
+                      .esito,
                   Esito::kNonTrovato);
         ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 40, 2,
                                               "31/01/2010")
                         .ok());
         EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto.azienda, "RCOM", "001", 2010, riga,
                                                       pagina, data)
-                      .valore,
+                      .esito,
                   Esito::kTrovato);
         EXPECT_EQ(riga, 40);
         qint16 modo = 1;
@@ -216,7 +216,7 @@ TEST_F(ProgressiviTest, LetturaPerAggiornareVedeCioCheLaStampaHaScritto) {
         double v2 = 0;
         EXPECT_EQ(Leggi_XX_PRO_ACCISE_PerAggiornare(a.contesto.azienda, "ALCOAV", "000", riga,
                                                     pagina, data, v1, v2)
-                      .valore,
+                      .esito,
                   Esito::kTrovato);
         EXPECT_EQ(v1, 1000.5);
         EXPECT_EQ(v2, 800);
@@ -232,7 +232,7 @@ TEST_F(ProgressiviTest, ErroreDentroLaStampaSiVedeDopoLAnnullamento) {
              "prg_pag) VALUES ('RCOM', '001', 2010, 1, 99999)");
     bool inTransazione = true;
     a.dialoghi.allaVoce([&] { inTransazione = a.db.inTransazione(); });
-    Risultato<qint16> letto;
+    Lettura<bool> letto;
     {
         Transazione stampa(a.db);
         ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RMOL", "001", 2010, 1, 1,
@@ -240,11 +240,11 @@ TEST_F(ProgressiviTest, ErroreDentroLaStampaSiVedeDopoLAnnullamento) {
                         .ok());
         letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto.azienda, "RCOM", "001", 2010, riga,
                                                     pagina, data);
-        EXPECT_EQ(letto.valore, Esito::kErroreDb);
+        EXPECT_EQ(letto.esito, Esito::kErroreDb);
         EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     }
     // The caller reports once the transaction has rolled back.
-    TestiSuite::riporta(a.contesto, kRoutineLeggiProRegLutem, letto.errore);
+    TestiSuite::riporta(a.contesto, letto.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
     EXPECT_FALSE(inTransazione);

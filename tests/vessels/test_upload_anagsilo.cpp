@@ -58,7 +58,7 @@ protected:
                  "campo_14) VALUES ('012', '01234567890     1 ', ?, '000000', '12345     67890', "
                  "?)",
                  {uscita(), kProgressiviPrima});
-        parametri = leggiParametriExportOlio(suite).parametri;
+        parametri = leggiParametriExportOlio(suite).valore;
         s = selezioniUpLoadAnagSilo();
     }
 
@@ -142,7 +142,7 @@ TEST_F(UpLoadAnagSiloTest, ASendStoredMeanwhileElsewhereStoresNothingAndKeepsIts
         a.esegui("UPDATE XX_TAB_RECIPIENTI SET NDoc_Rec = NULL");
         a.esegui("UPDATE XX_PAR_EXPORT SET campo_14 = ? WHERE cod_rec = '012'",
                  {kProgressiviPrima});
-        parametri = leggiParametriExportOlio(suite).parametri; // the window opened on 00003
+        parametri = leggiParametriExportOlio(suite).valore; // the window opened on 00003
         const QByteArray altroInvio("ALTRO INVIO;00004\r\n");
         ASSERT_TRUE(QDir().mkpath(uscita() + QStringLiteral("/000")));
         {
@@ -181,7 +181,7 @@ TEST_F(UpLoadAnagSiloTest, ASendStoredMeanwhileElsewhereStoresNothingAndKeepsIts
 
     // The record read again, as the window does after the message: the next number.
     a.dialoghi.svuota();
-    parametri = leggiParametriExportOlio(suite).parametri;
+    parametri = leggiParametriExportOlio(suite).valore;
     const QString seguente = QStringLiteral("01234567890_20261215_00005_ANAGSILO.txt");
     UpLoadAnagSilo upload(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
     EXPECT_EQ(corri(upload, {}, seguente), FineUpLoadAnagSilo::Inviato)
@@ -360,7 +360,7 @@ TEST_P(UpLoadAnagSiloUcciso, LaCorsaSeguenteRimetteEDiceCosaHaTrovato) {
     a.dialoghi.svuota();
     const QByteArray recuperato = contenuto(fileAnagSilo());
     // The record as the window reads it after the recovery: the send the killed run stored.
-    parametri = leggiParametriExportOlio(suite).parametri;
+    parametri = leggiParametriExportOlio(suite).valore;
     UpLoadAnagSilo seguente(suite, kTitoloUpLoad, parametri, 0, s.dataStampa);
     const QString nome = GetParam().segnata
                              ? QStringLiteral("01234567890_20261215_00005_ANAGSILO.txt")

@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     stampa.parametri.Orientamento_Stampa = QStringLiteral("1");
 
     ContestoSuite suite{azienda, dialoghi};
-    const ParametriExportOlio parametri = leggiParametriExportOlio(suite).parametri;
+    const ParametriExportOlio parametri = leggiParametriExportOlio(suite).valore;
     SelezioniListaRecipienti s = selezioniUpLoadAnagSilo();
 
     std::printf("pronto\n");

@@ -103,7 +103,8 @@ protected:
                      "mlt_unimis_div) VALUES (?, 'LT', 1, 1, 1)",
                      {QString::fromLatin1(codice)});
         }
-        ASSERT_TRUE(Scrive_su_XX_PRO_CATVINO(a.azienda, 0, {"ROSSO", "001", 2024}, 1000, 400).ok());
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_CATVINO(a.azienda, 0, {"ROSSO", "001", 2024}, 1000, 400).trovato());
         testa(501, "2024-04-03", "ACQ", "CAR", "000123", "15", QVariant(), "001");
         riga(501, 1, "A", "VR01", 300, "CAR", QVariant(), QVariant(), "001");
         riga(501, 2, "C", "", 0, "", QVariant(), "Uve da vigneto Colle", "001");

@@ -48,7 +48,7 @@ protected:
         ContestoSuite s{a.azienda, a.dialoghi};
         creaParametriRegistroCantinaSeManca(s);
         const auto letto = leggiParametriRegistroImbottigliamento(s);
-        P p = letto.parametri;
+        P p = letto.valore;
         p.tipiDoc[0] = "IMBO";
         p.tipiDoc[3] = "IMBS";
         p.opzioni = "00";
@@ -106,7 +106,7 @@ protected:
         return valore("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = ?", {prg});
     }
     std::optional<RigaFormato> formato(const QString& deposito) {
-        return Leggi_XX_PRO_FORMATI(a.azienda, {"000,75000", deposito, 2024}).valore;
+        return Leggi_XX_PRO_FORMATI(a.azienda, {"000,75000", deposito, 2024}).seTrovato();
     }
     QVariantList progresso(const QString& deposito) {
         const auto r = a.azienda.primaRiga(

@@ -120,10 +120,10 @@ protected:
 
     VettoreCategoria categoria(const QString& codice) {
         VettoreCategoria v;
-        const auto riga = CacheLetture(contesto()).rigaXX_TAB_CATVINO(codice);
-        EXPECT_TRUE(riga.ok() && riga.valore);
-        if (riga.valore) {
-            EXPECT_FALSE(Sposta_Campi_Su_Vettore(*riga.valore, v).has_value());
+        const auto riga = CacheLetture(contesto()).rigaXX_TAB_CATVINO("Leggi_MG_ArtBase", codice);
+        EXPECT_TRUE(riga.trovato());
+        if (riga.trovato()) {
+            EXPECT_FALSE(Sposta_Campi_Su_Vettore(riga.valore, v).has_value());
         }
         return v;
     }

@@ -50,7 +50,7 @@ protected:
     void salvaRecord(const QString& opzioni) {
         ContestoSuite s{a.azienda, a.dialoghi};
         const auto letto = leggiParametriRegistroImbottigliamento(s);
-        P p = letto.parametri;
+        P p = letto.valore;
         p.tipiDoc[0] = "IMBO";
         p.tipiDoc[3] = "IMBS";
         p.tipiDoc[6] = "IMBX";

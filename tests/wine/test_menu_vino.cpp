@@ -88,7 +88,7 @@ TEST_F(VinoDalMenu, RegisterParametersItemOpensTheWindowThatKeepsRecord002) {
     ContestoSuite suite{azienda, a.dialoghi};
     const auto lettura = leggiParametriRegistroCantina(suite);
     EXPECT_EQ(lettura.esito, Esito::kTrovato);
-    EXPECT_TRUE(lettura.parametri.opzione(ParametriRegistroCantina::kSalvato));
+    EXPECT_TRUE(lettura.valore.opzione(ParametriRegistroCantina::kSalvato));
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 }
 
@@ -277,7 +277,7 @@ TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {
     Db azienda = a.database.apri(QStringLiteral("QAZI001"));
     ContestoSuite suite{azienda, a.dialoghi};
     const auto lettura = leggiParametriRegistroCantina(suite);
-    EXPECT_TRUE(lettura.parametri.opzione(ParametriRegistroCantina::kStampaTuttiDepositi));
+    EXPECT_TRUE(lettura.valore.opzione(ParametriRegistroCantina::kStampaTuttiDepositi));
     qint32 riga = -1;
     qint16 pagina = -1;
     QString data = "?";

@@ -26,9 +26,9 @@ protected:
     }
     RigaFormato letta(const QString& formato, const QString& deposito) {
         const auto r = Leggi_XX_PRO_FORMATI(a.azienda, {formato, deposito, 2024});
-        EXPECT_TRUE(r.ok());
-        EXPECT_TRUE(r.valore.has_value()) << formato.toStdString() << deposito.toStdString();
-        return r.valore.value_or(RigaFormato{-1, -1, -1});
+        EXPECT_FALSE(r.errore());
+        EXPECT_TRUE(r.trovato()) << formato.toStdString() << deposito.toStdString();
+        return r.trovato() ? r.valore : RigaFormato{-1, -1, -1};
     }
     bool riepilogo() {
         DbError errore;

@@ -176,8 +176,8 @@ TEST_F(SelezioneImb, TheFirstRowOfANewFormatInsertsAZeroTotalsRowACaskUnloadNone
     EXPECT_EQ(filtra(riga("ART1")), 0);
     EXPECT_EQ(righeFormati(), 1);
     const auto r = Leggi_XX_PRO_FORMATI(a.azienda, {"000,75000", "001", 2024});
-    ASSERT_TRUE(r.valore.has_value());
-    EXPECT_EQ(*r.valore, (RigaFormato{0, 0, 0}));
+    ASSERT_TRUE(r.trovato());
+    EXPECT_EQ(r.valore, (RigaFormato{0, 0, 0}));
     EXPECT_EQ(totali.Lista_Formati(), QStringList({"000,75000"}));
 }
 

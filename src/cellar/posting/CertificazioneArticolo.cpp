@@ -54,19 +54,20 @@ std::optional<QString> certificato(const QVariant& memorizzato, SettoreCantina s
 
 } // namespace
 
-Risultato<bool> Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore,
-                                     qint16 modo, const QString& articolo, const QString& a,
-                                     const QString& b, const QString& c, const QString& d) {
+Lettura<bool> Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore,
+                                   qint16 modo, const QString& articolo, const QString& a,
+                                   const QString& b, const QString& c, const QString& d) {
+    const Lettura<bool> fatto{Esito::kTrovato, true};
     if (modo < kAggiornaCertificato || modo > kAggiornaAssemblaggio)
-        return {true, {}};
+        return fatto;
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6 "
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {articolo});
     if (!riga.ok())
-        return {false, riga.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaArtBase, riga.errore, false);
     if (!riga.valore)
-        return {false, {}};
+        return {Esito::kNonTrovato, false};
 
     Modifiche modifiche;
     switch (modo) {
@@ -92,11 +93,13 @@ Risultato<bool> Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantin
         break;
     }
     if (modifiche.colonne.isEmpty())
-        return {true, {}};
+        return fatto;
     modifiche.valori << articolo;
     const auto scritte = contesto.azienda.esegui(QStringLiteral("UPDATE MG_ARTBASE SET ") +
                                                      modifiche.colonne.join(QStringLiteral(", ")) +
                                                      QStringLiteral(" WHERE cod_art = ?"),
                                                  modifiche.valori);
-    return {scritte.ok(), scritte.errore};
+    if (!scritte.ok())
+        return Lettura<bool>::fallita(kRoutineAggiornaArtBase, scritte.errore, false);
+    return fatto;
 }

@@ -8,6 +8,7 @@
 
 #include "cellar/validation/SettoreCantina.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -24,9 +25,9 @@ inline constexpr qint16 kAggiornaAssemblaggio = 4; // D the blend text
 // "dd/mm/yyyy" date (the empty date box stores none). Batch (2): des_campo_libero6 becomes C
 // as it stands. Days (3): the stored batch, blank-padded or cut to 10, then C trimmed. Blend
 // (4): des_campo_libero21 becomes D trimmed. Another mode writes nothing.
-// true done, false no such article (nothing written) or an error, left for the caller to
-// report under kRoutineAggiornaArtBase.
+// true done, not found (false) when there is no such article (nothing written), or the failure
+// under kRoutineAggiornaArtBase, unreported.
 inline const QString kRoutineAggiornaArtBase = QStringLiteral("Aggiorna__MG_ARTBASE");
-Risultato<bool> Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore,
-                                     qint16 modo, const QString& articolo, const QString& a,
-                                     const QString& b, const QString& c, const QString& d);
+Lettura<bool> Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore,
+                                   qint16 modo, const QString& articolo, const QString& a,
+                                   const QString& b, const QString& c, const QString& d);

@@ -410,9 +410,9 @@ public:
     EsitoScrittura aggiornaArticolo(qint16 modo, const QString& articolo, const QString& a,
                                     const QString& b, const QString& c, const QString& d) {
         const auto scritto = Aggiorna__MG_ARTBASE(contesto_, settore_, modo, articolo, a, b, c, d);
-        if (!scritto.ok())
+        if (scritto.errore())
             return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineAggiornaArtBase,
-                                        scritto.errore);
+                                        scritto.fallimento.errore);
         return {};
     }
 
@@ -422,7 +422,7 @@ public:
         const LetturaParametriOlio letto = leggiParametriOlio(suite);
         if (letto.esito == Esito::kErroreDb)
             return EsitoScrittura(1, letto.fallimento.testo(), letto.fallimento);
-        const QString vecchio = letto.parametri.campo05;
+        const QString vecchio = letto.valore.campo05;
         QString campo;
         if (op_.stato.Op_Olio_Corrente.mid(3, 1) == QStringLiteral("+")) {
             campo = dieciCifre(ultimo) + vecchio.mid(10, 10);
@@ -508,10 +508,10 @@ Lettura<QString> unitaRigaRifiutata(const ContestoHost& contesto, const DatiOper
             ValoriHost::taglia(principale.valore.toString())
                     .compare(ValoriHost::taglia(t.Lb_Um), Qt::CaseInsensitive) == 0)
             continue;
-        const auto unita = rigaMG_ARTBASEUM(contesto, t.Cod_Art, t.Lb_Um);
-        if (!unita.ok())
-            return Lettura<QString>::fallita(routine, unita.errore);
-        if (!unita.valore)
+        const auto unita = rigaMG_ARTBASEUM(contesto, routine, t.Cod_Art, t.Lb_Um);
+        if (unita.errore())
+            return unita.fallitaCome<QString>();
+        if (!unita.trovato())
             return rifiuto(QStringLiteral("L'unità di misura <") + t.Lb_Um +
                            QStringLiteral("> non è dell'articolo <") + t.Cod_Art +
                            QStringLiteral(">: l'operazione non è stata registrata"));

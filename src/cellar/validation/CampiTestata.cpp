@@ -279,22 +279,23 @@ namespace Cantina {
 
 Lettura<QString> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
                                       qint16 selettore) {
-    const auto riga = rigaCA_ANAGRAFICHE(contesto, codice, 1);
-    if (!riga.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
+    const auto riga =
+        rigaCA_ANAGRAFICHE(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice, 1);
+    if (riga.errore())
+        return riga.fallitaCome<QString>();
     Lettura<QString> lettura{Esito::kTrovato, QString()};
-    if (!riga.valore) {
+    if (!riga.trovato()) {
         lettura.esito = Esito::kNonTrovato;
         return lettura;
     }
     if (selettore == 1) {
-        const QVariant ragioneSociale = riga.valore->value(QStringLiteral("des_ragsoc"));
+        const QVariant ragioneSociale = riga.valore.value(QStringLiteral("des_ragsoc"));
         if (ValoriHost::nullo(ragioneSociale))
             lettura.esito = Esito::kNonTrovato;
         else
             lettura.valore = ragioneSociale.toString().trimmed();
     } else if (selettore == 23) {
-        const QVariant libero = riga.valore->value(QStringLiteral("des_campo_libero3"));
+        const QVariant libero = riga.valore.value(QStringLiteral("des_campo_libero3"));
         if (!ValoriHost::nullo(libero))
             lettura.valore = libero.toString();
     }

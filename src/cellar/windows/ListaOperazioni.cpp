@@ -115,7 +115,7 @@ Lettura<QString> tipoDocScaricoContestuale(ContestoSuite& suite) {
     }
     if (molitura.esito != Esito::kTrovato)
         return {};
-    return {Esito::kTrovato, molitura.parametri.tipoDocScaricoOlio};
+    return {Esito::kTrovato, molitura.valore.tipoDocScaricoOlio};
 }
 
 void aggiungi(ListaOperazioniOlio& lista, int& voci, const QString& codice) {

@@ -449,13 +449,13 @@ bool ParRegPro::leggiRecord() {
             const LetturaParametriCantinaOlio l = leggiParametriCantinaOlio(suite);
             if (l.esito == Esito::kErroreDb)
                 TestiSuite::riporta(suite, l.fallimento);
-            olioLetto_ = l.parametri;
+            olioLetto_ = l.valore;
             return l.esito;
         }
         const LetturaParametriCantinaVino l = leggiParametriCantinaVino(suite);
         if (l.esito == Esito::kErroreDb)
             TestiSuite::riporta(suite, l.fallimento);
-        vino_ = l.parametri;
+        vino_ = l.valore;
         return l.esito;
     };
     const qint16 esito = leggi();

@@ -107,13 +107,14 @@ void proponiOlio(const Proposta& p, const RichiestaArticolo& r, ArticoloMostrato
 ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantina settore,
                                      const RichiestaArticolo& richiesta) {
     ArticoloMostrato a;
-    const auto riga = rigaMG_ARTBASE(contesto, richiesta.codice);
-    if (!riga.ok()) {
-        a.fallimento = Fallimento{kRoutineVisualizzaArticolo, riga.errore};
+    const auto riga = rigaMG_ARTBASE(contesto, kRoutineVisualizzaArticolo, richiesta.codice);
+    if (riga.errore()) {
+        a.fallimento = riga.fallimento;
         a.ok = 1;
         return a;
     }
-    const auto descrizione = valoreMG_ArtBase(contesto, riga.valore, kDescrizione);
+    const std::optional<QSqlRecord> articolo = riga.seTrovato();
+    const auto descrizione = valoreMG_ArtBase(contesto, articolo, kDescrizione);
     if (!descrizione.trovato()) {
         a.ok = 1;
         a.messaggio = kArticoloInesistente;
@@ -121,7 +122,7 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
     }
     a.Des_Art = descrizione.valore.toString();
 
-    const auto formato = valoreMG_ArtBase(contesto, riga.valore, kFormato);
+    const auto formato = valoreMG_ArtBase(contesto, articolo, kFormato);
     if (!formato.trovato()) {
         a.ok = 1;
         a.messaggio = kArticoloSenzaFormato;
@@ -129,11 +130,11 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
     }
     a.Formato_Art = numeroOZero(formato.valore.toString());
 
-    const auto unita = valoreMG_ArtBase(contesto, riga.valore, kUnita);
+    const auto unita = valoreMG_ArtBase(contesto, articolo, kUnita);
     a.Lb_Um = unita.trovato() ? unita.valore.toString() : QString();
 
     a.Prezzo = richiesta.prezzo.isEmpty() ? QStringLiteral("0") : richiesta.prezzo;
-    const Proposta proposta(contesto, riga.valore, richiesta, a.fallimento);
+    const Proposta proposta(contesto, articolo, richiesta, a.fallimento);
     if (settore == SettoreCantina::Vino)
         proponiVino(proposta, richiesta.Ind_Operazione, a);
     else

@@ -90,10 +90,11 @@ EsitoScrittura controlliCampiObbligatori(const ContestoHost& contesto, CacheLett
     dati.nazione = stato.Tx_Par_Tra[8].trimmed();
     dati.sottocontoClienti = stato.Tx_Par_Tra[9].trimmed();
 
-    const auto parte = cache.rigaCA_ANAGRAFICHE(ddt.cliente);
-    if (!parte.ok())
-        return fallito(Fallimento{QStringLiteral("Leggi_CA_ANAGRAFICHE"), parte.errore});
-    if (!parte.valore) {
+    const auto parte =
+        cache.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), ddt.cliente);
+    if (parte.errore())
+        return fallito(parte.fallimento);
+    if (!parte.trovato()) {
         const EsitoScrittura scritta =
             ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto, dati, ddt.cliente);
         esito.conFallimenti(scritta);

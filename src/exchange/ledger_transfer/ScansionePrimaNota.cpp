@@ -224,8 +224,8 @@ ScansionePrimaNota::Corsa::Caricamento ScansionePrimaNota::Corsa::carica(const P
     if (!lavoroPrimaNota()) {
         for (const QChar tipo : TabExport::kTipi) {
             auto letti = collegamentiExport(host.azienda, QString(tipo));
-            if (!letti.ok())
-                return fallito({QStringLiteral("Verifica_Rec_Su_TAB_EXPORT"), letti.errore});
+            if (letti.errore())
+                return fallito(std::move(letti.fallimento));
             collegamenti.insert(tipo, std::move(letti.valore));
         }
         auto letta = anagrafica(host.aziendaSel);
@@ -275,11 +275,10 @@ ScansionePrimaNota::Corsa::Caricamento ScansionePrimaNota::Corsa::carica(const P
 Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Corsa::anagrafica(const QString& codice) {
     if (const auto letta = soggetti.constFind(codice); letta != soggetti.cend())
         return {Esito::kTrovato, *letta};
-    const auto r = cache.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<AnagraficaTrasferimento>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE_M"),
-                                                         r.errore);
-    return {Esito::kTrovato, *soggetti.insert(codice, anagraficaTrasferimento(r.valore))};
+    const auto r = cache.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE_M"), codice);
+    if (r.errore())
+        return r.fallitaCome<AnagraficaTrasferimento>();
+    return {Esito::kTrovato, *soggetti.insert(codice, anagraficaTrasferimento(r.seTrovato()))};
 }
 
 AnagraficaTrasferimento ScansionePrimaNota::Corsa::anagraficaDelRecord(const QString& codice) {

@@ -162,18 +162,21 @@ DbError Scrive_su_XX_TAB_EXPORT(const ContestoHost& contesto, qint16 uA, const Q
     return DbError::nessuno();
 }
 
-Risultato<QHash<QString, CollegamentoExport>> collegamentiExport(Db& azienda, const QString& tipo) {
-    Risultato<QHash<QString, CollegamentoExport>> r;
-    r.errore = azienda.scorri(
+Lettura<QHash<QString, CollegamentoExport>> collegamentiExport(Db& azienda, const QString& tipo) {
+    QHash<QString, CollegamentoExport> collegati;
+    const DbError errore = azienda.scorri(
         QStringLiteral("SELECT Cod_Tab_Q, cod_Tab_D, Des_Tab_Q FROM XX_TAB_EXPORT WHERE "
                        "Tipo_Tab = ?"),
         {tipo}, [&](const QSqlRecord& record) {
-            r.valore.insert(
+            collegati.insert(
                 TabExport::chiaveMappa(Db::testo(record.value(0))),
                 {Db::testo(record.value(1)).trimmed(), Db::testo(record.value(2)).trimmed()});
             return true;
         });
-    return r;
+    if (errore)
+        return Lettura<QHash<QString, CollegamentoExport>>::fallita(kRoutineCollegamentiExport,
+                                                                    errore, std::move(collegati));
+    return {Esito::kTrovato, std::move(collegati)};
 }
 
 QString RigaListaExport::testo() const {

@@ -53,8 +53,10 @@ struct CollegamentoExport {
 };
 
 // Every link row of a kind, by host code in capitals (TabExport::chiaveMappa): read once per
-// run. The table compares host codes without regard to case, and so does the map.
-Risultato<QHash<QString, CollegamentoExport>> collegamentiExport(Db& azienda, const QString& tipo);
+// run. The table compares host codes without regard to case, and so does the map. The failure
+// under kRoutineCollegamentiExport, unreported.
+inline const QString kRoutineCollegamentiExport = QStringLiteral("Verifica_Rec_Su_TAB_EXPORT");
+Lettura<QHash<QString, CollegamentoExport>> collegamentiExport(Db& azienda, const QString& tipo);
 
 // One data row of the link-table window's list.
 struct RigaListaExport {

@@ -526,11 +526,11 @@ private:
     Lettura<ClienteRaccolta> Leggi_CA_ANAGRAFICHE(const QString& codice) {
         auto letto = clienti_.constFind(codice);
         if (letto == clienti_.cend()) {
-            const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
-            if (!riga.ok())
-                return Lettura<ClienteRaccolta>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"),
-                                                         riga.errore);
-            letto = clienti_.insert(codice, clienteElencato(riga.valore));
+            const auto riga =
+                cache_.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+            if (riga.errore())
+                return riga.fallitaCome<ClienteRaccolta>();
+            letto = clienti_.insert(codice, clienteElencato(riga.seTrovato()));
         }
         if (!*letto)
             return Esito::kNonTrovato;

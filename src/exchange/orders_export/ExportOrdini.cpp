@@ -90,12 +90,11 @@ public:
         if (trovata != parti_.cend())
             return {Esito::kTrovato, *trovata};
         LuogoOrdine luogo;
-        const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
-        if (!riga.ok())
-            return Lettura<LuogoOrdine>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"),
-                                                 riga.errore, luogo);
-        if (riga.valore) {
-            const QSqlRecord& r = *riga.valore;
+        const auto riga = cache_.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+        if (riga.errore())
+            return riga.fallitaCome<LuogoOrdine>(luogo);
+        if (riga.trovato()) {
+            const QSqlRecord& r = riga.valore;
             luogo.nome = testoExport(r, "des_ragsoc");
             luogo.indirizzo = testoExport(r, "des_indir_res");
             luogo.cap = testoExport(r, "cod_cap_res");

@@ -10,9 +10,9 @@ Lettura<VettoreParametri> apriRecordImportListini(ContestoSuite& contesto) {
         VettoreParametri precedente{};
         const auto letto =
             Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordImportListiniPrecedente, precedente);
-        if (!letto.ok())
-            return letto.errore;
-        const bool suo = letto.valore == Esito::kTrovato && recordDellImportListini(precedente);
+        if (letto.errore())
+            return letto.fallimento.errore;
+        const bool suo = letto.trovato() && recordDellImportListini(precedente);
         return Scrive_su_XX_PAR_EXPORT(azienda, 0, kRecordImportListini,
                                        suo ? precedente : recordPredefinitoImportListini());
     });

@@ -897,8 +897,8 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     }
     ConsegnaFile& consegna = *avvio.consegna;
     const auto collegamenti = CollegamentiExport::leggi(host.azienda, s.tipoLavoro);
-    if (!collegamenti.ok())
-        dialoghi.erroreSub(QStringLiteral("Leggi_XX_TAB_IMPORT"), collegamenti.errore);
+    if (collegamenti.errore())
+        collegamenti.fallimento.riporta(dialoghi);
     LettureRif letture(host, collegamenti.valore, s.deposito);
     ParametriRecordRifatturazione parametri;
     parametri.clienteGruppo = box[CasellaRif::kCliente];

@@ -771,8 +771,8 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     }
 
     const auto collegamenti = CollegamentiSykot::leggi(host.azienda, s.tipoLavoro);
-    if (!collegamenti.ok())
-        dialoghi.erroreSub(QStringLiteral("Leggi_XX_TAB_IMPORT"), collegamenti.errore);
+    if (collegamenti.errore())
+        collegamenti.fallimento.riporta(dialoghi);
     LettureSykot letture(host, collegamenti.valore);
     InputRecordSykot input;
     input.concessionario = s.caselle[CampoSykot::kConcessionario];

@@ -225,9 +225,9 @@ Lettura<VettoreParametri> apriRecord(ContestoSuite& contesto) {
     const auto leggi = [&]() -> Lettura<VettoreParametri> {
         const auto letto =
             Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordDdtAcqua, vettore);
-        if (!letto.ok())
-            return Lettura<VettoreParametri>::fallita(kRoutineLeggiRegLutem, letto.errore);
-        return {letto.valore, vettore};
+        if (letto.errore())
+            return letto.fallitaCome<VettoreParametri>();
+        return {letto.esito, vettore};
     };
     const auto letto = leggi();
     if (letto.esito != Esito::kNonTrovato)

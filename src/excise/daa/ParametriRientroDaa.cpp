@@ -7,7 +7,7 @@
 Lettura<bool> leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
     const LetturaParametriAccise lettura = leggiParametriAccise(contesto);
     const ParametriAccise letti =
-        lettura.esito == Esito::kTrovato ? lettura.parametri : ParametriAccise{};
+        lettura.esito == Esito::kTrovato ? lettura.valore : ParametriAccise{};
     parametri.Cau_Rientri = letti.causaleRientri.trimmed();
     parametri.Cau_DAA = letti.causaleDaa.trimmed();
     parametri.Fl_Escluso_Acc_0 = letti.opzione(ParametriAccise::kEsclusoAccisaZero);
@@ -26,7 +26,7 @@ Lettura<bool> leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientro
         return Lettura<bool>::fallita(lettura.fallimento, false);
     if (lettura.esito != Esito::kTrovato)
         return {Esito::kNonTrovato, false};
-    parametri.Cat_Art = lettura.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt);
-    parametri.Grp_Mer = lettura.parametri.gruppoMerce();
+    parametri.Cat_Art = lettura.valore.opzione(ParametriRegistroCantina::kCategUgualeCodArt);
+    parametri.Grp_Mer = lettura.valore.gruppoMerce();
     return {Esito::kTrovato, true};
 }

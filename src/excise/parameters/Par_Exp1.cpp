@@ -311,7 +311,7 @@ void Par_Exp1::Form_Load() {
     if (lettura.esito != Esito::kTrovato)
         return;
     caricata_ = true;
-    letti_ = lettura.parametri;
+    letti_ = lettura.valore;
     const P& p = letti_;
     const std::array<QString, 7> identita{QString(),         p.utente,  p.codiceFiscale,
                                           p.codiceAccisa,    p.ufficio, p.annoProtocollo,

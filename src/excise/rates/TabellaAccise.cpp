@@ -243,10 +243,10 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
 }
 
 Lettura<QString> Leggi_ID_CA_NAZIONI(const ContestoHost& host, const QString& codNaz) {
-    const auto r = rigaCA_NAZIONI(host, codNaz);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_ID_CA_NAZIONI"), r.errore);
-    if (!r.valore)
+    const auto r = rigaCA_NAZIONI(host, QStringLiteral("Leggi_ID_CA_NAZIONI"), codNaz);
+    if (r.errore())
+        return r.fallitaCome<QString>();
+    if (!r.trovato())
         return {Esito::kNonTrovato, QString()};
-    return {Esito::kTrovato, Db::testo(r.valore->value(QStringLiteral("des_naz"))).trimmed()};
+    return {Esito::kTrovato, Db::testo(r.valore.value(QStringLiteral("des_naz"))).trimmed()};
 }

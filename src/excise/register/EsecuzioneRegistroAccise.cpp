@@ -258,10 +258,10 @@ Lettura<bool> CorsaRegistroAccise::parametriRegistri() {
         return Lettura<bool>::fallita(cantina.fallimento, false);
     if (cantina.esito != Esito::kTrovato)
         return fermata;
-    stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
+    stato_.Cat_Art = cantina.valore.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
                          ? QStringLiteral("1")
                          : QString();
-    stato_.Grp_Mer = cantina.parametri.gruppoMerce();
+    stato_.Grp_Mer = cantina.valore.gruppoMerce();
     return {Esito::kTrovato, true};
 }
 
@@ -325,10 +325,11 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
             double iniziale = 0;
             double ultima = 0;
             if (progresso) {
-                const Risultato<qint16> letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
+                const Lettura<bool> letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
                     db, kRegistroAccise, kDepositoAccise, riga, pagina, data, iniziale, ultima);
-                s.fallisce(kRoutineLeggiProAccise, letto.errore);
-                if (letto.ok() && (riga != prima.Ult_Riga || pagina != prima.Ult_Pag))
+                if (letto.errore())
+                    s.fallisce(letto.fallimento);
+                if (!letto.errore() && (riga != prima.Ult_Riga || pagina != prima.Ult_Pag))
                     s.segnaMosso();
             }
             if (s.avanti())
@@ -349,13 +350,14 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
             }
             if (s.avanti() && progresso && scansione.progressivoInterchange) {
                 VettoreParametri vettore{};
-                const Risultato<qint16> letto =
+                const Lettura<bool> letto =
                     Leggi_XX_PAR_EXPORT_InTransazione(db, kRecordAccise, vettore);
                 // A missing table is a missing record, as for the plain reader.
-                const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
+                const bool senzaTabella =
+                    letto.fallimento.errore.tipo == DbError::Tipo::TabellaMancante;
                 if (!senzaTabella)
-                    s.fallisce(kRoutineLeggiExport, letto.errore);
-                if (s.avanti() && (senzaTabella || letto.valore != Esito::kTrovato)) {
+                    s.fallisce(kRoutineLeggiExport, letto.fallimento.errore);
+                if (s.avanti() && (senzaTabella || !letto.trovato())) {
                     s.fallisce(kRoutine,
                                DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
                                            QStringLiteral("Record \"004\" di "

@@ -307,9 +307,8 @@ void FrmTrCom::leggiParametriRegistro() {
     }
     if (cantina.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, cantina.fallimento);
-    stato_.Cat_Art =
-        cantina.parametri.flag.mid(ParametriRegistroCantina::kCategUgualeCodArt - 1, 1);
-    stato_.Grp_Mer = cantina.parametri.gruppoMerce();
+    stato_.Cat_Art = cantina.valore.flag.mid(ParametriRegistroCantina::kCategUgualeCodArt - 1, 1);
+    stato_.Grp_Mer = cantina.valore.gruppoMerce();
 }
 
 // Record "004" into the window's copy, then the progress and the options it gives. A missing

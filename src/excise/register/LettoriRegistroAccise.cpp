@@ -53,11 +53,10 @@ Lettura<QVariant> valoreAnagrafica(const std::optional<QSqlRecord>& riga, qint16
 
 Lettura<QVariant> Leggi_CA_ANAGRAFICHE(CacheLetture& cache, const QString& codice, qint16 selettore,
                                        int nCampoCodAccisa) {
-    const auto r = cache.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<QVariant>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore,
-                                          QString());
-    return valoreAnagrafica(r.valore, selettore, nCampoCodAccisa);
+    const auto r = cache.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+    if (r.errore())
+        return r.fallitaCome<QVariant>(QString());
+    return valoreAnagrafica(r.seTrovato(), selettore, nCampoCodAccisa);
 }
 
 Lettura<ValoriNomenclatura> valoreNomenclatura(const std::optional<QSqlRecord>& riga,
@@ -82,11 +81,10 @@ Lettura<ValoriNomenclatura> valoreNomenclatura(const std::optional<QSqlRecord>& 
 
 Lettura<ValoriNomenclatura> Leggi_CA_NOMEN_COMB(CacheLetture& cache, const QString& codice,
                                                 qint16 selettore) {
-    const auto r = cache.rigaCA_NOMEN_COMB(codice);
-    if (!r.ok())
-        return Lettura<ValoriNomenclatura>::fallita(QStringLiteral("Leggi_CA_NOMEN_COMB"),
-                                                    r.errore);
-    return valoreNomenclatura(r.valore, selettore);
+    const auto r = cache.rigaCA_NOMEN_COMB(QStringLiteral("Leggi_CA_NOMEN_COMB"), codice);
+    if (r.errore())
+        return r.fallitaCome<ValoriNomenclatura>();
+    return valoreNomenclatura(r.seTrovato(), selettore);
 }
 
 } // namespace RegistroAccise

@@ -214,12 +214,12 @@ Lettura<QString> LineaRegistroAccise::valoreParte(const QString& parte, qint16 s
     };
     auto nota = partiRiga_.constFind(parte);
     if (nota == partiRiga_.cend()) {
-        const auto riga = cache_.rigaCA_ANAGRAFICHE(parte);
-        if (!riga.ok() || !riga.valore)
+        const auto riga = cache_.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), parte);
+        if (riga.errore() || !riga.trovato())
             return letto();
         std::array<QString, 3> valori;
         for (size_t i = 0; i < valori.size(); ++i)
-            valori[i] = RegistroAccise::valoreAnagrafica(riga.valore, kSelettori[i],
+            valori[i] = RegistroAccise::valoreAnagrafica(riga.seTrovato(), kSelettori[i],
                                                          stato_.N_Campo_Cod_Accisa)
                             .valore.toString();
         nota = partiRiga_.insert(parte, valori);

@@ -123,8 +123,8 @@ const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice,
         completa = nome.trovato() && iso.trovato();
     }
     // Only a party whose rows were all found is kept: a missing row is looked for again.
-    const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (completa && riga.ok() && riga.valore)
+    const auto riga = cache_.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+    if (completa && !riga.errore() && riga.trovato())
         parti_.insert(codice, p);
     return p;
 }
@@ -136,14 +136,14 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice,
     ArticoloWdaa& a = articoloLetto_;
     a = ArticoloWdaa{};
     a.codice = codice;
-    const auto r = cache_.rigaMG_ARTBASE(codice);
-    if (!r.ok()) {
-        perse.push_back(Fallimento{QStringLiteral("Leggi_MG_ArtBase"), r.errore});
+    const auto r = cache_.rigaMG_ARTBASE(QStringLiteral("Leggi_MG_ArtBase"), codice);
+    if (r.errore()) {
+        perse.push_back(r.fallimento);
         return a;
     }
-    if (!r.valore)
+    if (!r.trovato())
         return a;
-    const QSqlRecord& art = *r.valore;
+    const QSqlRecord& art = r.valore;
     a.descrizione = art.value(ArtBase::Des_Articolo).toString().trimmed();
     a.unitaMisura = art.value(ArtBase::cod_um).toString().trimmed();
     a.nomenclatura = art.value(ArtBase::cod_nomen_comb).toString().trimmed();
@@ -161,10 +161,10 @@ const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice,
     const QString categoria = art.value(ArtBase::des_campo_libero3).toString().trimmed();
     bool categoriaLetta = true;
     if (!categoria.isEmpty()) {
-        const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
-        categoriaLetta = cat.ok() && cat.valore;
+        const auto cat = cache_.rigaXX_TAB_CATVINO(QStringLiteral("Leggi_MG_ArtBase"), categoria);
+        categoriaLetta = cat.trovato();
         if (categoriaLetta)
-            a.gradoAlcolico = RegistroAccise::testoColonna(*cat.valore, "Alco_Tot");
+            a.gradoAlcolico = RegistroAccise::testoColonna(cat.valore, "Alco_Tot");
     }
     if (nomenclatura.trovato() && categoriaLetta)
         articoli_.insert(codice, {a, art.value(ArtBase::des_campo_libero2).toString().trimmed(),
@@ -290,10 +290,11 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
         r.codiceNomenclatura = noto->wdaa.nomenclatura;
         r.caddArticolo = noto->caddArticolo;
         r.codiciAccisaNomenclatura = noto->codiciNomenclatura;
-    } else if (const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
-               art.ok() && art.valore) {
-        r.codiceNomenclatura = art.valore->value(ArtBase::cod_nomen_comb).toString().trimmed();
-        r.caddArticolo = art.valore->value(ArtBase::des_campo_libero2).toString().trimmed();
+    } else if (const auto art =
+                   cache_.rigaMG_ARTBASE(QStringLiteral("Leggi_MG_ArtBase"), riga.codiceArticolo);
+               !art.errore() && art.trovato()) {
+        r.codiceNomenclatura = art.valore.value(ArtBase::cod_nomen_comb).toString().trimmed();
+        r.caddArticolo = art.valore.value(ArtBase::des_campo_libero2).toString().trimmed();
         const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);
         if (n.errore())
             ValoriHost::riporta(cache_.contesto(), n.fallimento);

@@ -164,9 +164,9 @@ private:
                 const TestiFrangitura t = testiMarcatura(m);
                 const auto r = AGGIORNA_MG_MOVMAGR(host_, 0, m.movimento, m.riga, t.primo,
                                                    t.secondo, t.terzo, m.acidita);
-                if (!r.ok())
-                    ValoriHost::riporta(host_, kRoutineAggiornaMovMagr, r.errore);
-                scritto = r.valore;
+                if (r.errore())
+                    ValoriHost::riporta(host_, r.fallimento);
+                scritto = r.esito;
             }
             if (scritto == Esito::kNonTrovato)
                 caricoMancante(host_);

@@ -722,11 +722,12 @@ bool CorsaRegistriMolitura::memorizza() {
         memorizzaRegistro(db, kRoutineRegistriMolitura, nullptr, 0, [&](ScrittureRegistro& s) {
             if (progresso) {
                 ProgressivoRegistro ora;
-                const Risultato<qint16> lettura = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                const Lettura<bool> lettura = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
                     db, stato_.Codice_Registro, stato_.Deposito_Corrente, stato_.Anno_Esercizio,
                     ora.riga, ora.pagina, ora.data);
-                s.fallisce(kRoutineLeggiProRegLutem, lettura.errore);
-                if (lettura.ok() && (lettura.valore == Esito::kNonTrovato || !(ora == letto)))
+                if (lettura.errore())
+                    s.fallisce(lettura.fallimento);
+                if (!lettura.errore() && (lettura.esito == Esito::kNonTrovato || !(ora == letto)))
                     s.segnaMosso();
             }
             if (s.avanti())

@@ -112,9 +112,8 @@ DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
     const auto esportazione = leggiParametriExportOlio(suite);
     if (esportazione.esito == Esito::kErroreDb)
         lista.fallimenti.push_back(esportazione.fallimento);
-    QString proposto = esportazione.esito == Esito::kTrovato
-                           ? esportazione.parametri.depositi[0].left(3)
-                           : QString();
+    QString proposto =
+        esportazione.esito == Esito::kTrovato ? esportazione.valore.depositi[0].left(3) : QString();
     if (proposto.trimmed().isEmpty())
         proposto = QStringLiteral("000");
     const DbError errore = host.azienda.scorriQuery(

@@ -123,9 +123,9 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
         // The load row first: when it cannot be changed the panel keeps the old article.
         const auto aggiornata = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
                                                     codice, QString(), QString(), 0);
-        if (!aggiornata.ok())
-            ValoriHost::riporta(host, kRoutineAggiornaMovMagr, aggiornata.errore);
-        const qint16 scritto = aggiornata.valore;
+        if (aggiornata.errore())
+            ValoriHost::riporta(host, aggiornata.fallimento);
+        const qint16 scritto = aggiornata.esito;
         if (scritto != Esito::kTrovato) {
             if (scritto == Esito::kNonTrovato)
                 host.dialoghi.informazione(kCaricoNonTrovato, f.titolo);

@@ -95,9 +95,9 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     if (articolo != s.Articolo_Olive) {
         const auto aggiornata = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
                                                     articolo, QString(), QString(), 0);
-        if (!aggiornata.ok())
-            ValoriHost::riporta(host, kRoutineAggiornaMovMagr, aggiornata.errore);
-        const qint16 scritto = aggiornata.valore;
+        if (aggiornata.errore())
+            ValoriHost::riporta(host, aggiornata.fallimento);
+        const qint16 scritto = aggiornata.esito;
         if (scritto == Esito::kTrovato) {
             riga.cambiaArticolo(articolo);
             s.Articolo_Olive = articolo;

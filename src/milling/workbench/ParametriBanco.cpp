@@ -57,13 +57,13 @@ void leggiOpzioni(const QString& opzioni, StatoMolitura& s, Dialoghi& dialoghi) 
 }
 
 // Record codRec into the array; for "009" its density too, the default when there is none.
-Risultato<qint16> leggiRecord(Db& azienda, const QString& codRec, VettoreParametri& vettore,
-                              QString& densita) {
+Lettura<bool> leggiRecord(Db& azienda, const QString& codRec, VettoreParametri& vettore,
+                          QString& densita) {
     vettore = {};
-    const Risultato<qint16> letto = Leggi_XX_PAR_REGLUTEM_InTransazione(azienda, codRec, vettore);
-    if (letto.ok() && codRec == kRecordOlio)
-        densita = letto.valore == Esito::kTrovato ? ParametriOlio::decodifica(vettore).densita
-                                                  : kDensitaOlioPredefinita;
+    const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM_InTransazione(azienda, codRec, vettore);
+    if (!letto.errore() && codRec == kRecordOlio)
+        densita =
+            letto.trovato() ? ParametriOlio::decodifica(vettore).densita : kDensitaOlioPredefinita;
     return letto;
 }
 
@@ -73,22 +73,22 @@ Risultato<qint16> leggiRecord(Db& azienda, const QString& codRec, VettoreParamet
 std::optional<Fallimento> leggiOCrea(ContestoSuite& suite, const QString& codRec,
                                      VettoreParametri& vettore, QString& densita,
                                      const std::function<void()>& dopoCreazione) {
-    Risultato<qint16> letto = leggiRecord(suite.azienda, codRec, vettore, densita);
+    Lettura<bool> letto = leggiRecord(suite.azienda, codRec, vettore, densita);
     std::optional<Fallimento> fallimento;
-    if (!letto.ok()) {
-        fallimento = Fallimento{kRoutineLeggiRegLutem, letto.errore};
-    } else if (letto.valore == Esito::kNonTrovato) {
+    if (letto.errore()) {
+        fallimento = letto.fallimento;
+    } else if (letto.esito == Esito::kNonTrovato) {
         if (const DbError errore = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec)) {
             fallimento = Fallimento{kRoutineCreaRecVuoto, errore};
         } else {
             if (dopoCreazione)
                 dopoCreazione();
             letto = leggiRecord(suite.azienda, codRec, vettore, densita);
-            if (!letto.ok())
-                fallimento = Fallimento{kRoutineLeggiRegLutem, letto.errore};
+            if (letto.errore())
+                fallimento = letto.fallimento;
         }
     }
-    if (!letto.ok() || letto.valore != Esito::kTrovato)
+    if (!letto.trovato())
         vettore = {};
     return fallimento;
 }
@@ -115,8 +115,8 @@ void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitu
     const auto molitura = leggiRecordParametri<ParametriMolitura>(suite, kRecordMolitura);
     if (molitura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, molitura.fallimento);
-    const ParametriDocumentiMolitura& d = documenti.parametri;
-    const ParametriMolitura& m = molitura.parametri;
+    const ParametriDocumentiMolitura& d = documenti.valore;
+    const ParametriMolitura& m = molitura.valore;
 
     s.Tipi_Doc_Scarico_Olive[1] = slotRiga(d, 1) + slotSemi(m.tipiDocSemi[1]);
     s.Tipi_Doc_Scarico_Olive[2] = slotRiga(d, 4) + slotSemi(m.tipiDocSemi[4]);

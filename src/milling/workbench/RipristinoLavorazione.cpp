@@ -116,15 +116,15 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
     if (numRiga != 1)
         return esito;
 
-    const auto testa = rigaMG_MOVMAGT(host, QString::number(prg));
-    if (!testa.ok()) {
-        host.dialoghi.erroreSub(kRoutineRipristino, testa.errore);
+    const auto testa = rigaMG_MOVMAGT(host, kRoutineRipristino, QString::number(prg));
+    if (testa.errore()) {
+        testa.fallimento.riporta(host.dialoghi);
         return esito;
     }
-    esito.movimentiGenerati = valoreMG_MOVMAGT(testa.valore, 10).valore;
+    esito.movimentiGenerati = valoreMG_MOVMAGT(testa.seTrovato(), 10).valore;
     if (esito.movimentiGenerati.isEmpty())
         return esito;
-    const QString tipoCarico = valoreMG_MOVMAGT(testa.valore, 6).valore;
+    const QString tipoCarico = valoreMG_MOVMAGT(testa.seTrovato(), 6).valore;
     const auto numeri = movimentiDellElenco(esito.movimentiGenerati);
     if (!numeri) {
         // a damaged list deletes nothing: it could name movements of other documents
@@ -201,9 +201,9 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         if (errore.ok() && !rapporto) {
             const auto aggiornata =
                 AGGIORNA_MG_MOVMAGR(host, 0, prg, numRiga, QString(), QString(), QString(), 0);
-            if (!aggiornata.ok())
-                ValoriHost::riporta(host, kRoutineAggiornaMovMagr, aggiornata.errore);
-            const qint16 scritta = aggiornata.valore;
+            if (aggiornata.errore())
+                ValoriHost::riporta(host, aggiornata.fallimento);
+            const qint16 scritta = aggiornata.esito;
             if (scritta == Esito::kNonTrovato)
                 rapporto = rapportoDi(host, QString::number(Esito::kNonTrovato),
                                       QStringLiteral("Riga ") + QString::number(numRiga) +

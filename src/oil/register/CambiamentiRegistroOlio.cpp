@@ -48,8 +48,8 @@ std::optional<Fallimento> CambiamentiRegistroOlio::scrivi(const ContestoHost& co
         return Fallimento{QStringLiteral("Aggiorna_Stato_Stampato"), scritte};
     for (auto it = inviati_.cbegin(); it != inviati_.cend(); ++it) {
         const auto scritto = Marca_Inviato_CA_ANAGRAFICHE(contesto, it.key());
-        if (!scritto.ok())
-            return Fallimento{kRoutineAggiornaAnagrafiche, scritto.errore};
+        if (scritto.errore())
+            return scritto.fallimento;
         // The files of this run hold the party too: none of them may go.
         if (!scritto.valore)
             return Fallimento{

@@ -400,10 +400,12 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
             qint32 riga = 0;
             qint16 pagina = 0;
             QString data;
-            const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+            const Lettura<bool> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
                 db, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel, riga, pagina, data);
-            w.fallisce(kRoutineLeggiProRegLutem, letto.errore);
-            if (letto.ok() && (riga != r_.progressivo.UltRiga || pagina != r_.progressivo.UltPag))
+            if (letto.errore())
+                w.fallisce(letto.fallimento);
+            if (!letto.errore() &&
+                (riga != r_.progressivo.UltRiga || pagina != r_.progressivo.UltPag))
                 w.segnaMosso();
             if (w.avanti())
                 w.fallisce(s.cambiamenti.scrivi(host_));

@@ -77,17 +77,17 @@ void Assegna_Valori_x_UpLoad(const ParametriExportOlio& parametri, StatoRegistro
 Lettura<VettoreParametri> leggiRecordRegistroOlio(ContestoSuite& contesto, QString& densitaOlio,
                                                   const std::function<void()>& apriParametri) {
     VettoreParametri vettore{};
-    Risultato<qint16> letto = letturaRecordOlio(contesto.azienda, vettore, densitaOlio);
-    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+    Lettura<bool> letto = letturaRecordOlio(contesto.azienda, vettore, densitaOlio);
+    if (letto.esito == Esito::kNonTrovato) {
         if (const DbError errore = Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordOlio))
             return Lettura<VettoreParametri>::fallita(kRoutineCreaRecVuoto, errore);
         apriParametri();
         vettore = VettoreParametri{};
         letto = letturaRecordOlio(contesto.azienda, vettore, densitaOlio);
     }
-    if (!letto.ok())
-        return Lettura<VettoreParametri>::fallita(kRoutineLeggiRegLutem, letto.errore);
-    if (letto.valore == Esito::kNonTrovato)
+    if (letto.errore())
+        return letto.fallitaCome<VettoreParametri>();
+    if (letto.esito == Esito::kNonTrovato)
         return Lettura<VettoreParametri>::fallita(
             mancante(QStringLiteral("XX_PAR_REGLUTEM"), kRecordOlio));
     return {Esito::kTrovato, vettore};
@@ -95,17 +95,17 @@ Lettura<VettoreParametri> leggiRecordRegistroOlio(ContestoSuite& contesto, QStri
 
 Lettura<QString> leggiTipoDocScarico(ContestoSuite& contesto) {
     VettoreParametri vettore{};
-    Risultato<qint16> letto =
+    Lettura<bool> letto =
         Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordMolitura, vettore);
-    if (letto.ok() && letto.valore == Esito::kNonTrovato) {
+    if (letto.esito == Esito::kNonTrovato) {
         if (const DbError errore =
                 Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordMolitura))
             return Lettura<QString>::fallita(kRoutineCreaRecVuoto, errore);
         letto = Leggi_XX_PAR_REGLUTEM_InTransazione(contesto.azienda, kRecordMolitura, vettore);
     }
-    if (!letto.ok())
-        return Lettura<QString>::fallita(kRoutineLeggiRegLutem, letto.errore);
-    if (letto.valore == Esito::kNonTrovato)
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    if (letto.esito == Esito::kNonTrovato)
         return Lettura<QString>::fallita(
             mancante(QStringLiteral("XX_PAR_REGLUTEM"), kRecordMolitura));
     return {Esito::kTrovato, vettore[0].trimmed()};
@@ -122,7 +122,7 @@ leggiRecordExportRegistroOlio(ContestoSuite& contesto, const std::function<void(
     if (lettura.esito == Esito::kErroreDb)
         return Lettura<ParametriExportOlio>::fallita(lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
-        return {Esito::kTrovato, lettura.parametri};
+        return {Esito::kTrovato, lettura.valore};
     return Lettura<ParametriExportOlio>::fallita(
         mancante(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
 }

@@ -64,10 +64,11 @@ Lettura<qint16> statoInviatoParte(const StatoRegistroOlio& stato, ServiziRegistr
                                   const QString& codAnagra) {
     if (const auto inviato = stato.cambiamenti.statoInviato(codAnagra))
         return {Esito::kTrovato, *inviato};
-    const auto riga = servizi.cache.rigaCA_ANAGRAFICHE(codAnagra);
-    if (!riga.ok())
-        return Lettura<qint16>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
-    if (!riga.valore)
+    const auto riga =
+        servizi.cache.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codAnagra);
+    if (riga.errore())
+        return riga.fallitaCome<qint16>();
+    if (!riga.trovato())
         return {Esito::kNonTrovato};
     // A Null flag is a party never sent.
     const auto letto = valoreCA_ANAGRAFICHE(riga.valore, kSelettoreInviato);

@@ -265,12 +265,12 @@ std::optional<Fallimento> Aggiorna_Progr_Invii(Db& azienda, StatoRegistroOlio& s
     if (s < 1 || s > ParametriExportOlio::kNumeroDepositi)
         return std::nullopt;
     VettoreParametri vettore{};
-    const Risultato<qint16> letto =
+    const Lettura<bool> letto =
         Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordExportOlio, vettore);
-    const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
-    if (!letto.ok() && !senzaTabella)
-        return Fallimento{kRoutineLeggiExport, letto.errore};
-    if (senzaTabella || letto.valore != Esito::kTrovato)
+    const bool senzaTabella = letto.fallimento.errore.tipo == DbError::Tipo::TabellaMancante;
+    if (letto.errore() && !senzaTabella)
+        return letto.fallimento;
+    if (senzaTabella || !letto.trovato())
         return Fallimento{
             kRoutineAggiornaProgrInvii,
             TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio)};

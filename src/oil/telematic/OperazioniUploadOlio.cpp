@@ -82,12 +82,12 @@ QString dataOra(const QVariant& data, const QVariant& ora) {
 // The article's columns; a failed read gives its failure with the columns empty.
 Lettura<ArticoloUploadOlio> leggiArticolo(CacheLetture& cache, const QString& codice) {
     ArticoloUploadOlio a;
-    const auto letta = cache.rigaMG_ARTBASE(codice);
-    if (!letta.ok())
-        return Lettura<ArticoloUploadOlio>::fallita(kRoutineRigaOperazioni, letta.errore, a);
-    if (!letta.valore)
+    const auto letta = cache.rigaMG_ARTBASE(kRoutineRigaOperazioni, codice);
+    if (letta.errore())
+        return letta.fallitaCome<ArticoloUploadOlio>(a);
+    if (!letta.trovato())
         return {Esito::kNonTrovato, a};
-    const QSqlRecord& r = *letta.valore;
+    const QSqlRecord& r = letta.valore;
     const auto origine =
         AttributiOlio::leggiOrigineRecipiente(r.value(ArtBase::des_campo_libero19));
     a.origine = origine.origine;
@@ -101,7 +101,7 @@ Lettura<ArticoloUploadOlio> leggiArticolo(CacheLetture& cache, const QString& co
     const QString campo20 = Db::testo(r.value(ArtBase::des_campo_libero20));
     // The article reader's vintage: "" for a year whose value is 0.
     const QString annata =
-        valoreMG_ArtBase(cache.contesto(), letta.valore, kAnnataArticolo).valore.toString();
+        valoreMG_ArtBase(cache.contesto(), letta.seTrovato(), kAnnataArticolo).valore.toString();
     bool numerica = false;
     annata.toInt(&numerica);
     if (numerica && annata.size() == 4)

@@ -71,29 +71,29 @@ QVariant nulloSeVuoto(const QVariant& valore) {
 
 namespace SoggettiSian {
 
-Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
-                                       const QString& codiceSian) {
+Lettura<bool> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
+                                   const QString& codiceSian) {
     Db& db = contesto.archiviComuni();
     Transazione transazione(db);
     if (!transazione.ok())
-        return {Esito::kErroreDb, transazione.errore()};
+        return Lettura<bool>::fallita(kRoutineAggiornaLocalita, transazione.errore(), false);
     const auto anagrafica =
         db.esegui(QStringLiteral("UPDATE %1 SET sig_tel2_fis = ? WHERE cod_anagra = ?")
                       .arg(tabella(contesto, "CA_ANAGRAFICHE")),
                   {codiceSian, codAnagra});
     if (!anagrafica.ok())
-        return {Esito::kErroreDb, anagrafica.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaLocalita, anagrafica.errore, false);
     if (anagrafica.valore == 0)
-        return {1, {}};
+        return esitoLettura(Esito::kNonTrovato);
     const auto storico =
         db.esegui(QStringLiteral("UPDATE %1 SET sig_tel2_fis = ? WHERE cod_anagra = ?")
                       .arg(tabella(contesto, "CA_ANAGRAFICHE_STO")),
                   {codiceSian, codAnagra});
     if (!storico.ok())
-        return {Esito::kErroreDb, storico.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaLocalita, storico.errore, false);
     if (const DbError confermata = transazione.conferma())
-        return {Esito::kErroreDb, confermata};
-    return {static_cast<qint16>(storico.valore == 0 ? 1 : 0), {}};
+        return Lettura<bool>::fallita(kRoutineAggiornaLocalita, confermata, false);
+    return esitoLettura(storico.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato);
 }
 
 DbError Aggiorna_CA_ANAGRAFICHE_STO(const ContestoHost& contesto, const QString& codAnagra,
@@ -155,13 +155,13 @@ EsitoImportSoggettiSian importaSoggettiSian(const ContestoHost& contesto,
                 continue;
             }
             const QString codice = r.codice == codAnagra ? QString() : r.codice;
-            const Risultato<qint16> scritto =
+            const Lettura<bool> scritto =
                 SoggettiSian::Aggiorna_CA_LOCALITA(contesto, codAnagra, codice);
-            if (!scritto.ok()) {
-                ValoriHost::riporta(contesto, kRoutineAggiornaLocalita, scritto.errore);
+            if (scritto.errore()) {
+                ValoriHost::riporta(contesto, scritto.fallimento);
                 break;
             }
-            if (scritto.valore == 0) {
+            if (scritto.esito == Esito::kTrovato) {
                 ++aggiornate;
                 pannello(QStringLiteral("Aggiornato anagrafica ") + codAnagra + u'-' + r.nome);
             }

@@ -8,6 +8,7 @@
 //   const auto allineati = allineaPartiteIvaSegnaposto(host); // "00000000000" removed
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "platform/Fallimento.h"
 
 #include <QString>
@@ -20,10 +21,10 @@ namespace SoggettiSian {
 
 // The SIAN subject code of a party, on its row and its history row in one transaction. 0
 // written; 1 no party row (nothing written) or no history row (the party row stays
-// written); Esito::kErroreDb and the failure, unreported, for the caller to report under
-// kRoutineAggiornaLocalita once the transaction has rolled back: nothing written.
-Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
-                                       const QString& codiceSian);
+// written); Esito::kErroreDb and the failure under kRoutineAggiornaLocalita, unreported, for
+// the caller to report once the transaction has rolled back: nothing written.
+Lettura<bool> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
+                                   const QString& codiceSian);
 
 // VAT number (Null for an invalid QVariant or ""), check flag and sent state of the party's
 // history rows; no history row is no error. The failure unreported, for the caller to report

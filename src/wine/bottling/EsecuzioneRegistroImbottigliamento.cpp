@@ -363,12 +363,13 @@ bool CorsaRegistroImbottigliamento::memorizza() {
     const EsitoMemorizzazione esito = memorizzaRegistro(
         db, kRoutineRegistroImbottigliamento, nullptr, 0, [&](ScrittureRegistro& s) {
             I::Progressivo ora;
-            const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+            const Lettura<bool> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
                 db, I::kRegistro, stato_.Deposito_Corrente, stato_.Anno_Reg, ora.Ult_Riga_Def,
                 ora.Ult_Pag_Def, ora.Dt_Ult_St);
-            s.fallisce(kRoutineLeggiProRegLutem, letto.errore);
-            if (letto.ok() && ((letto.valore == Esito::kTrovato) != progressivoTrovato_ ||
-                               (progressivoTrovato_ && !(ora == letto_))))
+            if (letto.errore())
+                s.fallisce(letto.fallimento);
+            if (!letto.errore() && (letto.trovato() != progressivoTrovato_ ||
+                                    (progressivoTrovato_ && !(ora == letto_))))
                 s.segnaMosso();
             if (s.avanti())
                 s.fallisce(kRoutineRegistroImbottigliamento, azzerate_.scrivi(db));

@@ -145,10 +145,10 @@ void FrmZqRegImb::Form_Load() {
     const auto cantina = leggiParametriRegistroCantina(suite);
     if (cantina.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, cantina.fallimento);
-    stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
+    stato_.Cat_Art = cantina.valore.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
                          ? QStringLiteral("1")
                          : QStringLiteral("0");
-    stato_.Grp_Mer = cantina.parametri.gruppoMerce();
+    stato_.Grp_Mer = cantina.valore.gruppoMerce();
 
     if (!leggiParametri()) {
         apriModale(kFinestraPar_RImb);
@@ -186,9 +186,9 @@ bool FrmZqRegImb::leggiParametri() {
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
-    if (lettura.esito != Esito::kTrovato || lettura.parametri.tipoDoc(0).isEmpty())
+    if (lettura.esito != Esito::kTrovato || lettura.valore.tipoDoc(0).isEmpty())
         return false;
-    stato_.parametri = lettura.parametri;
+    stato_.parametri = lettura.valore;
     return true;
 }
 
@@ -328,7 +328,7 @@ void FrmZqRegImb::Cmd_Par_Click() {
         TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
-    stato_.parametri = lettura.parametri;
+    stato_.parametri = lettura.valore;
     applicaOpzioni();
 }
 

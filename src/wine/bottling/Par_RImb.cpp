@@ -159,7 +159,7 @@ void Par_RImb::Form_Load() {
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
     Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
-    record_ = lettura.parametri;
+    record_ = lettura.valore;
 
     bool esiste = false;
     if (Record_Esistente_ == 1)

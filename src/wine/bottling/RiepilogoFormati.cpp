@@ -77,8 +77,8 @@ bool Stampa_Totali_Formati(Db& azienda, Dialoghi& dialoghi, const TotaliFormati&
                            const ScriviRigaFormati& scrivi, DbError& errore) {
     const auto righe =
         Leggi_Esercizio_XX_PRO_FORMATI(azienda, o.anno, o.tuttiDepositi ? QString() : o.CodDepSel);
-    if (!righe.ok()) {
-        errore = righe.errore;
+    if (righe.errore()) {
+        errore = righe.fallimento.errore;
         return false;
     }
     double totSaldo = 0;
@@ -161,8 +161,8 @@ std::optional<qint16> Stampa_Totali_Da_Controllo(Db& azienda, Dialoghi& dialoghi
     RigaFormato sommaMemorizzate;
     CelleFormato sommaRicalcolate;
     const auto lette = Leggi_Deposito_XX_PRO_FORMATI(azienda, o.anno, o.CodDepSel);
-    if (!lette.ok()) {
-        errore = lette.errore;
+    if (lette.errore()) {
+        errore = lette.fallimento.errore;
         return std::nullopt;
     }
     for (const QString& formato : totali.Lista_Formati()) {

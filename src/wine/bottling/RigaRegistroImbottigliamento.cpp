@@ -53,12 +53,12 @@ Lettura<double> pezziRigaImb(CacheLetture& cache, const RigaImbottigliamento& ri
 // Litres of the base quantity (Calcola_QTA_I, modo 0, after modo 1).
 Lettura<double> litriDaPezziImb(CacheLetture& cache, const RigaImbottigliamento& riga,
                                 double quantita) {
-    const auto articolo = cache.rigaMG_ARTBASE(riga.Cod_Art);
-    if (!articolo.ok())
-        return fallita(articolo.errore.descrizione);
-    if (!articolo.valore)
+    const auto articolo = cache.rigaMG_ARTBASE(QStringLiteral("Leggi_MG_ArtBase"), riga.Cod_Art);
+    if (articolo.errore())
+        return fallita(articolo.fallimento.errore.descrizione);
+    if (!articolo.trovato())
         return {Esito::kTrovato, quantita};
-    const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
+    const QVariant colonna = articolo.valore.value(ArtBase::des_campo_libero4);
     const QString formato = taglia(testoItaliano(colonna));
     if (formato.isEmpty())
         return {Esito::kTrovato, quantita};

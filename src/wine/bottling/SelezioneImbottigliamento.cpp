@@ -100,9 +100,9 @@ EsitoFiltroImb SelezioneImbottigliamento::formato(const TestataImbottigliamento&
     if (formatiPresenti_.contains(chiave))
         return {0, {}};
     const auto presente = Leggi_XX_PRO_FORMATI(azienda_, chiave);
-    if (!presente.ok())
-        return {1, presente.errore};
-    if (!presente.valore) {
+    if (presente.errore())
+        return {1, presente.fallimento.errore};
+    if (!presente.trovato()) {
         const DbError errore = Scrive_su_XX_PRO_FORMATI(azienda_, 0, chiave, {});
         if (!errore.ok())
             return {1, errore};

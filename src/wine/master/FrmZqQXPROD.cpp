@@ -369,7 +369,7 @@ void FrmZqQXPROD::Form_Load() {
     }
     if (stampe.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, stampe.fallimento);
-    lArt_->setText(QString::number(stampe.parametri.colonnaArticolo()));
+    lArt_->setText(QString::number(stampe.valore.colonnaArticolo()));
 
     auto vino = leggiParametriArticoliVino(suite);
     if (vino.esito == Esito::kNonTrovato) {
@@ -380,7 +380,7 @@ void FrmZqQXPROD::Form_Load() {
     }
     if (vino.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, vino.fallimento);
-    Gruppi_Vino_ = vino.parametri.gruppiMerce;
+    Gruppi_Vino_ = vino.valore.gruppiMerce;
     ricerca_.gruppo()->setText(Gruppi_Vino_[0]);
     maschera_ = Definisce_Maschera(larghezzaCodice(lArt_->text()));
     ricerca_.lbLista()->setText(maschera_.intestazione);
@@ -450,8 +450,8 @@ void FrmZqQXPROD::articoloScelto(int riga) {
     const QString codice = modello_->riga(riga).codice.trimmed();
     ArticoloVino articolo;
     const auto letto = RW_MG_ARTBASE(host(), kLeggiAttributi, codice, articolo);
-    if (!letto.ok())
-        ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, letto.errore);
+    if (letto.errore())
+        ValoriHost::riporta(host(), letto.fallimento);
     const AttributiVinoArticolo& a = articolo.attributi;
     catVino_->setText(a.categoria);
     formato_->setText(a.formato);
@@ -521,14 +521,14 @@ void FrmZqQXPROD::Command1_Click() {
     a.percentualeAnnata = percAnnata_->text();
     a.taglio1 = taglCon_[0]->text();
     a.taglio2 = taglCon_[1]->text();
-    Risultato<qint16> esito;
+    Lettura<bool> esito;
     {
         const auto guardia = regole_.guardia();
         esito = RW_MG_ARTBASE(host(), kScriviAttributi, codice, articolo);
-        if (!esito.ok())
-            ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, esito.errore);
+        if (esito.errore())
+            ValoriHost::riporta(host(), esito.fallimento);
     }
-    if (esito.valore != Esito::kTrovato)
+    if (!esito.trovato())
         return;
     modello_->modifica(riga, [&a](RigaArticoloVino& r) {
         r.categoria = a.categoria;

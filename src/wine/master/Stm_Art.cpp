@@ -243,7 +243,7 @@ void Stm_Art::Form_Load() {
     if (vino.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, vino.fallimento);
     if (vino.esito == Esito::kTrovato)
-        gruppo_->setText(vino.parametri.gruppiMerce[ParametriArticoliVino::kGruppo]);
+        gruppo_->setText(vino.valore.gruppiMerce[ParametriArticoliVino::kGruppo]);
 }
 
 bool Stm_Art::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -437,12 +437,13 @@ bool CorsaRegistroCantina::memorizza() {
                 if (!s.controlla)
                     continue;
                 ProgressivoRegistro ora;
-                const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                const Lettura<bool> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
                     db, kRegistroCantina, s.deposito, stato_.Anno_Reg, ora.Ult_Riga_Def,
                     ora.Ult_Pag_Def, ora.Dt_Ult_St);
-                w.fallisce(kRoutineLeggiProRegLutem, letto.errore);
-                if (letto.ok() && ((letto.valore == Esito::kTrovato) != s.esisteva ||
-                                   (s.esisteva && !(ora == s.letto))))
+                if (letto.errore())
+                    w.fallisce(letto.fallimento);
+                if (!letto.errore() &&
+                    (letto.trovato() != s.esisteva || (s.esisteva && !(ora == s.letto))))
                     w.segnaMosso();
             }
             if (w.avanti())

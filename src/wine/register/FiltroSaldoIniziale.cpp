@@ -47,12 +47,12 @@ Lettura<QString> FiltroSaldoIniziale::chiave(const RigaMovimentoRegistro& riga,
         invecchiamento.trovato() ? invecchiamento.valore.toString().trimmed() : QStringLiteral("0");
     QString certificazione = indicatore.valore.toString().trimmed().left(1);
     if (certificazione.isEmpty()) {
-        const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
-        if (!cat.ok())
-            return Lettura<QString>::fallita(QStringLiteral("Filtra_Testate_Movimenti_x_GIIN"),
-                                             cat.errore);
-        if (cat.valore)
-            certificazione = Db::testo(cat.valore->value(colonnaAttributo(16))).trimmed().left(1);
+        const auto cat =
+            cache_.rigaXX_TAB_CATVINO(QStringLiteral("Filtra_Testate_Movimenti_x_GIIN"), categoria);
+        if (cat.errore())
+            return cat.fallitaCome<QString>();
+        if (cat.trovato())
+            certificazione = Db::testo(cat.valore.value(colonnaAttributo(16))).trimmed().left(1);
     }
     if (certificazione.isEmpty())
         certificazione = QStringLiteral("0");

@@ -377,7 +377,7 @@ void FrmRegcom::Form_Load() {
         caricata_ = false;
         return;
     }
-    stato_.parametri = lettura.parametri;
+    stato_.parametri = lettura.valore;
     Assegna_Valori_a_Form_da_Par_RCom();
 
     const QDate oggi = QDate::currentDate();
@@ -616,7 +616,7 @@ void FrmRegcom::Cmd_Par_Click() {
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
-        stato_.parametri = lettura.parametri;
+        stato_.parametri = lettura.valore;
     const auto guardia = regole_.guardia();
     Assegna_Valori_a_Form_da_Par_RCom();
 }

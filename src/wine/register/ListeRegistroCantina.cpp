@@ -48,11 +48,10 @@ Lettura<TipiDocProduzione> Leggi_Tipi_Doc_Produzione(ContestoSuite& contesto) {
     tipi.TipiDoc_Carico_Feccia.fill(TipiDocProduzione::kNessuno);
     for (int k = 0; k < TipiDocProduzione::kSlot; ++k) {
         const Coppia& c = kCoppie.at(static_cast<size_t>(k));
-        tipi.TipiDoc_Op_Multiple[static_cast<size_t>(k)] = slot(lettura.parametri, c.carico);
-        tipi.TipiDoc_Scarico_Op_Multiple[static_cast<size_t>(k)] =
-            slot(lettura.parametri, c.scarico);
+        tipi.TipiDoc_Op_Multiple[static_cast<size_t>(k)] = slot(lettura.valore, c.carico);
+        tipi.TipiDoc_Scarico_Op_Multiple[static_cast<size_t>(k)] = slot(lettura.valore, c.scarico);
     }
-    tipi.TipiDoc_Carico_Feccia[kSlotRaccolta] = slot(lettura.parametri, kSlotFecciaRecord);
+    tipi.TipiDoc_Carico_Feccia[kSlotRaccolta] = slot(lettura.valore, kSlotFecciaRecord);
     return {Esito::kTrovato, tipi};
 }
 
@@ -110,7 +109,7 @@ TipiDocImbottigliamento leggiTipiDocImbottigliamento(const ContestoHost& host) {
         letti.fallimenti.push_back(lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return letti;
-    const ParametriRegistroImbottigliamento& p = lettura.parametri;
+    const ParametriRegistroImbottigliamento& p = lettura.valore;
     const auto segno = [&host, &letti](const QString& tipo) {
         const Lettura<QString> letto = segnoTipoDoc(host, tipo);
         if (letto.errore())

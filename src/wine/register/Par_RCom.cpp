@@ -194,7 +194,7 @@ void Par_RCom::Form_Load() {
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
     Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
-    const ParametriRegistroCantina& p = lettura.parametri;
+    const ParametriRegistroCantina& p = lettura.valore;
 
     for (int i = 0; i < ParCantina::kTipiDoc; ++i) {
         const auto k = static_cast<size_t>(i);

@@ -135,16 +135,17 @@ std::vector<int> posizioniDepositiStampa(const ProgressiviCategorie& progressivi
 }
 
 DescrizioneCategoria descrizioneCategoria(CacheLetture& cache, const QString& codice) {
-    const auto categoria = cache.rigaXX_TAB_CATVINO(codice);
-    if (!categoria.ok())
-        return {categoria.errore, {}};
-    if (categoria.valore)
-        return {{}, Db::testo(categoria.valore->value(QStringLiteral("Des_Cat")))};
-    const auto articolo = cache.rigaMG_ARTBASE(codice);
-    if (!articolo.ok())
-        return {articolo.errore, {}};
+    const auto categoria = cache.rigaXX_TAB_CATVINO(QStringLiteral("Leggi_MG_ArtBase"), codice);
+    if (categoria.errore())
+        return {categoria.fallimento.errore, {}};
+    if (categoria.trovato())
+        return {{}, Db::testo(categoria.valore.value(QStringLiteral("Des_Cat")))};
+    const auto articolo = cache.rigaMG_ARTBASE(QStringLiteral("Leggi_MG_ArtBase"), codice);
+    if (articolo.errore())
+        return {articolo.fallimento.errore, {}};
     return {{},
-            valoreMG_ArtBase(cache.contesto(), articolo.valore, 0, std::nullopt).valore.toString()};
+            valoreMG_ArtBase(cache.contesto(), articolo.seTrovato(), 0, std::nullopt)
+                .valore.toString()};
 }
 
 QString Prepara_Riga_Riepilogo(qint16 totale, const ValoriRiepilogo& valori, const QString& campi,

@@ -99,14 +99,15 @@ Lettura<QString> testoCategoria(CacheLetture& cache, const RigaMovimentoRegistro
         return categoria.fallitaCome<QString>();
     if (!categoria.trovato())
         return {Esito::kNonTrovato, QString()};
-    const auto letta = cache.rigaXX_TAB_CATVINO(categoria.valore.toString());
-    if (!letta.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_XX_TAB_CATVINO_DES"), letta.errore);
-    if (!letta.valore)
+    const auto letta = cache.rigaXX_TAB_CATVINO(QStringLiteral("Leggi_XX_TAB_CATVINO_DES"),
+                                                categoria.valore.toString());
+    if (letta.errore())
+        return letta.fallitaCome<QString>();
+    if (!letta.trovato())
         return {Esito::kNonTrovato, QString()};
     // Des_Cat at the position it had in the last category row, found again when it moved.
     thread_local int posizione = -1;
-    const QSqlRecord& voce = *letta.valore;
+    const QSqlRecord& voce = letta.valore;
     if (posizione < 0 || posizione >= voce.count() ||
         voce.fieldName(posizione).compare(QLatin1StringView("Des_Cat"), Qt::CaseInsensitive) != 0)
         posizione = voce.indexOf(QLatin1StringView("Des_Cat"));

@@ -78,24 +78,24 @@ std::optional<Fallimento> AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QS
     // Already handled in this run, and no warning to repeat: nothing more to read.
     if ((lista.contains(codice) || senzaRecord_.contains(codice)) && codiceNumerico(codice))
         return std::nullopt;
-    const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!riga.ok())
-        return Fallimento{kVerificaAnaclifor, riga.errore};
+    const auto riga = cache_.rigaCA_ANAGRAFICHE(kVerificaAnaclifor, codice);
+    if (riga.errore())
+        return riga.fallimento;
     if (!codiceNumerico(codice)) {
         const QString ragioneSociale =
-            riga.valore ? colonnaAnagrafica(*riga.valore, "des_ragsoc") : QString();
+            riga.trovato() ? colonnaAnagrafica(riga.valore, "des_ragsoc") : QString();
         uscita_.segnala(QStringLiteral("-Attenzione!! il cliente <") + codice +
                         QStringLiteral("- ") + ragioneSociale +
                         QStringLiteral("> ha una codifica alfanumerica; variare il codice da "
                                        "W-MIPAAF prima di confermare l'Importazione."));
     }
     // A code without party has nothing to write or mark.
-    if (!riga.valore) {
+    if (!riga.trovato()) {
         senzaRecord_.insert(codice);
         return std::nullopt;
     }
     const QVariant flagLetto =
-        colonnaAllaPosizione(*riga.valore, QLatin1StringView("val_campo_libero9"), posizioneFlag_);
+        colonnaAllaPosizione(riga.valore, QLatin1StringView("val_campo_libero9"), posizioneFlag_);
     const std::optional<double> flag = flagInviato(flagLetto);
     const bool daInviare = flag && (*flag == 0 || *flag == 2);
     if (!parametri_.esportaSempreClifor && !daInviare) {
@@ -130,12 +130,12 @@ std::optional<Fallimento> AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QS
 
 Lettura<std::optional<AnagraficheMipaaf::Record>>
 AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
-    const auto letta = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!letta.ok())
-        return Lettura<std::optional<Record>>::fallita(kPreparaAnaclifor, letta.errore);
-    if (!letta.valore)
+    const auto letta = cache_.rigaCA_ANAGRAFICHE(kPreparaAnaclifor, codice);
+    if (letta.errore())
+        return letta.fallitaCome<std::optional<Record>>();
+    if (!letta.trovato())
         return {Esito::kNonTrovato, std::nullopt};
-    const QSqlRecord& riga = *letta.valore;
+    const QSqlRecord& riga = letta.valore;
 
     QString iso;
     QString area;

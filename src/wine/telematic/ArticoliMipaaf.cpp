@@ -86,10 +86,10 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
                                                        const VettoreCategoria& a,
                                                        const QString& descrizioneFissa) {
     const bool fissa = !descrizioneFissa.isEmpty();
-    const auto letto = cache_.rigaMG_ARTBASE(codice);
-    if (!letto.ok())
-        return Lettura<QString>::fallita(kPreparaArticoli, letto.errore);
-    const std::optional<QSqlRecord>& articolo = letto.valore;
+    const auto letto = cache_.rigaMG_ARTBASE(kPreparaArticoli, codice);
+    if (letto.errore())
+        return letto.fallitaCome<QString>();
+    const std::optional<QSqlRecord>& articolo = letto.seTrovato();
     const QString categoria = senzaBlanchi(a[2]);
     const bool senzaAttributi = categoria == kCategoriaMipaafSenzaAttributi;
 
@@ -230,13 +230,13 @@ ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet<QStr
         uscita_.segnala(QStringLiteral("-Attenzione!! l'articolo Codice <") + codice +
                         QStringLiteral("> supera i 20 caratteri. Verrà importato solo per i "
                                        "primi 20 caratteri"));
-    const auto articolo = cache_.rigaMG_ARTBASE(codice);
-    if (!articolo.ok())
-        return Fallimento{kVerificaArticoli, articolo.errore};
+    const auto articolo = cache_.rigaMG_ARTBASE(kVerificaArticoli, codice);
+    if (articolo.errore())
+        return articolo.fallimento;
     // A code without article has nothing to write or mark.
-    if (!articolo.valore)
+    if (!articolo.trovato())
         return std::nullopt;
-    if (!parametri_.esportaSempreArticoli && !flagZero(articolo.valore->value(ArtBase::flg_trasf)))
+    if (!parametri_.esportaSempreArticoli && !flagZero(articolo.valore.value(ArtBase::flg_trasf)))
         return std::nullopt;
     if (lista.contains(codice))
         return std::nullopt;
@@ -331,15 +331,15 @@ std::optional<Fallimento> ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista)
                             QStringLiteral("> supera i 20 caratteri. Non verrà gestito su "
                                            "W-MIPAAF. Controllare che non ci siano movimenti nel "
                                            "periodo."));
-        const auto categoria = cache_.rigaXX_TAB_CATVINO(Db::testo(riga.value(2)));
-        if (!categoria.ok())
-            return Fallimento{kEsporta, categoria.errore};
-        if (!categoria.valore)
+        const auto categoria = cache_.rigaXX_TAB_CATVINO(kEsporta, Db::testo(riga.value(2)));
+        if (categoria.errore())
+            return categoria.fallimento;
+        if (!categoria.trovato())
             continue;
-        if (!Db::testo(categoria.valore->value(QStringLiteral("Obs_Cat"))).trimmed().isEmpty())
+        if (!Db::testo(categoria.valore.value(QStringLiteral("Obs_Cat"))).trimmed().isEmpty())
             continue;
         VettoreCategoria attributi;
-        if (auto fallimento = Sposta_Campi_Su_Vettore(*categoria.valore, attributi))
+        if (auto fallimento = Sposta_Campi_Su_Vettore(categoria.valore, attributi))
             return fallimento;
         if (lista.contains(codice))
             continue;

@@ -37,7 +37,7 @@ public:
         const auto categoria = cache_.Leggi_MG_ArtBase(codArt, 1);
         if (categoria.errore())
             return categoria.fallitaCome<ArticoloMgMovMag>();
-        if (!cache_.rigaMG_ARTBASE(codArt).valore.has_value())
+        if (!cache_.rigaMG_ARTBASE(QStringLiteral("Leggi_MG_ArtBase"), codArt).trovato())
             return {Esito::kNonTrovato, {}};
         a.valore.categoria =
             categoria.trovato() ? categoria.valore.toString().trimmed() : QString();

@@ -52,6 +52,6 @@ LetturaValoriTelematici leggiValoriTelematiciRegistro(ContestoSuite& contesto,
     const LetturaParametriArticoliVino articoli = leggiParametriArticoliVino(contesto);
     if (articoli.esito == Esito::kErroreDb)
         letti.fallimenti.push_back(articoli.fallimento);
-    letti.valori = valoriTelematiciRegistro(invio.parametri, articoli.parametri, nomiFile);
+    letti.valori = valoriTelematiciRegistro(invio.valore, articoli.valore, nomiFile);
     return letti;
 }

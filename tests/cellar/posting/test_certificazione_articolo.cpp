@@ -78,7 +78,7 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
                  {c.certificato, c.data, c.partita});
         const auto scritto =
             Aggiorna__MG_ARTBASE(a.host(), c.settore, c.modo, "ART", c.a, c.b, c.c, c.d);
-        EXPECT_TRUE(scritto.ok() && scritto.valore) << c.nome;
+        EXPECT_TRUE(scritto.trovato() && scritto.valore) << c.nome;
         const auto riga =
             a.azienda.primaRiga("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6, "
                                 "des_campo_libero21 FROM MG_ARTBASE WHERE Cod_Art = 'ART'");
@@ -95,7 +95,7 @@ TEST(Aggiorna__MG_ARTBASE, ArticleWithoutRowIsNotFoundAndWritesNothing) {
     AziendaCantina a;
     const auto scritto = Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Olio, 1, "NOPE", "2024",
                                               "30/06/2024", "AB1", "");
-    EXPECT_TRUE(scritto.ok());
+    EXPECT_EQ(scritto.esito, Esito::kNonTrovato);
     EXPECT_FALSE(scritto.valore);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM MG_ARTBASE").toInt(), 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
@@ -117,9 +117,9 @@ TEST(Aggiorna__MG_ARTBASE, DatabaseErrorIsReported) {
     a.esegui("DROP TABLE MG_ARTBASE");
     const auto scritto =
         Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 4, "ART", "", "", "", "x");
-    ASSERT_FALSE(scritto.ok());
+    ASSERT_TRUE(scritto.errore());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    ValoriHost::riporta(a.host(), kRoutineAggiornaArtBase, scritto.errore);
+    ValoriHost::riporta(a.host(), scritto.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Aggiorna__MG_ARTBASE"));
 }

@@ -45,7 +45,7 @@ struct Olio : AziendaCantina {
         ContestoSuite s = suite();
         const auto record = leggiParametriCantinaOlio(s); // as the window reads it
         return Carica_Lista_Parametri(
-            host("01"), RichiestaListaOlio{flag, impresa, esclusi, collegamento, record.parametri});
+            host("01"), RichiestaListaOlio{flag, impresa, esclusi, collegamento, record.valore});
     }
 };
 
@@ -222,7 +222,7 @@ TEST(Carica_Lista_Parametri_Vino, TheTwentySevenOperationsAndTheOptions) {
     slot[16] = " CAR ";
     o.record("011", recordVino(slot, "1      5,5ART??X              ", "1010"));
     ContestoSuite s = o.suite();
-    const ListaOperazioniVino l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).parametri);
+    const ListaOperazioniVino l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).valore);
     EXPECT_EQ(l.flag, 1);
     EXPECT_EQ(l.Lista_Parametri[0], "IMBO");
     EXPECT_EQ(l.Lista_Parametri[1], "IMBS");
@@ -255,7 +255,7 @@ TEST(Carica_Lista_Parametri_Vino, TenStarsLeaveTheEntryEmpty) {
     slot[0] = QString(10, u'*');
     o.record("011", recordVino(slot, "", ""));
     ContestoSuite s = o.suite();
-    ListaOperazioniVino l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).parametri);
+    ListaOperazioniVino l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).valore);
     EXPECT_EQ(l.Lista_Parametri[0], "");
     EXPECT_EQ(l.flag, 1); // NRI
     EXPECT_EQ(l.Obbligo_Botte, 0);
@@ -266,7 +266,7 @@ TEST(Carica_Lista_Parametri_Vino, TenStarsLeaveTheEntryEmpty) {
         voce = QString(10, u'*');
     o.esegui("DELETE FROM XX_PAR_REGLUTEM");
     o.record("011", recordVino(slot, "", ""));
-    l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).parametri);
+    l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).valore);
     EXPECT_EQ(l.flag, 0);
 }
 

@@ -150,7 +150,7 @@ protected:
 
     LettureSykot letture(const QString& lavoro = QStringLiteral("00")) {
         const auto c = CollegamentiSykot::leggi(a.azienda, lavoro);
-        EXPECT_TRUE(c.ok());
+        EXPECT_FALSE(c.errore());
         return LettureSykot(host(lavoro), c.valore);
     }
     TestataSykot testataDorata() const {

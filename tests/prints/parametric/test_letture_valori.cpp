@@ -151,8 +151,8 @@ TEST_F(LettureValoriTest, UnaUnitaCheNonSiLeggeDaIlSuoFallimentoSenzaMessaggi) {
 TEST_F(LettureValoriTest, CostoStandardDellaVariante) {
     a.esegui("INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, val_costo_std) VALUES ('ART1', 1, 3), "
              "('ART2', 2, 3)");
-    EXPECT_EQ(Aggiorna_MG_ARTICOLI(host, "ART1", 1, 1, "12,5").valore, Esito::kTrovato);
-    EXPECT_EQ(Aggiorna_MG_ARTICOLI(host, "ART2", 1, 1, "12,5").valore, Esito::kNonTrovato);
+    EXPECT_EQ(Aggiorna_MG_ARTICOLI(host, "ART1", 1, 1, "12,5").esito, Esito::kTrovato);
+    EXPECT_EQ(Aggiorna_MG_ARTICOLI(host, "ART2", 1, 1, "12,5").esito, Esito::kNonTrovato);
     const auto costi =
         a.azienda.righe("SELECT Cod_Art, prg_art, val_costo_std FROM MG_ARTICOLI ORDER BY Cod_Art");
     ASSERT_TRUE(costi.ok());

@@ -43,11 +43,11 @@ TEST_F(StampeDocumentiDemo, Record008DefinizioniEModelliNellaCartellaDelProgramm
     ContestoSuite suite{azienda, dialoghi};
     const auto lettura = leggiParametriStampaDocumenti(suite);
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
-    EXPECT_EQ(lettura.parametri.tipoDocumentoPredefinito(), "DDV");
-    EXPECT_TRUE(lettura.parametri.colonneAllargate());
-    EXPECT_FALSE(lettura.parametri.maiCompilato());
-    EXPECT_EQ(lettura.parametri.campoMvv(401), "3");
-    EXPECT_EQ(lettura.parametri.campoMvv(408), "10122 Torino TO");
+    EXPECT_EQ(lettura.valore.tipoDocumentoPredefinito(), "DDV");
+    EXPECT_TRUE(lettura.valore.colonneAllargate());
+    EXPECT_FALSE(lettura.valore.maiCompilato());
+    EXPECT_EQ(lettura.valore.campoMvv(401), "3");
+    EXPECT_EQ(lettura.valore.campoMvv(408), "10122 Torino TO");
 
     // the sales type keeps its operation code before the linked print
     EXPECT_EQ(valore("SELECT des_campo_libero2 FROM MG_TIPODOC WHERE cod_tipodoc = 'DDV'"),

@@ -45,9 +45,9 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
         if (!scritto.ok())
             return scritto.errore;
         if (const auto variante = Aggiorna_MG_ARTICOLI(c.host, codice, 1, 1, costo->testo());
-            !variante.ok()) {
-            routine = kRoutineAggiornaArticoli;
-            return variante.errore;
+            variante.errore()) {
+            routine = variante.fallimento.routine;
+            return variante.fallimento.errore;
         }
         return t.conferma();
     }();

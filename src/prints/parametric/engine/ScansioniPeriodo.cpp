@@ -125,9 +125,9 @@ Lettura<RigheArticolo*> ScansioniPeriodo::righeArticolo(OrigineRighe origine, co
         richiesta.descrizione = Db::testo(c_.articolo(c_.colonne.Des_Articolo));
         richiesta.tipoRiga = QStringLiteral("C");
         richiesta.linea = lineeLegonoRigaCorrente(c_);
-        auto lette = leggiRighePeriodo(c_.host.azienda, richiesta);
-        if (!lette.ok())
-            return Lettura<RigheArticolo*>::fallita(routine, lette.errore, nullptr);
+        auto lette = leggiRighePeriodo(c_.host.azienda, routine, richiesta);
+        if (lette.errore())
+            return lette.fallitaCome<RigheArticolo*>(nullptr);
         righeLette_ = std::move(lette.valore[QString()]);
         return {Esito::kTrovato, &righeLette_};
     }
@@ -136,14 +136,15 @@ Lettura<RigheArticolo*> ScansioniPeriodo::righeArticolo(OrigineRighe origine, co
         PeriodoLetto& periodo = movimenti_[inizio.toString(Qt::ISODate)];
         gruppi = perDescrizione ? &periodo.perDescrizione : &periodo.perCodice;
     }
-    DbError errore;
+    std::optional<Fallimento> fallimento;
     if (!*gruppi) {
         richiesta.articoli = articoli_->condizione;
         richiesta.valoriArticoli = articoli_->valori;
         richiesta.linea = lineeLette_;
-        auto lette = leggiRighePeriodo(c_.host.azienda, richiesta);
+        auto lette = leggiRighePeriodo(c_.host.azienda, routine, richiesta);
         gruppi->emplace(std::move(lette.valore));
-        errore = lette.errore;
+        if (lette.errore())
+            fallimento = std::move(lette.fallimento);
     }
     RigheArticolo* righe = &righeLette_;
     const auto trovate = (*gruppi)->find(codiceArticolo());
@@ -151,8 +152,8 @@ Lettura<RigheArticolo*> ScansioniPeriodo::righeArticolo(OrigineRighe origine, co
         righeLette_.clear();
     else
         righe = &*trovate;
-    if (errore)
-        return Lettura<RigheArticolo*>::fallita(routine, errore, righe);
+    if (fallimento)
+        return Lettura<RigheArticolo*>::fallita(std::move(*fallimento), righe);
     return {Esito::kTrovato, righe};
 }
 

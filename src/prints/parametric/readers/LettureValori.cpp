@@ -113,29 +113,31 @@ Lettura<QString> Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QStr
     return valoreConartLetto(c, selettore, articolo, riga);
 }
 
-Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo,
-                                       qint16 variante, qint16 selettore, const QString& valore) {
+Lettura<bool> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo,
+                                   qint16 variante, qint16 selettore, const QString& valore) {
     const auto c = host.azienda.scalare(
         QStringLiteral("SELECT COUNT(*) FROM MG_ARTICOLI WHERE cod_art = ? AND prg_art = ?"),
         {articolo, variante});
     if (!c.ok())
-        return {Esito::kErroreDb, c.errore};
+        return Lettura<bool>::fallita(kRoutineAggiornaArticoli, c.errore, false);
     if (!c.valore || c.valore->toInt() == 0)
-        return {Esito::kNonTrovato, {}};
+        return esitoLettura(Esito::kNonTrovato);
     if (selettore != 1)
-        return {Esito::kTrovato, {}};
+        return esitoLettura(Esito::kTrovato);
     const auto numero = Decimale::daTesto(valore);
     if (!numero)
-        return {Esito::kErroreDb,
-                DbError::di(DbError::Tipo::Altro, QString::number(kErroreTipoNonCorrispondente),
-                            kDescrizioneTipoNonCorrispondente)};
+        return Lettura<bool>::fallita(kRoutineAggiornaArticoli,
+                                      DbError::di(DbError::Tipo::Altro,
+                                                  QString::number(kErroreTipoNonCorrispondente),
+                                                  kDescrizioneTipoNonCorrispondente),
+                                      false);
     const auto w = host.azienda.esegui(
         QStringLiteral(
             "UPDATE MG_ARTICOLI SET val_costo_std = ? WHERE cod_art = ? AND prg_art = ?"),
         {numero->numero(), articolo, variante});
     if (!w.ok())
-        return {Esito::kErroreDb, w.errore};
-    return {Esito::kTrovato, {}};
+        return Lettura<bool>::fallita(kRoutineAggiornaArticoli, w.errore, false);
+    return esitoLettura(Esito::kTrovato);
 }
 
 Lettura<Decimale> Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale quantita) {

@@ -50,11 +50,11 @@ Lettura<QString> Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QStr
 
 // Writes the value (a comma-decimal text) as standard cost (selector 1) of the variant.
 // Esito 1 and nothing written when the variant is missing; a value that is no number writes
-// nothing either. After an error kErroreDb with the error, left for the caller to report under
-// kRoutineAggiornaArticoli.
+// nothing either. After an error kErroreDb with the failure under kRoutineAggiornaArticoli,
+// unreported.
 inline const QString kRoutineAggiornaArticoli = QStringLiteral("Aggiorna_MG_ARTICOLI");
-Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo,
-                                       qint16 variante, qint16 selettore, const QString& valore);
+Lettura<bool> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo,
+                                   qint16 variante, qint16 selettore, const QString& valore);
 
 // The current row's quantity (selector 0) or fulfilled quantity (1) in the article's unit:
 // quantity x mlt_unimis_div / mlt_unimis, unrounded; quantita for another selector. No current

@@ -292,7 +292,8 @@ QSqlRecord recordTestata(OrigineRighe origine, const RigaPeriodo& riga) {
     return recordDi(colonneLineaTestata(origine), riga.linea, colonneLineaRiga(origine).size());
 }
 
-Risultato<QHash<QString, RigheArticolo>> leggiRighePeriodo(Db& db, const RichiestaRighe& r) {
+Lettura<QHash<QString, RigheArticolo>> leggiRighePeriodo(Db& db, const QString& routine,
+                                                         const RichiestaRighe& r) {
     Parametri parametri;
     const bool movimenti = r.origine == OrigineRighe::Movimenti;
     const QString sql = movimenti ? sqlMovimenti(r, parametri) : sqlOrdini(r, parametri);
@@ -301,8 +302,8 @@ Risultato<QHash<QString, RigheArticolo>> leggiRighePeriodo(Db& db, const Richies
         return movimenti ? lettore.movimento(q) : lettore.ordine(q);
     });
     if (!errore.ok())
-        return {{}, errore};
-    return {std::move(lettore.gruppi), {}};
+        return Lettura<QHash<QString, RigheArticolo>>::fallita(routine, errore);
+    return {Esito::kTrovato, std::move(lettore.gruppi)};
 }
 
 } // namespace StampeParametriche

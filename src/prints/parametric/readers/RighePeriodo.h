@@ -9,6 +9,7 @@
 //   const auto righe = leggiRighePeriodo(db, richiesta);
 //   for (const RigaPeriodo& r : righe.valore.value(codiceArticolo)) ...
 
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 
 #include <QDate>
@@ -77,7 +78,10 @@ struct RichiestaRighe {
     bool linea = false;
 };
 
-Risultato<QHash<QString, RigheArticolo>> leggiRighePeriodo(Db& db, const RichiestaRighe& r);
+// The rows by article code (or description), or the failure under the routine the caller
+// names, unreported, with no rows.
+Lettura<QHash<QString, RigheArticolo>> leggiRighePeriodo(Db& db, const QString& routine,
+                                                         const RichiestaRighe& r);
 
 // The names of the columns a line reads from the current row and from its head, as the records
 // of RigheCorrenti give them; the row's own in RigaPeriodo::linea.

@@ -634,7 +634,7 @@ void FrmZqQXSTAR::leggiRecord007() {
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
     // Still missing: the options of an empty record.
-    opzioni_ = lettura.esito == Esito::kTrovato ? lettura.parametri : ParametriStampeArticoli{};
+    opzioni_ = lettura.esito == Esito::kTrovato ? lettura.valore : ParametriStampeArticoli{};
 }
 
 bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
@@ -644,19 +644,19 @@ bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
         stampaSel_->clear();
         const auto nomi =
             Leggi_Lista_XX_PAR_STAMPE(suite_.connessioni.azienda(), kFamigliaStampeArticoli);
-        if (!nomi.ok()) {
+        if (nomi.errore()) {
             const auto guardia = regole_.guardia();
             suite_.dialoghi.critico(
                 QStringLiteral("La tabella <XX_PAR_STAMPE> non Esiste. Per crearla è opportuno "
                                "passare per la funzione Scelta Azienda del Menu Tabelle. Errore "
                                "nella Sub Leggi_Lista_STAMPE :") +
-                kACapo + nomi.errore.numero + u'-' + nomi.errore.descrizione);
+                kACapo + nomi.fallimento.errore.numero + u'-' + nomi.fallimento.errore.descrizione);
         }
         stampaSel_->addItems(nomi.valore);
         if (stampaSel_->count() > 0)
             stampaSel_->setCurrentIndex(0);
         stato_.Carica_Stampe = 0;
-        return nomi.ok();
+        return !nomi.errore();
     };
     // A table that cannot be read was reported: the list stays empty, and no options.
     if (!carica())
@@ -703,11 +703,11 @@ void FrmZqQXSTAR::Stampa_Sel_Click() {
 
 void FrmZqQXSTAR::Attiva_Stampa_Scelta() {
     ContestoSuite suite = contestoSuite(host());
-    const LetturaDefinizioneStampa letta =
+    const Lettura<DefinizioneStampa> letta =
         leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, stampaSel_->currentText());
     if (letta.errore())
         TestiSuite::riporta(suite, letta.fallimento);
-    const DefinizioneStampa& definizione = letta.definizione;
+    const DefinizioneStampa& definizione = letta.valore;
     cambiaSelezioni([this, &definizione](SelezioniStampa& s) {
         StampeParametriche::Attiva_Stampa_Scelta(stato_, s, definizione);
     });

@@ -159,7 +159,7 @@ void Par_STAR::Form_Load() {
             TestiSuite::riporta(suite, lettura.fallimento);
     }
     Rec_007_Esiste_ = lettura.esito == Esito::kTrovato;
-    letti_ = lettura.parametri;
+    letti_ = lettura.valore;
     if (letti_.campoVuoto)
         return;
     stArtObso_->setChecked(letti_.stampaObsoleti);
@@ -240,9 +240,9 @@ void Par_STAR::CmdOK_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto esiste = Leggi_su_XX_PAR_STAMPE_Gen(suite.azienda, famiglia());
     const auto guardia = regole_.guardia();
-    if (!esiste.ok())
-        suite_.dialoghi.erroreSub(QStringLiteral("Leggi_su_XX_PAR_STAMPE_Gen"), esiste.errore);
-    else if (!esiste.valore)
+    if (esiste.errore())
+        esiste.fallimento.riporta(suite_.dialoghi);
+    else if (!esiste.trovato())
         StampePredefinite::Leggi_Par_Stampa(suite, windowTitle());
     close();
 }

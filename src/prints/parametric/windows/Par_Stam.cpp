@@ -152,11 +152,11 @@ void Par_Stam::Form_Load() {
     const QString nome = contesto_.apertura().Filtro_Lista;
     if (!nome.isEmpty()) {
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        const LetturaDefinizioneStampa letta =
+        const Lettura<DefinizioneStampa> letta =
             leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, nome);
         if (letta.errore())
             TestiSuite::riporta(suite, letta.fallimento);
-        const DefinizioneStampa& d = letta.definizione;
+        const DefinizioneStampa& d = letta.valore;
         intestaStampa_->setText(d.des_sta);
         for (int k = 0; k < d.numeroColonne(); ++k) {
             const int codice = d.codice(k);

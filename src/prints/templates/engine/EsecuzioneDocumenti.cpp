@@ -131,12 +131,12 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
         return esito;
 
     ContestoSuite suite = contestoSuite(c.host);
-    const LetturaDefinizioneStampa lettura =
+    const Lettura<DefinizioneStampa> lettura =
         leggiDefinizioneStampa(suite, stato.Tipo_Lavoro, s.Stampa_Sel);
     if (lettura.errore())
         TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
-        esito.tipoImpostato = Attiva_Stampa_Scelta(stato, lettura.definizione);
+        esito.tipoImpostato = Attiva_Stampa_Scelta(stato, lettura.valore);
 
     StatoStampa& stampa = c.suite.stampa;
     const bool testo = stato.Stampa_Rtf == 0;

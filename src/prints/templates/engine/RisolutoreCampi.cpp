@@ -233,7 +233,7 @@ Lettura<QString> RisolutoreCampi::densitaOlio() {
         return {Esito::kTrovato, *densita_};
     ContestoSuite suite = contestoSuite(cache_.contesto());
     const LetturaParametriOlio letta = leggiParametriOlio(suite);
-    densita_ = letta.esito == Esito::kTrovato ? letta.parametri.densita : kDensitaOlioPredefinita;
+    densita_ = letta.esito == Esito::kTrovato ? letta.valore.densita : kDensitaOlioPredefinita;
     if (letta.esito == Esito::kErroreDb)
         return Lettura<QString>::fallita(letta.fallimento, *densita_);
     return {Esito::kTrovato, *densita_};

@@ -124,13 +124,13 @@ Lettura<Testata> leggiTestata(CacheLetture& cache, const QString& prgMovimento,
 }
 
 Lettura<Anagrafica> leggiAnagrafica(CacheLetture& cache, const QString& codice) {
-    const auto r = cache.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<Anagrafica>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
+    const auto r = cache.rigaCA_ANAGRAFICHE(QStringLiteral("Leggi_CA_ANAGRAFICHE"), codice);
+    if (r.errore())
+        return r.fallitaCome<Anagrafica>();
     Lettura<Anagrafica> letta{Esito::kNonTrovato, {}};
-    if (r.valore) {
+    if (r.trovato()) {
         letta.esito = Esito::kTrovato;
-        letta.valore.copia(*r.valore, ColAnagrafica::kNomi);
+        letta.valore.copia(r.valore, ColAnagrafica::kNomi);
     }
     return letta;
 }

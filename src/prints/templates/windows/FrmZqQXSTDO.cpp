@@ -421,7 +421,7 @@ void FrmZqQXSTDO::leggiRecord008(bool dallAvvio) {
     auto lettura = leggiParametriStampaDocumenti(suite);
     const bool mancante = lettura.esito == Esito::kNonTrovato;
     if (dallAvvio &&
-        (mancante || (lettura.esito == Esito::kTrovato && lettura.parametri.maiCompilato()))) {
+        (mancante || (lettura.esito == Esito::kTrovato && lettura.valore.maiCompilato()))) {
         if (mancante) {
             if (const DbError errore = creaRecordStampaDocumentiVuoto(suite.azienda)) {
                 const auto guardia = regole_.guardia();
@@ -435,7 +435,7 @@ void FrmZqQXSTDO::leggiRecord008(bool dallAvvio) {
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
     record008Esiste_ = lettura.esito == Esito::kTrovato;
-    record008_ = record008Esiste_ ? lettura.parametri : ParametriStampaDocumenti{};
+    record008_ = record008Esiste_ ? lettura.valore : ParametriStampaDocumenti{};
     if (record008_.campo07.isEmpty() && !record008Esiste_)
         record008_.campo07 = kOpzioniDocumentiVuote;
 }
@@ -525,13 +525,13 @@ void FrmZqQXSTDO::Leggi_Lista_STAMPE() {
     stato_.Carica_Stampe = 1;
     stampaSel_->clear();
     const auto nomi = Leggi_Lista_XX_PAR_STAMPE(suite_.connessioni.azienda(), stato_.Tipo_Lavoro);
-    if (!nomi.ok()) {
+    if (nomi.errore()) {
         const auto guardia = regole_.guardia();
         suite_.dialoghi.critico(
             QStringLiteral("La tabella <XX_PAR_STAMPE> non Esiste. Per crearla è opportuno passare "
                            "per la funzione Scelta Azienda del Menu Tabelle. Errore nella Sub "
                            "Leggi_Lista_STAMPE :") +
-            kACapo + nomi.errore.numero + u'-' + nomi.errore.descrizione);
+            kACapo + nomi.fallimento.errore.numero + u'-' + nomi.fallimento.errore.descrizione);
     }
     const ListaStampe lista =
         StampeDocumenti::listaStampe(nomi.valore, stato_.Filtro_Lista, stato_.Tipo_Lavoro);
@@ -591,13 +591,13 @@ void FrmZqQXSTDO::Stampa_Sel_Click() {
 
 void FrmZqQXSTDO::Attiva_Stampa_Scelta() {
     ContestoSuite suite = contestoSuite(host());
-    const LetturaDefinizioneStampa lettura =
+    const Lettura<DefinizioneStampa> lettura =
         leggiDefinizioneStampa(suite, stato_.Tipo_Lavoro, stampaSel_->currentText());
     if (lettura.errore())
         TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
-    if (StampeDocumenti::Attiva_Stampa_Scelta(stato_, lettura.definizione))
+    if (StampeDocumenti::Attiva_Stampa_Scelta(stato_, lettura.valore))
         mostraTipoModello(stato_.Stampa_Rtf == 1);
 }
 

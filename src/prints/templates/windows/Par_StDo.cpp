@@ -144,9 +144,9 @@ void Par_StDo::Form_Load() {
         if (lettura.errore())
             TestiSuite::riporta(suite, lettura.fallimento);
         if (lettura.esito == Esito::kTrovato) {
-            intestaStampa_->setText(lettura.definizione.des_sta.trimmed());
-            c999_->setText(lettura.definizione.riga_campi);
-            nomeTesto_->setText(lettura.definizione.riga_fil.value_or(QString()));
+            intestaStampa_->setText(lettura.valore.des_sta.trimmed());
+            c999_->setText(lettura.valore.riga_campi);
+            nomeTesto_->setText(lettura.valore.riga_fil.value_or(QString()));
         }
     }
     Leggi_Lista_Testi();

@@ -216,7 +216,7 @@ void Par_Sta2::Form_Load() {
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
     Rec_008_Esiste_ = lettura.esito == Esito::kTrovato;
-    letti_ = lettura.parametri;
+    letti_ = lettura.valore;
 
     if (!letti_.Parametri_MVV[0].isEmpty())
         for (int k : {0, 1, 2, 4, 5})
@@ -298,7 +298,7 @@ void Par_Sta2::Par_Default_Click() {
     if (lettura.esito == Esito::kErroreDb)
         TestiSuite::riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato) {
-        letti_ = lettura.parametri;
+        letti_ = lettura.valore;
         if (letti_.campo07.isEmpty())
             letti_.campo07 = kOpzioniDocumentiVuote;
     }
@@ -310,10 +310,9 @@ void Par_Sta2::CmdOK_Click() {
         const auto guardia = regole_.guardia();
         if (DefinizioniDocumenti::famigliaDocumenti(famiglia()) || famiglia().isEmpty()) {
             const auto esiste = Leggi_su_XX_PAR_STAMPE_Gen(suite.azienda, famiglia());
-            if (!esiste.ok())
-                suite_.dialoghi.erroreSub(QStringLiteral("Leggi_su_XX_PAR_STAMPE_Gen"),
-                                          esiste.errore);
-            else if (!esiste.valore)
+            if (esiste.errore())
+                esiste.fallimento.riporta(suite_.dialoghi);
+            else if (!esiste.trovato())
                 DefinizioniDocumenti::Leggi_Par_Stampa(suite, famiglia(), windowTitle());
         }
     }

@@ -106,9 +106,9 @@ Risultato<qint16> scriviAttributiOlio(const ContestoHost& contesto, const QStrin
                                       const AttributiOlioArticolo& a) {
     const auto data = AttributiOlio::dataCertificato(a.dataCertificato);
     if (!data)
-        return {Esito::kErroreDb, DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                              QStringLiteral("Data del certificato non valida: ") +
-                                                  a.dataCertificato)};
+        return {Esito::kErroreDb,
+                DbError::tipoNonCorrispondente(QStringLiteral("Data del certificato non valida: ") +
+                                               a.dataCertificato)};
     const auto scritte = contesto.azienda.esegui(
         QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero19 = ?, des_campo_libero5 = ?, "
                        "des_campo_libero4 = ?, ind_campo_libero14 = ?, des_campo_libero20 = ?, "

@@ -103,9 +103,8 @@ Risultato<qint16> scriviAttributiVino(const ContestoHost& contesto, const QStrin
         const QDate giorno = QDate::fromString(a.dataCertificato, QStringLiteral("dd/MM/yyyy"));
         if (!giorno.isValid())
             return {Esito::kErroreDb,
-                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                QStringLiteral("Data del certificato non valida: ") +
-                                    a.dataCertificato)};
+                    DbError::tipoNonCorrispondente(
+                        QStringLiteral("Data del certificato non valida: ") + a.dataCertificato)};
         data = giorno;
     }
     const auto scritte = contesto.azienda.esegui(

@@ -14,6 +14,7 @@
 #include "hostdocs/CorniceImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -363,7 +364,7 @@ void CorniceExport::Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
         depositoSel_->addItem(d.codice + QStringLiteral(" - ") + d.descrizione);
     if (depositi.errore()) {
         const auto guardia = regole_.guardia();
-        depositi.fallimento.riporta(host.dialoghi);
+        riporta(host.dialoghi, depositi.fallimento);
     }
     if (depositoSel_->count() > 0)
         depositoSel_->setCurrentIndex(0);
@@ -471,7 +472,7 @@ void CorniceExport::recuperaInterrotta(const ContestoHost& host, const QString& 
     const auto recupero = ConsegnaFile::recupera(host.azienda, esportazione, voci);
     if (recupero.fallimento) {
         const auto guardia = regole_.guardia();
-        recupero.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *recupero.fallimento);
     } else if (recupero.avviso) {
         messaggio(*recupero.avviso);
     }

@@ -12,6 +12,7 @@
 #include "hostdocs/CorsaImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -200,8 +201,9 @@ void CorniceImport::informa(const QString& testo) {
 
 bool CorniceImport::scriviParametri(const QString& codRec, const VettoreParametri& valori) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    return TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec, valori));
+    return riporta(suite,
+                   Fallimento::seErrore(kRoutineScriveExport,
+                                        Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec, valori)));
 }
 
 void CorniceImport::ricordaUltimo(VettoreParametri& copia, const QString& codRec,

@@ -17,7 +17,7 @@
 // it. Some give the insert's error unreported, for the posting to report under
 // INSERT_MG_MOVMAGT (RichiestaRegistrazione::routineTestata); the others Salta 0 when the head
 // was written, 1 when its insert failed, with that failure for the caller to show
-// (riportaEsito).
+// (riporta).
 
 // Every column of the head: the base columns that every head gives, those that only some heads
 // fill, fixed values. A profile of fewer columns takes some out (ProfiloTabella::senza).

@@ -17,6 +17,7 @@
 #include "interest/StoricoInteressi.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QDate>
@@ -508,7 +509,7 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
         return esito;
     }
     if (fallimento) {
-        ValoriHost::riporta(contesto, *fallimento);
+        riporta(contesto, *fallimento);
         return esito;
     }
 
@@ -535,13 +536,13 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
     }
     // After the rollback, before the window's message: the writers' failures first; a failed
     // read of record "016" stopped the posting before the head's reads are told.
-    ValoriHost::riporta(contesto, scritture);
+    riporta(contesto, scritture);
     const bool primaIlRecord = fallimento && fallimento->routine == kRoutineLeggiRegLutem;
     if (primaIlRecord)
-        ValoriHost::riporta(contesto, *fallimento);
-    ValoriHost::riporta(contesto, letture);
+        riporta(contesto, *fallimento);
+    riporta(contesto, letture);
     if (fallimento && !primaIlRecord)
-        ValoriHost::riporta(contesto, *fallimento);
+        riporta(contesto, *fallimento);
     if (!registrato) {
         esito.messaggio =
             rifiutoPosting ? *rifiutoPosting

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ElencoRecipienti.h"
 #include "suitedb/MovimentiRecipiente.h"
@@ -320,18 +321,18 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         return true;
     });
     if (!errore.ok())
-        TestiSuite::riporta(suite, kRoutine, errore);
+        riporta(suite, Fallimento{kRoutine, errore});
 
     if (s.stampaMov) {
         int conMovimenti = 0;
         for (const RigaRecipiente& r : recipienti) {
             ++esito.Contenitori_Esaminati;
             ScansioneRecipiente movimenti = movimentiListaOperazioni(cache, s, r.Cod_Rec);
-            ValoriHost::riporta(cache.contesto(), movimenti.fallimenti);
+            riporta(cache.contesto(), movimenti.fallimenti);
             const Lettura<bool> stampata =
                 Stampa_Lista_Operazioni(cache, pagine, s, r.Cod_Rec, titolo, std::move(movimenti));
             if (stampata.errore())
-                ValoriHost::riporta(cache.contesto(), stampata.fallimento);
+                riporta(cache.contesto(), stampata.fallimento);
             if (stampata.valore)
                 ++conMovimenti;
         }
@@ -357,7 +358,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     if (s.modo == 1)
         richiesta.articoliSfusi = s.articoliSfusi;
     const SaldiContenitori saldi = Calcola_Saldo_Contenitori(cache, richiesta, codici);
-    ValoriHost::riporta(cache.contesto(), saldi.fallimenti);
+    riporta(cache.contesto(), saldi.fallimenti);
 
     const qint16 selettore = s.vino() ? 1 : 9;
     double totSaldo = 0;
@@ -374,7 +375,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         if (!saldo.ultimoArticolo.isEmpty()) {
             const Lettura<QVariant> letta = cache.Leggi_MG_ArtBase(saldo.ultimoArticolo, selettore);
             if (letta.errore())
-                ValoriHost::riporta(cache.contesto(), letta.fallimento);
+                riporta(cache.contesto(), letta.fallimento);
             if (letta.trovato())
                 categoria = letta.valore.toString();
         }
@@ -389,7 +390,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
             if (!saldo.ultimoArticolo.isEmpty()) {
                 const Lettura<QVariant> letta = cache.Leggi_MG_ArtBase(saldo.ultimoArticolo, 0);
                 if (letta.errore())
-                    ValoriHost::riporta(cache.contesto(), letta.fallimento);
+                    riporta(cache.contesto(), letta.fallimento);
                 if (letta.trovato())
                     descrizione = letta.valore.toString();
             }
@@ -432,7 +433,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
             Riprendi_Saldi(host, {s.esercizio.trimmed(), s.deposito, s.tipoDocApertura},
                            daRiprendere, s.avanzamento);
         if (fallimento)
-            ValoriHost::riporta(host, *fallimento); // its transaction has ended
+            riporta(host, *fallimento); // its transaction has ended
         esito.ripresaFallita = fallimento.has_value();
     }
     for (const QString& riga : linee)

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -38,7 +39,7 @@ protected:
         const Risultato<qint16> r =
             Olio::RW_MG_ARTBASE(contesto(), Olio::kScriviAttributi, codice, articolo);
         if (!r.ok())
-            ValoriHost::riporta(contesto(), kRoutineRW_MG_ARTBASE, r.errore);
+            riporta(contesto(), Fallimento{kRoutineRW_MG_ARTBASE, r.errore});
         return r.valore;
     }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -42,7 +43,7 @@ protected:
                     "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga) VALUES (?, ?)",
                     {movimento, riga});
                 if (!scritta.ok()) {
-                    ValoriHost::riporta(contesto(), "INSERT_MG_MOVMAGR", scritta.errore);
+                    riporta(contesto(), Fallimento{"INSERT_MG_MOVMAGR", scritta.errore});
                     return false;
                 }
             }

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ValoriHost.h"
@@ -85,7 +86,7 @@ protected:
             // The head's failed reads, shown after the rollback as the posting shows them.
             std::vector<Fallimento> letture;
             const DbError errore = InteressiMora::INSERT_MG_MOVMAGT(contesto(), t, letture);
-            ValoriHost::riporta(contesto(), letture);
+            riporta(contesto(), letture);
             return errore;
         };
         r.scriviRighe = [this](qint32 movimento, qint32) {
@@ -93,7 +94,9 @@ protected:
                                            riga(movimento, 2, 2, "Fattura 7 del 10/01/2024"),
                                            riga(movimento, 3, 2, "pagata il 01/03/2024")};
             for (Dati_Riga_Movimento& d : righe) {
-                if (!riportaEsito(contesto(), InteressiMora::INSERT_MG_MOVMAGR(contesto(), d)))
+                const EsitoScrittura scritta = InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
+                riporta(contesto(), scritta.Fallimenti);
+                if (scritta.Salta != 0)
                     return false;
             }
             Dati_Documento_Vendita piede;
@@ -104,9 +107,13 @@ protected:
             piede.Cod_Tipo_Documento = "FI";
             piede.Totale_Documento = Importo::daCentesimi(12245);
             piede.Imponibile_Documento = Importo::daCentesimi(10037);
-            return riportaEsito(contesto(), INSERT_VN_DOCUMENTO(contesto(), piede)) &&
-                   riportaEsito(contesto(),
-                                INSERT_Righe_Documento_Vendita(contesto(), piede, "INT"));
+            const EsitoScrittura documento = INSERT_VN_DOCUMENTO(contesto(), piede);
+            riporta(contesto(), documento.Fallimenti);
+            if (documento.Salta != 0)
+                return false;
+            const EsitoScrittura vendita = INSERT_Righe_Documento_Vendita(contesto(), piede, "INT");
+            riporta(contesto(), vendita.Fallimenti);
+            return vendita.Salta == 0;
         };
         return r;
     }
@@ -164,7 +171,7 @@ TEST_F(RegistrazioneInteressi, FailedHeadIsReportedOnceByItsWriter) {
                     "WHEN NEW.prg_movimento = 41 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
     const auto postato = registraDocumento(contesto(), fattura());
     EXPECT_EQ(postato.esito, Esito::kErroreDb);
-    ValoriHost::riporta(contesto(), postato.fallimento); // the test stands for the run
+    riporta(contesto(), postato.fallimento); // the test stands for the run
     EXPECT_EQ(righe("MG_MOVMAGT"), 0);
     EXPECT_EQ(righe("MG_MOVMAGR"), 0);
     EXPECT_EQ(contatoreMovimenti(), 40);

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
@@ -17,7 +18,7 @@ struct ScritturaTestata : AmbienteHost {
         EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
         if (errore.ok())
             return 0;
-        ValoriHost::riporta(contesto(), routine, errore);
+        riporta(contesto(), Fallimento{routine, errore});
         return 1;
     }
     // The interest and the milling heads, their reads' failures shown as their postings show
@@ -26,14 +27,14 @@ struct ScritturaTestata : AmbienteHost {
         std::vector<Fallimento> letture;
         const DbError errore = InteressiMora::INSERT_MG_MOVMAGT(contesto(), d, letture, cache);
         for (const Fallimento& lettura : letture)
-            lettura.riporta(dialoghi);
+            riporta(dialoghi, lettura);
         return errore;
     }
     DbError testataMolitura(Dati_Testata_Movimento& d, const TestataOrigineMolitura& carico) {
         std::vector<Fallimento> letture;
         const DbError errore = Molitura::INSERT_MG_MOVMAGT(contesto(), d, carico, letture);
         for (const Fallimento& lettura : letture)
-            lettura.riporta(dialoghi);
+            riporta(dialoghi, lettura);
         return errore;
     }
     void SetUp() override {

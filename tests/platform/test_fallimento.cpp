@@ -1,4 +1,5 @@
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(Fallimento, EachFormHasItsTextAndShowsIt) {
     for (const auto& caso : casi) {
         EXPECT_EQ(caso.fallimento.testo(), caso.testo);
         ScriptedDialoghi dialoghi;
-        caso.fallimento.riporta(dialoghi);
+        riporta(dialoghi, caso.fallimento);
         ASSERT_EQ(dialoghi.voci().size(), 1);
         EXPECT_EQ(dialoghi.voci().first().testo, caso.testo);
         EXPECT_EQ(dialoghi.voci().first().titolo, Dialoghi::kTitoloPredefinito);

@@ -1,5 +1,6 @@
 #include "cellar/posting/RegistrazioneCantina.h"
 #include "cellar/validation/OperazioniVino.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/posting/CertificazioneArticolo.h"
 #include "cellar/posting/ScaricoDistinta.h"
@@ -131,12 +132,12 @@ public:
     // A failure a step got back: shown once the posting has rolled back, which it can no
     // longer avoid. False, for the step to stop with.
     bool fallita(const Fallimento& fallimento) {
-        ValoriHost::riporta(contesto_, fallimento);
+        riporta(contesto_, fallimento);
         return false;
     }
     // Several, in the order they happened.
     bool fallita(const std::vector<Fallimento>& fallimenti) {
-        ValoriHost::riporta(contesto_, fallimenti);
+        riporta(contesto_, fallimenti);
         return false;
     }
     // The same for a read or a head that failed, when it carries a failure: a head stopped by
@@ -161,7 +162,7 @@ public:
         proposta.attivita = op_.stato.Cod_Attivita;
         const auto proposto = proponiNumeroDocumento(contesto_, proposta);
         if (proposto.errore()) {
-            ValoriHost::riporta(contesto_, proposto.fallimento); // after the rollback
+            riporta(contesto_, proposto.fallimento); // after the rollback
             return false;
         }
         if (proposto.trovato())
@@ -270,9 +271,10 @@ public:
     }
 
     bool piede(const QString& tipoParte, qint32 movimento) {
-        return riportaEsito(
-            contesto_, OperazioneCantina::INSERT_VN_DOCUMENTO(
-                           contesto_, intestazione_, op_.testata.Cli_For_0, tipoParte, movimento));
+        const EsitoScrittura scritta = OperazioneCantina::INSERT_VN_DOCUMENTO(
+            contesto_, intestazione_, op_.testata.Cli_For_0, tipoParte, movimento);
+        riporta(contesto_, scritta.Fallimenti);
+        return scritta.Salta == 0;
     }
 
     void avvisa(const QString& testo) { esito_.Avvisi << testo; }
@@ -312,10 +314,11 @@ public:
         r.Primo_Contrassegno = v.primoContrassegno;
         r.Ultimo_Contrassegno = v.ultimoContrassegno;
         r.Nota = v.nota;
-        const bool scritta = riportaEsito(
-            contesto_, OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r));
+        const EsitoScrittura scritta =
+            OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r);
+        riporta(contesto_, scritta.Fallimenti);
         um = r.Cod_Um;
-        return scritta;
+        return scritta.Salta == 0;
     }
 
     // A comment row of the wine annotation.
@@ -337,8 +340,10 @@ public:
         r.Contropartita = contropartita;
         r.Ora_Raccolta = QStringLiteral("0");
         r.Ora_Molitura = QStringLiteral("0");
-        return riportaEsito(contesto_,
-                            OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r));
+        const EsitoScrittura scritta =
+            OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r);
+        riporta(contesto_, scritta.Fallimenti);
+        return scritta.Salta == 0;
     }
 
     bool rigaLotto(const QString& articolo, qint32 movimento, qint16 numeroRiga, const QString& um,
@@ -395,7 +400,8 @@ public:
         const auto esito = Scarica_Componenti_DIBA(contesto_, intestazione_, distinta, numeroRiga);
         if (!esito)
             return true;
-        if (!riportaEsito(contesto_, *esito)) // shown after the rollback
+        riporta(contesto_, esito->Fallimenti);
+        if (esito->Salta != 0) // shown after the rollback
             return false;
         esito_.Componenti_Scaricati = 1;
         return true;
@@ -405,7 +411,7 @@ public:
                           const QString& c, const QString& d) {
         const auto scritto = Aggiorna__MG_ARTBASE(contesto_, settore_, modo, articolo, a, b, c, d);
         if (!scritto.ok())
-            ValoriHost::riporta(contesto_, kRoutineAggiornaArtBase, scritto.errore);
+            riporta(contesto_, Fallimento{kRoutineAggiornaArtBase, scritto.errore});
         return scritto.ok();
     }
 
@@ -414,7 +420,7 @@ public:
         ContestoSuite suite = contestoSuite(contesto_);
         const LetturaParametriOlio letto = leggiParametriOlio(suite);
         if (letto.esito == Esito::kErroreDb) {
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
             return false;
         }
         const QString vecchio = letto.parametri.campo05;
@@ -429,7 +435,7 @@ public:
         const DbError errore =
             Scrive_Campo_su_XX_PAR_REGLUTEM(suite.azienda, kRecordOlio, kCampoCollarini, campo);
         if (!errore.ok())
-            TestiSuite::riporta(suite, kRoutineScriveRegLutem, errore);
+            riporta(suite, Fallimento{kRoutineScriveRegLutem, errore});
         return errore.ok();
     }
 
@@ -845,13 +851,13 @@ EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOpera
     {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
-            ValoriHost::riporta(contesto, routine, transazione.errore());
+            riporta(contesto, Fallimento{routine, transazione.errore()});
             return r.esito();
         }
         // Refused before anything is written.
         const Lettura<QString> rifiuto = unitaRigaRifiutata(contesto, op, routine);
         if (rifiuto.errore()) {
-            ValoriHost::riporta(contesto, rifiuto.fallimento); // after the rollback
+            riporta(contesto, rifiuto.fallimento); // after the rollback
             return r.esito();
         }
         if (rifiuto.trovato()) {
@@ -861,7 +867,7 @@ EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOpera
         if (!r.numeraDocumento() || !corpo(r))
             return r.esito();
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto, routine, errore);
+            riporta(contesto, Fallimento{routine, errore});
             return r.esito();
         }
     }

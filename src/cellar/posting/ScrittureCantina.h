@@ -25,8 +25,10 @@
 //   };
 //   r.scriviRighe = [&](qint32 movimento, qint32) {
 //       riga.Prg_Movimento = movimento;
-//       return riportaEsito(contesto,
-//                           OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga)) &&
+//       const EsitoScrittura scritta =
+//           OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga);
+//       riporta(contesto, scritta.Fallimenti);
+//       return scritta.Salta == 0 &&
 //              !OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto);
 //   };
 namespace OperazioneCantina {
@@ -37,7 +39,7 @@ namespace OperazioneCantina {
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
                           TestataCantina& testata);
 
-// One row; a refused insert comes back with its report, for the caller to show (riportaEsito).
+// One row; a refused insert comes back with its report, for the caller to show (riporta).
 // riga.Cod_Um comes back "KG" when it was "", for the lot row of the same row.
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,
                                  const IntestazioneCantina& intestazione, RigaCantina& riga);
@@ -52,7 +54,7 @@ std::optional<Fallimento> Inserisci_Lotto(const ContestoHost& contesto,
                                           cCreateGUID& guid = generatoreGuid());
 
 // The footer of a delivery note for the party of that kind ("C" or "F"), dated with DT_1; a
-// refused insert comes back with its report, for the caller to show (riportaEsito).
+// refused insert comes back with its report, for the caller to show (riporta).
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const IntestazioneCantina& intestazione, const QString& parte,
                                    const QString& tipoParte, qint32 movimento);

@@ -6,6 +6,7 @@
 #include "exchange/archive_ddt_import/MotoreImportArchivio.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -105,7 +106,7 @@ void Q_ImpBTz::Form_Load() {
         apriRecordParametriExport(suite, kRecordImportArchivio, recordPredefinitoImportArchivio());
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }

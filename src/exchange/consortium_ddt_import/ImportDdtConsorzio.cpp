@@ -18,6 +18,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -261,13 +262,13 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
 
     Transazione transazione(contesto_.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, transazione.errore());
+        riporta(contesto_, Fallimento{kRoutineEsameFileConsorzio, transazione.errore()});
         return scartato();
     }
     const QString tipoDoc = parametro(6);
     const auto gruppo = cache_.Leggi_MG_TIPODOC(6, tipoDoc);
     if (gruppo.errore()) {
-        ValoriHost::riporta(cache_.contesto(), gruppo.fallimento);
+        riporta(cache_.contesto(), gruppo.fallimento);
         return scartato();
     }
 
@@ -279,7 +280,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     chiave.numero = numero6;
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto_, chiave);
     if (letto.errore())
-        ValoriHost::riporta(contesto_, letto.fallimento);
+        riporta(contesto_, letto.fallimento);
     const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb)
         return scartato();
@@ -299,7 +300,8 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
             ImportConsorzio::INSERT_MG_MOVMAGT(contesto_, numero6, prima.Cod_Cliente, data, anno,
                                                serie, tipoDoc, listino, movimento, &cache_);
         // The reads' failures: shown after the rollback, they stop the commit.
-        if (riportaEsito(contesto_, scritta))
+        riporta(contesto_, scritta.Fallimenti);
+        if (scritta.Salta == 0)
             return {};
         testataFallita = true;
         return DbError::proprio(scritta.Msg);
@@ -311,7 +313,8 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         piede.Dat_Documento = data;
         piede.Forma_Ridotta = true;
         const EsitoScrittura scritto = INSERT_VN_DOCUMENTO(contesto_, piede);
-        if (!riportaEsito(contesto_, scritto)) {
+        riporta(contesto_, scritto.Fallimenti);
+        if (scritto.Salta != 0) {
             esito.messaggio = scritto.Msg;
             righeRifiutate = true;
             return false;
@@ -325,7 +328,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
                                 movimento, numeroRiga, numero6, esito, scritture);
             // The failures of the line's read and rows, before the next line's reads: shown
             // after the rollback, they stop the commit.
-            ValoriHost::riporta(contesto_, scritture);
+            riporta(contesto_, scritture);
             if (!scritte) {
                 righeRifiutate = true;
                 return false;
@@ -343,11 +346,11 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
 
     const auto postato = registraDocumento(contesto_, r);
     if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto_, postato.fallimento);
+        riporta(contesto_, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto_))
-                ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
+                riporta(contesto_, Fallimento{kRoutineEsameFileConsorzio, errore});
             esito.parziali.clear();
             return scartato();
         }
@@ -366,9 +369,7 @@ Lettura<QStringList> lineeFileConsorzio(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
     if (file.errore)
         return Lettura<QStringList>::fallita(kRoutineEsameFileConsorzio,
-                                             DbError::di(DbError::Tipo::Altro,
-                                                         QString::number(file.errore->numero),
-                                                         file.errore->riporto()));
+                                             DbError::diFile(*file.errore));
     QStringList linee = Cp1252::decode(file.contenuto).split(u'\n');
     if (!linee.isEmpty() && linee.last().isEmpty())
         linee.removeLast();
@@ -429,7 +430,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
     stato.erroriBloccanti = false;
     const auto letto = lineeFileConsorzio(percorsoFileConsorzio(stato));
     if (letto.errore()) {
-        letto.fallimento.riporta(contesto.dialoghi); // before any posting
+        riporta(contesto.dialoghi, letto.fallimento); // before any posting
         return {esitoFiltro};
     }
     const QStringList& linee = letto.valore;
@@ -451,10 +452,10 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             Campi_Riga& c = riga.campi;
             const QString prefisso = Consorzio::prefissoRiga(numero);
             for (const QString& nonLetto : c.numeriNonLetti)
-                ValoriHost::riporta(
-                    contesto, kRoutineCampiRigaConsorzio,
-                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                QStringLiteral("Tipo non corrispondente (") + nonLetto + u')'));
+                riporta(contesto, Fallimento{kRoutineCampiRigaConsorzio,
+                                             DbError::tipoNonCorrispondente(
+                                                 QStringLiteral("Tipo non corrispondente (") +
+                                                 nonLetto + u')')});
             const auto errore = [&](const QString& messaggio) {
                 log.scrivi(prefisso + messaggio);
                 ++stato.Num_Errori;
@@ -473,7 +474,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                     clienti.parte(perPiva ? c.Piva_Cliente : c.Cod_Fisc_Cliente,
                                   perPiva ? QStringLiteral("P") : QStringLiteral("C"));
                 if (parte.errore()) {
-                    ValoriHost::riporta(contesto, parte.fallimento);
+                    riporta(contesto, parte.fallimento);
                     errore(QStringLiteral("il cliente con P.Iva <") + c.Piva_Cliente +
                            QStringLiteral("> associato al DDT n. <") + c.Num_DDT +
                            QStringLiteral("> del <") + c.Data_DDT.trimmed() +
@@ -487,7 +488,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                     c.Cod_Cliente = parte.valore;
                     const auto pagamento = clienti.campo(c.Cod_Cliente, 10);
                     if (pagamento.errore())
-                        ValoriHost::riporta(contesto, pagamento.fallimento);
+                        riporta(contesto, pagamento.fallimento);
                     c.Cod_Pag_Cliente = pagamento.errore() ? QString() : pagamento.valore;
                     if (c.Cod_Pag_Cliente.isEmpty())
                         errore(QStringLiteral("il cliente <") + c.Cod_Cliente +
@@ -540,10 +541,10 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             const EsitoDdtConsorzio esito = ArchiviComuniPrima::registra<EsitoDdtConsorzio>(
                 contesto, [&] { return passo.posta(gruppo, numero6, serie); });
             for (const QString& riporto : esito.riporti)
-                ValoriHost::riporta(
-                    contesto, kRoutinePrezzoConsorzio,
-                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                QStringLiteral("Tipo non corrispondente (") + riporto + u')'));
+                riporta(contesto, Fallimento{kRoutinePrezzoConsorzio,
+                                             DbError::tipoNonCorrispondente(
+                                                 QStringLiteral("Tipo non corrispondente (") +
+                                                 riporto + u')')});
             saltato = 0;
             switch (esito.tipo) {
             case EsitoDdtConsorzio::Tipo::Postato:

@@ -8,6 +8,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/ControlloParametri.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -119,7 +120,7 @@ void Q_ImpBCo::Form_Load() {
                                                   recordPredefinitoImportConsorzio());
     if (!record.trovato()) {
         if (record.errore())
-            TestiSuite::riporta(suite, record.fallimento);
+            riporta(suite, record.fallimento);
         caricata_ = false;
         return;
     }
@@ -127,7 +128,7 @@ void Q_ImpBCo::Form_Load() {
         apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio());
     if (!note.trovato()) {
         if (note.errore())
-            TestiSuite::riporta(suite, note.fallimento);
+            riporta(suite, note.fallimento);
         caricata_ = false;
         return;
     }
@@ -180,7 +181,7 @@ void Q_ImpBCo::Cmd_Salva_Click() {
     if (const auto manca = Controlla_Parametri(host, gruppo(0), gruppo(1));
         !manca.valore.isEmpty()) {
         if (manca.errore())
-            ValoriHost::riporta(host, manca.fallimento);
+            riporta(host, manca.fallimento);
         suite_.dialoghi.messaggio(manca.valore, Dialoghi::kTitoloPredefinito,
                                   Dialoghi::Icona::Critico);
         cornice_.box(6)->setFocus();
@@ -218,7 +219,7 @@ void Q_ImpBCo::ricordaUltimo(const StatoImportConsorzio& stato) {
                                                  recordPredefinitoImportConsorzio());
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         return;
     }
     // The other fields as stored: the reader's dropped trailing blanks come back on loading.

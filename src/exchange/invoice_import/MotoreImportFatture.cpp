@@ -3,6 +3,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 bool MotoreImportFatture::verificaOrigine(Dialoghi& dialoghi, const QString& titolo) {
     return FattureConsorzio::Verifica_Esistenza_Files_Origine(stato_, dialoghi, titolo);
@@ -19,9 +20,7 @@ void MotoreImportFatture::esegui(const ContestoHost& host, FileLog& log,
     const FileIntero file = FileIntero::leggi(percorso);
     QList<FileFatture::RigaFile> righe;
     if (file.errore) {
-        ValoriHost::riporta(host, QStringLiteral("Esamina_FATTURE"),
-                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
-                                        file.errore->riporto()));
+        riporta(host, Fallimento{QStringLiteral("Esamina_FATTURE"), DbError::diFile(*file.errore)});
     } else {
         righe = FileFatture::daByte(file.contenuto);
     }

@@ -11,6 +11,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -195,7 +196,7 @@ void Q_ImpFFe::Form_Load() {
         apriRecordParametriExport(suite, kRecordImportFatture, recordPredefinitoImportFatture());
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
@@ -245,7 +246,7 @@ void Q_ImpFFe::Cmd_Salva_Click() {
                                     QStringLiteral("> non può essere nullo"));
         const auto esito = LettureImport::Leggi_ID_CA_PIACON(host, codice);
         if (esito.errore()) {
-            ValoriHost::riporta(host, esito.fallimento);
+            riporta(host, esito.fallimento);
             return;
         }
         if (!esito.trovato())

@@ -10,6 +10,7 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -56,7 +57,7 @@ void ExpKweloE::Form_Load() {
     bool creato = false;
     const auto letto = apriParametriKwelo(suite, creato);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (!letto.trovato()) {
         caricata_ = false;
         return;
@@ -89,8 +90,8 @@ void ExpKweloE::Cmd_Salva_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto = TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                       salvaParametriKwelo(suite.azienda, nuova));
+        scritto = riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                      salvaParametriKwelo(suite.azienda, nuova)));
     }
     if (!scritto)
         return;

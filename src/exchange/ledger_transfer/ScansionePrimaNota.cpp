@@ -14,6 +14,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "platform/RigaCorrente.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QDate>
 #include <QHash>
@@ -158,9 +159,9 @@ struct ScansionePrimaNota::Corsa {
     bool nominato(int casella) const { return !stato.caselle[casella].trimmed().isEmpty(); }
 
     void riporta(const QString& routine, const DbError& errore) {
-        ValoriHost::riporta(host, routine, errore);
+        ::riporta(host, Fallimento{routine, errore});
     }
-    void riporta(const Fallimento& fallimento) { ValoriHost::riporta(host, fallimento); }
+    void riporta(const Fallimento& fallimento) { ::riporta(host, fallimento); }
     void riportaFile(const QString& routine, const ErroreFile& errore) {
         dialoghi().critico(
             testoErroreSub(routine, QString::number(errore.numero), errore.riporto()));

@@ -12,6 +12,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/CorniceImport.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -187,7 +188,7 @@ void Q_ExpIMP::recuperaCorsaInterrotta() {
     const auto recupero = ConsegnaFile::recupera(contestoHost(contesto_).azienda,
                                                  kEsportazioneOrdini, kVociExportOrdini);
     if (recupero.fallimento)
-        recupero.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *recupero.fallimento);
     else if (recupero.avviso)
         informa(*recupero.avviso);
 }
@@ -198,7 +199,7 @@ void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {
     const QSignalBlocker blocco(deposito_);
     deposito_->clear();
     if (depositi.errore()) {
-        ValoriHost::riporta(host, depositi.fallimento);
+        riporta(host, depositi.fallimento);
         return;
     }
     int scelto = 0;
@@ -249,7 +250,7 @@ void Q_ExpIMP::Ricerca_DDT_Click() {
                                    [this](const QString& testo) { pannello_->setText(testo); });
     }
     if (trovati.errore())
-        ValoriHost::riporta(host, trovati.fallimento);
+        riporta(host, trovati.fallimento);
     pannello_->clear();
     if (trovati.valore.isEmpty()) {
         informa(QStringLiteral("Non Ci Sono Impegni da trattare per il periodo selezionato"));

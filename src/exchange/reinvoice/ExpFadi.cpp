@@ -11,6 +11,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -124,7 +125,7 @@ void ExpFadi::Form_Load() {
     const auto letto = apriParametriRifatturazione(suite, modo_, creato);
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
@@ -210,9 +211,9 @@ void ExpFadi::Cmd_Salva_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto =
-            TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                 salvaParametriRifatturazione(suite.azienda, modo_.codRec, nuova));
+        scritto = riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                      salvaParametriRifatturazione(
+                                                          suite.azienda, modo_.codRec, nuova)));
     }
     if (!scritto)
         return;

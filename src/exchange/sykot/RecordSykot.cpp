@@ -3,6 +3,7 @@
 #include "hostdb/ListiniIva.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <algorithm>
 #include <cmath>
@@ -456,7 +457,7 @@ RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice
     const auto anagrafica = [&](qint16 id) {
         const auto l = letture_.Leggi_CA_ANAGRAFICHE(codice, id);
         if (l.errore())
-            l.fallimento.riporta(letture_.host().dialoghi);
+            riporta(letture_.host().dialoghi, l.fallimento);
         return l.valore;
     };
     const auto classe = [&](int da) -> std::optional<QString> {
@@ -531,7 +532,7 @@ RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice
             tipoCampo = 1;
             const auto cliente = letture_.cliente(codice);
             if (cliente.errore())
-                cliente.fallimento.riporta(letture_.host().dialoghi);
+                riporta(letture_.host().dialoghi, cliente.fallimento);
             const QString pagamento = cliente.valore.pagamento;
             if (!collegamento(QLatin1Char('P'), pagamento, codice, kTitoloFileExport, v)) {
                 r.fine = true;

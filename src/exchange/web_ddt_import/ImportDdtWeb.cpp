@@ -19,6 +19,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -55,10 +56,7 @@ struct EsitoDdtWeb {
 Lettura<QList<GruppoWeb>> leggiGruppiWeb(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
     if (file.errore)
-        return Lettura<QList<GruppoWeb>>::fallita(kRoutineEsameWeb,
-                                                  DbError::di(DbError::Tipo::Altro,
-                                                              QString::number(file.errore->numero),
-                                                              file.errore->riporto()));
+        return Lettura<QList<GruppoWeb>>::fallita(kRoutineEsameWeb, DbError::diFile(*file.errore));
     QString testo = Cp1252::decode(file.contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
@@ -163,7 +161,7 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
     EsitoDdtWeb esito;
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutineEsameWeb, transazione.errore());
+        riporta(contesto, Fallimento{kRoutineEsameWeb, transazione.errore()});
         return scartoWeb();
     }
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
@@ -181,7 +179,8 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
             contesto, ddt.numero, ddt.cliente, ddt.data, qint16(ddt.data.year()), ddt.serie, tipo,
             listinoDdt, movimento, &cache);
         // The reads' failures: shown after the rollback, they stop the commit.
-        if (riportaEsito(contesto, scritta))
+        riporta(contesto, scritta.Fallimenti);
+        if (scritta.Salta == 0)
             return {};
         testataFallita = true;
         messaggio = scritta.Msg;
@@ -194,7 +193,8 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
         documento.Dat_Documento = ddt.data;
         documento.Forma_Ridotta = true;
         const EsitoScrittura piede = INSERT_VN_DOCUMENTO(contesto, documento);
-        if (!riportaEsito(contesto, piede)) {
+        riporta(contesto, piede.Fallimenti);
+        if (piede.Salta != 0) {
             messaggio = piede.Msg;
             return false;
         }
@@ -203,7 +203,7 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
             const auto iva = ive.codice(ddt.cliente, l.campi.aliquota);
             if (iva.errore()) {
                 // Shown after the rollback.
-                ValoriHost::riporta(contesto, iva.fallimento);
+                riporta(contesto, iva.fallimento);
                 return false;
             }
             const QDate data = *FileDdtWeb::dataCalendario(l.linea.data);
@@ -222,7 +222,7 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
             riga.Num_Riga = ++numeroRiga;
             const EsitoScrittura scritta =
                 ImportWeb::INSERT_MG_MOVMAGR(contesto, riga, l.campi.lotto, &cache);
-            riportaEsito(contesto, scritta);
+            riporta(contesto, scritta.Fallimenti);
             if (scritta.Salta != 0) {
                 messaggio = scritta.Msg;
                 return false;
@@ -241,11 +241,11 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
 
     const auto postato = registraDocumento(contesto, r);
     if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto, postato.fallimento);
+        riporta(contesto, postato.fallimento);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto))
-                ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
+                riporta(contesto, Fallimento{kRoutineEsameWeb, errore});
             return scartoWeb();
         }
         return esito;
@@ -342,7 +342,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
     stato.Num_DDT_Acquisiti = 0;
     const auto letti = leggiGruppiWeb(percorsoFileWeb(stato));
     if (letti.errore()) {
-        letti.fallimento.riporta(contesto.dialoghi); // before any posting
+        riporta(contesto.dialoghi, letti.fallimento); // before any posting
         return {false};
     }
     const QList<GruppoWeb>& gruppi = letti.valore;
@@ -386,7 +386,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         if (controllato == controllati.constEnd()) {
             const auto difetto = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
             if (difetto.errore()) {
-                ValoriHost::riporta(contesto, difetto.fallimento);
+                riporta(contesto, difetto.fallimento);
                 scarta(u' ' + difetto.fallimento.testo());
                 continue;
             }
@@ -416,7 +416,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
 
         const auto gruppoTipo = cache.Leggi_MG_TIPODOC(6, tipo);
         if (gruppoTipo.errore()) {
-            ValoriHost::riporta(cache.contesto(), gruppoTipo.fallimento);
+            riporta(cache.contesto(), gruppoTipo.fallimento);
             scarta(u' ' + gruppoTipo.fallimento.testo());
             continue;
         }
@@ -429,7 +429,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         chiave.numero = ddt.numero;
         const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
         if (letto.errore())
-            ValoriHost::riporta(contesto, letto.fallimento);
+            riporta(contesto, letto.fallimento);
         const qint16 doppio = letto.esito;
         if (doppio == Esito::kErroreDb) {
             scarta(u' ' + letto.fallimento.testo());

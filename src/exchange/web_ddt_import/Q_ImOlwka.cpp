@@ -10,6 +10,7 @@
 #include "hostdocs/ControlloParametri.h"
 #include "hostdocs/ListaFileImport.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -89,7 +90,7 @@ void Q_ImOlwka::Form_Load() {
         apriRecordParametriExport(suite, kRecordImportWeb, recordPredefinitoImportWeb());
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
@@ -153,7 +154,7 @@ void Q_ImOlwka::Cmd_Salva_Click() {
         host, GruppoAddebito{testo(6), testo(7).trimmed(), testo(8).trimmed(), testo(9).trimmed()});
     if (!messaggio.valore.isEmpty()) {
         if (messaggio.errore())
-            ValoriHost::riporta(host, messaggio.fallimento);
+            riporta(host, messaggio.fallimento);
         suite_.dialoghi.critico(messaggio.valore);
         cornice_.box(6)->setFocus();
         return;

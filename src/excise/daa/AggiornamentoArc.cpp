@@ -2,6 +2,7 @@
 
 #include "excise/daa/DatiArcTestata.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ EsitoAggiornamentoArc Aggiorna_Dati_Arc(const ContestoHost& contesto,
     sql += condizione(QStringLiteral("des_campo_libero3"), documento.campo3, parametri);
     const auto scritto = contesto.azienda.esegui(sql, parametri);
     if (!scritto.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Conferma_Click"), scritto.errore);
+        riporta(contesto, Fallimento{QStringLiteral("Conferma_Click"), scritto.errore});
         return EsitoAggiornamentoArc::Errore;
     }
     return scritto.valore == 1 ? EsitoAggiornamentoArc::Scritto : EsitoAggiornamentoArc::NonTrovato;

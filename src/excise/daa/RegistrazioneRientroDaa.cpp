@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -68,10 +69,9 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
             if (!letta.ok())
                 return letta.errore;
             if (!letta.valore)
-                return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                                   QStringLiteral("Il movimento ") +
-                                       QString::number(richiesta.movimentoDaa) +
-                                       QStringLiteral(" non esiste"));
+                return DbError::nessunaRiga(QStringLiteral("Il movimento ") +
+                                            QString::number(richiesta.movimentoDaa) +
+                                            QStringLiteral(" non esiste"));
             testataDaa = letta.valore;
         }
         return RientroDaa::INSERT_MG_MOVMAGT(contesto, *testataDaa, movimento,
@@ -82,7 +82,7 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
                                                    "= ? ORDER BY num_riga"),
                                     {richiesta.movimentoDaa});
         if (!letti.ok()) {
-            ValoriHost::riporta(contesto, kRoutineConferma, letti.errore);
+            riporta(contesto, Fallimento{kRoutineConferma, letti.errore});
             return false;
         }
         qint16 numero = 0;
@@ -91,22 +91,23 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
             const EsitoRigaDocumento esito =
                 DocumentiDaa::Filtra_Righe_Documenti(cache, parametri, 0, riga, numero);
             if (esito.fallimento) // shown after the rollback; the commit then fails
-                ValoriHost::riporta(contesto, *esito.fallimento);
+                riporta(contesto, *esito.fallimento);
             if (esito.verdetto != 0) {
                 if (esito.statoDaAzzerare) {
                     if (const DbError e = impostaStato(db, riga, kStatoAzzerato)) {
-                        ValoriHost::riporta(contesto, kRoutineConferma, e);
+                        riporta(contesto, Fallimento{kRoutineConferma, e});
                         return false;
                     }
                 }
                 continue;
             }
-            if (!riportaEsito(contesto, RientroDaa::INSERT_MG_MOVMAGR(contesto, r, movimento,
-                                                                      numero, richiesta.dataRientro,
-                                                                      parametri.Cau_Rientri)))
+            const EsitoScrittura scritta = RientroDaa::INSERT_MG_MOVMAGR(
+                contesto, r, movimento, numero, richiesta.dataRientro, parametri.Cau_Rientri);
+            riporta(contesto, scritta.Fallimenti);
+            if (scritta.Salta != 0)
                 return false;
             if (const DbError e = impostaStato(db, riga, statoRientrato(riga.stato))) {
-                ValoriHost::riporta(contesto, kRoutineConferma, e);
+                riporta(contesto, Fallimento{kRoutineConferma, e});
                 return false;
             }
         }
@@ -117,7 +118,7 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
 
     const auto postato = registraDocumento(contesto, registrazione);
     if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto, postato.fallimento);
+        riporta(contesto, postato.fallimento);
     if (postato.trovato())
         return {EsitoRientroDaa::Tipo::Registrato, postato.valore.movimento, righe};
     return {nessunaRiga ? EsitoRientroDaa::Tipo::NessunaRiga : EsitoRientroDaa::Tipo::Errore, 0, 0};

@@ -16,6 +16,7 @@
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/LogRegistro.h"
@@ -367,9 +368,8 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
             if (!senzaTabella)
                 fallisce(kRoutineLeggiExport, letto.errore);
             if (avanti() && (senzaTabella || letto.valore != Esito::kTrovato)) {
-                fallisce(kRoutine,
-                         DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                                     QStringLiteral("Record \"004\" di XX_PAR_EXPORT assente")));
+                fallisce(kRoutine, DbError::nessunaRiga(
+                                       QStringLiteral("Record \"004\" di XX_PAR_EXPORT assente")));
             } else if (avanti()) {
                 ParametriAccise record = ParametriAccise::decodifica(vettore);
                 record.ultimoInterchange = scansione.progressivoInterchange->campo11;
@@ -393,7 +393,7 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
         return false;
     }
     if (fallimento) {
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
         return false;
     }
     if (progresso) {
@@ -414,7 +414,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
         return esito;
     const auto parametri = parametriRegistri();
     if (parametri.errore())
-        TestiSuite::riporta(suite_, parametri.fallimento);
+        riporta(suite_, parametri.fallimento);
     if (!parametri.valore)
         return esito;
 
@@ -448,7 +448,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
         cache, azienda < 0 ? scelta_.nomeDbAzienda : scelta_.nomeDbAzienda.mid(azienda + 1), 1,
         stato_.N_Campo_Cod_Accisa);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        riporta(host_, societa.fallimento);
     const RegoleRegistroAccise regole(scelta_.tipoStampa, scelta_.stampaRiga2);
     const PaginaRegistroAccise pagina{
         societa.trovato() ? societa.valore.toString() : QString(),
@@ -470,7 +470,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
     bool scorso = societa.esito != Esito::kErroreDb;
     if (scorso) {
         if (const auto lettura = leggiCategorie(categorie)) {
-            TestiSuite::riporta(suite_, *lettura);
+            riporta(suite_, *lettura);
             scorso = false;
         }
     }

@@ -9,6 +9,7 @@
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "milling/generation/ScrittureMolitura.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -76,7 +77,7 @@ public:
         if (!carico_.datCarico.isValid()) {
             if (const DbError completato = Completa_Data_Carico(contesto_, carico_);
                 !completato.ok()) {
-                ValoriHost::riporta(contesto_, kRoutineGeneraMovimenti, completato);
+                riporta(contesto_, Fallimento{kRoutineGeneraMovimenti, completato});
                 return false;
             }
         }
@@ -113,7 +114,7 @@ private:
         const Lettura<QString> iva =
             Leggi_CO_CLIFOR(contesto_, banco_.stato.Cliente_Sel, 19, kCliente);
         if (iva.errore()) {
-            ValoriHost::riporta(contesto_, iva.fallimento);
+            riporta(contesto_, iva.fallimento);
             return false;
         }
         ivaCliente_ = iva.trovato() ? taglia(iva.valore) : QString();
@@ -121,7 +122,9 @@ private:
         const ValoriMolitura valori{campo(0),   campo(9),  panel().Kg_Olive,
                                     addebito(), campo(40), campo(41)};
         impostaMolitura(d, valori);
-        return riportaEsito(contesto_, INSERT_VN_DOCUMENTO(contesto_, d));
+        const EsitoScrittura scritta = INSERT_VN_DOCUMENTO(contesto_, d);
+        riporta(contesto_, scritta.Fallimenti);
+        return scritta.Salta == 0;
     }
 
     bool riga(qint16 tipo, const QString& articolo, const QString& quantita,
@@ -138,9 +141,10 @@ private:
         r.descrizione = descrizione;
         r.cisterna = documento_.Id_Silos;
         r.ivaCliente = tipo == 5 ? ivaCliente_ : QString();
-        return riportaEsito(contesto_, Molitura::INSERT_MG_MOVMAGR(contesto_, carico_,
-                                                                   pannello ? *pannello : pannello_,
-                                                                   r, &cache_));
+        const EsitoScrittura scritta = Molitura::INSERT_MG_MOVMAGR(
+            contesto_, carico_, pannello ? *pannello : pannello_, r, &cache_);
+        riporta(contesto_, scritta.Fallimenti);
+        return scritta.Salta == 0;
     }
 
     // The processing document on the row just written, where the registers of pomace and
@@ -153,7 +157,7 @@ private:
                            "AND prg_movimento_riga = ?"),
             {documento_.Doc_Lavorazione, movimento_, numeroRiga_});
         if (!scritto.ok()) {
-            ValoriHost::riporta(contesto_, kRoutineGeneraMovimenti, scritto.errore);
+            riporta(contesto_, Fallimento{kRoutineGeneraMovimenti, scritto.errore});
             return false;
         }
         return true;
@@ -184,7 +188,7 @@ private:
             PannelloRigheMolitura fascia = pannello_;
             const Lettura<QString> prima = prezzoFascia(s.Scaglioni_Listino[0]);
             if (prima.errore()) {
-                ValoriHost::riporta(contesto_, prima.fallimento);
+                riporta(contesto_, prima.fallimento);
                 return false;
             }
             fascia.prezzo = prima.valore;
@@ -192,7 +196,7 @@ private:
                 return false;
             const Lettura<QString> seconda = prezzoFascia(s.Scaglioni_Listino[1]);
             if (seconda.errore()) {
-                ValoriHost::riporta(contesto_, seconda.fallimento);
+                riporta(contesto_, seconda.fallimento);
                 return false;
             }
             fascia.prezzo = seconda.valore;
@@ -201,8 +205,10 @@ private:
             if (!riga(5, documento_.Cod_Art, resto, QString(), &fascia))
                 return false;
         }
-        return riportaEsito(contesto_, INSERT_Righe_Documento_Vendita(contesto_, datiVendita(),
-                                                                      documento_.Cod_Art));
+        const EsitoScrittura scritta =
+            INSERT_Righe_Documento_Vendita(contesto_, datiVendita(), documento_.Cod_Art);
+        riporta(contesto_, scritta.Fallimenti);
+        return scritta.Salta == 0;
     }
 
     // One description row for each selected load of a deferred invoice, top to bottom.
@@ -271,10 +277,10 @@ private:
             std::vector<Fallimento> letture;
             const Lettura<std::pair<int, int>> lavorazione = lavorazioneOlio(letture);
             if (lavorazione.errore()) {
-                ValoriHost::riporta(cache_.contesto(), lavorazione.fallimento);
+                riporta(cache_.contesto(), lavorazione.fallimento);
                 return false;
             }
-            ValoriHost::riporta(cache_.contesto(), letture);
+            riporta(cache_.contesto(), letture);
             const auto [tipo, bio] = lavorazione.valore;
             if (tipo + bio != 0) {
                 QString testo;
@@ -420,12 +426,12 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     };
     const Lettura<QString> gruppo = cache.Leggi_MG_TIPODOC(6, documento.Cod_Doc);
     if (gruppo.errore()) {
-        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
+        riporta(cache.contesto(), gruppo.fallimento);
         return fallito(nonElaborato);
     }
     const Lettura<TestataOrigineMolitura> origine = testataOrigine(contesto, carico.Prg_Movimento);
     if (origine.errore())
-        ValoriHost::riporta(contesto, origine.fallimento); // at the rollback, before the run's own
+        riporta(contesto, origine.fallimento); // at the rollback, before the run's own
     if (!origine.trovato())
         return fallito(nonElaborato);
 
@@ -439,7 +445,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     r.scriviTestata = [&](qint32 movimento, qint32 numeroDocumento) {
         if (movimento > kMovimentoMassimo) {
             oltreMassimo = true;
-            return DbError::di(DbError::Tipo::Altro, QString(), kMessaggioMovimentoMassimo);
+            return DbError::soloTesto(kMessaggioMovimentoMassimo);
         }
         Dati_Testata_Movimento t;
         t.Cod_Tipodoc = documento.Cod_Doc;
@@ -457,7 +463,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         const DbError errore =
             Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, letture, &cache);
         // The head's failed reads: at the rollback, before the run's own.
-        ValoriHost::riporta(contesto, letture);
+        riporta(contesto, letture);
         if (errore)
             return errore;
         esito.Num_Doc = t.Num_Doc;
@@ -468,7 +474,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     };
     const Lettura<DocumentoPostato> postato = registraDocumento(contesto, r);
     if (postato.fallimento.errore)
-        ValoriHost::riporta(contesto, postato.fallimento);
+        riporta(contesto, postato.fallimento);
     if (!postato.trovato())
         return fallito(oltreMassimo ? kMessaggioMovimentoMassimo : nonElaborato);
     esito.N_mov = postato.valore.movimento;

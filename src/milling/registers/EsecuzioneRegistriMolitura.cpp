@@ -12,6 +12,7 @@
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/MarcheStampate.h"
@@ -191,7 +192,7 @@ private:
     // transaction), and goes on with the reader's empty value.
     QString letto(const Lettura<QString>& lettura) {
         if (lettura.errore())
-            ValoriHost::riporta(host_, lettura.fallimento);
+            riporta(host_, lettura.fallimento);
         return lettura.valore;
     }
     bool verifica() const { return r_.Tstampa == 2; }
@@ -755,7 +756,7 @@ bool CorsaRegistriMolitura::memorizza() {
     if (mosso)
         informa(kRegistroMossoAltrove);
     else
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
     return false;
 }
 
@@ -783,7 +784,7 @@ EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
     cornice_.selezione.tuttiDepositi = false;
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        riporta(host_, societa.fallimento);
     cornice_.Societa = societa.valore;
     cornice_.iniziaScansione();
     cornice_.iniziaSezione(kIntestazioneRegistro);

@@ -7,6 +7,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 
 #include <functional>
@@ -118,7 +119,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
 
     const auto testa = rigaMG_MOVMAGT(host, QString::number(prg));
     if (!testa.ok()) {
-        host.dialoghi.erroreSub(kRoutineRipristino, testa.errore);
+        riporta(host.dialoghi, Fallimento{kRoutineRipristino, testa.errore});
         return esito;
     }
     esito.movimentiGenerati = valoreMG_MOVMAGT(testa.valore, 10).valore;
@@ -140,7 +141,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         MovimentoGenerato m{n, QString(), false};
         const auto riga = Leggi_MG_MOVMAGR(host, n, 1);
         if (riga.errore()) {
-            ValoriHost::riporta(host, riga.fallimento);
+            riporta(host, riga.fallimento);
             return esito;
         }
         if (riga.trovato()) {
@@ -153,7 +154,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         if (!m.articolo.isEmpty()) {
             const auto lotti = Leggi_MG_ArtBase(host, m.articolo, 4);
             if (lotti.errore()) {
-                ValoriHost::riporta(host, lotti.fallimento);
+                riporta(host, lotti.fallimento);
                 return esito;
             }
             m.lotti = lotti.trovato() &&
@@ -202,7 +203,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
             const auto aggiornata =
                 AGGIORNA_MG_MOVMAGR(host, 0, prg, numRiga, QString(), QString(), QString(), 0);
             if (!aggiornata.ok())
-                ValoriHost::riporta(host, kRoutineAggiornaMovMagr, aggiornata.errore);
+                riporta(host, Fallimento{kRoutineAggiornaMovMagr, aggiornata.errore});
             const qint16 scritta = aggiornata.valore;
             if (scritta == Esito::kNonTrovato)
                 rapporto = rapportoDi(host, QString::number(Esito::kNonTrovato),
@@ -216,7 +217,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
             errore = transazione.conferma();
         if (!errore.ok() && !rapporto)
             rapporto = [&host, errore] {
-                host.dialoghi.erroreSub(kRoutineRipristino, errore);
+                riporta(host.dialoghi, Fallimento{kRoutineRipristino, errore});
             };
     }
     if (rapporto) {

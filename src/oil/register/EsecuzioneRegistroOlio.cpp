@@ -25,6 +25,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/CorniceRegistro.h"
@@ -220,7 +221,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
     const Lettura<QString> esercizio = Leggi_CA_ATTIVITA_CONT(
         host_, 2, QStringLiteral("01"), s.Esercizio_Sel, inizioEsercizio, fineEsercizio);
     if (esercizio.errore()) {
-        esercizio.fallimento.riporta(d_);
+        riporta(d_, esercizio.fallimento);
         return false;
     }
     if (!esercizio.trovato())
@@ -324,7 +325,7 @@ bool CorsaRegistroOlio::stampaRegistro() {
                                     ? s.DataIni
                                     : PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St);
     if (const auto fallimento = Leggi_Lista_CATEG_OLIO(host_, riferimento, s)) {
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
         return false;
     }
     Prepara_Totali(s);
@@ -391,7 +392,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
     Db& db = host_.azienda;
     std::optional<Fallimento> fallimento = Colonne_Olive_XX_PRO_CATOLIO(db);
     if (fallimento) {
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
         return false;
     }
     bool mosso = false;
@@ -427,8 +428,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         const qint64 nuovaPagina = static_cast<qint64>(pagina) + pagine;
         if (avanti() && (nuovaRiga > std::numeric_limits<qint32>::max() ||
                          nuovaPagina > std::numeric_limits<qint16>::max()))
-            fallisce(kRoutineRegistroOlio, DbError::di(DbError::Tipo::Altro, QStringLiteral("6"),
-                                                       QStringLiteral("Overflow")));
+            fallisce(kRoutineRegistroOlio, DbError::overflow());
         if (avanti()) {
             const QString memorizzata = PeriodoRegistro::aaaammgg(data);
             const QString nuovaData = memorizzata.isEmpty() || s.UltimaData > memorizzata
@@ -463,14 +463,14 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         return false;
     }
     if (fallimento) {
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
         return false;
     }
 
     const Lettura<ProgressivoOlio> progressivo =
         Leggi_Progr_Registro(suite, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel);
     if (progressivo.errore())
-        progressivo.fallimento.riporta(d_); // the recording's transaction has ended
+        riporta(d_, progressivo.fallimento); // the recording's transaction has ended
     if (progressivo.trovato()) {
         const ProgressivoOlio& letto = progressivo.valore;
         esito.progressivo = letto;
@@ -503,7 +503,7 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, nomeFileRegistroOlio(s.DataFin));
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, r_.voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     stampa_registro_ = std::make_unique<StampaRegistroOlio>(stampa_, regole, s, societa.valore, d_);

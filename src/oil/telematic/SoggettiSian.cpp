@@ -9,6 +9,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/FileLog.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -142,7 +143,7 @@ EsitoImportSoggettiSian importaSoggettiSian(const ContestoHost& contesto,
                 const auto trovata = Leggi_CA_ANAGRAFICHE(
                     contesto, cercato, partitaIva ? kPerPartitaIva : kPerCodiceFiscale);
                 if (trovata.errore()) {
-                    ValoriHost::riporta(contesto, trovata.fallimento);
+                    riporta(contesto, trovata.fallimento);
                     break;
                 }
                 if (trovata.trovato())
@@ -158,7 +159,7 @@ EsitoImportSoggettiSian importaSoggettiSian(const ContestoHost& contesto,
             const Risultato<qint16> scritto =
                 SoggettiSian::Aggiorna_CA_LOCALITA(contesto, codAnagra, codice);
             if (!scritto.ok()) {
-                ValoriHost::riporta(contesto, kRoutineAggiornaLocalita, scritto.errore);
+                riporta(contesto, Fallimento{kRoutineAggiornaLocalita, scritto.errore});
                 break;
             }
             if (scritto.valore == 0) {

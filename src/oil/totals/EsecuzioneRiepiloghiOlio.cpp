@@ -15,6 +15,7 @@
 #include "oil/totals/ConsumatoreRiepiloghiOlio.h"
 #include "oil/totals/RiepiloghiPeriodiciOlio.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
@@ -35,7 +36,7 @@ bool EsecuzioneRiepiloghiOlio::stampaRiepilogo(StampaRegistroOlio& stampa, LogEs
     const QString riferimento =
         ultimaStampa.isEmpty() ? s.DataIni : PeriodoRegistro::aaaammgg(ultimaStampa);
     if (const auto fallimento = Leggi_Lista_CATEG_OLIO(host_, riferimento, s)) {
-        fallimento->riporta(host_.dialoghi);
+        riporta(host_.dialoghi, *fallimento);
         return false;
     }
     Prepara_Totali(s);
@@ -79,7 +80,7 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
     Imposta_Dispositivo_Olio(stampa_, r.dstampa, nomeFileRiepilogoOlio(s.Sc_St, s.DataFin));
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r.TData, r.TDataF, r.voceDeposito(), r.Origine_Sel_Testo, r.Categ_Sel_Testo});
     StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d);

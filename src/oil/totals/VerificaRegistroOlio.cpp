@@ -6,6 +6,7 @@
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/CorrezioneTotali.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -126,11 +127,11 @@ void VerificaRegistroOlio::Elabora_X_Stampa_Controllo(StatoRegistroOlio& stato,
     const auto segnoCausale =
         servizi.cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale);
     if (segnoCausale.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), segnoCausale.fallimento);
+        riporta(servizi.cache.contesto(), segnoCausale.fallimento);
     QString segno = segnoCausale.valore.toString();
     const Lettura<double> letta = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
     if (letta.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), letta.fallimento);
+        riporta(servizi.cache.contesto(), letta.fallimento);
     const double quantita = letta.valore;
     if (tipoPerdita(stato, tipoDoc))
         segno = QStringLiteral("s");
@@ -152,7 +153,7 @@ VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
     ContestoSuite suite = contestoSuite(servizi.host);
     ProgressiviAnnoVerificaOlio memorizzati;
     if (const auto fallimento = memorizzati.leggi(suite, deposito, stato.Esercizio_Sel)) {
-        fallimento->riporta(servizi.dialoghi()); // the check run holds no transaction
+        riporta(servizi.dialoghi(), *fallimento); // the check run holds no transaction
         return std::nullopt;
     }
 

@@ -9,6 +9,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
@@ -67,7 +68,7 @@ private:
     }
     void mostraFallimento() {
         if (fallimento_)
-            fallimento_->riporta(d_);
+            ::riporta(d_, *fallimento_);
         fallimento_.reset();
     }
     bool controllo() const { return r_.Tstampa == kStampaVerifica; }
@@ -199,8 +200,7 @@ bool CorsaRegistroImbottigliamento::stampa(const QString& riga) {
 
 bool CorsaRegistroImbottigliamento::chiudiPagina() {
     if (const auto errore = cornice_.Chiudi_Pagina())
-        return ferma(DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
-                                 errore->descrizione));
+        return ferma(DbError::diStampa(*errore));
     return true;
 }
 
@@ -262,7 +262,7 @@ bool CorsaRegistroImbottigliamento::registro() {
     ScansioneImbottigliamento scansione(
         cache_, host_.azienda, d_, parametri, selezione,
         [this](const QString& l) { return stampa(l); },
-        [this](const Fallimento& f) { f.riporta(d_); }, pannello_);
+        [this](const Fallimento& f) { ::riporta(d_, f); }, pannello_);
     if (!scansione.Esamina_MG_MOVMAGR(stato_.corsa, stato_.totali))
         return scansione.errore().ok() ? false : ferma(scansione.errore());
     marche_ = scansione.marche();
@@ -408,7 +408,7 @@ bool CorsaRegistroImbottigliamento::memorizza() {
     if (mosso)
         informa(kRegistroMossoAltrove);
     else
-        fallimento->riporta(d_);
+        ::riporta(d_, *fallimento);
     return false;
 }
 
@@ -441,7 +441,7 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
     VideoDifferito video(stampa_);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        ::riporta(host_, societa.fallimento);
     cornice_.Societa = societa.valore;
     bool ok = !societa.errore() && registro();
     mostraFallimento();
@@ -497,7 +497,7 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
         const Lettura<bool> letto = I::Leggi_Progr_Registro(suite_, 0, stato_.Deposito_Corrente,
                                                             stato_.Anno_Reg, stato_.progressivo);
         if (letto.errore())
-            TestiSuite::riporta(suite_, letto.fallimento);
+            ::riporta(suite_, letto.fallimento);
         esito.progressivo = stato_.progressivo;
         esito.TData = I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel,
                                          QDate::currentDate());

@@ -9,6 +9,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/CorniceRegistro.h"
@@ -82,7 +83,7 @@ private:
     }
     void mostraFallimento() {
         if (fallimento_)
-            fallimento_->riporta(d_);
+            ::riporta(d_, *fallimento_);
         fallimento_.reset();
     }
     bool controlli(EsitoRegistroCantina& esito);
@@ -274,9 +275,7 @@ bool CorsaRegistroCantina::elenchiTelematici() {
 
 bool CorsaRegistroCantina::chiudiPagina() {
     if (const auto errore = cornice_.Chiudi_Pagina())
-        return ferma({kRoutineRegistroCantina,
-                      DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
-                                  errore->descrizione)});
+        return ferma({kRoutineRegistroCantina, DbError::diStampa(*errore)});
     return true;
 }
 
@@ -488,7 +487,7 @@ bool CorsaRegistroCantina::memorizza() {
     if (mosso)
         informa(kRegistroMossoAltrove);
     else
-        fallimento->riporta(d_);
+        ::riporta(d_, *fallimento);
     return false;
 }
 
@@ -529,12 +528,12 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             esecuzione_.Log_Scritto = true;
         });
     if (esportazione_)
-        esportazione_->mostraFallimenti([this](const Fallimento& f) { f.riporta(d_); });
+        esportazione_->mostraFallimenti([this](const Fallimento& f) { ::riporta(d_, f); });
 
     bool ok = true;
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        ::riporta(host_, societa.fallimento);
     ok = !societa.errore();
     cornice_.Societa = societa.valore;
     cornice_.Campi_Stampa = stato_.Campi_Stampa;
@@ -549,7 +548,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             fallimento =
                 Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, stato_.parametri, riferimento, lista_);
         if (fallimento)
-            TestiSuite::riporta(suite_, *fallimento);
+            ::riporta(suite_, *fallimento);
         ok = !fallimento;
     }
     ok = ok && elenchiTelematici();
@@ -614,7 +613,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
         const auto fallimento =
             Aggiorna_Totali_Categorie(1, stato_, scelte(p), lista_, progressivi_, archivio_);
         if (fallimento)
-            fallimento->riporta(d_);
+            ::riporta(d_, *fallimento);
         ok = !fallimento && memorizza();
     }
     if (definitiva()) {
@@ -622,7 +621,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             Leggi_Progr_Registro(suite_, 1, kRegistroCantina, stato_.Deposito_Corrente,
                                  stato_.Anno_Reg, stato_.progressivo);
         if (letto.errore())
-            TestiSuite::riporta(suite_, letto.fallimento);
+            ::riporta(suite_, letto.fallimento);
     }
     esito.progressivo = stato_.progressivo;
     esito.completata = ok && consegnati;

@@ -418,9 +418,7 @@ std::optional<Fallimento> EsportazioneMipaaf::registraMarche(const ContestoHost&
         if (righe->empty())
             continue;
         if (const auto errore = uscita_.togli(file, *righe))
-            return Fallimento{routineFileMipaaf(file),
-                              DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
-                                          errore->riporto())};
+            return Fallimento{routineFileMipaaf(file), DbError::diFile(*errore)};
     }
     anagraficheAltrove_ = static_cast<qsizetype>(esito.righeAnagrafiche.size());
     articoliAltrove_ = static_cast<qsizetype>(esito.righeArticoli.size());

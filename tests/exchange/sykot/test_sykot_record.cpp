@@ -1,4 +1,5 @@
 #include "AmbienteSykot.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "exchange/sykot/RecordSykot.h"
 #include "hostdb/ValoriHost.h"
@@ -135,7 +136,7 @@ protected:
     RecordSykot d2(CostruttoreSykot& c, const TestataSykot& t, const RigaSykot& r) {
         const ImportiRigaSykot importi = c.importiRiga(r);
         if (importi.fallimento)
-            ValoriHost::riporta(host(), *importi.fallimento);
+            riporta(host(), *importi.fallimento);
         return c.Prepara_Record("D2", t.cliente, &t, &r, &importi);
     }
 };
@@ -209,7 +210,7 @@ TEST_F(RecordSykotProva, AliquotaNonLettaMostrataPrimaDelleDomandeDellaRiga) {
     EXPECT_TRUE(importi.senzaAliquota);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // given back, not shown
     // As the run goes on: the failure shown, then the record built.
-    ValoriHost::riporta(host(), *importi.fallimento);
+    riporta(host(), *importi.fallimento);
     a.dialoghi.rispondi(false);
     EXPECT_TRUE(c.Prepara_Record("D2", t.cliente, &t, &r, &importi).fine);
     const auto& voci = a.dialoghi.voci();

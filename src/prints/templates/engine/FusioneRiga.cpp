@@ -4,6 +4,7 @@
 #include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/engine/SegnapostoModello.h"
 #include "prints/templates/output/ComandiStampante.h"
 #include "prints/templates/state/InputVariabili.h"
@@ -188,7 +189,7 @@ void Input_Speciale_AM(int codice, const QString& record, QString& valore) {
 
 std::optional<ValoreCampo> mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi) {
     for (const Fallimento& f : campo.fallimenti)
-        f.riporta(dialoghi);
+        riporta(dialoghi, f);
     if (campo.erroreCampo)
         dialoghi.critico(*campo.erroreCampo);
     return campo.valore;

@@ -38,7 +38,7 @@ PERMESSI[milling]+=" oil"
 # those below it; the files at the top of the area (the window registration) stand above every
 # room. Every subfolder of such an area is one of its rooms.
 declare -A STANZE=(
-    [cellar]="window posting validation layouts"
+    [cellar]="windows posting validation layouts"
 )
 
 # The position of room $2 in the rooms of area $1 into $posizione (0 the top room); fails for a
@@ -230,10 +230,16 @@ while IFS= read -r riga; do
     [ "$destinazione" = "$normale" ] && continue # a file at the top of src/
     [ -n "$angolare" ] && [ -z "${cartelleProgetto[$destinazione]:-}" ] && continue
     if [ "$cartella" = exchange ] && [ "$destinazione" = exchange ]; then
-        # One exchange never includes another: exchange/<name> uses only its own folder.
+        # One exchange never includes another: exchange/<name> uses its own folder and the
+        # files at the top of exchange/, which every exchange shares; those use none.
         resto=${relativo#exchange/}
-        [[ "$normale" == "exchange/${resto%%/*}/"* ]] ||
-            segnala "$relativo:$numero: includes $scritto, another exchange"
+        if [[ "$resto" != */* ]]; then
+            [[ "${normale#exchange/}" != */* ]] ||
+                segnala "$relativo:$numero: includes $scritto, an exchange from what they share"
+        else
+            [[ "$normale" == "exchange/${resto%%/*}/"* || "${normale#exchange/}" != */* ]] ||
+                segnala "$relativo:$numero: includes $scritto, another exchange"
+        fi
         continue
     fi
     if [ "$cartella" = prints ] && [ "$destinazione" = prints ]; then

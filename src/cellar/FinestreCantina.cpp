@@ -1,7 +1,7 @@
 #include "cellar/FinestreCantina.h"
 
-#include "cellar/window/ParRegPro.h"
-#include "cellar/window/Q_G_PROD.h"
+#include "cellar/windows/ParRegPro.h"
+#include "cellar/windows/Q_G_PROD.h"
 #include "core/ContestoFinestra.h"
 
 void registraFinestreCantina(const RegistraFinestra& registra) {

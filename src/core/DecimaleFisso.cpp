@@ -211,6 +211,22 @@ QString testoSemplice(Unita u, int scala) {
     return t;
 }
 
+QString cifreImplicite(Unita u, int scala, int decimali) {
+    decimali = std::max(decimali, 0);
+    const Unita arrotondato = riscala(u, scala, decimali);
+    Unita resto = assoluto(arrotondato);
+    QString cifre;
+    do {
+        cifre.prepend(QChar(u'0' + static_cast<int>(resto % 10)));
+        resto /= 10;
+    } while (resto > 0);
+    if (cifre.size() <= decimali)
+        cifre.prepend(QString(decimali + 1 - cifre.size(), u'0'));
+    if (arrotondato < 0)
+        cifre.prepend(u'-');
+    return cifre;
+}
+
 double numero(Unita u, int scala) {
     // Both exact as doubles: their quotient is the nearest double, rounded once.
     constexpr Unita kInteroEsatto = Unita(1) << 53;

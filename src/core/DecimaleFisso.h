@@ -37,6 +37,8 @@ Unita daNumero(double numero, int scala);
 
 QString testo(Unita u, int scala);
 QString testoSemplice(Unita u, int scala);
+// u rounded to `decimali` decimals (0 and up), as digits without a mark.
+QString cifreImplicite(Unita u, int scala, int decimali);
 double numero(Unita u, int scala);
 
 } // namespace CalcoloDecimale
@@ -109,6 +111,12 @@ public:
     // " " or "-", "." decimal mark, no zero before the point, no trailing zeros (" .5",
     // "-12.5", " 0").
     QString testoSemplice() const { return CalcoloDecimale::testoSemplice(unita_, Scala); }
+    // The value rounded to `decimali` decimals (0 and up) in digits, the decimal mark left out:
+    // decimali + 1 digits at least, "-" in front of a value below zero once rounded ("750" for
+    // 7,5 at two decimals, "-001" for -0,005, "000" for -0,004).
+    QString cifreImplicite(int decimali) const {
+        return CalcoloDecimale::cifreImplicite(unita_, Scala, decimali);
+    }
     // The nearest double.
     double numero() const { return CalcoloDecimale::numero(unita_, Scala); }
     constexpr bool zero() const { return unita_ == 0; }

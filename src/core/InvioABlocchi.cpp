@@ -17,7 +17,9 @@ Esito esegui(MarcaturaInvio& marca, qsizetype voci, const Corsa& corsa, qsizetyp
         qint64 altrove = marca.preseAltrove();
         qsizetype fine = a; // the end of the entries to send
         bool guasto = false;
+        qsizetype ultima = -1; // the entry that failed, else the last one claimed
         for (qsizetype i = da; i < fine && !guasto; ++i) {
+            const int prese = marca.inSospeso();
             const Passo p = corsa.invia(i, false);
             if (p == Passo::Fermata) {
                 marca.annulla();
@@ -27,13 +29,20 @@ Esito esegui(MarcaturaInvio& marca, qsizetype voci, const Corsa& corsa, qsizetyp
             if (p == Passo::Fine)
                 fine = i;
             guasto = p == Passo::Guasto;
+            if (guasto || marca.inSospeso() > prese)
+                ultima = i;
         }
         if (!guasto)
             guasto = !marca.conferma().ok();
         if (guasto) {
-            // Again one entry per transaction, from the block's start.
             marca.annulla();
             corsa.tornaAllInizio();
+            if (marca.persa() && ultima >= 0) {
+                // Told by the entry's own step, its claim answering the loss unsent.
+                corsa.invia(ultima, true);
+                return esito;
+            }
+            // Again one entry per transaction, from the block's start.
             altrove = marca.preseAltrove();
             for (qsizetype i = da; i < fine; ++i) {
                 const Passo p = corsa.invia(i, true);

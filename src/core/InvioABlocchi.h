@@ -4,7 +4,11 @@
 // each entry is still claimed on its own, but the claims of a block are committed together.
 // Should any step of a block fail (a claim, a write, a mark, the commit), the block is rolled
 // back, its records are cut from the files and the block runs again one entry per transaction,
-// where the run meets the failure and tells it as it always does. Before a block's transaction
+// where the run meets the failure and tells it as it always does. A transaction the database
+// gave up (MarcaturaInvio::persa()) is not run again: the block is rolled back and cut, the
+// entry that lost it (the last one claimed, for the commit) goes to its step on its own, whose
+// claim answers the loss at once, sending nothing, and the step tells it and stops the run;
+// the blocks committed before it stay. Before a block's transaction
 // opens, the run prepares its entries (reads, builds, shows progress): nothing asks or tells
 // while the block's claims are held. A run whose prepared entries count on the ones before
 // them (the numbers and records those wrote) answers Guasto for an entry taken elsewhere, and
@@ -35,7 +39,7 @@ inline constexpr qsizetype kVociPerBlocco = 500;
 enum class Passo {
     Inviata, // claimed and written (committed too when sent on its own)
     Saltata, // left out: taken meanwhile by another workstation, or nothing to send
-    Guasto,  // a step failed inside a block: the block runs again entry by entry
+    Guasto,  // a step failed inside a block: the block runs again entry by entry (see above)
     Fermata, // the run stops here (told already)
     Fine,    // the run ends before this entry, those before it sent: its preparation stopped
 };

@@ -14,19 +14,27 @@ MarcaturaInvio::MarcaturaInvio(Db& db, Marca marca)
 
 MarcaturaInvio::~MarcaturaInvio() = default;
 
+DbError MarcaturaInvio::tieni(DbError errore) {
+    if (errore.tipo == DbError::Tipo::TransazionePersa && persa_.ok())
+        persa_ = errore;
+    return errore;
+}
+
 MarcaturaInvio::Esito MarcaturaInvio::prendi(const Parametri& chiave, bool giaMarcata) {
-    errore_ = {};
+    errore_ = persa_;
+    if (errore_)
+        return Esito::Errore;
     if (!transazione_) {
         transazione_.emplace(db_);
         if (!transazione_->ok()) {
-            errore_ = transazione_->errore();
+            errore_ = tieni(transazione_->errore());
             transazione_.reset();
             return Esito::Errore;
         }
     }
     const auto scritte = db_.esegui(giaMarcata ? rimarca_ : presa_, chiave);
     if (!scritte.ok()) {
-        errore_ = scritte.errore;
+        errore_ = tieni(scritte.errore);
         annulla();
         return Esito::Errore;
     }
@@ -48,21 +56,27 @@ MarcaturaInvio::Esito MarcaturaInvio::prendi(const Parametri& chiave, bool giaMa
 }
 
 DbError MarcaturaInvio::esegui(const QString& sql, const Parametri& parametri) {
+    if (persa_)
+        return persa_;
     if (!transazione_)
         return DbError::proprio(QStringLiteral("Nessuna transazione aperta per il contrassegno."));
-    return db_.esegui(sql, parametri).errore;
+    return tieni(db_.esegui(sql, parametri).errore);
 }
 
 DbError MarcaturaInvio::conferma() {
+    if (persa_) {
+        annulla();
+        return persa_;
+    }
     if (!transazione_)
         return {};
     if (consegna_) {
         if (auto fallimento = consegna_->registra(db_, inSospeso_)) {
             annulla();
-            return fallimento->errore;
+            return tieni(fallimento->errore);
         }
     }
-    const DbError errore = transazione_->conferma();
+    const DbError errore = tieni(transazione_->conferma());
     transazione_.reset();
     inSospeso_ = 0;
     if (consegna_) {
@@ -75,12 +89,14 @@ DbError MarcaturaInvio::conferma() {
 }
 
 DbError MarcaturaInvio::registraFile() {
+    if (persa_)
+        return persa_;
     if (!consegna_)
         return {};
     if (!transazione_) {
         transazione_.emplace(db_);
         if (!transazione_->ok()) {
-            const DbError errore = transazione_->errore();
+            const DbError errore = tieni(transazione_->errore());
             transazione_.reset();
             return errore;
         }

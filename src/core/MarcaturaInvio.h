@@ -18,6 +18,10 @@
 //
 // With a ConsegnaFile (consegnaIn), each commit also stores, in its own transaction, how much
 // of the run's files its marks describe.
+//
+// A transaction the database gave up (Db: a deadlock victim, a lock not granted in time, a
+// statement cancelled) is no refused entry: from then on nothing of the marks reaches the
+// database, every call answering that failure (persa()).
 
 #include "platform/Db.h"
 
@@ -55,6 +59,11 @@ public:
     // A further statement of the entry's mark, in the same transaction (the rows of a
     // document); a failure leaves the transaction to the caller's annulla().
     DbError esegui(const QString& sql, const Parametri& parametri);
+    // The claims of the open transaction, not committed yet.
+    int inSospeso() const { return inSospeso_; }
+    // The failure that lost the run's transaction, or none: once set, prendi() answers Errore
+    // with it and esegui(), conferma() and registraFile() return it, sending nothing.
+    const DbError& persa() const { return persa_; }
     // Commits the claims made since the last commit.
     DbError conferma();
     // Rolls back the claims not committed.
@@ -80,7 +89,11 @@ private:
     ConsegnaFile* consegna_ = nullptr;
     int inSospeso_ = 0; // claims of the open transaction
     DbError errore_;
+    DbError persa_;
     qint64 preseAltrove_ = 0;
+
+    // The failure as it is, kept in persa_ when it lost the transaction.
+    DbError tieni(DbError errore);
 };
 
 // The report of a run stopped by a write that failed: the entry (with its article, "la

@@ -78,8 +78,7 @@ bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
 }
 
 bool presenteRiprovando(const QString& percorso, const QString& mancante, Dialoghi& dialoghi,
-                        const QString& titolo,
-                        const std::function<std::optional<ErroreFile>(const QString&)>& sonda) {
+                        const QString& titolo, const SondaPercorso& sonda) {
     for (;;) {
         const auto errore = sonda(percorso);
         if (!errore)

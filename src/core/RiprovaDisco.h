@@ -39,8 +39,11 @@ bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
                     const std::function<std::optional<ErroreFile>()>& passo,
                     AltroErroreDisco altro = AltroErroreDisco::Riporto);
 
+// Why a path cannot be reached; nullopt when it is there (the disk's answer is
+// ErroreFile::seManca).
+using SondaPercorso = std::function<std::optional<ErroreFile>(const QString&)>;
+
 // A path looked at by sonda until it is there: true then. A missing file or folder is told with
 // mancante and gives false; any other failure asks riprovaSuDisco's question.
 bool presenteRiprovando(const QString& percorso, const QString& mancante, Dialoghi& dialoghi,
-                        const QString& titolo,
-                        const std::function<std::optional<ErroreFile>(const QString&)>& sonda);
+                        const QString& titolo, const SondaPercorso& sonda);

@@ -2,8 +2,8 @@
 
 #include "core/ContestoFinestra.h"
 #include "excise/daa/FrmRIEDAA.h"
-#include "excise/params/Par_Exp1.h"
-#include "excise/params/Pro_Acc.h"
+#include "excise/parameters/Par_Exp1.h"
+#include "excise/parameters/Pro_Acc.h"
 #include "excise/rates/TbAccise.h"
 #include "excise/register/FrmTrCom.h"
 #include "excise/register/Rie_Acc.h"

@@ -9,6 +9,9 @@
 #include "hostdb/Nomenclature.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
+#include "platform/Db.h"
+#include "platform/RigaCorrente.h"
 #include "platform/VersioniTabelle.h"
 
 #include <atomic>
@@ -394,4 +397,59 @@ Lettura<QString> CacheLetture::Leggi_CO_VETTORI(const QString& codVettore, qint1
         return Lettura<QString>::fallita(QStringLiteral("Leggi_CO_VETTORI"), r.errore,
                                          QStringLiteral(""));
     return valoreCO_VETTORI(r.valore, selettore);
+}
+
+AnagraficheLette::AnagraficheLette(QList<QLatin1String> colonne)
+    : colonne_(std::move(colonne)), posizioni_(colonne_.size(), -1) {}
+
+QString AnagraficheLette::colonneScansione() const {
+    QString colonne = QStringLiteral("a.cod_anagra");
+    for (const QLatin1String c : colonne_)
+        colonne += QStringLiteral(", a.") + c;
+    return colonne;
+}
+
+QString AnagraficheLette::valore(int selettore, const QVariant& colonna) const {
+    return selettore == 1 ? DateInCifre::aaaammgg(Db::data(colonna)) : Db::testo(colonna).trimmed();
+}
+
+void AnagraficheLette::ricorda(const QString& codice, const RigaCorrente& riga, int prima) {
+    if (riga.isNull(prima)) {
+        lette_.insert(codice, std::nullopt);
+        return;
+    }
+    QStringList valori;
+    valori.reserve(colonne_.size());
+    for (int i = 0; i < colonne_.size(); ++i)
+        valori.append(valore(i + 1, riga.value(prima + 1 + i)));
+    lette_.insert(codice, std::move(valori));
+}
+
+Lettura<QString> AnagraficheLette::Leggi_CA_ANAGRAFICHE(CacheLetture& cache, const QString& codice,
+                                                        qint16 selettore) {
+    const bool nellaLista = selettore >= 1 && selettore <= colonne_.size();
+    Lettura<QString> l;
+    if (const auto letta = lette_.constFind(codice); letta != lette_.constEnd()) {
+        if (!*letta)
+            l.esito = Esito::kNonTrovato;
+        else if (nellaLista)
+            l.valore = (**letta)[selettore - 1];
+        return l;
+    }
+    const auto r = cache.rigaCA_ANAGRAFICHE(codice);
+    if (!r.ok())
+        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
+    if (!r.valore) {
+        l.esito = Esito::kNonTrovato;
+        return l;
+    }
+    if (!nellaLista)
+        return l;
+    // Every kept row has the table's columns in one order: each one is looked up once.
+    const QLatin1String nome = colonne_[selettore - 1];
+    int& colonna = posizioni_[selettore - 1];
+    if (colonna < 0 || r.valore->fieldName(colonna).compare(nome, Qt::CaseInsensitive) != 0)
+        colonna = r.valore->indexOf(nome);
+    l.valore = valore(selettore, r.valore->value(colonna));
+    return l;
 }

@@ -6,13 +6,18 @@
 #include "hostdb/NazioniLocalita.h"
 
 #include <QHash>
+#include <QLatin1String>
+#include <QList>
 #include <QSet>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
 #include <optional>
+
+class RigaCorrente;
 
 // A cache for one run (a register, an import, a posting) of the master rows that the run
 // reads again and again. Each reader gives the same values as the reader of the same name;
@@ -138,4 +143,38 @@ private:
     std::array<Righe, kTabelle> confermate_;   // read outside any transaction
     std::array<Righe, kTabelle> transazione_;  // read inside inTransazione_
     Transazioni inTransazione_;
+};
+
+// The parties' master records (CA_ANAGRAFICHE) as an export's records take them: by selector,
+// the value of a column of a list (selector 1 the first column, a date, as yyyymmdd; the
+// others trimmed, "" when Null). The scans that read a party beside their rows hand its
+// columns in, kept for the run; another code is read through the run's cache. Not shared
+// between threads.
+//
+//   AnagraficheLette anagrafiche({QLatin1String("dat_ult_modif"), QLatin1String("cod_piva")});
+//   "SELECT c.cod_clifor, " + anagrafiche.colonneScansione() + " FROM CO_CLIFOR c LEFT JOIN ..."
+//   anagrafiche.ricorda(codice, riga, 1);   // in the scan
+//   anagrafiche.Leggi_CA_ANAGRAFICHE(cache, codice, 2).valore;
+class AnagraficheLette {
+public:
+    explicit AnagraficheLette(QList<QLatin1String> colonne);
+
+    // The scan's columns: cod_anagra, then the list, of CA_ANAGRAFICHE named a in its
+    // statement.
+    QString colonneScansione() const;
+    // The party of a scan's row: cod_anagra at column prima, the list's columns after it; a Null
+    // cod_anagra is a party without a master record. A code handed in again is replaced.
+    void ricorda(const QString& codice, const RigaCorrente& riga, int prima);
+    bool letta(const QString& codice) const { return lette_.contains(codice); }
+    // The value of the selector; "" for one outside the list. Esito 1 without a master record;
+    // a failed read is given back, unreported, under this reader's name.
+    Lettura<QString> Leggi_CA_ANAGRAFICHE(CacheLetture& cache, const QString& codice,
+                                          qint16 selettore);
+
+private:
+    QString valore(int selettore, const QVariant& colonna) const;
+
+    QList<QLatin1String> colonne_;
+    QHash<QString, std::optional<QStringList>> lette_; // nullopt: no master record
+    QList<int> posizioni_; // the list's columns in the cache's rows, -1 until found
 };

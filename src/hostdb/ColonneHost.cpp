@@ -162,7 +162,8 @@ QString valoreRifiutato(const QString& file, int riga, const QString& campo, con
 
 QString primoRifiutato(const QString& file, int riga, const QList<CampoVerso>& campi) {
     for (const CampoVerso& c : campi) {
-        const QString perche = rifiuto(c.tabella, c.colonna, c.valore);
+        const QString perche = std::visit(
+            [&c](const auto& valore) { return rifiuto(c.tabella, c.colonna, valore); }, c.valore);
         if (!perche.isEmpty())
             return valoreRifiutato(file, riga, c.campo, c.letto, perche);
     }

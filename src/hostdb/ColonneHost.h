@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
 
 enum class TipoColonnaHost { Testo, Intero16, Intero32, Intero64, Decimale, Data };
 
@@ -57,8 +58,9 @@ struct CampoVerso {
     QString campo;       // the field's name in the message
     QStringView tabella; // the host table and column
     QStringView colonna;
-    QString letto;  // as the file has it
-    QString valore; // as the column would take it (often the same)
+    QString letto; // as the file has it
+    // As the column would take it: a text (often the same) or a number already read.
+    std::variant<QString, double> valore;
 };
 // The message of the first field its column would refuse, "" when the columns take them all.
 QString primoRifiutato(const QString& file, int riga, const QList<CampoVerso>& campi);

@@ -24,32 +24,66 @@ Lettura<qint32> numeroDaRegistrare(const ContestoHost& contesto,
     return {Esito::kTrovato, std::max(datoDalChiamante, proposta.valore)};
 }
 
+// Whether the head was skipped for a movement number another program took meanwhile.
+bool numeroPreso(const EsitoScrittura& testata) {
+    return testata.Salta != 0 && !testata.Fallimenti.empty() &&
+           testata.Fallimenti.back().errore.tipo == DbError::Tipo::ChiaveDuplicata;
+}
+
 } // namespace
 
-Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,
-                                            const RichiestaRegistrazione& richiesta) {
+DocumentoPostato registraDocumento(const ContestoHost& contesto,
+                                   const RichiestaRegistrazione& richiesta) {
+    const bool nelPostingDelChiamante = contesto.azienda.inTransazione();
+    DocumentoPostato postato;
+    const auto fermato = [&postato](Fallimento fallimento) {
+        postato.esito.Salta = 1;
+        postato.esito.Fallimenti.push_back(std::move(fallimento));
+        return postato;
+    };
     Transazione transazione(contesto.azienda);
     if (!transazione.ok())
-        return Lettura<DocumentoPostato>::fallita(richiesta.routine, transazione.errore());
+        return fermato({richiesta.routine, transazione.errore()});
     const auto numero = numeroDaRegistrare(contesto, richiesta);
     if (numero.errore())
-        return numero.fallitaCome<DocumentoPostato>();
+        return fermato(numero.fallimento);
 
+    // The head of the last number tried.
+    EsitoScrittura testata;
     RichiestaMovimento movimento;
     movimento.routine = richiesta.routine;
     movimento.creaContatoreMancante = richiesta.creaContatoreMovimentiMancante;
-    movimento.routineTestata = richiesta.routineTestata;
-    movimento.scriviTestata = [&richiesta, &numero](qint32 prg) {
-        return richiesta.scriviTestata(prg, numero.valore);
+    movimento.scriviTestata = [&richiesta, &numero, &testata](qint32 prg) {
+        testata = richiesta.scriviTestata(prg, numero.valore);
+        if (testata.Salta == 0)
+            return DbError::nessuno();
+        // The numbering gives up: the head's own failures stand for its.
+        return numeroPreso(testata) ? testata.Fallimenti.back().errore
+                                    : DbError::transazioneAnnullata();
     };
     const auto numerato = numeraMovimento(contesto, movimento);
+    postato.esito = testata;
+    if (testata.Salta != 0) {
+        postato.rifiuto = DocumentoPostato::Rifiuto::Testata;
+        return postato;
+    }
     if (!numerato.trovato())
-        return numerato.fallitaCome<DocumentoPostato>();
-    const DocumentoPostato postato{numerato.valore, numero.valore};
+        return fermato(numerato.fallimento);
+    postato.movimento = numerato.valore;
+    postato.numeroDocumento = numero.valore;
+    postato.esito.Msg.clear();
 
-    // The rows' failure is the caller's own: its writer knows it.
-    if (richiesta.scriviRighe && !richiesta.scriviRighe(postato.movimento, postato.numeroDocumento))
-        return {Esito::kErroreDb, {}};
+    if (richiesta.scriviRighe) {
+        const EsitoScrittura righe =
+            richiesta.scriviRighe(postato.movimento, postato.numeroDocumento);
+        postato.esito.conFallimenti(righe);
+        if (righe.Salta != 0) {
+            postato.esito.Salta = 1;
+            postato.esito.Msg = righe.Msg;
+            postato.rifiuto = DocumentoPostato::Rifiuto::Righe;
+            return postato;
+        }
+    }
 
     if (!richiesta.senzaContatoriDocumento) {
         DocumentoRegistrato documento = richiesta.documento;
@@ -57,9 +91,15 @@ Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,
         const auto contatori =
             aggiornaContatoriDocumento(contesto, documento, richiesta.aggiornamento);
         if (contatori.errore())
-            return contatori.fallitaCome<DocumentoPostato>();
+            return fermato(contatori.fallimento);
     }
+    // A writer's failure refuses the commit: left unconfirmed, this part rolls back, and a
+    // caller's posting with it.
+    if (!postato.esito.Fallimenti.empty())
+        return nelPostingDelChiamante
+                   ? postato
+                   : fermato({richiesta.routine, DbError::transazioneAnnullata()});
     if (const DbError errore = transazione.conferma())
-        return Lettura<DocumentoPostato>::fallita(richiesta.routine, errore);
-    return {Esito::kTrovato, postato};
+        return fermato({richiesta.routine, errore});
+    return postato;
 }

@@ -264,7 +264,5 @@ EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QStri
         .imposta(QStringLiteral("cod_listino"), Listino)
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
     EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
-    // The insert's failure stays in Msg only: the posting reports it.
-    esito.Fallimenti = std::move(fallimenti);
-    return esito;
+    return esito.anteponi(fallimenti);
 }

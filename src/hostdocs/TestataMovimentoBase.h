@@ -14,10 +14,8 @@
 
 // What the writers of the movement heads (MG_MOVMAGT) share. A writer builds the head from its
 // base columns on a profile (testataMovimento), sets the columns of its own on it and inserts
-// it. Some give the insert's error unreported, for the posting to report under
-// INSERT_MG_MOVMAGT (RichiestaRegistrazione::routineTestata); the others Salta 0 when the head
-// was written, 1 when its insert failed, with that failure for the caller to show
-// (riporta).
+// it. Salta 0 when the head was written, 1 when its insert failed, with that failure under
+// INSERT_MG_MOVMAGT for the caller to show (riporta).
 
 // Every column of the head: the base columns that every head gives, those that only some heads
 // fill, fixed values. A profile of fewer columns takes some out (ProfiloTabella::senza).
@@ -114,8 +112,8 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
 // The head of a customer's DDT, the first 90 columns, depots "000": the customer's account,
 // currency, zones and, when Listino is empty, price list, which it hands back. A value that
 // cannot be read is left empty; Fallimenti holds the reads' failures, in order, for the caller
-// to show whether the head was written or not. A failed insert gives Salta 1 and its text in
-// Msg only, for the posting to report under INSERT_MG_MOVMAGT.
+// to show whether the head was written or not, and after them a failed insert's (Salta 1, its
+// text in Msg).
 EsitoScrittura scriviTestataDdtCliente(const ContestoHost& contesto, const QString& Num_Ddt,
                                        const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
                                        const QString& Serie, const QString& Cod_Tipodoc,

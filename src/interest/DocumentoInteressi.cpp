@@ -403,7 +403,6 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
 
     RichiestaRegistrazione r;
     r.routine = kRoutineConfermaInteressi;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.proposta = proposta;
     r.numeroDocumento = numero;
     r.numeroProposto = false;
@@ -432,23 +431,31 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
         t.Ora = richiesta.oraDocumento;
         t.Totale_Doc = d.totale.Totale_Documento.testo();
         t.Totale_Imp = d.totale.Imponibile_Documento.testo();
-        return InteressiMora::INSERT_MG_MOVMAGT(contesto, t, letture);
+        return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
     };
-    // The rows' failures stay in fallimento, scritture or rifiuto; the posting's own come back
-    // with it.
-    bool righeFallite = false;
+    // The rows' failures stay in fallimento, scritture or rifiuto.
     r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
-        righeFallite =
-            !scriviRigheInteressi(contesto, d, campi, modello, righe, richiesta.proForma,
-                                  {movimento, numeroDoc}, rifiuto, fallimento, scritture);
-        return !righeFallite;
+        DocumentoPostato documento;
+        documento.movimento = movimento;
+        documento.numeroDocumento = numeroDoc;
+        return EsitoScrittura(scriviRigheInteressi(contesto, d, campi, modello, righe,
+                                                   richiesta.proForma, documento, rifiuto,
+                                                   fallimento, scritture)
+                                  ? 0
+                                  : 1);
     };
     const auto postato = registraDocumento(contesto, r);
-    if (postato.errore() && !righeFallite)
-        fallimento = postato.fallimento;
-    if (!postato.trovato())
+    // The head's reads, then the failure of the head or of the posting itself, unless the rows
+    // stopped it with theirs.
+    letture = postato.esito.Fallimenti;
+    if (!postato.registrato() && postato.rifiuto != DocumentoPostato::Rifiuto::Righe &&
+        !letture.empty()) {
+        fallimento = letture.back();
+        letture.pop_back();
+    }
+    if (!postato.registrato())
         return false;
-    numero = postato.valore.numeroDocumento;
+    numero = postato.numeroDocumento;
     return true;
 }
 } // namespace

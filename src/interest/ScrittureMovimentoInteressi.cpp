@@ -97,10 +97,11 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimen
     return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
 
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          std::vector<Fallimento>& fallimenti, CacheLetture* cache) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                                 CacheLetture* cache) {
+    std::vector<Fallimento> fallimenti;
     const RigaHost riga = testataDocumento(contesto, dati, cache, fallimenti);
-    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+    return scriviTestataMovimento(contesto, riga).anteponi(fallimenti);
 }
 
 } // namespace InteressiMora

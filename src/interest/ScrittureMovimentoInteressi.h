@@ -27,12 +27,12 @@ struct Dati_Riga_Movimento {
 
 // The row and the head of an interest charge: the reference form. An article row takes
 // description, unit, VAT code and revenue account from the article, the head the data of its
-// document type (through the cache when one is given). The head's error comes back unreported,
-// for the posting to report under INSERT_MG_MOVMAGT; the reads that fail are kept after those
-// in fallimenti, the head written all the same.
+// document type (through the cache when one is given). The reads that fail leave their
+// failures, in order, the row or head written all the same; a refused insert gives Salta 1 and
+// its failure after them, unshown.
 namespace InteressiMora {
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
                                  CacheLetture* cache = nullptr);
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          std::vector<Fallimento>& fallimenti, CacheLetture* cache = nullptr);
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                                 CacheLetture* cache = nullptr);
 } // namespace InteressiMora

@@ -9,7 +9,7 @@
 #include "support/CartelleProva.h"
 #include "support/SqlServerDiProva.h"
 
-#include "cellar/window/ModelliContenitori.h"
+#include "cellar/windows/ModelliContenitori.h"
 #include "core/ParametriCondivisi.h"
 #include "core/SerbatoioVaso.h"
 #include "milling/workbench/FrmGDDT.h"

@@ -2,7 +2,7 @@
 
 #include "app/FinestreSuite.h"
 #include "cellar/FinestreCantina.h"
-#include "cellar/window/Frm_Lot.h"
+#include "cellar/windows/Frm_Lot.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/FinestreCore.h"

@@ -70,6 +70,14 @@ public:
                           lista->visualRect(lista->model()->index(riga, 0)).center());
     }
 
+    // The files of the test's folder with their sizes ("name|bytes").
+    QStringList fileDellaCartella() const {
+        QStringList r;
+        for (const QFileInfo& f : QDir(cartella()).entryInfoList(QDir::Files, QDir::Name))
+            r << f.fileName() + u'|' + QString::number(f.size());
+        return r;
+    }
+
     // Every row of every table of the company and common-archives databases.
     QStringList fotografia() {
         QStringList righeTutte;
@@ -109,6 +117,7 @@ TEST_P(TransazioniPerse, TheLostTransactionWritesNothingAndIsToldOnceAfterItsRol
     ASSERT_NO_FATAL_FAILURE(caso.prepara(*this));
     a.dialoghi.svuota();
     const QStringList prima = fotografia();
+    const QStringList filePrima = fileDellaCartella();
 
     std::optional<SqlServerDiProva::BloccoNegato> negato;
     std::optional<SqlServerDiProva::IstruzioneFallita> fallita;
@@ -150,6 +159,12 @@ TEST_P(TransazioniPerse, TheLostTransactionWritesNothingAndIsToldOnceAfterItsRol
         tolte.removeOne(riga);
     EXPECT_EQ(testo(aggiunte), std::string());
     EXPECT_EQ(testo(tolte), std::string());
+    // An export delivers what its committed marks describe: no record of the lost block.
+    QStringList fileDopo = fileDellaCartella();
+    for (const QString& file : filePrima)
+        EXPECT_TRUE(fileDopo.removeOne(file)) << file.toStdString();
+    fileDopo.removeIf([](const QString& file) { return file.endsWith(u"|0"); });
+    EXPECT_EQ(testo(fileDopo), std::string());
 }
 
 // The cellar operation window's bottling of the README, up to the posting.
@@ -223,6 +238,67 @@ void interessi(TransazioniPerse& t) {
     TransazioniPerse::digita(t.finestra, "DT_1", QStringLiteral("30/04/2026"), "Conferma");
 }
 
+// A check box clicked with the mouse: it takes the focus, so that the box left runs its rule.
+void spunta(QWidget* w, const char* nome) {
+    auto* casella = TransazioniPerse::c<QCheckBox>(w, nome);
+    ASSERT_NE(casella, nullptr);
+    casella->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    casella->click();
+    QApplication::processEvents();
+}
+
+// The open-items collection of 2026 into the test's folder: the sale to 000101 and its
+// receipt, claimed in one block.
+void raccolta(TransazioniPerse& t) {
+    t.finestra = t.apri("M_ExVaspe", QStringLiteral("Ex_Vaspe"));
+    ASSERT_NE(t.finestra, nullptr);
+    TransazioniPerse::digita(t.finestra, "TData", QStringLiteral("01/01/2026"), "TDataF");
+    TransazioniPerse::digita(t.finestra, "TDataF", QStringLiteral("31/12/2026"));
+    ASSERT_NO_FATAL_FAILURE(spunta(t.finestra, "Varia_Par"));
+    TransazioniPerse::digita(t.finestra, "Tx_Par_Tra_4", t.cartella());
+    TransazioniPerse::digita(t.finestra, "Tx_Par_Tra_9", QStringLiteral("IT"));
+    TransazioniPerse::digita(t.finestra, "Tx_Par_Tra_19", QStringLiteral("001"));
+    TransazioniPerse::digita(t.finestra, "Tx_Par_Tra_29", QStringLiteral("INC"));
+    TransazioniPerse::clic(t.finestra, "Cmd_Salva");
+}
+
+// The journal export of 2026 for the outside program: the three entries of the demo.
+void primaNota(TransazioniPerse& t) {
+    t.finestra = t.apri("Ow_Exp_P", QStringLiteral("Expo_Dat"));
+    ASSERT_NE(t.finestra, nullptr);
+    TransazioniPerse::digita(t.finestra, "TData", QStringLiteral("01/01/2026"), "TDataF");
+    TransazioniPerse::digita(t.finestra, "TDataF", QStringLiteral("31/12/2026"));
+    ASSERT_NO_FATAL_FAILURE(spunta(t.finestra, "Varia_Par"));
+    TransazioniPerse::digita(t.finestra, "Tx_Par_Tra_4", t.cartella());
+    TransazioniPerse::digita(t.finestra, "Tx_Par_Tra_11", QStringLiteral("0401001"));
+    TransazioniPerse::clic(t.finestra, "Cmd_Salva");
+}
+
+// Orders 101 and 102 of 2026 listed for the orders export.
+void ordini(TransazioniPerse& t) {
+    t.finestra = t.apri("M_ExpIMP", QStringLiteral("Q_ExpIMP"));
+    ASSERT_NE(t.finestra, nullptr);
+    ASSERT_NO_FATAL_FAILURE(spunta(t.finestra, "Varia_Par"));
+    TransazioniPerse::digita(t.finestra, "Tx_Par_Tra_4", t.cartella());
+    for (const auto& [indice, valore] :
+         {std::pair{2, "T"}, std::pair{3, "R"}, std::pair{5, "30"}, std::pair{6, "01"},
+          std::pair{7, "COMM01"}, std::pair{8, "001"}, std::pair{9, "0"}, std::pair{10, ".dat"}}) {
+        const QByteArray nome = "Tx_Par_Tra_" + QByteArray::number(indice);
+        TransazioniPerse::digita(t.finestra, nome.constData(), QString::fromUtf8(valore));
+    }
+    TransazioniPerse::clic(t.finestra, "Cmd_Salva");
+    TransazioniPerse::digita(t.finestra, "TData", QStringLiteral("01/01/2026"), "TDataF");
+    TransazioniPerse::digita(t.finestra, "TDataF",
+                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    TransazioniPerse::clic(t.finestra, "Ricerca_DDT");
+    ASSERT_EQ(TransazioniPerse::c<QListView>(t.finestra, "ListaIMP")->model()->rowCount(), 2);
+}
+
+void esporta(TransazioniPerse& t) {
+    TransazioniPerse::clic(t.finestra, "Cmd_Export");
+}
+
 void conferma(TransazioniPerse& t) {
     t.a.dialoghi.rispondi(true); // "Confermi la generazione del documento ..."
     TransazioniPerse::clic(t.finestra, "Conferma");
@@ -238,6 +314,16 @@ const CasoPerso kCasi[] = {
      IstruzioneRifiutata{"XX_PRO_REGLUTEM", 1222}, "1222", "QAZI001|XX_PRO_FORMATI|"},
     {"Import", importArchivio, ok, IstruzioneRifiutata{"INSERT INTO MG_MOVMAGT", 1205}, "1205"},
     {"Interessi", interessi, conferma, BloccoNonConcesso{"XX_PAR_REGLUTEM:016", -3}, "-3"},
+    // The claim of the first entry, then the files' lengths stored before the block commits
+    // both claims.
+    {"Esportazione", raccolta, ok,
+     IstruzioneRifiutata{"UPDATE CG_PRINOTAT SET flg_trasf_coge", 1222}, "1222"},
+    {"EsportazioneAlCommit", raccolta, ok, IstruzioneRifiutata{"SET lunghezza = ?", 1205}, "1205"},
+    {"EsportazionePrimaNota", primaNota, ok,
+     IstruzioneRifiutata{"UPDATE CG_PRINOTAT SET flg_trasf_coge", 1205}, "1205"},
+    // The rows of the first order, marked after its claim.
+    {"EsportazioneOrdini", ordini, esporta,
+     IstruzioneRifiutata{"UPDATE OR_ORDINIR SET cod_stato_doc", 1222}, "1222"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Registrazioni, TransazioniPerse, ::testing::ValuesIn(kCasi),

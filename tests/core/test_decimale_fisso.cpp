@@ -188,6 +188,36 @@ TEST(DecimaleFisso, UnitsOfTheScale) {
     EXPECT_EQ(Importo::inUnita(22808), Importo::daCentesimi(22808));
 }
 
+TEST(DecimaleFisso, DigitsWithImpliedDecimals) {
+    const struct {
+        const char* testo;
+        int decimali;
+        const char* cifre;
+    } casi[] = {
+        {"7,5", 2, "750"},
+        {"-7,5", 2, "-750"},
+        {"0,005", 2, "001"},
+        {"-0,005", 2, "-001"},
+        {"0,004999", 2, "000"},
+        {"-0,004999", 2, "000"}, // no sign on what rounds to zero
+        {"0", 2, "000"},
+        {"99999999,995", 2, "10000000000"},
+        {"12,5", 0, "13"},
+        {"-12,5", 0, "-13"},
+        {"0,4", 0, "0"},
+        {"1,25", 4, "12500"},
+        {"0,000001", 6, "0000001"},
+        {"-0,0000005", 6, "-0000001"},
+        {"100000000000000000000", 6, "100000000000000000000000000"},
+        {"3,5", -1, "4"}, // taken as 0
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(Nove::daTesto(QString::fromUtf8(c.testo))->cifreImplicite(c.decimali),
+                  QString::fromUtf8(c.cifre))
+            << c.testo << " " << c.decimali;
+    EXPECT_EQ(Importo::daCentesimi(-1).cifreImplicite(2), "-001");
+}
+
 TEST(DecimaleFisso, ComparesByValue) {
     const Sei meno = *Sei::daTesto(u"-0,000001");
     const Sei zero;

@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,7 +42,8 @@ protected:
 
     // Sends documents 1 to 8 in blocks of three. A document of guasti fails each time it is
     // written; one of transitori only the first time. The preparation of document fermaAl
-    // stops the run (0: none).
+    // stops the run (0: none). In its block, the server fails the claim of document perdutoAl
+    // (0: none) with numeroPerso, or the further statement of its mark when sullaRiga.
     InvioABlocchi::Esito invia(const QSet<int>& guasti, QSet<int> transitori = {}) {
         MarcaturaInvio marca(azienda,
                              {QStringLiteral("VN_DOCUMENTO"), QStringLiteral("flg_trasf = '1'"),
@@ -63,11 +67,33 @@ protected:
             const int documento = static_cast<int>(i) + 1;
             if (documento == fermaAl)
                 return Passo::Fine;
+            const bool perdita = documento == perdutoAl && !daSola && !fallita;
+            if (perdita && !sullaRiga)
+                fallita.emplace(QStringLiteral("UPDATE VN_DOCUMENTO SET flg_trasf"), numeroPerso);
             const auto presa = marca.prendi({documento});
             if (presa == MarcaturaInvio::Esito::PresaAltrove)
                 return Passo::Saltata;
-            if (presa == MarcaturaInvio::Esito::Errore)
-                return daSola ? Passo::Fermata : Passo::Guasto;
+            if (presa == MarcaturaInvio::Esito::Errore) {
+                if (!daSola)
+                    return Passo::Guasto;
+                rifiutiDetti << marca.errore().numero;
+                return Passo::Fermata;
+            }
+            if (documento == perdutoAl && sullaRiga) {
+                if (perdita)
+                    fallita.emplace(QStringLiteral("SET num_tot_colli"), numeroPerso);
+                const DbError riga =
+                    marca.esegui(QStringLiteral("UPDATE VN_DOCUMENTO SET num_tot_colli = 1 WHERE "
+                                                "prg_movimento = ?"),
+                                 {documento});
+                if (riga && !daSola)
+                    return Passo::Guasto;
+                if (riga) {
+                    marca.annulla();
+                    rifiutiDetti << riga.numero;
+                    return Passo::Fermata;
+                }
+            }
             if (guasti.contains(documento) || transitori.remove(documento)) {
                 if (!daSola)
                     return Passo::Guasto;
@@ -87,7 +113,12 @@ protected:
     Db azienda;
     QList<int> file;
     int fermaAl = 0;
-    int detti = 0; // failures told
+    int perdutoAl = 0;
+    int numeroPerso = 0;
+    bool sullaRiga = false;
+    std::optional<SqlServerDiProva::IstruzioneFallita> fallita;
+    QStringList rifiutiDetti; // the numbers of the failed claims and marks told
+    int detti = 0;            // failures told
     int preparate = 0;
     int preparazioniInTransazione = 0;
 };
@@ -160,6 +191,41 @@ TEST_F(InvioABlocchiTest, APreparationStoppedSendsTheDocumentsBeforeItOnly) {
         EXPECT_EQ(file, (QList<int>{1, 2, 3, 4}));
         EXPECT_EQ(marcati(), (QList<int>{1, 2, 3, 4}));
         EXPECT_FALSE(azienda.inTransazione());
+    }
+}
+
+// The server gives the second block's transaction up, at the claim of document 5 or at the
+// further statement of its mark, the statement cancelled (1222) or the transaction rolled back
+// (1205), once: the block is not sent again, by blocks or entry by entry. It is rolled back and
+// cut from the file, the loss is told once, nothing reaches the server after it, and the block
+// committed before stays written and marked.
+TEST_F(InvioABlocchiTest, ALostTransactionStopsTheRunWithoutSendingItsBlockAgain) {
+    if (!SqlServerDiProva::attivo())
+        GTEST_SKIP() << "the server's lost transactions are rehearsed on the rehearsal engine";
+    for (const bool riga : {false, true}) {
+        for (const int numero : {1222, 1205}) {
+            SCOPED_TRACE((riga ? "mark's statement, " : "claim, ") + std::to_string(numero));
+            {
+                const SqlServerDiProva::DellaProva dellaProva;
+                ASSERT_TRUE(
+                    azienda.esegui(QStringLiteral("UPDATE VN_DOCUMENTO SET flg_trasf = '0'")).ok());
+            }
+            file.clear();
+            rifiutiDetti.clear();
+            perdutoAl = 5;
+            numeroPerso = numero;
+            sullaRiga = riga;
+            const auto esito = invia({});
+            ASSERT_TRUE(fallita && fallita->avvenuta());
+            EXPECT_EQ(fallita->dopo(), QStringList{});
+            fallita.reset();
+            EXPECT_FALSE(esito.completa);
+            EXPECT_EQ(rifiutiDetti, QStringList{QString::number(numero)});
+            EXPECT_EQ(detti, 0);
+            EXPECT_EQ(file, (QList<int>{1, 2, 3}));
+            EXPECT_EQ(marcati(), (QList<int>{1, 2, 3}));
+            EXPECT_FALSE(azienda.inTransazione());
+        }
     }
 }
 

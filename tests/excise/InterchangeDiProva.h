@@ -1,7 +1,7 @@
 #pragma once
 
 #include "excise/register/StatoRegistroAccise.h"
-#include "excise/telematics/RecordInterchange.h"
+#include "excise/telematic/RecordInterchange.h"
 #include "suitedb/ParametriAccise.h"
 
 #include <QStringList>

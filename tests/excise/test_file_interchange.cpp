@@ -1,6 +1,6 @@
 #include "ContenutoFileDiProva.h"
 #include "InterchangeDiProva.h"
-#include "excise/telematics/FileInterchange.h"
+#include "excise/telematic/FileInterchange.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "excise/daa/FrmRIEDAA.h"
-#include "excise/params/Par_Exp1.h"
+#include "excise/parameters/Par_Exp1.h"
 #include "support/ControlliDiProva.h"
 
 #include <QCheckBox>

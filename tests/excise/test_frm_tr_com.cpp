@@ -3,11 +3,11 @@
 #include "support/ControlliDiProva.h"
 
 #include "core/FiltriTasti.h"
-#include "excise/params/Par_Exp1.h"
+#include "excise/parameters/Par_Exp1.h"
 #include "excise/register/FrmTrCom.h"
 #include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"
-#include "excise/telematics/RecordInterchange.h"
+#include "excise/telematic/RecordInterchange.h"
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/ProgressivoAccise.h"
 #include "suitedb/SchemaSuite.h"

@@ -3,7 +3,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
-#include "excise/params/Pro_Acc.h"
+#include "excise/parameters/Pro_Acc.h"
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"

@@ -1,8 +1,8 @@
 #include "AmbienteAccise.h"
 
-#include "excise/params/LogicaParExp1.h"
-#include "excise/params/Par_Exp1.h"
-#include "excise/params/Pro_Acc.h"
+#include "excise/parameters/LogicaParExp1.h"
+#include "excise/parameters/Par_Exp1.h"
+#include "excise/parameters/Pro_Acc.h"
 #include "support/ControlliDiProva.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "AmbienteAccise.h"
 
 #include "core/FiltriTasti.h"
-#include "excise/params/LogicaProAcc.h"
-#include "excise/params/Pro_Acc.h"
+#include "excise/parameters/LogicaProAcc.h"
+#include "excise/parameters/Pro_Acc.h"
 #include "suitedb/ProgressivoAccise.h"
 #include "support/ControlliDiProva.h"
 

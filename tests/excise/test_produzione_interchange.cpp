@@ -1,7 +1,7 @@
 #include "ContenutoFileDiProva.h"
 #include "InterchangeDiProva.h"
-#include "excise/telematics/FileInterchange.h"
-#include "excise/telematics/ProduzioneInterchange.h"
+#include "excise/telematic/FileInterchange.h"
+#include "excise/telematic/ProduzioneInterchange.h"
 #include "platform/Cp1252.h"
 #include "support/ScriptedDialoghi.h"
 

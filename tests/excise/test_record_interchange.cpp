@@ -1,5 +1,5 @@
 #include "InterchangeDiProva.h"
-#include "excise/telematics/RecordInterchange.h"
+#include "excise/telematic/RecordInterchange.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "ContenutoFileDiProva.h"
-#include "excise/telematics/RigheWdaa.h"
+#include "excise/telematic/RigheWdaa.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ContenutoFileDiProva.h"
 #include "RegistroAcciseDiProva.h"
-#include "excise/telematics/FileInterchange.h"
+#include "excise/telematic/FileInterchange.h"
 #include "platform/Cp1252.h"
 #include "platform/Db.h"
 

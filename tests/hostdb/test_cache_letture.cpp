@@ -451,4 +451,101 @@ TEST_F(Cache, ErrorsAreReportedAtEveryCall) {
     EXPECT_EQ(valore, "prima");
 }
 
+// The master records of an export: a date, a text and a text after a Null column.
+AnagraficheLette anagraficheDiProva() {
+    return AnagraficheLette(
+        {QLatin1String("dat_ult_modif"), QLatin1String("des_ragsoc"), QLatin1String("cod_piva")});
+}
+
+TEST_F(Cache, ThePartiesAScanHandsInAreKeptForTheRun) {
+    esegui(comune, "UPDATE CA_ANAGRAFICHE SET dat_ult_modif = '2015-06-30' "
+                   "WHERE cod_anagra = '000101'");
+    CacheLetture cache(contesto());
+    AnagraficheLette anagrafiche = anagraficheDiProva();
+    EXPECT_EQ(anagrafiche.colonneScansione(),
+              "a.cod_anagra, a.dat_ult_modif, a.des_ragsoc, a.cod_piva");
+    // Beside the countries: IT and XX have no master record of their code.
+    const DbError scansione = comune.scorriQuery(
+        "SELECT n.cod_naz, " + anagrafiche.colonneScansione() +
+            " FROM CA_NAZIONI n LEFT JOIN CA_ANAGRAFICHE a ON a.cod_anagra = n.cod_naz",
+        {}, [&](const RigaCorrente& r) {
+            anagrafiche.ricorda(Db::testo(r.value(0)), r, 1);
+            return true;
+        });
+    ASSERT_TRUE(scansione.ok());
+    ASSERT_TRUE(comune
+                    .scorriQuery("SELECT x.cod_anagra, " + anagrafiche.colonneScansione() +
+                                     " FROM CA_ANAGRAFICHE x JOIN CA_ANAGRAFICHE a ON "
+                                     "a.cod_anagra = x.cod_anagra WHERE x.cod_anagra = '000101'",
+                                 {},
+                                 [&](const RigaCorrente& r) {
+                                     anagrafiche.ricorda(Db::testo(r.value(0)), r, 1);
+                                     return true;
+                                 })
+                    .ok());
+    EXPECT_TRUE(anagrafiche.letta("000101"));
+    EXPECT_TRUE(anagrafiche.letta("IT"));
+    EXPECT_FALSE(anagrafiche.letta("000102"));
+    // What a scan handed in is what the run reads, whatever the table holds later.
+    esegui(comune, "UPDATE CA_ANAGRAFICHE SET des_ragsoc = 'Altro'");
+    const quint64 prima = comune.istruzioniEseguite();
+    const struct {
+        const char* codice;
+        qint16 selettore;
+        qint16 esito;
+        const char* valore;
+    } casi[] = {
+        {"000101", 1, Esito::kTrovato, "20150630"},
+        {"000101", 2, Esito::kTrovato, "Enoteca"},
+        {"000101", 3, Esito::kTrovato, "01234567890"},
+        {"000101", 0, Esito::kTrovato, ""},
+        {"000101", 4, Esito::kTrovato, ""},
+        {"IT", 2, Esito::kNonTrovato, ""},
+        {"XX", 1, Esito::kNonTrovato, ""},
+    };
+    for (const auto& c : casi) {
+        const auto l = anagrafiche.Leggi_CA_ANAGRAFICHE(cache, c.codice, c.selettore);
+        EXPECT_EQ(l.esito, c.esito) << c.codice << c.selettore;
+        EXPECT_EQ(l.valore, c.valore) << c.codice << c.selettore;
+    }
+    EXPECT_EQ(comune.istruzioniEseguite(), prima);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(Cache, APartyNoScanHandedInIsReadThroughTheCache) {
+    CacheLetture cache(contesto());
+    AnagraficheLette anagrafiche = anagraficheDiProva();
+    const struct {
+        const char* codice;
+        qint16 selettore;
+        qint16 esito;
+        const char* valore;
+    } casi[] = {
+        {"000101", 2, Esito::kTrovato, "Enoteca"}, // trimmed
+        {"000101", 3, Esito::kTrovato, "01234567890"},
+        {"000101", 1, Esito::kTrovato, ""}, // no date
+        {"000102", 2, Esito::kTrovato, ""}, // Null
+        {"000101", 9, Esito::kTrovato, ""},
+        {"000999", 2, Esito::kNonTrovato, ""},
+    };
+    for (int giro = 0; giro < 2; ++giro) { // the second from the cache's row
+        for (const auto& c : casi) {
+            const auto l = anagrafiche.Leggi_CA_ANAGRAFICHE(cache, c.codice, c.selettore);
+            EXPECT_EQ(l.esito, c.esito) << c.codice << c.selettore;
+            EXPECT_EQ(l.valore, c.valore) << c.codice << c.selettore;
+        }
+    }
+    EXPECT_FALSE(anagrafiche.letta("000101")); // read, not handed in: a write shows
+    esegui(comune, "UPDATE CA_ANAGRAFICHE SET des_ragsoc = 'Altro', dat_ult_modif = "
+                   "'2016-01-02' WHERE cod_anagra = '000101'");
+    EXPECT_EQ(anagrafiche.Leggi_CA_ANAGRAFICHE(cache, "000101", 2).valore, "Altro");
+    EXPECT_EQ(anagrafiche.Leggi_CA_ANAGRAFICHE(cache, "000101", 1).valore, "20160102");
+
+    CacheLetture chiusa(contestoChiuso());
+    const auto fallita = anagrafiche.Leggi_CA_ANAGRAFICHE(chiusa, "000102", 2);
+    EXPECT_TRUE(fallita.errore());
+    EXPECT_EQ(fallita.fallimento.routine, "Leggi_CA_ANAGRAFICHE");
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // given back, not shown
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 
 namespace {
 
@@ -101,6 +102,28 @@ TEST(ColonneHost, TheMessageNamesFileLineFieldAndValue) {
                                            QStringLiteral("non è un numero")),
               QStringLiteral("Il file <DDT.TXT>, riga 3, campo Quantità: il valore <0,7x> non è "
                              "ammesso (non è un numero)."));
+}
+
+// A field is checked as its column would take it: a number already read as a number, named by
+// the text the file has; the first field refused is the one told.
+TEST(ColonneHost, TheFirstFieldRefusedIsToldWithTheTextTheFileHas) {
+    const QString file = QStringLiteral("MOVBOL01");
+    const auto campo = [](const char* nome, QStringView colonna, const QString& letto,
+                          std::variant<QString, double> valore) {
+        return ColonneHost::CampoVerso{QString::fromUtf8(nome), u"MG_MOVMAGR", colonna, letto,
+                                       std::move(valore)};
+    };
+    EXPECT_EQ(
+        ColonneHost::primoRifiutato(file, 7,
+                                    {campo("Codice Iva", u"cod_iva", "22", QStringLiteral("22")),
+                                     campo("Quantità", u"qta_merce", "1e+21", 1e21),
+                                     campo("Prezzo", u"prz_merce", "abc", QStringLiteral("abc"))}),
+        QStringLiteral("Il file <MOVBOL01>, riga 7, campo Quantità: il valore <1e+21> non è "
+                       "ammesso (più di 20 cifre intere)."));
+    EXPECT_EQ(ColonneHost::primoRifiutato(file, 7,
+                                          {campo("Quantità", u"qta_merce", "1e+19", 1e19),
+                                           campo("Colli", u"num_colli", "12", 12.0)}),
+              QString());
 }
 
 // The rehearsal's host tables refuse what the server's refuse, with its numbers.

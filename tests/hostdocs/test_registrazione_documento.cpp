@@ -2,7 +2,6 @@
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
-#include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
 
 #include <QCoreApplication>
@@ -31,23 +30,25 @@ protected:
         r.proposta = {"BOL", data, "", "001"};
         r.documento = {"BLV", data, "001", ""};
         r.scriviTestata = [this, nota](qint32 movimento, qint32 numero) {
-            return azienda
-                .esegui("INSERT INTO MG_MOVMAGT (prg_movimento, Des_Num_Doc, cod_tipodoc, "
-                        "des_campo_libero1) VALUES (?, ?, 'BOL', ?)",
-                        {movimento, QString::number(numero), nota})
-                .errore;
+            const DbError errore =
+                azienda
+                    .esegui("INSERT INTO MG_MOVMAGT (prg_movimento, Des_Num_Doc, cod_tipodoc, "
+                            "des_campo_libero1) VALUES (?, ?, 'BOL', ?)",
+                            {movimento, QString::number(numero), nota})
+                    .errore;
+            return errore ? scritturaNonRiuscita(FormaRiporto::Sistema, "INSERT_MG_MOVMAGT", errore)
+                          : EsitoScrittura{};
         };
         r.scriviRighe = [this](qint32 movimento, qint32) {
             for (int riga = 1; riga <= 2; ++riga) {
                 const auto scritta = azienda.esegui(
                     "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga) VALUES (?, ?)",
                     {movimento, riga});
-                if (!scritta.ok()) {
-                    riporta(contesto(), Fallimento{"INSERT_MG_MOVMAGR", scritta.errore});
-                    return false;
-                }
+                if (!scritta.ok())
+                    return scritturaNonRiuscita(FormaRiporto::Sistema, "INSERT_MG_MOVMAGR",
+                                                scritta.errore);
             }
-            return true;
+            return EsitoScrittura{};
         };
         return r;
     }
@@ -67,9 +68,10 @@ protected:
 
 TEST_F(RegistrazioneDocumento, PostsTheHeadRowsAndCountersWhole) {
     const auto postato = registraDocumento(contesto(), richiesta());
-    ASSERT_EQ(postato.esito, Esito::kTrovato);
-    EXPECT_EQ(postato.valore.movimento, 1);
-    EXPECT_EQ(postato.valore.numeroDocumento, 16);
+    ASSERT_TRUE(postato.registrato());
+    EXPECT_TRUE(postato.esito.Fallimenti.empty());
+    EXPECT_EQ(postato.movimento, 1);
+    EXPECT_EQ(postato.numeroDocumento, 16);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento = 1 "
                              "AND Des_Num_Doc = '16'"),
               1);
@@ -92,11 +94,11 @@ struct CasoNumero {
 TEST_F(RegistrazioneDocumento, MissingMovementCounterRowLeftMissingOnRequest) {
     RichiestaRegistrazione r = richiesta();
     r.creaContatoreMovimentiMancante = false;
-    ASSERT_EQ(registraDocumento(contesto(), r).esito, Esito::kTrovato);
+    ASSERT_TRUE(registraDocumento(contesto(), r).registrato());
     EXPECT_EQ(contatoreMovimenti(), -1);
     // An existing row still takes the number.
     esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 1)");
-    ASSERT_EQ(registraDocumento(contesto(), r).esito, Esito::kTrovato);
+    ASSERT_TRUE(registraDocumento(contesto(), r).registrato());
     EXPECT_EQ(contatoreMovimenti(), 2);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
@@ -120,8 +122,8 @@ TEST_F(RegistrazioneDocumento, NumberPostedAndHandedBack) {
         r.numeroDocumento = caso.dato;
         r.numeroProposto = caso.proposto;
         const auto postato = registraDocumento(contesto(), r);
-        ASSERT_EQ(postato.esito, Esito::kTrovato);
-        EXPECT_EQ(postato.valore.numeroDocumento, caso.atteso);
+        ASSERT_TRUE(postato.registrato());
+        EXPECT_EQ(postato.numeroDocumento, caso.atteso);
         EXPECT_EQ(azienda
                       .scalare("SELECT Des_Num_Doc FROM MG_MOVMAGT "
                                "WHERE des_campo_libero1 = 'nostro'")
@@ -139,9 +141,9 @@ TEST_F(RegistrazioneDocumento, NoDocumentCountersMovesOnlyTheMovementCounter) {
     r.numeroDocumento = 7;
     r.senzaContatoriDocumento = true;
     const auto postato = registraDocumento(contesto(), r);
-    ASSERT_EQ(postato.esito, Esito::kTrovato);
-    EXPECT_EQ(postato.valore.movimento, 41);
-    EXPECT_EQ(postato.valore.numeroDocumento, 7);
+    ASSERT_TRUE(postato.registrato());
+    EXPECT_EQ(postato.movimento, 41);
+    EXPECT_EQ(postato.numeroDocumento, 7);
     EXPECT_EQ(contatoreMovimenti(), 41);
     EXPECT_EQ(ultimoDellaSerie(), 15);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGNUM"), 1);
@@ -152,8 +154,8 @@ TEST_F(RegistrazioneDocumento, TwoDocumentsInACallersPostingThatRollsBackLeaveNo
     {
         Transazione chiamante(azienda);
         ASSERT_TRUE(chiamante.ok());
-        EXPECT_EQ(registraDocumento(contesto(), richiesta()).valore.movimento, 1);
-        EXPECT_EQ(registraDocumento(contesto(), richiesta()).valore.movimento, 2);
+        EXPECT_EQ(registraDocumento(contesto(), richiesta()).movimento, 1);
+        EXPECT_EQ(registraDocumento(contesto(), richiesta()).movimento, 2);
         EXPECT_TRUE(azienda.inTransazione());
         EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 2);
         // The caller does not commit.
@@ -164,17 +166,24 @@ TEST_F(RegistrazioneDocumento, TwoDocumentsInACallersPostingThatRollsBackLeaveNo
     EXPECT_EQ(ultimoDellaSerie(), 15);
 }
 
-TEST_F(RegistrazioneDocumento, FailedRowRollsTheWholeDocumentBackAndReportsAfterwards) {
+TEST_F(RegistrazioneDocumento, FailedRowRollsTheWholeDocumentBackAndHandsItsFailureBack) {
     esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 0)");
     esegui(azienda, "CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR "
                     "WHEN NEW.prg_movimento_riga = 2 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
     const auto postato = registraDocumento(contesto(), richiesta());
-    EXPECT_EQ(postato.esito, Esito::kErroreDb);
+    EXPECT_FALSE(postato.registrato());
+    EXPECT_EQ(postato.rifiuto, DocumentoPostato::Rifiuto::Righe);
     EXPECT_FALSE(azienda.inTransazione());
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
     EXPECT_EQ(contatoreMovimenti(), 0);
     EXPECT_EQ(ultimoDellaSerie(), 15);
+    // Nothing shown: the caller shows the row's failure, its message being the posting's.
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    ASSERT_EQ(postato.esito.Fallimenti.size(), 1u);
+    EXPECT_EQ(postato.esito.Msg, postato.esito.Fallimenti[0].testo());
+    EXPECT_NE(postato.esito.Salta, 0);
+    riporta(contesto(), postato.esito.Fallimenti);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
 }
 
@@ -184,12 +193,93 @@ TEST_F(RegistrazioneDocumento, FailureInsideACallersPostingComesBackToIt) {
     {
         Transazione chiamante(azienda);
         ASSERT_TRUE(chiamante.ok());
-        EXPECT_EQ(registraDocumento(contesto(), richiesta()).esito, Esito::kErroreDb);
+        const auto postato = registraDocumento(contesto(), richiesta());
+        EXPECT_FALSE(postato.registrato());
+        riporta(contesto(), postato.esito.Fallimenti);
         EXPECT_TRUE(dialoghi.voci().isEmpty());
         EXPECT_FALSE(chiamante.conferma().ok());
     }
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
+}
+
+TEST_F(RegistrazioneDocumento, RefusedHeadEndsThePostingBeforeTheRows) {
+    esegui(azienda, "CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGT "
+                    "BEGIN SELECT RAISE(ABORT, 'testata rifiutata'); END");
+    bool righeScritte = false;
+    RichiestaRegistrazione r = richiesta();
+    r.scriviRighe = [&righeScritte](qint32, qint32) {
+        righeScritte = true;
+        return EsitoScrittura{};
+    };
+    const auto postato = registraDocumento(contesto(), r);
+    EXPECT_FALSE(postato.registrato());
+    EXPECT_EQ(postato.rifiuto, DocumentoPostato::Rifiuto::Testata);
+    EXPECT_FALSE(righeScritte);
+    ASSERT_EQ(postato.esito.Fallimenti.size(), 1u);
+    EXPECT_EQ(postato.esito.Fallimenti[0].routine, "INSERT_MG_MOVMAGT");
+    EXPECT_TRUE(postato.esito.Fallimenti[0].errore.descrizione.contains("testata rifiutata"));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    EXPECT_EQ(ultimoDellaSerie(), 15);
+    EXPECT_EQ(contatoreMovimenti(), -1);
+}
+
+TEST_F(RegistrazioneDocumento, HeadOnANumberTakenMeanwhileGoesToTheNextOne) {
+    RichiestaRegistrazione r = richiesta();
+    const auto scriviTestata = r.scriviTestata;
+    bool preso = false;
+    r.scriviTestata = [&](qint32 movimento, qint32 numero) {
+        // Another program writes under the first number tried.
+        if (!preso) {
+            preso = true;
+            esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento, Des_Num_Doc) "
+                            "VALUES (" +
+                                QString::number(movimento) + ", 'altro')");
+        }
+        return scriviTestata(movimento, numero);
+    };
+    const auto postato = registraDocumento(contesto(), r);
+    ASSERT_TRUE(postato.registrato());
+    EXPECT_TRUE(postato.esito.Fallimenti.empty());
+    EXPECT_EQ(postato.movimento, 2);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR WHERE prg_movimento = 2"), 2);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+// A writer that keeps a failure while it writes its part (a value it could not read) refuses
+// the commit: alone the posting rolls back and says so after the writer's failure; inside a
+// caller's posting, the document comes back written there and that posting cannot commit.
+TEST_F(RegistrazioneDocumento, AFailureKeptByAWriterRefusesTheCommit) {
+    const Fallimento letto{"Leggi_MG_TIPODOC", DbError::proprio("non letto")};
+    RichiestaRegistrazione r = richiesta();
+    const auto scriviTestata = r.scriviTestata;
+    r.scriviTestata = [&](qint32 movimento, qint32 numero) {
+        return scriviTestata(movimento, numero).anteponi(letto);
+    };
+
+    const auto solo = registraDocumento(contesto(), r);
+    EXPECT_FALSE(solo.registrato());
+    EXPECT_EQ(solo.rifiuto, DocumentoPostato::Rifiuto::Nessuno);
+    ASSERT_EQ(solo.esito.Fallimenti.size(), 2u);
+    EXPECT_EQ(solo.esito.Fallimenti[0].routine, "Leggi_MG_TIPODOC");
+    EXPECT_EQ(solo.esito.Fallimenti[1].routine, "INSERT_MG_MOVMAGT");
+    EXPECT_EQ(solo.esito.Fallimenti[1].errore.descrizione, "La transazione è stata annullata.");
+    EXPECT_FALSE(azienda.inTransazione());
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
+    EXPECT_EQ(ultimoDellaSerie(), 15);
+
+    {
+        Transazione chiamante(azienda);
+        ASSERT_TRUE(chiamante.ok());
+        const auto dentro = registraDocumento(contesto(), r);
+        EXPECT_TRUE(dentro.registrato());
+        ASSERT_EQ(dentro.esito.Fallimenti.size(), 1u);
+        EXPECT_EQ(dentro.esito.Fallimenti[0].routine, "Leggi_MG_TIPODOC");
+        EXPECT_FALSE(chiamante.conferma().ok());
+    }
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
+    EXPECT_EQ(ultimoDellaSerie(), 15);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
 TEST_F(RegistrazioneDocumento, TwoWorkstationsPostingAtTheSameTime) {

@@ -83,21 +83,18 @@ protected:
             t.Ora = "10:30";
             t.Totale_Doc = "122,45";
             t.Totale_Imp = "100,37";
-            // The head's failed reads, shown after the rollback as the posting shows them.
-            std::vector<Fallimento> letture;
-            const DbError errore = InteressiMora::INSERT_MG_MOVMAGT(contesto(), t, letture);
-            riporta(contesto(), letture);
-            return errore;
+            return InteressiMora::INSERT_MG_MOVMAGT(contesto(), t);
         };
         r.scriviRighe = [this](qint32 movimento, qint32) {
             Dati_Riga_Movimento righe[] = {riga(movimento, 1, 1, ""),
                                            riga(movimento, 2, 2, "Fattura 7 del 10/01/2024"),
                                            riga(movimento, 3, 2, "pagata il 01/03/2024")};
+            EsitoScrittura scritte;
             for (Dati_Riga_Movimento& d : righe) {
-                const EsitoScrittura scritta = InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
-                riporta(contesto(), scritta.Fallimenti);
+                EsitoScrittura scritta = InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
                 if (scritta.Salta != 0)
-                    return false;
+                    return scritta.anteponi(scritte.Fallimenti);
+                scritte.conFallimenti(scritta);
             }
             Dati_Documento_Vendita piede;
             piede.Prg_Mov_Doc = movimento;
@@ -107,13 +104,12 @@ protected:
             piede.Cod_Tipo_Documento = "FI";
             piede.Totale_Documento = Importo::daCentesimi(12245);
             piede.Imponibile_Documento = Importo::daCentesimi(10037);
-            const EsitoScrittura documento = INSERT_VN_DOCUMENTO(contesto(), piede);
-            riporta(contesto(), documento.Fallimenti);
+            EsitoScrittura documento = INSERT_VN_DOCUMENTO(contesto(), piede);
             if (documento.Salta != 0)
-                return false;
-            const EsitoScrittura vendita = INSERT_Righe_Documento_Vendita(contesto(), piede, "INT");
-            riporta(contesto(), vendita.Fallimenti);
-            return vendita.Salta == 0;
+                return documento.anteponi(scritte.Fallimenti);
+            scritte.conFallimenti(documento);
+            return INSERT_Righe_Documento_Vendita(contesto(), piede, "INT")
+                .anteponi(scritte.Fallimenti);
         };
         return r;
     }
@@ -133,9 +129,10 @@ protected:
 
 TEST_F(RegistrazioneInteressi, InvoicePostedWhole) {
     const auto postato = registraDocumento(contesto(), fattura());
-    ASSERT_EQ(postato.esito, Esito::kTrovato) << dialoghi.testi().join(" / ").toStdString();
-    EXPECT_EQ(postato.valore.movimento, 41);
-    EXPECT_EQ(postato.valore.numeroDocumento, 16);
+    ASSERT_TRUE(postato.registrato()) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(postato.esito.Fallimenti.empty());
+    EXPECT_EQ(postato.movimento, 41);
+    EXPECT_EQ(postato.numeroDocumento, 16);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento = 41 "
                              "AND Des_Num_Doc = '16'"),
               1);
@@ -156,8 +153,10 @@ TEST_F(RegistrazioneInteressi, FailedDueDateLeavesNothingAndIsReportedAfterTheRo
     esegui(azienda, "CREATE TRIGGER rifiuta_scadenza BEFORE INSERT ON VN_DOCUMENTO_SCAD "
                     "BEGIN SELECT RAISE(ABORT, 'scadenza rifiutata'); END");
     const auto postato = registraDocumento(contesto(), fattura());
-    EXPECT_EQ(postato.esito, Esito::kErroreDb);
+    EXPECT_FALSE(postato.registrato());
     EXPECT_FALSE(azienda.inTransazione());
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    riporta(contesto(), postato.esito.Fallimenti); // the test stands for the run
     for (const char* tabella : {"MG_MOVMAGT", "MG_MOVMAGR", "VN_DOCUMENTO", "VN_DOCUMENTO_CONTR",
                                 "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_SCAD"})
         EXPECT_EQ(righe(tabella), 0) << tabella;
@@ -170,8 +169,9 @@ TEST_F(RegistrazioneInteressi, FailedHeadIsReportedOnceByItsWriter) {
     esegui(azienda, "CREATE TRIGGER rifiuta_testata BEFORE INSERT ON MG_MOVMAGT "
                     "WHEN NEW.prg_movimento = 41 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
     const auto postato = registraDocumento(contesto(), fattura());
-    EXPECT_EQ(postato.esito, Esito::kErroreDb);
-    riporta(contesto(), postato.fallimento); // the test stands for the run
+    EXPECT_FALSE(postato.registrato());
+    EXPECT_EQ(postato.rifiuto, DocumentoPostato::Rifiuto::Testata);
+    riporta(contesto(), postato.esito.Fallimenti); // the test stands for the run
     EXPECT_EQ(righe("MG_MOVMAGT"), 0);
     EXPECT_EQ(righe("MG_MOVMAGR"), 0);
     EXPECT_EQ(contatoreMovimenti(), 40);

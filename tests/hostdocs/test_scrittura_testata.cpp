@@ -22,20 +22,22 @@ struct ScritturaTestata : AmbienteHost {
         return 1;
     }
     // The interest and the milling heads, their reads' failures shown as their postings show
-    // them.
-    DbError testataInteressi(Dati_Testata_Movimento& d, CacheLetture* cache = nullptr) {
-        std::vector<Fallimento> letture;
-        const DbError errore = InteressiMora::INSERT_MG_MOVMAGT(contesto(), d, letture, cache);
-        for (const Fallimento& lettura : letture)
+    // them; the insert's own error handed back.
+    DbError mostraLetture(EsitoScrittura scritta) {
+        DbError errore;
+        if (scritta.Salta != 0 && !scritta.Fallimenti.empty()) {
+            errore = scritta.Fallimenti.back().errore;
+            scritta.Fallimenti.pop_back();
+        }
+        for (const Fallimento& lettura : scritta.Fallimenti)
             riporta(dialoghi, lettura);
         return errore;
     }
+    DbError testataInteressi(Dati_Testata_Movimento& d, CacheLetture* cache = nullptr) {
+        return mostraLetture(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d, cache));
+    }
     DbError testataMolitura(Dati_Testata_Movimento& d, const TestataOrigineMolitura& carico) {
-        std::vector<Fallimento> letture;
-        const DbError errore = Molitura::INSERT_MG_MOVMAGT(contesto(), d, carico, letture);
-        for (const Fallimento& lettura : letture)
-            riporta(dialoghi, lettura);
-        return errore;
+        return mostraLetture(Molitura::INSERT_MG_MOVMAGT(contesto(), d, carico));
     }
     void SetUp() override {
         AmbienteHost::SetUp();

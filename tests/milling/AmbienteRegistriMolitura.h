@@ -3,8 +3,8 @@
 #include "AmbienteMolitura.h"
 
 #include "core/Dispositivo.h"
-#include "milling/registers/EsecuzioneRegistriMolitura.h"
-#include "milling/registers/StampeMolitura.h"
+#include "milling/register/EsecuzioneRegistriMolitura.h"
+#include "milling/register/StampeMolitura.h"
 #include "platform/IniFile.h"
 #include "platform/StampanteRegistrata.h"
 #include "suitedb/RecordProgressivi.h"

@@ -1,7 +1,7 @@
 #include "support/MenuDemoDiProva.h"
 
 #include "milling/FinestreMolitura.h"
-#include "milling/registers/FrmRegMoli.h"
+#include "milling/register/FrmRegMoli.h"
 #include "milling/workbench/FrmGDDT.h"
 #include "support/SqlServerDiProva.h"
 

@@ -1,8 +1,8 @@
 #include "AmbienteRegistriMolitura.h"
 #include "support/ControlliDiProva.h"
 
-#include "milling/registers/FrmRegMoli.h"
-#include "milling/registers/Par_Riep.h"
+#include "milling/register/FrmRegMoli.h"
+#include "milling/register/Par_Riep.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 
 #include "milling/Par_ScaM.h"
 #include "milling/parameters/PAR_RMOL.h"
-#include "milling/registers/FrmRegMoli.h"
-#include "milling/registers/Par_Riep.h"
+#include "milling/register/FrmRegMoli.h"
+#include "milling/register/Par_Riep.h"
 
 #include "support/SqlServerDiProva.h"
 #include "support/ViaCodice.h"

@@ -2,7 +2,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "milling/FinestreMolitura.h"
-#include "milling/registers/FrmRegMoli.h"
+#include "milling/register/FrmRegMoli.h"
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"

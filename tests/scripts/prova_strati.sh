@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The layering check refuses a shared layer including the shell, an area including another
 # area (by a quoted or angle path, a path through "..", a macro, from any kind of file), one
-# exchange including another (each folder under exchange/ is an area of its own, a file at
-# the top of exchange/ belongs to none), one print including the other (the top of prints/ is
-# shared by both), a room of a print including one above it or beside it, a file of a print in
-# none of its rooms, a room of the cellar including a room above it or the top of the cellar, a
-# room of the cellar it does not know, and a folder it does not know; it accepts the one allowed
-# edge between areas, a room of the cellar using the rooms below it, system headers and ".."
-# that stays within the folder.
+# exchange including another (each folder under exchange/ is an area of its own; the files at
+# the top of exchange/ are shared by all of them and include none), one print including the
+# other (the top of prints/ is shared by both), a room of a print including one above it or
+# beside it, a file of a print in none of its rooms, a room of the cellar including a room above
+# it or the top of the cellar, a room of the cellar it does not know, and a folder it does not
+# know; it accepts the one allowed edge between areas, a room of the cellar using the rooms
+# below it, system headers and ".." that stays within the folder.
 set -uo pipefail
 CONTROLLO="$1"
 cartella=$(mktemp -d)
@@ -43,8 +43,9 @@ prova 1 wine/Sbagliato.cpp '#include "excise/Accise.h"' || falliti=1
 prova 1 oil/Sbagliato.cpp '#include "milling/Molitura.h"' || falliti=1
 prova 1 exchange/uno/Sbagliato.cpp '#include "exchange/due/Altro.h"' || falliti=1
 prova 1 exchange/uno/Sbagliato.cpp '#include <exchange/due/Altro.h>' || falliti=1
-prova 1 exchange/uno/Sbagliato.cpp '#include "exchange/Comune.h"' || falliti=1
 prova 1 exchange/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
+prova 1 exchange/Sbagliato.h '#include "uno/Altro.h"' || falliti=1
+prova 1 exchange/Sbagliato.cpp '#include <exchange/uno/sotto/Altro.h>' || falliti=1
 prova 1 exchange/uno/sotto/Sbagliato.cpp '#include "../../due/Altro.h"' || falliti=1
 prova 1 hostdocs/Sbagliato.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 1 prints/parametric/windows/Sbagliato.cpp '#include "prints/templates/state/Fusione.h"' 'another print' || falliti=1
@@ -56,7 +57,7 @@ prova 1 sconosciuta/Sbagliato.cpp '#include "core/Formattazione.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include <wine/Vino.h>' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "cellar/../wine/Vino.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "../wine/Vino.h"' || falliti=1
-prova 1 cellar/window/Sbagliato.cpp '#include "./../../wine/Vino.h"' || falliti=1
+prova 1 cellar/windows/Sbagliato.cpp '#include "./../../wine/Vino.h"' || falliti=1
 prova 1 exchange/uno/Sbagliato.cpp '#include "../due/Altro.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "../../fuori.h"' || falliti=1
 prova 1 cellar/Sbagliato.cpp '#include "/usr/include/stdio.h"' || falliti=1
@@ -107,7 +108,10 @@ prova 0 prints/templates/output/sotto/Giusto.cpp '#include "../../state/Contesto
 prova 0 milling/Giusto.cpp '#include "oil/Registro.h"' || falliti=1
 prova 0 exchange/uno/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
 prova 0 exchange/uno/sotto/Giusto.cpp '#include "exchange/uno/Altro.h"' || falliti=1
-prova 0 exchange/uno/Giusto.cpp '#include "hostdocs/CorsaImport.h"' || falliti=1
+prova 0 exchange/uno/Giusto.cpp '#include "hostdocs/RegistrazioneDocumento.h"' || falliti=1
+prova 0 exchange/uno/Giusto.cpp '#include "exchange/CorsaImport.h"' || falliti=1
+prova 0 exchange/uno/sotto/Giusto.cpp '#include "../../CorniceImport.h"' || falliti=1
+prova 0 exchange/Giusto.cpp '#include "CorniceImport.h"' || falliti=1
 prova 0 prints/templates/windows/Giusto.cpp '#include "prints/SalvataggioStampe.h"' || falliti=1
 prova 0 prints/templates/engine/Giusto.cpp '#include "prints/templates/state/Fusione.h"' || falliti=1
 prova 0 prints/Giusto.cpp '#include "prints/parametric/windows/Stampa.h"' || falliti=1
@@ -117,23 +121,23 @@ prova 0 prints/templates/state/Giusto.cpp '#include "../../SalvataggioStampe.h"'
 prova 0 shell/Giusto.cpp '#include "lookup/List_Rec.h"' || falliti=1
 prova 0 cellar/Giusto.cpp $'#include <QString>\n#include <vector>\n#include <sys/stat.h>' || falliti=1
 prova 0 cellar/Giusto.cpp '#include <core/Formattazione.h>' || falliti=1
-prova 0 cellar/window/Giusto.cpp '#include "../posting/Cantina.h"' || falliti=1
+prova 0 cellar/windows/Giusto.cpp '#include "../posting/Cantina.h"' || falliti=1
 prova 0 milling/sotto/Giusto.inl '#include "../../oil/Registro.h"' || falliti=1
 prova 0 cellar/Giusto.cpp '#include "Vicino.h"' || falliti=1
 # The rooms of the cellar lean one way: window, posting, validation, layouts.
-prova 1 cellar/posting/Sbagliato.cpp '#include "cellar/window/Q_G_PROD.h"' || falliti=1
+prova 1 cellar/posting/Sbagliato.cpp '#include "cellar/windows/Q_G_PROD.h"' || falliti=1
 prova 1 cellar/layouts/Sbagliato.h '#include "../validation/Campi.h"' || falliti=1
 prova 1 cellar/validation/Sbagliato.cpp '#include <cellar/posting/Registrazione.h>' || falliti=1
 prova 1 cellar/validation/sotto/Sbagliato.cpp '#include "../../posting/Registrazione.h"' || falliti=1
-prova 1 cellar/layouts/Sbagliato.cpp '#include "cellar/layouts/../window/Q_G_PROD.h"' || falliti=1
-prova 1 cellar/window/Sbagliato.cpp '#include "cellar/FinestreCantina.h"' || falliti=1
+prova 1 cellar/layouts/Sbagliato.cpp '#include "cellar/layouts/../windows/Q_G_PROD.h"' || falliti=1
+prova 1 cellar/windows/Sbagliato.cpp '#include "cellar/FinestreCantina.h"' || falliti=1
 prova 1 cellar/posting/Sbagliato.cpp '#include "../FinestreCantina.h"' || falliti=1
-prova 1 cellar/window/Sbagliato.cpp '#include "cellar/stanza/Altro.h"' || falliti=1
+prova 1 cellar/windows/Sbagliato.cpp '#include "cellar/stanza/Altro.h"' || falliti=1
 prova 1 cellar/stanza/Sbagliato.cpp '#include "core/Formattazione.h"' || falliti=1
-prova 0 cellar/window/Giusto.cpp '#include "cellar/layouts/LayoutControlli.h"' || falliti=1
+prova 0 cellar/windows/Giusto.cpp '#include "cellar/layouts/LayoutControlli.h"' || falliti=1
 prova 0 cellar/posting/Giusto.cpp $'#include "Vicino.h"\n#include "cellar/validation/Dati.h"' || falliti=1
 prova 0 cellar/validation/sotto/Giusto.cpp '#include "cellar/validation/Altro.h"' || falliti=1
 prova 0 cellar/validation/Giusto.cpp '#include "../layouts/Cella.h"' || falliti=1
-prova 0 cellar/Giusto.cpp '#include "cellar/window/Q_G_PROD.h"' || falliti=1
+prova 0 cellar/Giusto.cpp '#include "cellar/windows/Q_G_PROD.h"' || falliti=1
 prova 0 wine/sotto/Giusto.cpp '#include "wine/FinestreVino.h"' || falliti=1
 exit $falliti

@@ -4,7 +4,7 @@
 
 #include "cellar/FinestreCantina.h"
 #include "cellar/posting/SalvataggioCantina.h"
-#include "cellar/window/ModelliContenitori.h"
+#include "cellar/windows/ModelliContenitori.h"
 #include "core/ContestoFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"

@@ -2,7 +2,7 @@
 #include "support/AmbienteShell.h"
 
 #include "cellar/FinestreCantina.h"
-#include "cellar/window/ModelliContenitori.h"
+#include "cellar/windows/ModelliContenitori.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/SerbatoioVaso.h"

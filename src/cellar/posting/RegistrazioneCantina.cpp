@@ -218,11 +218,12 @@ public:
         return {Esito::kTrovato, letto.trovato() ? letto.valore.toString() : QString()};
     }
 
-    // One head through the document posting, with its rows written by righe. The movement
-    // number; or the posting's failure (a refused head also gives its message for the
-    // caller), which carries none when righe stopped it.
-    Lettura<qint32> testata(const DatiTipo& d, const QString& articoloFrame, const QString& nota,
-                            bool contatoriDocumento, const std::function<bool(qint32)>& righe) {
+    // One head through the document posting, with its rows written by righe: the movement
+    // number; or nothing, the posting's failures given to fallita (a refused head also gives
+    // its message for the caller).
+    std::optional<qint32> testata(const DatiTipo& d, const QString& articoloFrame,
+                                  const QString& nota, bool contatoriDocumento,
+                                  const std::function<bool(qint32)>& righe) {
         TestataCantina t;
         t.Cod_Tipodoc = d.tipo;
         t.Cod_Caumag = d.causale;
@@ -234,7 +235,6 @@ public:
         t.Anno = op_.testata.Anno_Sel;
         t.Nota = nota;
 
-        bool testataRifiutata = false;
         RichiestaRegistrazione r;
         r.routine = kRoutineTestata;
         r.creaContatoreMovimentiMancante = false;
@@ -243,13 +243,11 @@ public:
         r.scriviTestata = [&](qint32 movimento, qint32) {
             t.Prg_Movimento = movimento;
             TestataCantina scritta = t;
-            const DbError errore =
-                OperazioneCantina::INSERT_MG_MOVMAGT(contesto_, intestazione_, scritta);
-            testataRifiutata = !errore.ok();
-            return errore;
+            return OperazioneCantina::INSERT_MG_MOVMAGT(contesto_, intestazione_, scritta);
         };
+        // The rows' steps give their failures to fallita as they go.
         r.scriviRighe = [&](qint32 movimento, qint32) {
-            return righe(movimento);
+            return EsitoScrittura(righe(movimento) ? 0 : 1);
         };
         r.documento.gruppo = d.gruppo;
         r.documento.data = dataDocumento();
@@ -257,12 +255,14 @@ public:
         r.documento.serie = ValoriHost::taglia(op_.testata.Alf_Doc_0);
         r.documento.attivita = op_.stato.Cod_Attivita;
         const auto postato = registraDocumento(contesto_, r);
-        if (!postato.trovato()) {
-            if (testataRifiutata)
+        if (!postato.esito.Fallimenti.empty())
+            fallita(postato.esito.Fallimenti);
+        if (!postato.registrato()) {
+            if (postato.rifiuto == DocumentoPostato::Rifiuto::Testata)
                 esito_.Messaggio = fraseTestata(articoloFrame);
-            return postato.fallitaCome<qint32>();
+            return std::nullopt;
         }
-        return {Esito::kTrovato, postato.valore.movimento};
+        return postato.movimento;
     }
 
     void segnaStampa(const QString& tipo, qint32 movimento) {
@@ -386,7 +386,7 @@ public:
                 testoPunto(ValoriHost::arrotondaDueDecimali(riga.prezzo * riga.quantita));
             return rigaLotto(telaio.Cod_Art, m, 1, um, quantita, d, QString(), valore, lotto);
         });
-        return movimento.trovato() || fallita(movimento);
+        return movimento.has_value();
     }
 
     bool scaricaDistinta(qint32 movimento, const DatiTipo& d, qint16& numeroRiga) {
@@ -642,9 +642,9 @@ bool annotazioneContrassegni(Registrazione& r, const DatiOperazioneCantina& op) 
                 return false;
         return true;
     });
-    if (!movimento.trovato())
-        return r.fallita(movimento);
-    r.segnaStampa(d.tipo, movimento.valore);
+    if (!movimento)
+        return false;
+    r.segnaStampa(d.tipo, *movimento);
     return true;
 }
 
@@ -733,14 +733,14 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
         return true;
     };
     const auto movimento = r.testata(d, telaio.Cod_Art, QString(), true, righe);
-    if (!movimento.trovato())
-        return r.fallita(movimento);
-    r.segnaStampa(d.tipo, movimento.valore);
+    if (!movimento)
+        return false;
+    r.segnaStampa(d.tipo, *movimento);
     if (conLotto && (d.tipo == kTipoGiacenzaIniziale || d.tipo == kTipoGiacenzaInizialeVino) &&
         !r.movimentoLotto(telaio, v.quantita, v.prezzo, iva, lottoProprio))
         return false;
     if (t == OperazioneVino::kTaglio && i == 1)
-        movimentoCondiviso = movimento.valore;
+        movimentoCondiviso = *movimento;
     return true;
 }
 
@@ -828,9 +828,9 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
         return true;
     };
     const auto movimento = r.testata(d, telaio.Cod_Art, nota, true, righe);
-    if (!movimento.trovato())
-        return r.fallita(movimento);
-    r.segnaStampa(d.tipo, movimento.valore);
+    if (!movimento)
+        return false;
+    r.segnaStampa(d.tipo, *movimento);
     if (conLotto && d.tipo == kTipoGiacenzaIniziale &&
         !r.movimentoLotto(telaio, v.quantita, v.prezzo, iva, lottoProprio))
         return false;

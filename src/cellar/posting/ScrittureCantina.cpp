@@ -8,8 +8,8 @@
 
 namespace OperazioneCantina {
 
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                          TestataCantina& testata) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto,
+                                 const IntestazioneCantina& intestazione, TestataCantina& testata) {
     testata.Attivita = intestazione.Cod_Attivita;
     testata.Data_Reg = intestazione.DT_0;
     testata.Data_Doc = intestazione.DT_1;
@@ -18,7 +18,10 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const IntestazioneCantin
     testata.Ora = intestazione.Ora_Reg;
     testata.Deposito = intestazione.Cod_Dep;
     testata.Cliente_Deposito = intestazione.Cod_Cli_Deposito;
-    return Cantina::INSERT_MG_MOVMAGT(contesto, testata);
+    if (const DbError errore = Cantina::INSERT_MG_MOVMAGT(contesto, testata))
+        return scritturaNonRiuscita(FormaRiporto::Sistema, QStringLiteral("INSERT_MG_MOVMAGT"),
+                                    errore);
+    return {};
 }
 
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,

@@ -18,26 +18,28 @@
 //
 //   IntestazioneCantina intestazione{dt0, dt1, numero, serie, ora, deposito, "01", cliente};
 //   RichiestaRegistrazione r;
-//   r.routine = "INSERT_MG_MOVMAGT"; // a failed head reported once, after the rollback
+//   r.routine = "INSERT_MG_MOVMAGT";
 //   r.scriviTestata = [&](qint32 movimento, qint32) {
 //       testata.Prg_Movimento = movimento;
 //       return OperazioneCantina::INSERT_MG_MOVMAGT(contesto, intestazione, testata);
 //   };
 //   r.scriviRighe = [&](qint32 movimento, qint32) {
 //       riga.Prg_Movimento = movimento;
-//       const EsitoScrittura scritta =
-//           OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga);
-//       riporta(contesto, scritta.Fallimenti);
-//       return scritta.Salta == 0 &&
-//              !OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto);
+//       EsitoScrittura scritta = OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione,
+//       riga); if (scritta.Salta == 0)
+//           if (auto fallito = OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto))
+//               return EsitoScrittura(1, fallito->testo(), fallito);
+//       return scritta;
 //   };
+//   const auto postato = registraDocumento(contesto, r);
+//   riporta(contesto, postato.esito.Fallimenti); // once, after the rollback
 namespace OperazioneCantina {
 
-// The head. Gives the insert's error unreported, as numeraMovimento's scriviTestata wants it:
-// a number taken meanwhile is tried again, any other error reported under the routine of the
-// request. testata.Cod_Destinatario comes back as the party when it was "".
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                          TestataCantina& testata);
+// The head. A refused insert gives Salta 1 and its failure under INSERT_MG_MOVMAGT, unshown
+// (a number taken meanwhile is tried again by the posting). testata.Cod_Destinatario comes
+// back as the party when it was "".
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto,
+                                 const IntestazioneCantina& intestazione, TestataCantina& testata);
 
 // One row; a refused insert comes back with its report, for the caller to show (riporta).
 // riga.Cod_Um comes back "KG" when it was "", for the lot row of the same row.

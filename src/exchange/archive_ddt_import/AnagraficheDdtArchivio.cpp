@@ -1,10 +1,11 @@
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 
 #include "core/FiltriTasti.h"
+#include "exchange/ValoreNonValido.h"
 #include "exchange/archive_ddt_import/ClienteArchivio.h"
+#include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 #include "hostdocs/ScritturaCA_UM.h"
 #include "hostdocs/ScritturaCO_CLIFOR.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,3 +22,7 @@ struct RigaArticoloArchivio {
     QString descrizione;
     qint16 codiceIva = 0; // 0: none; three digits are the archive's special codes
 };
+
+// The date of an archive DDT, written DDMMYYYY as a number (1032011 is 1 March 2011); an
+// invalid date when the number is no such date.
+QDate dataDdtArchivio(qint32 numero);

@@ -1,17 +1,18 @@
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
 
-#include "core/RiprovaDisco.h"
+#include "exchange/ValoreNonValido.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
 #include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
 #include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
+#include "hostdb/ColonneHost.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
@@ -19,8 +20,6 @@
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -178,9 +177,94 @@ EsitoDdt scartatoDdt(std::vector<Fallimento> fallimenti = {}) {
     return e;
 }
 
-// One DDT, whole in one transaction or not at all.
+// The rows of a head as MOVBOL and CLIBRB hold them, read before its posting.
+ArchivioTalzo::EsitoCatena righeDdt(const StatoImportArchivio& stato,
+                                    const ArchivioTalzo::Testata& testata) {
+    ArchivioTalzo::FileRecord movbol(Crea_Nome_File(stato, 2), ArchivioTalzo::kLunghezzaMovbol);
+    ArchivioTalzo::FileRecord clibrb(Crea_Nome_File(stato, 5), ArchivioTalzo::kLunghezzaClibrb);
+    return ArchivioTalzo::leggiRighe(testata.primaRiga, movbol, clibrb);
+}
+
+QString testoNumero(float numero) {
+    return QString::number(double(numero), 'g', 7);
+}
+QString testoNumero(double numero) {
+    return QString::number(numero, 'g', 15);
+}
+
+// The first value of the DDT that its host column would refuse, "" when the columns take them
+// all: the head's (record recordTestata of DATBOL), then each row's in MOVBOL and CLIBRB. A
+// chain that cannot be read is left to the posting, which tells it.
+QString valoreRifiutatoArchivio(const StatoImportArchivio& stato, const DdtInEsame& ddt,
+                                qint64 recordTestata, const ArchivioTalzo::EsitoCatena& catena) {
+    using ColonneHost::CampoVerso;
+    const auto numero = [](const QString& campo, QStringView tabella, QStringView colonna,
+                           auto valore) {
+        return CampoVerso{campo, tabella, colonna, testoNumero(valore), double(valore)};
+    };
+    const auto testo = [](const QString& campo, QStringView tabella, QStringView colonna,
+                          const QString& valore) {
+        return CampoVerso{campo, tabella, colonna, valore, valore};
+    };
+    const ArchivioTalzo::Testata& t = ddt.testata;
+    QString rifiutato = ColonneHost::primoRifiutato(
+        QFileInfo(Crea_Nome_File(stato, 1)).fileName(), int(recordTestata),
+        {numero(QStringLiteral("Sconto 1"), u"MG_MOVMAGT", u"prc_sco1", t.sconto1),
+         numero(QStringLiteral("Sconto 2"), u"MG_MOVMAGT", u"prc_sco2", t.sconto2),
+         numero(QStringLiteral("Spese di trasporto"), u"VN_DOCUMENTO", u"val_spese_tra",
+                t.speseTrasporto)});
+    const auto* righe = std::get_if<QList<ArchivioTalzo::RigaCatena>>(&catena);
+    if (!rifiutato.isEmpty() || !righe)
+        return rifiutato;
+    const QString movbol = QFileInfo(Crea_Nome_File(stato, 2)).fileName();
+    const QString clibrb = QFileInfo(Crea_Nome_File(stato, 5)).fileName();
+    for (const ArchivioTalzo::RigaCatena& r : *righe) {
+        const ArchivioTalzo::Riga& riga = r.riga;
+        // As the row's writer forms them.
+        const QString codice = ArchivioTalzo::codiceArticolo(riga);
+        QString pulito = riga.descrizione.trimmed();
+        const QString descrizione = Elimina_Car_Speciali_Tz(pulito);
+        pulito = riga.unitaMisura.trimmed();
+        const QString um = Elimina_Car_Speciali_Tz(pulito);
+        QList<CampoVerso> campi{
+            testo(QStringLiteral("Articolo"), u"MG_MOVMAGR", u"Cod_Art", codice),
+            testo(QStringLiteral("Articolo"), u"MG_ARTBASE", u"Cod_Art", codice),
+            testo(QStringLiteral("Descrizione"), u"MG_MOVMAGR", u"Des_articolo_riga", descrizione),
+            testo(QStringLiteral("Descrizione"), u"MG_ARTBASE", u"Des_Articolo", descrizione),
+            testo(QStringLiteral("Unità di misura"), u"MG_MOVMAGR", u"Cod_Um_Doc", um),
+            testo(QStringLiteral("Unità di misura"), u"CA_UM", u"cod_um", um),
+            numero(QStringLiteral("Quantità"), u"MG_MOVMAGR", u"Qta_Merce", riga.quantita),
+            numero(QStringLiteral("Prezzo"), u"MG_MOVMAGR", u"Prz_Merce", riga.prezzo),
+            numero(QStringLiteral("Sconto 1"), u"MG_MOVMAGR", u"prc_sconto1", riga.sconto1),
+            numero(QStringLiteral("Sconto 2"), u"MG_MOVMAGR", u"prc_sconto2", riga.sconto2),
+            numero(QStringLiteral("Valore della riga"), u"MG_MOVMAGR", u"val_merce",
+                   ImportArchivio::valoreRiga(riga.quantita, riga.prezzo, riga.sconto1,
+                                              riga.sconto2))};
+        // A code of three digits is one of the archive's special codes, read in the host.
+        if (const QString iva = QString::number(riga.codiceIva); iva.size() != 3) {
+            campi.append(testo(QStringLiteral("Codice Iva"), u"MG_MOVMAGR", u"cod_iva", iva));
+            campi.append(testo(QStringLiteral("Codice Iva"), u"CA_IVA", u"Cod_Iva", iva));
+        }
+        rifiutato = ColonneHost::primoRifiutato(movbol, r.record, campi);
+        if (rifiutato.isEmpty())
+            rifiutato = ColonneHost::primoRifiutato(
+                clibrb, r.record,
+                {numero(QStringLiteral("Numero colli"), u"MG_MOVMAGR", u"num_colli",
+                        r.dati.numColli),
+                 testo(QStringLiteral("Testo libero 1"), u"MG_MOVMAGR", u"des_campo_libero5",
+                       r.dati.testoLibero1.trimmed()),
+                 testo(QStringLiteral("Testo libero 2"), u"MG_MOVMAGR", u"des_campo_libero4",
+                       r.dati.testoLibero2.trimmed())});
+        if (!rifiutato.isEmpty())
+            return rifiutato;
+    }
+    return QString();
+}
+
+// One DDT, whole in one transaction or not at all, with the rows read before it.
 EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
-                  const StatoImportArchivio& stato, const DdtInEsame& ddt) {
+                  const StatoImportArchivio& stato, const DdtInEsame& ddt,
+                  const ArchivioTalzo::EsitoCatena& catena) {
     EsitoDdt esito;
     const auto riporto = [&esito](const Fallimento& fallimento) {
         esito.fallimenti.push_back(fallimento);
@@ -250,42 +334,27 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         parametri.contiRicavo[std::size_t(i)] = stato.Tx_Par_Tra[std::size_t(10 + i)].trimmed();
     parametri.dataDdt = ddt.testata.dataDdt;
 
-    bool testataFallita = false;
-    QString messaggio;
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameDatbol;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
-        const EsitoScrittura scritta =
-            ImportArchivio::INSERT_MG_MOVMAGT(contesto, movimento, testata, &cache);
-        tieni(scritta); // the reads' failures
-        if (scritta.Salta == 0)
-            return {};
-        testataFallita = true;
-        messaggio = scritta.Msg;
-        return DbError::proprio(scritta.Msg);
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return ImportArchivio::INSERT_MG_MOVMAGT(contesto, movimento, testata, &cache);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
-        ArchivioTalzo::FileRecord movbol(Crea_Nome_File(stato, 2), ArchivioTalzo::kLunghezzaMovbol);
-        ArchivioTalzo::FileRecord clibrb(Crea_Nome_File(stato, 5), ArchivioTalzo::kLunghezzaClibrb);
-        const auto catena = ArchivioTalzo::leggiRighe(ddt.testata.primaRiga, movbol, clibrb);
-        if (const auto* errore = std::get_if<ErroreFile>(&catena)) {
-            messaggio = QStringLiteral(" ") + errore->riporto();
-            return false;
-        }
-        if (const auto* rifiuto = std::get_if<ArchivioTalzo::CatenaRifiutata>(&catena)) {
-            messaggio = catenaRifiutata(*rifiuto);
-            return false;
-        }
+    r.scriviRighe = [&](qint32 movimento, qint32) {
+        if (const auto* errore = std::get_if<ErroreFile>(&catena))
+            return EsitoScrittura(1, QStringLiteral(" ") + errore->riporto());
+        if (const auto* rifiuto = std::get_if<ArchivioTalzo::CatenaRifiutata>(&catena))
+            return EsitoScrittura(1, catenaRifiutata(*rifiuto));
+        EsitoScrittura scritte;
         qint16 sequenza = 0;
         for (const auto& riga : std::get<QList<ArchivioTalzo::RigaCatena>>(catena)) {
-            const EsitoScrittura scritta = ImportArchivio::INSERT_MG_MOVMAGR(
+            EsitoScrittura scritta = ImportArchivio::INSERT_MG_MOVMAGR(
                 contesto, movimento, ++sequenza, rigaDaScrivere(riga), parametri, &cache);
-            tieni(scritta);
+            // A row written with a remark stops the DDT as a refused one does.
             if (!scritta.Msg.isEmpty() || scritta.Salta != 0) {
-                messaggio = scritta.Msg;
-                return false;
+                scritta.Salta = 1;
+                return scritta.anteponi(scritte.Fallimenti);
             }
+            scritte.conFallimenti(scritta);
         }
         ImportArchivio::PiedeDdtArchivio piede;
         piede.movimento = movimento;
@@ -294,13 +363,7 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         piede.pagamento = ddt.testata.codPagamento;
         piede.speseTrasporto = Importo::daNumero(ddt.testata.speseTrasporto);
         piede.agenziaPredefinita = stato.Tx_Par_Tra[21];
-        const EsitoScrittura scritto = ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede);
-        tieni(scritto);
-        if (scritto.Salta != 0) {
-            messaggio = scritto.Msg;
-            return false;
-        }
-        return true;
+        return ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede).anteponi(scritte.Fallimenti);
     };
     r.numeroDocumento = ddt.numeroIntero;
     r.documento.gruppo = gruppo;
@@ -310,9 +373,8 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        riporto(postato.fallimento);
-    if (postato.trovato()) {
+    tieni(postato.esito);
+    if (postato.registrato()) {
         // A failure on the way leaves nothing: the DDT rolls back as a refused commit.
         const DbError errore =
             esito.fallimenti.empty() ? transazione.conferma() : DbError::transazioneAnnullata();
@@ -322,9 +384,10 @@ EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
         }
         return esito;
     }
+    const bool testataRifiutata = postato.rifiuto == DocumentoPostato::Rifiuto::Testata;
     esito.tipo = EsitoDdt::Tipo::Scartato;
-    esito.messaggio = testataFallita ? QString() : messaggio;
-    esito.chiediDopoScarto = testataFallita;
+    esito.messaggio = testataRifiutata ? QString() : postato.esito.Msg;
+    esito.chiediDopoScarto = testataRifiutata;
     return esito;
 }
 
@@ -341,35 +404,17 @@ QString Crea_Nome_File(const StatoImportArchivio& stato, int numeroFile) {
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportArchivio& stato, Dialoghi& dialoghi,
                                       const QString& titolo, const SondaPercorso& sonda) {
-    const SondaPercorso prova = sonda ? sonda : SondaPercorso(&ErroreFile::seManca);
     const QString cartella = stato.Tx_Par_Tra[4].trimmed();
-    const QString azienda = stato.Tx_Par_Tra[5].trimmed();
-    const QString cartellaMancante = QStringLiteral("Il percorso indicato <") + cartella +
-                                     QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                    "continuare.");
-    if (cartella.isEmpty() || !parteDiPercorsoValida(QStringLiteral("AZ") + azienda)) {
-        dialoghi.informazione(cartellaMancante, titolo);
-        return false;
-    }
-    // Each step tried again while the user answers Retry; false when it must stop.
-    const auto presente = [&](const QString& p, const QString& mancante) {
-        return presenteRiprovando(p, mancante, dialoghi, titolo, prova);
-    };
-    if (!presente(cartellaNormalizzata(cartella), cartellaMancante))
-        return false;
-    for (const int numero : {1, 2}) {
-        const QString percorso = Crea_Nome_File(stato, numero);
-        if (!presente(percorso, QStringLiteral("Il file ") + percorso +
-                                    QStringLiteral("Non Esiste. Impossibile Proseguire")))
-            return false;
-        if (!QFileInfo(percorso).isFile()) {
-            dialoghi.informazione(QStringLiteral("Il file ") + percorso +
-                                      QStringLiteral("Non Esiste. Impossibile Proseguire"),
-                                  titolo);
-            return false;
-        }
-    }
-    return true;
+    const QString manca = cartellaOrigineMancante(cartella);
+    const bool aziendaValida =
+        parteDiPercorsoValida(QStringLiteral("AZ") + stato.Tx_Par_Tra[5].trimmed());
+    const QString datbol = Crea_Nome_File(stato, 1);
+    const QString movbol = Crea_Nome_File(stato, 2);
+    return verificaOrigine({PassoOrigine::rifiuto(cartella.isEmpty() || !aziendaValida, manca),
+                            PassoOrigine::cartella(cartella, manca),
+                            PassoOrigine::file(datbol, fileOrigineMancante(datbol)),
+                            PassoOrigine::file(movbol, fileOrigineMancante(movbol))},
+                           dialoghi, titolo, sonda);
 }
 
 QString nomeLogImportArchivio(const QString& dataFinale) {
@@ -392,7 +437,8 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
     if (lette.errore) // before any posting; the whole heads read are examined
         riporta(contesto.dialoghi, Fallimento{kRoutineEsameDatbol, DbError::diFile(*lette.errore)});
     CacheLetture cache(contesto);
-    for (const auto& testata : lette.testate) {
+    for (qsizetype indice = 0; indice < lette.testate.size(); ++indice) {
+        const ArchivioTalzo::Testata& testata = lette.testate[indice];
         DdtInEsame ddt;
         ddt.testata = testata;
         ddt.date = ArchivioTalzo::dateTestata(testata.dataDdt);
@@ -420,8 +466,16 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
             esito.messaggio = QStringLiteral(" ") +
                               valoreNonValido(QStringLiteral("Num_DDT"), ddt.numero).descrizione;
         } else {
-            esito = ArchiviComuniPrima::registra<EsitoDdt>(
-                contesto, [&] { return postaDdt(contesto, cache, stato, ddt); });
+            const auto catena = righeDdt(stato, testata);
+            // The heads are read from record 1 on.
+            const QString rifiutato = valoreRifiutatoArchivio(stato, ddt, indice + 1, catena);
+            if (!rifiutato.isEmpty()) {
+                esito.tipo = EsitoDdt::Tipo::Scartato;
+                esito.messaggio = u' ' + rifiutato;
+            } else {
+                esito = ArchiviComuniPrima::registra<EsitoDdt>(
+                    contesto, [&] { return postaDdt(contesto, cache, stato, ddt, catena); });
+            }
         }
         riporta(contesto, esito.fallimenti);
         switch (esito.tipo) {

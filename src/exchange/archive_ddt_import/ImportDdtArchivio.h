@@ -9,6 +9,7 @@
 //       Esamina_DATBOL(contesto, stato, log, pannello);
 //   }
 
+#include "core/RiprovaDisco.h"
 #include "exchange/archive_ddt_import/ArchivioTalzo.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/FileLog.h"
@@ -31,9 +32,6 @@ struct StatoImportArchivio {
 
 // Files of the archive by number: 1 DATBOL, 2 MOVBOL, 3 CLIENT, 4 ARTICO, 5 CLIBRB.
 QString Crea_Nome_File(const StatoImportArchivio& stato, int numeroFile);
-
-// Why a path cannot be reached; nullopt when it is there (ErroreFile::seManca).
-using SondaPercorso = std::function<std::optional<ErroreFile>(const QString&)>;
 
 // The archive folder, DATBOL and MOVBOL as they are (nothing is created): false after the
 // message that tells what is missing, or when the user cancels the Retry/Cancel question of a

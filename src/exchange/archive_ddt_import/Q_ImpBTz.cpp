@@ -6,10 +6,7 @@
 #include "exchange/archive_ddt_import/MotoreImportArchivio.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Percorsi.h"
-#include "platform/RiportoFallimenti.h"
-#include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -101,20 +98,17 @@ void Q_ImpBTz::costruisci() {
 }
 
 void Q_ImpBTz::Form_Load() {
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto letto =
-        apriRecordParametriExport(suite, kRecordImportArchivio, recordPredefinitoImportArchivio());
-    if (!letto.trovato()) {
-        if (letto.errore())
-            riporta(suite, letto.fallimento);
+    const auto letti =
+        cornice_.carica({.record = {{kRecordImportArchivio, recordPredefinitoImportArchivio()}},
+                         .caselle = [](const QList<VettoreParametri>& r) {
+                             const BoxImportArchivio box = boxDaRecordImportArchivio(r[0]);
+                             return QList<QString>(box.begin(), box.end());
+                         }});
+    if (!letti) {
         caricata_ = false;
         return;
     }
-    copia_ = letto.valore;
-    const BoxImportArchivio box = boxDaRecordImportArchivio(copia_);
-    for (int i = 1; i < kBoxImportArchivio; ++i)
-        cornice_.imposta(i, box[std::size_t(i)]);
-    cornice_.finisciCaricamento();
+    copia_ = letti->first();
 }
 
 BoxImportArchivio Q_ImpBTz::boxCorrenti() const {
@@ -169,7 +163,7 @@ void Q_ImpBTz::CmdOK_Click() {
     stato.selezione.serieIniziale = cornice_.alfa(0)->text().trimmed();
     stato.selezione.serieFinale = cornice_.alfa(1)->text().trimmed();
     stato.selezione.ancheFatturati = Elab_Gia_Trasf_->isChecked();
-    MotoreImportArchivio motore(std::move(stato));
+    MotoreImportDi motore(kImportArchivio, std::move(stato));
     const auto ricorda = [&] {
         const auto& fatto = motore.stato().Tx_Par_Tra;
         cornice_.ricordaUltimo(copia_, kRecordImportArchivio, fatto[2], fatto[3], fatto[3]);

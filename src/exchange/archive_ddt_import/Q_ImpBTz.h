@@ -4,8 +4,8 @@
 // sales program's archive. Opened modeless by the menu item M_ExTlc3.
 
 #include "core/FinestraCaricata.h"
+#include "exchange/CorniceImport.h"
 #include "exchange/archive_ddt_import/RecordImportArchivio.h"
-#include "hostdocs/CorniceImport.h"
 
 class QCheckBox;
 

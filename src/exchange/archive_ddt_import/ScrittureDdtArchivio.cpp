@@ -3,10 +3,10 @@
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "exchange/archive_ddt_import/AnagraficheDdtArchivio.h"
+#include "exchange/archive_ddt_import/DatiImportArchivio.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/RigaMovimentoBase.h"
 #include "hostdocs/RigheImportate.h"
 #include "hostdocs/ScritturaCA_UM.h"
@@ -102,6 +102,10 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
 
 namespace ImportArchivio {
 
+double valoreRiga(double quantita, double prezzo, double sconto1, double sconto2) {
+    return Arrotonda_Due_Decimali(quantita * prezzo * (1 - sconto1 / 100) * (1 - sconto2 / 100));
+}
+
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
                                  const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
                                  CacheLetture* cache) {
@@ -121,8 +125,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (rigaArticolo && !anagraficaArchivio(contesto, cache, codice, um, pulita, esito))
         return esito;
 
-    const double valore = Arrotonda_Due_Decimali(
-        riga.quantita * riga.prezzo * (1 - riga.sconto1 / 100) * (1 - riga.sconto2 / 100));
+    const double valore = valoreRiga(riga.quantita, riga.prezzo, riga.sconto1, riga.sconto2);
     QString iva = QString::number(riga.codiceIva);
     QString omaggio;
     if (iva.size() == 3) {
@@ -222,9 +225,7 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("prc_sco2"), testata.sconto2)
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
     EsitoScrittura esito = scriviTestataMovimento(contesto, riga);
-    // The insert's failure stays in Msg only: the posting reports it.
-    esito.Fallimenti = fallimenti;
-    return esito;
+    return esito.anteponi(fallimenti);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {

@@ -48,6 +48,9 @@ struct TestataDdtArchivio {
 };
 
 namespace ImportArchivio {
+// The value of a row: quantity x price less its two discounts (percentages), to two decimals.
+double valoreRiga(double quantita, double prezzo, double sconto1, double sconto2);
+
 // A row of an archive DDT: the master data of an article row are created when missing. Msg ""
 // when all went well, else what the run log shows.
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
@@ -55,8 +58,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
                                  CacheLetture* cache = nullptr);
 
 // The head of an archive DDT, the first 90 columns, with the customer's price list. Fallimenti
-// holds the failures of the reads (their values left empty), in order; a failed insert gives
-// Salta 1 and its text in Msg only, for the posting to report.
+// holds the failures of the reads (their values left empty), in order, then a failed insert's
+// (Salta 1, its text in Msg).
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                                  const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
 

@@ -2,6 +2,6 @@
 
 // What the consortium DDT import window has of its own on the import frame.
 
-#include "hostdocs/CorniceImport.h"
+#include "exchange/CorniceImport.h"
 
 const CorniceImport::Differenze& differenzeImportConsorzio();

@@ -2,14 +2,15 @@
 
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/ValoreNonValido.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
+#include "exchange/consortium_ddt_import/ValoriRigaConsorzio.h"
 #include "hostdb/ArchiviComuniPrima.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/DuplicatiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RegistrazioneDocumento.h"
@@ -290,51 +291,36 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     }
 
     QString listino = parametro(9);
-    bool testataFallita = false;
-    bool righeRifiutate = false;
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameFileConsorzio;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
-        const EsitoScrittura scritta =
-            ImportConsorzio::INSERT_MG_MOVMAGT(contesto_, numero6, prima.Cod_Cliente, data, anno,
-                                               serie, tipoDoc, listino, movimento, &cache_);
-        // The reads' failures: shown after the rollback, they stop the commit.
-        riporta(contesto_, scritta.Fallimenti);
-        if (scritta.Salta == 0)
-            return {};
-        testataFallita = true;
-        return DbError::proprio(scritta.Msg);
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return ImportConsorzio::INSERT_MG_MOVMAGT(contesto_, numero6, prima.Cod_Cliente, data, anno,
+                                                  serie, tipoDoc, listino, movimento, &cache_);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
+    r.scriviRighe = [&](qint32 movimento, qint32) {
         Dati_Documento_Vendita piede;
         piede.Prg_Mov_Doc = movimento;
         piede.Cod_Cliente = prima.Cod_Cliente;
         piede.Dat_Documento = data;
         piede.Forma_Ridotta = true;
-        const EsitoScrittura scritto = INSERT_VN_DOCUMENTO(contesto_, piede);
-        riporta(contesto_, scritto.Fallimenti);
-        if (scritto.Salta != 0) {
-            esito.messaggio = scritto.Msg;
-            righeRifiutate = true;
-            return false;
-        }
+        EsitoScrittura scritte = INSERT_VN_DOCUMENTO(contesto_, piede);
+        if (scritte.Salta != 0)
+            return scritte;
         qint16 numeroRiga = 0;
         for (const RigaFileConsorzio* riga : righe) {
             const QString serieRiga = serieLineaConsorzio(stato_.Tx_Par_Tra, tipo_, riga->campi);
             std::vector<Fallimento> scritture;
-            const bool scritte =
+            const bool rigaScritta =
                 righeDellaLinea(riga->campi, prima.Cod_Cliente, data, anno, listino, serieRiga,
                                 movimento, numeroRiga, numero6, esito, scritture);
-            // The failures of the line's read and rows, before the next line's reads: shown
-            // after the rollback, they stop the commit.
-            riporta(contesto_, scritture);
-            if (!scritte) {
-                righeRifiutate = true;
-                return false;
+            scritte.Fallimenti.insert(scritte.Fallimenti.end(), scritture.begin(), scritture.end());
+            if (!rigaScritta) {
+                scritte.Salta = 1;
+                scritte.Msg = esito.messaggio;
+                return scritte;
             }
         }
-        return true;
+        return scritte;
     };
     r.numeroDocumento = qint32(Consorzio::valore(numero6));
     r.documento.gruppo = gruppo.valore;
@@ -345,9 +331,9 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto_, r);
-    if (postato.fallimento.errore)
-        riporta(contesto_, postato.fallimento);
-    if (postato.trovato()) {
+    // Shown after the rollback; a failure beside a posted DDT refuses its commit.
+    riporta(contesto_, postato.esito.Fallimenti);
+    if (postato.registrato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto_))
                 riporta(contesto_, Fallimento{kRoutineEsameFileConsorzio, errore});
@@ -357,11 +343,12 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         return esito;
     }
     esito.parziali.clear();
-    if (testataFallita) {
+    if (postato.rifiuto == DocumentoPostato::Rifiuto::Testata) {
         esito.tipo = EsitoDdtConsorzio::Tipo::TestataScartata;
         return esito;
     }
-    return scartato(righeRifiutate ? esito.messaggio : QString());
+    return scartato(postato.rifiuto == DocumentoPostato::Rifiuto::Righe ? postato.esito.Msg
+                                                                        : QString());
 }
 
 // The lines of the file, its heading first; or the failure to read it.
@@ -387,33 +374,14 @@ QString percorsoFileConsorzio(const StatoImportConsorzio& stato) {
 }
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportConsorzio& stato, Dialoghi& dialoghi,
-                                      const QString& titolo, const SondaPercorsoConsorzio& sonda) {
-    const SondaPercorsoConsorzio prova =
-        sonda ? sonda : SondaPercorsoConsorzio(&ErroreFile::seManca);
+                                      const QString& titolo, const SondaPercorso& sonda) {
     const QString cartella = stato.Tx_Par_Tra[4].trimmed();
-    const QString cartellaMancante = QStringLiteral("Il percorso indicato <") + cartella +
-                                     QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                    "continuare.");
+    const QString manca = cartellaOrigineMancante(cartella);
     const QString percorso = percorsoFileConsorzio(stato);
-    const QString fileMancante = QStringLiteral("Il file ") + percorso +
-                                 QStringLiteral("Non Esiste. Impossibile Proseguire");
-    if (cartella.isEmpty()) {
-        dialoghi.informazione(cartellaMancante, titolo);
-        return false;
-    }
-    // Each step tried again while the user answers Retry; false when it must stop.
-    const auto presente = [&](const QString& p, const QString& mancante) {
-        return presenteRiprovando(p, mancante, dialoghi, titolo, prova);
-    };
-    if (!presente(cartellaNormalizzata(cartella), cartellaMancante))
-        return false;
-    if (!presente(percorso, fileMancante))
-        return false;
-    if (!QFileInfo(percorso).isFile()) {
-        dialoghi.informazione(fileMancante, titolo);
-        return false;
-    }
-    return true;
+    return verificaOrigine({PassoOrigine::rifiuto(cartella.isEmpty(), manca),
+                            PassoOrigine::cartella(cartella, manca),
+                            PassoOrigine::file(percorso, fileOrigineMancante(percorso))},
+                           dialoghi, titolo, sonda);
 }
 
 QString nomeLogImportConsorzio(const QString& dataFinale) {
@@ -434,6 +402,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
         return {esitoFiltro};
     }
     const QStringList& linee = letto.valore;
+    const QString nomeFile = QFileInfo(percorsoFileConsorzio(stato)).fileName();
     const auto mostra = [&pannello](const QString& testo) {
         if (pannello)
             pannello(testo);
@@ -499,6 +468,10 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             }
             for (const QString& e : Consorzio::controlliFinali(c))
                 errore(e);
+            if (const QString rifiutato =
+                    Consorzio::valoreRifiutato(c, stato.Tx_Par_Tra, nomeFile, numero);
+                !rifiutato.isEmpty())
+                errore(rifiutato);
             if (tenute)
                 tenute->push_back(std::move(riga));
             else

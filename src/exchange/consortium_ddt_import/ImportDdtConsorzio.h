@@ -9,6 +9,7 @@
 //       Esamina_FILE(contesto, stato, log, pannello);
 //   }
 
+#include "core/RiprovaDisco.h"
 #include "exchange/consortium_ddt_import/RigaConsorzio.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/ErroreFile.h"
@@ -41,15 +42,11 @@ struct StatoImportConsorzio {
 // The consortium file: the folder of box 4 and the name of box 5.
 QString percorsoFileConsorzio(const StatoImportConsorzio& stato);
 
-// Why a path cannot be reached; nullopt when it is there (ErroreFile::seManca).
-using SondaPercorsoConsorzio = std::function<std::optional<ErroreFile>(const QString&)>;
-
 // The folder and the file as they are (nothing is created): false after the message that tells
 // what is missing, or when the user cancels the Retry/Cancel question of a device not ready or
 // a protected disk.
 bool Verifica_Esistenza_Files_Origine(const StatoImportConsorzio& stato, Dialoghi& dialoghi,
-                                      const QString& titolo,
-                                      const SondaPercorsoConsorzio& sonda = {});
+                                      const QString& titolo, const SondaPercorso& sonda = {});
 
 // "Imp_DTT_al_<yyyymmdd>.log", or "Imp_DDT.log" without an end date.
 QString nomeLogImportConsorzio(const QString& dataFinale);

@@ -115,29 +115,19 @@ void Q_ImpBCo::costruisci() {
 }
 
 void Q_ImpBCo::Form_Load() {
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto record = apriRecordParametriExport(suite, kRecordImportConsorzio,
-                                                  recordPredefinitoImportConsorzio());
-    if (!record.trovato()) {
-        if (record.errore())
-            riporta(suite, record.fallimento);
+    const auto letti =
+        cornice_.carica({.record = {{kRecordImportConsorzio, recordPredefinitoImportConsorzio()},
+                                    {kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()}},
+                         .caselle =
+                             [](const QList<VettoreParametri>& r) {
+                                 Consorzio::BoxConsorzio box{};
+                                 boxDaRecordImportConsorzio(r[0], box);
+                                 boxDaRecordNoteConsorzio(r[1], box);
+                                 return QList<QString>(box.begin(), box.end());
+                             },
+                         .primaCasella = 0});
+    if (!letti)
         caricata_ = false;
-        return;
-    }
-    const auto note =
-        apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio());
-    if (!note.trovato()) {
-        if (note.errore())
-            riporta(suite, note.fallimento);
-        caricata_ = false;
-        return;
-    }
-    Consorzio::BoxConsorzio box{};
-    boxDaRecordImportConsorzio(record.valore, box);
-    boxDaRecordNoteConsorzio(note.valore, box);
-    for (int i = 0; i < Consorzio::kBoxConsorzio; ++i)
-        cornice_.imposta(i, box[std::size_t(i)]);
-    cornice_.finisciCaricamento();
 }
 
 Consorzio::BoxConsorzio Q_ImpBCo::boxCorrenti() const {
@@ -205,7 +195,7 @@ void Q_ImpBCo::CmdOK_Click() {
     stato.selezione.dataFinale = cornice_.dataFinale();
     stato.selezione.numeroIniziale = cornice_.numero(0)->text().trimmed();
     stato.selezione.numeroFinale = cornice_.numero(1)->text().trimmed();
-    MotoreImportConsorzio motore(std::move(stato));
+    MotoreImportDi motore(kImportConsorzio, std::move(stato));
     cornice_.esegui(motore, {.fuocoSenzaOrigine = cornice_.dataInizialeBox(), .ricorda = [&] {
                                  ricordaUltimo(motore.stato());
                              }});

@@ -5,9 +5,9 @@
 // item M_Imp_Co.
 
 #include "core/FinestraCaricata.h"
+#include "exchange/CorniceImport.h"
 #include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
 #include "exchange/consortium_ddt_import/RecordImportConsorzio.h"
-#include "hostdocs/CorniceImport.h"
 
 inline const QString kFinestraQ_ImpBCo = QStringLiteral("Q_ImpBCo");
 

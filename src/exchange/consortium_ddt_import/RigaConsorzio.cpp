@@ -1,5 +1,6 @@
 #include "exchange/consortium_ddt_import/RigaConsorzio.h"
 
+#include "core/DecimaleFisso.h"
 #include "platform/ConversioniNumeriche.h"
 
 #include <cmath>
@@ -113,9 +114,12 @@ Campi_Riga divideRiga(const QString& riga) {
     }
     c.Annata = campo(19);
     const QString quantita = campo(20);
-    if (const auto q = numeroFileConsorzio(quantita))
-        c.Quantita = QString::number(*q, 'g', 15);
-    else if (!quantita.isEmpty())
+    c.Quantita_Letta = quantita;
+    if (const auto q = numeroFileConsorzio(quantita)) {
+        // Every digit the host keeps; a number past them as the double it reads as.
+        const auto esatta = DecimaleFisso<6>::daTestoItaliano(quantita);
+        c.Quantita = esatta ? esatta->testo().replace(u',', u'.') : QString::number(*q, 'g', 15);
+    } else if (!quantita.isEmpty())
         c.numeriNonLetti.append(QStringLiteral("20: ") + quantita);
     return c;
 }

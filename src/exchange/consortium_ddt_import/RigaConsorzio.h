@@ -34,6 +34,7 @@ struct Campi_Riga {
     QString Menzione;          // of field 18
     QString Annata;            // field 19
     QString Quantita;          // field 20 as a number, "." as decimal mark
+    QString Quantita_Letta;    // field 20 as the file has it
     QString Cod_Cliente;       // found by the lookup
     QString Cod_Pag_Cliente;
     // Fields 13 and 20 that do not read as numbers, as "<field>: <text>", for the report.

@@ -628,16 +628,14 @@ std::optional<Fallimento> scriviRigheDdt(const ContestoHost& contesto, const Ddt
 std::optional<Fallimento> registraMovimento(const ContestoHost& contesto, const DdtDaRegistrare& d,
                                             std::vector<Fallimento>& letture) {
     const QSqlRecord& testata = d.ordine.testata;
-    std::optional<Fallimento> righeFallite;
     RichiestaRegistrazione r;
     r.routine = kRoutineElaboraDdt;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.scriviTestata = [&](qint32 movimento, qint32) {
         return RitornoDdt::INSERT_MG_MOVMAGT(contesto, movimento, testata, d.ddt);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) {
-        righeFallite = scriviRigheDdt(contesto, d, movimento, letture);
-        return !righeFallite;
+        const auto fallito = scriviRigheDdt(contesto, d, movimento, letture);
+        return fallito ? EsitoScrittura(1, fallito->testo(), fallito) : EsitoScrittura{};
     };
     r.numeroDocumento = qint32(d.letto.numero.toLongLong());
     r.creaContatoreMovimentiMancante = false;
@@ -649,11 +647,9 @@ std::optional<Fallimento> registraMovimento(const ContestoHost& contesto, const 
     r.documento.annoSerie = testata.value(QStringLiteral("num_anno")).toInt();
     r.aggiornamento.creaSerieMancante = false;
     const auto registrato = registraDocumento(contesto, r);
-    if (righeFallite)
-        return righeFallite;
-    if (registrato.errore())
-        return registrato.fallimento;
-    return std::nullopt;
+    if (registrato.esito.Fallimenti.empty())
+        return std::nullopt;
+    return registrato.esito.Fallimenti.front();
 }
 
 void mostra(Dialoghi& dialoghi, const QString& titolo, const AvvisoDdt& a) {

@@ -2,7 +2,7 @@
 
 // Record "019" of XX_PAR_EXPORT: the parameters of the DDT return import.
 
-#include "hostdocs/ParametriOrdini.h"
+#include "exchange/ParametriOrdini.h"
 
 inline const QString kRecordImportDdt = QStringLiteral("019");
 

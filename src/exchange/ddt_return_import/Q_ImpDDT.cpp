@@ -128,33 +128,23 @@ void Q_ImpDDT::costruisci() {
     gFile->addWidget(aggiorna);
     principale->addWidget(frmFile);
 
-    auto* intestazione = etichettaNominata(QStringLiteral("Lb_ListaDDT"), kIntestazioneListaDdt);
-    intestazione->setFont(caratterePassoFisso());
-    principale->addWidget(intestazione);
-    listaDdt_ = new QListView;
-    listaDdt_->setObjectName(QStringLiteral("ListaDDT"));
-    listaDdt_->setToolTip(
-        QStringLiteral("con un click consente di selezionare il documento da Importare."));
-    listaDdt_->setFont(caratterePassoFisso());
-    listaDdt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modelloDdt_ = new ModelloRighe<RigaListaDdt>(lineaQ_ImpDDT, this);
-    listaDdt_->setModel(modelloDdt_);
-    connect(listaDdt_, &QListView::clicked, this,
-            [this](const QModelIndex& indice) { Elabora_DDT(indice.row()); });
-    new InvioSullaListaDdt(listaDdt_, [this](int riga) { Elabora_DDT(riga); });
-    principale->addWidget(listaDdt_);
-
-    auto* pulsanti = new QHBoxLayout;
     auto* manuale = pulsanteManuale(*this, suite_, QStringLiteral("Q_ExpDDT.pdf"));
     manuale->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    pulsanti->addWidget(manuale);
-    auto* esci = pulsanteFineLavoro(*this);
-    esci->setToolTip(QStringLiteral("Chiude il programma"));
-    pulsanti->addWidget(esci);
-    principale->addLayout(pulsanti);
-    principale->addWidget(pannello_);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-    principale->addWidget(ultimaRiga_);
+    const auto blocco = cornice_.disponiElenco(
+        principale,
+        {.nomeIntestazione = QStringLiteral("Lb_ListaDDT"),
+         .intestazione = kIntestazioneListaDdt,
+         .nomeLista = QStringLiteral("ListaDDT"),
+         .suggerimento =
+             QStringLiteral("con un click consente di selezionare il documento da Importare."),
+         .modello = modelloDdt_,
+         .scelta = [this](int riga) { Elabora_DDT(riga); },
+         .pulsante = manuale},
+        pannello_);
+    listaDdt_ = blocco.lista;
+    ultimaRiga_ = blocco.ultimaRiga;
+    new InvioSullaListaDdt(listaDdt_, [this](int riga) { Elabora_DDT(riga); });
 }
 
 void Q_ImpDDT::Form_Load() {

@@ -6,8 +6,8 @@
 
 #include "core/FinestraCaricata.h"
 #include "core/ModelloRighe.h"
+#include "exchange/CorniceParametriOrdini.h"
 #include "exchange/ddt_return_import/ImportRitornoDdt.h"
-#include "hostdocs/CorniceParametriOrdini.h"
 
 class QLabel;
 class QListView;

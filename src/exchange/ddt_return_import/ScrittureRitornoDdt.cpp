@@ -2,6 +2,7 @@
 
 #include "core/Arrotondamenti.h"
 #include "core/Formattazione.h"
+#include "core/PuliziaTesto.h"
 #include "core/TestoData.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RigaHost.h"
@@ -177,12 +178,17 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
     return {valoreMerce, scritto.errore};
 }
 
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
-                          const QSqlRecord& testataOrdine, const DdtRitorno& ddt) {
+namespace {
+const QString kRoutineTestataRitorno = QStringLiteral("INSERT_MG_MOVMAGT");
+} // namespace
+
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
+                                 const QSqlRecord& testataOrdine, const DdtRitorno& ddt) {
     for (const char* obbligata :
          {"num_anno", "cmb_valuta_fisso", "mlt_base_cambio", "val_spese_doc"})
         if (testataOrdine.value(QString::fromLatin1(obbligata)).isNull())
-            return nulloNonAmmesso(QString::fromLatin1(obbligata));
+            return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineTestataRitorno,
+                                        nulloNonAmmesso(QString::fromLatin1(obbligata)));
     const auto colonna = [&](const char* nome) {
         return testataOrdine.value(QString::fromLatin1(nome));
     };
@@ -244,7 +250,8 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
     for (const char* data : {"dat_doc", "dat_movimento", "dat_valuta", "dat_vl_vd",
                              "dat_utente_cre", "dat_utente_mod"})
         riga.imposta(QString::fromLatin1(data), ddt.data);
-    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+    return inserisciInAzienda(contesto, riga, QStringLiteral("MG_MOVMAGT"), FormaRiporto::Sistema,
+                              kRoutineTestataRitorno);
 }
 
 DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,

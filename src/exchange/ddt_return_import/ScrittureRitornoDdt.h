@@ -40,10 +40,10 @@ QString descrizioneDaImpegno(const QSqlRecord& testataOrdine);
 // The head of a returned DDT, 92 columns, from the order head (all columns of OR_ORDINIT):
 // its customer, currency, agents, zones, expenses, discounts, notes, destination and user
 // codes, dated on the DDT at "08:00". A Null num_anno, cmb_valuta_fisso, mlt_base_cambio or
-// val_spese_doc of the order fails it. The error comes back unreported, for the posting to
-// report under INSERT_MG_MOVMAGT (a movement number taken meanwhile is tried again).
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
-                          const QSqlRecord& testataOrdine, const DdtRitorno& ddt);
+// val_spese_doc of the order fails it: Salta 1 and its failure under INSERT_MG_MOVMAGT,
+// unshown (a movement number taken meanwhile is tried again by the posting).
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
+                                 const QSqlRecord& testataOrdine, const DdtRitorno& ddt);
 // The error of a Null the writers of the returned DDT cannot write.
 DbError nulloNonAmmesso(const QString& colonna);
 

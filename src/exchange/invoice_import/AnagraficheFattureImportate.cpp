@@ -1,8 +1,9 @@
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
 
+#include "exchange/ValoreNonValido.h"
+#include "exchange/invoice_import/DatiFattureImportate.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 #include "hostdocs/ScritturaCA_UM.h"
 #include "hostdocs/ScritturaCO_CLIFOR.h"

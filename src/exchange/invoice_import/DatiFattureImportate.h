@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The fields of a party's line of the invoice import's customers file, each trimmed.
@@ -43,3 +44,7 @@ struct RigaArticoloFattura {
     QString descrizione;
     QString codiceIva;
 };
+
+// A date text of the invoice import: "yyyy-mm-dd", or "dd/mm/yyyy"; an invalid date
+// otherwise.
+QDate dataTestoImport(const QString& testo);

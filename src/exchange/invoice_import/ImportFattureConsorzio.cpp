@@ -1,7 +1,7 @@
 #include "exchange/invoice_import/ImportFattureConsorzio.h"
 
 #include "core/Formattazione.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
 #include "exchange/invoice_import/DatiFattureImportate.h"
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
@@ -20,8 +20,6 @@
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <tuple>
@@ -216,8 +214,9 @@ public:
         : collegamenti_(collegamenti), contesto_(collegamenti.contesto()), cache_(cache),
           stato_(stato), righe_(righe), d_(documento), esito_(esito), pannello_(pannello) {}
 
-    // false after a failure whose question is in the esito.
-    bool scrivi(qint32 movimento);
+    // Salta 1 after a failure whose question is in the esito; the failures of the writers and
+    // reads, in order, unshown.
+    EsitoScrittura scrivi(qint32 movimento);
 
 private:
     void mostra(const QString& testo) const {
@@ -241,11 +240,15 @@ private:
     EsitoFattura& esito_;
     const std::function<void(const QString&)>& pannello_;
     Riepilogo_Contropartite riepilogo_;
+    EsitoScrittura scritte_;
 };
 
-bool PostaFattura::scrivi(qint32 movimento) {
-    return righe(movimento) && piede(movimento) && iva(movimento) && contropartite(movimento) &&
-           scadenze(movimento);
+EsitoScrittura PostaFattura::scrivi(qint32 movimento) {
+    scritte_ = {};
+    const bool scritte = righe(movimento) && piede(movimento) && iva(movimento) &&
+                         contropartite(movimento) && scadenze(movimento);
+    scritte_.Salta = scritte ? 0 : 1;
+    return scritte_;
 }
 
 bool PostaFattura::righe(qint32 movimento) {
@@ -254,7 +257,7 @@ bool PostaFattura::righe(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.fallimenti.push_back(fallimento);
+        scritte_.Fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 Prg_Riga = 0;
@@ -312,7 +315,7 @@ bool PostaFattura::righe(qint32 movimento) {
         const EsitoScrittura scritta =
             ImportFatture::INSERT_MG_MOVMAGR(contesto_, d_.Tp_Doc, movimento, Prg_Riga, d_.Promo,
                                              riga, parametriRighe, riepilogo_, &cache_);
-        esito_.tieni(scritta);
+        scritte_.conFallimenti(scritta);
         if (scritta.Salta != 0 || !scritta.Msg.isEmpty()) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -353,7 +356,7 @@ bool PostaFattura::piede(qint32 movimento) {
     p.totaleDaPagare = t.val_tot_dapag;
     p.cliente = d_.Cod_Cli;
     const EsitoScrittura scritto = ImportFatture::INSERT_VN_DOCUMENTO(contesto_, p);
-    esito_.tieni(scritto);
+    scritte_.conFallimenti(scritto);
     if (scritto.Salta == 0)
         return true;
     esito_.log.append(rigaLog(d_, false, QStringLiteral(" è stato scartato."), QString()));
@@ -368,7 +371,7 @@ bool PostaFattura::iva(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.fallimenti.push_back(fallimento);
+        scritte_.Fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 numero = 0;
@@ -403,7 +406,7 @@ bool PostaFattura::iva(qint32 movimento) {
         riga.imponibileConSpese = riga.imponibile;
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_IVA(contesto_, movimento, numero, riga);
-        esito_.tieni(scritta);
+        scritte_.conFallimenti(scritta);
         if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -418,7 +421,7 @@ bool PostaFattura::contropartita(qint32 movimento, qint16& numero,
     ++numero;
     const EsitoScrittura scritta =
         ImportFatture::INSERT_VN_DOCUMENTO_CONTR(contesto_, movimento, numero, c);
-    esito_.tieni(scritta);
+    scritte_.conFallimenti(scritta);
     if (scritta.Salta == 0)
         return true;
     msg = scritta.Msg;
@@ -458,7 +461,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         return false;
     };
     const auto fallitaLettura = [&](const Fallimento& fallimento) {
-        esito_.fallimenti.push_back(fallimento);
+        scritte_.Fallimenti.push_back(fallimento);
         return fallita(QString());
     };
     qint16 numero = 0;
@@ -483,7 +486,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
         riga.importo = numeroHost(r.val_scadenza);
         const EsitoScrittura scritta =
             ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto_, movimento, numero, riga);
-        esito_.tieni(scritta);
+        scritte_.conFallimenti(scritta);
         if (scritta.Salta != 0) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, scritta.Msg));
             return fallita(scritta.Msg);
@@ -560,21 +563,13 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     testa.totaleDocumento = d.testata.val_tot_doc;
     testa.totaleImponibile = d.testata.val_tot_imp;
 
-    bool testataFallita = false;
     PostaFattura posta(collegamenti, cache, stato, righe, d, esito, pannello);
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameFatture;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
-        const EsitoScrittura scritta =
-            ImportFatture::INSERT_MG_MOVMAGT(contesto, movimento, testa, &cache);
-        esito.tieni(scritta);
-        if (scritta.Salta == 0)
-            return {};
-        testataFallita = true;
-        return DbError::proprio(scritta.Msg);
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return ImportFatture::INSERT_MG_MOVMAGT(contesto, movimento, testa, &cache);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) {
+    r.scriviRighe = [&posta](qint32 movimento, qint32) {
         return posta.scrivi(movimento);
     };
     r.numeroDocumento = d.Prot;
@@ -588,9 +583,8 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
     r.aggiornamento.tipoRegistro = QStringLiteral("V");
     r.aggiornamento.creaRegistroMancante = true;
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        esito.fallimenti.push_back(postato.fallimento);
-    if (postato.trovato()) {
+    esito.tieni(postato.esito);
+    if (postato.registrato()) {
         // A failure on the way leaves nothing: the document rolls back as a refused commit.
         const DbError errore =
             esito.fallimenti.empty() ? transazione.conferma() : DbError::transazioneAnnullata();
@@ -601,7 +595,7 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
             return;
         }
     }
-    if (testataFallita || esito.domanda.isEmpty()) {
+    if (postato.rifiuto == DocumentoPostato::Rifiuto::Testata || esito.domanda.isEmpty()) {
         esito.log.append(rigaLog(d, false, QStringLiteral(" è stato scartato."), QString()));
         esito.domanda = QStringLiteral("Il Documento n.<") + d.testata.des_num_doc + numeroDel(d) +
                         QStringLiteral(" verrà scartato.\n\r") + kSuccessivoMaiuscolo;
@@ -613,40 +607,22 @@ void postaDocumento(CollegamentiFatture& collegamenti, CacheLetture& cache,
 bool Verifica_Esistenza_Files_Origine(StatoImportFatture& stato, Dialoghi& dialoghi,
                                       const QString& titolo, const SondaPercorso& sonda) {
     stato.No_Cp = 0;
-    const SondaPercorso prova = sonda ? sonda : SondaPercorso(&ErroreFile::seManca);
     const QString cartella = stato.Tx_Par_Tra[4];
-    const QString cartellaMancante = QStringLiteral("Il percorso indicato <") + cartella +
-                                     QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                    "continuare.");
-    // Each step tried again while the user answers Retry; false when it must stop.
-    const auto presente = [&](const QString& p, const QString& mancante) {
-        return presenteRiprovando(p, mancante, dialoghi, titolo, prova);
-    };
-    if (vuotoFatture(cartella)) {
-        dialoghi.informazione(cartellaMancante, titolo);
+    const QString manca = cartellaOrigineMancante(cartella);
+    const QString nomeFile = stato.Tx_Par_Tra[5].trimmed();
+    const QString percorso = unisciPercorso(cartella.trimmed(), nomeFile);
+    const QString fileManca = QStringLiteral("Il file <") + percorso +
+                              QStringLiteral("> Non Esiste. Impossibile Proseguire");
+    if (!verificaOrigine({PassoOrigine::rifiuto(vuotoFatture(cartella), manca),
+                          PassoOrigine::cartella(cartella.trimmed(), manca),
+                          PassoOrigine::rifiuto(vuotoFatture(stato.Tx_Par_Tra[5]),
+                                                QStringLiteral("Occorre indicare in parametri il "
+                                                               "nome del file da elaborare. "
+                                                               "Impossibile Proseguire")),
+                          PassoOrigine::rifiuto(!parteDiPercorsoValida(nomeFile), fileManca),
+                          PassoOrigine::file(percorso, fileManca)},
+                         dialoghi, titolo, sonda))
         return false;
-    }
-    if (!presente(cartellaNormalizzata(cartella.trimmed()), cartellaMancante))
-        return false;
-    if (vuotoFatture(stato.Tx_Par_Tra[5])) {
-        dialoghi.informazione(QStringLiteral("Occorre indicare in parametri il nome del file da "
-                                             "elaborare. Impossibile Proseguire"),
-                              titolo);
-        return false;
-    }
-    const QString percorso = unisciPercorso(cartella.trimmed(), stato.Tx_Par_Tra[5].trimmed());
-    const QString mancante = QStringLiteral("Il file <") + percorso +
-                             QStringLiteral("> Non Esiste. Impossibile Proseguire");
-    if (!parteDiPercorsoValida(stato.Tx_Par_Tra[5].trimmed())) {
-        dialoghi.informazione(mancante, titolo);
-        return false;
-    }
-    if (!presente(percorso, mancante))
-        return false;
-    if (!QFileInfo(percorso).isFile()) {
-        dialoghi.informazione(mancante, titolo);
-        return false;
-    }
     stato.No_Cp = 1;
     return true;
 }

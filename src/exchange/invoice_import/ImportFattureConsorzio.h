@@ -10,6 +10,7 @@
 //       FattureConsorzio::Esamina_FATTURE(contesto, stato, log, pannello);
 //   }
 
+#include "core/RiprovaDisco.h"
 #include "exchange/invoice_import/RecordFileFatture.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
@@ -50,9 +51,6 @@ namespace FattureConsorzio {
 
 // The window's work mode and the import type of the link rows the run reads.
 inline const QString kTipoImport = QStringLiteral("03");
-
-// Why a path cannot be reached; nullopt when it is there (ErroreFile::seManca).
-using SondaPercorso = std::function<std::optional<ErroreFile>(const QString&)>;
 
 // The folder of box 4 and the file of box 5 as they are (nothing is created): false after the
 // message that tells what is missing. Sets No_Cp to 1 when the run may start.

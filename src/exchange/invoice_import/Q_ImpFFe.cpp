@@ -12,9 +12,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
-#include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -191,24 +189,19 @@ void Q_ImpFFe::costruisciNascosti() {
 }
 
 void Q_ImpFFe::Form_Load() {
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto letto =
-        apriRecordParametriExport(suite, kRecordImportFatture, recordPredefinitoImportFatture());
-    if (!letto.trovato()) {
-        if (letto.errore())
-            riporta(suite, letto.fallimento);
+    const auto letti =
+        cornice_.carica({.record = {{kRecordImportFatture, recordPredefinitoImportFatture()}},
+                         .caselle =
+                             [](const QList<VettoreParametri>& r) {
+                                 const BoxImportFatture box = boxDaRecordImportFatture(r[0]);
+                                 return QList<QString>(box.begin(), box.end());
+                             },
+                         .vuoteEChiuse = CorniceImport::Caselle{6, 10}});
+    if (!letti) {
         caricata_ = false;
         return;
     }
-    copia_ = letto.valore;
-    const BoxImportFatture box = boxDaRecordImportFatture(copia_);
-    for (int i = 1; i < kBoxImportFatture; ++i)
-        cornice_.imposta(i, box[std::size_t(i)]);
-    for (int i = 6; i <= 10; ++i) {
-        cornice_.imposta(i, QString());
-        cornice_.box(i)->setEnabled(false);
-    }
-    cornice_.finisciCaricamento();
+    copia_ = letti->first();
 }
 
 BoxImportFatture Q_ImpFFe::boxCorrenti() const {
@@ -279,7 +272,7 @@ void Q_ImpFFe::CmdOK_Click() {
         stato.selezione.N_Fat[std::size_t(i)] = cornice_.numero(i)->text().trimmed();
         stato.selezione.Alfa_Fat[std::size_t(i)] = cornice_.alfa(i)->text().trimmed().toUpper();
     }
-    MotoreImportFatture motore(std::move(stato));
+    MotoreImportDi motore(kImportFatture, std::move(stato));
     const auto copieFatte = [this] {
         QApplication::beep();
         if (suite_.dialoghi.domandaSiNo(

@@ -5,8 +5,8 @@
 // items of the invoice import, always in work mode "03".
 
 #include "core/FinestraCaricata.h"
+#include "exchange/CorniceImport.h"
 #include "exchange/invoice_import/RecordImportFatture.h"
-#include "hostdocs/CorniceImport.h"
 
 class QGridLayout;
 class QPushButton;

@@ -1,11 +1,12 @@
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
 
 #include "core/Formattazione.h"
+#include "exchange/ValoreNonValido.h"
 #include "exchange/invoice_import/AnagraficheFattureImportate.h"
+#include "exchange/invoice_import/DatiFattureImportate.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/DateImport.h"
 #include "hostdocs/RigaMovimentoBase.h"
 #include "hostdocs/RigheImportate.h"
 #include "hostdocs/ScritturaCA_UM.h"

@@ -2,6 +2,6 @@
 
 // What the Kwelo export window has of its own on the export frame.
 
-#include "hostdocs/CorniceExport.h"
+#include "exchange/CorniceExport.h"
 
 const CorniceExport::Differenze& differenzeKwelo();

@@ -3,9 +3,9 @@
 #include "core/ConsegnaFile.h"
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/CorniceExport.h"
 #include "exchange/kwelo/ParametriKwelo.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/CorniceExport.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
@@ -195,7 +195,7 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
             .arg(azienda.dialetto().primeRighe(
                      1, QStringLiteral("p.cod_piacont FROM CO_CLIFOR_PIACONT p WHERE "
                                        "p.cod_clifor = t.cod_clifor_c AND p.ind_clifor = 'C'")),
-                 colonneAnagraficaKwelo(), anagraficheDallAzienda(c.host), query.condizioni),
+                 c.letture.colonneAnagrafica(), anagraficheDallAzienda(c.host), query.condizioni),
         valori, [&](const RigaCorrente& r) {
             ++lette;
             TestataKwelo t;
@@ -213,7 +213,7 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
             if (!r.isNull(3) && !c.letture.contoLetto(t.cliente))
                 c.letture.ricordaConto(t.cliente, ValoriHost::testoItaliano(r.value(10)));
             if (!r.isNull(3) && !c.letture.anagraficaLetta(t.cliente))
-                c.letture.ricordaAnagrafica(t.cliente, anagraficaKwelo(r, 11));
+                c.letture.ricordaAnagrafica(t.cliente, r, 11);
             if (Filtra_Testate_Documenti(filtro, t) == 0)
                 ammesse.append(std::move(t));
             return true;
@@ -304,11 +304,11 @@ void Esamina_CO_CLIFOR(CorsaKwelo& c) {
         QStringLiteral("SELECT c.cod_clifor, %1 FROM CO_CLIFOR c "
                        "LEFT JOIN %2 a ON a.cod_anagra = c.cod_clifor "
                        "WHERE c.ind_clifor = 'C' ORDER BY c.cod_clifor")
-            .arg(colonneAnagraficaKwelo(), anagraficheDallAzienda(c.host)),
+            .arg(c.letture.colonneAnagrafica(), anagraficheDallAzienda(c.host)),
         {}, [&](const RigaCorrente& r) {
             const QString codice = Db::testo(r.value(0));
             if (!c.letture.anagraficaLetta(codice))
-                c.letture.ricordaAnagrafica(codice, anagraficaKwelo(r, 1));
+                c.letture.ricordaAnagrafica(codice, r, 1);
             clienti << codice;
             return true;
         });

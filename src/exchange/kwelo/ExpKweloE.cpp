@@ -53,23 +53,16 @@ void ExpKweloE::costruisci() {
 }
 
 void ExpKweloE::Form_Load() {
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    bool creato = false;
-    const auto letto = apriParametriKwelo(suite, creato);
-    if (letto.errore())
-        riporta(suite, letto.fallimento);
-    if (!letto.trovato()) {
-        caricata_ = false;
-        return;
-    }
-    copia_ = letto.valore;
     CorniceExport& c = *cornice_;
-    for (int n = 1; n <= CampoKwelo::kDataUltimo; ++n)
-        c.casella(n)->setText(copia_[static_cast<size_t>(n)]);
-    tutteAnagrafiche_->setChecked(copia_[CampoKwelo::kTutteAnagrafiche].trimmed().toInt() != 0);
-    c.carica(contestoHost(contesto_), creato);
-    tutteAnagrafiche_->setEnabled(c.variaPar()->isChecked());
-    c.recuperaInterrotta(contestoHost(contesto_), Kwelo::kEsportazioneKwelo, Kwelo::kVociKwelo);
+    caricata_ = c.carica(
+        contestoHost(contesto_),
+        {.apri = &apriParametriKwelo,
+         .ultimaCasella = CampoKwelo::kDataUltimo,
+         .spunta = {{tutteAnagrafiche_, CampoKwelo::kTutteAnagrafiche}},
+         .propria = [this, &c](bool) { tutteAnagrafiche_->setEnabled(c.variaPar()->isChecked()); },
+         .esportazione = Kwelo::kEsportazioneKwelo,
+         .voci = Kwelo::kVociKwelo},
+        copia_);
 }
 
 void ExpKweloE::Cmd_Salva_Click() {

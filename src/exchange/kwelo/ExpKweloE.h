@@ -5,8 +5,8 @@
 
 #include "core/FinestraCaricata.h"
 #include "core/ParametriCondivisi.h"
+#include "exchange/CorniceExport.h"
 #include "exchange/kwelo/EsportazioneKwelo.h"
-#include "hostdocs/CorniceExport.h"
 
 #include <QString>
 

@@ -108,34 +108,15 @@ bool importoInCoda(QString& record, QStringView valore, int larghezza, int decim
     return numero;
 }
 
-// The master record's columns by selector.
-const char* const kColonneKwelo[] = {"dat_ult_modif", "cod_piva",      "cod_cfisc",
-                                     "des_ragsoc",    "des_indir_res", "des_localita_res",
-                                     "cod_cap_res",   "sig_prov_res",  "sig_tel_fis",
-                                     "sig_fax_res",   "Cod_naz"};
-
-// The value of a selector from its column.
-QString valoreAnagrafica(int selettore, const QVariant& v) {
-    return selettore == 1 ? dataKwelo(Db::data(v)) : testoDi(v).trimmed();
-}
+const QList<QLatin1String> kColonneAnagrafica{
+    QLatin1String("dat_ult_modif"), QLatin1String("cod_piva"),
+    QLatin1String("cod_cfisc"),     QLatin1String("des_ragsoc"),
+    QLatin1String("des_indir_res"), QLatin1String("des_localita_res"),
+    QLatin1String("cod_cap_res"),   QLatin1String("sig_prov_res"),
+    QLatin1String("sig_tel_fis"),   QLatin1String("sig_fax_res"),
+    QLatin1String("Cod_naz")};
 
 } // namespace
-
-QString colonneAnagraficaKwelo() {
-    QString colonne = QStringLiteral("a.cod_anagra");
-    for (const char* c : kColonneKwelo)
-        colonne += QStringLiteral(", a.") + QString::fromLatin1(c);
-    return colonne;
-}
-
-std::optional<AnagraficaKwelo> anagraficaKwelo(const RigaCorrente& riga, int prima) {
-    if (riga.isNull(prima))
-        return std::nullopt;
-    AnagraficaKwelo a;
-    for (int i = 0; i < 11; ++i)
-        a.valori[static_cast<size_t>(i)] = valoreAnagrafica(i + 1, riga.value(prima + 1 + i));
-    return a;
-}
 
 bool Formatta_Campo(QString& record, QString& valore, qint16 tipo, int larghezza, int decimali) {
     valore = valore.trimmed();
@@ -184,44 +165,15 @@ qint16 Filtra_Testate_Documenti(const FiltroKwelo& f, const TestataKwelo& t) {
     return f.intervallo.comprende(testoDi(t.serie), testoDi(t.desNumDoc)) ? 0 : 1;
 }
 
-LettureKwelo::LettureKwelo(ContestoHost host) : host_(host), cache_(std::move(host)) {
-    colonneAnagrafica_.fill(-1);
-}
-
-void LettureKwelo::ricordaAnagrafica(const QString& codice,
-                                     const std::optional<AnagraficaKwelo>& valori) {
-    anagrafiche_.insert(codice, valori);
-}
+LettureKwelo::LettureKwelo(ContestoHost host)
+    : host_(host), cache_(std::move(host)), anagrafiche_(kColonneAnagrafica) {}
 
 void LettureKwelo::ricordaConto(const QString& cliente, const QString& conto) {
     conti_.insert(cliente, conto);
 }
 
 Lettura<QString> LettureKwelo::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 selettore) {
-    Lettura<QString> l;
-    if (const auto letta = anagrafiche_.constFind(codice); letta != anagrafiche_.constEnd()) {
-        if (!*letta)
-            l.esito = Esito::kNonTrovato;
-        else if (selettore >= 1 && selettore <= 11)
-            l.valore = (*letta)->valori[static_cast<size_t>(selettore - 1)];
-        return l;
-    }
-    const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-    if (!r.valore) {
-        l.esito = Esito::kNonTrovato;
-        return l;
-    }
-    if (selettore < 1 || selettore > 11)
-        return l;
-    // Every kept row has the table's columns in one order: each one is looked up once.
-    const QLatin1String nome(kColonneKwelo[selettore - 1]);
-    int& colonna = colonneAnagrafica_[static_cast<size_t>(selettore - 1)];
-    if (colonna < 0 || r.valore->fieldName(colonna).compare(nome, Qt::CaseInsensitive) != 0)
-        colonna = r.valore->indexOf(nome);
-    l.valore = valoreAnagrafica(selettore, r.valore->value(colonna));
-    return l;
+    return anagrafiche_.Leggi_CA_ANAGRAFICHE(cache_, codice, selettore);
 }
 
 Lettura<QString> LettureKwelo::Leggi_Codice_Iso(const QString& codice) {

@@ -85,16 +85,6 @@ struct FiltroKwelo {
 // 0 the head is exported, 1 it is skipped.
 qint16 Filtra_Testate_Documenti(const FiltroKwelo& filtro, const TestataKwelo& testata);
 
-// The master-record values of a customer: Leggi_CA_ANAGRAFICHE's selectors 1 to 11.
-struct AnagraficaKwelo {
-    std::array<QString, 11> valori;
-};
-// The columns of CA_ANAGRAFICHE (named a in the statement) that give an AnagraficaKwelo,
-// cod_anagra first, and the master record read from them at the column prima of a scan's row
-// (nullopt when cod_anagra is Null: no master record).
-QString colonneAnagraficaKwelo();
-std::optional<AnagraficaKwelo> anagraficaKwelo(const RigaCorrente& riga, int prima);
-
 // What the run reads of the host, each code once.
 class LettureKwelo {
 public:
@@ -114,9 +104,14 @@ public:
     Lettura<qint16> tipoFattura(const QString& tipoDoc);
     // The customer's ledger account; "" without one (kept as tipoFattura).
     Lettura<QString> contoCliente(const QString& cliente);
-    // What a scan read of a customer (a master record nullopt: none), for the readers above.
-    void ricordaAnagrafica(const QString& codice, const std::optional<AnagraficaKwelo>& valori);
-    bool anagraficaLetta(const QString& codice) const { return anagrafiche_.contains(codice); }
+    // The master record's columns for a scan (CA_ANAGRAFICHE named a), cod_anagra first, and
+    // the master record a scan's row holds from its column prima (a Null cod_anagra: none),
+    // for the readers above.
+    QString colonneAnagrafica() const { return anagrafiche_.colonneScansione(); }
+    void ricordaAnagrafica(const QString& codice, const RigaCorrente& riga, int prima) {
+        anagrafiche_.ricorda(codice, riga, prima);
+    }
+    bool anagraficaLetta(const QString& codice) const { return anagrafiche_.letta(codice); }
     void ricordaConto(const QString& cliente, const QString& conto);
     bool contoLetto(const QString& cliente) const { return conti_.contains(cliente); }
     // The rate of a VAT code; nullopt when the code is missing (kept as tipoFattura).
@@ -127,8 +122,7 @@ private:
     CacheLetture cache_;
     QHash<QString, qint16> tipiFattura_;
     QHash<QString, QString> conti_;
-    QHash<QString, std::optional<AnagraficaKwelo>> anagrafiche_;
-    std::array<int, 11> colonneAnagrafica_{}; // the master record's columns, -1 until found
+    AnagraficheLette anagrafiche_;
     QHash<QString, std::optional<double>> aliquote_;
 };
 

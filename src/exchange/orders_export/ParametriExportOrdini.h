@@ -2,7 +2,7 @@
 
 // Record "018" of XX_PAR_EXPORT: the parameters of the orders export.
 
-#include "hostdocs/ParametriOrdini.h"
+#include "exchange/ParametriOrdini.h"
 
 inline const QString kRecordExportOrdini = QStringLiteral("018");
 

@@ -6,11 +6,11 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorniceImport.h"
 #include "exchange/orders_export/ParametriExportOrdini.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/CorniceImport.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/RiportoFallimenti.h"
 
@@ -137,30 +137,20 @@ void Q_ExpIMP::costruisci() {
     gRic->addWidget(ricerca_, 2, 3);
     principale->addWidget(ricerca);
 
-    auto* intestazione = etichettaNominata(QStringLiteral("Lb_ListaIMP"), kIntestazioneListaOrdini);
-    intestazione->setFont(caratterePassoFisso());
-    principale->addWidget(intestazione);
-    listaImp_ = new QListView;
-    listaImp_->setObjectName(QStringLiteral("ListaIMP"));
-    listaImp_->setFont(caratterePassoFisso());
-    listaImp_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modello_ = new ModelloRighe<LineaOrdine>(lineaQ_ExpIMP, this);
-    listaImp_->setModel(modello_);
-    connect(listaImp_, &QListView::clicked, this,
-            [this](const QModelIndex& indice) { ListaIMP_Click(indice.row()); });
-    principale->addWidget(listaImp_);
-
-    auto* pulsanti = new QHBoxLayout;
     auto* esporta = pulsante(QStringLiteral("Cmd_Export"), QStringLiteral("&Esporta"));
     connect(esporta, &QPushButton::clicked, this, &Q_ExpIMP::Cmd_Export_Click);
-    pulsanti->addWidget(esporta);
-    auto* esci = pulsanteFineLavoro(*this);
-    esci->setToolTip(QStringLiteral("Chiude il programma"));
-    pulsanti->addWidget(esci);
-    principale->addLayout(pulsanti);
-    principale->addWidget(pannello_);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-    principale->addWidget(ultimaRiga_);
+    const auto blocco =
+        cornice_.disponiElenco(principale,
+                               {.nomeIntestazione = QStringLiteral("Lb_ListaIMP"),
+                                .intestazione = kIntestazioneListaOrdini,
+                                .nomeLista = QStringLiteral("ListaIMP"),
+                                .modello = modello_,
+                                .scelta = [this](int riga) { ListaIMP_Click(riga); },
+                                .pulsante = esporta},
+                               pannello_);
+    listaImp_ = blocco.lista;
+    ultimaRiga_ = blocco.ultimaRiga;
 }
 
 void Q_ExpIMP::Form_Load() {

@@ -6,8 +6,8 @@
 
 #include "core/FinestraCaricata.h"
 #include "core/ModelloRighe.h"
+#include "exchange/CorniceParametriOrdini.h"
 #include "exchange/orders_export/ExportOrdini.h"
-#include "hostdocs/CorniceParametriOrdini.h"
 
 class CampoData;
 class QCheckBox;

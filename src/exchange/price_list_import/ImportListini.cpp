@@ -1,7 +1,7 @@
 #include "exchange/price_list_import/ImportListini.h"
 
 #include "core/FiltriTasti.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/price_list_import/AnagraficheListini.h"
 #include "exchange/price_list_import/PresentiListino.h"
 #include "exchange/price_list_import/StruttureListino.h"
@@ -20,8 +20,6 @@
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -73,28 +71,14 @@ QString percorsoListino(const StatoImportListini& stato) {
 }
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi& dialoghi,
-                                      const QString& titolo, const SondaFileListino& sonda) {
-    const SondaFileListino prova = sonda ? sonda : SondaFileListino(&ErroreFile::seManca);
-    if (stato.file.isEmpty()) {
-        dialoghi.informazione(
-            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
-            titolo);
-        return false;
-    }
-    if (stato.file.right(4).toUpper() != QLatin1String(".CSV")) {
-        dialoghi.informazione(QStringLiteral("Il file non è di tipo <.CSV>"), titolo);
-        return false;
-    }
+                                      const QString& titolo, const SondaPercorso& sonda) {
     const QString percorso = percorsoListino(stato);
-    const QString manca = QStringLiteral("Il file ") + percorso +
-                          QStringLiteral("Non Esiste. Impossibile Proseguire");
-    if (!presenteRiprovando(percorso, manca, dialoghi, titolo, prova))
-        return false;
-    if (!sonda && !QFileInfo(percorso).isFile()) {
-        dialoghi.informazione(manca, titolo);
-        return false;
-    }
-    return true;
+    return verificaOrigine(
+        {PassoOrigine::rifiuto(stato.file.isEmpty(), kFileOrigineNonScelto),
+         PassoOrigine::rifiuto(stato.file.right(4).toUpper() != QLatin1String(".CSV"),
+                               QStringLiteral("Il file non è di tipo <.CSV>")),
+         PassoOrigine::file(percorso, fileOrigineMancante(percorso))},
+        dialoghi, titolo, sonda);
 }
 
 EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,

@@ -7,6 +7,7 @@
 //   if (Verifica_Esistenza_Files_Origine(stato, dialoghi, titolo))
 //       Esamina_FILE(contesto, stato, pannello, QDate::currentDate());
 
+#include "core/RiprovaDisco.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "platform/ErroreFile.h"
@@ -37,13 +38,11 @@ struct StatoImportListini {
 // The file to import: the folder of box 4 and the chosen name.
 QString percorsoListino(const StatoImportListini& stato);
 
-using SondaFileListino = std::function<std::optional<ErroreFile>(const QString&)>;
-
 // A file chosen, of type ".CSV" and there (nothing is created): false after the message that
 // tells what is wrong, or when the user cancels the Retry/Cancel question of a device not
 // ready.
 bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi& dialoghi,
-                                      const QString& titolo, const SondaFileListino& sonda = {});
+                                      const QString& titolo, const SondaPercorso& sonda = {});
 
 // One article of the list, inside the caller's transaction: created when missing and allowed,
 // its price inserted or updated in the list, its barcode added as an alias when new. Salta 1

@@ -1,25 +1,23 @@
 #include "exchange/price_list_import/MotoreImportListini.h"
 
-bool MotoreImportListini::verificaOrigine(Dialoghi& dialoghi, const QString& titolo) {
-    return Verifica_Esistenza_Files_Origine(stato_, dialoghi, titolo);
-}
+#include <QDate>
 
-QString MotoreImportListini::nomeLog() const {
-    return QStringLiteral("Import_Listini.log");
-}
-
-void MotoreImportListini::esegui(const ContestoHost& host, FileLog&,
-                                 const std::function<void(const QString&)>& pannello) {
-    Esamina_FILE(host, stato_, pannello, QDate::currentDate());
-}
-
-TestiFineImport MotoreImportListini::testiFine() const {
-    return {QStringLiteral("Elaborazione terminata con successo; sono stati importati/aggiornati "
-                           "n.< "),
-            QStringLiteral("> Articoli"),
-            QStringLiteral("Non ci sono stati articoli da importare/aggiornare")};
-}
-
-ErroriImport MotoreImportListini::errori(const FileLog&, const QString&) const {
-    return {};
-}
+const ImportDiStato<StatoImportListini> kImportListini{
+    .verificaOrigine =
+        [](StatoImportListini& stato, Dialoghi& dialoghi, const QString& titolo) {
+            return Verifica_Esistenza_Files_Origine(stato, dialoghi, titolo);
+        },
+    .nomeLog = [](const StatoImportListini&) { return QStringLiteral("Import_Listini.log"); },
+    .esegui =
+        [](const ContestoHost& host, StatoImportListini& stato, FileLog&,
+           const ImportDiStato<StatoImportListini>::Pannello& pannello) {
+            Esamina_FILE(host, stato, pannello, QDate::currentDate());
+        },
+    .acquisiti = [](const StatoImportListini& stato) { return stato.Num_Articoli; },
+    .errori = [](const StatoImportListini&, const FileLog&,
+                 const QString&) { return ErroriImport{}; },
+    .testiFine = {QStringLiteral("Elaborazione terminata con successo; sono stati "
+                                 "importati/aggiornati n.< "),
+                  QStringLiteral("> Articoli"),
+                  QStringLiteral("Non ci sono stati articoli da importare/aggiornare")},
+};

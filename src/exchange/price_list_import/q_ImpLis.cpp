@@ -5,13 +5,13 @@
 #include "core/PercorsoAbbreviato.h"
 #include "core/SfondoCampo.h"
 #include "core/StatoSuite.h"
+#include "exchange/ListaFileImport.h"
 #include "exchange/price_list_import/AperturaRecordListini.h"
 #include "exchange/price_list_import/MotoreImportListini.h"
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/ListaFileImport.h"
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
@@ -352,7 +352,7 @@ void q_ImpLis::CmdOK_Click() {
         stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
     if (QListWidgetItem* scelto = Lista_File_->currentItem(); scelto && scelto->isSelected())
         stato.file = scelto->text();
-    MotoreImportListini motore(std::move(stato));
+    MotoreImportDi motore(kImportListini, std::move(stato));
     const auto listinoEsistente = [this] {
         if (Controlla_Es_Listino(0) == 0)
             return true;

@@ -2,7 +2,7 @@
 
 // What the re-invoicing export window has of its own on the export frame.
 
-#include "hostdocs/CorniceExport.h"
+#include "exchange/CorniceExport.h"
 
 const CorniceExport::Differenze& differenzeRifatturazione();
 

@@ -6,8 +6,8 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorniceImport.h"
 #include "exchange/reinvoice/DifferenzeRifatturazione.h"
-#include "hostdocs/CorniceImport.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
@@ -120,22 +120,19 @@ ContestoHost ExpFadi::hostFadi() const {
 }
 
 void ExpFadi::Form_Load() {
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    bool creato = false;
-    const auto letto = apriParametriRifatturazione(suite, modo_, creato);
-    if (!letto.trovato()) {
-        if (letto.errore())
-            riporta(suite, letto.fallimento);
-        caricata_ = false;
-        return;
-    }
-    copia_ = letto.valore;
-    CorniceExport& c = *cornice_;
-    c.carica(hostFadi(), creato);
-    Configura_Tipo_Fatturazione(creato);
-    selezionaDeposito();
-    settimana_->setText(QString::number(Calcola_Settimana(QDate::currentDate())));
-    c.recuperaInterrotta(hostFadi(), kEsportazioneRifatturazione, kVociRifatturazione);
+    caricata_ = cornice_->carica(
+        hostFadi(),
+        {.apri = [this](ContestoSuite& suite,
+                        bool& creato) { return apriParametriRifatturazione(suite, modo_, creato); },
+         .propria =
+             [this](bool creato) {
+                 Configura_Tipo_Fatturazione(creato);
+                 selezionaDeposito();
+                 settimana_->setText(QString::number(Calcola_Settimana(QDate::currentDate())));
+             },
+         .esportazione = kEsportazioneRifatturazione,
+         .voci = kVociRifatturazione},
+        copia_);
 }
 
 void ExpFadi::Configura_Tipo_Fatturazione(bool creato) {

@@ -7,9 +7,9 @@
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
+#include "exchange/CorniceExport.h"
 #include "exchange/sykot/DifferenzeSykot.h"
 #include "hostdb/ValoriHost.h"
-#include "hostdocs/CorniceExport.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
@@ -187,11 +187,11 @@ bool CorsaSykot::esaminaClienti() {
         QStringLiteral("SELECT c.cod_clifor, c.cod_esterno, c.cod_titolo, c.Cod_Pag, %1 "
                        "FROM CO_CLIFOR c LEFT JOIN %2 a ON a.cod_anagra = c.cod_clifor "
                        "WHERE c.ind_clifor = 'C' ORDER BY c.cod_clifor")
-            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(host)),
+            .arg(letture.colonneAnagrafica(), anagraficheDallAzienda(host)),
         {}, [&](const RigaCorrente& q) {
             const QString codice = Db::testo(q.value(0));
             letture.ricordaCliente(codice, clienteLetto(q, 1));
-            letture.ricordaAnagrafica(codice, anagraficaSykot(q, 4));
+            letture.ricordaAnagrafica(codice, q, 4);
             daEsaminare.push_back({codice, q.value(1)});
             return true;
         });
@@ -249,7 +249,7 @@ bool testataAmmessa(CorsaSykot& c, const TestataSykot& t) {
 bool rigaAmmessa(CorsaSykot& c, const RigaSykot& r) {
     if (r.tipoRiga != QLatin1String("A"))
         return false;
-    if (r.quantita && *r.quantita < 0)
+    if (r.quantita && *r.quantita < DecimaleHost())
         return false;
     const QString& gruppo = c.s.caselle[CampoSykot::kGruppoMerceologico];
     if (!gruppo.isEmpty()) {
@@ -345,7 +345,7 @@ bool CorsaSykot::esaminaDocumenti() {
                        "LEFT JOIN %2 a ON a.cod_anagra = t.cod_clifor_c "
                        "WHERE t.dat_movimento >= ? AND t.dat_movimento < ?%3 "
                        "ORDER BY t.dat_movimento, t.prg_movimento")
-            .arg(colonneAnagraficaSykot(), anagraficheDallAzienda(host), filtro->condizioni),
+            .arg(letture.colonneAnagrafica(), anagraficheDallAzienda(host), filtro->condizioni),
         valori, [&](const RigaCorrente& q) {
             TestataSykot t;
             t.prgMovimento = q.value(0).toLongLong();
@@ -362,7 +362,7 @@ bool CorsaSykot::esaminaDocumenti() {
                 letture.ricordaCliente(t.cliente,
                                        q.isNull(9) ? ClienteSykot{} : clienteLetto(q, 10));
             if (!q.isNull(3) && !letture.anagraficaLetta(t.cliente))
-                letture.ricordaAnagrafica(t.cliente, anagraficaSykot(q, 13));
+                letture.ricordaAnagrafica(t.cliente, q, 13);
             if (!testataAmmessa(*this, t))
                 return true;
             indice.insert(t.prgMovimento, ammesse.size());
@@ -403,10 +403,10 @@ bool CorsaSykot::esaminaDocumenti() {
             RigaSykot r;
             r.prgMovimento = prg;
             r.tipoRiga = Db::testo(q.value(1));
-            r.quantita = milionesimi(q.value(2));
+            r.quantita = decimaleHost(q.value(2));
             r.articolo = Db::testo(q.value(3));
-            r.prezzo = milionesimi(q.value(4));
-            r.valoreMerce = milionesimi(q.value(5));
+            r.prezzo = decimaleHost(q.value(4));
+            r.valoreMerce = decimaleHost(q.value(5));
             r.codiceIva = Db::testo(q.value(6));
             lette.emplace_back(*it, std::move(r));
             return true;

@@ -54,23 +54,15 @@ void ExpSykot::costruisci() {
 }
 
 void ExpSykot::Form_Load() {
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    bool creato = false;
-    const auto letto = apriParametriSykot(suite, creato);
-    if (letto.errore())
-        riporta(suite, letto.fallimento);
-    if (!letto.trovato()) {
-        caricata_ = false;
-        return;
-    }
-    copia_ = letto.valore;
     CorniceExport& c = *cornice_;
-    for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
-        c.casella(n)->setText(copia_[static_cast<size_t>(n)]);
-    c.tuttiIDepositi()->setChecked(copia_[CampoSykot::kTuttiDepositi].toInt() != 0);
-    c.carica(hostSykot(), creato);
-    Crea_Nome_File();
-    c.recuperaInterrotta(hostSykot(), Sykot::kEsportazioneSykot, Sykot::kVociSykot);
+    caricata_ = c.carica(hostSykot(),
+                         {.apri = &apriParametriSykot,
+                          .ultimaCasella = CampoSykot::kPrefissoClienti,
+                          .spunta = {{c.tuttiIDepositi(), CampoSykot::kTuttiDepositi}},
+                          .propria = [this](bool) { Crea_Nome_File(); },
+                          .esportazione = Sykot::kEsportazioneSykot,
+                          .voci = Sykot::kVociSykot},
+                         copia_);
 }
 
 ContestoHost ExpSykot::hostSykot() const {

@@ -6,8 +6,8 @@
 
 #include "core/FinestraCaricata.h"
 #include "core/ParametriCondivisi.h"
+#include "exchange/CorniceExport.h"
 #include "exchange/sykot/EsportazioneSykot.h"
-#include "hostdocs/CorniceExport.h"
 
 #include <QString>
 

@@ -7,87 +7,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace Sykot {
 
 namespace {
 
-__extension__ using ProdottoSykot = __int128;
-
-constexpr qint64 kMilione = 1000000;
-
-// The value rounded half away from zero to a whole number of units of scala.
-qint64 arrotondaSykot(ProdottoSykot valore, ProdottoSykot scala) {
-    const ProdottoSykot meta = scala / 2;
-    return static_cast<qint64>(valore >= 0 ? (valore + meta) / scala : -((-valore + meta) / scala));
-}
-
-// A decimal text ("-7.5", "7,50") in millionths; nullopt when it is no number.
-std::optional<qint64> milionesimiDaTesto(QString t) {
-    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty())
+// A decimal text ("-7.5", "7,50", "75e-1") at six decimals, a half at the seventh rounded away
+// from zero; nullopt when it is no number or its integer part passes 10^20.
+std::optional<DecimaleHost> decimaleDaTesto(const QString& testo) {
+    if (!testo.contains(u'e', Qt::CaseInsensitive))
+        return DecimaleHost::daTesto(testo);
+    // The exponent form a double's text takes: its fifteen significant digits.
+    bool ok = false;
+    const double numero = testo.trimmed().replace(u',', u'.').toDouble(&ok);
+    if (!ok || !(std::abs(numero) <= 1e20))
         return std::nullopt;
-    if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        if (!ok || std::abs(d) > 9e12)
-            return std::nullopt;
-        return static_cast<qint64>(std::llround(d * static_cast<double>(kMilione)));
-    }
-    bool negativo = false;
-    int i = 0;
-    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')) {
-        negativo = t.at(0) == QLatin1Char('-');
-        i = 1;
-    }
-    ProdottoSykot intero = 0;
-    ProdottoSykot frazione = 0;
-    int cifreFrazione = 0;
-    bool punto = false;
-    bool cifre = false;
-    int settima = 0;
-    for (; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c == QLatin1Char('.') && !punto) {
-            punto = true;
-            continue;
-        }
-        if (c.unicode() < u'0' || c.unicode() > u'9')
-            return std::nullopt;
-        cifre = true;
-        const int d = c.unicode() - u'0';
-        if (!punto) {
-            intero = intero * 10 + d;
-            if (intero > ProdottoSykot(9000000000000LL))
-                return std::nullopt;
-        } else if (cifreFrazione < 6) {
-            frazione = frazione * 10 + d;
-            ++cifreFrazione;
-        } else if (cifreFrazione == 6) {
-            settima = d;
-            ++cifreFrazione;
-        }
-    }
-    if (!cifre)
-        return std::nullopt;
-    for (int k = std::min(cifreFrazione, 6); k < 6; ++k)
-        frazione *= 10;
-    qint64 valore = static_cast<qint64>(intero * kMilione + frazione + (settima >= 5 ? 1 : 0));
-    return negativo ? -valore : valore;
-}
-
-// The digits of an amount as Formatta_Campo of type 2 gives them for its text ("-750" for
-// -7.50, "000" for zero): the hundredths, three digits at least, the sign before them. A
-// field of type 1 of these digits is the field of type 2 of the amount.
-QString cifreImporto(Importo importo) {
-    const qint64 c = importo.centesimi();
-    QString cifre = QString::number(c < 0 ? -c : c);
-    if (cifre.size() < 3)
-        cifre.prepend(QString(3 - cifre.size(), QLatin1Char('0')));
-    if (c < 0)
-        cifre.prepend(QLatin1Char('-'));
-    return cifre;
+    return DecimaleHost::daNumero(numero);
 }
 
 QString aDestra(const QString& testo, int larghezza) {
@@ -158,30 +93,14 @@ const QStringList kTipiCliente{QStringLiteral("C1"), QStringLiteral("C2"), QStri
 
 } // namespace
 
-std::optional<qint64> milionesimi(const QVariant& valore) {
+std::optional<DecimaleHost> decimaleHost(const QVariant& valore) {
     if (valore.isNull() || !valore.isValid())
         return std::nullopt;
-    return milionesimiDaTesto(valore.toString());
+    return decimaleDaTesto(valore.toString());
 }
 
-QString testoQuantita(qint64 m) {
-    const qint64 a = m < 0 ? -m : m;
-    QString t = QString::number(a / kMilione);
-    if (m < 0)
-        t.prepend(QLatin1Char('-'));
-    qint64 frazione = a % kMilione;
-    if (frazione != 0) {
-        // The six decimal digits, the trailing zeros dropped.
-        char cifre[6];
-        for (int i = 5; i >= 0; --i, frazione /= 10)
-            cifre[i] = static_cast<char>('0' + frazione % 10);
-        int n = 6;
-        while (cifre[n - 1] == '0')
-            --n;
-        t += QLatin1Char(',');
-        t += QLatin1String(cifre, n);
-    }
-    return t;
+QString testoQuantita(const DecimaleHost& quantita) {
+    return quantita.testo();
 }
 
 bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, int decimali) {
@@ -205,19 +124,13 @@ bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, i
         return true;
     }
     case 2: {
-        const auto m = milionesimiDaTesto(valore.isEmpty() ? QStringLiteral("0") : valore);
-        if (!m) {
+        const auto numero = decimaleDaTesto(valore.isEmpty() ? QStringLiteral("0") : valore);
+        if (!numero) {
             valore.clear();
             record += QString(larghezza, QLatin1Char('0'));
             return false;
         }
-        qint64 scala = 1;
-        for (int i = decimali; i < 6; ++i)
-            scala *= 10;
-        const qint64 unita = arrotondaSykot(*m, scala);
-        const qint64 a = unita < 0 ? -unita : unita;
-        valore = (unita < 0 ? QStringLiteral("-") : QString()) +
-                 QStringLiteral("%1").arg(a, decimali + 1, 10, QLatin1Char('0'));
+        valore = numero->cifreImplicite(decimali);
         record += (QString(larghezza, QLatin1Char('0')) + valore).right(larghezza);
         return true;
     }
@@ -234,46 +147,21 @@ QString importoListato(const QString& cifre) {
 
 namespace {
 
-// The master record's columns by selector.
-const char* const kColonneAnagrafica[] = {"dat_ult_modif", "cod_piva",      "cod_cfisc",
-                                          "des_ragsoc",    "des_indir_res", "des_localita_res",
-                                          "cod_cap_res",   "sig_prov_res",  "sig_tel_fis"};
-
-// The value of a selector from its column.
-QString valoreAnagrafica(int selettore, const QVariant& v) {
-    return selettore == 1 ? DateInCifre::aaaammgg(Db::data(v)) : Db::testo(v).trimmed();
-}
+const QList<QLatin1String> kColonneAnagrafica{
+    QLatin1String("dat_ult_modif"), QLatin1String("cod_piva"),
+    QLatin1String("cod_cfisc"),     QLatin1String("des_ragsoc"),
+    QLatin1String("des_indir_res"), QLatin1String("des_localita_res"),
+    QLatin1String("cod_cap_res"),   QLatin1String("sig_prov_res"),
+    QLatin1String("sig_tel_fis")};
 
 } // namespace
 
-QString colonneAnagraficaSykot() {
-    QString colonne = QStringLiteral("a.cod_anagra");
-    for (const char* c : kColonneAnagrafica)
-        colonne += QStringLiteral(", a.") + QString::fromLatin1(c);
-    return colonne;
-}
-
-std::optional<AnagraficaSykot> anagraficaSykot(const RigaCorrente& riga, int prima) {
-    if (riga.isNull(prima))
-        return std::nullopt;
-    AnagraficaSykot a;
-    for (int i = 0; i < 9; ++i)
-        a.valori[static_cast<size_t>(i)] = valoreAnagrafica(i + 1, riga.value(prima + 1 + i));
-    return a;
-}
-
 LettureSykot::LettureSykot(ContestoHost host, CollegamentiSykot collegamenti)
-    : host_(host), collegamenti_(std::move(collegamenti)), cache_(host) {
-    colonneAnagrafica_.fill(-1);
-}
+    : host_(host), collegamenti_(std::move(collegamenti)), cache_(host),
+      anagrafiche_(kColonneAnagrafica) {}
 
 void LettureSykot::ricordaCliente(const QString& codice, const ClienteSykot& cliente) {
     clienti_.insert(codice, cliente);
-}
-
-void LettureSykot::ricordaAnagrafica(const QString& codice,
-                                     const std::optional<AnagraficaSykot>& valori) {
-    anagrafiche_.insert(codice, valori);
 }
 
 Lettura<ClienteSykot> LettureSykot::cliente(const QString& codice) {
@@ -306,45 +194,18 @@ Lettura<QString> LettureSykot::gruppoArticolo(const QString& articolo) {
     return {Esito::kTrovato, Db::testo(l.valore).trimmed()};
 }
 
-Lettura<std::optional<qint64>> LettureSykot::aliquotaIva(const QString& codice) {
+Lettura<std::optional<DecimaleHost>> LettureSykot::aliquotaIva(const QString& codice) {
     const auto it = aliquote_.constFind(codice);
     if (it != aliquote_.constEnd())
         return {Esito::kTrovato, *it};
-    std::optional<qint64> aliquota;
+    std::optional<DecimaleHost> aliquota;
     const auto l = Leggi_CA_IVA(host_, 0, codice, 0);
     if (l.trovato())
-        aliquota = milionesimiDaTesto(l.valore).value_or(0);
+        aliquota = decimaleDaTesto(l.valore).value_or(DecimaleHost());
     aliquote_.insert(codice, aliquota);
     if (l.errore())
-        return l.fallitaCome<std::optional<qint64>>(aliquota);
+        return l.fallitaCome<std::optional<DecimaleHost>>(aliquota);
     return {Esito::kTrovato, aliquota};
-}
-
-Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id) {
-    Lettura<QString> l;
-    if (const auto letta = anagrafiche_.constFind(codice); letta != anagrafiche_.constEnd()) {
-        if (!*letta)
-            l.esito = Esito::kNonTrovato;
-        else if (id >= 1 && id <= 9)
-            l.valore = (*letta)->valori[static_cast<size_t>(id - 1)];
-        return l;
-    }
-    const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
-    if (!r.ok())
-        return Lettura<QString>::fallita(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
-    if (!r.valore) {
-        l.esito = Esito::kNonTrovato;
-        return l;
-    }
-    if (id < 1 || id > 9)
-        return l;
-    // Every kept row has the table's columns in one order: each one is looked up once.
-    int& colonna = colonneAnagrafica_[static_cast<size_t>(id - 1)];
-    if (colonna < 0 || r.valore->fieldName(colonna).compare(
-                           QLatin1String(kColonneAnagrafica[id - 1]), Qt::CaseInsensitive) != 0)
-        colonna = r.valore->indexOf(QString::fromLatin1(kColonneAnagrafica[id - 1]));
-    l.valore = valoreAnagrafica(id, r.valore->value(colonna));
-    return l;
 }
 
 Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prgMovimento,
@@ -361,23 +222,22 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prg
         return l;
     }
     const QSqlRecord& riga = *r.valore;
-    const auto importo = [](const std::optional<qint64>& m) {
-        return m ? QString::number(static_cast<double>(*m) / kMilione, 'f', 2)
-                       .replace(QLatin1Char('.'), QLatin1Char(','))
-                 : QString();
+    // To the cent, with its two decimals ("10,00").
+    const auto importo = [](const std::optional<DecimaleHost>& d) {
+        return d ? importoListato(d->cifreImplicite(2)) : QString();
     };
     switch (selettore) {
     case 1:
-        l.valore = importo(milionesimi(riga.value(0)));
+        l.valore = importo(decimaleHost(riga.value(0)));
         break;
     case 2: {
-        const auto lordo = milionesimi(riga.value(0));
+        const auto lordo = decimaleHost(riga.value(0));
         if (lordo)
-            l.valore = importo(*lordo - milionesimi(riga.value(1)).value_or(0));
+            l.valore = importo(*lordo - decimaleHost(riga.value(1)).value_or(DecimaleHost()));
         break;
     }
     case 3:
-        l.valore = importo(milionesimi(riga.value(2)));
+        l.valore = importo(decimaleHost(riga.value(2)));
         break;
     case 4:
         l.valore = Db::testo(riga.value(3)).trimmed();
@@ -560,20 +420,18 @@ ImportiRigaSykot CostruttoreSykot::importiRiga(const RigaSykot& riga) {
         return importi;
     importi.conValore = true;
     if (riga.prezzo && riga.quantita) {
-        const ProdottoSykot prodotto = ProdottoSykot(*riga.prezzo) * *riga.quantita;
-        importi.lordo =
-            Importo::daCentesimi(arrotondaSykot(prodotto, ProdottoSykot(10000000000LL)));
-        importi.sconto = Importo::daCentesimi(arrotondaSykot(
-            prodotto - ProdottoSykot(*riga.valoreMerce) * kMilione, ProdottoSykot(10000000000LL)));
+        const auto lordo = riga.prezzo->per(*riga.quantita); // exact, at twelve decimals
+        importi.lordo = lordo.riscalato<2>();
+        importi.sconto = (lordo - riga.valoreMerce->riscalato<12>()).riscalato<2>();
     }
     const auto letta = letture_.aliquotaIva(riga.codiceIva);
     if (letta.errore())
         importi.fallimento = letta.fallimento;
-    const std::optional<qint64>& aliquota = letta.valore;
+    const std::optional<DecimaleHost>& aliquota = letta.valore;
     importi.senzaAliquota = !aliquota;
-    if (aliquota && *aliquota != 0)
-        importi.iva = Importo::daCentesimi(arrotondaSykot(
-            ProdottoSykot(*riga.valoreMerce) * *aliquota, ProdottoSykot(1000000000000LL)));
+    if (aliquota && !aliquota->zero())
+        importi.iva =
+            *Importo::quoziente(riga.valoreMerce->per(*aliquota), DecimaleFisso<0>::intero(100));
     return importi;
 }
 
@@ -671,7 +529,8 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
                 } else {
                     const Importo importo =
                         contatori_.totDocumento[static_cast<size_t>(f.numero - 10)];
-                    v = cifreImporto(importo);
+                    // The digits of a type-2 field, written as type 1 does the same.
+                    v = importo.cifreImplicite(2);
                     tipoCampo = 1;
                     if (f.numero == 10)
                         contatori_.totMerce[static_cast<size_t>(classe)] =
@@ -706,7 +565,7 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
                 break;
             case 9:
                 tipoCampo = 1;
-                v = cifreImporto(conValore ? lordo : Importo());
+                v = (conValore ? lordo : Importo()).cifreImplicite(2);
                 break;
             case 11:
                 v = sconto.centesimi() != 0 ? QStringLiteral("F") : QString();
@@ -716,7 +575,7 @@ RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codi
                 break;
             case 13:
                 tipoCampo = 1;
-                v = cifreImporto(conValore ? sconto : Importo());
+                v = (conValore ? sconto : Importo()).cifreImplicite(2);
                 break;
             case 15:
                 v = QStringLiteral("00000000  00000000  00000000  00000000");
@@ -782,19 +641,19 @@ RecordSykot CostruttoreSykot::chiusuraDocumenti() {
             tipoCampo = 1;
             break;
         case 4:
-            v = cifreImporto(contatori_.totMerce[1] + contatori_.totMerce[2]);
+            v = (contatori_.totMerce[1] + contatori_.totMerce[2]).cifreImplicite(2);
             tipoCampo = 1;
             break;
         case 5:
-            v = cifreImporto(contatori_.totSconti[1] + contatori_.totSconti[2]);
+            v = (contatori_.totSconti[1] + contatori_.totSconti[2]).cifreImplicite(2);
             tipoCampo = 1;
             break;
         case 6:
-            v = cifreImporto(contatori_.totMerce[3]);
+            v = contatori_.totMerce[3].cifreImplicite(2);
             tipoCampo = 1;
             break;
         case 7:
-            v = cifreImporto(contatori_.totSconti[3]);
+            v = contatori_.totSconti[3].cifreImplicite(2);
             tipoCampo = 1;
             break;
         default:

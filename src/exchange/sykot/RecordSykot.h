@@ -30,11 +30,14 @@
 
 namespace Sykot {
 
-// A decimal of the host (price, quantity, amount) in millionths, read from its column as the
-// text of its value; nullopt for Null.
-std::optional<qint64> milionesimi(const QVariant& valore);
+// A decimal of the host (price, quantity, amount, rate) at the six decimals of its columns.
+using DecimaleHost = DecimaleFisso<6>;
+
+// A decimal column read as the text of its value ("7.5", "7,5", or the exponent form of a
+// double: "1e-06"); nullopt for Null and for a text that is no number.
+std::optional<DecimaleHost> decimaleHost(const QVariant& valore);
 // The quantity as text: its decimal comma and no trailing decimal zeros ("2", "2,5").
-QString testoQuantita(qint64 milionesimi);
+QString testoQuantita(const DecimaleHost& quantita);
 
 // Appends one field to the record: 0 text left-aligned, blank-filled and cut; 1 right-aligned,
 // zero-filled, its last characters kept; 2 an amount (a decimal point or comma) in whole
@@ -64,24 +67,13 @@ struct TestataSykot {
 // A row of a document.
 struct RigaSykot {
     qint64 prgMovimento = 0;
-    QString tipoRiga;                  // ind_tiporiga
-    std::optional<qint64> quantita;    // Qta_Merce in millionths
-    QString articolo;                  // Cod_Art
-    std::optional<qint64> prezzo;      // Prz_Merce
-    std::optional<qint64> valoreMerce; // val_merce_doc
+    QString tipoRiga;                        // ind_tiporiga
+    std::optional<DecimaleHost> quantita;    // Qta_Merce
+    QString articolo;                        // Cod_Art
+    std::optional<DecimaleHost> prezzo;      // Prz_Merce
+    std::optional<DecimaleHost> valoreMerce; // val_merce_doc
     QString codiceIva;
 };
-
-// The values of a customer's master record the records take: Leggi_CA_ANAGRAFICHE's selectors
-// 1 (dat_ult_modif as yyyymmdd) to 9, trimmed.
-struct AnagraficaSykot {
-    std::array<QString, 9> valori;
-};
-// The columns of CA_ANAGRAFICHE (named a in the statement) that give an AnagraficaSykot,
-// cod_anagra first, and the master record read from them at the column prima of a scan's row
-// (nullopt when cod_anagra is Null: no master record).
-QString colonneAnagraficaSykot();
-std::optional<AnagraficaSykot> anagraficaSykot(const RigaCorrente& riga, int prima);
 
 // A customer of CO_CLIFOR as the run reads it once.
 struct ClienteSykot {
@@ -105,25 +97,32 @@ public:
     Lettura<ClienteSykot> cliente(const QString& codice);
     void ricordaCliente(const QString& codice, const ClienteSykot& cliente);
     bool clienteLetto(const QString& codice) const { return clienti_.contains(codice); }
-    // The master record of a code read by a scan (nullopt: none), for Leggi_CA_ANAGRAFICHE.
-    void ricordaAnagrafica(const QString& codice, const std::optional<AnagraficaSykot>& valori);
-    bool anagraficaLetta(const QString& codice) const { return anagrafiche_.contains(codice); }
+    // The master record's columns for a scan (CA_ANAGRAFICHE named a), cod_anagra first, and
+    // the master record a scan's row holds from its column prima (a Null cod_anagra: none),
+    // for Leggi_CA_ANAGRAFICHE.
+    QString colonneAnagrafica() const { return anagrafiche_.colonneScansione(); }
+    void ricordaAnagrafica(const QString& codice, const RigaCorrente& riga, int prima) {
+        anagrafiche_.ricorda(codice, riga, prima);
+    }
+    bool anagraficaLetta(const QString& codice) const { return anagrafiche_.letta(codice); }
     // The article's goods group; Esito 1 when the article is missing.
     Lettura<QString> gruppoArticolo(const QString& articolo);
-    // The rate of a VAT code in millionths; nullopt when CA_IVA has no such code (a failed
-    // read kept so, its failure given once).
-    Lettura<std::optional<qint64>> aliquotaIva(const QString& codice);
-    // Leggi_CA_ANAGRAFICHE of the window: selectors 1 to 9.
-    Lettura<QString> Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id);
+    // The rate of a VAT code; nullopt when CA_IVA has no such code (a failed read kept so,
+    // its failure given once).
+    Lettura<std::optional<DecimaleHost>> aliquotaIva(const QString& codice);
+    // Leggi_CA_ANAGRAFICHE of the window: selectors 1 (dat_ult_modif as yyyymmdd) to 9,
+    // trimmed.
+    Lettura<QString> Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id) {
+        return anagrafiche_.Leggi_CA_ANAGRAFICHE(cache_, codice, id);
+    }
 
 private:
     ContestoHost host_;
     CollegamentiSykot collegamenti_;
     CacheLetture cache_;
     QHash<QString, ClienteSykot> clienti_;
-    QHash<QString, std::optional<AnagraficaSykot>> anagrafiche_;
-    std::array<int, 9> colonneAnagrafica_{}; // the master record's columns, -1 until found
-    QHash<QString, std::optional<qint64>> aliquote_;
+    AnagraficheLette anagrafiche_;
+    QHash<QString, std::optional<DecimaleHost>> aliquote_;
 };
 
 // Leggi_VN_DOCUMENTO of the window: 1 gross goods value, 2 its discount (gross less net),

@@ -3,6 +3,7 @@
 #include "core/DecimaleFisso.h"
 #include "core/FileRecordExport.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/terminals/DocumentiTerminale.h"
 #include "exchange/terminals/PreparazioneTerminale.h"
 #include "exchange/terminals/ScrittureTerminale.h"
@@ -302,16 +303,13 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     testata.sottozona = ddt.cliente.sottozona;
     testata.sconto = numeroPerHost(d.scontoDocumento);
 
-    bool rifiutato = false;
-    DbError erroreTestata; // of the last try of the head
     RichiestaRegistrazione r;
     r.routine = kRoutineAcquisizione;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.scriviTestata = [&](qint32 movimento, qint32) {
-        erroreTestata = AcquisizioneTerminale::INSERT_MG_MOVMAGT(contesto, movimento, testata);
-        return erroreTestata;
+        return AcquisizioneTerminale::INSERT_MG_MOVMAGT(contesto, movimento, testata);
     };
     r.scriviRighe = [&](qint32 movimento, qint32) {
+        EsitoScrittura scritte;
         for (const auto& rigaFile : d.righe) {
             if (escluse.contains(rigaFile.numero))
                 continue;
@@ -321,18 +319,17 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
             riga.data = d.data;
             const auto conto = cache.Leggi_MG_ArtBase(rigaFile.articolo, 15);
             if (conto.errore())
-                riporta(cache.contesto(), conto.fallimento);
+                scritte.Fallimenti.push_back(conto.fallimento);
             if (conto.trovato())
                 riga.conto = conto.valore.toString().trimmed();
             EsitoScrittura scritta = AcquisizioneTerminale::INSERT_MG_MOVMAGR(contesto, riga);
             if (scritta.Salta != 0) {
-                rifiutato = true;
                 esito.tipo = EsitoTerminale::Tipo::RigaRifiutata;
                 esito.riga = rigaFile.numero;
                 esito.motivo = scritta.Msg;
-                esito.scritta = std::move(scritta);
-                return false;
+                return scritta.anteponi(scritte.Fallimenti);
             }
+            scritte.conFallimenti(scritta);
         }
         AcquisizioneTerminale::PiedeTerminale piede;
         piede.movimento = movimento;
@@ -347,16 +344,11 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
         piede.speseIncasso = ddt.cliente.speseIncasso;
         EsitoScrittura scritta = AcquisizioneTerminale::INSERT_VN_DOCUMENTO(contesto, piede);
         if (scritta.Salta != 0) {
-            rifiutato = true;
             esito.tipo = EsitoTerminale::Tipo::Scartato;
             esito.motivo = scritta.Msg;
-            esito.scritta = std::move(scritta);
-            return false;
         }
-        // A written footer whose party could not be read: shown after the rollback, and the
-        // DDT does not commit.
-        riporta(contesto, scritta.Fallimenti);
-        return true;
+        // A footer written with a party it could not read still refuses the commit.
+        return scritta.anteponi(scritte.Fallimenti);
     };
     r.numeroDocumento = numeroContatori(d.numero);
     r.documento.gruppo = ddt.gruppo;
@@ -366,16 +358,24 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        riporta(contesto, postato.fallimento);
-    if (!postato.trovato()) {
-        if (rifiutato)
-            return esito;
-        return scartatoTerminale(
-            erroreTestata
-                ? Fallimento{r.routineTestata, erroreTestata, FormaRiporto::Import}.testo()
-                : QString());
+    if (!postato.registrato()) {
+        // The run shows the failures once the DDT has rolled back.
+        EsitoTerminale scarto = esito;
+        if (postato.rifiuto != DocumentoPostato::Rifiuto::Righe) {
+            QString motivo; // the head's failure as the run log writes it
+            if (postato.rifiuto == DocumentoPostato::Rifiuto::Testata &&
+                !postato.esito.Fallimenti.empty()) {
+                Fallimento testata = postato.esito.Fallimenti.back();
+                testata.forma = FormaRiporto::Import;
+                motivo = testata.testo();
+            }
+            scarto = scartatoTerminale(motivo);
+        }
+        scarto.scritta = postato.esito;
+        return scarto;
     }
+    // A failure beside the posted DDT: shown after the rollback, it refuses the commit.
+    riporta(contesto, postato.esito.Fallimenti);
     if (const DbError errore = transazione.conferma()) {
         riporta(contesto, Fallimento{kRoutineAcquisizione, errore});
         return scartatoTerminale(Fallimento{kRoutineAcquisizione, errore}.testo());
@@ -650,40 +650,34 @@ QStringList fileDaAcquisire(DiscoRecord& disco, const QString& cartella, Dialogh
     return QDir(nativa).entryList(QDir::Files, QDir::Name);
 }
 
-MotoreImportTerminale::MotoreImportTerminale(DiscoRecord& disco, const QString& cartella,
-                                             const QString& nomeFile,
-                                             const StatoAcquisizione& stato, const QString& titolo)
-    : disco_(disco), cartella_(cartella), nomeFile_(nomeFile), stato_(stato), titolo_(titolo) {}
-
-bool MotoreImportTerminale::verificaOrigine(Dialoghi& dialoghi, const QString& titolo) {
-    if (Verifica_Esistenza_Files_Origine(disco_, cartella_, dialoghi, titolo) == 1)
-        return false;
-    if (nomeFile_.isEmpty()) {
-        dialoghi.messaggio(
-            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
-            titolo, Dialoghi::Icona::Informazione);
-        return false;
-    }
-    return true;
-}
-
-void MotoreImportTerminale::esegui(const ContestoHost& host, FileLog& log,
-                                   const std::function<void(const QString&)>& pannello) {
-    Importa_Documenti(host, stato_, unisciPercorso(cartellaNormalizzata(cartella_), nomeFile_), log,
-                      host.dialoghi, titolo_, pannello);
-}
-
-TestiFineImport MotoreImportTerminale::testiFine() const {
-    return {QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< "),
-            QStringLiteral("> Documenti"),
-            QStringLiteral("Non sono stati individuati Documenti da importare")};
-}
-
-ErroriImport MotoreImportTerminale::errori(const FileLog& log, const QString&) const {
-    if (stato_.Doc_Scartati == 0)
-        return {};
-    return {QStringLiteral("Controllare il file <") + log.percorso() +
-                QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
-                               "l'Import."),
-            ErroriImport::Log::Chiuso};
-}
+const ImportDiStato<AcquisizioneDaCartella> kImportTerminale{
+    .verificaOrigine =
+        [](AcquisizioneDaCartella& a, Dialoghi& dialoghi, const QString& titolo) {
+            if (Verifica_Esistenza_Files_Origine(*a.disco, a.cartella, dialoghi, titolo) == 1)
+                return false;
+            return verificaOrigine(
+                {PassoOrigine::rifiuto(a.nomeFile.isEmpty(), kFileOrigineNonScelto)}, dialoghi,
+                titolo);
+        },
+    .nomeLog = [](const AcquisizioneDaCartella&) { return kLogAcquisizione; },
+    .esegui =
+        [](const ContestoHost& host, AcquisizioneDaCartella& a, FileLog& log,
+           const ImportDiStato<AcquisizioneDaCartella>::Pannello& pannello) {
+            Importa_Documenti(host, a.stato,
+                              unisciPercorso(cartellaNormalizzata(a.cartella), a.nomeFile), log,
+                              host.dialoghi, a.titolo, pannello);
+        },
+    .acquisiti = [](const AcquisizioneDaCartella& a) { return a.stato.Doc_Acquisiti; },
+    .errori = [](const AcquisizioneDaCartella& a, const FileLog& log,
+                 const QString&) -> ErroriImport {
+        if (a.stato.Doc_Scartati == 0)
+            return {};
+        return {QStringLiteral("Controllare il file <") + log.percorso() +
+                    QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
+                                   "l'Import."),
+                ErroriImport::Log::Chiuso};
+    },
+    .testiFine = {QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< "),
+                  QStringLiteral("> Documenti"),
+                  QStringLiteral("Non sono stati individuati Documenti da importare")},
+};

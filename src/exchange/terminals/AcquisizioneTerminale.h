@@ -5,11 +5,12 @@
 //
 //   StatoAcquisizione stato; stato.tipiDocumento = {campo_05, campo_06, campo_07};
 //   stato.terminali = the codes of Ter_Sel;
-//   MotoreImportTerminale motore(disco, cartella, nomeFile, stato, titolo);
+//   MotoreImportDi motore(kImportTerminale, AcquisizioneDaCartella{&disco, cartella, nomeFile,
+//                                                                   titolo, stato});
 //   eseguiImport({...}, motore, {.fuocoSenzaOrigine = Lista_File, .finita = [&] {
-//       if (motore.stato().Doc_Acquisiti != 0) Scrive_Progr_su_TAB_TERMINALI(...); }});
+//       if (motore.stato().stato.Doc_Acquisiti != 0) Scrive_Progr_su_TAB_TERMINALI(...); }});
 
-#include "hostdocs/CorsaImport.h"
+#include "exchange/CorsaImport.h"
 #include "platform/FileLog.h"
 
 #include <QString>
@@ -52,28 +53,15 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
 QStringList fileDaAcquisire(DiscoRecord& disco, const QString& cartella, Dialoghi& dialoghi,
                             const QString& titolo);
 
-// The acquisition as an import run: the folder and the file chosen in it as its source.
-class MotoreImportTerminale final : public MotoreImport {
-public:
-    // nomeFile: the file chosen in cartella, empty when none is.
-    MotoreImportTerminale(DiscoRecord& disco, const QString& cartella, const QString& nomeFile,
-                          const StatoAcquisizione& stato, const QString& titolo);
-
-    bool verificaOrigine(Dialoghi& dialoghi, const QString& titolo) override;
-    QString nomeLog() const override { return kLogAcquisizione; }
-    void esegui(const ContestoHost& host, FileLog& log,
-                const std::function<void(const QString&)>& pannello) override;
-    int acquisiti() const override { return stato_.Doc_Acquisiti; }
-    TestiFineImport testiFine() const override;
-    ErroriImport errori(const FileLog& log, const QString& cartellaLog) const override;
-
+// The acquisition as an import run: the folder (made when missing) and the file chosen in it as
+// its source.
+struct AcquisizioneDaCartella {
+    DiscoRecord* disco = nullptr;
+    QString cartella;
+    QString nomeFile; // the file chosen in cartella, empty when none is
+    QString titolo;   // of the run's questions
     // What the run found: the terminal of the file, its references and the documents taken.
-    const StatoAcquisizione& stato() const { return stato_; }
-
-private:
-    DiscoRecord& disco_;
-    QString cartella_;
-    QString nomeFile_;
-    StatoAcquisizione stato_;
-    QString titolo_;
+    StatoAcquisizione stato;
 };
+
+extern const ImportDiStato<AcquisizioneDaCartella> kImportTerminale;

@@ -1,8 +1,11 @@
 #include "exchange/terminals/DocumentiTerminale.h"
 
 #include "core/CampiFissi.h"
+#include "core/DecimaleFisso.h"
 #include "core/PuliziaTesto.h"
 #include "platform/Cp1252.h"
+
+#include <algorithm>
 
 namespace DocumentiTerminale {
 
@@ -36,42 +39,24 @@ bool fineRiga(QChar c) {
 // The end-of-file mark some DOS programs write after the last line.
 constexpr char16_t kFineFileDos = 0x1A;
 
-// Sign, whole digits and decimal digits of a decimal text with a point.
-struct CifreNumeroTerminale {
-    bool negativo = false;
-    QString intere;
-    QString decimali;
-};
-
-std::optional<CifreNumeroTerminale> cifreNumeroTerminale(const QString& numero) {
-    CifreNumeroTerminale c;
-    qsizetype i = 0;
-    if (i < numero.size() && (numero.at(i) == u'-' || numero.at(i) == u'+')) {
-        c.negativo = numero.at(i) == u'-';
-        ++i;
-    }
+// A number as Controlla_Campo_Num leaves it: an optional sign, digits with at most one "."
+// among or after them, and no more whole digits (leading zeros aside) than a decimal column of
+// the file's holds.
+bool numeroDelFile(QStringView numero) {
+    if (numero.startsWith(u'-') || numero.startsWith(u'+'))
+        numero = numero.sliced(1);
+    const qsizetype punto = numero.indexOf(u'.');
+    const QStringView intere = punto < 0 ? numero : numero.first(punto);
+    const QStringView decimali = punto < 0 ? QStringView() : numero.sliced(punto + 1);
     const auto tutteCifre = [](QStringView t) {
-        for (const QChar ch : t)
-            if (ch < u'0' || ch > u'9')
-                return false;
-        return true;
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
-    const QStringView resto = QStringView(numero).sliced(i);
-    const qsizetype punto = resto.indexOf(u'.');
-    const QStringView intere = punto < 0 ? resto : resto.first(punto);
-    const QStringView decimali = punto < 0 ? QStringView() : resto.sliced(punto + 1);
-    if (intere.isEmpty() && decimali.isEmpty())
-        return std::nullopt;
-    if (!tutteCifre(intere) || !tutteCifre(decimali))
-        return std::nullopt;
-    c.intere = intere.toString();
-    c.decimali = decimali.toString();
-    while (c.intere.size() > 1 && c.intere.front() == u'0')
-        c.intere.remove(0, 1);
-    // Beyond what a decimal column holds.
-    if (c.intere.size() > 15)
-        return std::nullopt;
-    return c;
+    if ((intere.isEmpty() && decimali.isEmpty()) || !tutteCifre(intere) || !tutteCifre(decimali))
+        return false;
+    const qsizetype zeri =
+        std::find_if(intere.begin(), intere.end(), [](QChar c) { return c != u'0'; }) -
+        intere.begin();
+    return intere.size() - zeri <= 15;
 }
 
 } // namespace
@@ -94,28 +79,17 @@ QString Controlla_Campo_Num(const QString& campo) {
 }
 
 std::optional<qint64> centesimi(const QString& numero) {
-    const auto c = cifreNumeroTerminale(numero);
-    if (!c)
+    if (!numeroDelFile(numero))
         return std::nullopt;
-    qint64 valore = c->intere.isEmpty() ? 0 : c->intere.toLongLong();
-    const QString due = (c->decimali + QStringLiteral("00")).left(2);
-    valore = valore * 100 + due.toLongLong();
-    if (c->decimali.size() > 2 && c->decimali.at(2) >= u'5')
-        ++valore;
-    return c->negativo ? -valore : valore;
+    const auto importo = Importo::daTesto(numero);
+    return importo ? std::optional<qint64>(importo->centesimi()) : std::nullopt;
 }
 
 std::optional<double> decimale(const QString& numero) {
-    const auto c = cifreNumeroTerminale(numero);
-    if (!c)
+    if (!numeroDelFile(numero))
         return std::nullopt;
-    const QString testo = (c->negativo ? QStringLiteral("-") : QString()) +
-                          (c->intere.isEmpty() ? QStringLiteral("0") : c->intere) +
-                          QStringLiteral(".") +
-                          (c->decimali.isEmpty() ? QStringLiteral("0") : c->decimali);
-    bool ok = false;
-    const double valore = testo.toDouble(&ok);
-    return ok ? std::optional<double>(valore) : std::nullopt;
+    const auto valore = DecimaleFisso<6>::daTesto(numero);
+    return valore ? std::optional<double>(valore->numero()) : std::nullopt;
 }
 
 QDate dataDocumento(const QString& campo) {

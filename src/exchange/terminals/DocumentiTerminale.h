@@ -20,9 +20,10 @@ namespace DocumentiTerminale {
 QString Controlla_Campo_Num(const QString& campo);
 
 // A decimal text of the file ("-12.50", "3"), as Controlla_Campo_Num gives it, in hundredths
-// rounded half away from zero; nullopt when it is no number.
+// rounded half away from zero; nullopt when it is no number (a sign, digits and one point) or
+// has more than fifteen whole digits.
 std::optional<qint64> centesimi(const QString& numero);
-// The same as a number with up to six decimals; nullopt when it is no number.
+// The same rounded to six decimals, a half away from zero, as the nearest double.
 std::optional<double> decimale(const QString& numero);
 
 // The date of an MV field: year in characters 1-4, month 6-7, day 9-10; invalid when it is

@@ -3,6 +3,7 @@
 #include "core/FileRecordExport.h"
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/terminals/FileTerminali.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
@@ -51,10 +52,7 @@ QString fileFineTerminale(const QString& terminale) {
 qint16 Verifica_Esistenza_Files_Origine(DiscoRecord& disco, const QString& cartella,
                                         Dialoghi& dialoghi, const QString& titolo) {
     const auto percorsoErrato = [&] {
-        dialoghi.messaggio(QStringLiteral("Il percorso indicato <") + cartella +
-                               QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                              "continuare."),
-                           titolo, Dialoghi::Icona::Informazione);
+        dialoghi.informazione(cartellaOrigineMancante(cartella), titolo);
         return qint16{1};
     };
     if (cartella.trimmed().isEmpty())

@@ -13,6 +13,8 @@
 #include "core/RiprovaDisco.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/CorniceImport.h"
+#include "exchange/CorsaImport.h"
 #include "exchange/terminals/AcquisizioneTerminale.h"
 #include "exchange/terminals/EsportazioneDdt.h"
 #include "exchange/terminals/FileTerminali.h"
@@ -20,8 +22,6 @@
 #include "exchange/terminals/Q_V_TB_P.h"
 #include "exchange/terminals/TabellaTerminali.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdocs/CorniceImport.h"
-#include "hostdocs/CorsaImport.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
@@ -597,13 +597,15 @@ void Q_V_IMEX::acquisisci() {
         stato.Lb_DDT[std::size_t(i)] = lbDdt_[std::size_t(i)]->text();
     stato.Dati_Terminale = Dati_Terminale_;
     const QListWidgetItem* scelto = listaFile_->currentItem();
-    MotoreImportTerminale motore(*disco_, casella(kCartellaTerminali).trimmed(),
-                                 scelto && scelto->isSelected() ? scelto->text() : QString(), stato,
-                                 windowTitle());
+    MotoreImportDi motore(
+        kImportTerminale,
+        AcquisizioneDaCartella{disco_.get(), casella(kCartellaTerminali).trimmed(),
+                               scelto && scelto->isSelected() ? scelto->text() : QString(),
+                               windowTitle(), stato});
     eseguiImport(
         {contesto_, regole_, windowTitle(), *pannello_}, motore,
         {.fuocoSenzaOrigine = listaFile_,
-         .finita = [this, &motore] { ricordaAcquisizione(motore.stato()); },
+         .finita = [this, &motore] { ricordaAcquisizione(motore.stato().stato); },
          .uscita = UscitaImport{direzione_->dispositivo(), QStringLiteral("Import_Tabelle.txt")}});
 }
 

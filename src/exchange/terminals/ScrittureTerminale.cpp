@@ -54,8 +54,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTermina
     return scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
 }
 
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
-                          const TestataTerminale& testata) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                                 const TestataTerminale& testata) {
     const BaseTestataMovimento base{
         .movimento = Mov,
         .anno = testata.data.year(),
@@ -75,7 +75,7 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(testata.zona))
         .imposta(QStringLiteral("cod_anagra_div"), nulloSeVuoto(testata.cliente))
         .imposta(QStringLiteral("prc_sco1"), testata.sconto.isValid() ? testata.sconto : 0);
-    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+    return scriviTestataMovimento(contesto, riga);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerminale& piede) {

@@ -54,10 +54,10 @@ namespace AcquisizioneTerminale {
 // the failure "Errore nella Sub INSERT_MG_MOVMAGR :<number>-<description>", its text in Msg.
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTerminale& riga);
 
-// The first 90 columns, "000" as depots, area and currency, "uxem" in cod_utente. The error
-// comes back unreported, for the posting to report under INSERT_MG_MOVMAGT.
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
-                          const TestataTerminale& testata);
+// The first 90 columns, "000" as depots, area and currency, "uxem" in cod_utente. A refused
+// insert gives Salta 1 and its failure under INSERT_MG_MOVMAGT, its text in Msg.
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                                 const TestataTerminale& testata);
 
 // The footer of a DDT acquired from a handheld terminal: the short form with the totals of the
 // file (a total the file did not give as a number is passed as its text, which the insert

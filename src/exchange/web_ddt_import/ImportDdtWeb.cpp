@@ -1,7 +1,7 @@
 #include "exchange/web_ddt_import/ImportDdtWeb.h"
 
 #include "core/FiltriTasti.h"
-#include "core/RiprovaDisco.h"
+#include "exchange/VerificaOrigine.h"
 #include "exchange/web_ddt_import/FileDdtWeb.h"
 #include "exchange/web_ddt_import/ScrittureDdtWeb.h"
 #include "hostdb/Anagrafiche.h"
@@ -21,7 +21,6 @@
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -167,45 +166,29 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
     const QString conto = stato.Tx_Par_Tra[7].trimmed();
     QString listinoDdt;
-    bool testataFallita = false;
-    QString messaggio;
 
     RichiestaRegistrazione r;
     r.routine = kRoutineEsameWeb;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
+    r.scriviTestata = [&](qint32 movimento, qint32) {
         listinoDdt = stato.Tx_Par_Tra[9].trimmed();
-        const EsitoScrittura scritta = ImportWeb::INSERT_MG_MOVMAGT(
-            contesto, ddt.numero, ddt.cliente, ddt.data, qint16(ddt.data.year()), ddt.serie, tipo,
-            listinoDdt, movimento, &cache);
-        // The reads' failures: shown after the rollback, they stop the commit.
-        riporta(contesto, scritta.Fallimenti);
-        if (scritta.Salta == 0)
-            return {};
-        testataFallita = true;
-        messaggio = scritta.Msg;
-        return DbError::proprio(scritta.Msg);
+        return ImportWeb::INSERT_MG_MOVMAGT(contesto, ddt.numero, ddt.cliente, ddt.data,
+                                            qint16(ddt.data.year()), ddt.serie, tipo, listinoDdt,
+                                            movimento, &cache);
     };
-    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
+    r.scriviRighe = [&](qint32 movimento, qint32) {
         Dati_Documento_Vendita documento;
         documento.Prg_Mov_Doc = movimento;
         documento.Cod_Cliente = ddt.cliente;
         documento.Dat_Documento = ddt.data;
         documento.Forma_Ridotta = true;
-        const EsitoScrittura piede = INSERT_VN_DOCUMENTO(contesto, documento);
-        riporta(contesto, piede.Fallimenti);
-        if (piede.Salta != 0) {
-            messaggio = piede.Msg;
-            return false;
-        }
+        EsitoScrittura scritte = INSERT_VN_DOCUMENTO(contesto, documento);
+        if (scritte.Salta != 0)
+            return scritte;
         qint16 numeroRiga = 0;
         for (const auto& l : gruppo.linee) {
             const auto iva = ive.codice(ddt.cliente, l.campi.aliquota);
-            if (iva.errore()) {
-                // Shown after the rollback.
-                riporta(contesto, iva.fallimento);
-                return false;
-            }
+            if (iva.errore())
+                return EsitoScrittura(1, QString(), iva.fallimento).anteponi(scritte.Fallimenti);
             const QDate data = *FileDdtWeb::dataCalendario(l.linea.data);
             RigheImportate::Dati_Riga_Importata riga;
             riga.Cod_Art = l.campi.articolo;
@@ -220,17 +203,15 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
             riga.Listino = listinoDdt;
             riga.Prg_Movimento = movimento;
             riga.Num_Riga = ++numeroRiga;
-            const EsitoScrittura scritta =
+            EsitoScrittura scritta =
                 ImportWeb::INSERT_MG_MOVMAGR(contesto, riga, l.campi.lotto, &cache);
-            riporta(contesto, scritta.Fallimenti);
-            if (scritta.Salta != 0) {
-                messaggio = scritta.Msg;
-                return false;
-            }
+            if (scritta.Salta != 0)
+                return scritta.anteponi(scritte.Fallimenti);
             if (!scritta.Msg.isEmpty())
                 esito.osservazioni.append(scritta.Msg);
+            scritte.conFallimenti(scritta);
         }
-        return true;
+        return scritte;
     };
     r.numeroDocumento = qint32(FileDdtWeb::valoreNumero(ddt.numero));
     r.documento.gruppo = ddt.gruppo;
@@ -240,9 +221,9 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
     r.aggiornamento.senzaSerieEsatta = true;
 
     const auto postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        riporta(contesto, postato.fallimento);
-    if (postato.trovato()) {
+    // Shown after the rollback; a failure beside a posted DDT refuses its commit.
+    riporta(contesto, postato.esito.Fallimenti);
+    if (postato.registrato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto))
                 riporta(contesto, Fallimento{kRoutineEsameWeb, errore});
@@ -250,8 +231,9 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
         }
         return esito;
     }
-    EsitoDdtWeb scarto = scartoWeb(testataFallita ? QString() : messaggio);
-    scarto.chiedi = testataFallita;
+    const bool testataRifiutata = postato.rifiuto == DocumentoPostato::Rifiuto::Testata;
+    EsitoDdtWeb scarto = scartoWeb(testataRifiutata ? QString() : postato.esito.Msg);
+    scarto.chiedi = testataRifiutata;
     return scarto;
 }
 
@@ -262,24 +244,11 @@ QString percorsoFileWeb(const StatoImportWeb& stato) {
 }
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportWeb& stato, Dialoghi& dialoghi,
-                                      const QString& titolo, const SondaFileWeb& sonda) {
-    const SondaFileWeb prova = sonda ? sonda : SondaFileWeb(&ErroreFile::seManca);
-    if (stato.file.isEmpty()) {
-        dialoghi.informazione(
-            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
-            titolo);
-        return false;
-    }
+                                      const QString& titolo, const SondaPercorso& sonda) {
     const QString percorso = percorsoFileWeb(stato);
-    const QString manca = QStringLiteral("Il file ") + percorso +
-                          QStringLiteral("Non Esiste. Impossibile Proseguire");
-    if (!presenteRiprovando(percorso, manca, dialoghi, titolo, prova))
-        return false;
-    if (!sonda && !QFileInfo(percorso).isFile()) {
-        dialoghi.informazione(manca, titolo);
-        return false;
-    }
-    return true;
+    return verificaOrigine({PassoOrigine::rifiuto(stato.file.isEmpty(), kFileOrigineNonScelto),
+                            PassoOrigine::file(percorso, fileOrigineMancante(percorso))},
+                           dialoghi, titolo, sonda);
 }
 
 QString nomeLogImportWeb(const QString& dataFinale) {

@@ -9,6 +9,7 @@
 //       Esamina_FILE(contesto, stato, log, pannello);
 //   }
 
+#include "core/RiprovaDisco.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "platform/ErroreFile.h"
@@ -36,12 +37,10 @@ struct StatoImportWeb {
 // The file to import: the folder of box 4 and the chosen name.
 QString percorsoFileWeb(const StatoImportWeb& stato);
 
-using SondaFileWeb = std::function<std::optional<ErroreFile>(const QString&)>;
-
 // A file chosen and there (nothing is created): false after the message that tells what is
 // missing, or when the user cancels the Retry/Cancel question of a device not ready.
 bool Verifica_Esistenza_Files_Origine(const StatoImportWeb& stato, Dialoghi& dialoghi,
-                                      const QString& titolo, const SondaFileWeb& sonda = {});
+                                      const QString& titolo, const SondaPercorso& sonda = {});
 
 // "Imp_DTT_al_<yyyymmdd>.log", or "Imp_DDT.log" without an end date.
 QString nomeLogImportWeb(const QString& dataFinale);

@@ -1,27 +1,23 @@
 #include "exchange/web_ddt_import/MotoreImportWeb.h"
 
-bool MotoreImportWeb::verificaOrigine(Dialoghi& dialoghi, const QString& titolo) {
-    return Verifica_Esistenza_Files_Origine(stato_, dialoghi, titolo);
-}
-
-QString MotoreImportWeb::nomeLog() const {
-    return nomeLogImportWeb(stato_.A_Data_DDT);
-}
-
-void MotoreImportWeb::esegui(const ContestoHost& host, FileLog& log,
-                             const std::function<void(const QString&)>& pannello) {
-    Esamina_FILE(host, stato_, log, pannello);
-}
-
-TestiFineImport MotoreImportWeb::testiFine() const {
-    TestiFineImport t;
-    t.fatto = QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.<");
-    return t;
-}
-
-ErroriImport MotoreImportWeb::errori(const FileLog& log, const QString&) const {
-    if (stato_.Num_Errori == 0)
-        return {};
-    return {QStringLiteral("Controllare il file <") + log.percorso() +
-            QStringLiteral("> relativo ai DDT che hanno presentato errori durante l'Import.")};
-}
+const ImportDiStato<StatoImportWeb> kImportWeb{
+    .verificaOrigine =
+        [](StatoImportWeb& stato, Dialoghi& dialoghi, const QString& titolo) {
+            return Verifica_Esistenza_Files_Origine(stato, dialoghi, titolo);
+        },
+    .nomeLog = [](const StatoImportWeb& stato) { return nomeLogImportWeb(stato.A_Data_DDT); },
+    .esegui =
+        [](const ContestoHost& host, StatoImportWeb& stato, FileLog& log,
+           const ImportDiStato<StatoImportWeb>::Pannello& pannello) {
+            Esamina_FILE(host, stato, log, pannello);
+        },
+    .acquisiti = [](const StatoImportWeb& stato) { return stato.Num_DDT_Acquisiti; },
+    .errori = [](const StatoImportWeb& stato, const FileLog& log, const QString&) -> ErroriImport {
+        if (stato.Num_Errori == 0)
+            return {};
+        return {QStringLiteral("Controllare il file <") + log.percorso() +
+                QStringLiteral("> relativo ai DDT che hanno presentato errori durante l'Import.")};
+    },
+    .testiFine = {.fatto = QStringLiteral(
+                      "Elaborazione terminata con successo; sono stati acquisiti n.<")},
+};

@@ -3,17 +3,15 @@
 #include "core/ControlliFinestra.h"
 #include "core/SfondoCampo.h"
 #include "core/StatoSuite.h"
+#include "exchange/ListaFileImport.h"
 #include "exchange/web_ddt_import/DifferenzeImportWeb.h"
 #include "exchange/web_ddt_import/MotoreImportWeb.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/ControlloParametri.h"
-#include "hostdocs/ListaFileImport.h"
 #include "platform/Percorsi.h"
 #include "platform/RiportoFallimenti.h"
-#include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -85,20 +83,17 @@ void Q_ImOlwka::costruisci() {
 }
 
 void Q_ImOlwka::Form_Load() {
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto letto =
-        apriRecordParametriExport(suite, kRecordImportWeb, recordPredefinitoImportWeb());
-    if (!letto.trovato()) {
-        if (letto.errore())
-            riporta(suite, letto.fallimento);
+    const auto letti =
+        cornice_.carica({.record = {{kRecordImportWeb, recordPredefinitoImportWeb()}},
+                         .caselle = [](const QList<VettoreParametri>& r) {
+                             const BoxImportWeb box = boxDaRecordImportWeb(r[0]);
+                             return QList<QString>(box.begin(), box.end());
+                         }});
+    if (!letti) {
         caricata_ = false;
         return;
     }
-    copia_ = letto.valore;
-    const BoxImportWeb box = boxDaRecordImportWeb(copia_);
-    for (int i = 1; i < kBoxImportWeb; ++i)
-        cornice_.imposta(i, box[std::size_t(i)]);
-    cornice_.finisciCaricamento();
+    copia_ = letti->first();
     // Boxes 4 to 10 follow "Varia i parametri"; the others stay in the button face.
     for (int i = 1; i <= 3; ++i)
         if (QLineEdit* box = cornice_.box(i))
@@ -179,7 +174,7 @@ void Q_ImOlwka::CmdOK_Click() {
         stato.N_DDT[1] = QStringLiteral("999999");
     if (QListWidgetItem* scelto = Lista_File_->currentItem(); scelto && scelto->isSelected())
         stato.file = scelto->text();
-    MotoreImportWeb motore(std::move(stato));
+    MotoreImportDi motore(kImportWeb, std::move(stato));
     const auto ricorda = [&] {
         const auto& fatto = motore.stato().Tx_Par_Tra;
         cornice_.ricordaUltimo(copia_, kRecordImportWeb, fatto[2], fatto[3], fatto[3].left(30));

@@ -4,8 +4,8 @@
 // program's folder and the run that imports its DDT. Opened modeless by the menu item M_Imp_Ow.
 
 #include "core/FinestraCaricata.h"
+#include "exchange/CorniceImport.h"
 #include "exchange/web_ddt_import/RecordImportWeb.h"
-#include "hostdocs/CorniceImport.h"
 
 class QListWidget;
 class QRadioButton;

@@ -14,7 +14,7 @@
 #include "excise/daa/ModelloListaDaa.h"
 #include "excise/daa/RegistrazioneRientroDaa.h"
 #include "excise/daa/RicercaDocumentiAccise.h"
-#include "excise/params/Par_Exp1.h"
+#include "excise/parameters/Par_Exp1.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"

@@ -55,7 +55,7 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
                                    const RichiestaRientroDaa& richiesta) {
     Db& db = contesto.azienda;
     std::optional<QSqlRecord> testataDaa;
-    bool nessunaRiga = false;
+    bool nessunaRiga = false; // the DAA had no row to return
     int righe = 0;
 
     RichiestaRegistrazione registrazione;
@@ -63,63 +63,66 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
     registrazione.senzaContatoriDocumento = true;
     registrazione.creaContatoreMovimentiMancante = true;
     // Read inside the posting, under the numbering lock.
-    registrazione.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
+    registrazione.scriviTestata = [&](qint32 movimento, qint32) {
         if (!testataDaa) {
             const auto letta = DocumentiDaa::Leggi_MG_MOVMAGT(db, richiesta.movimentoDaa);
             if (!letta.ok())
-                return letta.errore;
+                return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineTestata, letta.errore);
             if (!letta.valore)
-                return DbError::nessunaRiga(QStringLiteral("Il movimento ") +
-                                            QString::number(richiesta.movimentoDaa) +
-                                            QStringLiteral(" non esiste"));
+                return scritturaNonRiuscita(
+                    FormaRiporto::Sistema, kRoutineTestata,
+                    DbError::nessunaRiga(QStringLiteral("Il movimento ") +
+                                         QString::number(richiesta.movimentoDaa) +
+                                         QStringLiteral(" non esiste")));
             testataDaa = letta.valore;
         }
         return RientroDaa::INSERT_MG_MOVMAGT(contesto, *testataDaa, movimento,
                                              richiesta.dataRientro, parametri.Cau_Rientri);
     };
-    registrazione.scriviRighe = [&](qint32 movimento, qint32) -> bool {
+    registrazione.scriviRighe = [&](qint32 movimento, qint32) {
+        EsitoScrittura scritte;
+        const auto fermate = [&scritte](const DbError& errore) {
+            scritte.Salta = 1;
+            scritte.Fallimenti.push_back(Fallimento{kRoutineConferma, errore});
+            return scritte;
+        };
         const auto letti = db.righe(QStringLiteral("SELECT * FROM MG_MOVMAGR WHERE prg_movimento "
                                                    "= ? ORDER BY num_riga"),
                                     {richiesta.movimentoDaa});
-        if (!letti.ok()) {
-            riporta(contesto, Fallimento{kRoutineConferma, letti.errore});
-            return false;
-        }
+        if (!letti.ok())
+            return fermate(letti.errore);
         qint16 numero = 0;
         for (const QSqlRecord& r : letti.valore) {
             const RigaDocumentoAccise riga = rigaDaFiltrare(r);
             const EsitoRigaDocumento esito =
                 DocumentiDaa::Filtra_Righe_Documenti(cache, parametri, 0, riga, numero);
-            if (esito.fallimento) // shown after the rollback; the commit then fails
-                riporta(contesto, *esito.fallimento);
+            if (esito.fallimento) // it refuses the commit
+                scritte.Fallimenti.push_back(*esito.fallimento);
             if (esito.verdetto != 0) {
                 if (esito.statoDaAzzerare) {
-                    if (const DbError e = impostaStato(db, riga, kStatoAzzerato)) {
-                        riporta(contesto, Fallimento{kRoutineConferma, e});
-                        return false;
-                    }
+                    if (const DbError e = impostaStato(db, riga, kStatoAzzerato))
+                        return fermate(e);
                 }
                 continue;
             }
-            const EsitoScrittura scritta = RientroDaa::INSERT_MG_MOVMAGR(
+            EsitoScrittura scritta = RientroDaa::INSERT_MG_MOVMAGR(
                 contesto, r, movimento, numero, richiesta.dataRientro, parametri.Cau_Rientri);
-            riporta(contesto, scritta.Fallimenti);
             if (scritta.Salta != 0)
-                return false;
-            if (const DbError e = impostaStato(db, riga, statoRientrato(riga.stato))) {
-                riporta(contesto, Fallimento{kRoutineConferma, e});
-                return false;
-            }
+                return scritta.anteponi(scritte.Fallimenti);
+            scritte.conFallimenti(scritta);
+            if (const DbError e = impostaStato(db, riga, statoRientrato(riga.stato)))
+                return fermate(e);
         }
         righe = numero;
         nessunaRiga = numero == 0;
-        return !nessunaRiga;
+        if (nessunaRiga)
+            scritte.Salta = 1;
+        return scritte;
     };
 
     const auto postato = registraDocumento(contesto, registrazione);
-    if (postato.fallimento.errore)
-        riporta(contesto, postato.fallimento);
-    if (postato.trovato())
-        return {EsitoRientroDaa::Tipo::Registrato, postato.valore.movimento, righe};
+    riporta(contesto, postato.esito.Fallimenti);
+    if (postato.registrato())
+        return {EsitoRientroDaa::Tipo::Registrato, postato.movimento, righe};
     return {nessunaRiga ? EsitoRientroDaa::Tipo::NessunaRiga : EsitoRientroDaa::Tipo::Errore, 0, 0};
 }

@@ -43,9 +43,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord&
     return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
 
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
-                          qint32 Prg_Movimento, const QDate& dataRientro,
-                          const QString& causaleRientri) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
+                                 qint32 Prg_Movimento, const QDate& dataRientro,
+                                 const QString& causaleRientri) {
     const BaseTestataMovimento base{
         .movimento = Prg_Movimento,
         .gruppo = QStringLiteral("BLV"),
@@ -71,7 +71,7 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testat
                                ? QVariant()
                                : (data ? QVariant(Db::data(valore)) : valore));
     }
-    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+    return scriviTestataMovimento(contesto, riga);
 }
 
 } // namespace RientroDaa

@@ -18,9 +18,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord&
 
 // The head of a DAA return: the DAA head as read, copied column by column where the return
 // keeps it (a Null stays Null), under the return's number, date and cause. The user code is
-// the DAA's; the creator and modifier stay Null. The error comes back unreported: a movement
-// number taken meanwhile is for the caller's numbering to try again.
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
-                          qint32 Prg_Movimento, const QDate& dataRientro,
-                          const QString& causaleRientri);
+// the DAA's; the creator and modifier stay Null. A refused insert gives Salta 1 and its failure
+// under INSERT_MG_MOVMAGT, unshown (a number taken meanwhile is tried again by the posting).
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
+                                 qint32 Prg_Movimento, const QDate& dataRientro,
+                                 const QString& causaleRientri);
 } // namespace RientroDaa

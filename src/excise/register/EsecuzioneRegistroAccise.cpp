@@ -1,27 +1,24 @@
 #include "excise/register/EsecuzioneRegistroAccise.h"
 
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
 #include "core/ParametriCondivisi.h"
 #include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
-#include "core/VideoDifferito.h"
 #include "excise/register/LettoriRegistroAccise.h"
 #include "excise/register/ScansioneRegistroAccise.h"
 #include "excise/register/SelezioneRegistroAccise.h"
 #include "excise/register/StampaPagineRegistroAccise.h"
-#include "excise/telematics/FileInterchange.h"
+#include "excise/telematic/FileInterchange.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "platform/RiportoFallimenti.h"
-#include "registers/ChiusuraRegistro.h"
 #include "registers/ConsegnaRegistro.h"
+#include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
+#include "registers/MemorizzazioneRegistro.h"
 #include "registers/PeriodoRegistro.h"
-#include "registers/RegistroMossoAltrove.h"
 #include "suitedb/AliquoteAccise.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/ParametriRegistroCantina.h"
@@ -321,79 +318,57 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
     const ProgressivoMostrato& prima = r_.progressivo;
     ProgressivoMostrato nuovo = prima;
     Db& db = host_.azienda;
-    std::optional<Fallimento> fallimento;
-    bool mosso = false;
-    const auto avanti = [&] {
-        return !fallimento && !mosso;
-    };
-    const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        Fallimento::primo(fallimento, routine, errore);
-    };
-    {
-        Transazione transazione(db);
-        fallisce(kRoutine, transazione.errore());
-        qint32 riga = 0;
-        qint16 pagina = 0;
-        QString data;
-        double iniziale = 0;
-        double ultima = 0;
-        if (avanti() && progresso) {
-            const Risultato<qint16> letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
-                db, kRegistroAccise, kDepositoAccise, riga, pagina, data, iniziale, ultima);
-            fallisce(kRoutineLeggiProAccise, letto.errore);
-            mosso = letto.ok() && (riga != prima.Ult_Riga || pagina != prima.Ult_Pag);
-        }
-        if (avanti())
-            fallisce(kRoutine, scansione.marche.scrivi(db));
-        if (avanti() && progresso) {
-            const QString memorizzata = PeriodoRegistro::aaaammgg(data);
-            nuovo.Dt_Ult_St = !memorizzata.isEmpty() && stato_.UltimaData <= memorizzata
-                                  ? data
-                                  : PeriodoRegistro::ggmmaaaa(stato_.UltimaData);
-            nuovo.Ult_Riga = prima.Ult_Riga + stato_.PMovMag;
-            nuovo.Ult_Pag = static_cast<qint16>(prima.Ult_Pag + pagine);
-            nuovo.Cauzione_Ult_Stampa = prima.Cauzione_Ult_Stampa + stato_.Var_Cauzione;
-            qint16 modo = 1;
-            fallisce(kRoutineScriveProAccise,
-                     Scrive_su_XX_PRO_ACCISE(db, modo, kRegistroAccise, kDepositoAccise, iniziale,
-                                             nuovo.Ult_Riga, nuovo.Ult_Pag, nuovo.Dt_Ult_St,
-                                             nuovo.Cauzione_Ult_Stampa.numero()));
-        }
-        if (avanti() && progresso && scansione.progressivoInterchange) {
-            VettoreParametri vettore{};
-            const Risultato<qint16> letto =
-                Leggi_XX_PAR_EXPORT_InTransazione(db, kRecordAccise, vettore);
-            // A missing table is a missing record, as for the plain reader.
-            const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
-            if (!senzaTabella)
-                fallisce(kRoutineLeggiExport, letto.errore);
-            if (avanti() && (senzaTabella || letto.valore != Esito::kTrovato)) {
-                fallisce(kRoutine, DbError::nessunaRiga(
-                                       QStringLiteral("Record \"004\" di XX_PAR_EXPORT assente")));
-            } else if (avanti()) {
-                ParametriAccise record = ParametriAccise::decodifica(vettore);
-                record.ultimoInterchange = scansione.progressivoInterchange->campo11;
-                record.dataUltimoInoltro = scansione.progressivoInterchange->campo12;
-                fallisce(kRoutineScriveExport, salvaParametriAccise(db, record));
+    const EsitoMemorizzazione memorizzata =
+        memorizzaRegistro(db, kRoutine, fileFinali, stato_.PMovMag, [&](ScrittureRegistro& s) {
+            qint32 riga = 0;
+            qint16 pagina = 0;
+            QString data;
+            double iniziale = 0;
+            double ultima = 0;
+            if (progresso) {
+                const Risultato<qint16> letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
+                    db, kRegistroAccise, kDepositoAccise, riga, pagina, data, iniziale, ultima);
+                s.fallisce(kRoutineLeggiProAccise, letto.errore);
+                if (letto.ok() && (riga != prima.Ult_Riga || pagina != prima.Ult_Pag))
+                    s.segnaMosso();
             }
-        }
-        if (avanti() && fileFinali)
-            fallimento = fileFinali->registra(db, stato_.PMovMag);
-        if (avanti())
-            fallisce(kRoutine, transazione.conferma());
-    }
-    if (fileFinali) {
-        if (avanti())
-            fileFinali->confermata();
-        else
-            fileFinali->annullata();
-    }
-    if (mosso) {
-        informa(kRegistroMossoAltrove);
-        return false;
-    }
-    if (fallimento) {
-        riporta(d_, *fallimento);
+            if (s.avanti())
+                s.fallisce(kRoutine, scansione.marche.scrivi(db));
+            if (s.avanti() && progresso) {
+                const QString memorizzata = PeriodoRegistro::aaaammgg(data);
+                nuovo.Dt_Ult_St = !memorizzata.isEmpty() && stato_.UltimaData <= memorizzata
+                                      ? data
+                                      : PeriodoRegistro::ggmmaaaa(stato_.UltimaData);
+                nuovo.Ult_Riga = prima.Ult_Riga + stato_.PMovMag;
+                nuovo.Ult_Pag = static_cast<qint16>(prima.Ult_Pag + pagine);
+                nuovo.Cauzione_Ult_Stampa = prima.Cauzione_Ult_Stampa + stato_.Var_Cauzione;
+                qint16 modo = 1;
+                s.fallisce(kRoutineScriveProAccise,
+                           Scrive_su_XX_PRO_ACCISE(
+                               db, modo, kRegistroAccise, kDepositoAccise, iniziale, nuovo.Ult_Riga,
+                               nuovo.Ult_Pag, nuovo.Dt_Ult_St, nuovo.Cauzione_Ult_Stampa.numero()));
+            }
+            if (s.avanti() && progresso && scansione.progressivoInterchange) {
+                VettoreParametri vettore{};
+                const Risultato<qint16> letto =
+                    Leggi_XX_PAR_EXPORT_InTransazione(db, kRecordAccise, vettore);
+                // A missing table is a missing record, as for the plain reader.
+                const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
+                if (!senzaTabella)
+                    s.fallisce(kRoutineLeggiExport, letto.errore);
+                if (s.avanti() && (senzaTabella || letto.valore != Esito::kTrovato)) {
+                    s.fallisce(kRoutine, DbError::nessunaRiga(QStringLiteral(
+                                             "Record \"004\" di XX_PAR_EXPORT assente")));
+                } else if (s.avanti()) {
+                    ParametriAccise record = ParametriAccise::decodifica(vettore);
+                    record.ultimoInterchange = scansione.progressivoInterchange->campo11;
+                    record.dataUltimoInoltro = scansione.progressivoInterchange->campo12;
+                    s.fallisce(kRoutineScriveExport, salvaParametriAccise(db, record));
+                }
+            }
+        });
+    if (!memorizzata.ok()) {
+        memorizzata.riporta(d_, titolo());
         return false;
     }
     if (progresso) {
@@ -432,77 +407,69 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
     stato_.Var_Cauzione = Importo();
     stato_.Totali_Operazione = {};
 
-    log_ = std::make_unique<LogRegistro>(
-        stampa_.fileImpostazioni, QStringLiteral("RAcc_") + dataFinale + QStringLiteral(".log"));
-    if (const auto& e = log_->erroreCreazione()) {
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
-        return esito;
-    }
-    stampa_.dispositivo.Nome_File_Stampa =
-        QStringLiteral("RAccise_") + dataFinale + QStringLiteral(".txt");
-    stampa_.dispositivo.Dispositivo_Stampa = r_.dispositivo;
-
-    CacheLetture cache(host_);
-    const auto azienda = scelta_.nomeDbAzienda.indexOf(u'_');
-    const Lettura<QVariant> societa = RegistroAccise::Leggi_CA_ANAGRAFICHE(
-        cache, azienda < 0 ? scelta_.nomeDbAzienda : scelta_.nomeDbAzienda.mid(azienda + 1), 1,
-        stato_.N_Campo_Cod_Accisa);
-    if (societa.errore())
-        riporta(host_, societa.fallimento);
     const RegoleRegistroAccise regole(scelta_.tipoStampa, scelta_.stampaRiga2);
-    const PaginaRegistroAccise pagina{
-        societa.trovato() ? societa.valore.toString() : QString(),
-        {r_.TData, r_.TDataF, scelta_.tuttiIDepositi, r_.voceDeposito, stato_.RiStampa == 1},
-        r_.progressivo.Ult_Pag};
-    StampaPagineRegistroAccise stampa(stampa_, regole, pagina, scelta_, d_);
-    stampa.mostraPannello(pannello_);
-
-    if (Init_Dispositivo(stampa_, static_cast<qint16>(stampa.cornice().larghezza())) == -1) {
-        static_cast<void>(log_->chiudi());
-        log_->elimina();
-        return esito;
-    }
-
-    const CursoreAttesa attesa;
-    VideoDifferito video(stampa_);
+    std::unique_ptr<StampaPagineRegistroAccise> stampa;
+    CacheLetture cache(host_);
     EsitoScansioneAccise scansione;
     ListaCategorieAccise categorie;
-    bool scorso = societa.esito != Esito::kErroreDb;
-    if (scorso) {
-        if (const auto lettura = leggiCategorie(categorie)) {
-            riporta(suite_, *lettura);
-            scorso = false;
-        }
-    }
-    scorso = scorso && registro(categorie, scansione, stampa);
+    const EsitoCorsaRegistro corsa = eseguiRegistro(
+        {host_, stampa_, desktop_, titolo(), kRoutine},
+        {.uscita = {QStringLiteral("RAccise_") + dataFinale + QStringLiteral(".txt"),
+                    r_.dispositivo},
+         .larghezza = [&] { return static_cast<qint16>(stampa->cornice().larghezza()); },
+         .log = [&]() -> LogRegistro& {
+             log_ = std::make_unique<LogRegistro>(stampa_.fileImpostazioni,
+                                                  QStringLiteral("RAcc_") + dataFinale +
+                                                      QStringLiteral(".log"));
+             return *log_;
+         },
+         .aperturaLog = AperturaLog::PrimaDelDispositivo,
+         .leggiSocieta =
+             [&] {
+                 const auto azienda = scelta_.nomeDbAzienda.indexOf(u'_');
+                 const Lettura<QVariant> societa = RegistroAccise::Leggi_CA_ANAGRAFICHE(
+                     cache,
+                     azienda < 0 ? scelta_.nomeDbAzienda : scelta_.nomeDbAzienda.mid(azienda + 1),
+                     1, stato_.N_Campo_Cod_Accisa);
+                 return Lettura<QString>(societa.esito,
+                                         societa.trovato() ? societa.valore.toString() : QString(),
+                                         societa.fallimento);
+             },
+         .aperturaSocieta = AperturaSocieta::PrimaDelDispositivo,
+         .societa =
+             [&](const QString& societa) {
+                 const PaginaRegistroAccise pagina{societa,
+                                                   {r_.TData, r_.TDataF, scelta_.tuttiIDepositi,
+                                                    r_.voceDeposito, stato_.RiStampa == 1},
+                                                   r_.progressivo.Ult_Pag};
+                 stampa = std::make_unique<StampaPagineRegistroAccise>(stampa_, regole, pagina,
+                                                                       scelta_, d_);
+                 stampa->mostraPannello(pannello_);
+             },
+         .stampa =
+             [&] {
+                 if (const auto lettura = leggiCategorie(categorie)) {
+                     riporta(suite_, *lettura);
+                     return false;
+                 }
+                 return registro(categorie, scansione, *stampa);
+             },
+         .interrotta = [&] { return stampa->fallita(); },
+         .memorizza = [&] { return memorizza(scansione, stampa->npag(), esito); },
+         .consegna = [this] { return consegna_.get(); },
+         .avvisoLog =
+             [this] {
+                 QString coda = QStringLiteral("> relativo ai documenti e movimenti di magazzino "
+                                               "da controllare");
+                 if (scelta_.verifica())
+                     coda += u'.';
+                 return AvvisoLog{!stato_.Codici_Segnalati.isEmpty() || log_->scritto(), coda};
+             },
+         .videoSoloDopoLaScansione = true});
 
-    if (const auto e = log_->chiudi())
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
-    const bool completa = chiudiUscitaRegistro(stampa_, !scorso) && !stampa.fallita();
-    const bool ok = scorso && completa && memorizza(scansione, stampa.npag(), esito);
-    // The files under their names; a failure told leaves them to the next run's recovery.
-    const bool consegnati = concludiConsegnaRegistro(*consegna_, d_);
-
-    const bool segnalato = !stato_.Codici_Segnalati.isEmpty() || log_->scritto();
-    if (segnalato) {
-        QString testo = QStringLiteral("Controllare il file <") + log_->percorso() +
-                        QStringLiteral("> relativo ai documenti e movimenti di magazzino da "
-                                       "controllare");
-        if (scelta_.verifica())
-            testo += u'.';
-        informa(testo);
-        log_->apri(desktop_, d_, titolo());
-        if (r_.dispositivo == Dispositivo::Video)
-            informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
-    } else {
-        log_->elimina();
-    }
-    if (scorso)
-        video.mostra();
-    if (ok && consegnati && r_.dispositivo != Dispositivo::Video)
-        informa(QStringLiteral("Elaborazione Terminata") + testoFileConsegnati(*consegna_));
-
-    esito.completata = ok && consegnati;
+    if (!corsa.aperta)
+        return esito;
+    esito.completata = corsa.completata && corsa.consegnati;
     stato_.Var_Cauzione = Importo();
     stato_.PMovMag = 0;
     stato_.Num_Opz = 0;

@@ -1,6 +1,6 @@
 #include "excise/register/ScansioneRegistroAccise.h"
 
-#include "excise/telematics/EsportazioneRegistroAccise.h"
+#include "excise/telematic/EsportazioneRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/DateInCifre.h"

@@ -21,7 +21,7 @@
 #include "excise/register/SceltaRegistroAccise.h"
 #include "excise/register/SelezioneRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
-#include "excise/telematics/ProduzioneInterchange.h"
+#include "excise/telematic/ProduzioneInterchange.h"
 #include "suitedb/ParametriAccise.h"
 
 #include <QSqlRecord>

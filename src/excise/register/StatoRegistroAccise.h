@@ -5,7 +5,7 @@
 // W-DAA routines. Amounts are exact cents.
 
 #include "core/DecimaleFisso.h"
-#include "excise/telematics/RigheWdaa.h"
+#include "excise/telematic/RigheWdaa.h"
 #include "suitedb/AliquoteAccise.h"
 
 #include <QString>

@@ -435,18 +435,16 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     if (!origine.trovato())
         return fallito(nonElaborato);
 
-    bool oltreMassimo = false;
     RigheDocumento righe(contesto, cache, banco, carico, documento, gruppo.valore);
     RichiestaRegistrazione r;
     r.routine = kRoutineGeneraMovimenti;
-    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.creaContatoreMovimentiMancante = true;
     impostaContatori(r, documento, gruppo.valore, banco);
     r.scriviTestata = [&](qint32 movimento, qint32 numeroDocumento) {
-        if (movimento > kMovimentoMassimo) {
-            oltreMassimo = true;
-            return DbError::soloTesto(kMessaggioMovimentoMassimo);
-        }
+        if (movimento > kMovimentoMassimo)
+            return EsitoScrittura(1, kMessaggioMovimentoMassimo,
+                                  Fallimento{QStringLiteral("INSERT_MG_MOVMAGT"),
+                                             DbError::soloTesto(kMessaggioMovimentoMassimo)});
         Dati_Testata_Movimento t;
         t.Cod_Tipodoc = documento.Cod_Doc;
         t.Cod_CliFor = documento.Id_Cli;
@@ -459,25 +457,24 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         t.Ora = banco.pannello.Molitura[39].testo;
         t.Totale_Doc = documento.Tot_Doc;
         t.Totale_Imp = documento.Tot_Imp;
-        std::vector<Fallimento> letture;
-        const DbError errore =
-            Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, letture, &cache);
-        // The head's failed reads: at the rollback, before the run's own.
-        riporta(contesto, letture);
-        if (errore)
-            return errore;
-        esito.Num_Doc = t.Num_Doc;
-        return DbError::nessuno();
+        EsitoScrittura scritta = Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache);
+        if (scritta.Salta == 0)
+            esito.Num_Doc = t.Num_Doc;
+        return scritta;
     };
+    // The rows' steps show their failures after the rollback as they go.
     r.scriviRighe = [&](qint32 movimento, qint32) {
-        return righe.scrivi(movimento);
+        return EsitoScrittura(righe.scrivi(movimento) ? 0 : 1);
     };
-    const Lettura<DocumentoPostato> postato = registraDocumento(contesto, r);
-    if (postato.fallimento.errore)
-        riporta(contesto, postato.fallimento);
-    if (!postato.trovato())
-        return fallito(oltreMassimo ? kMessaggioMovimentoMassimo : nonElaborato);
-    esito.N_mov = postato.valore.movimento;
+    const DocumentoPostato postato = registraDocumento(contesto, r);
+    // At the rollback, before the run's own.
+    riporta(contesto, postato.esito.Fallimenti);
+    if (!postato.registrato())
+        return fallito(postato.rifiuto == DocumentoPostato::Rifiuto::Testata &&
+                               postato.esito.Msg == kMessaggioMovimentoMassimo
+                           ? kMessaggioMovimentoMassimo
+                           : nonElaborato);
+    esito.N_mov = postato.movimento;
     Movimenti_Generati += QStringLiteral("%1").arg(esito.N_mov, 7, 10, QChar(u'0')).right(7);
     return esito;
 }

@@ -279,9 +279,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
     return scriviRigaMovimento(contesto, r, FormaRiporto::Sistema);
 }
 
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          const TestataOrigineMolitura& origine,
-                          std::vector<Fallimento>& fallimenti, CacheLetture* cache) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                                 const TestataOrigineMolitura& origine, CacheLetture* cache) {
+    std::vector<Fallimento> fallimenti;
     RigaHost riga = testataDocumento(contesto, dati, cache, fallimenti);
     const bool acquisto = dati.Gruppo == QLatin1String("BLA");
     const bool protocollato = gruppoIva(dati.Gruppo) || acquisto;
@@ -315,7 +315,7 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& 
         .imposta(QStringLiteral("des_campo_libero1"), libero1)
         .imposta(QStringLiteral("cod_anagra_div"),
                  conParte ? QVariant(origine.cod_anagra_div) : QVariant());
-    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+    return scriviTestataMovimento(contesto, riga).anteponi(fallimenti);
 }
 
 } // namespace Molitura

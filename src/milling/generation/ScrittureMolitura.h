@@ -120,9 +120,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
 // The head of a milling document: activity, depots, area, currency, discounts, user and branch
 // party from the load's head; dati.Ora is the milling time. Groups "BLV", "RFV", "FAV" and
 // "BLA" are protocolled, "BLA" with a supplier; type "B3" keeps the next movement number in
-// des_campo_libero1. The reads that fail are kept after those in fallimenti, the head written
-// all the same.
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                          const TestataOrigineMolitura& origine,
-                          std::vector<Fallimento>& fallimenti, CacheLetture* cache = nullptr);
+// des_campo_libero1. The reads that fail leave their failures, in order, the head written all
+// the same; a refused insert gives Salta 1 and its failure under INSERT_MG_MOVMAGT after them.
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                                 const TestataOrigineMolitura& origine,
+                                 CacheLetture* cache = nullptr);
 } // namespace Molitura

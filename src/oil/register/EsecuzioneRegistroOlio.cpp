@@ -1,13 +1,9 @@
 #include "oil/register/EsecuzioneRegistroOlio.h"
 
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoStampa.h"
-#include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/ValoriHost.h"
 #include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
@@ -26,12 +22,11 @@
 #include "platform/Fallimento.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RiportoFallimenti.h"
-#include "registers/ChiusuraRegistro.h"
-#include "registers/ConsegnaRegistro.h"
 #include "registers/CorniceRegistro.h"
+#include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
+#include "registers/MemorizzazioneRegistro.h"
 #include "registers/PeriodoRegistro.h"
-#include "registers/RegistroMossoAltrove.h"
 #include "suitedb/RecordProgressivi.h"
 
 #include <limits>
@@ -395,75 +390,50 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         riporta(d_, *fallimento);
         return false;
     }
-    bool mosso = false;
-    const auto avanti = [&] {
-        return !fallimento && !mosso;
-    };
-    const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        Fallimento::primo(fallimento, routine, errore);
-    };
     const auto inviiPrima = std::pair{s.Dt_Invii, s.Prg_Invii};
-    ConsegnaFile* const consegna = file_ ? file_->consegna() : nullptr;
-    {
-        Transazione transazione(db);
-        fallisce(kRoutineRegistroOlio, transazione.errore());
-        // The subjects' sent marks go with the marks of the movements: a crash at the commit
-        // keeps the movements' without them, and the next final print sends those subjects again.
-        db.archiviComuniDopo();
-        qint32 riga = 0;
-        qint16 pagina = 0;
-        QString data;
-        if (avanti()) {
+    const EsitoMemorizzazione memorizzata = memorizzaRegistro(
+        db, kRoutineRegistroOlio, file_ ? file_->consegna() : nullptr, s.PMovMag,
+        [&](ScrittureRegistro& w) {
+            // The subjects' sent marks go with the marks of the movements: a crash at the
+            // commit keeps the movements' without them, and the next final print sends those
+            // subjects again.
+            db.archiviComuniDopo();
+            qint32 riga = 0;
+            qint16 pagina = 0;
+            QString data;
             const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
                 db, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel, riga, pagina, data);
-            fallisce(kRoutineLeggiProRegLutem, letto.errore);
-            mosso =
-                letto.ok() && (riga != r_.progressivo.UltRiga || pagina != r_.progressivo.UltPag);
-        }
-        if (avanti())
-            fallimento = s.cambiamenti.scrivi(host_);
-        if (avanti())
-            fallimento = Aggiorna_Totali_Cat_Olio(s, db, 0);
-        const qint64 nuovaRiga = static_cast<qint64>(riga) + s.PMovMag;
-        const qint64 nuovaPagina = static_cast<qint64>(pagina) + pagine;
-        if (avanti() && (nuovaRiga > std::numeric_limits<qint32>::max() ||
-                         nuovaPagina > std::numeric_limits<qint16>::max()))
-            fallisce(kRoutineRegistroOlio, DbError::overflow());
-        if (avanti()) {
-            const QString memorizzata = PeriodoRegistro::aaaammgg(data);
-            const QString nuovaData = memorizzata.isEmpty() || s.UltimaData > memorizzata
-                                          ? PeriodoRegistro::ggmmaaaa(s.UltimaData)
-                                          : data;
-            fallisce(kRoutineScriveProRegLutem,
-                     Scrive_su_XX_PRO_REGLUTEM(db, 1, kRegistroOlio, s.Deposito_Corrente,
-                                               s.Esercizio_Sel, static_cast<qint32>(nuovaRiga),
-                                               static_cast<qint16>(nuovaPagina), nuovaData));
-        }
-        if (avanti() && s.Genera_File_UpLoad)
-            fallimento = Aggiorna_Progr_Invii(db, s);
-        // The files on the disk, their lengths in the delivery's record, with the marks.
-        if (avanti() && consegna)
-            fallimento = consegna->registra(db, s.PMovMag);
-        if (avanti())
-            fallisce(kRoutineRegistroOlio, transazione.conferma());
-    }
-    if (consegna) {
-        if (avanti())
-            consegna->confermata();
-        else
-            consegna->annullata();
-    }
-    // The window's copy of the sends follows the record only when it was stored.
-    if (!avanti()) {
+            w.fallisce(kRoutineLeggiProRegLutem, letto.errore);
+            if (letto.ok() && (riga != r_.progressivo.UltRiga || pagina != r_.progressivo.UltPag))
+                w.segnaMosso();
+            if (w.avanti())
+                w.fallisce(s.cambiamenti.scrivi(host_));
+            if (w.avanti())
+                w.fallisce(Aggiorna_Totali_Cat_Olio(s, db, 0));
+            const qint64 nuovaRiga = static_cast<qint64>(riga) + s.PMovMag;
+            const qint64 nuovaPagina = static_cast<qint64>(pagina) + pagine;
+            if (w.avanti() && (nuovaRiga > std::numeric_limits<qint32>::max() ||
+                               nuovaPagina > std::numeric_limits<qint16>::max()))
+                w.fallisce(kRoutineRegistroOlio, DbError::overflow());
+            if (w.avanti()) {
+                const QString memorizzata = PeriodoRegistro::aaaammgg(data);
+                const QString nuovaData = memorizzata.isEmpty() || s.UltimaData > memorizzata
+                                              ? PeriodoRegistro::ggmmaaaa(s.UltimaData)
+                                              : data;
+                w.fallisce(kRoutineScriveProRegLutem,
+                           Scrive_su_XX_PRO_REGLUTEM(db, 1, kRegistroOlio, s.Deposito_Corrente,
+                                                     s.Esercizio_Sel,
+                                                     static_cast<qint32>(nuovaRiga),
+                                                     static_cast<qint16>(nuovaPagina), nuovaData));
+            }
+            if (w.avanti() && s.Genera_File_UpLoad)
+                w.fallisce(Aggiorna_Progr_Invii(db, s));
+        });
+    if (!memorizzata.ok()) {
+        // The window's copy of the sends follows the record only when it was stored.
         s.Dt_Invii = inviiPrima.first;
         s.Prg_Invii = inviiPrima.second;
-    }
-    if (mosso) {
-        informa(kRegistroMossoAltrove);
-        return false;
-    }
-    if (fallimento) {
-        riporta(d_, *fallimento);
+        memorizzata.riporta(d_, r_.titolo);
         return false;
     }
 
@@ -500,79 +470,75 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
         return esito;
     }
     // This run prints the register, trial or final, with its telematic files when they are on.
-    Imposta_Dispositivo_Olio(stampa_, r_.dstampa, nomeFileRegistroOlio(s.DataFin));
-    const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
-    if (societa.errore())
-        riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, r_.voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
-    stampa_registro_ = std::make_unique<StampaRegistroOlio>(stampa_, regole, s, societa.valore, d_);
-    stampa_registro_->mostraPannello(pannello_);
-    if (Init_Dispositivo(stampa_, 200) == -1) {
-        if (file_)
-            file_->Elimina_File_UpLoad(s);
+    const EsitoCorsaRegistro corsa = eseguiRegistro(
+        {host_, stampa_, desktop_, r_.titolo, kRoutineRegistroOlio},
+        {.impostaUscita =
+             [&](StatoStampa& stampa) {
+                 Imposta_Dispositivo_Olio(stampa, r_.dstampa, nomeFileRegistroOlio(s.DataFin));
+             },
+         .larghezza = [] { return qint16{200}; },
+         .senzaUscita =
+             [&] {
+                 if (file_)
+                     file_->Elimina_File_UpLoad(s);
+             },
+         .log = [&]() -> LogRegistro& {
+             const QString dataLog =
+                 s.Genera_File_UpLoad ? PeriodoRegistro::aaaammgg(s.DT_Upload) : s.DataFin;
+             log_ = std::make_unique<LogRegistro>(LogRegistro::Cartella{s.Path_UpLoad},
+                                                  QStringLiteral("Errori_") + s.Deposito_Corrente +
+                                                      dataLog + QStringLiteral(".log"));
+             return *log_;
+         },
+         .aperturaSocieta = AperturaSocieta::PrimaDelDispositivo,
+         .societa =
+             [&](const QString& societa) {
+                 stampa_registro_ =
+                     std::make_unique<StampaRegistroOlio>(stampa_, regole, s, societa, d_);
+                 stampa_registro_->mostraPannello(pannello_);
+             },
+         .avviata =
+             [&] {
+                 s.CodDepSel = r_.voceDeposito().left(3);
+                 s.Art_Segnalati.clear();
+                 s.cambiamenti.svuota();
+                 stampa_.dispositivo.Ultima_Riga_Stampata.clear();
+             },
+         .stampa = [this] { return stampaRegistro(); },
+         .interrotta = [this] { return stampa_registro_->interrotta() || fileInterrotti(); },
+         .uscitaIncompleta =
+             [this] {
+                 d_.critico(testoErroreSub(kRoutineRegistroOlio, QStringLiteral("0"),
+                                           QStringLiteral("La stampa non è stata completata.")));
+             },
+         .memorizza =
+             [&] {
+                 return !(s.definitiva() && s.PMovMag > 0) ||
+                        memorizza(stampa_registro_->npag(), esito);
+             },
+         // Files of a run that recorded nothing would be sent with progressives never stored;
+         // those removed go from the delivery's names too.
+         .memorizzata =
+             [&](bool ok) {
+                 if (file_ && !ok && !fileInterrotti())
+                     file_->Elimina_File_UpLoad(s);
+             },
+         .consegna = [this] { return file_ ? file_->consegna() : nullptr; },
+         .avvisoLog =
+             [&] {
+                 return AvvisoLog{
+                     !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log_->scritto(),
+                     QStringLiteral("> relativo ai movimenti di magazzino esclusi dalla "
+                                    "elaborazione e/o agli errori presenti sui files <OPERREGI> "
+                                    "e <ANAGFCTO>")};
+             },
+         .videoSoloDopoLaScansione = true});
+
+    if (!corsa.aperta)
         return esito;
-    }
-
-    const CursoreAttesa attesa;
-    VideoDifferito video(stampa_);
-    s.CodDepSel = r_.voceDeposito().left(3);
-    s.Art_Segnalati.clear();
-    s.cambiamenti.svuota();
-    stampa_.dispositivo.Ultima_Riga_Stampata.clear();
-    const QString dataLog =
-        s.Genera_File_UpLoad ? PeriodoRegistro::aaaammgg(s.DT_Upload) : s.DataFin;
-    log_ = std::make_unique<LogRegistro>(LogRegistro::Cartella{s.Path_UpLoad},
-                                         QStringLiteral("Errori_") + s.Deposito_Corrente + dataLog +
-                                             QStringLiteral(".log"));
-    bool stampato = false;
-    if (const auto& e = log_->erroreCreazione())
-        d_.critico(testoErroreSub(kRoutineRegistroOlio, QString::number(e->numero), e->riporto()));
-    else
-        stampato = !societa.errore() && stampaRegistro();
-
-    if (const auto e = log_->chiudi())
-        d_.critico(testoErroreSub(kRoutineRegistroOlio, QString::number(e->numero), e->riporto()));
-    const bool completa =
-        chiudiUscitaRegistro(stampa_,
-                             !stampato || stampa_registro_->interrotta() || fileInterrotti()) &&
-        !stampa_registro_->interrotta() && !fileInterrotti();
-    if (stampato && !completa && !stampa_registro_->interrotta() && !fileInterrotti())
-        d_.critico(testoErroreSub(kRoutineRegistroOlio, QStringLiteral("0"),
-                                  QStringLiteral("La stampa non è stata completata.")));
-    const bool registra = s.definitiva() && s.PMovMag > 0;
-    const bool ok =
-        stampato && completa && (!registra || memorizza(stampa_registro_->npag(), esito));
-    // Files of a run that recorded nothing would be sent with progressives never stored.
-    if (file_ && !ok && !fileInterrotti())
-        file_->Elimina_File_UpLoad(s);
-    // The files under their names (those removed gone from them too); a failure told leaves
-    // them to the next run's recovery.
-    bool consegnati = true;
-    QString fileConsegnati;
-    if (ConsegnaFile* const consegna = file_ ? file_->consegna() : nullptr) {
-        consegnati = concludiConsegnaRegistro(*consegna, d_);
-        if (consegnati)
-            fileConsegnati = testoFileConsegnati(*consegna);
-    }
-
-    const bool segnalato = !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log_->scritto();
-    if (segnalato) {
-        informa(QStringLiteral("Controllare il file <") + log_->percorso() +
-                QStringLiteral("> relativo ai movimenti di magazzino esclusi dalla elaborazione "
-                               "e/o agli errori presenti sui files <OPERREGI> e <ANAGFCTO>"));
-        log_->apri(desktop_, d_, r_.titolo);
-        if (r_.dstampa == 1)
-            informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
-    } else {
-        log_->elimina();
-    }
-    if (stampato)
-        video.mostra();
-    if (ok && consegnati && r_.dstampa != 1)
-        informa(QStringLiteral("Elaborazione Terminata") + fileConsegnati);
-
-    esito.completata = ok && consegnati;
+    esito.completata = corsa.completata && corsa.consegnati;
     s.npag = stampa_registro_->npag();
     s.Azzera_Dati_Elaborazione();
     s.cambiamenti.svuota();

@@ -1,18 +1,16 @@
 #include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
 
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
 #include "core/Formattazione.h"
 #include "core/StatoStampa.h"
-#include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "platform/RiportoFallimenti.h"
-#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
+#include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
+#include "registers/MemorizzazioneRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
@@ -56,10 +54,6 @@ public:
 private:
     void informa(const QString& testo) {
         d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
-    }
-    void riporta(const DbError& errore) {
-        d_.critico(
-            testoErroreSub(kRoutineRegistroImbottigliamento, errore.numero, errore.descrizione));
     }
     // A step stops on the failure it got back; esegui shows it as soon as the step returns.
     bool ferma(const DbError& errore) {
@@ -109,8 +103,8 @@ private:
     I::Progressivo letto_;
     MarcheStampate marche_;
     MarcheStampate azzerate_; // Null flags read as fifteen "0"
-    // The Null flags a print that stores nothing else read as "0", in their own transaction.
     bool scriviAzzerate();
+    void dopoFine(bool ok, EsitoRegistroImb& esito);
     QString UltimaData_;
     qint16 esitoControllo_ = kControlloConcordeImb;
     bool memorizzare_ = false;
@@ -344,23 +338,20 @@ void CorsaRegistroImbottigliamento::confrontoLitri() {
     scrittoLog_ = true;
 }
 
-// The marks, the format totals and the progress row in one transaction, after the output
-// completed; nothing when another workstation stored a final print meanwhile.
+// The Null flags a print that stores nothing else read as "0", in their own transaction.
 bool CorsaRegistroImbottigliamento::scriviAzzerate() {
     if (azzerate_.vuote())
         return true;
-    DbError errore;
-    {
-        Transazione transazione(host_.azienda);
-        errore = transazione.errore();
-        if (errore.ok())
-            errore = azzerate_.scrivi(host_.azienda);
-        if (errore.ok())
-            errore = transazione.conferma();
-    }
-    return errore.ok() || ferma(errore);
+    const EsitoMemorizzazione esito = memorizzaRegistro(
+        host_.azienda, kRoutineRegistroImbottigliamento, nullptr, 0, [this](ScrittureRegistro& s) {
+            s.fallisce(kRoutineRegistroImbottigliamento, azzerate_.scrivi(host_.azienda));
+        });
+    esito.riporta(d_, r_.titolo);
+    return esito.ok();
 }
 
+// The marks, the format totals and the progress row in one transaction, after the output
+// completed; nothing when another workstation stored a final print meanwhile.
 bool CorsaRegistroImbottigliamento::memorizza() {
     const QString data =
         letto_.Dt_Ult_St.isEmpty() || UltimaData_ > PeriodoRegistro::aaaammgg(letto_.Dt_Ult_St)
@@ -369,108 +360,35 @@ bool CorsaRegistroImbottigliamento::memorizza() {
     const qint32 riga = letto_.Ult_Riga_Def + stato_.corsa.PMovMag;
     const auto pagina = static_cast<qint16>(letto_.Ult_Pag_Def + cornice_.npag);
     Db& db = host_.azienda;
-    std::optional<Fallimento> fallimento;
-    bool mosso = false;
-    const auto avanti = [&] {
-        return !fallimento && !mosso;
-    };
-    const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        Fallimento::primo(fallimento, routine, errore);
-    };
-    {
-        Transazione transazione(db);
-        fallisce(kRoutineRegistroImbottigliamento, transazione.errore());
-        if (avanti()) {
+    const EsitoMemorizzazione esito = memorizzaRegistro(
+        db, kRoutineRegistroImbottigliamento, nullptr, 0, [&](ScrittureRegistro& s) {
             I::Progressivo ora;
             const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
                 db, I::kRegistro, stato_.Deposito_Corrente, stato_.Anno_Reg, ora.Ult_Riga_Def,
                 ora.Ult_Pag_Def, ora.Dt_Ult_St);
-            fallisce(kRoutineLeggiProRegLutem, letto.errore);
-            mosso = letto.ok() && ((letto.valore == Esito::kTrovato) != progressivoTrovato_ ||
-                                   (progressivoTrovato_ && !(ora == letto_)));
-        }
-        if (avanti())
-            fallisce(kRoutineRegistroImbottigliamento, azzerate_.scrivi(db));
-        if (avanti())
-            fallisce(kRoutineRegistroImbottigliamento, marche_.scrivi(db));
-        if (avanti())
-            fallisce(kRoutineRegistroImbottigliamento,
-                     Aggiorna_Totali_Formati(db, 0, stato_.totali, opzioni(2)));
-        if (avanti())
-            fallisce(kRoutineScriveProRegLutem,
-                     Scrive_su_XX_PRO_REGLUTEM(db, 1, I::kRegistro, stato_.Deposito_Corrente,
-                                               stato_.Anno_Reg, riga, pagina, data));
-        if (avanti())
-            fallisce(kRoutineRegistroImbottigliamento, transazione.conferma());
-    }
-    if (avanti())
-        return true;
-    if (mosso)
-        informa(kRegistroMossoAltrove);
-    else
-        ::riporta(d_, *fallimento);
-    return false;
+            s.fallisce(kRoutineLeggiProRegLutem, letto.errore);
+            if (letto.ok() && ((letto.valore == Esito::kTrovato) != progressivoTrovato_ ||
+                               (progressivoTrovato_ && !(ora == letto_))))
+                s.segnaMosso();
+            if (s.avanti())
+                s.fallisce(kRoutineRegistroImbottigliamento, azzerate_.scrivi(db));
+            if (s.avanti())
+                s.fallisce(kRoutineRegistroImbottigliamento, marche_.scrivi(db));
+            if (s.avanti())
+                s.fallisce(kRoutineRegistroImbottigliamento,
+                           Aggiorna_Totali_Formati(db, 0, stato_.totali, opzioni(2)));
+            if (s.avanti())
+                s.fallisce(kRoutineScriveProRegLutem,
+                           Scrive_su_XX_PRO_REGLUTEM(db, 1, I::kRegistro, stato_.Deposito_Corrente,
+                                                     stato_.Anno_Reg, riga, pagina, data));
+        });
+    esito.riporta(d_, r_.titolo);
+    return esito.ok();
 }
 
-EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
-    EsitoRegistroImb esito;
-    cornice_.Tipo_Intestazione = kIntestazioneRegistro;
-    if (!controlli(esito))
-        return esito;
-    stato_.regoleCornice.Tstampa = r_.Tstampa;
-    stato_.CodDepSel = voceScelta().left(3);
-
-    log_ = std::make_unique<LogRegistro>(stampa_.fileImpostazioni, QStringLiteral("RImb_") +
-                                                                       stato_.DataFinSel +
-                                                                       QStringLiteral(".log"));
-    if (const auto& e = log_->erroreCreazione()) {
-        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(e->numero),
-                                  e->riporto()));
-        return esito;
-    }
-    stampa_.dispositivo.Nome_File_Stampa =
-        QStringLiteral("RImb_") + stato_.DataFinSel + QStringLiteral(".txt");
-    stampa_.dispositivo.Dispositivo_Stampa = r_.dispositivo;
-    if (Init_Dispositivo(stampa_, static_cast<qint16>(larghezza())) == -1) {
-        static_cast<void>(log_->chiudi());
-        log_->elimina();
-        return esito;
-    }
-
-    const CursoreAttesa attesa;
-    VideoDifferito video(stampa_);
-    const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
-    if (societa.errore())
-        ::riporta(host_, societa.fallimento);
-    cornice_.Societa = societa.valore;
-    bool ok = !societa.errore() && registro();
-    mostraFallimento();
-    confrontoLitri();
-
-    if (const auto e = log_->chiudi())
-        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(e->numero),
-                                  e->riporto()));
-    const bool completa = chiudiUscitaRegistro(stampa_, !ok);
-    ok = ok && completa && (memorizzare_ ? memorizza() : scriviAzzerate());
-    mostraFallimento();
-
-    if (scrittoLog_) {
-        informa(QStringLiteral("Controllare il file <") + log_->percorso() +
-                (controllo() ? QStringLiteral("> relativo ai movimenti di magazzino che non "
-                                              "risultano stampati in modo <definitivo> sul "
-                                              "registro")
-                             : QStringLiteral("> relativo ai movimenti di magazzino esclusi "
-                                              "dalla stampa")));
-        log_->apri(desktop_, d_, r_.titolo);
-        if (r_.dispositivo == Dispositivo::Video)
-            informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
-    } else {
-        log_->elimina();
-    }
-    video.mostra();
-
-    if (ok && r_.dispositivo != Dispositivo::Video)
-        informa(QStringLiteral("Elaborazione Terminata"));
+// What follows the end message: the update of the progressives a control print found
+// discordant, and the progress a final print stored.
+void CorsaRegistroImbottigliamento::dopoFine(bool ok, EsitoRegistroImb& esito) {
     if (ok && controllo() && esitoControllo_ == kControlloDiscordeImb && !scrittoLog_ &&
         d_.domandaSiNo(QStringLiteral("Sono state riscontrate delle discordanze sui progressivi "
                                       "del registro.") +
@@ -479,19 +397,14 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
                                           "Stampati ?"),
                        QStringLiteral("Aggiornamento Progressivi Carico/Scarico"),
                        Dialoghi::Icona::Nessuna)) {
-        DbError errore;
-        {
-            Transazione transazione(host_.azienda);
-            errore = transazione.errore();
-            if (errore.ok())
-                errore = Aggiorna_Totali_Formati(host_.azienda, 1, stato_.totali, opzioni(3));
-            if (errore.ok())
-                errore = transazione.conferma();
-        }
-        if (!errore.ok()) {
-            riporta(errore);
-            ok = false;
-        }
+        const EsitoMemorizzazione aggiornati = memorizzaRegistro(
+            host_.azienda, kRoutineRegistroImbottigliamento, nullptr, 0,
+            [this](ScrittureRegistro& s) {
+                s.fallisce(kRoutineRegistroImbottigliamento,
+                           Aggiorna_Totali_Formati(host_.azienda, 1, stato_.totali, opzioni(3)));
+            });
+        aggiornati.riporta(d_, r_.titolo);
+        ok = aggiornati.ok();
     }
     if (ok && memorizzare_) {
         const Lettura<bool> letto = I::Leggi_Progr_Registro(suite_, 0, stato_.Deposito_Corrente,
@@ -503,7 +416,53 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
                                          QDate::currentDate());
     }
     esito.completata = ok;
-    stato_.Azzera_Variabili_Registro();
+}
+
+EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
+    EsitoRegistroImb esito;
+    cornice_.Tipo_Intestazione = kIntestazioneRegistro;
+    if (!controlli(esito))
+        return esito;
+    stato_.regoleCornice.Tstampa = r_.Tstampa;
+    stato_.CodDepSel = voceScelta().left(3);
+
+    const EsitoCorsaRegistro corsa = eseguiRegistro(
+        {host_, stampa_, desktop_, r_.titolo, kRoutineRegistroImbottigliamento},
+        {.uscita = {QStringLiteral("RImb_") + stato_.DataFinSel + QStringLiteral(".txt"),
+                    r_.dispositivo},
+         .larghezza = [this] { return static_cast<qint16>(larghezza()); },
+         .log = [this]() -> LogRegistro& {
+             log_ = std::make_unique<LogRegistro>(stampa_.fileImpostazioni,
+                                                  QStringLiteral("RImb_") + stato_.DataFinSel +
+                                                      QStringLiteral(".log"));
+             return *log_;
+         },
+         .aperturaLog = AperturaLog::PrimaDelDispositivo,
+         .societa = [this](const QString& societa) { cornice_.Societa = societa; },
+         .stampa =
+             [this] {
+                 const bool scorso = registro();
+                 mostraFallimento();
+                 return scorso;
+             },
+         .dopoStampa = [this] { confrontoLitri(); },
+         .memorizza = [this] { return memorizzare_ ? memorizza() : scriviAzzerate(); },
+         .avvisoLog =
+             [this] {
+                 return AvvisoLog{
+                     scrittoLog_,
+                     controllo() ? QStringLiteral("> relativo ai movimenti di magazzino che non "
+                                                  "risultano stampati in modo <definitivo> sul "
+                                                  "registro")
+                                 : QStringLiteral("> relativo ai movimenti di magazzino esclusi "
+                                                  "dalla stampa")};
+             },
+         .dopoFine =
+             [&](const EsitoCorsaRegistro& corsa) {
+                 dopoFine(corsa.completata, esito);
+             }});
+    if (corsa.aperta)
+        stato_.Azzera_Variabili_Registro();
     return esito;
 }
 

@@ -1,19 +1,15 @@
 #include "wine/register/EsecuzioneRegistroCantina.h"
 
-#include "core/CursoreAttesa.h"
-#include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
-#include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "platform/RiportoFallimenti.h"
-#include "registers/ChiusuraRegistro.h"
-#include "registers/ConsegnaRegistro.h"
 #include "registers/CorniceRegistro.h"
+#include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
+#include "registers/MemorizzazioneRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/RecordProgressivi.h"
@@ -73,9 +69,6 @@ private:
     void informa(const QString& testo) {
         d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
     }
-    void riporta(const QString& numero, const QString& descrizione) {
-        d_.critico(testoErroreSub(kRoutineRegistroCantina, numero, descrizione));
-    }
     // A step stops on the failure it got back; esegui shows it as soon as the step returns.
     bool ferma(Fallimento fallimento) {
         fallimento_ = std::move(fallimento);
@@ -96,9 +89,9 @@ private:
     bool disponibilita(const Passata& p);
     bool chiudiPagina();
     bool memorizza();
-    // The telematic files under their names, the final run's as its marks were stored: the
-    // line naming them in fileConsegnati_. false after a failure (reported).
-    bool consegnaFile();
+    bool stampaRegistro();
+    AvvisoLog avvisoLog() const;
+    void dopoFine(bool consegnati, EsitoRegistroCantina& esito);
     ConsegnaFile* consegna() { return esporta() ? esportazione_->consegna() : nullptr; }
     SceltePerRiepilogo scelte(const Passata& p) {
         return {r_.Stampa_Tutti_Dep, r_.SommaPerCategoria, r_.Solo_Riepilogo, r_.Solo_Intra,
@@ -133,7 +126,6 @@ private:
     qint16 esitoControllo_ = kControlloConcorde;
     std::vector<ScritturaProgressivo> progressi_;
     qint64 righeStampate_ = 0; // by the final passes, for the record of the delivery
-    QString fileConsegnati_;
     std::optional<int> ultimoDepositoPassata_;
     std::optional<Fallimento> fallimento_;
 };
@@ -432,73 +424,45 @@ bool CorsaRegistroCantina::memorizza() {
     if (stati_.vuoto() && !archivio_.inSospeso() && progressi_.empty() && !conMarche && !fileFinali)
         return true;
     Db& db = host_.azienda;
-    std::optional<Fallimento> fallimento;
-    bool mosso = false;
-    const auto avanti = [&] {
-        return !fallimento && !mosso;
-    };
-    const auto fallisce = [&](const QString& routine, const DbError& errore) {
-        Fallimento::primo(fallimento, routine, errore);
-    };
-    {
-        Transazione transazione(db);
-        fallisce(kRoutineRegistroCantina, transazione.errore());
-        // The parties' sent marks go with the marks of the movements: a crash at the commit
-        // keeps the movements' without them, and the next final print sends those parties again.
-        db.archiviComuniDopo();
-        for (const ScritturaProgressivo& s : progressi_) {
-            if (!avanti() || !s.controlla)
-                continue;
-            ProgressivoRegistro ora;
-            const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
-                db, kRegistroCantina, s.deposito, stato_.Anno_Reg, ora.Ult_Riga_Def,
-                ora.Ult_Pag_Def, ora.Dt_Ult_St);
-            fallisce(kRoutineLeggiProRegLutem, letto.errore);
-            mosso = letto.ok() && ((letto.valore == Esito::kTrovato) != s.esisteva ||
-                                   (s.esisteva && !(ora == s.letto)));
-        }
-        if (avanti())
-            fallisce(kRoutineRegistroCantina, stati_.scrivi(db));
-        if (avanti())
-            fallisce(kRoutineRegistroCantina, archivio_.scrivi());
-        if (avanti() && conMarche)
-            fallimento = esportazione_->registraMarche(host_);
-        for (const ScritturaProgressivo& s : progressi_) {
-            if (!avanti())
-                break;
-            fallisce(kRoutineScriveProRegLutem,
-                     Scrive_su_XX_PRO_REGLUTEM(db, 1, kRegistroCantina, s.deposito, stato_.Anno_Reg,
-                                               s.riga, s.pagina, s.data));
-        }
-        if (avanti() && fileFinali)
-            fallimento = fileFinali->registra(db, righeStampate_);
-        if (avanti())
-            fallisce(kRoutineRegistroCantina, transazione.conferma());
-    }
-    if (fileFinali) {
-        if (avanti())
-            fileFinali->confermata();
-        else
-            fileFinali->annullata();
-    }
-    if (avanti())
+    const EsitoMemorizzazione esito = memorizzaRegistro(
+        db, kRoutineRegistroCantina, fileFinali, righeStampate_, [&](ScrittureRegistro& w) {
+            // The parties' sent marks go with the marks of the movements: a crash at the commit
+            // keeps the movements' without them, and the next final print sends those parties
+            // again.
+            db.archiviComuniDopo();
+            for (const ScritturaProgressivo& s : progressi_) {
+                if (!w.avanti())
+                    break;
+                if (!s.controlla)
+                    continue;
+                ProgressivoRegistro ora;
+                const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                    db, kRegistroCantina, s.deposito, stato_.Anno_Reg, ora.Ult_Riga_Def,
+                    ora.Ult_Pag_Def, ora.Dt_Ult_St);
+                w.fallisce(kRoutineLeggiProRegLutem, letto.errore);
+                if (letto.ok() && ((letto.valore == Esito::kTrovato) != s.esisteva ||
+                                   (s.esisteva && !(ora == s.letto))))
+                    w.segnaMosso();
+            }
+            if (w.avanti())
+                w.fallisce(kRoutineRegistroCantina, stati_.scrivi(db));
+            if (w.avanti())
+                w.fallisce(kRoutineRegistroCantina, archivio_.scrivi());
+            if (w.avanti() && conMarche)
+                w.fallisce(esportazione_->registraMarche(host_));
+            for (const ScritturaProgressivo& s : progressi_) {
+                if (!w.avanti())
+                    break;
+                w.fallisce(kRoutineScriveProRegLutem,
+                           Scrive_su_XX_PRO_REGLUTEM(db, 1, kRegistroCantina, s.deposito,
+                                                     stato_.Anno_Reg, s.riga, s.pagina, s.data));
+            }
+        });
+    if (esito.ok())
         return true;
     archivio_.annulla();
-    if (mosso)
-        informa(kRegistroMossoAltrove);
-    else
-        ::riporta(d_, *fallimento);
+    esito.riporta(d_, r_.titolo);
     return false;
-}
-
-bool CorsaRegistroCantina::consegnaFile() {
-    ConsegnaFile* const file = consegna();
-    if (!file)
-        return true;
-    if (!concludiConsegnaRegistro(*file, d_))
-        return false;
-    fileConsegnati_ = testoFileConsegnati(*file);
-    return true;
 }
 
 EsitoRegistroCantina CorsaRegistroCantina::esegui() {
@@ -508,105 +472,110 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
         return esito;
     }
 
-    stampa_.dispositivo.Nome_File_Stampa =
-        QStringLiteral("RCom_") + stato_.DataFinSel + QStringLiteral(".txt");
-    stampa_.dispositivo.Dispositivo_Stampa = r_.dispositivo;
-    if (Init_Dispositivo(stampa_, 0) == -1)
-        return esito;
-
-    const CursoreAttesa attesa;
-    VideoDifferito video(stampa_);
     const ProgressivoRegistro mostrato = stato_.progressivo;
-    log_ = std::make_unique<LogRegistro>(stampa_.fileImpostazioni, QStringLiteral("RCom_") +
-                                                                       stato_.DataFinSel +
-                                                                       QStringLiteral(".log"));
-    if (const auto& e = log_->erroreCreazione())
-        riporta(QString::number(e->numero), e->riporto());
-    if (esportazione_)
-        esportazione_->usaRegistro([this](const QString& riga) {
-            log_->scrivi(riga);
-            esecuzione_.Log_Scritto = true;
-        });
-    if (esportazione_)
-        esportazione_->mostraFallimenti([this](const Fallimento& f) { ::riporta(d_, f); });
+    eseguiRegistro(
+        {host_, stampa_, desktop_, r_.titolo, kRoutineRegistroCantina},
+        {.uscita = {QStringLiteral("RCom_") + stato_.DataFinSel + QStringLiteral(".txt"),
+                    r_.dispositivo},
+         .log = [this]() -> LogRegistro& {
+             log_ = std::make_unique<LogRegistro>(stampa_.fileImpostazioni,
+                                                  QStringLiteral("RCom_") + stato_.DataFinSel +
+                                                      QStringLiteral(".log"));
+             return *log_;
+         },
+         .aperturaLog = AperturaLog::DopoIlDispositivoComunque,
+         .societa =
+             [this](const QString& societa) {
+                 cornice_.Societa = societa;
+                 cornice_.Campi_Stampa = stato_.Campi_Stampa;
+                 cornice_.Lunghezze_Stampa = stato_.Lunghezze_Stampa;
+                 cornice_.Car_Separatore = stato_.Car_Separatore;
+             },
+         .avviata =
+             [this] {
+                 if (!esportazione_)
+                     return;
+                 esportazione_->usaRegistro([this](const QString& riga) {
+                     log_->scrivi(riga);
+                     esecuzione_.Log_Scritto = true;
+                 });
+                 esportazione_->mostraFallimenti([this](const Fallimento& f) { ::riporta(d_, f); });
+             },
+         .stampa =
+             [this] {
+                 const bool scorsa = stampaRegistro();
+                 mostraFallimento();
+                 return scorsa;
+             },
+         .dopoStampa =
+             [this] {
+                 if (esporta())
+                     esportazione_->completaFile();
+             },
+         .memorizza = [this] { return memorizza(); },
+         .consegna = [this] { return consegna(); },
+         .avvisoLog = [this] { return avvisoLog(); },
+         .senzaMessaggioFine = verificaDisponibilita(),
+         .inviatiAltrove =
+             [this] { return esporta() ? esportazione_->giaInviatiAltrove() : QString(); },
+         .dopoFine =
+             [&](const EsitoCorsaRegistro& corsa) {
+                 if (ultimoDepositoPassata_ && r_.Genera_Files)
+                     esito.Deposito_Sel = ultimoDepositoPassata_;
+                 if (!corsa.completata) {
+                     stato_.progressivo = mostrato;
+                     esito.progressivo = mostrato;
+                     return;
+                 }
+                 dopoFine(corsa.consegnati, esito);
+             }});
+    return esito;
+}
 
+// The run's log told when it has lines; the availability check says when it found none.
+AvvisoLog CorsaRegistroCantina::avvisoLog() const {
+    QString coda =
+        QStringLiteral("> relativo alle anomalie riscontrate sui movimenti di magazzino");
+    if (controllo())
+        coda = QStringLiteral("> relativo ai movimenti di magazzino che non risultano stampati "
+                              "in modo <definitivo> sul registro");
+    else if (verificaDisponibilita())
+        coda = QStringLiteral("> relativo ai movimenti di magazzino con giacenza insufficiente "
+                              "alla data/ora delle operazioni");
+    return {log_->scritto() || !artSegnalati_.isEmpty() || esecuzione_.Log_Scritto, coda,
+            !verificaDisponibilita(),
+            verificaDisponibilita()
+                ? QStringLiteral("Non Sono presenti <giacenze insufficienti> per il periodo "
+                                 "selezionato")
+                : QString()};
+}
+
+// The category lists, the telematic lists and the passes; false when one stopped (its failure
+// kept for esegui).
+bool CorsaRegistroCantina::stampaRegistro() {
+    const QDate riferimento = riferimentoObsolescenza(r_.Dt_Ult_St, r_.TData);
+    std::optional<Fallimento> fallimento =
+        Leggi_Lista_XX_TAB_CATVINO(suite_, stato_.parametri, riferimento, lista_);
+    if (!fallimento && stato_.Cat_Art == u"1")
+        fallimento = Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, stato_.parametri, riferimento, lista_);
+    if (fallimento) {
+        ::riporta(suite_, *fallimento);
+        return false;
+    }
+    if (!elenchiTelematici())
+        return false;
+    const std::vector<Passata> elenco = passate();
+    const bool piuPassate = elenco.size() > 1;
+    for (const Passata& p : elenco)
+        if (!passata(p, piuPassate))
+            return false;
+    return true;
+}
+
+// After a completed run: the update of the progressives a control print found discordant, and
+// the progress a final print stored read again.
+void CorsaRegistroCantina::dopoFine(bool consegnati, EsitoRegistroCantina& esito) {
     bool ok = true;
-    const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
-    if (societa.errore())
-        ::riporta(host_, societa.fallimento);
-    ok = !societa.errore();
-    cornice_.Societa = societa.valore;
-    cornice_.Campi_Stampa = stato_.Campi_Stampa;
-    cornice_.Lunghezze_Stampa = stato_.Lunghezze_Stampa;
-    cornice_.Car_Separatore = stato_.Car_Separatore;
-
-    if (ok) {
-        const QDate riferimento = riferimentoObsolescenza(r_.Dt_Ult_St, r_.TData);
-        std::optional<Fallimento> fallimento =
-            Leggi_Lista_XX_TAB_CATVINO(suite_, stato_.parametri, riferimento, lista_);
-        if (!fallimento && stato_.Cat_Art == u"1")
-            fallimento =
-                Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, stato_.parametri, riferimento, lista_);
-        if (fallimento)
-            ::riporta(suite_, *fallimento);
-        ok = !fallimento;
-    }
-    ok = ok && elenchiTelematici();
-    if (ok) {
-        const std::vector<Passata> elenco = passate();
-        const bool piuPassate = elenco.size() > 1;
-        for (const Passata& p : elenco) {
-            if (!passata(p, piuPassate)) {
-                ok = false;
-                break;
-            }
-        }
-    }
-    mostraFallimento();
-
-    if (esporta())
-        esportazione_->completaFile();
-    if (const auto e = log_->chiudi())
-        riporta(QString::number(e->numero), e->riporto());
-    const bool completa = chiudiUscitaRegistro(stampa_, !ok);
-    ok = ok && completa && memorizza();
-    const bool consegnati = consegnaFile();
-
-    if (log_->scritto() || !artSegnalati_.isEmpty() || esecuzione_.Log_Scritto) {
-        QString fine =
-            QStringLiteral("> relativo alle anomalie riscontrate sui movimenti di magazzino");
-        if (controllo())
-            fine = QStringLiteral("> relativo ai movimenti di magazzino che non risultano "
-                                  "stampati in modo <definitivo> sul registro");
-        else if (verificaDisponibilita())
-            fine = QStringLiteral("> relativo ai movimenti di magazzino con giacenza "
-                                  "insufficiente alla data/ora delle operazioni");
-        informa(QStringLiteral("Controllare il file <") + log_->percorso() + fine);
-        log_->apri(desktop_, d_, r_.titolo);
-        if (r_.dispositivo == Dispositivo::Video && !verificaDisponibilita())
-            informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
-    } else {
-        log_->elimina();
-        if (verificaDisponibilita())
-            informa(QStringLiteral(
-                "Non Sono presenti <giacenze insufficienti> per il periodo selezionato"));
-    }
-    video.mostra();
-
-    if (ultimoDepositoPassata_ && r_.Genera_Files)
-        esito.Deposito_Sel = ultimoDepositoPassata_;
-    if (!ok) {
-        stato_.progressivo = mostrato;
-        esito.progressivo = mostrato;
-        return esito;
-    }
-    const QString altrove = esporta() ? esportazione_->giaInviatiAltrove() : QString();
-    // After a failed delivery (told) the files wait for the next run's recovery.
-    if (consegnati && r_.dispositivo != Dispositivo::Video && !verificaDisponibilita())
-        informa(QStringLiteral("Elaborazione Terminata") +
-                (altrove.isEmpty() ? QString() : kACapo + altrove) + fileConsegnati_);
-    else if (consegnati && !altrove.isEmpty())
-        informa(altrove);
     if (controllo() &&
         chiediAggiornamentoProgressivi(esitoControllo_, esecuzione_.Log_Scritto, d_)) {
         const Passata p{voceScelta().left(3), r_.Deposito_Sel};
@@ -625,7 +594,6 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
     }
     esito.progressivo = stato_.progressivo;
     esito.completata = ok && consegnati;
-    return esito;
 }
 
 EsitoRegistroCantina EsecuzioneRegistroCantina::CmdOK(const RichiestaRegistroCantina& richiesta) {

@@ -6,6 +6,7 @@
 #include "hostdb/ContatoriHost.h"
 #include "hostdb/Numerazione.h"
 #include "hostdb/ValoriHost.h"
+#include "hostdocs/RegistrazioneDocumento.h"
 
 #include <QSqlRecord>
 #include <QUuid>
@@ -160,7 +161,7 @@ protected:
 TEST_F(ScrittureCantina, TheHeaderReachesHeadRowAndLotRow) {
     const IntestazioneCantina i = intestazione();
     TestataCantina t = testata();
-    ASSERT_TRUE(OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t).ok());
+    ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t).Salta, 0);
     EXPECT_EQ(t.Cod_Destinatario, "F00001");
     RigaCantina r = riga();
     ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r).Salta, 0);
@@ -239,7 +240,7 @@ TEST_F(ScrittureCantina, InsideThePostingFailuresComeBackAndAreReportedAfterTheR
         Transazione registrazione(azienda);
         ASSERT_TRUE(registrazione.ok());
         TestataCantina t = testata();
-        ASSERT_TRUE(OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t).ok());
+        ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t).Salta, 0);
         RigaCantina r = riga();
         ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r).Salta, 0);
         EXPECT_EQ(inserisciLotto(i, lotto(r)), 1);
@@ -267,9 +268,11 @@ TEST_F(ScrittureCantina, TheHeadUnderTheMovementNumbering) {
     esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento) VALUES (41)");
     TestataCantina t = testata();
     bool altraPostazione = true;
-    RichiestaMovimento m;
+    RichiestaRegistrazione m;
     m.routine = "INSERT_MG_MOVMAGT";
-    m.scriviTestata = [&](qint32 prg) {
+    m.senzaContatoriDocumento = true;
+    m.creaContatoreMovimentiMancante = false;
+    m.scriviTestata = [&](qint32 prg, qint32) {
         if (altraPostazione) {
             // Another workstation takes the number between the read and the insert.
             altraPostazione = false;
@@ -280,9 +283,9 @@ TEST_F(ScrittureCantina, TheHeadUnderTheMovementNumbering) {
     };
     {
         Transazione registrazione(azienda);
-        const auto numero = numeraMovimento(contesto(), m);
-        ASSERT_TRUE(numero.trovato());
-        EXPECT_EQ(numero.valore, 43);
+        const auto postato = registraDocumento(contesto(), m);
+        ASSERT_TRUE(postato.registrato());
+        EXPECT_EQ(postato.movimento, 43);
         EXPECT_TRUE(registrazione.conferma().ok());
     }
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE cod_tipodoc = 'DDTA'"), 1);
@@ -293,15 +296,15 @@ TEST_F(ScrittureCantina, TheHeadUnderTheMovementNumbering) {
     t = testata();
     IntestazioneCantina senzaData = i;
     senzaData.DT_0 = "  /  /    ";
-    m.scriviTestata = [&](qint32 prg) {
+    m.scriviTestata = [&](qint32 prg, qint32) {
         t.Prg_Movimento = prg;
         return OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), senzaData, t);
     };
     {
         Transazione registrazione(azienda);
-        const auto numero = numeraMovimento(contesto(), m);
-        EXPECT_TRUE(numero.errore());
-        riporta(contesto(), numero.fallimento); // the posting's report
+        const auto postato = registraDocumento(contesto(), m);
+        EXPECT_FALSE(postato.registrato());
+        riporta(contesto(), postato.esito.Fallimenti); // the posting's report
         EXPECT_TRUE(dialoghi.voci().isEmpty());
     }
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using ArchivioDiProva::RigaProva;
@@ -429,6 +430,82 @@ TEST_F(ImportDdtArchivio, ADdtNumberThatIsNoWholeNumberDiscardsItsDdt) {
     EXPECT_EQ(conta(azienda, "SELECT des_num_doc FROM MG_MOVMAGT"), 6);
     EXPECT_EQ(quante("MG_MOVMAGT"), 1);
     EXPECT_EQ(stato.Tx_Par_Tra[3], "6");
+}
+
+// A value of a head or of a row that its host column would refuse discards the DDT before its
+// posting, naming the file, the record, the field and the value: nothing of it is written, on
+// either engine, and the next DDT posts. The reals are powers of two, which MBF holds exactly;
+// an MBF real is always a number, so no case of one that is none.
+TEST_F(ImportDdtArchivio, AValueItsHostColumnWouldRefuseDiscardsTheDdtBeforeItsPosting) {
+    struct Caso {
+        const char* descrizione;
+        void (*cambia)(TestataProva&, RigaProva&);
+        QString motivo;
+    };
+    const QList<Caso> casi{
+        {"VAT code longer than its column", [](TestataProva&, RigaProva& r) { r.iva = 1234; },
+         "Il file <MOVBOL01>, riga 1, campo Codice Iva: il valore <1234> non è ammesso (più "
+         "lungo di 3 caratteri)."},
+        {"quantity past its integer digits",
+         [](TestataProva&, RigaProva& r) { r.quantita = std::ldexp(1.0, 100); },
+         "Il file <MOVBOL01>, riga 1, campo Quantità: il valore <1.267651e+30> non è ammesso (più "
+         "di 20 cifre intere)."},
+        {"price past its integer digits", [](TestataProva&, RigaProva& r) { r.prezzo = 1e25; },
+         "Il file <MOVBOL01>, riga 1, campo Prezzo: il valore <1e+25> non è ammesso (più di 20 "
+         "cifre intere)."},
+        {"row discount past its integer digits",
+         [](TestataProva&, RigaProva& r) { r.sconto2 = -std::ldexp(1.0, 70); },
+         "Il file <MOVBOL01>, riga 1, campo Sconto 2: il valore <-1.180592e+21> non è ammesso "
+         "(più di 20 cifre intere)."},
+        {"row value past its column",
+         [](TestataProva&, RigaProva& r) {
+             r.quantita = std::ldexp(1.0, 50);
+             r.prezzo = std::ldexp(1.0, 20);
+         },
+         "Il file <MOVBOL01>, riga 1, campo Valore della riga: il valore <1.18059162071741e+21> "
+         "non è ammesso (più di 20 cifre intere)."},
+        {"packages past a whole number of 32 bits",
+         [](TestataProva&, RigaProva& r) { r.colli = 3e9; },
+         "Il file <CLIBRB01>, riga 1, campo Numero colli: il valore <3000000000> non è ammesso "
+         "(fuori dall'intervallo della colonna)."},
+        {"head discount past its integer digits",
+         [](TestataProva& t, RigaProva&) { t.sconto1 = std::ldexp(1.0, 70); },
+         "Il file <DATBOL01>, riga 1, campo Sconto 1: il valore <1.180592e+21> non è ammesso (più "
+         "di 20 cifre intere)."},
+        {"transport costs past their integer digits",
+         [](TestataProva& t, RigaProva&) { t.spese = std::ldexp(1.0, 100); },
+         "Il file <DATBOL01>, riga 1, campo Spese di trasporto: il valore <1.267651e+30> non è "
+         "ammesso (più di 20 cifre intere)."},
+    };
+    scriviClienti({150, 151});
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        stato.Num_Errori = 0;
+        // DDT 5 of a new customer and a new article, DDT 6 of customer 150.
+        TestataProva rifiutata = testata(5, 1032003, 1);
+        rifiutata.cliente = 151;
+        RigaProva nuova = riga(0);
+        nuova.articolo = "NUOVO";
+        caso.cambia(rifiutata, nuova);
+        scriviArchivio({rifiutata, testata(6, 1032003, 2)}, {nuova, riga(0)});
+        EXPECT_TRUE(importa());
+        EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+        EXPECT_EQ(stato.Num_Errori, 1);
+        EXPECT_EQ(righeLog(),
+                  QStringList{"Il DDT n. 5 del 01/03/2003 è stato scartato. " + caso.motivo})
+            << righeLog().join("\n").toStdString();
+        EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '5'"), 0);
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'NUOVO'"), 0);
+        EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE cod_anagra = '000151'"),
+                  0);
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '6'"), 1);
+        EXPECT_EQ(quante("MG_MOVMAGR"), 1);
+        EXPECT_EQ(quante("VN_DOCUMENTO"), 1);
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        esegui(azienda, "DELETE FROM VN_DOCUMENTO");
+    }
 }
 
 TEST_F(ImportDdtArchivio, AMissingCheckRefusesTheDdtAndNoEndsTheRun) {

@@ -204,13 +204,82 @@ TEST_F(ImportDdtConsorzio, MoreThanThirtyTwoThousandBlockingErrorsAreAllCounted)
     EXPECT_EQ(righeLog().size(), kErrori);
     EXPECT_TRUE(stato.erroriBloccanti);
     EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
-    MotoreImportConsorzio motore(stato);
+    MotoreImportDi motore(kImportConsorzio, stato);
     EXPECT_TRUE(motore.origineRifiutata());
     FileLog log(temp.path(), "altro.log");
     EXPECT_TRUE(motore.errori(log, temp.path() + "/")
                     .messaggio.startsWith("L'importazione non è Avvenuta. Controllare il file <"));
     EXPECT_FALSE(log.chiudi());
     EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+}
+
+// A value the host would refuse, or a format or vintage that is no number, is a blocking
+// error of its line naming the file, the line, the field and the value: nothing is written, on
+// either engine, and the other lines are checked all the same.
+TEST_F(ImportDdtConsorzio, AValueTheHostWouldRefuseBlocksTheImportBeforeAnyPosting) {
+    struct Caso {
+        const char* descrizione;
+        LineaProva linea;
+        QString messaggio; // after the line's prefix
+    };
+    const QString quaranta(40, u'9');
+    const auto con = [](void (*cambia)(LineaProva&)) {
+        LineaProva l = conNumero("6");
+        cambia(l);
+        return l;
+    };
+    const QList<Caso> casi{
+        {"quantity past the column's integer digits",
+         con([](LineaProva& l) { l.quantita = QString(40, u'9'); }),
+         "Il file <ddt.txt>, riga 3, campo Quantità: il valore <" + quaranta +
+             "> non è ammesso (più di 20 cifre intere)."},
+        {"a quantity of 21 digits with thousands marks",
+         con([](LineaProva& l) { l.quantita = "100.000.000.000.000.000.000"; }),
+         "Il file <ddt.txt>, riga 3, campo Quantità: il valore <100.000.000.000.000.000.000> "
+         "non è ammesso (più di 20 cifre intere)."},
+        {"a quantity whose fee row is worth more than its column takes",
+         con([](LineaProva& l) { l.quantita = "99999999999999983616"; }),
+         "Il file <ddt.txt>, riga 3, campo Valore della riga: il valore <1.5e+20> non è ammesso "
+         "(più di 20 cifre intere)."},
+        {"format that is no number", con([](LineaProva& l) { l.formato = "0,7x"; }),
+         "Il file <ddt.txt>, riga 3, campo Formato: il valore <0,7x> non è ammesso (non è un "
+         "numero)."},
+        {"vintage that is no number", con([](LineaProva& l) { l.annata = "20X5"; }),
+         "Il file <ddt.txt>, riga 3, campo Annata: il valore <20X5> non è ammesso (non è un "
+         "numero)."},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        stato.Num_Errori = 0;
+        scriviFile({conNumero("5"), caso.linea, conNumero("7")});
+        importa();
+        EXPECT_TRUE(stato.erroriBloccanti);
+        EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
+        EXPECT_EQ(stato.Num_Errori, 1);
+        EXPECT_EQ(righeLog(), QStringList{"Riga n.    3:" + caso.messaggio});
+        EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+        EXPECT_EQ(quante("MG_MOVMAGR"), 0);
+        EXPECT_EQ(quante("VN_DOCUMENTO"), 0);
+        EXPECT_EQ(quante("MG_ARTBASE"), 0);
+    }
+}
+
+// A quantity of the widest the host takes posts with all its digits, on either engine.
+TEST_F(ImportDdtConsorzio, TheWidestQuantityTheHostTakesPostsWhole) {
+    // Twenty digits, the largest double below 10^20.
+    const QString venti = QStringLiteral("99999999999999983616");
+    LineaProva linea = conNumero("6");
+    linea.quantita = venti;
+    stato.Tx_Par_Tra[27] = "0,9"; // the fee row's value within its column too
+    scriviFile({linea});
+    importa();
+    EXPECT_TRUE(righeLog().isEmpty()) << righeLog().join("\n").toStdString();
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 2);
+    // Its digits kept: not rounded up to 10^20.
+    EXPECT_EQ(conta(azienda,
+                    "SELECT COUNT(*) FROM MG_MOVMAGR WHERE Qta_Merce > ? AND Qta_Merce < ?",
+                    {9.99e19, 1e20}),
+              2);
 }
 
 TEST_F(ImportDdtConsorzio, UnknownCustomerAndMissingPaymentBlock) {

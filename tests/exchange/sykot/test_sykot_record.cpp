@@ -42,16 +42,61 @@ TEST(FormattaCampoSykot, CampiDeiTreTipi) {
     EXPECT_EQ(record, QStringLiteral("0000"));
 }
 
+TEST(FormattaCampoSykot, ImportiArrotondatiAlCentesimo) {
+    struct Caso {
+        const char* valore;
+        int larghezza;
+        const char* campo;
+        const char* restituito;
+    };
+    const Caso casi[] = {
+        {"0.015", 6, "000002", "002"},
+        {"-0.005", 6, "00-001", "-001"},
+        {"-0.025", 8, "0000-003", "-003"},
+        {"0.004999", 6, "000000", "000"},
+        {"-0.004999", 6, "000000", "000"}, // no sign on a zero
+        {"+7.5", 8, "00000750", "750"},
+        {"7.", 8, "00000700", "700"},
+        {",5", 8, "00000050", "050"},
+        {"99999999.994999", 10, "9999999999", "9999999999"},
+        {"99999999.995", 10, "0000000000", "10000000000"},
+        {"9000000000000.005", 10, "0000000001", "900000000000001"},
+        {"-9000000000000.005", 10, "0000000001", "-900000000000001"},
+        // The host's widest column: twenty integer digits.
+        {"12345678901234567890.5", 10, "3456789050", "1234567890123456789050"},
+        {"7.5e0", 8, "00000750", "750"},
+        {"-7,5E-1", 8, "0000-075", "-075"},
+        {"1.5e2", 8, "00015000", "15000"},
+        {"5e-3", 6, "000001", "001"},
+        {"-5e-3", 6, "00-001", "-001"},
+    };
+    for (const Caso& c : casi) {
+        QString record;
+        QString v = QString::fromLatin1(c.valore);
+        EXPECT_TRUE(Formatta_Campo(record, v, 2, c.larghezza)) << c.valore;
+        EXPECT_EQ(record, QString::fromLatin1(c.campo)) << c.valore;
+        EXPECT_EQ(v, QString::fromLatin1(c.restituito)) << c.valore;
+    }
+    for (const char* rifiutato :
+         {"e5", "1e", "1.2.3", "1,2,3", "- 7.5", "-", ".", "100000000000000000001", "1e21"}) {
+        QString record;
+        QString v = QString::fromLatin1(rifiutato);
+        EXPECT_FALSE(Formatta_Campo(record, v, 2, 6)) << rifiutato;
+        EXPECT_EQ(record, QStringLiteral("000000")) << rifiutato;
+        EXPECT_TRUE(v.isEmpty()) << rifiutato;
+    }
+}
+
 TEST(FormattaCampoSykot, ImportiDelListatoEQuantita) {
     EXPECT_EQ(importoListato(QStringLiteral("2000")), QStringLiteral("20,00"));
     EXPECT_EQ(importoListato(QStringLiteral("005")), QStringLiteral("0,05"));
     EXPECT_EQ(importoListato(QStringLiteral("-750")), QStringLiteral("-7,50"));
-    EXPECT_EQ(testoQuantita(2000000), QStringLiteral("2"));
-    EXPECT_EQ(testoQuantita(2500000), QStringLiteral("2,5"));
-    EXPECT_EQ(testoQuantita(1234), QStringLiteral("0,001234"));
-    EXPECT_EQ(milionesimi(QVariant(0.1)), 100000);
-    EXPECT_EQ(milionesimi(QVariant(QStringLiteral("18.000000"))), 18000000);
-    EXPECT_FALSE(milionesimi(QVariant()).has_value());
+    EXPECT_EQ(testoQuantita(DecimaleHost::inUnita(2000000)), QStringLiteral("2"));
+    EXPECT_EQ(testoQuantita(DecimaleHost::inUnita(2500000)), QStringLiteral("2,5"));
+    EXPECT_EQ(testoQuantita(DecimaleHost::inUnita(1234)), QStringLiteral("0,001234"));
+    EXPECT_EQ(decimaleHost(QVariant(0.1)), DecimaleHost::inUnita(100000));
+    EXPECT_EQ(decimaleHost(QVariant(QStringLiteral("18.000000"))), DecimaleHost::inUnita(18000000));
+    EXPECT_FALSE(decimaleHost(QVariant()).has_value());
 }
 
 TEST(NomeFileSykot, ProgressivoDelProssimoInvio) {
@@ -126,9 +171,9 @@ protected:
         r.prgMovimento = 1;
         r.tipoRiga = QStringLiteral("A");
         r.articolo = QStringLiteral("ART1");
-        r.quantita = 2000000;
-        r.prezzo = 10000000;
-        r.valoreMerce = 18000000;
+        r.quantita = DecimaleHost::inUnita(2000000);
+        r.prezzo = DecimaleHost::inUnita(10000000);
+        r.valoreMerce = DecimaleHost::inUnita(18000000);
         r.codiceIva = QStringLiteral("22");
         return r;
     }
@@ -222,6 +267,55 @@ TEST_F(RecordSykotProva, AliquotaNonLettaMostrataPrimaDelleDomandeDellaRiga) {
     EXPECT_TRUE(voci[2].testo.contains(QStringLiteral("<ART9>")));
 }
 
+TEST_F(RecordSykotProva, ImportiDellaRigaArrotondatiAlCentesimo) {
+    a.esegui(a.archivi(), "INSERT INTO CA_IVA (Cod_Iva, Prc_Iva, prc_indetraibile) VALUES "
+                          "('105', 10.5, 0)");
+    struct Caso {
+        const char* prezzo;
+        const char* quantita;
+        const char* valore;
+        const char* iva;
+        const char* lordo;   // field 9
+        const char* sconto;  // field 13
+        const char* fp;      // fields 11 and 12
+        const char* imposta; // the head's field 12
+    };
+    const Caso casi[] = {
+        {"10", "2", "18", "22", "00002000", "00000200", "FP", "00000396"},
+        {"0.005", "1", "0.005", "22", "00000001", "00000000", "  ", "00000000"},
+        {"0.004999", "1", "0", "22", "00000000", "00000000", "  ", "00000000"},
+        {"1.234567", "0.5", "0.61", "22", "00000062", "00000001", "FP", "00000013"},
+        {"-0.005", "1", "-0.25", "22", "0000-001", "00000025", "FP", "0000-006"},
+        {"1", "1", "1.005", "22", "00000100", "0000-001", "FP", "00000022"},
+        {"1", "-1", "-1", "105", "0000-100", "00000000", "  ", "0000-011"},
+        {"999999.99", "1", "999999.99", "22", "99999999", "00000000", "  ", "22000000"},
+        {"9000000000000.01", "1", "9000000000000.01", "22", "00000001", "00000000", "  ",
+         "00000000"},
+        {"1234567890123.456789", "1000.5", "1", "04", "06851852", "06851752", "FP", "00000004"},
+    };
+    const auto decimaleDi = [](const char* testo) {
+        return decimaleHost(QVariant(QString::fromLatin1(testo)));
+    };
+    LettureSykot l = letture();
+    CostruttoreSykot c(input, contatori, l);
+    const TestataSykot t = testataDorata();
+    for (const Caso& caso : casi) {
+        contatori.totDocumento.fill(Importo());
+        RigaSykot r = rigaDorata();
+        r.prezzo = decimaleDi(caso.prezzo);
+        r.quantita = decimaleDi(caso.quantita);
+        r.valoreMerce = decimaleDi(caso.valore);
+        r.codiceIva = QString::fromLatin1(caso.iva);
+        const QString riga = d2(c, t, r).riga;
+        EXPECT_EQ(riga.mid(49, 8), QString::fromLatin1(caso.lordo)) << caso.prezzo;
+        EXPECT_EQ(riga.mid(63, 8), QString::fromLatin1(caso.sconto)) << caso.prezzo;
+        EXPECT_EQ(riga.mid(61, 2), QString::fromLatin1(caso.fp)) << caso.prezzo;
+        const QString testa = c.Prepara_Record("D1", t.cliente, &t).riga;
+        EXPECT_EQ(testa.mid(74, 8), QString::fromLatin1(caso.imposta)) << caso.prezzo;
+    }
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
 TEST_F(RecordSykotProva, ClasseFuoriIntervalloScriveZeriENonSomma) {
     collega("M", "DDX", "4");
     LettureSykot l = letture();
@@ -248,8 +342,8 @@ TEST_F(RecordSykotProva, ClasseTreNeiCampiSeiESetteDelD9) {
     contatori.totDocumento.fill(Importo());
     t.tipoDoc = QStringLiteral("NCR");
     RigaSykot r2 = rigaDorata();
-    r2.prezzo = 5000000; // 2 x 5 = 10, value 7.5
-    r2.valoreMerce = 7500000;
+    r2.prezzo = DecimaleHost::inUnita(5000000); // 2 x 5 = 10, value 7.5
+    r2.valoreMerce = DecimaleHost::inUnita(7500000);
     d2(c, t, r2);
     c.Prepara_Record("D1", t.cliente, &t);
     const RecordSykot d9 = c.Prepara_Record("D9", QString());
@@ -292,6 +386,16 @@ TEST_F(RecordSykotProva, LettoreDelDocumentoDiVendita) {
     const auto manca = Leggi_VN_DOCUMENTO(host(), "8", 4);
     EXPECT_EQ(manca.esito, Esito::kNonTrovato);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(RecordSykotProva, LettoreDelDocumentoDiVenditaAlCentesimo) {
+    a.esegui("INSERT INTO VN_DOCUMENTO (prg_movimento, val_lordo_merce, val_netto_merce, "
+             "val_tot_iva) VALUES (7, 2.675, 2.679, -0.005), (8, -0.004, 0, 0)");
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "7", 1).valore, QStringLiteral("2,68"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "7", 2).valore, QStringLiteral("0,00"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "7", 3).valore, QStringLiteral("-0,01"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "8", 1).valore, QStringLiteral("0,00"));
+    EXPECT_EQ(Leggi_VN_DOCUMENTO(host(), "8", 4).valore, QString());
 }
 
 } // namespace

@@ -75,6 +75,50 @@ TEST(DocumentiTerminaleTest, NumeriDelFile) {
     EXPECT_EQ(DocumentiTerminale::centesimi("1e3"), std::nullopt);
 }
 
+TEST(DocumentiTerminaleTest, CentesimiEDecimaliDeiNumeri) {
+    const struct {
+        const char* numero;
+        std::optional<qint64> centesimi;
+        std::optional<double> decimale;
+    } casi[] = {
+        {"0.005", 1, 0.005},
+        {"-0.005", -1, -0.005},
+        {"0.015", 2, 0.015},
+        {"-0.025", -3, -0.025},
+        {"0.004999", 0, 0.004999},
+        {"-0.004999", 0, -0.004999},
+        {"2.675", 268, 2.675},
+        {"1.0000005", 100, 1.000001}, // to six decimals, as the host's columns
+        {"-1.0000005", -100, -1.000001},
+        {"0.00000049", 0, 0.0},
+        {"+3", 300, 3.0},
+        {"5.", 500, 5.0},
+        {".5", 50, 0.5},
+        {"-.5", -50, -0.5},
+        {"0000000000000001234.5", 123450, 1234.5}, // leading zeros are no digits
+        {"999999999999999.995", 100000000000000000LL, 999999999999999.995},
+        {"-999999999999999.99", -99999999999999999LL, -999999999999999.99},
+        {"1234567890123456", std::nullopt, std::nullopt}, // sixteen whole digits
+        {"", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
+        {"-.", std::nullopt, std::nullopt},
+        {"1,5", std::nullopt, std::nullopt}, // the point alone, as Controlla_Campo_Num leaves it
+        {" 1", std::nullopt, std::nullopt},
+        {"1\t", std::nullopt, std::nullopt},
+        {"1.2.3", std::nullopt, std::nullopt},
+        {"--1", std::nullopt, std::nullopt},
+        {"1-", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"\u0661", std::nullopt, std::nullopt}, // a digit of another script
+    };
+    for (const auto& c : casi) {
+        const QString n = QString::fromUtf8(c.numero);
+        EXPECT_EQ(DocumentiTerminale::centesimi(n), c.centesimi) << c.numero;
+        EXPECT_EQ(DocumentiTerminale::decimale(n), c.decimale) << c.numero;
+    }
+}
+
 TEST(DocumentiTerminaleTest, DateDelFile) {
     EXPECT_EQ(DocumentiTerminale::dataDocumento("2015-03-14"), QDate(2015, 3, 14));
     EXPECT_EQ(DocumentiTerminale::dataDocumento("2015/03/14"), QDate(2015, 3, 14));

@@ -10,12 +10,14 @@
 #   found (a container, or a struct or class of src/ holding one);
 # - a reader hands back a value: anything but nothing, whether the run goes on (bool), a 16-bit
 #   outcome (qint16, int, short) or a run's or a step's outcome (a type named Esito..., Uscita...
-#   or Fine..., other than a writer's EsitoScrittura);
+#   or Fine..., other than a writer's EsitoScrittura); a step that is given a reader's result
+#   (a Lettura parameter) and hands back its value reads nothing, and is judged as a step;
 # - a writer writes (an INSERT, UPDATE or DELETE statement, Db::esegui or Db::eseguiPreparata
-#   on a connection, RigaHost::inserisci), is named as the writers of the host's and the suite's tables are
-#   (Scrive_su_..., Scrivi_..., Aggiorna_..., INSERT_..., UPDATE_..., DELETE_...) or hands back a
-#   writer's result (DbError, EsitoScrittura); a listed run step, or a function that opens its own
-#   transaction, is a run, which may write and shows its failures after the rollback.
+#   on a connection, RigaHost::inserisci), is named as the writers of the host's and the suite's
+#   tables are (Scrive_su_..., Scrivi_..., Aggiorna_..., INSERT_..., UPDATE_..., DELETE_...; a
+#   window's handler of such a name is a handler) or hands back a writer's result (DbError,
+#   EsitoScrittura); a listed run step, or a function that opens its own transaction, is a run,
+#   which may write and shows its failures after the rollback.
 # A listed step that is not found, or that shows nothing, is reported too: the list names only
 # what stands. Functions are found at namespace scope of the .cpp files and in the bodies of the
 # classes defined there; comments and the text of string literals are left out of the search,
@@ -43,6 +45,8 @@ SCANSIONE = re.compile(DB + r'(?:scorri|scorriQuery|righe)\s*\(')
 ESITO = re.compile(r'(?:^|\s|::)(?:void|bool|qint16|int|short|(?:Esito(?!Scrittura\b)|Uscita|Fine)\w*)$')
 # A function that opens its own transaction is a run: it writes and shows after the rollback.
 TRANSAZIONE = re.compile(r'\bTransazione\b|\bArchiviComuniPrima\b')
+# A reader's result given to a step.
+LETTURA_DATA = re.compile(r'\bLettura\s*<')
 CONTENITORE = re.compile(r'^(?:const\s+)?(?:std::vector|QList|QVector|QStringList|QHash|QMap)\b')
 RISULTATO_SCRITTORE = re.compile(r'(?:^|\s|::)(?:DbError|EsitoScrittura)$')
 BASI_FINESTRA = {'QWidget', 'QDialog', 'QMainWindow', 'QLineEdit', 'QLabel', 'FinestraCaricata'}
@@ -150,14 +154,15 @@ def funzioni(percorso):
                     j += 1
                 firma = ' '.join(testa.split())
                 firma = re.sub(r'^(?:(?:public|protected|private)\s*:\s*)+', '', firma)
-                m = re.match(r'(?:template\s*<[^>]*>\s*)?(.*?)([\w:~]+)\s*\(', firma)
+                m = re.match(r'(?:template\s*<[^>]*>\s*)?(.*?)([\w:~]+)\s*\((.*)', firma)
                 if m:
                     corpo = codice[i:j]
                     testi = ' '.join(s for p, s in stringhe if i <= p < j)
                     # A member defined in its class's body is named as one defined outside.
                     classi = [b for b in blocchi if b != 'ns']
                     yield (percorso, testo.count('\n', 0, i) + 1, m.group(1).strip(),
-                           '::'.join(classi + [m.group(2)]), corpo, testi, bool(classi))
+                           '::'.join(classi + [m.group(2)]), corpo, testi, bool(classi),
+                           m.group(3))
                 i = inizio = j
                 continue
             else:
@@ -211,7 +216,7 @@ for cartella, _, file in sorted(os.walk(SRC)):
         relativo = os.path.relpath(os.path.join(cartella, nome), SRC)
         if relativo == REPORTER:
             continue
-        for percorso, riga, tipo, nome_funzione, corpo, testi, _ in funzioni(
+        for percorso, riga, tipo, nome_funzione, corpo, testi, _, parametri in funzioni(
                 os.path.join(cartella, nome)):
             mostrati = sorted({a or b for a, b in MOSTRA.findall(corpo)})
             if not mostrati:
@@ -226,14 +231,14 @@ for cartella, _, file in sorted(os.walk(SRC)):
             if elencato:
                 usati.add((relativo, nome_funzione))
             corsa = elencato or TRANSAZIONE.search(corpo)
-            if NOME_SCRITTORE.match(breve) or RISULTATO_SCRITTORE.search(tipo) or \
+            if (NOME_SCRITTORE.match(breve) and not finestra) or RISULTATO_SCRITTORE.search(tipo) or \
                     (not corsa and (ISTRUZIONE.search(testi) or SCRITTURA.search(corpo))):
                 perche = 'a writer'
             elif finestra:
                 continue
             elif SCANSIONE.search(corpo) and righe_in(tipo):
                 perche = 'a scan'
-            elif not ESITO.search(tipo):
+            elif not ESITO.search(tipo) and not LETTURA_DATA.search(parametri):
                 perche = 'a reader'
             elif elencato:
                 continue

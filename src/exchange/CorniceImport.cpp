@@ -389,15 +389,15 @@ void CorniceImport::impostaModifica(bool attiva) {
     }
 }
 
-std::optional<QList<VettoreParametri>> CorniceImport::carica(const Caricamento& caricamento) {
+bool CorniceImport::carica(const Caricamento& caricamento, QList<VettoreParametri>& letti) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    QList<VettoreParametri> letti;
+    letti.clear();
     for (const Caricamento::Record& record : caricamento.record) {
         const auto letto = apriRecordParametriExport(suite, record.codRec, record.predefinito);
         if (!letto.trovato()) {
             if (letto.errore())
                 riporta(suite, letto.fallimento);
-            return std::nullopt;
+            return false;
         }
         letti.append(letto.valore);
     }
@@ -412,7 +412,7 @@ std::optional<QList<VettoreParametri>> CorniceImport::carica(const Caricamento& 
         }
     }
     finisciCaricamento();
-    return letti;
+    return true;
 }
 
 void CorniceImport::finisciCaricamento() {

@@ -4,15 +4,15 @@
 #include "platform/Fallimento.h"
 #include "platform/RiportoFallimenti.h"
 
-std::unique_ptr<ConsegnaFile> iniziaConsegnaRegistro(Db& db,
-                                                     ConsegnaFile::Destinazione destinazione,
-                                                     Dialoghi& dialoghi, const QString& titolo) {
+bool iniziaConsegnaRegistro(Db& db, ConsegnaFile::Destinazione destinazione, Dialoghi& dialoghi,
+                            const QString& titolo, std::unique_ptr<ConsegnaFile>& consegna) {
     ConsegnaFile::Inizio inizio = ConsegnaFile::inizia(db, std::move(destinazione));
     if (inizio.fallimento)
         riporta(dialoghi, *inizio.fallimento);
     if (inizio.avviso)
         dialoghi.messaggio(*inizio.avviso, titolo, Dialoghi::Icona::Informazione);
-    return std::move(inizio.consegna);
+    consegna = std::move(inizio.consegna);
+    return consegna != nullptr;
 }
 
 bool recuperaConsegnaRegistro(Db& db, const QString& esportazione, Dialoghi& dialoghi,

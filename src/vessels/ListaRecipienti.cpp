@@ -284,14 +284,12 @@ Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pag
     return {Esito::kTrovato, righe > 0};
 }
 
-EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
-                          const SelezioniListaRecipienti& s, const QString& titolo) {
-    EsitoEsame esito;
-    const ContestoHost& host = cache.contesto();
-    ContestoSuite suite = contestoSuite(host);
-    Dialoghi& dialoghi = host.dialoghi;
-    const QChar sep = s.separatore;
+namespace {
 
+// The vessels of the work mode that pass the selections, in code order; with a failure, those
+// read before it.
+Lettura<std::vector<RigaRecipiente>> recipientiSelezionati(const ContestoHost& host,
+                                                           const SelezioniListaRecipienti& s) {
     // The vessels of the work mode; an empty code box sets no bound.
     QString sql = QStringLiteral("SELECT * FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ?");
     Parametri parametri{s.tipoLavoro};
@@ -321,7 +319,26 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         return true;
     });
     if (!errore.ok())
-        riporta(suite, Fallimento{kRoutine, errore});
+        return Lettura<std::vector<RigaRecipiente>>::fallita(Fallimento{kRoutine, errore},
+                                                             std::move(recipienti));
+    return {Esito::kTrovato, std::move(recipienti)};
+}
+
+} // namespace
+
+EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
+                          const SelezioniListaRecipienti& s, const QString& titolo) {
+    EsitoEsame esito;
+    const ContestoHost& host = cache.contesto();
+    ContestoSuite suite = contestoSuite(host);
+    Dialoghi& dialoghi = host.dialoghi;
+    const QChar sep = s.separatore;
+
+    // The vessels as far as they were read when the scan failed.
+    const Lettura<std::vector<RigaRecipiente>> letti = recipientiSelezionati(host, s);
+    if (letti.errore())
+        riporta(suite, letti.fallimento);
+    const std::vector<RigaRecipiente>& recipienti = letti.valore;
 
     if (s.stampaMov) {
         int conMovimenti = 0;

@@ -90,10 +90,10 @@ bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposit
                                   Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return false;
     }
-    consegna_ = iniziaConsegnaRegistro(
-        contesto_.azienda, {kEsportazioneAnagSilo, kVociAnagSilo, sottocartella, {nomeFile}, true},
-        dialoghi, titolo_);
-    if (!consegna_)
+    if (!iniziaConsegnaRegistro(
+            contesto_.azienda,
+            {kEsportazioneAnagSilo, kVociAnagSilo, sottocartella, {nomeFile}, true}, dialoghi,
+            titolo_, consegna_))
         return false;
     file_.usa(consegna_->percorso(finale));
     while (const auto errore = file_.crea())

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The check of who shows a failure refuses a scan, a reader and a writer that show one (a scan and
-# a writer by name or result even when listed as a run step, one that writes in a window too), a function that is neither a window's handler nor
-# a listed run step, and a list entry that names no function showing a failure; it accepts a
-# window's handler (a member of a class deriving from a widget, directly or through another
-# class), a listed run step, one that opens its transaction and writes in it, and a reader that
-# gives its failure back.
+# a writer by name or result even when listed as a run step, one that writes in a window too), a
+# function that is neither a window's handler nor a listed run step, and a list entry that names
+# no function showing a failure; it accepts a window's handler (a member of a class deriving from
+# a widget, directly or through another class, whatever its name), a listed run step (one given
+# a reader's result and handing back its value too), one that opens its transaction and writes in
+# it, and a reader that gives its failure back.
 set -uo pipefail
 CONTROLLO="$1"
 cartella=$(mktemp -d)
@@ -147,6 +148,34 @@ prova 0 "" 'Lettura<QString> leggi(const ContestoHost& c) {
         return Lettura<QString>::fallita(QStringLiteral("leggi"), r.errore);
     return {};
 }' || falliti=1
+# A window's handler named as a writer routine is a handler: it shows what the writer gave back;
+# the same name outside a window is a writer.
+prova 0 "" 'void Finestra::Aggiorna_Arc() {
+    const auto aggiornato = Aggiorna_Dati_Arc(contesto_);
+    if (aggiornato.fallimento)
+        riporta(contesto_, *aggiornato.fallimento);
+}' 'class Finestra final : public QDialog {};' || falliti=1
+prova 1 "^src/area/Prova.cpp:.*Aggiorna_Arc.*: a writer$" 'void Aggiorna_Arc(const ContestoHost& c) {
+    riporta(c, Fallimento{QStringLiteral("Aggiorna_Arc"), DbError::nessunaRiga(QStringLiteral("x"))});
+}' '' 'area/Prova.cpp Aggiorna_Arc' || falliti=1
+# A step given a reader's result that shows its failure and hands back its value reads nothing:
+# listed it may show, unlisted it is refused as a step; one that reads first is a reader.
+prova 0 "" 'QString Corsa::letto(const Lettura<QString>& lettura) {
+    if (lettura.errore())
+        riporta(host_, lettura.fallimento);
+    return lettura.valore;
+}' '' 'area/Prova.cpp Corsa::letto' || falliti=1
+prova 1 "^src/area/Prova.cpp:.*Corsa::letto.*neither a window's handler nor a listed run step$" 'QString Corsa::letto(const Lettura<QString>& lettura) {
+    if (lettura.errore())
+        riporta(host_, lettura.fallimento);
+    return lettura.valore;
+}' || falliti=1
+prova 1 "^src/area/Prova.cpp:.*Corsa::sede.*: a reader$" 'QString Corsa::sede(const QString& codice) {
+    const Lettura<QString> lettura = Leggi_CA_SEDI(host_, codice);
+    if (lettura.errore())
+        riporta(host_, lettura.fallimento);
+    return lettura.valore;
+}' '' 'area/Prova.cpp Corsa::sede' || falliti=1
 # A list entry that names no function showing a failure.
 prova 1 "passi.txt:2: area/Prova.cpp esegui: no such function shows a failure" 'void esegui(const ContestoHost& c) {
     leggi(c);

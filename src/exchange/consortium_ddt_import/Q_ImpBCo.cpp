@@ -115,7 +115,8 @@ void Q_ImpBCo::costruisci() {
 }
 
 void Q_ImpBCo::Form_Load() {
-    const auto letti =
+    QList<VettoreParametri> letti;
+    const bool caricato =
         cornice_.carica({.record = {{kRecordImportConsorzio, recordPredefinitoImportConsorzio()},
                                     {kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()}},
                          .caselle =
@@ -125,8 +126,9 @@ void Q_ImpBCo::Form_Load() {
                                  boxDaRecordNoteConsorzio(r[1], box);
                                  return QList<QString>(box.begin(), box.end());
                              },
-                         .primaCasella = 0});
-    if (!letti)
+                         .primaCasella = 0},
+                        letti);
+    if (!caricato)
         caricata_ = false;
 }
 

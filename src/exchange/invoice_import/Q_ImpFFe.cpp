@@ -189,19 +189,21 @@ void Q_ImpFFe::costruisciNascosti() {
 }
 
 void Q_ImpFFe::Form_Load() {
-    const auto letti =
+    QList<VettoreParametri> letti;
+    const bool caricato =
         cornice_.carica({.record = {{kRecordImportFatture, recordPredefinitoImportFatture()}},
                          .caselle =
                              [](const QList<VettoreParametri>& r) {
                                  const BoxImportFatture box = boxDaRecordImportFatture(r[0]);
                                  return QList<QString>(box.begin(), box.end());
                              },
-                         .vuoteEChiuse = CorniceImport::Caselle{6, 10}});
-    if (!letti) {
+                         .vuoteEChiuse = CorniceImport::Caselle{6, 10}},
+                        letti);
+    if (!caricato) {
         caricata_ = false;
         return;
     }
-    copia_ = letti->first();
+    copia_ = letti.first();
 }
 
 BoxImportFatture Q_ImpFFe::boxCorrenti() const {

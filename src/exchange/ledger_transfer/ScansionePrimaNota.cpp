@@ -177,10 +177,10 @@ struct ScansionePrimaNota::Corsa {
     Caricamento carica(const Parametri& periodo);
     // The master row of a host code, read once; a failure unreported and not kept.
     Lettura<AnagraficaTrasferimento> anagrafica(const QString& codice);
-    // The master row an entry's records take, read as the entry is built: the run shows a failed
-    // read there, through the entry's dialogs (once however often the entry is built) and before
-    // its later questions, and takes the row as none.
-    AnagraficaTrasferimento anagraficaDelRecord(const QString& codice);
+    // The master row an entry's records take, read as the entry is built (anagrafica): the run
+    // shows a failed read there, through the entry's dialogs (once however often the entry is
+    // built) and before its later questions, and takes the row as none.
+    AnagraficaTrasferimento anagraficaDelRecord(Lettura<AnagraficaTrasferimento> letta);
     qint16 Filtra_Testate_Documenti(const TestataPrimaNota& testata) const;
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
     qint16 Verifica_Cli_For(const QString& inCf, const QString& codQ, QString& codF);
@@ -283,8 +283,8 @@ Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Corsa::anagrafica(const QSt
     return {Esito::kTrovato, *soggetti.insert(codice, anagraficaTrasferimento(r.valore))};
 }
 
-AnagraficaTrasferimento ScansionePrimaNota::Corsa::anagraficaDelRecord(const QString& codice) {
-    auto letta = anagrafica(codice);
+AnagraficaTrasferimento
+ScansionePrimaNota::Corsa::anagraficaDelRecord(Lettura<AnagraficaTrasferimento> letta) {
     if (letta.errore())
         riporta(letta.fallimento);
     return std::move(letta.valore);
@@ -346,8 +346,9 @@ qint16 ScansionePrimaNota::Corsa::Verifica_Cli_For(const QString& inCf, const QS
     scritti.insert(codice);
     codiciAggiunti.append({punt, codice});
     const int rec = ++nRec[static_cast<size_t>(punt)];
-    scriviRecord(punt, rec,
-                 Prepara_Record_CliFor(dialoghi(), anagraficaDelRecord(codQ), codQ, codF));
+    scriviRecord(
+        punt, rec,
+        Prepara_Record_CliFor(dialoghi(), anagraficaDelRecord(anagrafica(codQ)), codQ, codF));
     return 0;
 }
 
@@ -430,7 +431,7 @@ qint16 ScansionePrimaNota::Corsa::registrazioneCoge(const TestataPrimaNota& test
                 const QString& codQ = *riga.codClifor;
                 if (Verifica_Cli_For(riga.indClifor.value_or(QString()), codQ, soggetto) != 0)
                     return 1;
-                anagraficaSoggetto = anagraficaDelRecord(codQ);
+                anagraficaSoggetto = anagraficaDelRecord(anagrafica(codQ));
             }
             const bool inDare = riga.lato == QStringLiteral("D");
             movimenti << Prepara_Record_MOVIM(dialoghi(), ditta, anagraficaSoggetto, partita, conto,
@@ -471,7 +472,7 @@ void ScansionePrimaNota::Corsa::registrazionePrimaNota(const TestataPrimaNota& t
             continue;
         }
         const AnagraficaTrasferimento soggetto =
-            riga.codClifor ? anagraficaDelRecord(cliente) : AnagraficaTrasferimento();
+            riga.codClifor ? anagraficaDelRecord(anagrafica(cliente)) : AnagraficaTrasferimento();
         const auto c = causali.constFind(riga.codCaucon.value_or(QString()).toUpper());
         const QString linea = Prepara_Record_MOVIM_OWKA(
             dialoghi(), stato.caselle[ParametriTrasferimento::kSeparatore], soggetto,

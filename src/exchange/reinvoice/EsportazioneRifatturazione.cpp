@@ -257,8 +257,15 @@ struct CorsaRif {
             errore = file.aggiungi(riga);
     }
 
-    // Shows the failures of the run's reads, in order.
-    void riporta(const std::vector<Fallimento>& fallimenti) const { ::riporta(host, fallimenti); }
+    // The failed reads of the sites and customers, kept until the run shows its failures.
+    std::vector<Fallimento> lettureFallite{};
+
+    // Shows the failed reads kept, then these, in the order they happened.
+    void riporta(const std::vector<Fallimento>& fallimenti) {
+        ::riporta(host, lettureFallite);
+        lettureFallite.clear();
+        ::riporta(host, fallimenti);
+    }
     // The record's failed reads shown, then the record written.
     void scrivi(const RecordRifatturazione& record) {
         riporta(record.fallimenti);
@@ -266,13 +273,16 @@ struct CorsaRif {
     }
     SedeRif sede(const QString& anagra, const QString& ind, const QString& cdn) {
         SedeRif s = letture.sede(anagra, ind, cdn);
-        riporta(s.fallimenti);
+        tieni(s.fallimenti);
         return s;
     }
     ClienteRif cliente(const QString& codice) {
         ClienteRif c = letture.cliente(codice);
-        riporta(c.fallimenti);
+        tieni(c.fallimenti);
         return c;
+    }
+    void tieni(const std::vector<Fallimento>& fallimenti) {
+        lettureFallite.insert(lettureFallite.end(), fallimenti.begin(), fallimenti.end());
     }
 
     // The invoices of the period, their records written and listed as they are read; a failed
@@ -708,6 +718,7 @@ void CorsaRif::Esamina_MG_MOVMAG_T() {
         }
         ++documenti;
     }
+    riporta({}); // the failed reads no later failure of the run showed
 }
 
 } // namespace

@@ -783,7 +783,8 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     input.dataCreazione = s.dataCreazione;
     input.oraCreazione = s.ora;
     input.separatore = s.separatore;
-    CostruttoreSykot costruttore(input, esito.contatori, letture);
+    CostruttoreSykot costruttore(input, esito.contatori, letture,
+                                 [&host](const Fallimento& f) { riporta(host, f); });
     costruttore.Azzera_Vettori();
 
     CorsaSykot corsa{s,

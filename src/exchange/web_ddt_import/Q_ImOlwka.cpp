@@ -83,17 +83,20 @@ void Q_ImOlwka::costruisci() {
 }
 
 void Q_ImOlwka::Form_Load() {
-    const auto letti =
+    QList<VettoreParametri> letti;
+    const bool caricato =
         cornice_.carica({.record = {{kRecordImportWeb, recordPredefinitoImportWeb()}},
-                         .caselle = [](const QList<VettoreParametri>& r) {
-                             const BoxImportWeb box = boxDaRecordImportWeb(r[0]);
-                             return QList<QString>(box.begin(), box.end());
-                         }});
-    if (!letti) {
+                         .caselle =
+                             [](const QList<VettoreParametri>& r) {
+                                 const BoxImportWeb box = boxDaRecordImportWeb(r[0]);
+                                 return QList<QString>(box.begin(), box.end());
+                             }},
+                        letti);
+    if (!caricato) {
         caricata_ = false;
         return;
     }
-    copia_ = letti->first();
+    copia_ = letti.first();
     // Boxes 4 to 10 follow "Varia i parametri"; the others stay in the button face.
     for (int i = 1; i <= 3; ++i)
         if (QLineEdit* box = cornice_.box(i))

@@ -720,9 +720,12 @@ void FrmRIEDAA::Aggiorna_Arc() {
         findChild<QWidget*>(controllo->fuoco)->setFocus();
         return;
     }
-    const EsitoAggiornamentoArc esito = Aggiorna_Dati_Arc(
-        contestoHost(contesto_), modello_->documento(rigaScelta_), componiDatiArc(campi));
-    if (esito != EsitoAggiornamentoArc::Scritto) {
+    const ContestoHost host = contestoHost(contesto_);
+    const AggiornamentoArc aggiornato =
+        Aggiorna_Dati_Arc(host, modello_->documento(rigaScelta_), componiDatiArc(campi));
+    if (aggiornato.fallimento)
+        riporta(host, *aggiornato.fallimento);
+    if (aggiornato.esito != EsitoAggiornamentoArc::Scritto) {
         stato_.dialoghi.informazione(kNonElaborato, windowTitle());
         return;
     }

@@ -186,7 +186,7 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
                                 "FROM XX_TAB_ACCISE ORDER BY Cod_naz"));
     if (!vecchie.ok()) {
         if (vecchie.errore.tipo != DbError::Tipo::TabellaMancante)
-            riporta(contesto, Fallimento{routine, vecchie.errore});
+            esito.fallimento = Fallimento{routine, vecchie.errore};
         return esito;
     }
     if (vecchie.valore.isEmpty())
@@ -233,7 +233,7 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
             errore = transazione.conferma();
     }
     if (errore) {
-        riporta(contesto, Fallimento{routine, errore});
+        esito.fallimento = Fallimento{routine, errore};
         esito.giaPresenti.clear();
         return esito;
     }

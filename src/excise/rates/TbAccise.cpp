@@ -234,6 +234,7 @@ void TbAccise::Form_Load() {
     pannello_->clear();
     direzione_->mostraStampante();
     const EsitoMigrazioneAccise migrazione = Verifica_Tabella_Accise_Old(suite);
+    riporta(suite, migrazione.fallimento);
     if (migrazione.ultima) {
         const TestiAccisa t = testiAccisa(*migrazione.ultima);
         txAcc_[kCasellaDescrizione]->setText(t.desNaz);

@@ -221,12 +221,11 @@ bool CorsaRegistroAccise::preparaFile(EsitoRegistroAccise& esito) {
     if (scelta_.interchange &&
         chiediSovrascritturaInterchange(scelta_.nomeInterchange, r_.parametri, d_) == 1)
         return ferma();
-    consegna_ = iniziaConsegnaRegistro(
-        host_.azienda,
-        {kEsportazioneAccise, kVociRegistro, cartellaInterchange(r_.parametri),
-         nomiFileAccise(scelta_.nomeInterchange, scelta_.interchange), definitiva()},
-        d_, titolo());
-    if (!consegna_)
+    if (!iniziaConsegnaRegistro(
+            host_.azienda,
+            {kEsportazioneAccise, kVociRegistro, cartellaInterchange(r_.parametri),
+             nomiFileAccise(scelta_.nomeInterchange, scelta_.interchange), definitiva()},
+            d_, titolo(), consegna_))
         return false;
     if (scelta_.interchange &&
         Verifica_Esistenza_Path_Archivi(0, scelta_.nomeInterchange, r_.parametri, stato_, d_,

@@ -129,7 +129,11 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
                                                  : Esamina_x_DATA_ORA(s, servizi, filtro, verifica);
         if (scansione.ok) {
             anagrafiche = scriviAnagrafiche();
-            esito.risultato = verifica.Stampa_Totali_Da_Controllo(s, servizi);
+            const Lettura<qint16> totali = verifica.Stampa_Totali_Da_Controllo(s, servizi);
+            if (totali.errore())
+                riporta(servizi.dialoghi(), totali.fallimento); // the check holds no transaction
+            else
+                esito.risultato = totali.valore;
             stampa.Chiude_Pagina();
             stampato = esito.risultato.has_value();
         }

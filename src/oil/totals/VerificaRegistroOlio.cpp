@@ -146,16 +146,13 @@ void VerificaRegistroOlio::Elabora_X_Stampa_Controllo(StatoRegistroOlio& stato,
     }
 }
 
-std::optional<qint16>
-VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
-                                                 ServiziRegistroOlio& servizi) {
+Lettura<qint16> VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
+                                                                 ServiziRegistroOlio& servizi) {
     const QString deposito = stato.CodDepSel;
     ContestoSuite suite = contestoSuite(servizi.host);
     ProgressiviAnnoVerificaOlio memorizzati;
-    if (const auto fallimento = memorizzati.leggi(suite, deposito, stato.Esercizio_Sel)) {
-        riporta(servizi.dialoghi(), *fallimento); // the check run holds no transaction
-        return std::nullopt;
-    }
+    if (const auto fallimento = memorizzati.leggi(suite, deposito, stato.Esercizio_Sel))
+        return Lettura<qint16>::fallita(*fallimento);
 
     stato.Tipo_Intest = kIntestazioneControlloOlio;
     stampa_.iniziaSezione(kIntestazioneControlloOlio);
@@ -193,7 +190,7 @@ VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
     qint16 chiusura = kVerificaAllineata;
     stampa_.Stampa_Riga(
         Prepara_Riga_Controllo(stato, servizi, chiusura, d, totale, totaleMemorizzato));
-    return risultato == kVerificaDiscordante ? risultato : chiusura;
+    return {Esito::kTrovato, risultato == kVerificaDiscordante ? risultato : chiusura};
 }
 
 QString VerificaRegistroOlio::Prepara_Riga_Controllo(const StatoRegistroOlio& stato,

@@ -311,11 +311,10 @@ bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) 
     QStringList nomi;
     for (const QString& percorso : t.percorsiFile)
         nomi << QFileInfo(percorso).fileName();
-    consegna_ = iniziaConsegnaRegistro(
-        host_.azienda,
-        {kEsportazioneMipaaf, kVociRegistro, t.Path_Export.trimmed(), nomi, parametri_.definitiva},
-        dialoghi, titolo);
-    if (!consegna_)
+    if (!iniziaConsegnaRegistro(host_.azienda,
+                                {kEsportazioneMipaaf, kVociRegistro, t.Path_Export.trimmed(), nomi,
+                                 parametri_.definitiva},
+                                dialoghi, titolo, consegna_))
         return false;
     for (size_t i = 0; i < scritti_.size(); ++i)
         scritti_[i] = consegna_->percorso(t.percorsiFile[i]);

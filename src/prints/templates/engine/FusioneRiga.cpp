@@ -134,8 +134,12 @@ ValoreCampo passoRigaBlocco(AmbienteFusione& a) {
         return v;
     }
     ++c.Indice_Riga_Blocco;
-    if (a.fonte.rigaBlocco(c.Righe_Selezionate[c.Indice_Riga_Blocco - 1]) && !c.Campo_999.isEmpty())
-        v = mostraCampo(a.fonte.campoRiga(c.Campo_999.toInt()), a.dialoghi).value_or(ValoreCampo{});
+    if (a.fonte.rigaBlocco(c.Righe_Selezionate[c.Indice_Riga_Blocco - 1]) &&
+        !c.Campo_999.isEmpty()) {
+        const CampoFonte campo = a.fonte.campoRiga(c.Campo_999.toInt());
+        mostraCampo(campo, a.dialoghi);
+        v = campo.valore.value_or(ValoreCampo{});
+    }
     return v;
 }
 
@@ -152,7 +156,9 @@ ValoreCampo campoMovimentiFusione(AmbienteFusione& a, int& codice) {
                bloccoFinito) {
         return {};
     }
-    return mostraCampo(a.fonte.campo(codice), a.dialoghi).value_or(ValoreCampo{});
+    const CampoFonte campo = a.fonte.campo(codice);
+    mostraCampo(campo, a.dialoghi);
+    return campo.valore.value_or(ValoreCampo{});
 }
 
 } // namespace
@@ -187,12 +193,11 @@ void Input_Speciale_AM(int codice, const QString& record, QString& valore) {
     }
 }
 
-std::optional<ValoreCampo> mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi) {
+void mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi) {
     for (const Fallimento& f : campo.fallimenti)
         riporta(dialoghi, f);
     if (campo.erroreCampo)
         dialoghi.critico(*campo.erroreCampo);
-    return campo.valore;
 }
 
 QString collocaValore(const ValoreCampo& valore, int larghezza, Dialoghi& dialoghi) {
@@ -252,7 +257,9 @@ void Prepara_Riga_Documenti(AmbienteFusione& ambiente, int& codice, int larghezz
             break;
         }
     } else if (codice >= kFusionePrimoTrasporto && codice <= kFusioneUltimoTrasporto) {
-        v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi).value_or(ValoreCampo{});
+        const CampoFonte campo = ambiente.fonte.campo(codice);
+        mostraCampo(campo, ambiente.dialoghi);
+        v = campo.valore.value_or(ValoreCampo{});
     } else if (codice >= kFusionePrimaVariabile && codice <= kFusioneUltimaVariabile) {
         const auto variabile = variabileLiberaFusione(ambiente, codice, larghezza, unita, Des_Doc);
         if (!variabile) {
@@ -261,11 +268,15 @@ void Prepara_Riga_Documenti(AmbienteFusione& ambiente, int& codice, int larghezz
         }
         v.valore = *variabile;
     } else if (c.Tipo_Lavoro == u"1") {
-        if (!c.inputLibero())
-            v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi)
-                    .value_or(ValoreCampo{});
+        if (!c.inputLibero()) {
+            const CampoFonte campo = ambiente.fonte.campo(codice);
+            mostraCampo(campo, ambiente.dialoghi);
+            v = campo.valore.value_or(ValoreCampo{});
+        }
     } else if (c.Tipo_Lavoro == u"2") {
-        v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi).value_or(ValoreCampo{});
+        const CampoFonte campo = ambiente.fonte.campo(codice);
+        mostraCampo(campo, ambiente.dialoghi);
+        v = campo.valore.value_or(ValoreCampo{});
     } else if (c.Tipo_Lavoro == u"3") {
         v = campoMovimentiFusione(ambiente, codice);
     }

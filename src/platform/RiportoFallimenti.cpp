@@ -3,34 +3,27 @@
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 
-namespace {
-
-void mostra(Dialoghi& dialoghi, const Fallimento& fallimento) {
-    if (fallimento.forma == FormaRiporto::Sistema)
-        dialoghi.erroreSub(fallimento.routine, fallimento.errore);
-    else
-        dialoghi.critico(fallimento.testo());
-}
-
-} // namespace
-
-void riporta(const DestinoRiporto& destino, const Fallimento& fallimento) {
+void riporta(const DestinoRiporto& destino, const Fallimento& fallimento, const QString& titolo) {
     Dialoghi& dialoghi = destino.dialoghi();
+    const auto mostra = [&dialoghi, fallimento, titolo] {
+        dialoghi.critico(fallimento.testo(), titolo);
+    };
     if (Db* connessione = destino.connessione())
-        connessione->segnalaFuoriTransazione(
-            [&dialoghi, fallimento] { mostra(dialoghi, fallimento); });
+        connessione->segnalaFuoriTransazione(mostra);
     else
-        mostra(dialoghi, fallimento);
+        mostra();
 }
 
-bool riporta(const DestinoRiporto& destino, const std::optional<Fallimento>& fallimento) {
+bool riporta(const DestinoRiporto& destino, const std::optional<Fallimento>& fallimento,
+             const QString& titolo) {
     if (fallimento)
-        riporta(destino, *fallimento);
+        riporta(destino, *fallimento, titolo);
     return !fallimento;
 }
 
-bool riporta(const DestinoRiporto& destino, const std::vector<Fallimento>& fallimenti) {
+bool riporta(const DestinoRiporto& destino, const std::vector<Fallimento>& fallimenti,
+             const QString& titolo) {
     for (const Fallimento& fallimento : fallimenti)
-        riporta(destino, fallimento);
+        riporta(destino, fallimento, titolo);
     return fallimenti.empty();
 }

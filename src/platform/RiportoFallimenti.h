@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+
+#include <QString>
 
 #include <optional>
 #include <vector>
 
 class Db;
-class Dialoghi;
 
 // Where a failure is shown, and when: in the dialogs, once the transaction of the connection has
 // ended. The contexts of the readers and writers name the connection whose transaction a report
@@ -31,9 +33,12 @@ private:
 // inside one of the connection after the rollback, and the transaction can no longer commit
 // (Db::segnalaFuoriTransazione): no message waits on the user while a posting holds its locks.
 // Readers, writers and scans give their failures back; the window's handler or the run step that
-// called them shows them here once.
-void riporta(const DestinoRiporto& destino, const Fallimento& fallimento);
+// called them shows them here once. titolo: the box's title, the window's own where it has one.
+void riporta(const DestinoRiporto& destino, const Fallimento& fallimento,
+             const QString& titolo = Dialoghi::kTitoloPredefinito);
 // The failure when there is one; true when there was none.
-bool riporta(const DestinoRiporto& destino, const std::optional<Fallimento>& fallimento);
+bool riporta(const DestinoRiporto& destino, const std::optional<Fallimento>& fallimento,
+             const QString& titolo = Dialoghi::kTitoloPredefinito);
 // The failures, one report each in their order; true when there were none.
-bool riporta(const DestinoRiporto& destino, const std::vector<Fallimento>& fallimenti);
+bool riporta(const DestinoRiporto& destino, const std::vector<Fallimento>& fallimenti,
+             const QString& titolo = Dialoghi::kTitoloPredefinito);

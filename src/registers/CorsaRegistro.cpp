@@ -30,7 +30,7 @@ private:
         d_.messaggio(testo, c_.titolo, Dialoghi::Icona::Informazione);
     }
     void riporta(const ErroreFile& errore) {
-        d_.critico(testoErroreSub(c_.routine, QString::number(errore.numero), errore.riporto()));
+        ::riporta(d_, Fallimento{c_.routine, DbError::diFile(errore)});
     }
     // false when the log could not be created (told).
     bool apriLog();

@@ -158,8 +158,7 @@ bool PagineRecipienti::Stampa_Intestazione() {
         if (!scrivi(QString()))
             return false;
         if (const auto errore = stato_.stampante().nuovaPagina()) {
-            stato_.dialoghi.critico(
-                testoErroreSub(kRoutine, QString::number(errore->numero), errore->descrizione));
+            riporta(stato_.dialoghi, Fallimento{kRoutine, DbError::diStampa(*errore)});
             return false;
         }
     } else {
@@ -189,8 +188,7 @@ bool PagineRecipienti::scrivi(const QString& riga) {
     const auto errore = Scrive_Riga_Dispositivo(stato_, riga);
     if (!errore)
         return true;
-    stato_.dialoghi.critico(
-        testoErroreSub(kRoutine, QString::number(errore->numero), errore->descrizione));
+    riporta(stato_.dialoghi, Fallimento{kRoutine, DbError::diStampa(*errore)});
     return false;
 }
 

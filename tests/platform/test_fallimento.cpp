@@ -34,4 +34,21 @@ TEST(Fallimento, EachFormHasItsTextAndShowsIt) {
     }
 }
 
+// A window names its own title, in every form of the report.
+TEST(Fallimento, ShownUnderTheWindowsTitle) {
+    const Fallimento fallimento{QStringLiteral("Cmd_Ok_Click"),
+                                DbError::nessunaRiga(QStringLiteral("Manca"))};
+    ScriptedDialoghi dialoghi;
+    riporta(dialoghi, fallimento, QStringLiteral("Finestra"));
+    riporta(dialoghi, std::optional<Fallimento>(fallimento), QStringLiteral("Altra"));
+    riporta(dialoghi, std::vector<Fallimento>{fallimento}, QStringLiteral("Terza"));
+    ASSERT_EQ(dialoghi.voci().size(), 3);
+    const QStringList titoli{"Finestra", "Altra", "Terza"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(dialoghi.voci()[i].titolo, titoli[i]);
+        EXPECT_EQ(dialoghi.voci()[i].testo, fallimento.testo());
+        EXPECT_EQ(dialoghi.voci()[i].icona, Dialoghi::Icona::Critico);
+    }
+}
+
 } // namespace

@@ -163,8 +163,7 @@ struct ScansionePrimaNota::Corsa {
     }
     void riporta(const Fallimento& fallimento) { ::riporta(host, fallimento); }
     void riportaFile(const QString& routine, const ErroreFile& errore) {
-        dialoghi().critico(
-            testoErroreSub(routine, QString::number(errore.numero), errore.riporto()));
+        ::riporta(dialoghi(), Fallimento{routine, DbError::diFile(errore)});
     }
 
     DbError leggiTestate(const Parametri& periodo);

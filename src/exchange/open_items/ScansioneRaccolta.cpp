@@ -518,8 +518,7 @@ private:
             if (stato_.nRec[n] == inizio.nRec[n])
                 continue;
             if (auto e = file_.accorcia(nomeFile(v.numero), inizio.nRec[n] * v.lunghezza))
-                dialoghi_.critico(testoErroreSub(QStringLiteral("Rw_Record"),
-                                                 QString::number(e->numero), e->riporto()));
+                ::riporta(dialoghi_, Fallimento{QStringLiteral("Rw_Record"), DbError::diFile(*e)});
         }
         ripristina(inizio);
     }
@@ -628,8 +627,7 @@ private:
         qint64& contatore = stato_.nRec[static_cast<size_t>(punt)];
         int rw = 1;
         if (auto e = file_.rwRecord(punt, nome, rw, static_cast<int>(contatore + 1), riga)) {
-            dialoghi_.critico(testoErroreSub(QStringLiteral("Rw_Record"),
-                                             QString::number(e->numero), e->riporto()));
+            ::riporta(dialoghi_, Fallimento{QStringLiteral("Rw_Record"), DbError::diFile(*e)});
             return;
         }
         ++contatore;

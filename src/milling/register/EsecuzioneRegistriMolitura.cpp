@@ -755,8 +755,7 @@ bool CorsaRegistriMolitura::stampaRegistro() {
         erroreDb_ = letture_.errore();
     fermata_ = (ok ? Esamina_MG_MOVMAGT() : kFerma) == kFerma;
     if (!erroreDb_.ok()) {
-        d_.critico(testoErroreSub(QStringLiteral("Esamina_MOVMAGT"), erroreDb_.numero,
-                                  erroreDb_.descrizione));
+        riporta(d_, Fallimento{QStringLiteral("Esamina_MOVMAGT"), erroreDb_});
         ok = false;
     }
     ok = ok && !erroreStampa_;
@@ -777,8 +776,7 @@ bool CorsaRegistriMolitura::stampaRegistro() {
         return false;
     if (registro()) {
         if (const auto errore = cornice_.Chiudi_Pagina()) {
-            d_.critico(testoErroreSub(kRoutineRegistriMolitura, QString::number(errore->numero),
-                                      errore->descrizione));
+            riporta(d_, Fallimento{kRoutineRegistriMolitura, DbError::diStampa(*errore)});
             return false;
         }
     }

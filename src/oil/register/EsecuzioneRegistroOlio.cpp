@@ -510,8 +510,9 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
          .interrotta = [this] { return stampa_registro_->interrotta() || fileInterrotti(); },
          .uscitaIncompleta =
              [this] {
-                 d_.critico(testoErroreSub(kRoutineRegistroOlio, QStringLiteral("0"),
-                                           QStringLiteral("La stampa non è stata completata.")));
+                 riporta(d_,
+                         Fallimento::proprio(kRoutineRegistroOlio,
+                                             QStringLiteral("La stampa non è stata completata.")));
              },
          .memorizza =
              [&] {

@@ -22,8 +22,7 @@ bool ConsumatoreUploadOlio::datiPronti(const StatoRegistroOlio& stato,
 
 void ConsumatoreUploadOlio::interrompi(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                        const QString& routine, const ErroreFile& errore) {
-    servizi.dialoghi().critico(
-        testoErroreSub(routine, QString::number(errore.numero), errore.riporto()));
+    riporta(servizi.dialoghi(), Fallimento{routine, DbError::diFile(errore)});
     interrotta_ = true;
     file_.Elimina_File_UpLoad(stato);
 }

@@ -99,17 +99,17 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
     LogFileOlio scrittore(log);
     bool stampato = false;
     if (const auto& e = log.erroreCreazione())
-        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QString::number(e->numero), e->riporto()));
+        riporta(d, Fallimento{kRoutineRiepiloghiOlio, DbError::diFile(*e)});
     else
         stampato = !societa.errore() && stampaRiepilogo(stampa, scrittore);
 
     if (const auto e = log.chiudi())
-        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QString::number(e->numero), e->riporto()));
+        riporta(d, Fallimento{kRoutineRiepiloghiOlio, DbError::diFile(*e)});
     const bool completa =
         chiudiUscitaRegistro(stampa_, !stampato || stampa.interrotta()) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
-        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QStringLiteral("0"),
-                                 QStringLiteral("La stampa non è stata completata.")));
+        riporta(d, Fallimento::proprio(kRoutineRiepiloghiOlio,
+                                       QStringLiteral("La stampa non è stata completata.")));
 
     if (!s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto()) {
         informa(QStringLiteral("Controllare il file <") + log.percorso() +

@@ -115,7 +115,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
         return !fallimento;
     };
     if (const auto& e = log.erroreCreazione()) {
-        d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
+        riporta(d_, Fallimento{kRoutineVerificaOlio, DbError::diFile(*e)});
     } else if (!societa.errore() && origini()) {
         Prepara_Totali(s);
         CacheLetture cache(host_);
@@ -140,12 +140,12 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     }
 
     if (const auto e = log.chiudi())
-        d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
+        riporta(d_, Fallimento{kRoutineVerificaOlio, DbError::diFile(*e)});
     const bool completa =
         chiudiUscitaRegistro(stampa_, !stampato || stampa.interrotta()) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
-        d_.critico(testoErroreSub(kRoutineVerificaOlio, QStringLiteral("0"),
-                                  QStringLiteral("La stampa non è stata completata.")));
+        riporta(d_, Fallimento::proprio(kRoutineVerificaOlio,
+                                        QStringLiteral("La stampa non è stata completata.")));
 
     const bool segnalato = !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto();
     if (segnalato) {

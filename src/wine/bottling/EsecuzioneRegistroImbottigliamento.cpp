@@ -185,8 +185,7 @@ int CorsaRegistroImbottigliamento::larghezza() const {
 
 bool CorsaRegistroImbottigliamento::stampa(const QString& riga) {
     if (const auto errore = cornice_.Stampa_Riga(riga)) {
-        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(errore->numero),
-                                  errore->descrizione));
+        riporta(d_, Fallimento{kRoutineRegistroImbottigliamento, DbError::diStampa(*errore)});
         return false;
     }
     return true;

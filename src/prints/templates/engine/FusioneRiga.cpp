@@ -320,9 +320,8 @@ void Tratta_Riga_Documento(AmbienteFusione& ambiente, QString& riga, const QStri
         return;
     if (riga.startsWith(u'\\')) {
         if (const auto errore = Comandi_X_Stampante(ambiente, riga))
-            ambiente.dialoghi.critico(testoErroreSub(QStringLiteral("Tratta_Riga_Documento"),
-                                                     QString::number(errore->numero),
-                                                     errore->descrizione));
+            riporta(ambiente.dialoghi, Fallimento{QStringLiteral("Tratta_Riga_Documento"),
+                                                  DbError::diStampa(*errore)});
         return;
     }
     const qsizetype e = riga.indexOf(u'&');
@@ -340,9 +339,8 @@ void Tratta_Riga_Documento(AmbienteFusione& ambiente, QString& riga, const QStri
     Toglie_Cancelletti(ambiente, riga, unita, Des_Doc);
     if (ambiente.stampa) {
         if (const auto errore = Scrive_Riga_Dispositivo(*ambiente.stampa, unita))
-            ambiente.dialoghi.critico(testoErroreSub(QStringLiteral("Tratta_Riga_Documento"),
-                                                     QString::number(errore->numero),
-                                                     errore->descrizione));
+            riporta(ambiente.dialoghi, Fallimento{QStringLiteral("Tratta_Riga_Documento"),
+                                                  DbError::diStampa(*errore)});
     }
     c.Righe_Pagina.resize(std::max<qint32>(0, c.Numero_Righe_Pagina));
     c.Righe_Pagina.append(unita);

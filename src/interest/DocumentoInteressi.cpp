@@ -476,8 +476,7 @@ std::optional<MessaggioInteressi> verificaTotaleInteressi(const CampiInteressi& 
                              kTitoloTotaleFattura, QStringLiteral("Conferma")};
     if (!minimo)
         sotto.errore =
-            testoErroreSub(kRoutineConfermaInteressi, QString::number(kErroreTipoNonCorrispondente),
-                           kDescrizioneTipoNonCorrispondente);
+            Fallimento{kRoutineConfermaInteressi, DbError::tipoNonCorrispondente()}.testo();
     return sotto;
 }
 

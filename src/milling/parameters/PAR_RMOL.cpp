@@ -458,10 +458,8 @@ void PAR_RMOL::Carica_Cod_Doc_12(const ParametriDocumentiMolitura& p) {
             const QChar carattere =
                 o.posizione <= p.opzioni.size() ? p.opzioni.at(o.posizione - 1) : QChar(u' ');
             if (!carattere.isDigit()) {
-                suite_.dialoghi.critico(
-                    testoErroreSub(QStringLiteral("Carica_Cod_Doc_12"),
-                                   QString::number(kErroreTipoNonCorrispondente),
-                                   kDescrizioneTipoNonCorrispondente));
+                riporta(suite_.dialoghi, Fallimento{QStringLiteral("Carica_Cod_Doc_12"),
+                                                    DbError::tipoNonCorrispondente()});
                 break;
             }
             opzione(o.posizione)->setChecked(carattere == u'1');

@@ -129,10 +129,11 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
     const auto numeri = movimentiDellElenco(esito.movimentiGenerati);
     if (!numeri) {
         // a damaged list deletes nothing: it could name movements of other documents
-        host.dialoghi.critico(
-            testoErroreSub(kRoutineRipristino, QString::number(kErroreTipoNonCorrispondente),
-                           QStringLiteral("Elenco dei movimenti generati non valido <") +
-                               esito.movimentiGenerati + u'>'));
+        riporta(host.dialoghi,
+                Fallimento{kRoutineRipristino,
+                           DbError::tipoNonCorrispondente(
+                               QStringLiteral("Elenco dei movimenti generati non valido <") +
+                               esito.movimentiGenerati + u'>')});
         return esito;
     }
 

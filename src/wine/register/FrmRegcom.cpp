@@ -371,10 +371,11 @@ void FrmRegcom::Form_Load() {
     if (lettura.esito == Esito::kErroreDb)
         riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato) {
-        suite_.dialoghi.messaggio(
-            testoErroreSub(QStringLiteral("Form_Load"), QStringLiteral("0"),
-                           QStringLiteral("Manca il record 002 dei parametri del Registro")),
-            QString(), Dialoghi::Icona::Critico);
+        riporta(
+            suite_.dialoghi,
+            Fallimento::proprio(QStringLiteral("Form_Load"),
+                                QStringLiteral("Manca il record 002 dei parametri del Registro")),
+            QString());
         caricata_ = false;
         return;
     }

@@ -291,9 +291,8 @@ qint16 Filtra_Articoli(const Articolo& articolo, const QString& Sel_Su_Cod_Art,
     const auto proprio = formato.trimmed().isEmpty() ? std::optional<double>(0.0)
                                                      : ModelliDocumento::numeroDiTesto(formato);
     if (!scelto || !proprio) {
-        dialoghi.critico(testoErroreSub(QStringLiteral("Filtra_Articoli"),
-                                        QString::number(kErroreTipoNonCorrispondente),
-                                        kDescrizioneTipoNonCorrispondente));
+        riporta(dialoghi,
+                Fallimento{QStringLiteral("Filtra_Articoli"), DbError::tipoNonCorrispondente()});
         return 1;
     }
     return *proprio != 0 && *proprio != *scelto ? 1 : 0;

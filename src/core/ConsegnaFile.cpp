@@ -290,8 +290,9 @@ ConsegnaFile::ConsegnaFile(Db& db, Destinazione destinazione,
 }
 
 ConsegnaFile::~ConsegnaFile() {
-    // What was committed is delivered even by a run that forgot to: the record says the same.
-    concludi();
+    // A run that never reached its end (a No, a stop, a failure before anything committed)
+    // leaves the previous run's files as they are; what it committed is still delivered.
+    rinuncia();
 }
 
 QString ConsegnaFile::finaleDi(const QString& percorso) {

@@ -73,6 +73,7 @@ public:
     // A run still going on elsewhere holds its folder and is left alone.
     static Recupero recupera(Db& db, const QString& esportazione, const QString& voci);
 
+    // Gives up (rinuncia()) unless concluded: a run ends with concludi() to deliver.
     ~ConsegnaFile();
     ConsegnaFile(const ConsegnaFile&) = delete;
     ConsegnaFile& operator=(const ConsegnaFile&) = delete;

@@ -35,6 +35,16 @@ struct [[nodiscard]] EsitoScrittura {
         return *this;
     }
     EsitoScrittura& anteponi(const Fallimento& primo) { return anteponi(std::vector{primo}); }
+    // Adds a step written after those kept: its failures after theirs; a step it skipped skips
+    // the whole, with its message. True when the step was written.
+    bool accoda(const EsitoScrittura& passo) {
+        conFallimenti(passo);
+        if (passo.Salta == 0)
+            return true;
+        Salta = passo.Salta;
+        Msg = passo.Msg;
+        return false;
+    }
 
     qint16 Salta;
     QString Msg;

@@ -50,10 +50,12 @@ DocumentoPostato registraDocumento(const ContestoHost& contesto,
 
     // The head of the last number tried.
     EsitoScrittura testata;
+    qint32 tentato = 0;
     RichiestaMovimento movimento;
     movimento.routine = richiesta.routine;
     movimento.creaContatoreMancante = richiesta.creaContatoreMovimentiMancante;
-    movimento.scriviTestata = [&richiesta, &numero, &testata](qint32 prg) {
+    movimento.scriviTestata = [&richiesta, &numero, &testata, &tentato](qint32 prg) {
+        tentato = prg;
         testata = richiesta.scriviTestata(prg, numero.valore);
         if (testata.Salta == 0)
             return DbError::nessuno();
@@ -65,6 +67,7 @@ DocumentoPostato registraDocumento(const ContestoHost& contesto,
     postato.esito = testata;
     if (testata.Salta != 0) {
         postato.rifiuto = DocumentoPostato::Rifiuto::Testata;
+        postato.movimento = tentato;
         return postato;
     }
     if (!numerato.trovato())

@@ -48,6 +48,8 @@ struct [[nodiscard]] DocumentoPostato {
     // The writer that skipped its part and ended the posting.
     enum class Rifiuto { Nessuno, Testata, Righe };
 
+    // The number the document was posted under; after a refused head, the one it was refused
+    // under.
     qint32 movimento = 0;
     qint32 numeroDocumento = 0;
     EsitoScrittura esito;

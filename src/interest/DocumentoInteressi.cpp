@@ -320,19 +320,21 @@ Lettura<bool> aggiornaUltimoCalcoloInteressi(const ContestoHost& contesto,
 }
 
 // Inside the posting of movement and number: per charged line its rows and its history entry
-// (not for a pro-forma), then the footer and, for open items, the last calculation date. false
-// with rifiuto set, or after an error: its failure in fallimento (empty when a writer refused
-// its row). The row and footer writers' failures are kept in scritture, in order, the posting
-// going on after a row written with one; all unreported.
-bool scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
-                          const CampiInteressi& campi, ModelloScadenze& modello,
-                          const QList<int>& righe, bool proForma, const DocumentoPostato& postato,
-                          std::optional<MessaggioInteressi>& rifiuto,
-                          std::optional<Fallimento>& fallimento,
-                          std::vector<Fallimento>& scritture) {
-    const auto scritta = [&scritture](const EsitoScrittura& esito) {
-        scritture.insert(scritture.end(), esito.Fallimenti.begin(), esito.Fallimenti.end());
-        return esito.Salta == 0;
+// (not for a pro-forma), then the footer and, for open items, the last calculation date. Salta
+// 1 with rifiuto set, or after a failure; the failures in order, unreported, the posting going
+// on after a row written with one.
+EsitoScrittura scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                                    const CampiInteressi& campi, ModelloScadenze& modello,
+                                    const QList<int>& righe, bool proForma,
+                                    const DocumentoPostato& postato,
+                                    std::optional<MessaggioInteressi>& rifiuto) {
+    EsitoScrittura scritte;
+    // A step that gave no value: the whole skipped, its failure (if any) after the others.
+    const auto fermate = [&scritte](const Lettura<bool>& passo) {
+        scritte.Salta = 1;
+        if (passo.errore())
+            scritte.Fallimenti.push_back(passo.fallimento);
+        return scritte;
     };
     CampiInteressi lavoro = campi;
     qint16 contatoreRighe = 0;
@@ -340,44 +342,41 @@ bool scriviRigheInteressi(const ContestoHost& contesto, const DocumentoDaGenerar
     for (const int indice : righe) {
         QString nessuno;
         Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
-        if (!scritta(scriviRigheScadenzaInteressi(contesto, d, lavoro, postato.movimento,
-                                                  contatoreRighe)))
-            return false;
+        if (!scritte.accoda(scriviRigheScadenzaInteressi(contesto, d, lavoro, postato.movimento,
+                                                         contatoreRighe)))
+            return scritte;
         if (proForma)
             continue;
         const QString voce = voceStoricoInteressi(
             lavoro.Cal_Int[4], QString::number(postato.numeroDocumento), d.serie, d.data);
         const auto accodato =
             accodaStoricoInteressi(contesto, modello.riga(indice), voce, accodati, rifiuto);
-        if (accodato.errore())
-            fallimento = accodato.fallimento;
-        if (!accodato.valore)
-            return false;
+        if (accodato.errore() || !accodato.valore)
+            return fermate(accodato);
     }
-    if (!scritta(
+    if (!scritte.accoda(
             scriviPiedeInteressi(contesto, d, postato.movimento, CampoData::dataDelTesto(d.data),
                                  campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti])))
-        return false;
+        return scritte;
     if (campi.Tipo_Partite != 0)
-        return true;
+        return scritte;
     const auto aggiornato = aggiornaUltimoCalcoloInteressi(contesto, senzaBlanchi(campi.DT[2]));
-    if (aggiornato.errore())
-        fallimento = aggiornato.fallimento;
-    return aggiornato.valore;
+    if (aggiornato.errore() || !aggiornato.valore)
+        return fermate(aggiornato);
+    return scritte;
 }
 
 // Inside the caller's transaction: the number proposed again under the counter's lock (the
 // proposal taken anew when another workstation posted it, a typed number kept), its duplicate
 // check, then the document. numero is the number posted, or tried; false with rifiuto set, or
-// after an error: its failure in fallimento (empty when a writer refused its row). The head's
-// reads that failed are kept in letture, the document written on all the same, and the row and
-// footer writers' failures in scritture; all unreported.
+// after a failure. The failures of the reads, the writers and the posting in fallimenti, in the
+// order they happened, unreported: a head read or a row that failed beside what was written
+// leaves the document written all the same.
 bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
                        const CampiInteressi& campi, ModelloScadenze& modello,
                        const QList<int>& righe, const RichiestaDocumentoInteressi& richiesta,
                        qint32& numero, std::optional<MessaggioInteressi>& rifiuto,
-                       std::optional<Fallimento>& fallimento, std::vector<Fallimento>& letture,
-                       std::vector<Fallimento>& scritture) {
+                       std::vector<Fallimento>& fallimenti) {
     const QDate dataDocumento = CampoData::dataDelTesto(d.data);
     RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
     proposta.registroIvaPerFavScv = true;
@@ -386,14 +385,14 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
     // posting of a number run on one workstation at a time.
     const auto nuovo = proponiNumeroDocumento(contesto, proposta);
     if (nuovo.errore()) {
-        fallimento = nuovo.fallimento;
+        fallimenti.push_back(nuovo.fallimento);
         return false;
     }
     if (richiesta.numeroProposto && nuovo.trovato())
         numero = std::max(numero, nuovo.valore);
     const auto presente = numeroGiaPresente(contesto, d, QString::number(numero));
     if (presente.errore()) {
-        fallimento = presente.fallimento;
+        fallimenti.push_back(presente.fallimento);
         return false;
     }
     if (presente.valore) {
@@ -433,26 +432,15 @@ bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& 
         t.Totale_Imp = d.totale.Imponibile_Documento.testo();
         return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
     };
-    // The rows' failures stay in fallimento, scritture or rifiuto.
     r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
         DocumentoPostato documento;
         documento.movimento = movimento;
         documento.numeroDocumento = numeroDoc;
-        return EsitoScrittura(scriviRigheInteressi(contesto, d, campi, modello, righe,
-                                                   richiesta.proForma, documento, rifiuto,
-                                                   fallimento, scritture)
-                                  ? 0
-                                  : 1);
+        return scriviRigheInteressi(contesto, d, campi, modello, righe, richiesta.proForma,
+                                    documento, rifiuto);
     };
     const auto postato = registraDocumento(contesto, r);
-    // The head's reads, then the failure of the head or of the posting itself, unless the rows
-    // stopped it with theirs.
-    letture = postato.esito.Fallimenti;
-    if (!postato.registrato() && postato.rifiuto != DocumentoPostato::Rifiuto::Righe &&
-        !letture.empty()) {
-        fallimento = letture.back();
-        letture.pop_back();
-    }
+    fallimenti = postato.esito.Fallimenti;
     if (!postato.registrato())
         return false;
     numero = postato.numeroDocumento;
@@ -522,33 +510,25 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
     qint32 numero =
         static_cast<qint32>(ConversioniNumeriche::numeroIniziale(senzaBlanchi(campi.Cal_Int[8])));
     std::optional<MessaggioInteressi> rifiutoPosting;
-    std::vector<Fallimento> letture;
-    std::vector<Fallimento> scritture;
+    std::vector<Fallimento> fallimenti;
     bool registrato = false;
     {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
-            Fallimento::primo(fallimento, kRoutineConfermaInteressi, transazione.errore());
+            fallimenti.push_back({kRoutineConfermaInteressi, transazione.errore()});
         } else if (registraInteressi(contesto, d, campi, modello, righe, richiesta, numero,
-                                     rifiutoPosting, fallimento, letture, scritture)) {
+                                     rifiutoPosting, fallimenti)) {
             // A failed read of the head, or a row or the footer written with a failure, leaves
             // nothing: the document rolls back as a refused commit.
-            Fallimento::primo(fallimento, kRoutineConfermaInteressi,
-                              letture.empty() && scritture.empty()
-                                  ? transazione.conferma()
-                                  : DbError::transazioneAnnullata());
-            registrato = !fallimento;
+            const DbError confermata =
+                fallimenti.empty() ? transazione.conferma() : DbError::transazioneAnnullata();
+            if (confermata)
+                fallimenti.push_back({kRoutineConfermaInteressi, confermata});
+            registrato = confermata.ok();
         }
     }
-    // After the rollback, before the window's message: the writers' failures first; a failed
-    // read of record "016" stopped the posting before the head's reads are told.
-    riporta(contesto, scritture);
-    const bool primaIlRecord = fallimento && fallimento->routine == kRoutineLeggiRegLutem;
-    if (primaIlRecord)
-        riporta(contesto, *fallimento);
-    riporta(contesto, letture);
-    if (fallimento && !primaIlRecord)
-        riporta(contesto, *fallimento);
+    // After the rollback, before the window's message, in the order they happened.
+    riporta(contesto, fallimenti);
     if (!registrato) {
         esito.messaggio =
             rifiutoPosting ? *rifiutoPosting

@@ -186,6 +186,33 @@ TEST_F(EsecuzioneRegistroAcciseTest, CartellaPresaAltroveNonScriveNeSegnaNulla) 
     EXPECT_EQ(interchangeMemorizzato(), QStringLiteral("/"));
 }
 
+// A final print given up at its questions, after the files were made under their temporary
+// names, leaves the previous run's files of ALCOAV as they were.
+TEST_F(EsecuzioneRegistroAcciseTest, DefinitivaAbbandonataLasciaIFileDellaCorsaPrecedente) {
+    scelta.interchange = true;
+    const QDir alcoav(uscita.filePath(QStringLiteral("ALCOAV")));
+    ASSERT_TRUE(alcoav.mkpath(QStringLiteral(".")));
+    const QStringList nomi{"WXYZ1215.C01", "Anagrafe.txt", "Articoli.txt", "DAA.txt"};
+    for (const QString& nome : nomi) {
+        QFile f(alcoav.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("precedente " + nome.toUtf8());
+    }
+    a.dialoghi.rispondi(true);  // "Vuoi Sovrascriverlo ?"
+    a.dialoghi.rispondi(false); // "Stampa Definitiva": Vuoi Continuare ?
+    const EsitoRegistroAccise esito = esegui(richiesta(TipoStampaAccise::Definitiva));
+    EXPECT_FALSE(esito.completata);
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    EXPECT_EQ(alcoav.entryList(QDir::Files, QDir::Name),
+              (QStringList{"Anagrafe.txt", "Articoli.txt", "DAA.txt", "WXYZ1215.C01"}));
+    for (const QString& nome : nomi) {
+        QFile f(alcoav.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "precedente " + nome.toUtf8()) << nome.toStdString();
+    }
+    nienteMemorizzato();
+}
+
 TEST_F(EsecuzioneRegistroAcciseTest, DefinitivaAlFileStampaIlRegistroEMemorizzaTutto) {
     scelta.interchange = true;
     a.dialoghi.rispondi(true); // "Stampa Definitiva"

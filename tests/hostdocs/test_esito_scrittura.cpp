@@ -36,4 +36,24 @@ TEST_F(EsitoDiScrittura, FailuresAreShownAfterTheRollbackInOrderEachInItsForm) {
         EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
 }
 
+// Steps written one after another: each keeps its failures after the earlier ones, a step
+// written with a failure lets the next one go on, and the first step skipped ends the whole with
+// its message.
+TEST(PassiDiScrittura, TheFirstSkippedStepEndsTheWholeWithItsMessage) {
+    const auto fallimento = [](const char* routine) {
+        return Fallimento::proprio(QString::fromLatin1(routine), QStringLiteral("x"));
+    };
+    EsitoScrittura scritte;
+    EXPECT_TRUE(scritte.accoda(EsitoScrittura{}));
+    EXPECT_TRUE(scritte.accoda(EsitoScrittura(0, QString(), fallimento("Leggi_CA_UM"))));
+    EXPECT_EQ(scritte.Salta, 0);
+    EXPECT_FALSE(scritte.accoda(EsitoScrittura(1, QStringLiteral("riga"), fallimento("RIGA"))));
+    EXPECT_EQ(scritte.Salta, 1);
+    EXPECT_EQ(scritte.Msg, QStringLiteral("riga"));
+    QStringList routine;
+    for (const Fallimento& f : scritte.Fallimenti)
+        routine << f.routine;
+    EXPECT_EQ(routine, QStringList({QStringLiteral("Leggi_CA_UM"), QStringLiteral("RIGA")}));
+}
+
 } // namespace

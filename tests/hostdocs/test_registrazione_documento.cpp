@@ -215,6 +215,7 @@ TEST_F(RegistrazioneDocumento, RefusedHeadEndsThePostingBeforeTheRows) {
     const auto postato = registraDocumento(contesto(), r);
     EXPECT_FALSE(postato.registrato());
     EXPECT_EQ(postato.rifiuto, DocumentoPostato::Rifiuto::Testata);
+    EXPECT_EQ(postato.movimento, 1); // the number the head was refused under
     EXPECT_FALSE(righeScritte);
     ASSERT_EQ(postato.esito.Fallimenti.size(), 1u);
     EXPECT_EQ(postato.esito.Fallimenti[0].routine, "INSERT_MG_MOVMAGT");

@@ -298,7 +298,7 @@ protected:
 
 TEST_F(ScritturaCantina, HeadIsTheLayoutOfTheCellar) {
     TestataCantina t = testata();
-    ASSERT_TRUE(Cantina::INSERT_MG_MOVMAGT(contesto(), t).ok());
+    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGT(contesto(), t).Salta, 0);
     EXPECT_EQ(t.Cod_Destinatario, "000123");
     EXPECT_TRUE(rigaUguale(letta("MG_MOVMAGT"), testataAttesa()));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
@@ -324,7 +324,7 @@ TEST_F(ScritturaCantina, HeadCounterpartDestinationAndOptionalValues) {
         t.Gruppo = caso.gruppo;
         t.Tipo_CliFor = caso.tipo;
         t.Cod_Destinatario = caso.destinatario;
-        ASSERT_TRUE(Cantina::INSERT_MG_MOVMAGT(contesto(), t).ok());
+        ASSERT_EQ(Cantina::INSERT_MG_MOVMAGT(contesto(), t).Salta, 0);
         EXPECT_EQ(t.Cod_Destinatario, QString(*caso.destinatario ? caso.destinatario : "000123"));
         const QSqlRecord r = letta("MG_MOVMAGT", QString("prg_movimento = %1").arg(movimento));
         const bool parte = *caso.tipo != 0;
@@ -347,7 +347,7 @@ TEST_F(ScritturaCantina, HeadCounterpartDestinationAndOptionalValues) {
     t.Serie = "";
     t.Nota = "";
     t.Cliente_Deposito = "";
-    ASSERT_TRUE(Cantina::INSERT_MG_MOVMAGT(contesto(), t).ok());
+    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGT(contesto(), t).Salta, 0);
     const QSqlRecord r = letta("MG_MOVMAGT", "prg_movimento = 50");
     EXPECT_EQ(r.value("des_num_doc").toString(), "0");
     EXPECT_EQ(r.value("num_protocollo").toInt(), 0);
@@ -371,14 +371,19 @@ TEST_F(ScritturaCantina, HeadErrorComesBackUnreported) {
     for (const auto& guasto : {+numeroNonIntero, +dataNonValida, +annoNonNumero}) {
         TestataCantina t = testata();
         guasto(t);
-        EXPECT_FALSE(Cantina::INSERT_MG_MOVMAGT(contesto(), t).ok());
+        const EsitoScrittura rifiutata = Cantina::INSERT_MG_MOVMAGT(contesto(), t);
+        EXPECT_EQ(rifiutata.Salta, 1);
+        ASSERT_EQ(rifiutata.Fallimenti.size(), 1u);
+        EXPECT_EQ(rifiutata.Fallimenti[0].routine, "INSERT_MG_MOVMAGT");
     }
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
 
     TestataCantina t = testata();
-    ASSERT_TRUE(Cantina::INSERT_MG_MOVMAGT(contesto(), t).ok());
-    const DbError doppia = Cantina::INSERT_MG_MOVMAGT(contesto(), t);
-    EXPECT_EQ(doppia.tipo, DbError::Tipo::ChiaveDuplicata);
+    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGT(contesto(), t).Salta, 0);
+    const EsitoScrittura doppia = Cantina::INSERT_MG_MOVMAGT(contesto(), t);
+    EXPECT_EQ(doppia.Salta, 1);
+    ASSERT_EQ(doppia.Fallimenti.size(), 1u);
+    EXPECT_EQ(doppia.Fallimenti[0].errore.tipo, DbError::Tipo::ChiaveDuplicata);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
 }
 

@@ -114,7 +114,8 @@ struct ValoriRiga {
 };
 
 // One posting: the header, the number, the counters of the operation, inside the caller's
-// transaction.
+// transaction. The failures of its steps are kept in the order they happened, for the run to
+// show once it has rolled back.
 class Registrazione {
 public:
     Registrazione(const ContestoHost& contesto, const DatiOperazioneCantina& op)
@@ -129,23 +130,29 @@ public:
 
     EsitoRegistrazioneCantina& esito() { return esito_; }
     const ContestoHost& contesto() const { return contesto_; }
-    // A failure a step got back: shown once the posting has rolled back, which it can no
-    // longer avoid. False, for the step to stop with.
+    const std::vector<Fallimento>& fallimenti() const { return fallimenti_; }
+    // A failure a step got back: the posting can only roll back. False, for the step to stop
+    // with.
     bool fallita(const Fallimento& fallimento) {
-        riporta(contesto_, fallimento);
+        fallimenti_.push_back(fallimento);
         return false;
     }
     // Several, in the order they happened.
     bool fallita(const std::vector<Fallimento>& fallimenti) {
-        riporta(contesto_, fallimenti);
+        fallimenti_.insert(fallimenti_.end(), fallimenti.begin(), fallimenti.end());
         return false;
     }
-    // The same for a read or a head that failed, when it carries a failure: a head stopped by
-    // its rows carries none, their writer has shown its own.
+    // The same for a read that failed, when it carries a failure (an article not found
+    // carries none).
     template <typename T> bool fallita(const Lettura<T>& letta) {
         if (letta.fallimento.errore)
             fallita(letta.fallimento);
         return false;
+    }
+    // A step outside the rows: its failures kept; true when it was written.
+    bool tieni(const EsitoScrittura& passo) {
+        fallita(passo.Fallimenti);
+        return passo.Salta == 0;
     }
 
     // The document number of every head: the window's proposal taken anew under the lock, a
@@ -161,10 +168,8 @@ public:
         proposta.deposito = op_.testata.Cod_Dep;
         proposta.attivita = op_.stato.Cod_Attivita;
         const auto proposto = proponiNumeroDocumento(contesto_, proposta);
-        if (proposto.errore()) {
-            riporta(contesto_, proposto.fallimento); // after the rollback
-            return false;
-        }
+        if (proposto.errore())
+            return fallita(proposto.fallimento);
         if (proposto.trovato())
             numero_ = std::max(numero_, proposto.valore);
         intestazione_.Num_Doc_0 = QString::number(numero_);
@@ -219,11 +224,11 @@ public:
     }
 
     // One head through the document posting, with its rows written by righe: the movement
-    // number; or nothing, the posting's failures given to fallita (a refused head also gives
-    // its message for the caller).
+    // number; or nothing, the posting's failures kept (a refused head also gives its message
+    // for the caller).
     std::optional<qint32> testata(const DatiTipo& d, const QString& articoloFrame,
                                   const QString& nota, bool contatoriDocumento,
-                                  const std::function<bool(qint32)>& righe) {
+                                  const std::function<EsitoScrittura(qint32)>& righe) {
         TestataCantina t;
         t.Cod_Tipodoc = d.tipo;
         t.Cod_Caumag = d.causale;
@@ -245,9 +250,8 @@ public:
             TestataCantina scritta = t;
             return OperazioneCantina::INSERT_MG_MOVMAGT(contesto_, intestazione_, scritta);
         };
-        // The rows' steps give their failures to fallita as they go.
         r.scriviRighe = [&](qint32 movimento, qint32) {
-            return EsitoScrittura(righe(movimento) ? 0 : 1);
+            return righe(movimento);
         };
         r.documento.gruppo = d.gruppo;
         r.documento.data = dataDocumento();
@@ -270,18 +274,17 @@ public:
             esito_.Prg_Mov_Stampa = movimento;
     }
 
-    bool piede(const QString& tipoParte, qint32 movimento) {
-        const EsitoScrittura scritta = OperazioneCantina::INSERT_VN_DOCUMENTO(
-            contesto_, intestazione_, op_.testata.Cli_For_0, tipoParte, movimento);
-        riporta(contesto_, scritta.Fallimenti);
-        return scritta.Salta == 0;
+    EsitoScrittura piede(const QString& tipoParte, qint32 movimento) {
+        return OperazioneCantina::INSERT_VN_DOCUMENTO(contesto_, intestazione_,
+                                                      op_.testata.Cli_For_0, tipoParte, movimento);
     }
 
     void avvisa(const QString& testo) { esito_.Avvisi << testo; }
 
     // The article row of a frame; its unit comes back as the writer left it.
-    bool rigaArticolo(const TelaioArticolo& telaio, const DatiTipo& d, const ValoriRiga& v,
-                      const QString& iva, qint32 movimento, qint16 numeroRiga, QString& um) {
+    EsitoScrittura rigaArticolo(const TelaioArticolo& telaio, const DatiTipo& d,
+                                const ValoriRiga& v, const QString& iva, qint32 movimento,
+                                qint16 numeroRiga, QString& um) {
         RigaCantina r;
         r.Prg_Movimento = movimento;
         r.Num_Riga = numeroRiga;
@@ -314,16 +317,14 @@ public:
         r.Primo_Contrassegno = v.primoContrassegno;
         r.Ultimo_Contrassegno = v.ultimoContrassegno;
         r.Nota = v.nota;
-        const EsitoScrittura scritta =
-            OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r);
-        riporta(contesto_, scritta.Fallimenti);
+        EsitoScrittura scritta = OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r);
         um = r.Cod_Um;
-        return scritta.Salta == 0;
+        return scritta;
     }
 
     // A comment row of the wine annotation.
-    bool rigaCommento(const DatiTipo& d, const QString& testo, const QString& contropartita,
-                      qint32 movimento, qint16 numeroRiga) {
+    EsitoScrittura rigaCommento(const DatiTipo& d, const QString& testo,
+                                const QString& contropartita, qint32 movimento, qint16 numeroRiga) {
         RigaCantina r;
         r.Prg_Movimento = movimento;
         r.Num_Riga = numeroRiga;
@@ -340,15 +341,12 @@ public:
         r.Contropartita = contropartita;
         r.Ora_Raccolta = QStringLiteral("0");
         r.Ora_Molitura = QStringLiteral("0");
-        const EsitoScrittura scritta =
-            OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r);
-        riporta(contesto_, scritta.Fallimenti);
-        return scritta.Salta == 0;
+        return OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r);
     }
 
-    bool rigaLotto(const QString& articolo, qint32 movimento, qint16 numeroRiga, const QString& um,
-                   const QString& quantita, const DatiTipo& d, const QString& parte,
-                   const QString& valore, const QString& lotto) {
+    EsitoScrittura rigaLotto(const QString& articolo, qint32 movimento, qint16 numeroRiga,
+                             const QString& um, const QString& quantita, const DatiTipo& d,
+                             const QString& parte, const QString& valore, const QString& lotto) {
         RigaLottoMovimento l;
         l.codiceArticolo = articolo;
         l.codiceLotto = lotto;
@@ -361,9 +359,11 @@ public:
         l.tipoControparte = d.tipoControparte;
         l.codiceControparte = parte;
         l.valore = valore;
-        if (const auto fallimento = OperazioneCantina::Inserisci_Lotto(contesto_, intestazione_, l))
-            return fallita(*fallimento);
-        return true;
+        if (auto fallimento = OperazioneCantina::Inserisci_Lotto(contesto_, intestazione_, l)) {
+            QString testo = fallimento->testo();
+            return EsitoScrittura(1, std::move(testo), std::move(fallimento));
+        }
+        return {};
     }
 
     // The extra "080" movement that carries the lot of a frame's article.
@@ -379,17 +379,20 @@ public:
             riga.prezzo = prezzo;
             riga.descrizione = telaio.Des_Art;
             QString um;
-            if (!rigaArticolo(telaio, d, riga, iva, m, 1, um))
-                return false;
+            EsitoScrittura scritte;
+            if (!scritte.accoda(rigaArticolo(telaio, d, riga, iva, m, 1, um)))
+                return scritte;
             const QString quantita = testoPunto(riga.quantita);
             const QString valore =
                 testoPunto(ValoriHost::arrotondaDueDecimali(riga.prezzo * riga.quantita));
-            return rigaLotto(telaio.Cod_Art, m, 1, um, quantita, d, QString(), valore, lotto);
+            scritte.accoda(
+                rigaLotto(telaio.Cod_Art, m, 1, um, quantita, d, QString(), valore, lotto));
+            return scritte;
         });
         return movimento.has_value();
     }
 
-    bool scaricaDistinta(qint32 movimento, const DatiTipo& d, qint16& numeroRiga) {
+    EsitoScrittura scaricaDistinta(qint32 movimento, const DatiTipo& d, qint16& numeroRiga) {
         DistintaDaScaricare distinta;
         distinta.Cod_Art_0 = op_.telai[0].Cod_Art;
         distinta.Cod_Art_1 = op_.telai[1].Cod_Art;
@@ -397,32 +400,29 @@ public:
         distinta.Prg_Movimento = movimento;
         distinta.Cod_Caumag = d.causale;
         distinta.Anno = op_.testata.Anno_Sel;
-        const auto esito = Scarica_Componenti_DIBA(contesto_, intestazione_, distinta, numeroRiga);
+        auto esito = Scarica_Componenti_DIBA(contesto_, intestazione_, distinta, numeroRiga);
         if (!esito)
-            return true;
-        riporta(contesto_, esito->Fallimenti);
-        if (esito->Salta != 0) // shown after the rollback
-            return false;
-        esito_.Componenti_Scaricati = 1;
-        return true;
+            return {};
+        if (esito->Salta == 0)
+            esito_.Componenti_Scaricati = 1;
+        return std::move(*esito);
     }
 
-    bool aggiornaArticolo(qint16 modo, const QString& articolo, const QString& a, const QString& b,
-                          const QString& c, const QString& d) {
+    EsitoScrittura aggiornaArticolo(qint16 modo, const QString& articolo, const QString& a,
+                                    const QString& b, const QString& c, const QString& d) {
         const auto scritto = Aggiorna__MG_ARTBASE(contesto_, settore_, modo, articolo, a, b, c, d);
         if (!scritto.ok())
-            riporta(contesto_, Fallimento{kRoutineAggiornaArtBase, scritto.errore});
-        return scritto.ok();
+            return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineAggiornaArtBase,
+                                        scritto.errore);
+        return {};
     }
 
     // The last seal number of the row into campo_05 of record "009", read here.
-    bool aggiornaCollarini(const QString& ultimo) {
+    EsitoScrittura aggiornaCollarini(const QString& ultimo) {
         ContestoSuite suite = contestoSuite(contesto_);
         const LetturaParametriOlio letto = leggiParametriOlio(suite);
-        if (letto.esito == Esito::kErroreDb) {
-            riporta(suite, letto.fallimento);
-            return false;
-        }
+        if (letto.esito == Esito::kErroreDb)
+            return EsitoScrittura(1, letto.fallimento.testo(), letto.fallimento);
         const QString vecchio = letto.parametri.campo05;
         QString campo;
         if (op_.stato.Op_Olio_Corrente.mid(3, 1) == QStringLiteral("+")) {
@@ -435,8 +435,8 @@ public:
         const DbError errore =
             Scrive_Campo_su_XX_PAR_REGLUTEM(suite.azienda, kRecordOlio, kCampoCollarini, campo);
         if (!errore.ok())
-            riporta(suite, Fallimento{kRoutineScriveRegLutem, errore});
-        return errore.ok();
+            return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineScriveRegLutem, errore);
+        return {};
     }
 
     QDate dataDocumento() const {
@@ -450,6 +450,7 @@ private:
     IntestazioneCantina intestazione_;
     EsitoRegistrazioneCantina esito_;
     qint32 numero_ = 0;
+    std::vector<Fallimento> fallimenti_;
 };
 
 // The price a frame's row takes: in wine the third frame of an operation other than blending
@@ -608,13 +609,13 @@ bool aggiornamentiCaricoVino(Registrazione& r, const DatiOperazioneCantina& op) 
     if (!c.Num_Doc_1.isEmpty()) {
         const QString numero =
             c.Alf_Doc_1.isEmpty() ? c.Num_Doc_1 : c.Alf_Doc_1 + u'/' + c.Num_Doc_1;
-        if (!r.aggiornaArticolo(kAggiornaCertificato, articolo, QString(), c.DT_4, numero,
-                                QString()))
+        if (!r.tieni(r.aggiornaArticolo(kAggiornaCertificato, articolo, QString(), c.DT_4, numero,
+                                        QString())))
             return false;
     }
     if (!op.invecchiamento.Num_Doc_4.isEmpty() && t == OperazioneVino::kPraticheEnologiche) {
-        if (!r.aggiornaArticolo(kAggiornaPartita, articolo, QString(), QString(),
-                                op.invecchiamento.Num_Doc_4, QString()))
+        if (!r.tieni(r.aggiornaArticolo(kAggiornaPartita, articolo, QString(), QString(),
+                                        op.invecchiamento.Num_Doc_4, QString())))
             return false;
     }
     if (t == OperazioneVino::kTaglio) {
@@ -622,8 +623,8 @@ bool aggiornamentiCaricoVino(Registrazione& r, const DatiOperazioneCantina& op) 
         if (!memorizzato.trovato())
             return r.fallita(memorizzato);
         const auto testo = testoAssemblaggio(op, memorizzato.valore);
-        if (testo && !r.aggiornaArticolo(kAggiornaAssemblaggio, articolo, QString(), QString(),
-                                         op.invecchiamento.Num_Doc_4, *testo))
+        if (testo && !r.tieni(r.aggiornaArticolo(kAggiornaAssemblaggio, articolo, QString(),
+                                                 QString(), op.invecchiamento.Num_Doc_4, *testo)))
             return false;
     }
     return true;
@@ -636,11 +637,12 @@ bool annotazioneContrassegni(Registrazione& r, const DatiOperazioneCantina& op) 
         return r.fallita(letto.fallimenti);
     const DatiTipo& d = letto.dati;
     const auto movimento = r.testata(d, op.telai[0].Cod_Art, QString(), true, [&](qint32 m) {
+        EsitoScrittura scritte;
         for (qint16 k = 0; k < op.stato.Num_Righe_Annotazione[0]; ++k)
-            if (!r.rigaCommento(d, op.stato.Righe_Annotazione[0][std::size_t(k)], QString(), m,
-                                qint16(k + 1)))
-                return false;
-        return true;
+            if (!scritte.accoda(r.rigaCommento(d, op.stato.Righe_Annotazione[0][std::size_t(k)],
+                                               QString(), m, qint16(k + 1))))
+                break;
+        return scritte;
     });
     if (!movimento)
         return false;
@@ -697,7 +699,7 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
     // The third frame of a blending: its row in the unload movement, numbered on.
     if (i == 2 && movimentoCondiviso) {
         QString um;
-        if (!r.rigaArticolo(telaio, d, v, iva, *movimentoCondiviso, ++numeroRiga, um))
+        if (!r.tieni(r.rigaArticolo(telaio, d, v, iva, *movimentoCondiviso, ++numeroRiga, um)))
             return false;
         r.segnaStampa(d.tipo, *movimentoCondiviso);
         return true;
@@ -708,29 +710,28 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
                           op.stato.Obbligo_Lotto[std::size_t(i)] == 1;
     const auto righe = [&](qint32 m) {
         numeroRiga = 0;
-        if (d.gruppo == kGruppoDdtVendita && !r.piede(kCliente, m))
-            return false;
+        EsitoScrittura scritte;
+        if (d.gruppo == kGruppoDdtVendita && !scritte.accoda(r.piede(kCliente, m)))
+            return scritte;
         QString um;
-        if (!r.rigaArticolo(telaio, d, v, iva, m, ++numeroRiga, um))
-            return false;
-        if (i == 2)
-            return true;
+        if (!scritte.accoda(r.rigaArticolo(telaio, d, v, iva, m, ++numeroRiga, um)) || i == 2)
+            return scritte;
         const qint16 rigaArticolo = numeroRiga;
         if (conLotto && d.tipo != kTipoGiacenzaIniziale &&
-            !r.rigaLotto(telaio.Cod_Art, m, rigaArticolo, um, testoPunto(v.quantita), d,
-                         op.testata.Cli_For_0,
-                         testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)),
-                         lottoProprio))
-            return false;
+            !scritte.accoda(r.rigaLotto(
+                telaio.Cod_Art, m, rigaArticolo, um, testoPunto(v.quantita), d,
+                op.testata.Cli_For_0,
+                testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)), lottoProprio)))
+            return scritte;
         const auto& lato = op.stato.Righe_Annotazione[std::size_t(i)];
         for (qint16 k = 0; k < op.stato.Num_Righe_Annotazione[std::size_t(i)]; ++k)
-            if (!r.rigaCommento(d, lato[std::size_t(k)], v.contropartita, m, ++numeroRiga))
-                return false;
+            if (!scritte.accoda(
+                    r.rigaCommento(d, lato[std::size_t(k)], v.contropartita, m, ++numeroRiga)))
+                return scritte;
         if (i == 1 && op.stato.Scarico_Diba == 1 &&
-            (t == OperazioneVino::kImbottigliamento || t == OperazioneVino::kEtichettatura) &&
-            !r.scaricaDistinta(m, d, numeroRiga))
-            return false;
-        return true;
+            (t == OperazioneVino::kImbottigliamento || t == OperazioneVino::kEtichettatura))
+            scritte.accoda(r.scaricaDistinta(m, d, numeroRiga));
+        return scritte;
     };
     const auto movimento = r.testata(d, telaio.Cod_Art, QString(), true, righe);
     if (!movimento)
@@ -803,29 +804,30 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
 
     const auto righe = [&](qint32 m) {
         qint16 numeroRiga = 0;
+        EsitoScrittura scritte;
         if ((d.gruppo == kGruppoDdtVendita || d.gruppo == kGruppoDdtAcquisto) &&
-            !r.piede(d.tipoControparte, m))
-            return false;
+            !scritte.accoda(r.piede(d.tipoControparte, m)))
+            return scritte;
         QString um;
-        if (!r.rigaArticolo(telaio, d, v, iva, m, ++numeroRiga, um))
-            return false;
+        if (!scritte.accoda(r.rigaArticolo(telaio, d, v, iva, m, ++numeroRiga, um)))
+            return scritte;
         if (v.dop && ConversioniNumeriche::numeroIniziale(op.dopIgp.Contr_15) > 0 &&
-            !r.aggiornaCollarini(op.dopIgp.Contr_15))
-            return false;
+            !scritte.accoda(r.aggiornaCollarini(op.dopIgp.Contr_15)))
+            return scritte;
         if (ConversioniNumeriche::numeroIniziale(op.Origini_Olio[std::size_t(i)]) == 12 &&
-            !r.aggiornaArticolo(kAggiornaCertificato, telaio.Cod_Art, op.dopIgp.Contr_17,
-                                op.dopIgp.DT_9, op.dopIgp.Contr_16, QString()))
-            return false;
+            !scritte.accoda(r.aggiornaArticolo(kAggiornaCertificato, telaio.Cod_Art,
+                                               op.dopIgp.Contr_17, op.dopIgp.DT_9,
+                                               op.dopIgp.Contr_16, QString())))
+            return scritte;
         if (conLotto && d.tipo != kTipoGiacenzaIniziale &&
-            !r.rigaLotto(
+            !scritte.accoda(r.rigaLotto(
                 telaio.Cod_Art, m, numeroRiga, um, testoPunto(v.quantita), d, op.testata.Cli_For_0,
-                testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)), lottoProprio))
-            return false;
+                testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)), lottoProprio)))
+            return scritte;
         if (i == 1 && op.stato.Scarico_Diba == 1 &&
-            inCelle(kTipiScaricoDistintaOlio, op.testata.Cod_Doc) &&
-            !r.scaricaDistinta(m, d, numeroRiga))
-            return false;
-        return true;
+            inCelle(kTipiScaricoDistintaOlio, op.testata.Cod_Doc))
+            scritte.accoda(r.scaricaDistinta(m, d, numeroRiga));
+        return scritte;
     };
     const auto movimento = r.testata(d, telaio.Cod_Art, nota, true, righe);
     if (!movimento)
@@ -838,7 +840,7 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
 }
 
 // Runs the body in one transaction: committed when it succeeds, else rolled back, and the
-// reports are shown before the result comes back.
+// failures are shown before the result comes back.
 EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOperazioneCantina& op,
                                    const QString& routine,
                                    const std::function<bool(Registrazione&)>& corpo) {
@@ -848,30 +850,30 @@ EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOpera
         return esito;
     }
     Registrazione r(contesto, op);
-    {
+    const bool confermata = [&] {
         Transazione transazione(contesto.azienda);
-        if (!transazione.ok()) {
-            riporta(contesto, Fallimento{routine, transazione.errore()});
-            return r.esito();
-        }
+        if (!transazione.ok())
+            return r.fallita({routine, transazione.errore()});
         // Refused before anything is written.
         const Lettura<QString> rifiuto = unitaRigaRifiutata(contesto, op, routine);
-        if (rifiuto.errore()) {
-            riporta(contesto, rifiuto.fallimento); // after the rollback
-            return r.esito();
-        }
+        if (rifiuto.errore())
+            return r.fallita(rifiuto.fallimento);
         if (rifiuto.trovato()) {
             r.esito().Messaggio = rifiuto.valore;
-            return r.esito();
+            return false;
         }
         if (!r.numeraDocumento() || !corpo(r))
-            return r.esito();
-        if (const DbError errore = transazione.conferma()) {
-            riporta(contesto, Fallimento{routine, errore});
-            return r.esito();
-        }
-    }
-    r.esito().registrata = true;
+            return false;
+        // A step that kept a failure beside what it wrote refuses the commit.
+        if (!r.fallimenti().empty())
+            return r.fallita({routine, DbError::transazioneAnnullata()});
+        if (const DbError errore = transazione.conferma())
+            return r.fallita({routine, errore});
+        return true;
+    }();
+    // Once everything has rolled back, before the caller's message.
+    riporta(contesto, r.fallimenti());
+    r.esito().registrata = confermata;
     return r.esito();
 }
 
@@ -894,8 +896,8 @@ EsitoRegistrazioneCantina Cmd_Salva_Vino(const ContestoHost& contesto,
                                          const DatiOperazioneCantina& op) {
     return registra(contesto, op, QStringLiteral("Cmd_Salva_Vino"), [&](Registrazione& r) {
         if (op.Giorni_Invecchiamento && !ValoriHost::taglia(op.telai[1].Cod_Art).isEmpty() &&
-            !r.aggiornaArticolo(kAggiornaGiorni, op.telai[1].Cod_Art, QString(), QString(),
-                                QString::number(*op.Giorni_Invecchiamento), QString()))
+            !r.tieni(r.aggiornaArticolo(kAggiornaGiorni, op.telai[1].Cod_Art, QString(), QString(),
+                                        QString::number(*op.Giorni_Invecchiamento), QString())))
             return false;
         if (op.stato.Ind_Operazione == OperazioneVino::kAnnotazioneContrassegni)
             return annotazioneContrassegni(r, op);

@@ -18,10 +18,7 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto,
     testata.Ora = intestazione.Ora_Reg;
     testata.Deposito = intestazione.Cod_Dep;
     testata.Cliente_Deposito = intestazione.Cod_Cli_Deposito;
-    if (const DbError errore = Cantina::INSERT_MG_MOVMAGT(contesto, testata))
-        return scritturaNonRiuscita(FormaRiporto::Sistema, QStringLiteral("INSERT_MG_MOVMAGT"),
-                                    errore);
-    return {};
+    return Cantina::INSERT_MG_MOVMAGT(contesto, testata);
 }
 
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,

@@ -107,7 +107,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati
     return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
 
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata) {
     if (testata.Cod_Destinatario.isEmpty())
         testata.Cod_Destinatario = testata.Cod_CliFor;
     const bool conParte = !testata.Tipo_CliFor.isEmpty();
@@ -144,7 +144,7 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata)
         .imposta(QStringLiteral("cod_clifor_mov"),
                  conCliente ? QVariant(testata.Cliente_Deposito) : QVariant())
         .imposta(QStringLiteral("des_campo_libero1"), nulloSeVuoto(testata.Nota));
-    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+    return scriviTestataMovimento(contesto, riga);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede) {

@@ -82,10 +82,10 @@ namespace Cantina {
 // Writes the row, its description cleaned of the characters that must not reach the host.
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati);
 
-// The user code "uxem" goes in cod_utente only. The error comes back unreported: a movement
-// number taken meanwhile is for the caller's numbering to try again (numeraMovimento), which
-// reports any other error.
-DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata);
+// The user code "uxem" goes in cod_utente only. A refused insert gives Salta 1 and its failure
+// under INSERT_MG_MOVMAGT, unshown (a movement number taken meanwhile is tried again by the
+// posting).
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata);
 
 // Salta 0 written; 1 not, with the insert's failure for the caller to show (riporta), or
 // with the failures of the readers.

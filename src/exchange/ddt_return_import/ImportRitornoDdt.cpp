@@ -580,9 +580,9 @@ std::optional<Fallimento> scriviApplicazione(const ContestoHost& contesto, const
     const auto movimentata = RitornoDdt::INSERT_MG_MOVMAGR(
         contesto, testoRitorno(o, "ind_tiporiga"), movimento, numeroRiga, d.ddt.data, d.ddt.causale,
         a.quantita, d.ordine.testata, o);
-    if (!movimentata.ok())
-        return Fallimento{QStringLiteral("INSERT_MG_MOVMAGR"), movimentata.errore};
-    const QString valore = testoQuantitaRitorno(movimentata.valore);
+    if (movimentata.esito.Salta != 0)
+        return movimentata.esito.Fallimenti.front();
+    const QString valore = testoQuantitaRitorno(movimentata.valoreMerce);
     for (const LottoRigaDdt& lotto : d.righeDdt.at(a.rigaDdt).lotti()) {
         if (lotto.codice.isEmpty())
             continue;
@@ -600,8 +600,8 @@ std::optional<Fallimento> scriviRigheDdt(const ContestoHost& contesto, const Ddt
     const auto descrizione = RitornoDdt::INSERT_MG_MOVMAGR(contesto, QStringLiteral("D"), movimento,
                                                            1, d.ddt.data, d.ddt.causale, 0, testata,
                                                            d.piano.applicazioni.first().prima);
-    if (!descrizione.ok())
-        return Fallimento{QStringLiteral("INSERT_MG_MOVMAGR"), descrizione.errore};
+    if (descrizione.esito.Salta != 0)
+        return descrizione.esito.Fallimenti.front();
     qint16 numeroRiga = 1;
     for (const Applicazione& a : d.piano.applicazioni) {
         if (auto fallito = scriviApplicazione(contesto, d, a, movimento, ++numeroRiga))

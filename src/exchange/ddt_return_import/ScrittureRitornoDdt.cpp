@@ -78,10 +78,11 @@ QString descrizioneDaImpegno(const QSqlRecord& testataOrdine) {
     return testo;
 }
 
-Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& tipoRiga,
-                                    qint32 Prg_Movimento, qint16 riga, const QDate& data,
-                                    const QString& causale, double quantita,
-                                    const QSqlRecord& testataOrdine, const QSqlRecord& rigaOrdine) {
+RigaRitornoScritta INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& tipoRiga,
+                                     qint32 Prg_Movimento, qint16 riga, const QDate& data,
+                                     const QString& causale, double quantita,
+                                     const QSqlRecord& testataOrdine,
+                                     const QSqlRecord& rigaOrdine) {
     const auto dallOrdine = [&](const char* nome) {
         return rigaOrdine.value(QString::fromLatin1(nome));
     };
@@ -91,8 +92,12 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
                 return QString::fromLatin1(nome);
         return std::nullopt;
     };
+    const auto nullo = [](const QString& colonna) {
+        return RigaRitornoScritta{
+            scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineMovMagR, nulloNonAmmesso(colonna))};
+    };
     if (testataOrdine.value(QStringLiteral("num_anno")).isNull())
-        return {0, nulloNonAmmesso(QStringLiteral("num_anno"))};
+        return nullo(QStringLiteral("num_anno"));
 
     // The description row; an article row gives its article, amounts and discounts below.
     BaseRigaMovimento base{
@@ -120,12 +125,12 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
                 mancante({"Cod_Art", "Cod_Um_Doc", "Des_articolo_riga", "Qta_Merce", "Prz_Merce",
                           "prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4", "prc_provvi",
                           "prc_provvi_ca", "Cod_Iva", "cod_cpartita"}))
-            return {0, nulloNonAmmesso(*nulla)};
+            return nullo(*nulla);
         const bool intera = Arrotonda_Due_Decimali(dallOrdine("Qta_Merce").toDouble()) == quantita;
         if (intera) {
             if (const auto nulla =
                     mancante({"Val_Merce", "val_merce_doc", "val_importo_doc", "val_imp_provv"}))
-                return {0, nulloNonAmmesso(*nulla)};
+                return nullo(*nulla);
         }
         QString descrizione = dallOrdine("Des_articolo_riga").toString();
         Elimina_Car_Speciali(descrizione);
@@ -174,8 +179,7 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
         for (const char* sconto : {"prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4"})
             scritta.imposta(QString::fromLatin1(sconto), dallOrdine(sconto));
     }
-    const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    return {valoreMerce, scritto.errore};
+    return {scriviRigaMovimento(contesto, scritta, FormaRiporto::Sistema), valoreMerce};
 }
 
 namespace {

@@ -22,18 +22,24 @@ struct DdtRitorno {
 
 namespace RitornoDdt {
 
+// A row written, and the goods value it wrote in val_merce (0 on a description row).
+struct RigaRitornoScritta {
+    EsitoScrittura esito;
+    double valoreMerce = 0;
+};
+
 // The rows of a delivery note returned by the outside order program, from its order head and
 // the current order row (all columns of OR_ORDINIT and OR_ORDINIR, as they stand before this
 // row is applied). tipoRiga "A" writes the article row of quantita, any other kind the
-// description row "Da Impegno n. ...". The goods value written in val_merce comes back; the
-// error unreported, for the caller to report under INSERT_MG_MOVMAGR. A Null among the order
-// row's columns that the article row reads (article, unit, description, quantity, price,
-// discounts, commissions, VAT, account; the amounts when the DDT takes the whole remaining
-// quantity) or in the head's num_anno fails it: no row.
-Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& tipoRiga,
-                                    qint32 Prg_Movimento, qint16 riga, const QDate& data,
-                                    const QString& causale, double quantita,
-                                    const QSqlRecord& testataOrdine, const QSqlRecord& rigaOrdine);
+// description row "Da Impegno n. ...". A Null among the order row's columns that the article
+// row reads (article, unit, description, quantity, price, discounts, commissions, VAT,
+// account; the amounts when the DDT takes the whole remaining quantity) or in the head's
+// num_anno fails it: no row, Salta 1 and its failure under INSERT_MG_MOVMAGR, unshown, as for
+// a refused insert.
+RigaRitornoScritta INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& tipoRiga,
+                                     qint32 Prg_Movimento, qint16 riga, const QDate& data,
+                                     const QString& causale, double quantita,
+                                     const QSqlRecord& testataOrdine, const QSqlRecord& rigaOrdine);
 // "Da Impegno n. 123 del 15/03/2004 - (Vs.riferimento R45/B del 10/03/2004)".
 QString descrizioneDaImpegno(const QSqlRecord& testataOrdine);
 

@@ -171,10 +171,11 @@ std::optional<Fallimento> scriviNellaTransazione(const ContestoHost& contesto,
                     : numeraRigheNuove(db, movimento, righe);
     if (Fallimento::primo(fallimento, kRoutineRigaAcqua, preparate))
         return fallimento;
-    for (const RigaTrasportoAcqua& r : righe)
-        if (Fallimento::primo(fallimento, kRoutineRigaAcqua,
-                              TrasportoAcqua::INSERT_MG_MOVMAGR(contesto, r)))
-            return fallimento;
+    for (const RigaTrasportoAcqua& r : righe) {
+        const EsitoScrittura scritta = TrasportoAcqua::INSERT_MG_MOVMAGR(contesto, r);
+        if (scritta.Salta != 0)
+            return scritta.Fallimenti.front();
+    }
     return std::nullopt;
 }
 

@@ -8,7 +8,7 @@ using ValoriHost::nulloSeVuoto;
 
 namespace TrasportoAcqua {
 
-DbError INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati) {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati) {
     const Importo valore =
         dati.Prezzo == 0 ? Importo() : Importo::daNumero(dati.Quantita * dati.Prezzo);
     const auto data = [](const QDate& d) {
@@ -43,7 +43,7 @@ DbError INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua
         .imposta(QStringLiteral("qta_campo_libero14"), dati.Km)
         .imposta(QStringLiteral("qta_campo_libero15"), dati.OreMezzo)
         .imposta(QStringLiteral("qta_campo_libero16"), dati.Carburante);
-    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR")).errore;
+    return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
 
 } // namespace TrasportoAcqua

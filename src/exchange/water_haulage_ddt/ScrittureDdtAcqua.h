@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
-#include "platform/DbError.h"
+#include "hostdocs/EsitoScrittura.h"
 
 #include <QDate>
 #include <QString>
@@ -40,8 +40,8 @@ struct RigaTrasportoAcqua {
     QVariant Esercizio;
 };
 
-// Inserts the row; the amount is quantity times price to the cent (0 when the price is 0). The
-// failure comes back, to report under kRoutineMovMagR.
+// Inserts the row; the amount is quantity times price to the cent (0 when the price is 0). A
+// refused insert gives Salta 1 and its failure under INSERT_MG_MOVMAGR, unshown.
 namespace TrasportoAcqua {
-DbError INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati);
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati);
 } // namespace TrasportoAcqua

@@ -64,7 +64,8 @@ Lettura<TestataOrigineMolitura> testataOrigine(const ContestoHost& contesto, qin
     return {Esito::kTrovato, t};
 }
 
-// The writes of one document after its head, in their order; false after a reported error.
+// The writes of one document after its head, in their order: Salta 1 after the first that
+// failed; the failures of the writes and reads in order, unshown.
 class RigheDocumento {
 public:
     RigheDocumento(const ContestoHost& contesto, CacheLetture& cache, const BancoMolitura& banco,
@@ -72,26 +73,35 @@ public:
         : contesto_(contesto), cache_(cache), banco_(banco), carico_(carico), documento_(documento),
           gruppo_(std::move(gruppo)), pannello_(pannelloRighe(banco)) {}
 
-    bool scrivi(qint32 movimento) {
+    EsitoScrittura scrivi(qint32 movimento) {
         movimento_ = movimento;
         if (!carico_.datCarico.isValid()) {
             if (const DbError completato = Completa_Data_Carico(contesto_, carico_);
-                !completato.ok()) {
-                riporta(contesto_, Fallimento{kRoutineGeneraMovimenti, completato});
-                return false;
-            }
+                !completato.ok())
+                return fallita(kRoutineGeneraMovimenti, completato);
         }
-        if (gruppoConPiede(gruppo_) && !piede())
-            return false;
-        if (documento_.Op != 5)
-            return riga(documento_.Op, documento_.Cod_Art, documento_.Qta_R) &&
-                   documentoLavorazione();
-        if (addebito() && !righeAddebito())
-            return false;
-        return banco_.finestra.variante == 1 ? righeFatturazione() : righeLavorazione();
+        EsitoScrittura scritte;
+        if (gruppoConPiede(gruppo_) && !scritte.accoda(piede()))
+            return scritte;
+        if (documento_.Op != 5) {
+            if (scritte.accoda(riga(documento_.Op, documento_.Cod_Art, documento_.Qta_R)))
+                scritte.accoda(documentoLavorazione());
+            return scritte;
+        }
+        if (addebito() && !scritte.accoda(righeAddebito()))
+            return scritte;
+        scritte.accoda(banco_.finestra.variante == 1 ? righeFatturazione() : righeLavorazione());
+        return scritte;
     }
 
 private:
+    static EsitoScrittura fallita(const Fallimento& fallimento) {
+        return EsitoScrittura(1, fallimento.testo(), fallimento);
+    }
+    static EsitoScrittura fallita(const QString& routine, const DbError& errore) {
+        return scritturaNonRiuscita(FormaRiporto::Sistema, routine, errore);
+    }
+
     const PannelloMolitura& panel() const { return banco_.pannello; }
     const QString& campo(int i) const { return banco_.pannello.Molitura[i].testo; }
     bool addebito() const {
@@ -110,26 +120,22 @@ private:
         return d;
     }
 
-    bool piede() {
+    EsitoScrittura piede() {
         const Lettura<QString> iva =
             Leggi_CO_CLIFOR(contesto_, banco_.stato.Cliente_Sel, 19, kCliente);
-        if (iva.errore()) {
-            riporta(contesto_, iva.fallimento);
-            return false;
-        }
+        if (iva.errore())
+            return fallita(iva.fallimento);
         ivaCliente_ = iva.trovato() ? taglia(iva.valore) : QString();
         Dati_Documento_Vendita d = datiVendita();
         const ValoriMolitura valori{campo(0),   campo(9),  panel().Kg_Olive,
                                     addebito(), campo(40), campo(41)};
         impostaMolitura(d, valori);
-        const EsitoScrittura scritta = INSERT_VN_DOCUMENTO(contesto_, d);
-        riporta(contesto_, scritta.Fallimenti);
-        return scritta.Salta == 0;
+        return INSERT_VN_DOCUMENTO(contesto_, d);
     }
 
-    bool riga(qint16 tipo, const QString& articolo, const QString& quantita,
-              const QString& descrizione = QString(),
-              const PannelloRigheMolitura* pannello = nullptr) {
+    EsitoScrittura riga(qint16 tipo, const QString& articolo, const QString& quantita,
+                        const QString& descrizione = QString(),
+                        const PannelloRigheMolitura* pannello = nullptr) {
         RigaMolitura r;
         r.tipo = tipo;
         r.tipoDoc = documento_.Cod_Doc;
@@ -141,26 +147,22 @@ private:
         r.descrizione = descrizione;
         r.cisterna = documento_.Id_Silos;
         r.ivaCliente = tipo == 5 ? ivaCliente_ : QString();
-        const EsitoScrittura scritta = Molitura::INSERT_MG_MOVMAGR(
-            contesto_, carico_, pannello ? *pannello : pannello_, r, &cache_);
-        riporta(contesto_, scritta.Fallimenti);
-        return scritta.Salta == 0;
+        return Molitura::INSERT_MG_MOVMAGR(contesto_, carico_, pannello ? *pannello : pannello_, r,
+                                           &cache_);
     }
 
     // The processing document on the row just written, where the registers of pomace and
     // vegetation water read it.
-    bool documentoLavorazione() {
+    EsitoScrittura documentoLavorazione() {
         if (documento_.Doc_Lavorazione.isEmpty())
-            return true;
+            return {};
         const auto scritto = contesto_.azienda.esegui(
             QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero1 = ? WHERE prg_movimento = ? "
                            "AND prg_movimento_riga = ?"),
             {documento_.Doc_Lavorazione, movimento_, numeroRiga_});
-        if (!scritto.ok()) {
-            riporta(contesto_, Fallimento{kRoutineGeneraMovimenti, scritto.errore});
-            return false;
-        }
-        return true;
+        if (!scritto.ok())
+            return fallita(kRoutineGeneraMovimenti, scritto.errore);
+        return {};
     }
 
     // The list price of the charge article in a band's price list, "0" when it has none.
@@ -174,45 +176,42 @@ private:
                                                          : 0.0)};
     }
 
-    bool righeAddebito() {
+    EsitoScrittura righeAddebito() {
         const StatoMolitura& s = banco_.stato;
         const double quantita = Molitura::numeroPannello(documento_.Qta_R);
         const QString limite = s.Scaglioni_Kg[0].trimmed();
         const bool inDueFasce = !limite.isEmpty() && banco_.finestra.variante == 1 &&
                                 s.Flg_Prz_Scaglionati == 1 &&
                                 quantita > Molitura::numeroPannello(limite);
+        EsitoScrittura scritte;
         if (!inDueFasce) {
-            if (!riga(5, documento_.Cod_Art, documento_.Qta_R))
-                return false;
+            if (!scritte.accoda(riga(5, documento_.Cod_Art, documento_.Qta_R)))
+                return scritte;
         } else {
             PannelloRigheMolitura fascia = pannello_;
             const Lettura<QString> prima = prezzoFascia(s.Scaglioni_Listino[0]);
-            if (prima.errore()) {
-                riporta(contesto_, prima.fallimento);
-                return false;
-            }
+            if (prima.errore())
+                return fallita(prima.fallimento).anteponi(scritte.Fallimenti);
             fascia.prezzo = prima.valore;
-            if (!riga(5, documento_.Cod_Art, limite, QString(), &fascia))
-                return false;
+            if (!scritte.accoda(riga(5, documento_.Cod_Art, limite, QString(), &fascia)))
+                return scritte;
             const Lettura<QString> seconda = prezzoFascia(s.Scaglioni_Listino[1]);
-            if (seconda.errore()) {
-                riporta(contesto_, seconda.fallimento);
-                return false;
-            }
+            if (seconda.errore())
+                return fallita(seconda.fallimento).anteponi(scritte.Fallimenti);
             fascia.prezzo = seconda.valore;
             const QString resto =
                 ValoriHost::testoNumero(quantita - Molitura::numeroPannello(limite));
-            if (!riga(5, documento_.Cod_Art, resto, QString(), &fascia))
-                return false;
+            if (!scritte.accoda(riga(5, documento_.Cod_Art, resto, QString(), &fascia)))
+                return scritte;
         }
-        const EsitoScrittura scritta =
-            INSERT_Righe_Documento_Vendita(contesto_, datiVendita(), documento_.Cod_Art);
-        riporta(contesto_, scritta.Fallimenti);
-        return scritta.Salta == 0;
+        scritte.accoda(
+            INSERT_Righe_Documento_Vendita(contesto_, datiVendita(), documento_.Cod_Art));
+        return scritte;
     }
 
     // One description row for each selected load of a deferred invoice, top to bottom.
-    bool righeFatturazione() {
+    EsitoScrittura righeFatturazione() {
+        EsitoScrittura scritte;
         for (const RigaListaDoc& linea : banco_.righe) {
             if (!linea.selezionata())
                 continue;
@@ -223,10 +222,10 @@ private:
                 testo += QStringLiteral("/") + serie;
             testo += QStringLiteral(" del ") + t.mid(1, 10) + QStringLiteral(".Olive Kg ") +
                      t.mid(61, 8);
-            if (!riga(99, QString(), QStringLiteral("0"), testo))
-                return false;
+            if (!scritte.accoda(riga(99, QString(), QStringLiteral("0"), testo)))
+                break;
         }
-        return true;
+        return scritte;
     }
 
     // The processing kind of the oil's origin and its organic flag. The failure of the oil's
@@ -252,35 +251,35 @@ private:
                  static_cast<int>(ValoriHost::numeroIniziale(bio))}};
     }
 
-    bool righeLavorazione() {
+    EsitoScrittura righeLavorazione() {
         const StatoMolitura& s = banco_.stato;
         const QString& olio = campo(10);
         QString quantita = documento_.Qta_R;
-        if (!riga(6, campo(11), quantita))
-            return false;
+        EsitoScrittura scritte;
+        if (!scritte.accoda(riga(6, campo(11), quantita)))
+            return scritte;
         if (Molitura::numeroPannello(campo(0)) - Molitura::numeroPannello(campo(9)) != 0 &&
-            !(riga(7, olio, quantita) && riga(14, olio, quantita)))
-            return false;
+            !(scritte.accoda(riga(7, olio, quantita)) && scritte.accoda(riga(14, olio, quantita))))
+            return scritte;
         if (Molitura::numeroPannello(campo(9)) != 0 && s.Flg_Stampa_Qta_Dep == 1 &&
-            !riga(13, olio, quantita))
-            return false;
-        if (s.Flg_Stampa_Resa == 1 && !riga(8, olio, quantita))
-            return false;
+            !scritte.accoda(riga(13, olio, quantita)))
+            return scritte;
+        if (s.Flg_Stampa_Resa == 1 && !scritte.accoda(riga(8, olio, quantita)))
+            return scritte;
         const bool conTemperature =
             std::any_of(panel().Molitura.begin() + 5, panel().Molitura.begin() + 9,
                         [](const CampoPannello& c) { return !c.testo.trimmed().isEmpty(); });
-        if (s.Flg_Stampa_Temperature == 1 && conTemperature && !riga(9, olio, quantita))
-            return false;
-        if (panel().Genera_Mov[5].spuntata && !riga(10, campo(12), campo(2)))
-            return false;
+        if (s.Flg_Stampa_Temperature == 1 && conTemperature &&
+            !scritte.accoda(riga(9, olio, quantita)))
+            return scritte;
+        if (panel().Genera_Mov[5].spuntata && !scritte.accoda(riga(10, campo(12), campo(2))))
+            return scritte;
         if (s.Flg_Stampa_Tp_Lav == 1) {
             std::vector<Fallimento> letture;
             const Lettura<std::pair<int, int>> lavorazione = lavorazioneOlio(letture);
-            if (lavorazione.errore()) {
-                riporta(cache_.contesto(), lavorazione.fallimento);
-                return false;
-            }
-            riporta(cache_.contesto(), letture);
+            if (lavorazione.errore())
+                return fallita(lavorazione.fallimento).anteponi(scritte.Fallimenti);
+            scritte.Fallimenti.insert(scritte.Fallimenti.end(), letture.begin(), letture.end());
             const auto [tipo, bio] = lavorazione.valore;
             if (tipo + bio != 0) {
                 QString testo;
@@ -292,19 +291,18 @@ private:
                     testo = QStringLiteral("Prima Spr.a freddo e Estratto a freddo. ");
                 if (bio == 1)
                     testo += QStringLiteral("Olio Biologico/in Conversione");
-                if (!riga(11, olio, quantita, testo))
-                    return false;
+                if (!scritte.accoda(riga(11, olio, quantita, testo)))
+                    return scritte;
             }
         }
         if (s.Flg_Stampa_Dt_Lav == 1 &&
-            !riga(11, olio, quantita,
-                  QStringLiteral("Data e Ora di Molitura: ") + panel().DT[5].testo +
-                      QStringLiteral(" , ") + campo(39)))
-            return false;
-        if (Molitura::numeroPannello(campo(34)) != 0 && s.Flg_Stampa_Acidita == 1 &&
-            !riga(12, QString(), quantita))
-            return false;
-        return true;
+            !scritte.accoda(riga(11, olio, quantita,
+                                 QStringLiteral("Data e Ora di Molitura: ") + panel().DT[5].testo +
+                                     QStringLiteral(" , ") + campo(39))))
+            return scritte;
+        if (Molitura::numeroPannello(campo(34)) != 0 && s.Flg_Stampa_Acidita == 1)
+            scritte.accoda(riga(12, QString(), quantita));
+        return scritte;
     }
 
     const ContestoHost& contesto_;
@@ -462,16 +460,15 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
             esito.Num_Doc = t.Num_Doc;
         return scritta;
     };
-    // The rows' steps show their failures after the rollback as they go.
     r.scriviRighe = [&](qint32 movimento, qint32) {
-        return EsitoScrittura(righe.scrivi(movimento) ? 0 : 1);
+        return righe.scrivi(movimento);
     };
     const DocumentoPostato postato = registraDocumento(contesto, r);
     // At the rollback, before the run's own.
     riporta(contesto, postato.esito.Fallimenti);
     if (!postato.registrato())
         return fallito(postato.rifiuto == DocumentoPostato::Rifiuto::Testata &&
-                               postato.esito.Msg == kMessaggioMovimentoMassimo
+                               postato.movimento > kMovimentoMassimo
                            ? kMessaggioMovimentoMassimo
                            : nonElaborato);
     esito.N_mov = postato.movimento;

@@ -546,6 +546,53 @@ TEST_F(RegistrazioneCantina, UnloadSealKeepsTheLoadSealAndTheOtherFields) {
     EXPECT_EQ(righe("SELECT des_campo_libero3 IS NULL FROM MG_MOVMAGR"), QStringList{"0"});
 }
 
+// A step after the article row (its lot row, the seal number of record "009") that fails
+// leaves nothing of the operation: its failure is shown once, after the rollback, and nothing
+// else is.
+TEST_F(RegistrazioneCantina, AFailedStepAfterTheArticleRowIsShownOnceAfterTheRollback) {
+    const auto sigillo = [] {
+        DatiOperazioneCantina op =
+            CantinaDiProva::operazioneOlio("V1", CantinaDiProva::definizioneOlio("V1", "- "));
+        CantinaDiProva::telaio(op, 1, "OLIO2", "5", "", "KG");
+        op.dopIgp.Contr_14 = "121";
+        op.dopIgp.Contr_15 = "125";
+        return op;
+    };
+    const struct {
+        const char* trigger;
+        const char* routine;
+        std::function<DatiOperazioneCantina()> operazione;
+    } casi[] = {
+        {"CREATE TRIGGER rifiuta BEFORE INSERT ON MG_LOTTI_RIG "
+         "BEGIN SELECT RAISE(ABORT, 'lotto rifiutato'); END",
+         "INSERT_MG_LOTTI_RIG", taglio},
+        {"CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_PAR_REGLUTEM "
+         "BEGIN SELECT RAISE(ABORT, 'sigillo rifiutato'); END",
+         "Scrive_su_XX_PAR_REGLUTEM", sigillo},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.routine);
+        dialoghi.svuota();
+        const QStringList prima = istantanea();
+        const int righePrima = valore("SELECT COUNT(*) FROM MG_MOVMAGR").toInt();
+        esegui(azienda, caso.trigger);
+        DatiOperazioneCantina op = caso.operazione();
+        // The movement rows there are while each message is on screen.
+        QList<int> righeAlMessaggio;
+        dialoghi.allaVoce(
+            [&] { righeAlMessaggio << valore("SELECT COUNT(*) FROM MG_MOVMAGR").toInt(); });
+        const EsitoSalvataggioCantina esito = clic(op);
+        dialoghi.allaVoce({});
+        esegui(azienda, "DROP TRIGGER rifiuta");
+
+        EXPECT_FALSE(esito.registrata);
+        EXPECT_TRUE(esito.Cmd_Salva_Abilitato);
+        EXPECT_TRUE(unErroreDi(caso.routine));
+        EXPECT_EQ(righeAlMessaggio, QList<int>{righePrima});
+        EXPECT_EQ(istantanea(), prima);
+    }
+}
+
 TEST_F(RegistrazioneCantina, CertificateOnlyForDopIgpOfItaly) {
     for (const char* tipoOrigine : {"12", "13"}) {
         esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero20 = NULL");

@@ -303,8 +303,8 @@ TEST_F(EsportazioneSykot, NoAllaDomandaInterrompe) {
     EXPECT_EQ(e.fine, FineSykot::Interrotta);
     EXPECT_EQ(e.fuoco, QStringLiteral("Dt_0"));
     EXPECT_EQ(a.dialoghi.testi().last(), QStringLiteral("L'elaborazione è stata interrotta"));
-    EXPECT_TRUE(QFile::exists(esportazione()));
-    EXPECT_TRUE(contenuto(esportazione()).isEmpty());
+    // A run given up hands over no file of its own.
+    EXPECT_FALSE(QFile::exists(esportazione()));
     EXPECT_EQ(righe(lavoro("ANACL.txt")).size(), 1);
     EXPECT_EQ(campo(10), QStringLiteral("007"));
     const auto date = a.archivi().righe(

@@ -76,7 +76,7 @@ void BM_RicercaPesate(benchmark::State& state) {
     selezioni.soloNonElaborati = false;
     for (auto _ : state) {
         const EsitoRicerca esito = Molitura::ESAMINA_DOCUMENTI(s.contesto(), s.stato(), selezioni);
-        if (esito.errore || esito.righe.size() != 2 * teste)
+        if (!esito.fallimenti.empty() || esito.righe.size() != 2 * teste)
             state.SkipWithError("search");
         benchmark::DoNotOptimize(esito.righe.size());
     }

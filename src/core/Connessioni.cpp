@@ -48,8 +48,7 @@ QString databaseNonTrovato(const QString& nomeDb, const QString& server, const D
 }
 
 DbError giaAperta() {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("3705"),
-                       QStringLiteral("Operazione non consentita se l'oggetto è aperto."));
+    return DbError::oggettoAperto();
 }
 
 } // namespace

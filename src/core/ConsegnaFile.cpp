@@ -51,8 +51,7 @@ void avvisa(ConsegnaFile::Punto punto, int n = 0) {
 }
 
 Fallimento fallimentoFile(const ErroreFile& errore) {
-    return Fallimento{kRoutine, DbError::di(DbError::Tipo::Altro, QString::number(errore.numero),
-                                            errore.riporto())};
+    return Fallimento{kRoutine, DbError::diFile(errore)};
 }
 
 QString postazione() {

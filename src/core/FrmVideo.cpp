@@ -4,6 +4,7 @@
 #include "core/SopraModale.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -162,8 +163,8 @@ void FrmVideo::scarica() {
     QFile file(file_);
     if (!file.remove()) {
         const ErroreFile errore = ErroreFile::daFile(file, file_);
-        dialoghi_->critico(testoErroreSub(QStringLiteral("Unload su FRMVideo"),
-                                          QString::number(errore.numero), errore.riporto()));
+        riporta(*dialoghi_,
+                Fallimento{QStringLiteral("Unload su FRMVideo"), DbError::diFile(errore)});
     }
 }
 

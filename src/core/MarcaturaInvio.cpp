@@ -43,8 +43,8 @@ MarcaturaInvio::Esito MarcaturaInvio::prendi(const Parametri& chiave, bool giaMa
         return Esito::Presa;
     }
     if (giaMarcata) {
-        errore_ = DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                              QStringLiteral("Riga di ") + tabella_ + QStringLiteral(" mancante"));
+        errore_ = DbError::nessunaRiga(QStringLiteral("Riga di ") + tabella_ +
+                                       QStringLiteral(" mancante"));
         annulla();
         return Esito::Errore;
     }

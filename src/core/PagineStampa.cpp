@@ -3,6 +3,7 @@
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ bool PagineStampa::intestazione() {
             if (!scrivi(QString()))
                 return false;
             if (const auto errore = stato_.stampante().nuovaPagina()) {
-                stato_.dialoghi.critico(testoErroreSub(
-                    routineIntestazione_, QString::number(errore->numero), errore->descrizione));
+                riporta(stato_.dialoghi,
+                        Fallimento{routineIntestazione_, DbError::diStampa(*errore)});
                 return false;
             }
         } else {
@@ -119,7 +120,6 @@ bool PagineStampa::scrivi(const QString& linea) {
     const auto errore = Scrive_Riga_Dispositivo(stato_, linea);
     if (!errore)
         return true;
-    stato_.dialoghi.critico(testoErroreSub(QStringLiteral("Stampa_Riga"),
-                                           QString::number(errore->numero), errore->descrizione));
+    riporta(stato_.dialoghi, Fallimento{QStringLiteral("Stampa_Riga"), DbError::diStampa(*errore)});
     return false;
 }

@@ -5,6 +5,7 @@
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ void RicercaArticoli::collegaRegole(LettureRicercaArticoli letture) {
         }
         const LettureRicercaArticoli::Sottogruppo letto = leggi(gruppo_->text().trimmed(), codice);
         if (letto.fallimento)
-            letto.fallimento->riporta(dialoghi_);
+            riporta(dialoghi_, *letto.fallimento);
         if (!letto.descrizione)
             return rifiutaCampo(
                 sGruppo_->objectName(),
@@ -116,7 +117,7 @@ void RicercaArticoli::collegaRegole(LettureRicercaArticoli letture) {
         }
         const LettureRicercaArticoli::Fornitore letto = leggi(codice);
         for (const Fallimento& fallimento : letto.fallimenti)
-            fallimento.riporta(dialoghi_);
+            riporta(dialoghi_, fallimento);
         if (letto.esito == Esito::NonFornitore)
             return rifiutaCampo(fornitore_->objectName(),
                                 QStringLiteral("Il nominativo indicato non è un fornitore."));

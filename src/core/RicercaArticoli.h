@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class Dialoghi;
 class QAbstractItemModel;
 class QCheckBox;
 class QGridLayout;

@@ -3,6 +3,7 @@
 #include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 void Imposta_Versione(StatoSuite& stato) {
     stato.testoVersione = QStringLiteral("02.18.06 - q/lutem 03.03.07");
@@ -20,7 +21,7 @@ void Leggi_TS_AZIENDE_ProCom(StatoSuite& stato, const QString& codiceAzienda) {
         db.scalare(QStringLiteral("SELECT Cod_Azienda FROM TS_AZIENDE WHERE cod_azienda = ?"),
                    {codiceAzienda});
     if (!azienda.ok()) {
-        stato.dialoghi.erroreSub(sub, azienda.errore);
+        riporta(stato.dialoghi, Fallimento{sub, azienda.errore});
         return;
     }
     if (!azienda.valore) {
@@ -31,7 +32,7 @@ void Leggi_TS_AZIENDE_ProCom(StatoSuite& stato, const QString& codiceAzienda) {
         db.scalare(QStringLiteral("SELECT des_ragsoc FROM TS_AZIENDE_INFO WHERE cod_anagra = ?"),
                    {codiceAzienda});
     if (!ragione.ok()) {
-        stato.dialoghi.erroreSub(sub, ragione.errore);
+        riporta(stato.dialoghi, Fallimento{sub, ragione.errore});
         return;
     }
     if (!ragione.valore) {

@@ -14,8 +14,8 @@
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -329,7 +329,7 @@ bool CorniceExport::carica(const ContestoHost& host, const Caricamento& caricame
     const auto letto = caricamento.apri(suite, creato);
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         return false;
     }
     copia = letto.valore;
@@ -387,7 +387,7 @@ void CorniceExport::Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
         depositoSel_->addItem(d.codice + QStringLiteral(" - ") + d.descrizione);
     if (depositi.errore()) {
         const auto guardia = regole_.guardia();
-        depositi.fallimento.riporta(host.dialoghi);
+        riporta(host.dialoghi, depositi.fallimento);
     }
     if (depositoSel_->count() > 0)
         depositoSel_->setCurrentIndex(0);
@@ -495,7 +495,7 @@ void CorniceExport::recuperaInterrotta(const ContestoHost& host, const QString& 
     const auto recupero = ConsegnaFile::recupera(host.azienda, esportazione, voci);
     if (recupero.fallimento) {
         const auto guardia = regole_.guardia();
-        recupero.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *recupero.fallimento);
     } else if (recupero.avviso) {
         messaggio(*recupero.avviso);
     }

@@ -12,6 +12,7 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -200,8 +201,9 @@ void CorniceImport::informa(const QString& testo) {
 
 bool CorniceImport::scriviParametri(const QString& codRec, const VettoreParametri& valori) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    return TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec, valori));
+    return riporta(suite,
+                   Fallimento::seErrore(kRoutineScriveExport,
+                                        Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec, valori)));
 }
 
 void CorniceImport::ricordaUltimo(VettoreParametri& copia, const QString& codRec,
@@ -387,15 +389,15 @@ void CorniceImport::impostaModifica(bool attiva) {
     }
 }
 
-std::optional<QList<VettoreParametri>> CorniceImport::carica(const Caricamento& caricamento) {
+bool CorniceImport::carica(const Caricamento& caricamento, QList<VettoreParametri>& letti) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    QList<VettoreParametri> letti;
+    letti.clear();
     for (const Caricamento::Record& record : caricamento.record) {
         const auto letto = apriRecordParametriExport(suite, record.codRec, record.predefinito);
         if (!letto.trovato()) {
             if (letto.errore())
-                TestiSuite::riporta(suite, letto.fallimento);
-            return std::nullopt;
+                riporta(suite, letto.fallimento);
+            return false;
         }
         letti.append(letto.valore);
     }
@@ -410,7 +412,7 @@ std::optional<QList<VettoreParametri>> CorniceImport::carica(const Caricamento& 
         }
     }
     finisciCaricamento();
-    return letti;
+    return true;
 }
 
 void CorniceImport::finisciCaricamento() {

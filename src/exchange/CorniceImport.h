@@ -164,9 +164,9 @@ public:
         // Boxes emptied and closed whatever the records hold.
         std::optional<Caselle> vuoteEChiuse = std::nullopt;
     };
-    // The loading step: the records opened, the boxes filled, the load finished. The records as
-    // read; nullopt after the failure of one is reported, and the window does not open.
-    std::optional<QList<VettoreParametri>> carica(const Caricamento& caricamento);
+    // The loading step: the records opened (letti, as read), the boxes filled, the load
+    // finished. False after it has shown the failure of one, and the window does not open.
+    bool carica(const Caricamento& caricamento, QList<VettoreParametri>& letti);
     // The edit toggle: the parameter frame and the save button open or closed.
     void impostaModifica(bool attiva);
     // A message with the window caption as title.

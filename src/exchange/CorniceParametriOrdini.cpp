@@ -6,6 +6,7 @@
 #include "core/PercorsoAbbreviato.h"
 #include "core/RegoleUscita.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -111,7 +112,7 @@ bool CorniceParametriOrdini::leggi(const VettoreParametri& predefinito, const QS
     const auto letto = apriRecordParametriExport(suite, d_.record, predefinito, routine);
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         return false;
     }
     letto_ = letto.valore;
@@ -146,8 +147,9 @@ void CorniceParametriOrdini::Cmd_Salva_Click() {
     caselle[4] = casella(4)->text();
     const VettoreParametri nuovo = recordOrdiniDaCaselle(letto_, caselle, ultimo());
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
-                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, d_.record, nuovo)))
+    if (!riporta(suite,
+                 Fallimento::seErrore(kRoutineScriveExport,
+                                      Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, d_.record, nuovo))))
         return;
     letto_ = nuovo;
     variaPar_->setChecked(false);

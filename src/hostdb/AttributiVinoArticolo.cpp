@@ -104,8 +104,7 @@ Lettura<bool> scriviAttributiVino(const ContestoHost& contesto, const QString& c
         if (!giorno.isValid())
             return Lettura<bool>::fallita(
                 kRoutineRW_MG_ARTBASE,
-                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                            QStringLiteral("Data del certificato non valida: ") +
+                DbError::tipoNonCorrispondente(QStringLiteral("Data del certificato non valida: ") +
                                 a.dataCertificato),
                 false);
         data = giorno;

@@ -9,6 +9,7 @@
 #include "platform/FileIntero.h"
 #include "platform/FileLog.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QCursor>
 #include <QDir>
@@ -445,7 +446,7 @@ bool inUnaTransazione(const ContestoHost& contesto, const AmbienteCodici& ambien
         errore = scritto ? transazione.conferma() : transazione.errore();
     }
     if (fallimento)
-        fallimento->riporta(contesto.dialoghi);
+        riporta(contesto.dialoghi, *fallimento);
     if (erroreRun)
         erroreEsecuzione(contesto, erroreRun, kFaseFine, ambiente.titolo);
     if (!errore.ok())

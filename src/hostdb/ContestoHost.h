@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QString>
 
@@ -31,6 +32,8 @@ struct ContestoHost {
     // The connection whose transaction an error report waits for: the company one, or the
     // common archives' when only they are inside one.
     Db& connessioneDelleSegnalazioni() const;
+    // Where its failures are shown (riporta): after the transaction of that connection.
+    operator DestinoRiporto() const { return {connessioneDelleSegnalazioni(), dialoghi}; }
 
 private:
     // The common archives are another database, reached from the company connection.

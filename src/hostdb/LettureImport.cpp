@@ -37,9 +37,8 @@ Lettura<QString> valoreDi(Db& db, const QString& routine, const QString& sql,
 }
 
 DbError contatoreMancante(const QString& tabella) {
-    return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                       QStringLiteral("Il contatore <") + tabella +
-                           QStringLiteral("> non esiste in CA_PROGNUM"));
+    return DbError::nessunaRiga(QStringLiteral("Il contatore <") + tabella +
+                                QStringLiteral("> non esiste in CA_PROGNUM"));
 }
 
 // The digits after the first character as a whole number, as the archive writes them.

@@ -60,9 +60,8 @@ DbError Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QStr
     if (!primo.ok())
         return primo.errore;
     if (!primo.valore)
-        return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                           QStringLiteral("Il lotto ") + codiceLotto +
-                               QStringLiteral(" non esiste."));
+        return DbError::nessunaRiga(QStringLiteral("Il lotto ") + codiceLotto +
+                                    QStringLiteral(" non esiste."));
     const QVariant articoloAttuale = primo.valore->value(0);
     const QString condizioneArticolo =
         nullo(articoloAttuale) ? QStringLiteral("cod_art IS NULL") : QStringLiteral("cod_art = ?");

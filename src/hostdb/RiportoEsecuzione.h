@@ -18,6 +18,6 @@ void erroreEsecuzione(Dialoghi& dialoghi, const DbError& errore, int riga,
 void erroreEsecuzione(Dialoghi& dialoghi, const ErroreFile& errore, int riga,
                       const QString& titolo = Dialoghi::kTitoloPredefinito);
 // The same for a database error of a run on the host tables: inside a transaction it is
-// shown after the rollback (see ValoriHost::riporta).
+// shown after the rollback (see riporta, platform/RiportoFallimenti.h).
 void erroreEsecuzione(const ContestoHost& contesto, const DbError& errore, int riga,
                       const QString& titolo = Dialoghi::kTitoloPredefinito);

@@ -14,9 +14,8 @@ namespace {
 
 // A value the caller handed that cannot be written; reported like a refused statement.
 DbError valoreNonValido(const QString& campo, const QString& valore) {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                       QStringLiteral("Valore non valido per ") + campo + QStringLiteral(": \"") +
-                           valore + u'"');
+    return DbError::tipoNonCorrispondente(QStringLiteral("Valore non valido per ") + campo +
+                                          QStringLiteral(": \"") + valore + u'"');
 }
 
 std::optional<QDate> dataGma(const QString& testo) {

@@ -94,26 +94,4 @@ double arrotondaDueDecimali(double valore) {
     return Arrotonda_Due_Decimali(valore);
 }
 
-qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError& errore) {
-    return riporta(db, dialoghi, Fallimento{routine, errore});
-}
-
-qint16 riporta(Db& db, Dialoghi& dialoghi, const Fallimento& fallimento) {
-    db.segnalaFuoriTransazione([&dialoghi, fallimento] { fallimento.riporta(dialoghi); });
-    return Esito::kErroreDb;
-}
-
-qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbError& errore) {
-    return riporta(contesto.connessioneDelleSegnalazioni(), contesto.dialoghi, routine, errore);
-}
-
-qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento) {
-    return riporta(contesto.connessioneDelleSegnalazioni(), contesto.dialoghi, fallimento);
-}
-
-void riporta(const ContestoHost& contesto, const std::vector<Fallimento>& fallimenti) {
-    for (const Fallimento& fallimento : fallimenti)
-        riporta(contesto, fallimento);
-}
-
 } // namespace ValoriHost

@@ -10,11 +10,7 @@
 #include <optional>
 #include <vector>
 
-class Dialoghi;
-struct ContestoHost;
-
-// The text forms in which the readers hand out the host's column values, and the few steps
-// that every reader shares.
+// The text forms in which the readers hand out the host's column values.
 namespace ValoriHost {
 
 bool nullo(const QVariant& valore);
@@ -41,20 +37,5 @@ double arrotondaDueDecimali(double valore);
 inline QString inColonnaFissa(const QString& testo, qsizetype larghezza) {
     return testo.left(larghezza).leftJustified(larghezza, u' ');
 }
-
-// The error report of the routine, for a run or a window (a reader or a writer gives its failure
-// back instead); gives the error result. Outside a transaction it is shown at once; inside one
-// of the connection it is shown after the rollback, and the transaction can no longer commit
-// (Db::segnalaFuoriTransazione): no message waits on the user while the posting holds its locks.
-qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError& errore);
-// A failure a reader or a writer gave back, shown in its own form by the run or the window that
-// called it.
-qint16 riporta(Db& db, Dialoghi& dialoghi, const Fallimento& fallimento);
-// The same for the host tables: the transaction is the company connection's, or the common
-// archives' when only they have one.
-qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbError& errore);
-qint16 riporta(const ContestoHost& contesto, const Fallimento& fallimento);
-// The failures, in order.
-void riporta(const ContestoHost& contesto, const std::vector<Fallimento>& fallimenti);
 
 } // namespace ValoriHost

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "hostdocs/RigaHost.h"
-#include "platform/Dialoghi.h"
 
 QString valoreTenuto(const Lettura<QString>& letto, std::vector<Fallimento>& fallimenti) {
     if (letto.errore())
@@ -16,14 +15,6 @@ EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
     Fallimento fallimento{routine, errore, forma};
     QString testo = fallimento.testo();
     return {1, std::move(testo), std::move(fallimento)};
-}
-
-bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito) {
-    Dialoghi& dialoghi = contesto.dialoghi;
-    for (const Fallimento& fallimento : esito.Fallimenti)
-        contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
-            [&dialoghi, fallimento] { fallimento.riporta(dialoghi); });
-    return esito.Salta == 0;
 }
 
 EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& riga,

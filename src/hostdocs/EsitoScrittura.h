@@ -14,7 +14,7 @@ class RigaHost;
 
 // What a writer gives back: the skip flag (0 the row was written, 1 it was not), the message
 // ("" or what failed, for an import's run log) and the failures of the writer and of the readers
-// it called, which it does not show: its caller shows them once (riportaEsito), after the
+// it called, which it does not show: its caller shows them once (riporta), after the
 // transaction.
 struct [[nodiscard]] EsitoScrittura {
     EsitoScrittura(qint16 salta = 0, QString msg = QString(),
@@ -68,10 +68,6 @@ QString valoreTenuto(const Lettura<QString>& letto, std::vector<Fallimento>& fal
 // caller to show and its text is the message.
 EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
                                     const DbError& errore);
-
-// Shows the failures a writer left, in order, each in its form (inside a transaction once it has
-// rolled back, and the transaction can no longer commit). True when the row was written.
-bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito);
 
 // Inserts the row into the company's table; a failure comes back under the routine's name, in
 // form forma.

@@ -42,7 +42,7 @@ struct RichiestaRegistrazione {
 // What a posting gives back. esito.Salta 0: the document is posted (inside a caller's posting,
 // written there). Salta 1: nothing is left of it, Msg being the message of the writer that
 // skipped its part. esito.Fallimenti holds the writers' failures and then the posting's own, in
-// order, none shown: the caller shows them once (riportaEsito). Inside a caller's posting,
+// order, none shown: the caller shows them once (riporta). Inside a caller's posting,
 // failures beside Salta 0 leave that posting able only to roll back.
 struct [[nodiscard]] DocumentoPostato {
     // The writer that skipped its part and ended the posting.

@@ -15,7 +15,7 @@
 // base columns (rigaMovimento), sets the columns of its own on it and inserts it
 // (scriviRigaMovimento). Each writer gives back the skip flag (Salta 0 the row was written, 1 it
 // was not) and shows nothing: the failure of a refused insert comes back in Fallimenti, under
-// INSERT_MG_MOVMAGR, for its caller to show once (riportaEsito), after the transaction. A
+// INSERT_MG_MOVMAGR, for its caller to show once (riporta), after the transaction. A
 // reader that fails gives back its failure, for the writer to put in its Fallimenti.
 
 inline const QString kRoutineMovMagR = QStringLiteral("INSERT_MG_MOVMAGR");

@@ -34,7 +34,7 @@ struct DatiAnagrafica {
 
 // Salta 0 when the party row was written (a refused history row leaves its failure and Salta
 // 0), 1 when it was not. Every failure, in the import form, names INSERT_CA_ANAGRAFICHE and is
-// left for the caller to show (riportaEsito).
+// left for the caller to show (riporta).
 EsitoScrittura nuovaAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a);
 
 // A party refused before it was written, given back as nuovaAnagrafica gives a refusal.

@@ -4,7 +4,7 @@
 
 // A placeholder VAT code in CA_IVA ("IVA da definire", rate 0), on the common archives;
 // inside the caller's posting when one is open. Salta stays 0: a refused row shows only in
-// Msg and in Fallimenti, its failure in form forma for the caller to show (riportaEsito).
+// Msg and in Fallimenti, its failure in form forma for the caller to show (riporta).
 EsitoScrittura nuovaIvaDaDefinire(const ContestoHost& contesto, FormaRiporto forma,
                                   const QString& C_Iva);
 

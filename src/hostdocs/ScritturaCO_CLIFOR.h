@@ -32,7 +32,7 @@ struct DatiCliFor {
 
 // Salta 0 when the customer row was written (a refused account row leaves its failure and
 // Salta 0), 1 when it was not. Every failure, in the import form, names INSERT_CO_CLIFOR and
-// is left for the caller to show (riportaEsito).
+// is left for the caller to show (riporta).
 EsitoScrittura nuovoCliFor(const ContestoHost& contesto, const DatiCliFor& c);
 
 // A customer row refused before it was written, given back as nuovoCliFor gives a refusal.

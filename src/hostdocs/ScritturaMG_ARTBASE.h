@@ -8,7 +8,7 @@
 
 // The base row of a new article in MG_ARTBASE, on the company connection, inside the caller's
 // posting when one is open. The failures of the writers called come back in Fallimenti, for the
-// caller to show (riportaEsito).
+// caller to show (riporta).
 
 // What the base row of a new article takes from its caller; the other columns are fixed.
 struct ArticoloBase {

@@ -9,6 +9,6 @@
 const QList<Colonna>& colonneMG_ARTBASEUM();
 
 // The unit row of an article with every column above. Salta 1 when the row was refused, with
-// its failure in form forma for the caller to show (riportaEsito).
+// its failure in form forma for the caller to show (riporta).
 EsitoScrittura nuovaUnitaArticolo(const ContestoHost& contesto, FormaRiporto forma,
                                   const QString& Cod_A, const QString& Um);

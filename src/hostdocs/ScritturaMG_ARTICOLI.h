@@ -5,6 +5,6 @@
 
 // The first variant row of an article in MG_ARTICOLI (prg_art 1), with the description as
 // given. Salta 1 when the row was refused, with its failure in form forma for the caller to
-// show (riportaEsito).
+// show (riporta).
 EsitoScrittura nuovaVarianteArticolo(const ContestoHost& contesto, FormaRiporto forma,
                                      const QString& Cod_A, const QString& Des_Art);

@@ -35,7 +35,7 @@ struct Dati_Documento_Vendita {
 // Writes the document's VN_DOCUMENTO row on the company connection, inside the caller's
 // posting; the full form, or the short form with the customer's payment and language when
 // Forma_Ridotta is on. A failed statement gives Salta 1 and the failure named
-// "INSERT_VN_DOCUMENTO", its text in Msg, in Fallimenti for the caller to show (riportaEsito); a
+// "INSERT_VN_DOCUMENTO", its text in Msg, in Fallimenti for the caller to show (riporta); a
 // value that could not be read is left empty, its failure in Fallimenti before the row's own.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati);

@@ -10,7 +10,7 @@
 
 // The revenue, VAT and due-date rows of a sales document, on the company connection inside the
 // caller's posting. A failed statement gives Salta 1 and the failure named after the writer,
-// its text in Msg, in Fallimenti for the caller to show (riportaEsito): the document fails with
+// its text in Msg, in Fallimenti for the caller to show (riporta): the document fails with
 // it.
 
 // A revenue row: the account is the article's revenue account, trimmed, or without an article

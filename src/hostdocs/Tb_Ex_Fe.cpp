@@ -15,6 +15,7 @@
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -67,7 +68,7 @@ Tb_Ex_Fe::Tb_Ex_Fe(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
                     righe << modello_->riga(i);
                 return righe;
             }()))
-            ValoriHost::riporta(host(), *fallimento);
+            riporta(host(), *fallimento);
         desOpz_[2]->clear();
     }
 }
@@ -238,7 +239,7 @@ void Tb_Ex_Fe::Form_Load() {
         label2_->setText(QStringLiteral("Cod. Oper.ne Associato"));
         ContestoSuite suite = contestoSuite(host());
         Tipi_Doc_Scarico_ = Tipi_Doc_Scarico(suite);
-        TestiSuite::riporta(suite, Tipi_Doc_Scarico_.fallimenti);
+        riporta(suite, Tipi_Doc_Scarico_.fallimenti);
         Verifica_Caus_Collegata(QString());
     }
     tipoLav_[static_cast<size_t>(predefinita)]->setChecked(true);
@@ -247,7 +248,7 @@ void Tb_Ex_Fe::Form_Load() {
     stampa_->carica();
 
     ContestoSuite suite = contestoSuite(host());
-    TestiSuite::riporta(suite, Crea_Tabelle_Import_Export(suite).fallimenti);
+    riporta(suite, Crea_Tabelle_Import_Export(suite).fallimenti);
     pannello_->clear();
     ultimaRiga_->setText(stato_.Testo_Azienda);
 
@@ -293,7 +294,7 @@ void Tb_Ex_Fe::Leggi_Tutte_Le_Tabelle_Su_Q(int indice) {
         Tp_ = tipo;
     pannello_->setText(QStringLiteral("Lettura Tabelle in Corso ****Attendere Prego****"));
     const ListaCodiciHost lista = Leggi_TABELLE_su_Q(host(), Tp_, filtri_);
-    ValoriHost::riporta(host(), lista.fallimenti);
+    riporta(host(), lista.fallimenti);
     ricostruendo_ = true;
     modello_->imposta(lista.righe);
     Punt_Riga_ = 0;
@@ -355,7 +356,7 @@ void Tb_Ex_Fe::selezioneOperazione(const RigaCodici& riga) {
         return;
     const Lettura<QString> tipo = Leggi_MG_TIPODOC(host(), 1, collegato);
     if (tipo.errore())
-        ValoriHost::riporta(host(), tipo.fallimento);
+        riporta(host(), tipo.fallimento);
     if (tipo.trovato()) {
         desOpz_[2]->setText(tipo.valore);
     } else if (tipo.esito == Esito::kNonTrovato) {
@@ -422,11 +423,11 @@ void Tb_Ex_Fe::lasciaOperazione() {
         const ContestoHost h = host();
         const Lettura<QString> causale = Leggi_MG_TIPODOC(h, 2, codSuOri_->text());
         if (causale.errore())
-            ValoriHost::riporta(h, causale.fallimento);
+            riporta(h, causale.fallimento);
         const Lettura<QVariant> segno =
             causale.trovato() ? Leggi_CA_CAUMAG(h, causale.valore, 1) : Lettura<QVariant>{};
         if (segno.errore())
-            ValoriHost::riporta(h, segno.fallimento);
+            riporta(h, segno.fallimento);
         if (causale.trovato() && segno.trovato() &&
             Db::testo(segno.valore) == CodOpOlioTipodoc::segno(ParClib1_)) {
             Verifica_Caus_Collegata(ParClib1_);
@@ -455,7 +456,7 @@ void Tb_Ex_Fe::Cod_Ca_Col_LostFocus() {
     const ContestoHost h = host();
     const Lettura<QString> causale = Leggi_MG_TIPODOC(h, 2, codice);
     if (causale.errore())
-        ValoriHost::riporta(h, causale.fallimento);
+        riporta(h, causale.fallimento);
     if (!causale.trovato()) {
         if (causale.esito == Esito::kNonTrovato)
             messaggio(QStringLiteral("Causale Inesistente"));
@@ -464,11 +465,11 @@ void Tb_Ex_Fe::Cod_Ca_Col_LostFocus() {
     }
     const auto tipoDoc = Leggi_MG_TIPODOC(h, 1, codice);
     if (tipoDoc.errore())
-        ValoriHost::riporta(h, tipoDoc.fallimento);
+        riporta(h, tipoDoc.fallimento);
     desOpz_[2]->setText(tipoDoc.valore);
     const Lettura<QVariant> segno = Leggi_CA_CAUMAG(h, causale.valore, 1);
     if (segno.errore())
-        ValoriHost::riporta(h, segno.fallimento);
+        riporta(h, segno.fallimento);
     if (segno.trovato() && Db::testo(segno.valore) == QStringLiteral("-"))
         return;
     if (!segno.errore())
@@ -575,7 +576,7 @@ void Tb_Ex_Fe::Cmd_Salva_Click() {
         }
     }
     if (fallimento) {
-        ValoriHost::riporta(h, routineFallita, fallimento);
+        riporta(h, Fallimento{routineFallita, fallimento});
         return;
     }
     LineaCodici::leggiCodTabD(codTabD, olio_, riga);

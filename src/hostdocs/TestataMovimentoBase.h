@@ -15,7 +15,7 @@
 // What the writers of the movement heads (MG_MOVMAGT) share. A writer builds the head from its
 // base columns on a profile (testataMovimento), sets the columns of its own on it and inserts
 // it. Salta 0 when the head was written, 1 when its insert failed, with that failure under
-// INSERT_MG_MOVMAGT for the caller to show (riportaEsito).
+// INSERT_MG_MOVMAGT for the caller to show (riporta).
 
 // Every column of the head: the base columns that every head gives, those that only some heads
 // fill, fixed values. A profile of fewer columns takes some out (ProfiloTabella::senza).

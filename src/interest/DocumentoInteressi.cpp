@@ -17,6 +17,7 @@
 #include "interest/StoricoInteressi.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QDate>
@@ -463,8 +464,7 @@ std::optional<MessaggioInteressi> verificaTotaleInteressi(const CampiInteressi& 
                              kTitoloTotaleFattura, QStringLiteral("Conferma")};
     if (!minimo)
         sotto.errore =
-            testoErroreSub(kRoutineConfermaInteressi, QString::number(kErroreTipoNonCorrispondente),
-                           kDescrizioneTipoNonCorrispondente);
+            Fallimento{kRoutineConfermaInteressi, DbError::tipoNonCorrispondente()}.testo();
     return sotto;
 }
 
@@ -503,7 +503,7 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
         return esito;
     }
     if (fallimento) {
-        ValoriHost::riporta(contesto, *fallimento);
+        riporta(contesto, *fallimento);
         return esito;
     }
 
@@ -528,7 +528,7 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
         }
     }
     // After the rollback, before the window's message, in the order they happened.
-    ValoriHost::riporta(contesto, fallimenti);
+    riporta(contesto, fallimenti);
     if (!registrato) {
         esito.messaggio =
             rifiutoPosting ? *rifiutoPosting

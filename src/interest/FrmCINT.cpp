@@ -21,6 +21,7 @@
 #include "interest/ScadenzeInteressi.h"
 #include "interest/StoricoInteressi.h"
 #include "lookup/LineaLista.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -345,7 +346,7 @@ void FrmCINT::Carica_Parametri_di_Procedura() {
     ContestoSuite suite = contestoSuite(host());
     const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     campi_.parametri =
         letto.trovato() ? ParametriInteressi::decodifica(vettore) : ParametriInteressi{};
     const auto& p = campi_.parametri;
@@ -421,7 +422,7 @@ void FrmCINT::Lb_CliFor_Click() {
 QString FrmCINT::serieDelTipo(const QString& tipo) {
     const auto serie = Leggi_MG_TIPODOC(host(), 7, tipo);
     if (serie.errore())
-        ValoriHost::riporta(host(), serie.fallimento);
+        riporta(host(), serie.fallimento);
     return serie.trovato() ? serie.valore : QString();
 }
 
@@ -432,7 +433,7 @@ QString FrmCINT::Prepara_Num_Doc(const QString& serie) {
     p.creaSerieMancante = true;
     const auto proposto = proponiNumeroDocumento(host(), p);
     if (proposto.errore())
-        ValoriHost::riporta(host(), proposto.fallimento);
+        riporta(host(), proposto.fallimento);
     return proposto.trovato() ? QString::number(proposto.valore) : QString();
 }
 
@@ -469,7 +470,7 @@ void FrmCINT::Ricerca_Scadenze() {
     pannello_->clear();
     if (trovate.errore()) {
         // The list stays empty, without the no-items message.
-        ValoriHost::riporta(host(), trovate.fallimento);
+        riporta(host(), trovate.fallimento);
         campi_.Ricerca_In_Corso = false;
         return;
     }
@@ -510,7 +511,7 @@ void FrmCINT::ListaDoc_Click(int indice) {
     const auto storico = Controlla_Interessi_Precedenti(host(), s.prgDocumento, s.numRiga);
     // A history that cannot be read counts as none.
     if (storico.errore())
-        ValoriHost::riporta(host(), storico.fallimento);
+        riporta(host(), storico.fallimento);
     campi_.Testo_Storico_Interessi = storico.valore.testo;
     leggiCampi();
     QString rifiuto;
@@ -558,7 +559,7 @@ EsitoRegola FrmCINT::uscitaCalInt(int i) {
         c->setText(testo);
         const auto nome = Leggi_CA_ANAGRAFICHE(host(), testo, 1);
         if (nome.errore()) {
-            ValoriHost::riporta(host(), nome.fallimento);
+            riporta(host(), nome.fallimento);
             return esito;
         }
         if (!nome.trovato())

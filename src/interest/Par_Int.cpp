@@ -11,6 +11,7 @@
 #include "hostdb/ValoriHost.h"
 #include "interest/LettureInteressi.h"
 #include "lookup/LineaLista.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -135,13 +136,14 @@ void Par_Int::Form_Load() {
     QString densita;
     Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (letto.esito == Esito::kNonTrovato &&
-        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordInteressi))) {
+        riporta(suite,
+                Fallimento::seErrore(kRoutineCreaRecVuoto, Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                               suite.azienda, kRecordInteressi)))) {
         letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
     }
     recordPresente_ = letto.trovato();
     letti_ = recordPresente_ ? ParametriInteressi::decodifica(vettore) : ParametriInteressi{};
@@ -168,25 +170,25 @@ EsitoRegola Par_Int::uscitaCodice(int i) {
     if (i == 1 || i == 17) {
         const auto tipoDoc = Leggi_MG_TIPODOC(host, 1, codice);
         if (tipoDoc.errore())
-            ValoriHost::riporta(host, tipoDoc.fallimento);
+            riporta(host, tipoDoc.fallimento);
         if (tipoDoc.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("Il Tipo Documento di Magazzino indicato non esiste.");
     } else if (i == 2) {
         const auto articolo2 = Leggi_MG_ArtBase(host, codice, 0);
         if (articolo2.errore())
-            ValoriHost::riporta(host, articolo2.fallimento);
+            riporta(host, articolo2.fallimento);
         if (articolo2.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("L'Articolo di Magazzino indicato non esiste.");
     } else if (i >= 3 && i <= 10) {
         const auto causale = LettureInteressi::Leggi_CA_CAUCON(host, codice);
         if (causale.errore())
-            ValoriHost::riporta(host, causale.fallimento);
+            riporta(host, causale.fallimento);
         if (causale.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("La Causale contabile indicata non esiste.");
     } else if (i >= 11 && i <= 15) {
         const auto pagamento = LettureInteressi::Leggi_CO_PAGAMENTI(host, codice);
         if (pagamento.errore())
-            ValoriHost::riporta(host, pagamento.fallimento);
+            riporta(host, pagamento.fallimento);
         if (pagamento.esito == Esito::kNonTrovato)
             messaggio = QStringLiteral("Il codice tipo pagamento indicato non esiste.");
     }
@@ -238,10 +240,11 @@ void Par_Int::closeEvent(QCloseEvent* evento) {
                 senzaBlanchi(codDoc_[static_cast<size_t>(i)]->text());
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         const auto guardia = regole_.guardia();
-        TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
-                             Scrive_su_XX_PAR_REGLUTEM(
-                                 suite.azienda, 1, kRecordInteressi,
-                                 p.codifica(dtIni_->testoData(), sempreProForma_->isChecked())));
+        riporta(suite, Fallimento::seErrore(
+                           kRoutineScriveRegLutem,
+                           Scrive_su_XX_PAR_REGLUTEM(
+                               suite.azienda, 1, kRecordInteressi,
+                               p.codifica(dtIni_->testoData(), sempreProForma_->isChecked()))));
     }
     FinestraCaricata::closeEvent(evento);
 }

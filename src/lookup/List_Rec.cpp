@@ -3,6 +3,7 @@
 #include "core/CursoreAttesa.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/TipiLista.h"
+#include "platform/RiportoFallimenti.h"
 #include "platform/RitornoFuoco.h"
 
 #include <QEvent>
@@ -67,7 +68,7 @@ List_Rec::List_Rec(const RichiestaLista& richiesta, AmbienteLista& ambiente, QWi
     {
         const CursoreAttesa attesa;
         const RigheLista caricate = caricaLista(richiesta, ambiente);
-        ValoriHost::riporta(ambiente.host, caricate.fallimenti);
+        riporta(ambiente.host, caricate.fallimenti);
         lista_->addItems(caricate.righe);
     }
     lista_->setCurrentRow(-1);

@@ -7,6 +7,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -107,7 +108,7 @@ void Par_ScaM::carica(const QString& testo) {
         if (!s.listini[n].isEmpty()) {
             const auto listino = Leggi_ID_PZ_LISTINI(host, s.listini[n], 1);
             if (listino.errore())
-                ValoriHost::riporta(host, listino.fallimento);
+                riporta(host, listino.fallimento);
             if (listino.trovato())
                 desListino_[n]->setText(listino.valore.trimmed());
         }
@@ -140,7 +141,7 @@ EsitoRegola Par_ScaM::uscitaListino(int n) const {
     }
     const auto listino = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), codice, 1);
     if (listino.errore()) {
-        ValoriHost::riporta(contestoHost(contesto_), listino.fallimento);
+        riporta(contestoHost(contesto_), listino.fallimento);
         return esito;
     }
     if (!listino.trovato()) {

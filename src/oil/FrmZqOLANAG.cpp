@@ -12,6 +12,7 @@
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/TestiSuite.h"
 
@@ -210,7 +211,7 @@ void FrmZqOLANAG::Visualizza_Desc_Origine(int indice, const QString& codice) {
     if (!codice.isEmpty()) {
         ContestoSuite suite = contestoSuite(host());
         if (const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, descrizione); letta.errore())
-            TestiSuite::riporta(suite, letta.fallimento);
+            riporta(suite, letta.fallimento);
     }
     dOrigine_[static_cast<size_t>(indice)]->setText(descrizione);
 }
@@ -228,7 +229,7 @@ EsitoRegola FrmZqOLANAG::uscitaTipo(int indice) {
     QString des;
     const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     const qint16 esito = letta.esito;
     if (esito == Esito::kNonTrovato) {
         descrizione->clear();
@@ -258,7 +259,7 @@ void FrmZqOLANAG::Ricerca_Click() {
         const auto guardia = regole_.guardia();
         r = Olio::ricercaAnagrafiche(host(), f);
         if (r.fallimento)
-            ValoriHost::riporta(host(), *r.fallimento);
+            riporta(host(), *r.fallimento);
     }
     modello_->imposta(r.righe);
     if (r.righe.isEmpty()) {
@@ -298,7 +299,7 @@ void FrmZqOLANAG::Cmd_Salva_Click() {
         const auto guardia = regole_.guardia();
         esito = Olio::Scrive_CA_ANAGRAFICHE(host(), aperta_, tipi.prima, tipi.seconda);
         if (esito.errore())
-            ValoriHost::riporta(host(), esito.fallimento);
+            riporta(host(), esito.fallimento);
     }
     if (esito.esito == Esito::kNonTrovato) {
         EsitoRegola e;

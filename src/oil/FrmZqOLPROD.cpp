@@ -20,6 +20,7 @@
 #include "lookup/NumeriLista.h"
 #include "oil/Q_TB_OLI.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/TestiSuite.h"
@@ -293,7 +294,7 @@ EsitoRegola FrmZqOLPROD::uscitaGruppo() {
     QString descrizione;
     const Lettura<QString> letto = Leggi_MG_GRUMERC(host(), codice, kConDescrizione);
     if (letto.errore())
-        ValoriHost::riporta(host(), letto.fallimento);
+        riporta(host(), letto.fallimento);
     descrizione = letto.valore;
     if (letto.esito == Esito::kNonTrovato) {
         e = rifiutaCampo(QStringLiteral("Gruppo"),
@@ -319,7 +320,7 @@ EsitoRegola FrmZqOLPROD::uscitaOrigine(QLineEdit* campo, QLabel* descrizione,
     QString des;
     const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     const qint16 esito = letta.esito;
     if (esito == Esito::kNonTrovato) {
         EsitoRegola e = rifiutaCampo(campo->objectName(), messaggio, fuocoIndietro);
@@ -347,7 +348,7 @@ EsitoRegola FrmZqOLPROD::uscitaRecipiente(QLineEdit* campo, QLabel* descrizione,
     RecordRecipiente recipiente;
     const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, recipiente);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     const qint16 esito = letto.esito;
     if (esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), messaggio, fuocoIndietro);
@@ -389,14 +390,14 @@ void FrmZqOLPROD::Form_Load() {
     Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
                                                 condivisi.Densita_Olio);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (letto.esito == Esito::kNonTrovato) {
-        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordOlio));
+        riporta(suite, Fallimento::seErrore(kRoutineCreaRecVuoto, Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                                      suite.azienda, kRecordOlio)));
         letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
                                       condivisi.Densita_Olio);
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
     }
     if (letto.trovato()) {
         const ParametriOlio olio = ParametriOlio::decodifica(condivisi.Vettore_Parametri);
@@ -427,7 +428,7 @@ void FrmZqOLPROD::Ricerca_Click() {
     {
         const auto guardia = regole_.guardia();
         r = Olio::ricercaArticoli(host(), s, maschera_.larghezzaCodice);
-        ValoriHost::riporta(host(), r.fallimenti);
+        riporta(host(), r.fallimenti);
     }
     maschera_ = Olio::Definisce_Maschera(r.larghezzaCodice);
     ricerca_.lbLista()->setText(maschera_.intestazione);
@@ -444,7 +445,7 @@ void FrmZqOLPROD::apriArticolo(int riga) {
     Olio::ArticoloOlio articolo;
     const auto letto = Olio::RW_MG_ARTBASE(host(), Olio::kLeggiAttributi, codice, articolo);
     if (letto.errore())
-        ValoriHost::riporta(host(), letto.fallimento);
+        riporta(host(), letto.fallimento);
     const Olio::AttributiOlioArticolo& a = articolo.attributi;
     aperto_ = {codice, articolo.sottogruppo,
                Olio::tipoProdotto(articolo.sottogruppo, {Codici_Olio_[1], Codici_Olio_[2],
@@ -459,7 +460,7 @@ void FrmZqOLPROD::apriArticolo(int riga) {
         ContestoSuite suite = contestoSuite(host());
         QString des;
         if (const auto letta = Leggi_XX_TAB_ORIGINE(suite, a.origine, 1, des); letta.errore())
-            TestiSuite::riporta(suite, letta.fallimento);
+            riporta(suite, letta.fallimento);
         dOrigine_->setText(des);
     }
     recipiente_->setText(a.recipiente);
@@ -508,7 +509,7 @@ void FrmZqOLPROD::Abilita_Certificato() {
     ContestoSuite suite = contestoSuite(host());
     QString specifica;
     if (const auto letta = Leggi_XX_TAB_ORIGINE(suite, origine, 5, specifica); letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     const bool olio =
         aperto_.sottogruppo == Codici_Olio_[2] || aperto_.sottogruppo == Codici_Olio_[1];
     if (olio && ValoriHost::numeroIniziale(specifica) > 11) {
@@ -523,7 +524,7 @@ qint16 FrmZqOLPROD::controllaOrigineDop(const QString& messaggio, const QString&
     QString macroArea;
     const auto letta = Leggi_XX_TAB_ORIGINE(suite, origine_->text().trimmed(), 3, macroArea);
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     const qint16 esito = letta.esito;
     const int valore = static_cast<int>(ValoriHost::numeroIniziale(macroArea));
     const bool dop = esito == Esito::kTrovato && (valore == 12 || valore == 14);
@@ -575,7 +576,7 @@ void FrmZqOLPROD::Cmd_Salva_Click() {
         const auto guardia = regole_.guardia();
         esito = Olio::RW_MG_ARTBASE(host(), Olio::kScriviAttributi, aperto_.codice, articolo);
         if (esito.errore())
-            ValoriHost::riporta(host(), esito.fallimento);
+            riporta(host(), esito.fallimento);
     }
     if (esito.esito == Esito::kNonTrovato) {
         EsitoRegola e;

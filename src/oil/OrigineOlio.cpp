@@ -2,6 +2,7 @@
 
 #include "core/DateVuote.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/AllargamentoColonne.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/TestiSuite.h"
@@ -74,8 +75,7 @@ DbError Scrive_su_XX_TAB_OLIO(Db& azienda, qint16 modo, const RecordOrigineOlio&
     if (r.Obs_Ori != kMascheraDataVuota) {
         const QDate data = QDate::fromString(r.Obs_Ori, QStringLiteral("dd/MM/yyyy"));
         if (!data.isValid())
-            return DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                               QStringLiteral("Data non valida: ") + r.Obs_Ori);
+            return DbError::tipoNonCorrispondente(QStringLiteral("Data non valida: ") + r.Obs_Ori);
         obsoleto = data;
     }
     const QString lavorazione =
@@ -132,7 +132,7 @@ void riportaCancellazioneOrigine(ContestoSuite& contesto, const QString& codOri,
                                         errore.descrizione,
                                     Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
     else
-        TestiSuite::riporta(contesto, QStringLiteral("Delete_su_XX_TAB_OLIO"), errore);
+        riporta(contesto, Fallimento{QStringLiteral("Delete_su_XX_TAB_OLIO"), errore});
 }
 
 DbError allargaColonneOrigine(Db& db) {

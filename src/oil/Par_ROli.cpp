@@ -22,6 +22,7 @@
 #include "oil/telematic/SoggettiSian.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -235,7 +236,7 @@ void Par_ROli::Form_Load() {
     const auto fallimento = leggiOCreaRecordOlio(suite, vettore_, densita);
     caricata_ = !fallimento;
     if (!caricata_) {
-        TestiSuite::riporta(suite, *fallimento);
+        riporta(suite, *fallimento);
         return;
     }
     Carica_Cod_Doc();
@@ -306,7 +307,7 @@ EsitoRegola Par_ROli::uscitaTipoDocumento(int indice) {
     }
     const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, testo);
     if (tipo.errore()) {
-        ValoriHost::riporta(contestoHost(contesto_), tipo.fallimento);
+        riporta(contestoHost(contesto_), tipo.fallimento);
         return e;
     }
     if (!tipo.trovato()) {
@@ -332,7 +333,7 @@ EsitoRegola Par_ROli::uscitaGruppo(int indice) {
     if (indice == 0) {
         const Lettura<QString> letto = Leggi_MG_GRUMERC(host, testo, kConDescrizione);
         if (letto.errore())
-            ValoriHost::riporta(host, letto.fallimento);
+            riporta(host, letto.fallimento);
         descrizione = letto.valore;
         if (letto.esito == Esito::kNonTrovato) {
             e.valori.insert(campo->objectName(), QString());
@@ -347,7 +348,7 @@ EsitoRegola Par_ROli::uscitaGruppo(int indice) {
     }
     const Lettura<QString> letto = Leggi_MG_SGRUMERC(host, gruppo, testo, kConDescrizione);
     if (letto.errore())
-        ValoriHost::riporta(host, letto.fallimento);
+        riporta(host, letto.fallimento);
     descrizione = letto.valore;
     if (letto.esito == Esito::kNonTrovato) {
         e.valori.insert(campo->objectName(), QString());
@@ -417,7 +418,7 @@ bool Par_ROli::salvaAllaChiusura() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto guardia = regole_.guardia();
     if (const auto fallimento = salvaParametriOlioFinestra(suite, p, dataCambiata))
-        TestiSuite::riporta(suite, *fallimento);
+        riporta(suite, *fallimento);
     else
         contesto_.parametriCondivisi().Densita_Olio = p.densita;
     return true;
@@ -440,7 +441,7 @@ void Par_ROli::CMD_Istat_Click() {
         contati = marcaSoggettiSian(contestoHost(contesto_));
     }
     if (contati.fallimento)
-        contati.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *contati.fallimento);
     else if (contati.numero > 0)
         suite_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + contaNeiMessaggi(contati.numero) +
                                       QStringLiteral(" Anagrafiche con <Codice Soggetto SIAN> "
@@ -488,7 +489,7 @@ void Par_ROli::Cmd_VerPI_Click() {
         allineate = allineaPartiteIvaSegnaposto(contestoHost(contesto_));
     }
     if (allineate.fallimento)
-        allineate.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *allineate.fallimento);
     else
         suite_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") +
                                       contaNeiMessaggi(allineate.numero) +
@@ -506,7 +507,7 @@ void Par_ROli::Cmd_Par_Click() {
     QString densita;
     const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, letti, densita);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (!letto.trovato())
         return;
     vettore_ = letti;

@@ -16,6 +16,7 @@
 #include "oil/RecordOlio.h"
 #include "oil/StampaOriginiOlio.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -227,13 +228,13 @@ void Q_TB_OLI::Form_Load() {
     condivisi.svuota();
     if (const auto fallimento =
             leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio))
-        TestiSuite::riporta(s, *fallimento);
-    TestiSuite::riporta(s, Crea_Tabelle_Olio(s).fallimenti);
+        riporta(s, *fallimento);
+    riporta(s, Crea_Tabelle_Olio(s).fallimenti);
     if (const DbError errore = allargaColonneOrigine(s.azienda))
-        TestiSuite::riporta(s, QStringLiteral("Form_Load"), errore);
+        riporta(s, Fallimento{QStringLiteral("Form_Load"), errore});
     const Lettura<QStringList> specifiche = Leggi_Lista_Spec_Olio(s);
     if (specifiche.errore())
-        TestiSuite::riporta(s, specifiche.fallimento);
+        riporta(s, specifiche.fallimento);
     vociSpecifiche_ = specifiche.valore;
     specSel_->addItems(vociSpecifiche_);
     extrSel_->setCurrentIndex(1);
@@ -272,7 +273,7 @@ qint16 Q_TB_OLI::Visualizza_Cod_Rec(const QString& codice) {
     ContestoSuite s = suite();
     const Lettura<RecordOrigineOlio> letta = Leggi_Leggi_XX_TAB_OLIO(s, codice);
     if (letta.errore())
-        TestiSuite::riporta(s, letta.fallimento);
+        riporta(s, letta.fallimento);
     const RecordOrigineOlio& r = letta.valore;
     const bool trovato = letta.trovato();
     dataObs_->setText(trovato ? r.Obs_Ori : QString());
@@ -372,7 +373,7 @@ void Q_TB_OLI::Salva_Click() {
         ContestoSuite s = suite();
         const DbError errore = Scrive_su_XX_TAB_OLIO(s.azienda, Fl_Esistente_, recordDa(c));
         if (!errore.ok())
-            TestiSuite::riporta(s, kRoutineScriveOrigine, errore);
+            riporta(s, Fallimento{kRoutineScriveOrigine, errore});
         scritta = errore.ok();
     }
     if (scritta) {
@@ -440,7 +441,7 @@ EsitoRegola Q_TB_OLI::uscitaCodiceSpecifico() {
     ContestoSuite s = suite();
     const Lettura<RecordProvenienzaOlio> letta = Leggi_XX_TAB_ORIGINES(s, codice);
     if (letta.errore())
-        TestiSuite::riporta(s, letta.fallimento);
+        riporta(s, letta.fallimento);
     if (letta.trovato()) {
         const RecordProvenienzaOlio& r = letta.valore;
         e.valori.insert(recSel_[3]->objectName(), r.Des_OriS);
@@ -481,7 +482,7 @@ void Q_TB_OLI::Ok_OS_Click() {
     ContestoSuite s = suite();
     const Lettura<RecordProvenienzaOlio> letto = Leggi_XX_TAB_ORIGINES(s, codice);
     if (letto.errore()) {
-        TestiSuite::riporta(s, letto.fallimento);
+        riporta(s, letto.fallimento);
         return;
     }
     const RecordProvenienzaOlio& presente = letto.valore;
@@ -506,7 +507,7 @@ void Q_TB_OLI::Ok_OS_Click() {
         const auto guardia = regole_.guardia();
         const DbError errore = Scrive_su_XX_TAB_ORIGINES(s.azienda, modo, codice, r);
         if (!errore.ok())
-            TestiSuite::riporta(s, kRoutineScriveProvenienza, errore);
+            riporta(s, Fallimento{kRoutineScriveProvenienza, errore});
         scritta = errore.ok();
     }
     const GuardiaCaricamento guardia(In_Caricamento_);

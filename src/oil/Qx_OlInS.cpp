@@ -5,6 +5,7 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -53,7 +54,7 @@ Qx_OlInS::Qx_OlInS(const ContestoFinestra& contesto, QWidget* parent)
     costruisci();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const CaricamentoIntestazioni caricamento = caricaIntestazioniAggiuntive(suite);
-    TestiSuite::riporta(suite, caricamento.fallimenti);
+    riporta(suite, caricamento.fallimenti);
     letto_ = caricamento.intestazioni;
     for (size_t i = 0; i < intReg_.size(); ++i)
         intReg_[i]->setText(letto_.righe[i]);
@@ -103,9 +104,10 @@ void Qx_OlInS::CmdOK_Click() {
         nuove.righe[i] = intReg_[i]->text();
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!TestiSuite::riuscito(
-            suite, kRoutineScriveRegLutem,
-            Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 1, kRecordIntestazioni, nuove.codifica())))
+    if (!riporta(suite, Fallimento::seErrore(kRoutineScriveRegLutem,
+                                             Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 1,
+                                                                       kRecordIntestazioni,
+                                                                       nuove.codifica()))))
         return;
     letto_ = nuove;
     close();

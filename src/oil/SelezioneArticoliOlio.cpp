@@ -145,9 +145,9 @@ RisultatoRicerca ricercaArticoli(const ContestoHost& contesto, const SelezioniAr
             risultato.formatiNonNumerici << a.codice;
             risultato.fallimenti.push_back(
                 {QStringLiteral("Filtra_Articoli"),
-                 DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                             QStringLiteral("Tipo non corrispondente: formato <") + filtro.formato +
-                                 QStringLiteral("> dell'articolo <") + a.codice + u'>')});
+                 DbError::tipoNonCorrispondente(
+                     QStringLiteral("Tipo non corrispondente: formato <") + filtro.formato +
+                     QStringLiteral("> dell'articolo <") + a.codice + u'>')});
         }
         if (!filtro.tenuto)
             return true;

@@ -4,7 +4,7 @@
 // heading, and the kind of an article by its goods subgroup.
 //
 //   const auto r = Olio::ricercaArticoli(host, selezioni, maschera.larghezzaCodice);
-//   ValoriHost::riporta(host, r.fallimenti);
+//   riporta(host, r.fallimenti);
 //   maschera = Olio::Definisce_Maschera(r.larghezzaCodice);
 //   modello.imposta(r.righe, r.larghezzaCodice);   // lines: Olio::lineaArticolo(riga, W)
 

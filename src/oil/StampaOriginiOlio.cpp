@@ -3,6 +3,7 @@
 #include "core/Dispositivo.h"
 #include "oil/ProvenienzaOlio.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QHash>
@@ -79,7 +80,7 @@ EsitoStampaTabella StampaOriginiOlio::esegui(ContestoSuite& contesto,
     const auto specifiche = contesto.azienda.righe(
         QStringLiteral("SELECT Cod_OriS, Fl1, Fl2, Fl3 FROM XX_TAB_ORIGINES"));
     if (!specifiche.ok()) {
-        TestiSuite::riporta(contesto, routine, specifiche.errore);
+        riporta(contesto, Fallimento{routine, specifiche.errore});
         return kStampaOriginiFallita;
     }
     for (const QSqlRecord& s : specifiche.valore) {
@@ -123,5 +124,7 @@ EsitoStampaTabella StampaOriginiOlio::esegui(ContestoSuite& contesto,
     };
     return StampaTabella(stato_, std::move(testata))
         .esegui(contesto.azienda, o.dispositivo, sql, condizioni.valori(), riga,
-                [&](const DbError& e) { TestiSuite::riporta(contesto, routine, e); });
+                [&](const DbError& e) {
+                    riporta(contesto, Fallimento{routine, e});
+                });
 }

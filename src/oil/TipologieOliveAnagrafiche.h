@@ -4,7 +4,7 @@
 //
 //   FiltriAnagrafiche f;  f.ragioneSociale = "rossi";
 //   const auto r = Olio::ricercaAnagrafiche(host, f);   // lines: Olio::lineaAnagrafica(riga)
-//   if (r.fallimento) ValoriHost::riporta(host, *r.fallimento);
+//   if (r.fallimento) riporta(host, *r.fallimento);
 //   Olio::Scrive_CA_ANAGRAFICHE(host, "000123", "ITA01", "");
 
 #include "hostdb/ContestoHost.h"

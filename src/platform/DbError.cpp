@@ -1,5 +1,8 @@
 #include "platform/DbError.h"
 
+#include "platform/ErroreFile.h"
+#include "platform/Stampante.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 
@@ -178,6 +181,66 @@ DbError DbError::proprio(QString descrizione) {
 
 DbError DbError::transazioneAnnullata() {
     return proprio(QStringLiteral("La transazione è stata annullata."));
+}
+
+DbError DbError::tipoNonCorrispondente(QString descrizione) {
+    return di(Tipo::Altro, QStringLiteral("13"), std::move(descrizione));
+}
+
+DbError DbError::nessunaRiga(QString descrizione, QString numero) {
+    return di(Tipo::NessunaRiga, std::move(numero), std::move(descrizione));
+}
+
+DbError DbError::valoreNonAmmesso(QString descrizione) {
+    return di(Tipo::ValoreNonAmmesso, QStringLiteral("0"), std::move(descrizione));
+}
+
+DbError DbError::colonnaMancante(QString descrizione) {
+    return di(Tipo::ColonnaMancante, QStringLiteral("0"), std::move(descrizione));
+}
+
+DbError DbError::elementoNonTrovato(const QString& nome) {
+    return di(Tipo::ColonnaMancante, QStringLiteral("3265"),
+              QStringLiteral("Elemento non trovato nell'insieme: ") + nome);
+}
+
+DbError DbError::diFile(const ErroreFile& errore) {
+    return di(Tipo::Altro, QString::number(errore.numero), errore.riporto());
+}
+
+DbError DbError::diStampa(const ErroreStampa& errore) {
+    return di(Tipo::Altro, QString::number(errore.numero), errore.descrizione);
+}
+
+DbError DbError::usoNonValidoDiNull(QString descrizione) {
+    return di(Tipo::Altro, QStringLiteral("94"), std::move(descrizione));
+}
+
+DbError DbError::overflow() {
+    return di(Tipo::Altro, QStringLiteral("6"), QStringLiteral("Overflow"));
+}
+
+DbError DbError::divisionePerZero() {
+    return di(Tipo::Altro, QStringLiteral("11"), QStringLiteral("Divisione per zero"));
+}
+
+DbError DbError::oggettoNonImpostato() {
+    return di(Tipo::Altro, QStringLiteral("91"),
+              QStringLiteral("Variabile oggetto o variabile del blocco With non impostata"));
+}
+
+DbError DbError::oggettoChiuso() {
+    return di(Tipo::NonRaggiungibile, QStringLiteral("3704"),
+              QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
+}
+
+DbError DbError::oggettoAperto() {
+    return di(Tipo::Altro, QStringLiteral("3705"),
+              QStringLiteral("Operazione non consentita se l'oggetto è aperto."));
+}
+
+DbError DbError::soloTesto(QString descrizione) {
+    return di(Tipo::Altro, QString(), std::move(descrizione));
 }
 
 DbError DbError::di(Tipo tipo, QString numero, QString descrizione) {

@@ -13,11 +13,10 @@ QString Fallimento::testo() const {
            u'-' + errore.descrizione;
 }
 
-void Fallimento::riporta(Dialoghi& dialoghi) const {
-    if (forma == FormaRiporto::Sistema)
-        dialoghi.erroreSub(routine, errore);
-    else
-        dialoghi.critico(testo());
+std::optional<Fallimento> Fallimento::seErrore(const QString& routine, const DbError& errore) {
+    if (errore)
+        return Fallimento{routine, errore};
+    return std::nullopt;
 }
 
 bool Fallimento::primo(std::optional<Fallimento>& fallimento, const QString& routine,

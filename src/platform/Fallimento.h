@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class Dialoghi;
-
 // How a failure is worded: the suite's own report, or the form of the archive and invoice
 // imports' writers, "Errore nella Sub <routine> :<number>-<description>" on one line.
 enum class FormaRiporto { Sistema, Import };
@@ -24,8 +22,7 @@ enum class FormaRiporto { Sistema, Import };
 //           Fallimento::primo(fallimento, kRoutineScrittore, scrittore(db, ...));
 //       ...
 //   }
-//   if (fallimento)
-//       fallimento->riporta(dialoghi);
+//   riporta(contesto, fallimento); // RiportoFallimenti.h
 struct Fallimento {
     QString routine;
     DbError errore;
@@ -35,11 +32,11 @@ struct Fallimento {
     static Fallimento proprio(QString routine, QString descrizione,
                               FormaRiporto forma = FormaRiporto::Sistema);
 
+    // The error as the routine's failure, when it is one.
+    static std::optional<Fallimento> seErrore(const QString& routine, const DbError& errore);
+
     // The text the user reads, in the failure's form: what a run log writes of it.
     QString testo() const;
-    // "Errore nella Sub <routine>" with the number and the description, in the failure's form,
-    // critical icon.
-    void riporta(Dialoghi& dialoghi) const;
 
     // Keeps the error as the failure unless one is already kept; true when there is one.
     static bool primo(std::optional<Fallimento>& fallimento, const QString& routine,

@@ -3,6 +3,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -22,7 +23,7 @@ UscitaCampoArticoli uscitaGruppoMerce(const ContestoHost& host, const CampiGrupp
     QString descrizione;
     const Lettura<QString> letto = Leggi_MG_GRUMERC(host, codice, kConDescrizione);
     if (letto.errore())
-        ValoriHost::riporta(host, letto.fallimento);
+        riporta(host, letto.fallimento);
     descrizione = letto.valore;
     if (letto.esito == Esito::kNonTrovato) {
         esito =
@@ -46,7 +47,7 @@ EsitoRegola uscitaSottogruppoMerce(const ContestoHost& host, const CampiGruppoMe
     const Lettura<QString> letto =
         Leggi_MG_SGRUMERC(host, campi.gruppo->text(), codice, kConDescrizione);
     if (letto.errore())
-        ValoriHost::riporta(host, letto.fallimento);
+        riporta(host, letto.fallimento);
     descrizione = letto.valore;
     if (letto.esito == Esito::kNonTrovato)
         return rifiutaCampo(campi.sGruppo->objectName(),
@@ -69,7 +70,7 @@ UscitaCampoArticoli uscitaCategoriaVino(const ContestoHost& host, QLineEdit& cam
     QString predefinita;
     const auto categoria = Leggi_XX_TAB_CATVINO_DES(suite, codice, letta, obsoleta, predefinita);
     if (categoria.errore())
-        TestiSuite::riporta(suite, categoria.fallimento);
+        riporta(suite, categoria.fallimento);
     if (categoria.esito == Esito::kNonTrovato) {
         esito = rifiutaCampo(campo.objectName(),
                              QStringLiteral("La Tipologia di prodotto indicata non esiste."));

@@ -1,6 +1,7 @@
 #include "prints/SalvataggioStampe.h"
 
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
@@ -12,14 +13,14 @@ EsitoSalvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
                                   const DefinizioneStampa& definizione) {
     const auto esistente = leggiDefinizioneStampa(suite, famiglia, definizione.des_sta);
     if (esistente.errore()) {
-        TestiSuite::riporta(suite, esistente.fallimento);
+        riporta(suite, esistente.fallimento);
         return EsitoSalvataggio::NonSalvata;
     }
     const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
     if (esistente.esito == Esito::kNonTrovato) {
         if (const DbError errore =
                 Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, famiglia, definizione)) {
-            suite.dialoghi.erroreSub(scrittura, errore);
+            riporta(suite.dialoghi, Fallimento{scrittura, errore});
             return EsitoSalvataggio::NonSalvata;
         }
         return EsitoSalvataggio::Inserita;
@@ -32,7 +33,7 @@ EsitoSalvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
                                     Dialoghi::Risposta::No))
         return EsitoSalvataggio::NonSalvata;
     if (const DbError errore = Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, famiglia, definizione)) {
-        suite.dialoghi.erroreSub(scrittura, errore);
+        riporta(suite.dialoghi, Fallimento{scrittura, errore});
         return EsitoSalvataggio::NonSalvata;
     }
     return EsitoSalvataggio::Sovrascritta;

@@ -2,16 +2,17 @@
 
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 
-std::unique_ptr<ConsegnaFile> iniziaConsegnaRegistro(Db& db,
-                                                     ConsegnaFile::Destinazione destinazione,
-                                                     Dialoghi& dialoghi, const QString& titolo) {
+bool iniziaConsegnaRegistro(Db& db, ConsegnaFile::Destinazione destinazione, Dialoghi& dialoghi,
+                            const QString& titolo, std::unique_ptr<ConsegnaFile>& consegna) {
     ConsegnaFile::Inizio inizio = ConsegnaFile::inizia(db, std::move(destinazione));
     if (inizio.fallimento)
-        inizio.fallimento->riporta(dialoghi);
+        riporta(dialoghi, *inizio.fallimento);
     if (inizio.avviso)
         dialoghi.messaggio(*inizio.avviso, titolo, Dialoghi::Icona::Informazione);
-    return std::move(inizio.consegna);
+    consegna = std::move(inizio.consegna);
+    return consegna != nullptr;
 }
 
 bool recuperaConsegnaRegistro(Db& db, const QString& esportazione, Dialoghi& dialoghi,
@@ -20,13 +21,13 @@ bool recuperaConsegnaRegistro(Db& db, const QString& esportazione, Dialoghi& dia
     if (recupero.avviso)
         dialoghi.messaggio(*recupero.avviso, titolo, Dialoghi::Icona::Informazione);
     if (recupero.fallimento)
-        recupero.fallimento->riporta(dialoghi);
+        riporta(dialoghi, *recupero.fallimento);
     return !recupero.avviso && !recupero.fallimento;
 }
 
 bool concludiConsegnaRegistro(ConsegnaFile& consegna, Dialoghi& dialoghi) {
     if (const auto fallimento = consegna.concludi()) {
-        fallimento->riporta(dialoghi);
+        riporta(dialoghi, *fallimento);
         return false;
     }
     return true;

@@ -3,9 +3,10 @@
 // The telematic files a register's final print writes beside its marks, handed over through
 // ConsegnaFile as the register runs and windows tell it:
 //
-//   auto consegna = iniziaConsegnaRegistro(db, {kEsportazione, kVociRegistro, cartella, nomi,
-//                                               definitiva}, dialoghi, titolo);
-//   if (!consegna) return;   // told: an interrupted run put right, the folder busy, a failure
+//   std::unique_ptr<ConsegnaFile> consegna;
+//   if (!iniziaConsegnaRegistro(db, {kEsportazione, kVociRegistro, cartella, nomi, definitiva},
+//                               dialoghi, titolo, consegna))
+//       return;   // told: an interrupted run put right, the folder busy, a failure
 //   FileTelematico file(consegna->percorso(finale));
 //   ... in the final transaction, just before its commit: consegna->registra(db, righe);
 //   ... after it: consegna->confermata() or consegna->annullata();
@@ -23,11 +24,11 @@ class Dialoghi;
 // What the registers' files hold, for the messages of the delivery.
 inline const QString kVociRegistro = QStringLiteral("operazioni");
 
-// The delivery started, or null when the run must not go on: what a killed run left was put
-// right, the folder is another workstation's, or a step failed; each told under titolo.
-std::unique_ptr<ConsegnaFile> iniziaConsegnaRegistro(Db& db,
-                                                     ConsegnaFile::Destinazione destinazione,
-                                                     Dialoghi& dialoghi, const QString& titolo);
+// The delivery started into consegna; false, consegna null, when the run must not go on: what a
+// killed run left was put right, the folder is another workstation's, or a step failed; each
+// told under titolo.
+bool iniziaConsegnaRegistro(Db& db, ConsegnaFile::Destinazione destinazione, Dialoghi& dialoghi,
+                            const QString& titolo, std::unique_ptr<ConsegnaFile>& consegna);
 
 // What a register window does as it opens, and a run before it asks about its files: the
 // interrupted runs of its export put right and told, voci naming what its files hold. false

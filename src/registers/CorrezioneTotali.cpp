@@ -127,9 +127,7 @@ Lettura<bool> scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella
             testo.isEmpty() ? 0.0
                             : QString(testo).remove(u'+').replace(u',', u'.').toDouble(&numero);
         if (!numero || !std::isfinite(valore)) {
-            return Lettura<bool>::fallita(tabella.scrittore,
-                                          DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                                      kDescrizioneTipoNonCorrispondente),
+            return Lettura<bool>::fallita(tabella.scrittore, DbError::tipoNonCorrispondente(),
                                           false);
         }
         parametri << valore;

@@ -7,6 +7,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/CorniceRegistro.h"
@@ -29,7 +30,7 @@ private:
         d_.messaggio(testo, c_.titolo, Dialoghi::Icona::Informazione);
     }
     void riporta(const ErroreFile& errore) {
-        d_.critico(testoErroreSub(c_.routine, QString::number(errore.numero), errore.riporto()));
+        ::riporta(d_, Fallimento{c_.routine, DbError::diFile(errore)});
     }
     // false when the log could not be created (told).
     bool apriLog();
@@ -63,7 +64,7 @@ void CorsaRegistro::leggiSocieta() {
     const Lettura<QString> societa =
         p_.leggiSocieta ? p_.leggiSocieta() : Ragione_Sociale_Azienda(c_.host);
     if (societa.errore())
-        ValoriHost::riporta(c_.host, societa.fallimento);
+        ::riporta(c_.host, societa.fallimento);
     societaLetta_ = !societa.errore() || p_.senzaSocietaProsegue;
     if (p_.societa)
         p_.societa(societa.valore);

@@ -9,6 +9,7 @@
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/PeriodoRegistro.h"
 
 #include <QButtonGroup>
@@ -167,7 +168,7 @@ EsitoRegola FinestraDiRegistro::uscitaAnno(qint16& anno, Esercizio esercizio,
         const auto letto = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
                                                   anno, inizio, fine);
         if (letto.errore())
-            ValoriHost::riporta(contestoHost(contesto_), letto.fallimento);
+            riporta(contestoHost(contesto_), letto.fallimento);
         if (!letto.trovato()) {
             e.messaggio =
                 QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");

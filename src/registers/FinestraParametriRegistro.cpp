@@ -9,6 +9,7 @@
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ bool FinestraParametriRegistro::leggiTipoDocumento(QLineEdit& codice, QLabel& de
         return false;
     const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, codice.text());
     if (tipo.errore()) {
-        ValoriHost::riporta(contestoHost(contesto_), tipo.fallimento);
+        riporta(contestoHost(contesto_), tipo.fallimento);
         return false;
     }
     if (tipo.trovato()) {

@@ -3,13 +3,14 @@
 #include "core/ConsegnaFile.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/RegistroMossoAltrove.h"
 
 void EsitoMemorizzazione::riporta(Dialoghi& dialoghi, const QString& titolo) const {
     if (mosso)
         dialoghi.messaggio(kRegistroMossoAltrove, titolo, Dialoghi::Icona::Informazione);
     else if (fallimento)
-        fallimento->riporta(dialoghi);
+        ::riporta(dialoghi, *fallimento);
 }
 
 EsitoMemorizzazione memorizzaRegistro(Db& db, const QString& routine, ConsegnaFile* fileFinali,

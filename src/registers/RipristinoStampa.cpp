@@ -4,6 +4,7 @@
 #include "hostdb/Lotti.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
@@ -116,7 +117,7 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
         const Lettura<bool> olio = caricaParametriOlio(r.sceltaLavoro == 3);
         if (olio.errore()) {
             ContestoSuite contesto = contestoSuite(host_);
-            TestiSuite::riporta(contesto, olio.fallimento);
+            riporta(contesto, olio.fallimento);
             return esito;
         }
         if (!olio.valore) {
@@ -178,8 +179,9 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
 
 void RipristinoStampa::segnalaErrore(const QString& routine, const DbError& errore) {
     // Inside the restore's transaction the report waits for the rollback.
-    host_.azienda.segnalaFuoriTransazione(
-        [&dialoghi = host_.dialoghi, routine, errore] { dialoghi.erroreSub(routine, errore); });
+    host_.azienda.segnalaFuoriTransazione([&dialoghi = host_.dialoghi, routine, errore] {
+        riporta(dialoghi, Fallimento{routine, errore});
+    });
 }
 
 Lettura<bool> RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {

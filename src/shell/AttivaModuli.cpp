@@ -3,6 +3,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/Esito.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/PassiVinoSuite.h"
 
 namespace {
@@ -23,7 +24,7 @@ QString testoConversione() {
 qint16 tipoDocumento(PassiModuloVino& passi, Dialoghi& dialoghi, const QString& codice) {
     const auto letto = passi.esisteTipoDocumento(codice);
     if (letto.errore())
-        letto.fallimento.riporta(dialoghi);
+        riporta(dialoghi, letto.fallimento);
     return letto.esito;
 }
 
@@ -41,7 +42,7 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
         // Tables already there (2) are those of a conversion that did not end: it goes on.
         const CreazioneTabelle creazione = passi.Crea_Tabelle_Vino();
         for (const Fallimento& fallimento : creazione.fallimenti)
-            fallimento.riporta(dialoghi);
+            riporta(dialoghi, fallimento);
         if (creazione.esito == kCreazioneFallita)
             return true;
         passi.Conversione_CatVino_a_Rel3().riporta(dialoghi);
@@ -56,7 +57,7 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
             passi.Popola_Tab_MIPAAF(kScriptMipaaf).riporta(dialoghi);
         const auto auco = passi.mascheraAuco();
         if (auco.errore())
-            auco.fallimento.riporta(dialoghi);
+            riporta(dialoghi, auco.fallimento);
         const QString& maschera = auco.valore;
         if (maschera.isEmpty() || maschera == QString(80, u'0'))
             passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001")).riporta(dialoghi);
@@ -66,7 +67,7 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
         }
         const auto gradi = passi.esisteRecordGradi();
         if (gradi.errore())
-            gradi.fallimento.riporta(dialoghi);
+            riporta(dialoghi, gradi.fallimento);
         if (gradi.esito == Esito::kNonTrovato) {
             passi.Sposta_Gradi_Vino_Su_Categorie().riporta(dialoghi);
             didascalie = true;

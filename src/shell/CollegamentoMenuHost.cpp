@@ -3,6 +3,7 @@
 #include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QRegularExpression>
 
@@ -146,7 +147,7 @@ EsitoCollegamentoMenu Crea_Link_Menu_Q(StatoSuite& stato) {
         return EsitoCollegamentoMenu::Creato;
     const DbError& errore = fallimento->errore;
     if (fallimento->passo == 0)
-        stato.dialoghi.erroreSub(QStringLiteral("Crea_Link_Menu_Q"), errore);
+        riporta(stato.dialoghi, Fallimento{QStringLiteral("Crea_Link_Menu_Q"), errore});
     else
         stato.dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + errore.numero + u'-' +
                                errore.descrizione + kACapo +

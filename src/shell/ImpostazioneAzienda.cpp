@@ -8,6 +8,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -101,7 +102,7 @@ void Leggi_TS_AZIENDE(StatoSuite& stato, const QString& codiceAzienda) {
                        "WHERE cod_azienda = ?"),
         {codiceAzienda});
     if (!riga.ok()) {
-        stato.dialoghi.erroreSub(QStringLiteral("Leggi_TS_AZIENDE"), riga.errore);
+        riporta(stato.dialoghi, Fallimento{QStringLiteral("Leggi_TS_AZIENDE"), riga.errore});
         return;
     }
     if (!riga.valore)
@@ -177,7 +178,7 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
         int creati = 0;
         const auto marcatoreTipi = Leggi_MG_TIPODOC(host, 1, kTipoMarcatore);
         if (marcatoreTipi.errore())
-            ValoriHost::riporta(host, marcatoreTipi.fallimento);
+            riporta(host, marcatoreTipi.fallimento);
         if (marcatoreTipi.esito == 1 &&
             stato.dialoghi.domandaSiNo(
                 QStringLiteral("Attenzione !!!!") + kACapo +
@@ -189,7 +190,7 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                 QStringLiteral("Creazione Tipi Documento"), Dialoghi::Icona::Nessuna)) {
             const auto marcatore = Leggi_CA_CAUMAG(host, kCausaleMarcatore, 2);
             if (marcatore.errore())
-                ValoriHost::riporta(host, marcatore.fallimento);
+                riporta(host, marcatore.fallimento);
             if (marcatore.esito == 1)
                 Inserisci_Righe_Su_AZ_COM(stato, ProgramFolder::ownFile(kScriptCausali));
             const TipiDocumentoCreati carico =
@@ -204,7 +205,7 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                                    "Magazzino."),
                 titolo);
         ContestoSuite suite{stato.connessioni.azienda(), stato.dialoghi};
-        TestiSuite::riporta(suite, Crea_Tabelle_Q_Lutem(suite).fallimenti);
+        riporta(suite, Crea_Tabelle_Q_Lutem(suite).fallimenti);
     }
 
     for (const auto& [chiave, valore] :

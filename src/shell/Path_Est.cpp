@@ -6,6 +6,7 @@
 #include "core/PercorsoAbbreviato.h"
 #include "core/StatoSuite.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "shell/CollegamentoMenuHost.h"
 
 #include <QFormLayout>
@@ -95,7 +96,7 @@ void Path_Est::carica() {
         Leggi_Scrivi_su_TS_VOCE(stato_, 0, QStringLiteral("X_MIRVODA02"), percorso);
     // A connection that could not be opened has been reported by its opener.
     if (voce.errore() && !voce.fallimento.routine.isEmpty())
-        voce.fallimento.riporta(stato_.dialoghi);
+        riporta(stato_.dialoghi, voce.fallimento);
     if (voce.esito == Esito::kNonTrovato)
         programmaCollegato_->setEnabled(false);
     else

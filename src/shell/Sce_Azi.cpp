@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
+#include "platform/RiportoFallimenti.h"
 #include "shell/CollegamentoMenuHost.h"
 #include "shell/ImpostazioneAzienda.h"
 
@@ -85,7 +86,8 @@ void Sce_Azi::Leggi_Lista_TS_AZIENDE() {
     const auto righe = sistema_->db().righe(
         QStringLiteral("SELECT cod_azienda, des_azienda FROM TS_AZIENDE ORDER BY cod_azienda"));
     if (!righe.ok()) {
-        stato_.dialoghi.erroreSub(QStringLiteral("Leggi_Lista_TS_AZIENDE"), righe.errore);
+        riporta(stato_.dialoghi,
+                Fallimento{QStringLiteral("Leggi_Lista_TS_AZIENDE"), righe.errore});
         return;
     }
     int corrente = 0;
@@ -107,7 +109,7 @@ void Sce_Azi::Leggi_TS_AZIENDE_INFO(const QString& codice) {
                        "sig_prov_res FROM TS_AZIENDE_INFO WHERE cod_anagra = ?"),
         {codice});
     if (!riga.ok()) {
-        stato_.dialoghi.erroreSub(QStringLiteral("Leggi_TS_AZIENDE_INFO"), riga.errore);
+        riporta(stato_.dialoghi, Fallimento{QStringLiteral("Leggi_TS_AZIENDE_INFO"), riga.errore});
         return;
     }
     if (!riga.valore)

@@ -5,6 +5,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIntero.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/PassiModuloVino.h"
@@ -177,7 +178,7 @@ void AvvisiAggiornamento::aggiungi(const AvvisiAggiornamento& altri) {
 void AvvisiAggiornamento::riporta(Dialoghi& dialoghi) const {
     for (const Voce& voce : voci_) {
         if (const auto* fallimento = std::get_if<Fallimento>(&voce)) {
-            fallimento->riporta(dialoghi);
+            ::riporta(dialoghi, *fallimento);
             continue;
         }
         const auto& messaggio = std::get<MessaggioAggiornamento>(voce);
@@ -265,11 +266,11 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
             const QVariant codice = categoria.value(0);
             const QVariant descrizione = categoria.value(1);
             if (codice.isNull() || descrizione.isNull()) {
-                esito.avvisi.aggiungi(
-                    Fallimento{routine, DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
-                                                    QStringLiteral("Categoria di produzione senza "
-                                                                   "codice o descrizione: ") +
-                                                        codice.toString())});
+                esito.avvisi.aggiungi(Fallimento{
+                    routine,
+                    DbError::usoNonValidoDiNull(QStringLiteral("Categoria di produzione senza "
+                                                               "codice o descrizione: ") +
+                                                codice.toString())});
                 continue;
             }
             // A category converted by an earlier run that did not end stays as it is.

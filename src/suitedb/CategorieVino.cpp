@@ -52,9 +52,9 @@ std::optional<Fallimento> Sposta_Campi_Su_Vettore(const QSqlRecord& riga,
             continue;
         const auto v = colonnaSePresente(riga, colonna);
         if (!v)
-            return Fallimento{QStringLiteral("Sposta_Campi_Su_Vettore"),
-                              DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
-                                          QStringLiteral("Colonna mancante: ") + colonna)};
+            return Fallimento{
+                QStringLiteral("Sposta_Campi_Su_Vettore"),
+                DbError::colonnaMancante(QStringLiteral("Colonna mancante: ") + colonna)};
         if (!v->isNull())
             vettore[n] = v->toString();
     }
@@ -88,8 +88,7 @@ Lettura<bool> Leggi_XX_CAT_VINO(ContestoSuite& contesto, const QString& codArt, 
     const auto v = colonnaSePresente(*categoria.valore, colonna);
     if (!v)
         return Lettura<bool>::fallita(
-            routine, DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
-                                 QStringLiteral("Colonna mancante: ") + colonna));
+            routine, DbError::colonnaMancante(QStringLiteral("Colonna mancante: ") + colonna));
     if (!v->isNull())
         valore = v->toString();
     return trovato;
@@ -150,8 +149,7 @@ DbError Scrive_su_XX_TAB_CATVINO(Db& azienda, qint16 modo, const QString& codCat
     if (obsCat != kMascheraDataVuota) {
         const QDate data = QDate::fromString(obsCat, QStringLiteral("dd/MM/yyyy"));
         if (!data.isValid())
-            return DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                               QStringLiteral("Data non valida: ") + obsCat);
+            return DbError::tipoNonCorrispondente(QStringLiteral("Data non valida: ") + obsCat);
         obsolescenza = data;
     }
     QStringList colonne{"Des_Cat", "Obs_Cat", "Fl_Default"};

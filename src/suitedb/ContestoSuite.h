@@ -4,6 +4,7 @@
 #include "hostdb/Esito.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QtGlobal>
 
@@ -12,6 +13,9 @@
 struct ContestoSuite {
     Db& azienda;
     Dialoghi& dialoghi;
+
+    // Where its failures are shown (riporta): after the company connection's transaction.
+    operator DestinoRiporto() const { return {azienda, dialoghi}; }
 };
 
 // The same context taken from the one of the host readers.

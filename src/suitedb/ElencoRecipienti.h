@@ -6,7 +6,7 @@
 // Usage:
 //     const ElencoRecipienti e = leggiRecipientiDelSettore(contesto, "00",
 //     "Leggi_Lista_Contenitori"); for (const RecipienteInElenco& r : e.recipienti) ...
-//     if (e.fallimento) TestiSuite::riporta(contesto, *e.fallimento);
+//     if (e.fallimento) riporta(contesto, *e.fallimento);
 
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"

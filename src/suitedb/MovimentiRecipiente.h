@@ -14,7 +14,7 @@
 //     r.deposito = "001";        // std::nullopt for every depot
 //     r.settore = 0;             // 0 wine, 1 oil
 //     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
-//     ValoriHost::riporta(contesto, s.fallimenti);
+//     riporta(contesto, s.fallimenti);
 //     for (const MovimentoRecipiente& m : s.movimenti) ...; s.totale; s.lotto
 //
 // Options of the vessel windows: the oil origin and category positions (the article's origin

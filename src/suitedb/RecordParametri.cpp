@@ -109,10 +109,9 @@ DbError scriviCampiParametri(Db& azienda, const TabellaParametri& tabella, const
     Parametri valori;
     for (const int n : campi) {
         if (n < 1 || n > 15)
-            return DbError::di(DbError::Tipo::Altro, QString(),
-                               QStringLiteral("%1: campo_%2 inesistente")
-                                   .arg(nome)
-                                   .arg(n, 2, 10, QLatin1Char('0')));
+            return DbError::soloTesto(QStringLiteral("%1: campo_%2 inesistente")
+                                          .arg(nome)
+                                          .arg(n, 2, 10, QLatin1Char('0')));
         assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
         valori << vettore[static_cast<size_t>(tabella.primoElemento + n - 1)];
     }

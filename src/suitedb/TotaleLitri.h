@@ -9,7 +9,7 @@
 //   r.deposito = "001";  r.recipiente = "V1";  r.dataDa = "20260101";  r.dataA = "20261231";
 //   r.settore = 1;  r.densitaOlio = "0,916";  r.cercaLotto = true;
 //   const TotLitri t = Carica_Tot_Litri(cache, r);   // t.totale, t.lotto
-//   ValoriHost::riporta(contesto, t.fallimenti);
+//   riporta(contesto, t.fallimenti);
 
 #include "suitedb/MovimentiRecipiente.h"
 

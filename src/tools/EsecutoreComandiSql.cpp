@@ -7,6 +7,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileIntero.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,9 +105,7 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
     ConnessioneSistema terza(stato_, nomeDb, ConnessioneSistema::Uso::Propria);
     // Not ours when it failed: a connection left open by someone else stays as it is.
     if (!terza.aperta()) {
-        stato_.dialoghi.erroreSub(
-            kSub, DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("3704"),
-                              QStringLiteral("Operazione non consentita se l'oggetto è chiuso.")));
+        riporta(stato_.dialoghi, Fallimento{kSub, DbError::oggettoChiuso()});
         return EsitoRiga::Avanti;
     }
     const auto r = terza.db().esegui(riga.testo);
@@ -114,7 +113,7 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
     if (r.errore.integrita())
         ++esito.giaPresenti;
     else if (!r.ok())
-        stato_.dialoghi.erroreSub(kSub, r.errore);
+        riporta(stato_.dialoghi, Fallimento{kSub, r.errore});
     return EsitoRiga::Avanti;
 }
 
@@ -241,9 +240,7 @@ EsecutoreComandiSql::Esito EsecutoreComandiSql::esegui(const QString& cartella,
     QFile comandi(percorso);
     if (esito.rimuovi && !comandi.remove()) {
         const ErroreFile errore = ErroreFile::daFile(comandi, percorso);
-        stato_.dialoghi.erroreSub(
-            kSub,
-            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+        riporta(stato_.dialoghi, Fallimento{kSub, DbError::diFile(errore)});
     }
     esito.fine = Esito::Fine::Terminata;
     return esito;

@@ -8,6 +8,7 @@
 #include "core/Formattazione.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/RipristinoStampa.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
@@ -308,7 +309,7 @@ void Ripri_St::Leggi_Progr_Registro() {
                                       esercizioDaTesto(esercizio_->text()).value_or(0), riga,
                                       pagina, data);
     if (esito.errore())
-        TestiSuite::riporta(c, esito.fallimento);
+        riporta(c, esito.fallimento);
     const bool trovato = esito.trovato();
     dtUltSt_->setText(trovato ? data : QString());
     pro_[0]->setText(trovato ? QString::number(pagina) : QStringLiteral("0"));
@@ -457,7 +458,7 @@ void Ripri_St::lasciaChiave() {
     const ChiaveTotali trovata =
         cercaChiaveTotali(c, opzione_, chiave, deposito_->text(),
                           esercizioDaTesto(esercizio_->text()).value_or(0), valori);
-    TestiSuite::riporta(c, trovata.fallimenti);
+    riporta(c, trovata.fallimenti);
     if (trovata.letta) {
         for (size_t i = 0; i < valori.size(); ++i)
             txPro_[i]->setText(valori[i]);
@@ -489,7 +490,7 @@ void Ripri_St::conferma() {
             scriviTotali(c, *tabella, txKey_->text(), deposito_->text(),
                          esercizioDaTesto(esercizio_->text()).value_or(0), valori);
         if (scritti.errore())
-            TestiSuite::riporta(c, scritti.fallimento);
+            riporta(c, scritti.fallimento);
     }
     txKey_->clear();
     lbDesc_->clear();

@@ -4,6 +4,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 #include "vessels/RegoleRecipiente.h"
 
@@ -19,7 +20,7 @@ QVariant data(const QString& testo) {
 }
 
 void riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
-    ValoriHost::riporta(contesto.azienda, contesto.dialoghi, routine, errore);
+    riporta(DestinoRiporto{contesto.azienda, contesto.dialoghi}, Fallimento{routine, errore});
 }
 
 } // namespace

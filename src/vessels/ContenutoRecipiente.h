@@ -5,7 +5,7 @@
 //
 //   RichiestaMovimentiRecipiente r = ...;  r.saldoIniziale = saldo (when usaSaldoSalvato);
 //   const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
-//   ValoriHost::riporta(contesto, s.fallimenti);
+//   riporta(contesto, s.fallimenti);
 //   const ListaContenuto l = costruisciListaContenuto(s, opzioni);
 //   List_Mov->addItems(l.linee);  for (m : l.avvisi) dialoghi.informazione(m, caption);
 

@@ -4,7 +4,7 @@
 // same oil operation wrote next to it.
 //
 //   const DettaglioMostrato d = Visualizza_Movimento(contestoHost, linea, o);
-//   ValoriHost::riporta(contestoHost, d.fallimenti);
+//   riporta(contestoHost, d.fallimenti);
 //   if (!d.testo.isEmpty()) dialoghi.informazione(d.testo, caption);
 
 #include "hostdb/ContestoHost.h"

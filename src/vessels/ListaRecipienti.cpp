@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ElencoRecipienti.h"
 #include "suitedb/MovimentiRecipiente.h"
@@ -157,8 +158,7 @@ bool PagineRecipienti::Stampa_Intestazione() {
         if (!scrivi(QString()))
             return false;
         if (const auto errore = stato_.stampante().nuovaPagina()) {
-            stato_.dialoghi.critico(
-                testoErroreSub(kRoutine, QString::number(errore->numero), errore->descrizione));
+            riporta(stato_.dialoghi, Fallimento{kRoutine, DbError::diStampa(*errore)});
             return false;
         }
     } else {
@@ -188,8 +188,7 @@ bool PagineRecipienti::scrivi(const QString& riga) {
     const auto errore = Scrive_Riga_Dispositivo(stato_, riga);
     if (!errore)
         return true;
-    stato_.dialoghi.critico(
-        testoErroreSub(kRoutine, QString::number(errore->numero), errore->descrizione));
+    riporta(stato_.dialoghi, Fallimento{kRoutine, DbError::diStampa(*errore)});
     return false;
 }
 
@@ -283,14 +282,12 @@ Lettura<bool> Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pag
     return {Esito::kTrovato, righe > 0};
 }
 
-EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
-                          const SelezioniListaRecipienti& s, const QString& titolo) {
-    EsitoEsame esito;
-    const ContestoHost& host = cache.contesto();
-    ContestoSuite suite = contestoSuite(host);
-    Dialoghi& dialoghi = host.dialoghi;
-    const QChar sep = s.separatore;
+namespace {
 
+// The vessels of the work mode that pass the selections, in code order; with a failure, those
+// read before it.
+Lettura<std::vector<RigaRecipiente>> recipientiSelezionati(const ContestoHost& host,
+                                                           const SelezioniListaRecipienti& s) {
     // The vessels of the work mode; an empty code box sets no bound.
     QString sql = QStringLiteral("SELECT * FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ?");
     Parametri parametri{s.tipoLavoro};
@@ -320,18 +317,37 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         return true;
     });
     if (!errore.ok())
-        TestiSuite::riporta(suite, kRoutine, errore);
+        return Lettura<std::vector<RigaRecipiente>>::fallita(Fallimento{kRoutine, errore},
+                                                             std::move(recipienti));
+    return {Esito::kTrovato, std::move(recipienti)};
+}
+
+} // namespace
+
+EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
+                          const SelezioniListaRecipienti& s, const QString& titolo) {
+    EsitoEsame esito;
+    const ContestoHost& host = cache.contesto();
+    ContestoSuite suite = contestoSuite(host);
+    Dialoghi& dialoghi = host.dialoghi;
+    const QChar sep = s.separatore;
+
+    // The vessels as far as they were read when the scan failed.
+    const Lettura<std::vector<RigaRecipiente>> letti = recipientiSelezionati(host, s);
+    if (letti.errore())
+        riporta(suite, letti.fallimento);
+    const std::vector<RigaRecipiente>& recipienti = letti.valore;
 
     if (s.stampaMov) {
         int conMovimenti = 0;
         for (const RigaRecipiente& r : recipienti) {
             ++esito.Contenitori_Esaminati;
             ScansioneRecipiente movimenti = movimentiListaOperazioni(cache, s, r.Cod_Rec);
-            ValoriHost::riporta(cache.contesto(), movimenti.fallimenti);
+            riporta(cache.contesto(), movimenti.fallimenti);
             const Lettura<bool> stampata =
                 Stampa_Lista_Operazioni(cache, pagine, s, r.Cod_Rec, titolo, std::move(movimenti));
             if (stampata.errore())
-                ValoriHost::riporta(cache.contesto(), stampata.fallimento);
+                riporta(cache.contesto(), stampata.fallimento);
             if (stampata.valore)
                 ++conMovimenti;
         }
@@ -357,7 +373,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     if (s.modo == 1)
         richiesta.articoliSfusi = s.articoliSfusi;
     const SaldiContenitori saldi = Calcola_Saldo_Contenitori(cache, richiesta, codici);
-    ValoriHost::riporta(cache.contesto(), saldi.fallimenti);
+    riporta(cache.contesto(), saldi.fallimenti);
 
     const qint16 selettore = s.vino() ? 1 : 9;
     double totSaldo = 0;
@@ -374,7 +390,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         if (!saldo.ultimoArticolo.isEmpty()) {
             const Lettura<QVariant> letta = cache.Leggi_MG_ArtBase(saldo.ultimoArticolo, selettore);
             if (letta.errore())
-                ValoriHost::riporta(cache.contesto(), letta.fallimento);
+                riporta(cache.contesto(), letta.fallimento);
             if (letta.trovato())
                 categoria = letta.valore.toString();
         }
@@ -389,7 +405,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
             if (!saldo.ultimoArticolo.isEmpty()) {
                 const Lettura<QVariant> letta = cache.Leggi_MG_ArtBase(saldo.ultimoArticolo, 0);
                 if (letta.errore())
-                    ValoriHost::riporta(cache.contesto(), letta.fallimento);
+                    riporta(cache.contesto(), letta.fallimento);
                 if (letta.trovato())
                     descrizione = letta.valore.toString();
             }
@@ -432,7 +448,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
             Riprendi_Saldi(host, {s.esercizio.trimmed(), s.deposito, s.tipoDocApertura},
                            daRiprendere, s.avanzamento);
         if (fallimento)
-            ValoriHost::riporta(host, *fallimento); // its transaction has ended
+            riporta(host, *fallimento); // its transaction has ended
         esito.ripresaFallita = fallimento.has_value();
     }
     for (const QString& riga : linee)

@@ -19,6 +19,7 @@
 #include "lookup/TipiLista.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportVino.h"
@@ -396,7 +397,7 @@ void Q_TB_REC::collegaPulsanti() {
             ContestoSuite cs = contestoSuite(host());
             const auto cantina = leggiParametriCantinaVino(cs);
             if (cantina.esito == Esito::kErroreDb)
-                TestiSuite::riporta(cs, cantina.fallimento);
+                riporta(cs, cantina.fallimento);
             if (!cantina.valore.obbligoBotte) {
                 messaggio(QStringLiteral("Non è possibile la ripresa Saldi in assenza "
                                          "dell'Obbligo delle Cisterne sulle operazioni di "
@@ -441,7 +442,7 @@ void Q_TB_REC::Form_Load() {
             w->setVisible(false);
         const auto vino = leggiParametriArticoliVino(cs);
         if (vino.esito == Esito::kErroreDb)
-            TestiSuite::riporta(cs, vino.fallimento);
+            riporta(cs, vino.fallimento);
         for (int i = 0; i < 4; ++i)
             Gruppi_Merce_[i] = vino.valore.gruppiMerce[static_cast<size_t>(i)];
     } else {
@@ -452,13 +453,13 @@ void Q_TB_REC::Form_Load() {
                                                 "Recipiente (F6=Lista Origini)"));
         caricaSelezioniOlio(*Origine_Sel_, *Categ_Sel_);
         caricaParametriOlio(cs);
-        TestiSuite::riporta(cs, Crea_Tabelle_Olio(cs).fallimenti);
+        riporta(cs, Crea_Tabelle_Olio(cs).fallimenti);
     }
     Altezza_Rec_Pie_ = Rec_Vuo_->altezzaPiena();
 
     if (!richiesta_) {
         const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
-        ValoriHost::riporta(h, esercizio.fallimenti);
+        riporta(h, esercizio.fallimenti);
         Anno_Sel_->setText(QString::number(esercizio.anno));
         Stato_Esercizio_Mag_ = esercizio.stato.valore;
         Assegna_Date_Periodo(esercizio.stato.trovato(), esercizio.stato.valore, esercizio.inizio,
@@ -504,19 +505,19 @@ void Q_TB_REC::caricaParametriOlio(ContestoSuite& cs) {
     QString densita013;
     if (const auto letto = Leggi_XX_PAR_REGLUTEM(cs, QStringLiteral("013"), v013, densita013);
         letto.errore())
-        TestiSuite::riporta(cs, letto.fallimento);
+        riporta(cs, letto.fallimento);
     Tipo_Doc_Scarico_Contestuale_ = v013[0].trimmed();
 
     VettoreParametri v009{};
     Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
     if (letto.errore())
-        TestiSuite::riporta(cs, letto.fallimento);
+        riporta(cs, letto.fallimento);
     if (letto.esito == Esito::kNonTrovato &&
-        TestiSuite::riuscito(cs, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(cs.azienda, kRecordOlio))) {
+        riporta(cs, Fallimento::seErrore(kRoutineCreaRecVuoto, Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                                   cs.azienda, kRecordOlio)))) {
         letto = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
         if (letto.errore())
-            TestiSuite::riporta(cs, letto.fallimento);
+            riporta(cs, letto.fallimento);
     }
     if (letto.trovato()) {
         for (int i = 0; i < 4; ++i)
@@ -529,7 +530,7 @@ void Q_TB_REC::caricaParametriOlio(ContestoSuite& cs) {
 
     VettoreParametri v012{};
     if (const auto letto = Leggi_XX_PAR_EXPORT(cs, QStringLiteral("012"), v012); letto.errore())
-        TestiSuite::riporta(cs, letto.fallimento);
+        riporta(cs, letto.fallimento);
     const QString deposito = v012[3].left(3).trimmed();
     Cod_Dep_->setText(deposito.isEmpty() ? QStringLiteral("000") : deposito);
 }
@@ -553,7 +554,7 @@ void Q_TB_REC::mostraDescrizioneDeposito() {
     }
     const auto descrizione = Leggi_MG_DEPOSITI(host(), 1, codice);
     if (descrizione.errore())
-        ValoriHost::riporta(host(), descrizione.fallimento);
+        riporta(host(), descrizione.fallimento);
     Des_Dep_->setText(descrizione.valore);
 }
 
@@ -566,7 +567,7 @@ QString Q_TB_REC::descrizioneOrigine(const QString& codice) {
     if (olio_) {
         const auto letta = Leggi_XX_TAB_ORIGINE(cs, codice.trimmed(), 1, descrizione);
         if (letta.errore())
-            TestiSuite::riporta(cs, letta.fallimento);
+            riporta(cs, letta.fallimento);
         if (!letta.trovato())
             return {};
         return descrizione;
@@ -576,7 +577,7 @@ QString Q_TB_REC::descrizioneOrigine(const QString& codice) {
     const auto categoria =
         Leggi_XX_TAB_CATVINO_DES(cs, codice.trimmed(), descrizione, obsoleto, predefinita);
     if (categoria.errore())
-        TestiSuite::riporta(cs, categoria.fallimento);
+        riporta(cs, categoria.fallimento);
     if (!categoria.trovato())
         return {};
     return descrizione;
@@ -585,7 +586,7 @@ QString Q_TB_REC::descrizioneOrigine(const QString& codice) {
 QString Q_TB_REC::ragioneSociale(const QString& codice, bool& trovata) {
     const Lettura<QVariant> nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
     if (nome.errore())
-        ValoriHost::riporta(host(), nome.fallimento);
+        riporta(host(), nome.fallimento);
     trovata = nome.esito != Esito::kNonTrovato && !nome.errore();
     return nome.valore.toString();
 }
@@ -596,7 +597,7 @@ bool Q_TB_REC::Visualizza_Cod_Rec(const QString& codice) {
     RecordRecipiente r;
     const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(cs, codice, r);
     if (letto.errore())
-        TestiSuite::riporta(cs, letto.fallimento);
+        riporta(cs, letto.fallimento);
     if (!letto.trovato())
         return false;
     Recipiente_Esistente_ = true;
@@ -721,7 +722,7 @@ void Q_TB_REC::Cod_Rec_Scorri(bool avanti) {
         recipienteVicino(cs, tipoLavoro_, Cod_Rec_->text().trimmed(),
                          avanti ? Verso::Successivo : Verso::Precedente);
     if (codice.errore())
-        TestiSuite::riporta(cs, codice.fallimento);
+        riporta(cs, codice.fallimento);
     if (!codice.trovato())
         return;
     gestendo_ = true;
@@ -787,7 +788,7 @@ void Q_TB_REC::Anno_Sel_LostFocus() {
     const Lettura<QString> stato = Leggi_CA_ATTIVITA_CONT(
         host(), 2, QStringLiteral("01"), static_cast<qint16>(testo.toInt()), inizio, fine);
     if (stato.errore())
-        ValoriHost::riporta(host(), stato.fallimento);
+        riporta(host(), stato.fallimento);
     if (stato.trovato()) {
         Stato_Esercizio_Mag_ = stato.valore;
         Assegna_Date_Periodo(true, stato.valore, inizio, fine);
@@ -815,7 +816,7 @@ void Q_TB_REC::Cod_Dep_LostFocus() {
     }
     const auto descrizione = Leggi_MG_DEPOSITI(host(), 1, codice);
     if (descrizione.errore())
-        ValoriHost::riporta(host(), descrizione.fallimento);
+        riporta(host(), descrizione.fallimento);
     if (descrizione.trovato()) {
         Des_Dep_->setText(descrizione.valore);
         return;
@@ -976,7 +977,7 @@ void Q_TB_REC::Elabora_Click() {
     RecordRecipiente r;
     const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(cs, Cod_Rec_->text(), r);
     if (letto.errore())
-        TestiSuite::riporta(cs, letto.fallimento);
+        riporta(cs, letto.fallimento);
     const double saldo = letto.trovato() ? r.Clib2_Rec : 0;
     Elabora_movimenti(saldo);
 }
@@ -1009,7 +1010,7 @@ void Q_TB_REC::Elabora_movimenti(double saldoSalvato) {
     }
     CacheLetture cache(host());
     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
-    ValoriHost::riporta(cache.contesto(), s.fallimenti);
+    riporta(cache.contesto(), s.fallimenti);
     const ListaContenuto lista = costruisciListaContenuto(s, opzioni);
     for (const QString& avviso : lista.avvisi)
         messaggio(avviso);
@@ -1042,7 +1043,7 @@ void Q_TB_REC::List_Mov_Click() {
     o.Tipo_Doc_Scarico_Contestuale = Tipo_Doc_Scarico_Contestuale_;
     const ContestoHost h = host();
     const DettaglioMostrato dettaglio = Visualizza_Movimento(h, voce->text(), o);
-    ValoriHost::riporta(h, dettaglio.fallimenti);
+    riporta(h, dettaglio.fallimenti);
     if (!dettaglio.testo.isEmpty())
         messaggio(dettaglio.testo);
 }

@@ -19,6 +19,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -308,7 +309,7 @@ void Q_VIS_CAN::Form_Load() {
         const auto letto = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009,
                                                  contesto_.parametriCondivisi().Densita_Olio);
         if (letto.errore())
-            TestiSuite::riporta(cs, letto.fallimento);
+            riporta(cs, letto.fallimento);
         if (letto.trovato()) {
             Data_Saldi_Salvati_ = v009[3].left(10).trimmed();
             Saldi_In_Kg_ = v009[6].mid(4, 1).toInt() != 0;
@@ -317,7 +318,7 @@ void Q_VIS_CAN::Form_Load() {
         }
         VettoreParametri v012{};
         if (const auto letto = Leggi_XX_PAR_EXPORT(cs, QStringLiteral("012"), v012); letto.errore())
-            TestiSuite::riporta(cs, letto.fallimento);
+            riporta(cs, letto.fallimento);
         const QString deposito = v012[3].left(3).trimmed();
         if (!deposito.isEmpty())
             Cod_Dep_->setText(deposito);
@@ -328,7 +329,7 @@ void Q_VIS_CAN::Form_Load() {
     }
 
     const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
-    ValoriHost::riporta(h, esercizio.fallimenti);
+    riporta(h, esercizio.fallimenti);
     Anno_Sel_->setText(QString::number(esercizio.anno));
     const QString& inizio = esercizio.inizio;
     const QString& fine = esercizio.fine;
@@ -356,7 +357,7 @@ void Q_VIS_CAN::Form_Load() {
     } else {
         const auto descrizione = Leggi_MG_DEPOSITI(h, 1, Cod_Dep_->text());
         if (descrizione.errore())
-            ValoriHost::riporta(h, descrizione.fallimento);
+            riporta(h, descrizione.fallimento);
         Des_Dep_->setText(descrizione.valore);
     }
     if (olio_ && Millisecondi_Timer_ > 0) {
@@ -370,7 +371,7 @@ void Q_VIS_CAN::azzeraSaldi(const ContestoHost& h) {
     const DbError errore =
         azzeraSaldiContenitori(h.azienda, contesto_.parametriCondivisi().Densita_Olio);
     if (errore)
-        ValoriHost::riporta(h, kRoutineScriveRegLutem, errore);
+        riporta(h, Fallimento{kRoutineScriveRegLutem, errore});
     else
         Data_Saldi_Salvati_ = kDataZero;
 }
@@ -443,7 +444,7 @@ void Q_VIS_CAN::Elabora_Contenitori(bool salvaSaldi) {
             RichiestaVista r = richiesta();
             r.saldiTenuti = false;
             const SaldiSalvati salvati = salvaSaldiContenitori(h, r, DT_[1]->text());
-            ValoriHost::riporta(h, salvati.fallimenti);
+            riporta(h, salvati.fallimenti);
             if (salvati.salvati) {
                 Data_Saldi_Salvati_ = DT_[1]->text();
                 periodoDopoSaldi();
@@ -452,7 +453,7 @@ void Q_VIS_CAN::Elabora_Contenitori(bool salvaSaldi) {
             }
         }
         ScansioneVista scansione = ESAMINA_Recipienti(h, richiesta(), filtri());
-        ValoriHost::riporta(h, scansione.fallimenti);
+        riporta(h, scansione.fallimenti);
         voci_ = std::move(scansione.voci);
     }
     if (voci_.empty()) {
@@ -554,7 +555,7 @@ void Q_VIS_CAN::Anno_Sel_LostFocus() {
     const Lettura<QString> stato = Leggi_CA_ATTIVITA_CONT(host(), 2, QStringLiteral("01"),
                                                           static_cast<qint16>(anno), inizio, fine);
     if (stato.errore())
-        ValoriHost::riporta(host(), stato.fallimento);
+        riporta(host(), stato.fallimento);
     if (!stato.trovato()) {
         messaggio(
             QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire"));
@@ -595,7 +596,7 @@ void Q_VIS_CAN::Cod_Dep_LostFocus() {
     }
     const auto descrizione = Leggi_MG_DEPOSITI(host(), 1, codice);
     if (descrizione.errore())
-        ValoriHost::riporta(host(), descrizione.fallimento);
+        riporta(host(), descrizione.fallimento);
     if (descrizione.trovato()) {
         Des_Dep_->setText(descrizione.valore);
         return;
@@ -629,14 +630,14 @@ void Q_VIS_CAN::Fornitore_LostFocus() {
     const ContestoHost h = host();
     const auto fornitore = Leggi_CO_CLIFOR(h, codice, 1, QStringLiteral("F"));
     if (fornitore.errore())
-        ValoriHost::riporta(h, fornitore.fallimento);
+        riporta(h, fornitore.fallimento);
     QString errore;
     if (!fornitore.trovato()) {
         errore = QStringLiteral("Il nominativo indicato non è un fornitore.");
     } else {
         const Lettura<QVariant> nome = Leggi_CA_ANAGRAFICHE(h, codice, 1);
         if (nome.errore())
-            ValoriHost::riporta(h, nome.fallimento);
+            riporta(h, nome.fallimento);
         if (nome.trovato())
             D_Fornitore_->setText(nome.valore.toString());
         else

@@ -8,7 +8,7 @@
 //   RichiestaSaldoContenitore r;
 //   r.dataInizio = "20260101";  r.dataFine = "20261231";  r.settore = 0;  // 99: no density
 //   const SaldiContenitori s = Calcola_Saldo_Contenitori(cache, r, {"V1", "V2"});
-//   ValoriHost::riporta(contesto, s.fallimenti);
+//   riporta(contesto, s.fallimenti);
 //   s.saldi.at("V1").saldo;  s.saldi.at("V1").ultimoArticolo;  s.saldi.at("V1").avvisi
 
 #include "hostdb/Esito.h"

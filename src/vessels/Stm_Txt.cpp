@@ -22,6 +22,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -331,14 +332,14 @@ void Stm_Txt::Form_Load() {
     ContestoSuite suite = contestoSuite(host());
     VettoreParametri vettore{};
     if (const auto letto = Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore); letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     const QString deposito = vettore[3].left(3);
     recSel_[2]->setText(deposito.trimmed().isEmpty() ? QStringLiteral("000") : deposito);
     vettore = {};
     QString densita;
     if (const auto letto = Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("017"), vettore, densita);
         letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     Intestazione_Aggiuntiva_ = vettore[6];
 }
 
@@ -351,14 +352,14 @@ void Stm_Txt::Configura(qint16 modo) {
                                               "Vaso(F6=Lista Categorie)"));
         const auto p = leggiParametriArticoliVino(suite);
         if (p.esito == Esito::kErroreDb)
-            TestiSuite::riporta(suite, p.fallimento);
+            riporta(suite, p.fallimento);
         Tipo_Doc_Apertura_ = p.valore.tipoDocApertura().trimmed();
         for (size_t i = 0; i < Gruppi_Articoli_.size(); ++i)
             Gruppi_Articoli_[i] = p.valore.gruppiMerce[i];
     } else {
         const auto p = leggiParametriOlio(suite);
         if (p.esito == Esito::kErroreDb)
-            TestiSuite::riporta(suite, p.fallimento);
+            riporta(suite, p.fallimento);
         contesto_.parametriCondivisi().Densita_Olio = p.valore.densita;
         Tipo_Doc_Apertura_ = p.valore.tipoSaldiIniziali.trimmed();
         Gruppi_Articoli_ = {p.valore.gruppoOlio, p.valore.sottogruppoSfusi,
@@ -401,7 +402,7 @@ void Stm_Txt::Assegna_Valori_x_UpLoad() {
     UpLoadAnagSilo::recuperaInterrotta(suite, windowTitle());
     const auto letti = leggiParametriExportOlio(suite);
     if (letti.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, letti.fallimento);
+        riporta(suite, letti.fallimento);
     parametriUpLoad_ = letti.valore;
     Abilita_UpLoad();
 }
@@ -483,7 +484,7 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
         chiudi_dispositivo(stampa);
         const auto letti = leggiParametriExportOlio(suite);
         if (letti.esito == Esito::kErroreDb)
-            TestiSuite::riporta(suite, letti.fallimento);
+            riporta(suite, letti.fallimento);
         else
             parametriUpLoad_ = letti.valore;
         Abilita_UpLoad();
@@ -546,7 +547,7 @@ EsitoRegola Stm_Txt::regolaCliFor() {
     recSel_[7]->setText(codice);
     const Lettura<QVariant> nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
     if (nome.errore())
-        ValoriHost::riporta(host(), nome.fallimento);
+        riporta(host(), nome.fallimento);
     if (nome.trovato()) {
         raSoc_->setText(nome.valore.toString());
     } else if (!nome.errore()) {
@@ -564,7 +565,7 @@ qint16 Stm_Txt::Controlla_Esercizio() {
         Leggi_CA_ATTIVITA_CONT(host(), 2, QStringLiteral("01"),
                                static_cast<qint16>(recSel_[3]->text().toInt()), inizio, fine);
     if (stato.errore())
-        ValoriHost::riporta(host(), stato.fallimento);
+        riporta(host(), stato.fallimento);
     Stato_Esercizio_ = stato.valore;
     QString messaggio;
     if (stato.esito == Esito::kNonTrovato)
@@ -621,12 +622,12 @@ SelezioniListaRecipienti Stm_Txt::selezioni() const {
             const auto categoria = Leggi_XX_TAB_CATVINO_DES(
                 suite, s.categoria, s.descrizioneCategoria, obsoleto, campione);
             if (categoria.errore())
-                TestiSuite::riporta(suite, categoria.fallimento);
+                riporta(suite, categoria.fallimento);
         } else {
             const auto origine =
                 Leggi_XX_TAB_ORIGINE(suite, s.categoria, 1, s.descrizioneCategoria);
             if (origine.errore())
-                TestiSuite::riporta(suite, origine.fallimento);
+                riporta(suite, origine.fallimento);
         }
     }
     s.dataInizio = Data_Inizio_;
@@ -678,7 +679,7 @@ void Stm_Txt::Cmd_Stampa_Click() {
         const Lettura<QStringList> sfusi =
             Carica_Lista_Articoli_Sfusi(host(), Gruppi_Articoli_[0], Gruppi_Articoli_[1]);
         if (sfusi.errore())
-            ValoriHost::riporta(host(), sfusi.fallimento);
+            riporta(host(), sfusi.fallimento);
         Articoli_Sfusi_ = sfusi.valore;
     }
     if (Modo_Elaborazione_ == kModoUpLoad &&

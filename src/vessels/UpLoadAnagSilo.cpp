@@ -3,6 +3,7 @@
 #include "core/ConsegnaFile.h"
 #include "core/RiprovaDisco.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ConsegnaRegistro.h"
 #include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -89,10 +90,10 @@ bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposit
                                   Dialoghi::Icona::Nessuna, Dialoghi::Risposta::No))
             return false;
     }
-    consegna_ = iniziaConsegnaRegistro(
-        contesto_.azienda, {kEsportazioneAnagSilo, kVociAnagSilo, sottocartella, {nomeFile}, true},
-        dialoghi, titolo_);
-    if (!consegna_)
+    if (!iniziaConsegnaRegistro(
+            contesto_.azienda,
+            {kEsportazioneAnagSilo, kVociAnagSilo, sottocartella, {nomeFile}, true}, dialoghi,
+            titolo_, consegna_))
         return false;
     file_.usa(consegna_->percorso(finale));
     while (const auto errore = file_.crea())
@@ -155,7 +156,7 @@ EsitoInvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double 
     if (d.origineIndicata) {
         std::vector<Fallimento> fallimenti;
         d.origine = origine(r.Ori_Olio_Rec, fallimenti);
-        TestiSuite::riporta(contesto_, fallimenti);
+        riporta(contesto_, fallimenti);
     }
     const RigaAnagSilo riga = Prepara_Riga_UpLoad(d);
     EsitoInvioRecipiente invio;
@@ -260,7 +261,7 @@ FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QStri
                 consegna_->confermata();
         }
         if (fallimento) {
-            fallimento->riporta(contesto_.dialoghi);
+            riporta(contesto_.dialoghi, *fallimento);
             fine = FineUpLoadAnagSilo::Interrotto;
         } else if (altrove) {
             fine = FineUpLoadAnagSilo::InviatoAltrove;
@@ -277,7 +278,7 @@ FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QStri
         // The final name stays as it was: it may be the other send's file.
         if (consegna_)
             if (const auto f = consegna_->rinuncia())
-                f->riporta(contesto_.dialoghi);
+                riporta(contesto_.dialoghi, *f);
         contesto_.dialoghi.informazione(
             testoInvioMossoAltrove(QStringLiteral("%1").arg(*altrove, 5, 10, QLatin1Char('0'))),
             titolo_);

@@ -7,7 +7,7 @@
 //   FiltriContenitori f;  f.maschera = "**1";
 //   RichiestaVista r;  r.settore = "01";  r.deposito = "000";  r.dataDa = ...;  r.dataA = ...;
 //   const ScansioneVista s = ESAMINA_Recipienti(contestoHost, r, f);
-//   ValoriHost::riporta(contestoHost, s.fallimenti);
+//   riporta(contestoHost, s.fallimenti);
 //   Paginazione p;  const auto pagina = p.dopoScansione(s.voci.size());
 //   const TestiTile t = testiTile(s.voci[i], opzioni);
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteShell.h"
 
 #include "core/ConnessioneSistema.h"
@@ -89,7 +90,7 @@ TEST(Leggi_TS_CAMPILIBERI, DatabaseErrorComesBackAndIsNotAMissingCaption) {
     EXPECT_TRUE(d.a.dialoghi.voci().isEmpty());
     // Shown as the windows that write the missing captions show it.
     ASSERT_TRUE(letta.fallimento.has_value());
-    letta.fallimento->riporta(d.a.dialoghi);
+    riporta(d.a.dialoghi, *letta.fallimento);
     ASSERT_EQ(d.a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(d.a.dialoghi.voci()[0].testo.startsWith(
         QString::fromUtf8("Si è verificato il seguente errore nella Sub Leggi_TS_CAMPILIBERI :")));

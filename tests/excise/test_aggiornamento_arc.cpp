@@ -113,7 +113,7 @@ TEST_F(AggiornamentoArcTest, ScriveITreCampi) {
     c.arc[2] = "NUOVO-DRAFT";
     c.arc[5] = "IT00ABC";
     c.arc[7] = "2";
-    EXPECT_EQ(Aggiorna_Dati_Arc(host(), documento(), componiDatiArc(c)),
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), documento(), componiDatiArc(c)).esito,
               EsitoAggiornamentoArc::Scritto);
     EXPECT_EQ(campo(1).toString().mid(21, 22), "NUOVO-DRAFT" + QString(11, u' '));
     EXPECT_EQ(campo(1).toString().size(), 64);
@@ -128,7 +128,8 @@ TEST_F(AggiornamentoArcTest, SecondoCambioSvuotatoDiventaNullo) {
     CampiArc c = campiValidi();
     c.arc[5] = "IT00DEF";
     c.arc[7] = "4";
-    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(c)), EsitoAggiornamentoArc::Scritto);
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(c)).esito,
+              EsitoAggiornamentoArc::Scritto);
     EXPECT_EQ(campo(2).toString(), "IT00DEF" + QString(9, u' ') + "4");
     EXPECT_TRUE(campo(3).isNull());
 }
@@ -140,7 +141,7 @@ TEST_F(AggiornamentoArcTest, TestataCambiataDaAltraConnessioneNonSovrascritta) {
                     .esegui("UPDATE MG_MOVMAGT SET des_campo_libero1 = 'ALTRO' WHERE "
                             "prg_movimento = 41")
                     .ok());
-    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())),
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())).esito,
               EsitoAggiornamentoArc::NonTrovato);
     EXPECT_EQ(campo(1).toString(), "ALTRO");
 }
@@ -148,10 +149,10 @@ TEST_F(AggiornamentoArcTest, TestataCambiataDaAltraConnessioneNonSovrascritta) {
 TEST_F(AggiornamentoArcTest, CampoNulloLettoConfrontatoComeNullo) {
     a.esegui("UPDATE MG_MOVMAGT SET des_campo_libero1 = NULL");
     const DocumentoListaDaa d = documento();
-    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())),
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())).esito,
               EsitoAggiornamentoArc::Scritto);
     // A second update with what the search read no longer finds the head as it was.
-    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())),
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())).esito,
               EsitoAggiornamentoArc::NonTrovato);
 }
 
@@ -159,7 +160,7 @@ TEST_F(AggiornamentoArcTest, MovimentoDiSetteCifreAggiornaLaSuaTestata) {
     a.esegui("UPDATE MG_MOVMAGT SET prg_movimento = 1234567");
     a.esegui("UPDATE MG_MOVMAGR SET prg_movimento = 1234567");
     a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, des_campo_libero1) VALUES (123456, 'ALTRA')");
-    EXPECT_EQ(Aggiorna_Dati_Arc(host(), documento(), componiDatiArc(campiValidi())),
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), documento(), componiDatiArc(campiValidi())).esito,
               EsitoAggiornamentoArc::Scritto);
     EXPECT_EQ(valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 1234567")
                   .toString()
@@ -172,8 +173,19 @@ TEST_F(AggiornamentoArcTest, MovimentoDiSetteCifreAggiornaLaSuaTestata) {
 TEST_F(AggiornamentoArcTest, TestataRimossaNonTrovata) {
     const DocumentoListaDaa d = documento();
     a.esegui("DELETE FROM MG_MOVMAGT WHERE prg_movimento = 41");
-    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())),
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi())).esito,
               EsitoAggiornamentoArc::NonTrovato);
+}
+
+TEST_F(AggiornamentoArcTest, UpdateFallitoRestituitoSenzaMostrarlo) {
+    const DocumentoListaDaa d = documento();
+    a.esegui("DROP TABLE MG_MOVMAGT");
+    const AggiornamentoArc aggiornato = Aggiorna_Dati_Arc(host(), d, componiDatiArc(campiValidi()));
+    EXPECT_EQ(aggiornato.esito, EsitoAggiornamentoArc::Errore);
+    ASSERT_TRUE(aggiornato.fallimento);
+    EXPECT_EQ(aggiornato.fallimento->routine, QStringLiteral("Conferma_Click"));
+    EXPECT_TRUE(aggiornato.fallimento->errore);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the window shows it
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "RegistroAcciseDiProva.h"
 #include "excise/register/LineaRegistroAccise.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ protected:
     RigheRegistroAccise righe(LineaRegistroAccise& linea, const TestaMovimentoAccise& testa,
                               const RigaMovimentoAccise& riga) {
         RigheRegistroAccise r = linea.iniziaRiga(riga);
-        ValoriHost::riporta(cache.contesto(), r.fallimenti);
+        riporta(cache.contesto(), r.fallimenti);
         r = linea.Prepara_Riga_RAcc(testa, riga, std::move(r));
-        ValoriHost::riporta(cache.contesto(), r.fallimenti);
+        riporta(cache.contesto(), r.fallimenti);
         return r;
     }
     // The register row of the first row of a movement, as the selection leaves the state.

@@ -169,7 +169,10 @@ TEST_F(TabellaAccise, MigrazioneFallitaNonCopiaNullaETieneLaVecchia) {
     vecchia({"'001', '00', 'FRANCIA', 1, 0, NULL",
              "'004', '00', '" + QString(31, u'G') + "', 1, 0, NULL"});
     ContestoSuite s = suite();
-    Verifica_Tabella_Accise_Old(s);
+    const EsitoMigrazioneAccise esito = Verifica_Tabella_Accise_Old(s);
+    EXPECT_TRUE(testi().isEmpty()); // given back, for the window to show
+    ASSERT_TRUE(esito.fallimento);
+    riporta(s, esito.fallimento);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(testi().first().contains("Verifica_Tabella_Accise_Old"));
     EXPECT_TRUE(tabellaEsiste("XX_TAB_ACCISE"));

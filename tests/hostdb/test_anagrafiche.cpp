@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteAnagrafiche.h"
 
 #include "hostdb/Anagrafiche.h"
@@ -102,7 +103,7 @@ TEST_F(Anagrafiche, DatabaseErrorIsReportedAndDistinctFromNotFound) {
     EXPECT_EQ(r.esito, Esito::kErroreDb);
     // Given back unreported: the caller shows it.
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    ValoriHost::riporta(a.contesto(), r.fallimento);
+    riporta(a.contesto(), r.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_CA_ANAGRAFICHE"));
 }

@@ -1,4 +1,5 @@
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/Articoli.h"
@@ -18,7 +19,7 @@ protected:
         moltiplicatore = u.valore.moltiplicatore;
         divisore = u.valore.divisore;
         if (u.errore())
-            u.fallimento.riporta(dialoghi);
+            riporta(dialoghi, u.fallimento);
         return u.esito;
     }
     void SetUp() override {
@@ -45,7 +46,7 @@ protected:
         // A failure comes back unreported: the caller shows it.
         if (r.errore()) {
             EXPECT_TRUE(dialoghi.voci().isEmpty());
-            ValoriHost::riporta(contesto(tipoLavoro), r.fallimento);
+            riporta(contesto(tipoLavoro), r.fallimento);
         }
         return r.valore;
     }
@@ -282,7 +283,7 @@ TEST_F(Articoli, DatabaseErrorsAreReported) {
     const auto articolo = Leggi_MG_ArtBase(contestoChiuso(), "VINO", 0);
     EXPECT_EQ(articolo.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), articolo.fallimento);
+    riporta(contestoChiuso(), articolo.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_MG_ArtBase"));
     dialoghi.svuota();
     qint16 principale = 7;

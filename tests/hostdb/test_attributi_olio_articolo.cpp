@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -38,7 +39,7 @@ protected:
         const Lettura<bool> r =
             Olio::RW_MG_ARTBASE(contesto(), Olio::kScriviAttributi, codice, articolo);
         if (r.errore())
-            ValoriHost::riporta(contesto(), r.fallimento);
+            riporta(contesto(), r.fallimento);
         return r.esito;
     }
 

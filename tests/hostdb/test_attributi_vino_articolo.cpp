@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -95,7 +96,7 @@ TEST_F(AttributiVinoArticoloTest, ACertificateDateThatIsNoDateWritesNothing) {
     const Lettura<bool> scritto = RW_MG_ARTBASE(contesto(), kScriviAttributi, "VINO", articolo);
     EXPECT_EQ(scritto.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.testi().isEmpty());
-    ValoriHost::riporta(contesto(), scritto.fallimento);
+    riporta(contesto(), scritto.fallimento);
     EXPECT_TRUE(unErroreDi("RW_MG_ARTBASE"));
     EXPECT_EQ(colonna("des_campo_libero4"), QVariant("0,75"));
 }

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -22,7 +23,7 @@ protected:
     template <typename T> qint16 esito(const Lettura<T>& letto, T& valore) {
         valore = letto.valore;
         if (letto.errore())
-            letto.fallimento.riporta(dialoghi);
+            riporta(dialoghi, letto.fallimento);
         return letto.esito;
     }
     // The unit reader's values in the outs the test keeps.
@@ -32,7 +33,7 @@ protected:
         moltiplicatore = u.valore.moltiplicatore;
         divisore = u.valore.divisore;
         if (u.errore())
-            u.fallimento.riporta(dialoghi);
+            riporta(dialoghi, u.fallimento);
         return u.esito;
     }
     void SetUp() override {
@@ -445,7 +446,7 @@ TEST_F(Cache, ErrorsAreReportedAtEveryCall) {
         const auto tipoDoc = cache.Leggi_MG_TIPODOC(1, "DDT");
         EXPECT_EQ(tipoDoc.esito, Esito::kErroreDb);
         EXPECT_TRUE(dialoghi.voci().isEmpty());
-        ValoriHost::riporta(cache.contesto(), tipoDoc.fallimento);
+        riporta(cache.contesto(), tipoDoc.fallimento);
         EXPECT_TRUE(unErroreDi("Leggi_MG_TIPODOC"));
         dialoghi.svuota();
     }

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/CausaliPagamenti.h"
@@ -52,13 +53,13 @@ TEST_F(CausaliEPagamenti, ErrorsNameTheRoutine) {
     const auto causale = Leggi_CA_CAUCON(chiuso, "FVE", "STD");
     EXPECT_EQ(causale.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(chiuso, causale.fallimento);
+    riporta(chiuso, causale.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CA_CAUCON"));
     dialoghi.svuota();
     const auto pagamento = leggiPagamento(chiuso, "RD", "Leggi_CO_PAGAMT");
     EXPECT_EQ(pagamento.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(chiuso, pagamento.fallimento);
+    riporta(chiuso, pagamento.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_PAGAMT"));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ClientiFornitori.h"
@@ -72,13 +73,13 @@ TEST_F(ClientiFornitori, DatabaseErrorsAreReported) {
     const auto campo = Leggi_CO_CLIFOR(contestoChiuso(), "C01", 1, kCliente);
     EXPECT_EQ(campo.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), campo.fallimento);
+    riporta(contestoChiuso(), campo.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_CLIFOR"));
     dialoghi.svuota();
     const auto conto = Leggi_CO_CLIFOR_PIACONT(contestoChiuso(), "C01", kCliente);
     EXPECT_EQ(conto.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), conto.fallimento);
+    riporta(contestoChiuso(), conto.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_CLIFOR_PIACONT"));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ContatoriHost.h"
@@ -25,7 +26,7 @@ protected:
     // The test stands for the run: it shows the failure a routine gave back.
     template <typename T> qint16 esito(const Lettura<T>& letto) {
         if (letto.errore())
-            letto.fallimento.riporta(dialoghi);
+            riporta(dialoghi, letto.fallimento);
         return letto.esito;
     }
     template <typename T> qint16 esito(const Lettura<T>& letto, T& valore) {
@@ -40,7 +41,7 @@ protected:
     qint16 esito(const std::optional<Fallimento>& fallimento) {
         if (!fallimento)
             return Esito::kTrovato;
-        fallimento->riporta(dialoghi);
+        riporta(dialoghi, *fallimento);
         return Esito::kErroreDb;
     }
 };

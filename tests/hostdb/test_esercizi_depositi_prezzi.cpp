@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/EserciziDepositiPrezzi.h"
@@ -25,7 +26,7 @@ protected:
     // The test stands for the run: it takes the value and shows the failure given back.
     template <typename T> qint16 esito(const Lettura<T>& letto) {
         if (letto.errore())
-            letto.fallimento.riporta(dialoghi);
+            riporta(dialoghi, letto.fallimento);
         return letto.esito;
     }
     template <typename T> qint16 esito(const Lettura<T>& letto, T& valore) {

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/LettureImport.h"
@@ -12,7 +13,7 @@ struct LettureDegliImport : AmbienteHost {
     // The test stands for the run: it takes the values a lookup gives and shows its failure.
     template <typename T> qint16 esito(const Lettura<T>& letto) {
         if (letto.errore())
-            letto.fallimento.riporta(dialoghi);
+            riporta(dialoghi, letto.fallimento);
         return letto.esito;
     }
     template <typename T> qint16 esito(const Lettura<T>& letto, T& valore) {

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/Lotti.h"
@@ -18,7 +19,7 @@ protected:
         lotto = letto.valore.codiceLotto;
         unitario = letto.valore.valoreUnitario;
         if (letto.errore())
-            letto.fallimento.riporta(dialoghi);
+            riporta(dialoghi, letto.fallimento);
         return letto.esito;
     }
 };
@@ -112,7 +113,7 @@ TEST_F(Lotti, UpdateOfAMissingLotIsReportedAndChangesNothing) {
     const DbError mancante = Scrive_su_MG_LOTTI(contesto(), 1, "L2", "B", "VINO");
     EXPECT_EQ(mancante.tipo, DbError::Tipo::NessunaRiga);
     EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    ValoriHost::riporta(contesto(), kRoutineScriveLotti, mancante);
+    riporta(contesto(), Fallimento{kRoutineScriveLotti, mancante});
     EXPECT_TRUE(unErroreDi("Scrive_su_MG_LOTTI"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI WHERE Des_Lotto = 'A'"), 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI"), 1);
@@ -123,7 +124,7 @@ TEST_F(Lotti, RefusedInsertIsReportedOnceAndAddsNoRow) {
                     "BEGIN SELECT RAISE(ABORT, 'lotto rifiutato'); END");
     const DbError doppio = Scrive_su_MG_LOTTI(contesto(), 0, "L1", "A", "VINO");
     EXPECT_FALSE(doppio.ok());
-    ValoriHost::riporta(contesto(), kRoutineScriveLotti, doppio);
+    riporta(contesto(), Fallimento{kRoutineScriveLotti, doppio});
     EXPECT_TRUE(unErroreDi("Scrive_su_MG_LOTTI"));
     EXPECT_TRUE(dialoghi.voci().first().testo.contains("lotto rifiutato"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI"), 0);
@@ -139,7 +140,7 @@ TEST_F(Lotti, DatabaseErrorsAreReported) {
     dialoghi.svuota();
     const auto descrizione = Leggi_MG_LOTTI(contestoChiuso(), "VINO", "L1");
     EXPECT_EQ(descrizione.esito, Esito::kErroreDb);
-    descrizione.fallimento.riporta(dialoghi);
+    riporta(dialoghi, descrizione.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_MG_LOTTI"));
 }
 

@@ -1,5 +1,6 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 #include "support/SqlServerDiProva.h"
@@ -153,7 +154,7 @@ TEST_F(MovimentiDocumentiTest, CalcolaQtaRigaNonConvertibileNominaMovimentoArtic
             const auto r = conCache ? Calcola_QTA(cache, c.settore, riga, c.densita)
                                     : Calcola_QTA(contesto(), c.settore, riga, c.densita);
             EXPECT_TRUE(r.errore()) << c.articolo << " " << c.um;
-            r.fallimento.riporta(dialoghi); // the test stands for the run
+            riporta(dialoghi, r.fallimento); // the test stands for the run
             ASSERT_EQ(dialoghi.voci().size(), 1);
             const QString testo = dialoghi.voci()[0].testo;
             EXPECT_TRUE(
@@ -289,7 +290,7 @@ TEST_F(DocumentiTest, ErroreDiDatabaseNonEUnEsito) {
     esegui("DROP TABLE VN_DOCUMENTO");
     const auto r = Leggi_VN_DOCUMENTO(contesto(), 1, 10);
     EXPECT_TRUE(r.errore());
-    r.fallimento.riporta(dialoghi); // the test stands for the run
+    riporta(dialoghi, r.fallimento); // the test stands for the run
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_TRUE(dialoghi.voci()[0].testo.contains("Leggi_VN_DOCUMENTO"));
 }

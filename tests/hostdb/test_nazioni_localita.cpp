@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -116,7 +117,7 @@ TEST_F(NazioniLocalita, CommandThatCannotRunIsReportedNotTakenAsNoRow) {
     esegui(comune, "DROP TABLE CA_LOCALITA");
     const auto l = Leggi_CA_LOCALITA(contesto(), 0, "L146");
     EXPECT_EQ(l.esito, Esito::kErroreDb);
-    l.fallimento.riporta(dialoghi); // the test stands for the run
+    riporta(dialoghi, l.fallimento); // the test stands for the run
     EXPECT_TRUE(unErroreDi("Leggi_CA_LOCALITA"));
 }
 
@@ -124,13 +125,13 @@ TEST_F(NazioniLocalita, DatabaseErrorsAreReported) {
     // The test stands for the run: it shows the failure given back.
     const auto campo = Leggi_CA_NAZIONI_CAMPO(contestoChiuso(), "000", 1);
     EXPECT_EQ(campo.esito, Esito::kErroreDb);
-    campo.fallimento.riporta(dialoghi);
+    riporta(dialoghi, campo.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CA_NAZIONI_CAMPO"));
     dialoghi.svuota();
     QString iso = "i", area = "a", uic = "u", nome = "n";
     const auto nazione = Leggi_CA_NAZIONI(contestoChiuso(), "000", {iso, area, uic, nome});
     EXPECT_EQ(nazione.esito, Esito::kErroreDb);
-    nazione.fallimento.riporta(dialoghi);
+    riporta(dialoghi, nazione.fallimento);
     iso = nazione.valore.iso;
     EXPECT_TRUE(unErroreDi("Leggi_CA_NAZIONI"));
     EXPECT_EQ(iso, "i");

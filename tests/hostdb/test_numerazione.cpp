@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -102,7 +103,7 @@ TEST_F(Numerazione, FailedHeadIsReportedAndLeavesNothing) {
     };
     const auto n = numeraMovimento(contesto(), r);
     EXPECT_EQ(n.esito, Esito::kErroreDb);
-    ValoriHost::riporta(contesto(), n.fallimento);
+    riporta(contesto(), n.fallimento);
     EXPECT_TRUE(unErroreDi("Registra_Movimento"));
     EXPECT_EQ(contatore(kContatoreMovimenti), 0);
     EXPECT_FALSE(azienda.inTransazione());
@@ -140,7 +141,7 @@ TEST_F(Numerazione, LotRowNumbers) {
     };
     const auto rifiutata = numeraRigaLotto(contesto(), r);
     EXPECT_EQ(rifiutata.esito, Esito::kErroreDb);
-    ValoriHost::riporta(contesto(), rifiutata.fallimento);
+    riporta(contesto(), rifiutata.fallimento);
     EXPECT_TRUE(unErroreDi("Inserisci_Lotto"));
     EXPECT_EQ(contatore(kContatoreRigheLotto), 2);
 }
@@ -391,7 +392,7 @@ TEST_F(Numerazione, ReaderErrorOfAPostingIsShownAfterTheRollbackWhileAnotherPost
         ASSERT_EQ(numeraMovimento(contesto(), movimento()).valore, 1);
         const auto conto = Legge_CO_DEFPIAC(contesto(), "1C30", "");
         EXPECT_EQ(conto.esito, Esito::kErroreDb);
-        ValoriHost::riporta(contesto(), conto.fallimento);
+        riporta(contesto(), conto.fallimento);
         EXPECT_TRUE(dialoghi.voci().isEmpty());
         // The posting stops here: it is rolled back.
     }
@@ -407,7 +408,7 @@ TEST_F(Numerazione, PostingThatGoesOnAfterAReportedErrorCannotCommit) {
     esegui(azienda, "DROP TABLE CO_DEFPIAC");
     Transazione registrazione(azienda);
     ASSERT_EQ(numeraMovimento(contesto(), movimento()).valore, 1);
-    ValoriHost::riporta(contesto(), Legge_CO_DEFPIAC(contesto(), "1C30", "").fallimento);
+    riporta(contesto(), Legge_CO_DEFPIAC(contesto(), "1C30", "").fallimento);
     EXPECT_FALSE(registrazione.conferma().ok());
     EXPECT_TRUE(unErroreDi("Legge_CO_DEFPIAC"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);

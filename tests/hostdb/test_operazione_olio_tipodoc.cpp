@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/CacheLetture.h"
@@ -64,7 +65,7 @@ TEST_F(OperazioneOlioTipodoc, WriterSetsTheFieldOrBlanksAndPassesOverAMissingTyp
     const DbError chiuso = AGGIORNA_MG_TIPODOC(contestoChiuso(), "A1", campo);
     EXPECT_FALSE(chiuso.ok());
     EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    ValoriHost::riporta(contestoChiuso(), kRoutineAggiornaTipoDoc, chiuso);
+    riporta(contestoChiuso(), Fallimento{kRoutineAggiornaTipoDoc, chiuso});
     EXPECT_TRUE(unErroreDi("AGGIORNA_MG_TIPODOC"));
 }
 

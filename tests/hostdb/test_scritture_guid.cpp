@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteAnagrafiche.h"
 #include "support/RigaAttesa.h"
 #include "support/SqlServerDiProva.h"
@@ -178,7 +179,8 @@ TEST(ScriviCampiLiberi, SameDatabaseWritesTheCompanyDatabaseName) {
     const DbError doppia = scriviDidascalia(a.sistema, "QAZI001", "QCOMUNE", d);
     EXPECT_TRUE(doppia.integrita()) << doppia.descrizione.toStdString();
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    ValoriHost::riporta(a.sistema, a.dialoghi, kRoutineScrivi_TS_CAMPILIBERI, doppia);
+    riporta(DestinoRiporto{a.sistema, a.dialoghi},
+            Fallimento{kRoutineScrivi_TS_CAMPILIBERI, doppia});
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrivi_TS_CAMPILIBERI"));
 }

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/TipiDocumento.h"
@@ -184,14 +185,14 @@ TEST_F(TipiDocumento, DatabaseErrorIsReportedAndToldApartFromFoundAndMissing) {
     EXPECT_TRUE(tipoDoc.errore());
     EXPECT_EQ(tipoDoc.valore, "");
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), tipoDoc.fallimento);
+    riporta(contestoChiuso(), tipoDoc.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_MG_TIPODOC"));
 
     dialoghi.svuota();
     const auto causale = Leggi_CA_CAUMAG(contestoChiuso(), "VEN", 1);
     EXPECT_EQ(causale.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), causale.fallimento);
+    riporta(contestoChiuso(), causale.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CA_CAUMAG"));
 }
 

@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/ListaTabelleHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ListeFisse.h"
 #include "support/AmbienteTools.h"
 #include "support/SqlServerDiProva.h"
@@ -27,7 +28,7 @@ protected:
                            const FiltriListaHost& filtri = {}) {
         const ContestoHost c = contesto(tipoLavoro);
         ListaCodiciHost lista = Leggi_TABELLE_su_Q(c, tipo, filtri);
-        ValoriHost::riporta(c, lista.fallimenti);
+        riporta(c, lista.fallimenti);
         return lista;
     }
 

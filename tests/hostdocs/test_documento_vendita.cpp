@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -167,7 +168,7 @@ TEST_F(DocumentoVendita, RigaGiaPresenteRiportaLoScrittore) {
     ASSERT_EQ(INSERT_VN_DOCUMENTO(contesto(), dati()).Salta, 0);
     const EsitoScrittura esito = INSERT_VN_DOCUMENTO(contesto(), dati());
     EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    riportaEsito(contesto(), esito);
+    riporta(contesto(), esito.Fallimenti);
     EXPECT_EQ(esito.Salta, 1);
     EXPECT_TRUE(unErroreDi("INSERT_VN_DOCUMENTO"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM VN_DOCUMENTO"), 1);
@@ -231,7 +232,7 @@ TEST_F(DocumentoVendita, ScadenzaCheFallisceFallisceIlDocumento) {
         esito = INSERT_VN_DOCUMENTO(contesto(), dati());
         ASSERT_EQ(esito.Salta, 0);
         esito = INSERT_Righe_Documento_Vendita(contesto(), dati(), "INT");
-        riportaEsito(contesto(), esito);
+        riporta(contesto(), esito.Fallimenti);
         EXPECT_TRUE(dialoghi.voci().isEmpty()); // not while the transaction is open
     }
     EXPECT_EQ(esito.Salta, 1);
@@ -246,7 +247,7 @@ TEST_F(DocumentoVendita, RigaDiRicavoCheFallisceNominaIlSuoScrittore) {
     esegui(azienda, "INSERT INTO VN_DOCUMENTO_CONTR (prg_movimento, prg_riga_contr) "
                     "VALUES (41, 2)");
     const EsitoScrittura esito = INSERT_Righe_Documento_Vendita(contesto(), dati(), "INT");
-    riportaEsito(contesto(), esito);
+    riporta(contesto(), esito.Fallimenti);
     EXPECT_EQ(esito.Salta, 1);
     EXPECT_TRUE(unErroreDi("INSERT_VN_DOCUMENTO_CONTR"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM VN_DOCUMENTO_IVA"), 0); // stopped there
@@ -415,7 +416,7 @@ TEST_F(DocumentoVendita, ScadenzaDellaFatturaCheFallisce) {
     EXPECT_EQ(esito.Salta, 1);
     EXPECT_TRUE(esito.Msg.startsWith("Errore nella Sub INSERT_VN_DOCUMENTO_SCAD :"))
         << esito.Msg.toStdString();
-    riportaEsito(contesto(), esito);
+    riporta(contesto(), esito.Fallimenti);
     EXPECT_EQ(dialoghi.voci().size(), 1);
 }
 

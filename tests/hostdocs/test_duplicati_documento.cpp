@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ValoriHost.h"
@@ -75,7 +76,7 @@ TEST_F(DuplicatiDocumentoHost, ADatabaseErrorIsReported) {
     DuplicatiDocumento::ChiaveDocumento c;
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contestoChiuso(), c);
     EXPECT_EQ(letto.esito, Esito::kErroreDb);
-    ValoriHost::riporta(contestoChiuso(), letto.fallimento);
+    riporta(contestoChiuso(), letto.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_ID_MOVMAGT"));
 }
 

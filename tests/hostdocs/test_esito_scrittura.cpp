@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 namespace {
@@ -22,7 +23,8 @@ TEST_F(EsitoDiScrittura, FailuresAreShownAfterTheRollbackInOrderEachInItsForm) {
                                   FormaRiporto::Import}));
     {
         Transazione registrazione(azienda);
-        EXPECT_FALSE(riportaEsito(contesto(), esito));
+        riporta(contesto(), esito.Fallimenti);
+        EXPECT_NE(esito.Salta, 0);
         EXPECT_TRUE(dialoghi.voci().isEmpty()); // not while the posting holds its locks
     }
     EXPECT_EQ(dialoghi.testi(),

@@ -1,4 +1,5 @@
 #include "AmbienteCollegamenti.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "hostdocs/ListaTabelleHost.h"
 #include "hostdocs/OperazioniOlioTipiDoc.h"
@@ -159,7 +160,7 @@ TEST_F(OperazioniOlioTipiDoc, UnreadableRecordsGiveTheDefaultAndTheirFailures) {
     const TipiDocScarico t = Tipi_Doc_Scarico(suite);
     EXPECT_EQ(t.tipi, (std::array<QString, 3>{"061", "", ""}));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    TestiSuite::riporta(suite, t.fallimenti);
+    riporta(suite, t.fallimenti);
     const QStringList testi = a.dialoghi.testi();
     ASSERT_EQ(testi.size(), 2);
     for (const QString& testo : testi)

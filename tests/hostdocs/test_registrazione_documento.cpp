@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/SqlServerDiProva.h"
 
@@ -181,7 +182,8 @@ TEST_F(RegistrazioneDocumento, FailedRowRollsTheWholeDocumentBackAndHandsItsFail
     EXPECT_TRUE(dialoghi.voci().isEmpty());
     ASSERT_EQ(postato.esito.Fallimenti.size(), 1u);
     EXPECT_EQ(postato.esito.Msg, postato.esito.Fallimenti[0].testo());
-    EXPECT_FALSE(riportaEsito(contesto(), postato.esito));
+    EXPECT_NE(postato.esito.Salta, 0);
+    riporta(contesto(), postato.esito.Fallimenti);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
 }
 
@@ -193,7 +195,7 @@ TEST_F(RegistrazioneDocumento, FailureInsideACallersPostingComesBackToIt) {
         ASSERT_TRUE(chiamante.ok());
         const auto postato = registraDocumento(contesto(), richiesta());
         EXPECT_FALSE(postato.registrato());
-        riportaEsito(contesto(), postato.esito);
+        riporta(contesto(), postato.esito.Fallimenti);
         EXPECT_TRUE(dialoghi.voci().isEmpty());
         EXPECT_FALSE(chiamante.conferma().ok());
     }

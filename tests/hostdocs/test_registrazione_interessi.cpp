@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ValoriHost.h"
@@ -155,7 +156,7 @@ TEST_F(RegistrazioneInteressi, FailedDueDateLeavesNothingAndIsReportedAfterTheRo
     EXPECT_FALSE(postato.registrato());
     EXPECT_FALSE(azienda.inTransazione());
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    riportaEsito(contesto(), postato.esito); // the test stands for the run
+    riporta(contesto(), postato.esito.Fallimenti); // the test stands for the run
     for (const char* tabella : {"MG_MOVMAGT", "MG_MOVMAGR", "VN_DOCUMENTO", "VN_DOCUMENTO_CONTR",
                                 "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_SCAD"})
         EXPECT_EQ(righe(tabella), 0) << tabella;
@@ -170,7 +171,7 @@ TEST_F(RegistrazioneInteressi, FailedHeadIsReportedOnceByItsWriter) {
     const auto postato = registraDocumento(contesto(), fattura());
     EXPECT_FALSE(postato.registrato());
     EXPECT_EQ(postato.rifiuto, DocumentoPostato::Rifiuto::Testata);
-    riportaEsito(contesto(), postato.esito); // the test stands for the run
+    riporta(contesto(), postato.esito.Fallimenti); // the test stands for the run
     EXPECT_EQ(righe("MG_MOVMAGT"), 0);
     EXPECT_EQ(righe("MG_MOVMAGR"), 0);
     EXPECT_EQ(contatoreMovimenti(), 40);

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/RigaAttesa.h"
 
@@ -508,7 +509,7 @@ TEST_F(ScritturaCantina, RowThatCannotBeWrittenIsReportedOnce) {
         const EsitoScrittura esito = Cantina::INSERT_MG_MOVMAGR(contesto(), r);
         EXPECT_EQ(esito.Salta, 1);
         EXPECT_TRUE(dialoghi.voci().isEmpty()) << "the writer shows nothing";
-        riportaEsito(contesto(), esito);
+        riporta(contesto(), esito.Fallimenti);
         EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
     }
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
@@ -541,7 +542,8 @@ TEST_F(ScritturaCantina, FooterThatCannotBeWrittenComesBack) {
     ASSERT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), piede).Salta, 0);
     const EsitoScrittura rifiutato = Cantina::INSERT_VN_DOCUMENTO(contesto(), piede);
     EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    EXPECT_FALSE(riportaEsito(contesto(), rifiutato));
+    riporta(contesto(), rifiutato.Fallimenti);
+    EXPECT_NE(rifiutato.Salta, 0);
     EXPECT_TRUE(unErroreDi("INSERT_VN_DOCUMENTO"));
 
     // A party that cannot be read: its reader's failure comes back, nothing is written.
@@ -552,7 +554,7 @@ TEST_F(ScritturaCantina, FooterThatCannotBeWrittenComesBack) {
     EXPECT_EQ(senzaParte.Salta, 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM VN_DOCUMENTO WHERE prg_movimento = 43"), 0);
     EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    riportaEsito(contesto(), senzaParte);
+    riporta(contesto(), senzaParte.Fallimenti);
     EXPECT_EQ(dialoghi.voci().size(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "interest/ScrittureMovimentoInteressi.h"
@@ -35,8 +36,9 @@ struct ScritturaRighe : AmbienteHost {
 
     // The writer as its run calls it: a refused insert is reported once, by the caller.
     qint16 scrivi(Dati_Riga_Movimento& d, CacheLetture* cache = nullptr) {
-        return riportaEsito(contesto(), InteressiMora::INSERT_MG_MOVMAGR(contesto(), d, cache)) ? 0
-                                                                                                : 1;
+        const EsitoScrittura scritta = InteressiMora::INSERT_MG_MOVMAGR(contesto(), d, cache);
+        riporta(contesto(), scritta.Fallimenti);
+        return scritta.Salta == 0 ? 0 : 1;
     }
 
     QSqlRecord riga(qint16 numero) {
@@ -165,7 +167,7 @@ TEST_F(ScritturaRighe, AReadErrorFailsTheRow) {
     Dati_Riga_Movimento d = articolo();
     const EsitoScrittura esito = InteressiMora::INSERT_MG_MOVMAGR(contestoChiuso(), d);
     EXPECT_EQ(esito.Salta, 1);
-    riportaEsito(contestoChiuso(), esito);
+    riporta(contestoChiuso(), esito.Fallimenti);
     EXPECT_FALSE(dialoghi.voci().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
@@ -207,7 +208,7 @@ TEST_F(ScritturaRigheArchivio, ARefusedInsertGivesTheImportsMessage) {
     const EsitoScrittura esito =
         ImportArchivio::INSERT_MG_MOVMAGR(contesto(), 700, 1, riga("xxd"), parametri);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << "the writer shows nothing";
-    riportaEsito(contesto(), esito); // the import's run shows it
+    riporta(contesto(), esito.Fallimenti); // the import's run shows it
     EXPECT_EQ(esito.Salta, 1);
     EXPECT_TRUE(esito.Msg.startsWith("Errore nella Sub INSERT_MG_MOVMAGR :"))
         << esito.Msg.toStdString();

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "exchange/consortium_ddt_import/ScrittureDdtConsorzio.h"
@@ -44,7 +45,7 @@ struct ScritturaRigheConsorzio : AmbienteHost {
     EsitoScrittura scrivi(Dati_Riga_Consorzio& d, const QString& iva,
                           CacheLetture* cache = nullptr) {
         const EsitoScrittura esito = ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, iva, cache);
-        riportaEsito(contesto(), esito);
+        riporta(contesto(), esito.Fallimenti);
         return esito;
     }
 

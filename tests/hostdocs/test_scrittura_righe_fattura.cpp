@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "exchange/invoice_import/ScrittureFattureImportate.h"
@@ -46,7 +47,7 @@ struct ScritturaRigheFattura : AmbienteHost {
                    CacheLetture* cache = nullptr) {
         const EsitoScrittura esito = ImportFatture::INSERT_MG_MOVMAGR(
             contesto(), "FT", 900, numero, promo, r, parametri, riepilogo, cache);
-        riportaEsito(contesto(), esito);
+        riporta(contesto(), esito.Fallimenti);
         return esito.Msg;
     }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "exchange/archive_ddt_import/ScrittureDdtArchivio.h"
@@ -17,7 +18,7 @@ struct ScritturaTestata : AmbienteHost {
         EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
         if (errore.ok())
             return 0;
-        ValoriHost::riporta(contesto(), routine, errore);
+        riporta(contesto(), Fallimento{routine, errore});
         return 1;
     }
     // The interest and the milling heads, their reads' failures shown as their postings show
@@ -29,7 +30,7 @@ struct ScritturaTestata : AmbienteHost {
             scritta.Fallimenti.pop_back();
         }
         for (const Fallimento& lettura : scritta.Fallimenti)
-            lettura.riporta(dialoghi);
+            riporta(dialoghi, lettura);
         return errore;
     }
     DbError testataInteressi(Dati_Testata_Movimento& d, CacheLetture* cache = nullptr) {

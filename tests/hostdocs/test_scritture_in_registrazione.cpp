@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/DueDatabaseInUnaTransazione.h"
 
@@ -34,28 +35,41 @@ struct ScrittureInRegistrazione : AmbienteHost {
     bool documento() {
         const ContestoHost c = contesto();
         QString codice;
-        if (!riportaEsito(c, ImportFatture::INSERT_CA_ANAGRAFICHE(c, cliente(), testata(), codice)))
+        const EsitoScrittura scritta =
+            ImportFatture::INSERT_CA_ANAGRAFICHE(c, cliente(), testata(), codice);
+        riporta(c, scritta.Fallimenti);
+        if (scritta.Salta != 0)
             return false;
         const auto numero = LettureImport::Agg_CA_PROGNUM(c, 1, "CA_ANAGRAFICHE", codice.toInt());
         if (numero.errore()) {
-            ValoriHost::riporta(c, numero.fallimento);
+            riporta(c, numero.fallimento);
             return false;
         }
         QString conto = "0501001";
-        if (!riportaEsito(c, ImportFatture::INSERT_CO_CLIFOR(c, testata(), codice, conto, "")))
+        const EsitoScrittura cliFor =
+            ImportFatture::INSERT_CO_CLIFOR(c, testata(), codice, conto, "");
+        riporta(c, cliFor.Fallimenti);
+        if (cliFor.Salta != 0)
             return false;
         for (const QString articolo : {"R1", "R2"}) {
             const auto presente = LettureImport::Leggi_MG_ARTICOLI(c, articolo);
             if (presente.errore())
-                ValoriHost::riporta(c, presente.fallimento);
+                riporta(c, presente.fallimento);
             if (presente.esito != Esito::kNonTrovato)
                 return false;
             const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(
                 c, articolo, "KG", RigaArticoloArchivio{"olio", 20});
-            if (!riportaEsito(c, base) || !base.Msg.isEmpty())
+            riporta(c, base.Fallimenti);
+            if (base.Salta != 0 || !base.Msg.isEmpty())
                 return false;
-            if (!riportaEsito(c, ImportArchivio::INSERT_MG_ARTICOLI(c, articolo, "olio")) ||
-                !riportaEsito(c, nuovaUnitaArticolo(c, FormaRiporto::Import, articolo, "KG")))
+            const EsitoScrittura articoli = ImportArchivio::INSERT_MG_ARTICOLI(c, articolo, "olio");
+            riporta(c, articoli.Fallimenti);
+            if (articoli.Salta != 0)
+                return false;
+            const EsitoScrittura unita =
+                nuovaUnitaArticolo(c, FormaRiporto::Import, articolo, "KG");
+            riporta(c, unita.Fallimenti);
+            if (unita.Salta != 0)
                 return false;
         }
         return true;
@@ -111,9 +125,10 @@ TEST_F(ScrittureInRegistrazione, AFailedWriterMakesThePostingRollBack) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra) VALUES ('000010')");
     {
         Transazione registrazione(azienda);
-        EXPECT_TRUE(riportaEsito(
-            contesto(), ImportArchivio::INSERT_MG_ARTBASE(contesto(), "R1", "KG",
-                                                          RigaArticoloArchivio{"olio", 20})));
+        const EsitoScrittura scritta = ImportArchivio::INSERT_MG_ARTBASE(
+            contesto(), "R1", "KG", RigaArticoloArchivio{"olio", 20});
+        riporta(contesto(), scritta.Fallimenti);
+        EXPECT_EQ(scritta.Salta, 0);
         EXPECT_FALSE(documento());
         EXPECT_TRUE(dialoghi.voci().isEmpty()); // not while the posting holds its locks
         EXPECT_FALSE(registrazione.conferma().ok());

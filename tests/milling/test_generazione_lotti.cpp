@@ -1,4 +1,5 @@
 #include "FrantoioDiProva.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
@@ -37,7 +38,7 @@ protected:
         CacheLetture cache(host());
         const auto fallimento = Inserisci_Lotto(host(), cache, QStringLiteral("000"), carico, l);
         if (fallimento)
-            ValoriHost::riporta(host(), *fallimento);
+            riporta(host(), *fallimento);
         return fallimento ? 1 : 0;
     }
     int righeLotto() { return valore("SELECT COUNT(*) FROM MG_LOTTI_RIG").toInt(); }

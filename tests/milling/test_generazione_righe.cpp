@@ -1,4 +1,5 @@
 #include "GenerazioneDiProva.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "milling/generation/ScrittureMolitura.h"
 
@@ -27,8 +28,9 @@ protected:
     }
     qint16 scrivi(RigaMolitura& r) {
         // As the run calls it: a refused insert is reported once, by the run.
-        return riportaEsito(host(), Molitura::INSERT_MG_MOVMAGR(host(), carico, pannello, r)) ? 0
-                                                                                              : 1;
+        const EsitoScrittura scritta = Molitura::INSERT_MG_MOVMAGR(host(), carico, pannello, r);
+        riporta(host(), scritta.Fallimenti);
+        return scritta.Salta == 0 ? 0 : 1;
     }
     QVariant colonna(const QString& nome, int numero) {
         return valore(QStringLiteral("SELECT %1 FROM MG_MOVMAGR WHERE prg_movimento = 700 AND "

@@ -1,4 +1,5 @@
 #include "AmbienteFinestreOlio.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/ControlliDiProva.h"
 
@@ -84,7 +85,7 @@ TEST_F(ScritturaTipologie, OneUpdateOnTheCommonArchives) {
     const Lettura<bool> fallita = Olio::Scrive_CA_ANAGRAFICHE(contestoChiuso(), "C1", "X", "");
     EXPECT_EQ(fallita.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.testi().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), fallita.fallimento);
+    riporta(contestoChiuso(), fallita.fallimento);
     EXPECT_TRUE(unErroreDi("Scrive_CA_ANAGRAFICHE"));
 }
 
@@ -93,7 +94,7 @@ TEST_F(ScritturaTipologie, AFailedSearchGivesBackItsFailureForTheWindow) {
     EXPECT_TRUE(r.righe.isEmpty());
     ASSERT_TRUE(r.fallimento);
     EXPECT_TRUE(dialoghi.testi().isEmpty());
-    ValoriHost::riporta(contestoChiuso(), *r.fallimento);
+    riporta(contestoChiuso(), *r.fallimento);
     EXPECT_TRUE(unErroreDi("Cmd_Ricerca"));
 }
 

@@ -1,4 +1,5 @@
 #include "oil/OrigineOlio.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 #include "support/SqlServerDiProva.h"
 
@@ -152,7 +153,7 @@ TEST(RecordOrigine, ScritturaRifiutataNonLasciaRigheERiporta) {
     const DbError largo = Scrive_su_XX_TAB_OLIO(a.db, 0, r);
     EXPECT_FALSE(largo.ok());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    TestiSuite::riporta(a.contesto, kRoutineScriveOrigine, largo);
+    riporta(a.contesto, Fallimento{kRoutineScriveOrigine, largo});
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 0);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Scrive_su_XX_TAB_OLIO"));

@@ -1,4 +1,5 @@
 #include "oil/ProvenienzaOlio.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 
 #include "AmbienteOlio.h"
@@ -87,7 +88,7 @@ TEST(OrigineSpecifica, LetturaScritturaEFlagNulliAZero) {
     const DbError doppia = Scrive_su_XX_TAB_ORIGINES(a.db, 0, "024", r);
     EXPECT_EQ(doppia.tipo, DbError::Tipo::ChiaveDuplicata);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    TestiSuite::riporta(a.contesto, kRoutineScriveProvenienza, doppia);
+    riporta(a.contesto, Fallimento{kRoutineScriveProvenienza, doppia});
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "Campo19OrigineRecipiente.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ValoriHost.h"
@@ -211,7 +212,7 @@ protected:
                {campo19("ITA01")});
     }
     // The search's failures, shown as the window shows them.
-    void mostra(const Olio::RisultatoRicerca& r) { ValoriHost::riporta(contesto(), r.fallimenti); }
+    void mostra(const Olio::RisultatoRicerca& r) { riporta(contesto(), r.fallimenti); }
     QStringList codici(const Olio::RisultatoRicerca& r) {
         QStringList c;
         for (const auto& riga : r.righe)

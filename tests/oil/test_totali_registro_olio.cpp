@@ -1,4 +1,5 @@
 #include "RegistroOlioDiProva.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "oil/register/TotaliAnnoOlio.h"
 #include "suitedb/TestiSuite.h"
@@ -85,7 +86,7 @@ TEST_F(TotaliRegistroOlio, UnaLetturaFallitaRendeIlSuoFallimentoSenzaMostrarlo) 
     ASSERT_TRUE(v.fallimento);
     EXPECT_EQ(v.numero, 0);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    TestiSuite::riporta(s, *v.fallimento);
+    riporta(s, *v.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_XX_PRO_CATOLIO"));
 }
 
@@ -107,9 +108,10 @@ TEST_F(TotaliRegistroOlio, LAggiornamentoDiUnaChiaveSenzaRigaLaInserisce) {
 
 TEST_F(TotaliRegistroOlio, LInserimentoDiUnaChiaveEsistenteFallisceESegnala) {
     auto s = suite();
-    EXPECT_FALSE(TestiSuite::riuscito(s, kRoutineScriveCatOlio,
-                                      Scrive_su_XX_PRO_CATOLIO(s.azienda, kInserisciTotali, "ITA01",
-                                                               "000", 2025, QuantitaTotaliOlio{})));
+    EXPECT_FALSE(riporta(
+        s, Fallimento::seErrore(kRoutineScriveCatOlio,
+                                Scrive_su_XX_PRO_CATOLIO(s.azienda, kInserisciTotali, "ITA01",
+                                                         "000", 2025, QuantitaTotaliOlio{}))));
     EXPECT_TRUE(unErroreDi("Scrive_su_XX_PRO_CATOLIO"));
     EXPECT_DOUBLE_EQ(Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2025, 9).numero, 1000);
 }

@@ -440,7 +440,8 @@ TEST_F(VerificaRegistroOlioPassiTest, CentoOriginiEDodiciDepositiSenzaTraboccare
     auto s = servizi();
     const auto risultato = verifica.Stampa_Totali_Da_Controllo(stato, s);
     ASSERT_TRUE(chiudi_dispositivo(*statoStampa));
-    EXPECT_EQ(risultato, std::optional<qint16>(Olio::kVerificaAllineata));
+    ASSERT_TRUE(risultato.trovato());
+    EXPECT_EQ(risultato.valore, Olio::kVerificaAllineata);
     const QStringList righe = righeDi(file);
     QStringList stampate;
     for (const QString& r : righe)

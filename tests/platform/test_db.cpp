@@ -1,6 +1,8 @@
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 #include "platform/VersioniTabelle.h"
 #include "support/DueDatabaseInUnaTransazione.h"
+#include "support/ScriptedDialoghi.h"
 #include "support/SqlServerDiProva.h"
 
 #include <QCoreApplication>
@@ -615,6 +617,25 @@ TEST_F(DbTest, CommittingWithAnInnerTransactionOpenKeepsNothing) {
     ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('C')").ok());
     EXPECT_TRUE(dopo.conferma().ok());
     EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 1);
+}
+
+// The reporter's box inside a transaction: after the rollback, under the title the window gave
+// (kept by the report, not by its caller), and the transaction cannot commit.
+TEST_F(DbTest, FailureReportedInATransactionShownAfterTheRollbackUnderItsTitle) {
+    ScriptedDialoghi dialoghi;
+    const Fallimento fallimento{QStringLiteral("Cmd_Ok_Click"),
+                                DbError::nessunaRiga(QStringLiteral("Manca"))};
+    {
+        Transazione t(db);
+        ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+        riporta({db, dialoghi}, fallimento, QString(QStringLiteral("Finestra")));
+        EXPECT_TRUE(dialoghi.voci().isEmpty());
+        EXPECT_FALSE(t.conferma().ok());
+    }
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci()[0].titolo, QStringLiteral("Finestra"));
+    EXPECT_EQ(dialoghi.voci()[0].testo, fallimento.testo());
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 0);
 }
 
 TEST_F(DbTest, ReportInsideATransactionWaitsForTheRollback) {

@@ -1,4 +1,5 @@
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,28 @@ TEST(Fallimento, EachFormHasItsTextAndShowsIt) {
     for (const auto& caso : casi) {
         EXPECT_EQ(caso.fallimento.testo(), caso.testo);
         ScriptedDialoghi dialoghi;
-        caso.fallimento.riporta(dialoghi);
+        riporta(dialoghi, caso.fallimento);
         ASSERT_EQ(dialoghi.voci().size(), 1);
         EXPECT_EQ(dialoghi.voci().first().testo, caso.testo);
         EXPECT_EQ(dialoghi.voci().first().titolo, Dialoghi::kTitoloPredefinito);
         EXPECT_EQ(dialoghi.voci().first().icona, Dialoghi::Icona::Critico);
+    }
+}
+
+// A window names its own title, in every form of the report.
+TEST(Fallimento, ShownUnderTheWindowsTitle) {
+    const Fallimento fallimento{QStringLiteral("Cmd_Ok_Click"),
+                                DbError::nessunaRiga(QStringLiteral("Manca"))};
+    ScriptedDialoghi dialoghi;
+    riporta(dialoghi, fallimento, QStringLiteral("Finestra"));
+    riporta(dialoghi, std::optional<Fallimento>(fallimento), QStringLiteral("Altra"));
+    riporta(dialoghi, std::vector<Fallimento>{fallimento}, QStringLiteral("Terza"));
+    ASSERT_EQ(dialoghi.voci().size(), 3);
+    const QStringList titoli{"Finestra", "Altra", "Terza"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(dialoghi.voci()[i].titolo, titoli[i]);
+        EXPECT_EQ(dialoghi.voci()[i].testo, fallimento.testo());
+        EXPECT_EQ(dialoghi.voci()[i].icona, Dialoghi::Icona::Critico);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteTools.h"
 #include "support/RoutineDeiFallimenti.h"
 #include "support/SqlServerDiProva.h"
@@ -94,7 +95,7 @@ TEST_F(Totali, OrigineOlioMancanteNonSiCorregge) {
         ASSERT_TRUE(scritti.errore()) << nonNumero;
         EXPECT_FALSE(scritti.valore) << nonNumero;
         EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << nonNumero;
-        scritti.fallimento.riporta(a.dialoghi);
+        riporta(a.dialoghi, scritti.fallimento);
         const QSqlRecord r = riga("SELECT qta_carichi_sfuso, qta_scarichi_sfuso, qta_sfridi_olive "
                                   "FROM XX_PRO_CATOLIO");
         EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 1.0) << nonNumero;
@@ -195,7 +196,7 @@ TEST_F(Totali, FormatiCorrettiSoloNellaRigaDellaChiaveEErroreSottoIlNomeDelloScr
         scriviTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, valori);
     ASSERT_TRUE(rifiutati.errore());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    rifiutati.fallimento.riporta(a.dialoghi);
+    riporta(a.dialoghi, rifiutati.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().at(0).testo.contains(QStringLiteral("Scrive_su_XX_PRO_FORMATI")));
     EXPECT_DOUBLE_EQ(riga("SELECT qta_carichi FROM XX_PRO_FORMATI WHERE cod_dep = '001' AND "

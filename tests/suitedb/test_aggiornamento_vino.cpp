@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteAnagrafiche.h"
 #include "support/FileIlleggibile.h"
 
@@ -356,7 +357,7 @@ TEST_F(AggiornamentoVino, MasksAllOrNone) {
     ContestoSuite suite{a.azienda, dialoghi};
     const auto fallimento = Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
     ASSERT_TRUE(fallimento.has_value());
-    fallimento->riporta(dialoghi);
+    riporta(dialoghi, *fallimento);
     EXPECT_TRUE(valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'").isNull());
     ASSERT_EQ(dialoghi.testi().size(), 1);
     EXPECT_TRUE(dialoghi.testi()[0].contains("Aggiorna_Campi_Obbligatori_su_Causali"));

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -110,10 +111,10 @@ TEST(CategorieVinoSenzaTabelle, ErroreDiDatabaseNonEUnRisultato) {
     QString des = "d", obs, fl, d2, s;
     const auto categoria = Leggi_XX_TAB_CATVINO_DES(a.contesto, "X", des, obs, fl);
     EXPECT_EQ(categoria.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, categoria.fallimento);
+    riporta(a.contesto, categoria.fallimento);
     const auto mipaaf = Leggi_XX_TAB_MIPAAF(a.contesto, "001", "X", des, d2, s);
     EXPECT_EQ(mipaaf.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, mipaaf.fallimento);
+    riporta(a.contesto, mipaaf.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_TRUE(a.dialoghi.voci()[1].testo.contains("Leggi_XX_TAB_MIPAAF"));
 }
@@ -134,7 +135,7 @@ TEST(CategorieVinoTabellaVecchia, ColonneMancantiSaltateNelleDescrizioniErroreNe
     VettoreCategoria v{};
     const auto letta = Leggi_XX_TAB_CATVINO(a.contesto, "C", des, obs, fl, &v);
     EXPECT_EQ(letta.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, letta.fallimento);
+    riporta(a.contesto, letta.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Sposta_Campi_Su_Vettore"));
 }

@@ -1,5 +1,6 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/MovimentiRecipiente.h"
 #include "support/AmbienteHost.h"
 
@@ -222,7 +223,7 @@ TEST_F(MovimentiRecipiente, ErroreRiportatoConLaRoutineDellaRichiesta) {
     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
     EXPECT_TRUE(s.errore());
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contesto(), s.fallimenti); // as the vessel windows show them
+    riporta(contesto(), s.fallimenti); // as the vessel windows show them
     EXPECT_TRUE(unErroreDi(QStringLiteral("Carica_Tot_Litri")));
 
     // Many vessels: one failure for the read of them all.
@@ -234,7 +235,7 @@ TEST_F(MovimentiRecipiente, ErroreRiportatoConLaRoutineDellaRichiesta) {
         EXPECT_TRUE(uno.fallimenti.empty()) << codice.toStdString();
     }
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contesto(), molti.fallimenti);
+    riporta(contesto(), molti.fallimenti);
     EXPECT_TRUE(unErroreDi(QStringLiteral("Carica_Tot_Litri")));
 }
 

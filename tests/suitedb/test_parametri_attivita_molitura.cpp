@@ -1,4 +1,5 @@
 #include "AmbienteSuite.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "suitedb/ParametriAttivitaMolitura.h"
 #include "suitedb/SchemaSuite.h"
@@ -42,7 +43,7 @@ TEST_F(ParametriAttivitaMolituraTest, RecordThatCannotBeMadeIsReportedOnceAndNot
     const auto aperti = apriParametriAttivitaMolitura(a.contesto);
     EXPECT_FALSE(aperti.trovato());
     if (aperti.errore())
-        TestiSuite::riporta(a.contesto, aperti.fallimento);
+        riporta(a.contesto, aperti.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().front().testo.contains("record rifiutato"));
 }
@@ -57,7 +58,7 @@ TEST_F(ParametriAttivitaMolituraTest, BothRecordsAreWrittenOrNeither) {
              "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END");
     const auto fallimento = salvaParametriAttivitaMolitura(a.contesto, p);
     ASSERT_TRUE(fallimento.has_value());
-    TestiSuite::riporta(a.contesto, *fallimento);
+    riporta(a.contesto, *fallimento);
     EXPECT_EQ(campo("012", "campo_01"), "");
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 

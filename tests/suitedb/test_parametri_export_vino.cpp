@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
@@ -54,7 +55,7 @@ TEST(ParametriExportVino, OpeningFailsOnceWhenTheEmptyRowCannotBeWritten) {
              "SELECT RAISE(ABORT, 'rifiutato'); END");
     const auto aperti = apriParametriExportVino(a.contesto);
     EXPECT_FALSE(aperti.trovato());
-    TestiSuite::riporta(a.contesto, aperti.fallimento);
+    riporta(a.contesto, aperti.fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.conta("XX_PAR_EXPORT"), 0);
 }
@@ -69,7 +70,7 @@ TEST(ParametriExportVino, BothRecordsOrNeither) {
     p.articoli.gruppiMerce[0] = "VIN";
     const auto fallimento = salvaParametriExportVino(a.contesto, p);
     ASSERT_TRUE(fallimento.has_value());
-    TestiSuite::riporta(a.contesto, *fallimento);
+    riporta(a.contesto, *fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_EXPORT WHERE cod_rec = '030'").toString(), "");
     a.esegui("DROP TRIGGER rifiuta_031");

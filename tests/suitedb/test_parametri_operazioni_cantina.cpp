@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
@@ -199,9 +200,10 @@ TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
     AmbienteSuite a;
     ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto).esito, 0);
     EXPECT_EQ(leggiParametriCantinaVino(a.contesto).esito, Esito::kNonTrovato);
-    EXPECT_FALSE(TestiSuite::riuscito(
-        a.contesto, kRoutineScriveRegLutem,
-        salvaParametriCantinaVino(a.contesto.azienda, ParametriCantinaVino{})));
+    EXPECT_FALSE(riporta(a.contesto,
+                         Fallimento::seErrore(kRoutineScriveRegLutem,
+                                              salvaParametriCantinaVino(a.contesto.azienda,
+                                                                        ParametriCantinaVino{}))));
     a.dialoghi.svuota();
 
     ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordCantinaVino).ok());

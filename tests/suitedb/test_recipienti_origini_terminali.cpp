@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -224,13 +225,13 @@ TEST(Origini, TabellaMancanteEUnErroreSegnalato) {
     QString valore = "x";
     const auto origine = Leggi_XX_TAB_ORIGINE(a.contesto, "BIO", 1, valore);
     EXPECT_EQ(origine.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, origine.fallimento);
+    riporta(a.contesto, origine.fallimento);
     EXPECT_EQ(valore, "");
     RecordRecipiente r;
     r.Des_Rec = "resta";
     const auto recipiente = Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r);
     EXPECT_EQ(recipiente.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, recipiente.fallimento);
+    riporta(a.contesto, recipiente.fallimento);
     EXPECT_EQ(r.Des_Rec, "resta");
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_TAB_ORIGINE"));

@@ -1,4 +1,5 @@
 #include "core/DateVuote.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -22,7 +23,7 @@ protected:
                                                         campione, attributi);
         EXPECT_EQ(a.dialoghi.voci().size(), mostrati);
         if (!errore.ok())
-            TestiSuite::riporta(a.contesto, kRoutineScriveCategoria, errore);
+            riporta(a.contesto, Fallimento{kRoutineScriveCategoria, errore});
         return errore.ok();
     }
 
@@ -121,7 +122,7 @@ TEST_F(RecordCategorieVino, OverwritingAMipaafDescriptionKeepsTheExportColumns) 
     const DbError doppio = Scrive_su_XX_TAB_MIPAAF(a.db, 0, "008", "X2", "Ancora");
     EXPECT_FALSE(doppio.ok());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    TestiSuite::riporta(a.contesto, kRoutineScriveMipaaf, doppio);
+    riporta(a.contesto, Fallimento{kRoutineScriveMipaaf, doppio});
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_TAB_MIPAAF"));
 }

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -80,7 +81,7 @@ TEST_F(RecordParametriTest, RegLutemSenzaTabellaEUnErroreSegnalato) {
     a.esegui("DROP TABLE XX_PAR_REGLUTEM");
     const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita);
     EXPECT_EQ(letto.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, letto.fallimento);
+    riporta(a.contesto, letto.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
         "Si è verificato il seguente errore nella Sub Leggi_XX_PAR_REGLUTEM :"));
@@ -122,8 +123,9 @@ TEST_F(RecordParametriTest, AggiornaSoloUnRecordEsistente) {
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_REGLUTEM WHERE cod_rec = '016'"),
               QVariant("due"));
 
-    EXPECT_FALSE(TestiSuite::riuscito(a.contesto, kRoutineScriveRegLutem,
-                                      Scrive_su_XX_PAR_REGLUTEM(a.contesto.azienda, 1, "017", v)));
+    EXPECT_FALSE(riporta(a.contesto, Fallimento::seErrore(kRoutineScriveRegLutem,
+                                                          Scrive_su_XX_PAR_REGLUTEM(
+                                                              a.contesto.azienda, 1, "017", v))));
     EXPECT_EQ(a.conta("XX_PAR_REGLUTEM"), 1);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
@@ -134,13 +136,15 @@ TEST_F(RecordParametriTest, InserireUnCodiceEsistenteOUnValoreTroppoLungoFallisc
     ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, "004", v).ok());
     VettoreParametri altro{};
     altro[1] = "altro";
-    EXPECT_FALSE(
-        TestiSuite::riuscito(a.contesto, kRoutineScriveExport,
-                             Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, "004", altro)));
+    EXPECT_FALSE(riporta(
+        a.contesto,
+        Fallimento::seErrore(kRoutineScriveExport,
+                             Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, "004", altro))));
     altro[1] = QString(31, 'z');
-    EXPECT_FALSE(
-        TestiSuite::riuscito(a.contesto, kRoutineScriveExport,
-                             Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 1, "004", altro)));
+    EXPECT_FALSE(riporta(
+        a.contesto,
+        Fallimento::seErrore(kRoutineScriveExport,
+                             Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 1, "004", altro))));
     EXPECT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_EXPORT"), QVariant(""));
     EXPECT_EQ(a.conta("XX_PAR_EXPORT"), 1);
@@ -151,9 +155,9 @@ TEST_F(RecordParametriTest, RecordVuotoHaQuindiciTestiVuoti) {
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '014' AND "
                        "campo_01 = '' AND campo_08 = '' AND campo_15 = ''"),
               QVariant(1));
-    EXPECT_FALSE(
-        TestiSuite::riuscito(a.contesto, kRoutineCreaRecVuoto,
-                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, "014")));
+    EXPECT_FALSE(riporta(
+        a.contesto, Fallimento::seErrore(kRoutineCreaRecVuoto, Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                                   a.contesto.azienda, "014"))));
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Crea_Rec_Vuoto_Su_XX_Par_RegLutem"));
 }
@@ -187,7 +191,7 @@ TEST_F(RecordParametriTest, UnCampoDiUnRecordMancanteERiportato) {
     const DbError mancante = Scrive_Campo_su_XX_PAR_REGLUTEM(a.db, "009", 5, "x");
     EXPECT_EQ(mancante.tipo, DbError::Tipo::NessunaRiga);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
-    TestiSuite::riporta(a.contesto, kRoutineScriveRegLutem, mancante);
+    riporta(a.contesto, Fallimento{kRoutineScriveRegLutem, mancante});
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
 }
@@ -210,7 +214,7 @@ TEST_F(RecordParametriTest, AlcuniCampiInUnaSolaIstruzione) {
     for (const auto& [codice, campo] : {std::pair{"010", 1}, std::pair{"009", 16}}) {
         const DbError rifiuto = Scrive_Campi_su_XX_PAR_REGLUTEM(a.db, codice, {campo}, nuovi);
         EXPECT_FALSE(rifiuto.ok()) << codice;
-        TestiSuite::riporta(a.contesto, kRoutineScriveRegLutem, rifiuto);
+        riporta(a.contesto, Fallimento{kRoutineScriveRegLutem, rifiuto});
     }
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'"),
               QVariant("UNO"));

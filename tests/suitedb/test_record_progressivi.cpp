@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -50,9 +51,10 @@ TEST_F(ProgressiviTest, DateVuoteSalvanoNullELeDateTornanoGiornoMeseAnno) {
 }
 
 TEST_F(ProgressiviTest, DataNonValidaVieneSegnalataENonScriveNulla) {
-    EXPECT_FALSE(TestiSuite::riuscito(
-        a.contesto, kRoutineScriveProRegLutem,
-        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 1, 1, "31/02/2010")));
+    EXPECT_FALSE(riporta(a.contesto, Fallimento::seErrore(kRoutineScriveProRegLutem,
+                                                          Scrive_su_XX_PRO_REGLUTEM(
+                                                              a.contesto.azienda, 0, "RCOM", "001",
+                                                              2010, 1, 1, "31/02/2010"))));
     EXPECT_EQ(a.conta("XX_PRO_REGLUTEM"), 0);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PRO_REGLUTEM"));
@@ -127,9 +129,10 @@ TEST_F(ProgressiviTest, LetturaAccise) {
 TEST_F(ProgressiviTest, InserireUnaChiaveEsistenteVieneSegnalato) {
     ASSERT_TRUE(
         Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 1, 1, "").ok());
-    EXPECT_FALSE(TestiSuite::riuscito(
-        a.contesto, kRoutineScriveProRegLutem,
-        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 2, 2, "")));
+    EXPECT_FALSE(riporta(
+        a.contesto, Fallimento::seErrore(kRoutineScriveProRegLutem,
+                                         Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM",
+                                                                   "001", 2010, 2, 2, ""))));
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.valore("SELECT prg_riga FROM XX_PRO_REGLUTEM").toInt(), 1);
 }
@@ -178,7 +181,7 @@ TEST_F(ProgressiviTest, LetturaPerAggiornareVuoleLaTransazioneDelChiamante) {
         a.contesto.azienda, "RCOM", "001", 2010, riga, pagina, data);
     EXPECT_EQ(regLutem.esito, Esito::kErroreDb);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    TestiSuite::riporta(a.contesto, regLutem.fallimento);
+    riporta(a.contesto, regLutem.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
     EXPECT_EQ(riga, -5);
@@ -188,7 +191,7 @@ TEST_F(ProgressiviTest, LetturaPerAggiornareVuoleLaTransazioneDelChiamante) {
     const Lettura<bool> accise = Leggi_XX_PRO_ACCISE_PerAggiornare(
         a.contesto.azienda, "ALCOAV", "000", riga, pagina, data, v1, v2);
     EXPECT_EQ(accise.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, accise.fallimento);
+    riporta(a.contesto, accise.fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 }
 
@@ -244,7 +247,7 @@ TEST_F(ProgressiviTest, ErroreDentroLaStampaSiVedeDopoLAnnullamento) {
         EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     }
     // The caller reports once the transaction has rolled back.
-    TestiSuite::riporta(a.contesto, letto.fallimento);
+    riporta(a.contesto, letto.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
     EXPECT_FALSE(inTransazione);
@@ -263,7 +266,7 @@ TEST(ProgressiviSenzaTabelle, CreazioneFallitaTornaAlChiamante) {
     const auto letto = Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data);
     ASSERT_EQ(letto.esito, Esito::kErroreDb);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    TestiSuite::riporta(a.contesto, letto.fallimento);
+    riporta(a.contesto, letto.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1); // the creator's report
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Crea_Tabelle_Q_Lutem"));
     EXPECT_EQ(riga, 4);
@@ -274,7 +277,7 @@ TEST(ProgressiviSenzaTabelle, UltimoEsercizioSenzaTabellaEUnErrore) {
     qint16 anno = 1;
     const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "", anno);
     EXPECT_EQ(ultimo.esito, Esito::kErroreDb);
-    TestiSuite::riporta(a.contesto, ultimo.fallimento);
+    riporta(a.contesto, ultimo.fallimento);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_FALSE(a.tabellaEsiste("XX_PRO_REGLUTEM"));
 }

@@ -1,4 +1,5 @@
 #include "core/ConsegnaFile.h"
+#include "platform/RiportoFallimenti.h"
 #include "platform/SqlDialect.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -17,7 +18,7 @@ using Creazione = CreazioneTabelle (*)(ContestoSuite&);
 // A creation run as its callers run it: its failures shown, in order, once it has returned.
 qint16 crea(ContestoSuite& contesto, Creazione creatore) {
     const CreazioneTabelle creazione = creatore(contesto);
-    TestiSuite::riporta(contesto, creazione.fallimenti);
+    riporta(contesto, creazione.fallimenti);
     return creazione.esito;
 }
 
@@ -360,7 +361,7 @@ TEST(SchemaSuite, ChiaveImpossibileSuRigheDoppieVieneSegnalata) {
     const CreazioneTabelle creazione = Crea_Tabelle_VEXO(a.contesto);
     EXPECT_EQ(creazione.esito, 1);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    TestiSuite::riporta(a.contesto, creazione.fallimenti);
+    riporta(a.contesto, creazione.fallimenti);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
         "Si è verificato il seguente errore nella Sub Crea_Tabelle_VEXO :\n\r"));

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/AllargamentoColonne.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/PassiModuloVino.h"
@@ -182,7 +183,7 @@ protected:
 TEST_F(SegnoStretto, WriterNeverAltersTheTableAndReportsOnce) {
     const DbError stretto = Scrive_su_XX_TAB_MIPAAF(a.db, 1, "001", "IMBO", "Imb", "1", "+-");
     EXPECT_FALSE(stretto.ok());
-    TestiSuite::riporta(a.contesto, kRoutineScriveMipaaf, stretto);
+    riporta(a.contesto, Fallimento{kRoutineScriveMipaaf, stretto});
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_TAB_MIPAAF"));
     EXPECT_EQ(larghezza(), 1);

@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/ContestoHostDiProva.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
@@ -115,9 +116,9 @@ protected:
         return r.valore ? r.valore->toInt() : -1;
     }
 
-    // What a writer left, shown as its caller shows it (riportaEsito); its skip flag.
+    // What a writer left, shown as its caller shows it (riporta); its skip flag.
     qint16 riportato(const EsitoScrittura& esito) {
-        riportaEsito(contesto(), esito);
+        riporta(contesto(), esito.Fallimenti);
         return esito.Salta;
     }
 

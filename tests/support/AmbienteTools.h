@@ -4,6 +4,7 @@
 #include "lookup/AmbienteLista.h"
 #include "lookup/RichiestaLista.h"
 #include "lookup/TipiLista.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 #include "support/SqlServerDiProva.h"
@@ -36,7 +37,7 @@ struct AmbienteTools {
     QStringList righe(const RichiestaLista& richiesta) {
         AmbienteLista a = ambiente();
         const RigheLista caricate = caricaLista(richiesta, a);
-        ValoriHost::riporta(a.host, caricate.fallimenti);
+        riporta(a.host, caricate.fallimenti);
         return caricate.righe;
     }
     QStringList righe(qint16 tipo, const QString& filtro = QString()) {

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteTools.h"
 
 #include "core/Dispositivo.h"
@@ -64,7 +65,7 @@ protected:
                   const AvanzamentoRipresa& avanzamento = {}) {
         const auto fallimento = Riprendi_Saldi(a.ambiente().host, richiesta, saldi, avanzamento);
         if (fallimento)
-            ValoriHost::riporta(a.ambiente().host, *fallimento);
+            riporta(a.ambiente().host, *fallimento);
         return !fallimento;
     }
 };

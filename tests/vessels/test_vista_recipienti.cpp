@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteTools.h"
 #include "support/RoutineDeiFallimenti.h"
 
@@ -213,7 +214,7 @@ TEST_F(ScansioneVistaDb, DataNonScrittaNessunSaldo) {
     EXPECT_FALSE(salvati.salvati);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // shown by the window, after the rollback
     ASSERT_EQ(salvati.fallimenti.size(), 1u);
-    ValoriHost::riporta(contesto, salvati.fallimenti.front());
+    riporta(contesto, salvati.fallimenti.front());
     EXPECT_EQ(saldo("S1"), -1);
     EXPECT_EQ(saldo("S2"), -1);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);

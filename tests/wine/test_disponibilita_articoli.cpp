@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteTools.h"
 
 #include "hostdb/CacheLetture.h"
@@ -108,7 +109,7 @@ TEST_F(DisponibilitaArticoli, AFailureIsReportedAndGivesNoLine) {
     const Lettura<QStringList> esito = Esamina_CRONOLOGIA(cache, aprile());
     EXPECT_TRUE(esito.errore());
     EXPECT_TRUE(esito.valore.isEmpty());
-    esito.fallimento.riporta(a.dialoghi); // as the run shows it
+    riporta(a.dialoghi, esito.fallimento); // as the run shows it
     ASSERT_EQ(a.dialoghi.testi().size(), 1);
     EXPECT_TRUE(a.dialoghi.testi().first().startsWith(
         "Si è verificato il seguente errore nella Sub Esamina_CRONOLOGIA :"));

@@ -1,4 +1,5 @@
 #include "AmbienteRigheRegistro.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "wine/register/FiltroRigaRegistro.h"
 
@@ -281,7 +282,7 @@ TEST_F(FiltroRiga, AFailedReadEndsTheRow) {
                                           acquisto.riferimentoDocumento(), QString(), segnalati);
     EXPECT_TRUE(f.errore());
     EXPECT_TRUE(f.salta);
-    f.fallimento.riporta(dialoghi); // as the run shows it
+    riporta(dialoghi, f.fallimento); // as the run shows it
     EXPECT_FALSE(dialoghi.voci().isEmpty());
 }
 

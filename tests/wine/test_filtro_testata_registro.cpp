@@ -1,4 +1,5 @@
 #include "hostdb/CacheLetture.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteTools.h"
 #include "wine/register/FiltroTestataRegistro.h"
@@ -338,7 +339,7 @@ TEST_F(FiltroTestataRegistroTest, ErroreDelDatabaseFermaIlFiltro) {
     a.esegui(a.archivi(), "DROP TABLE CA_CAUMAG");
     const auto e = filtra(testa("ACQ", "CAR"));
     EXPECT_EQ(e.esito, Esito::kErroreDb);
-    e.fallimento.riporta(a.dialoghi);          // as the run shows it
+    riporta(a.dialoghi, e.fallimento);         // as the run shows it
     EXPECT_FALSE(a.dialoghi.voci().isEmpty()); // reported
 }
 

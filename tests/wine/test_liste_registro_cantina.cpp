@@ -1,4 +1,5 @@
 #include "AmbienteFinestreVino.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -24,7 +25,7 @@ protected:
         const TipiDocImbottigliamento letti = leggiTipiDocImbottigliamento(host);
         EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
         for (const Fallimento& f : letti.fallimenti)
-            ValoriHost::riporta(host, f);
+            riporta(host, f);
         return letti.tipi;
     }
     ContestoSuite suite() { return ContestoSuite{a.azienda, a.dialoghi}; }
@@ -155,7 +156,7 @@ TEST_F(ListeRegistro, AFailedReadComesBackUnshown) {
         const std::optional<Fallimento> f = c.leggi();
         ASSERT_TRUE(f.has_value()) << c.routine;
         EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
-        TestiSuite::riporta(s, *f);
+        riporta(s, *f);
         ASSERT_EQ(testi().size(), 1) << c.routine;
         EXPECT_TRUE(testi()[0].startsWith(QStringLiteral("Si è verificato il seguente errore "
                                                          "nella Sub ") +

@@ -1,4 +1,5 @@
 #include "AmbienteRigheRegistro.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "wine/register/MovimentiCollegati.h"
 
@@ -128,7 +129,7 @@ TEST_F(MovimentiCollegati, AFailedReadIsReported) {
     const auto r =
         Ricerca_MG_MOVMAGR_Collegati(chiusa, stato, 1, "IMBS", {2024, 4, 5}, "20", "", collegate);
     EXPECT_EQ(r.esito, Esito::kErroreDb);
-    r.fallimento.riporta(dialoghi); // as the run shows it
+    riporta(dialoghi, r.fallimento); // as the run shows it
     EXPECT_TRUE(unErroreDi("Ricerca_MG_MOVMAGR_Collegati"));
 }
 

@@ -1,4 +1,5 @@
 #include "AmbienteTotaliRegistro.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "wine/register/PassiRigaCantina.h"
 
@@ -102,7 +103,7 @@ protected:
                                            articoliTelematici(cache, stato), nullptr, stati);
         const bool esito = scansione.Esamina_MG_MOVMAGT(esecuzione);
         if (scansione.fallimento()) // as the run shows it
-            scansione.fallimento()->riporta(a.dialoghi);
+            riporta(a.dialoghi, *scansione.fallimento());
         if (righeRegistro)
             *righeRegistro = passi.PMovMag();
         return esito;

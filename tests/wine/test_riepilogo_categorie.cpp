@@ -1,5 +1,6 @@
 #include "AmbienteTotaliRegistro.h"
 #include "RegolaRiepilogoCategorie.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "wine/register/RiepilogoCategorie.h"
 
@@ -187,7 +188,7 @@ TEST_F(Riepilogo, AReadFailureEndsTheSummaryAndIsGivenBack) {
     });
     ASSERT_TRUE(fallimento);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the summary shows nothing itself
-    fallimento->riporta(a.dialoghi);          // as the run shows it
+    riporta(a.dialoghi, *fallimento);         // as the run shows it
     ASSERT_EQ(a.dialoghi.testi().size(), 1);
     EXPECT_TRUE(a.dialoghi.testi().first().startsWith(
         "Si è verificato il seguente errore nella Sub Stampa_Totali_Categorie :"));

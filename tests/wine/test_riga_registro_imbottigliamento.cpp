@@ -3,6 +3,7 @@
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteTools.h"
 #include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 #include "wine/bottling/RigaRegistroImbottigliamento.h"
@@ -71,7 +72,7 @@ protected:
                                 const TestataImbottigliamento& t = testa()) {
         RigheRegistroImb righe = Prepara_Riga_RImb(contesto, t, r);
         for (const Fallimento& f : righe.fallimenti) // as the run shows them
-            f.riporta(a.dialoghi);
+            riporta(a.dialoghi, f);
         return righe;
     }
 };

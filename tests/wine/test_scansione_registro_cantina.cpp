@@ -1,4 +1,5 @@
 #include "hostdb/CacheLetture.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteTools.h"
 #include "wine/register/ScansioneRegistroCantina.h"
@@ -188,7 +189,7 @@ protected:
                                            conEsportazione ? &esportazione : nullptr, stati);
         const bool riuscita = scansione.Esamina_MG_MOVMAGT(esecuzione);
         if (scansione.fallimento())
-            scansione.fallimento()->riporta(a.dialoghi);
+            riporta(a.dialoghi, *scansione.fallimento());
         return riuscita;
     }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteTools.h"
 
 #include "hostdb/ValoriHost.h"
@@ -147,7 +148,7 @@ TEST(RicercaArticoliVino, AFailedQueryComesBackForTheWindowToShow) {
     EXPECT_TRUE(r.righe.isEmpty());
     ASSERT_TRUE(r.fallimento.has_value());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    ValoriHost::riporta(host, *r.fallimento);
+    riporta(host, *r.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
         QStringLiteral("Si è verificato il seguente errore nella Sub Cmd_Ricerca")))

@@ -1,4 +1,5 @@
 #include "AmbienteTotaliRegistro.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "wine/register/StampaControlloRegistro.h"
 
@@ -141,7 +142,7 @@ TEST_F(Controllo, ARowThatCannotBeConvertedFails) {
     r.movimento.Cod_Um_Doc = "KG";
     const auto fallimento = Elabora_X_Stampa_Controllo(cache, r, "APE", progressivi, PMovMag);
     ASSERT_TRUE(fallimento);
-    fallimento->riporta(a.dialoghi); // as the run shows it
+    riporta(a.dialoghi, *fallimento); // as the run shows it
     EXPECT_FALSE(a.dialoghi.voci().isEmpty());
     EXPECT_EQ(std::as_const(progressivi).cella(0, lista.Cerca_CatVino("ROSSO")), CellaCategoria{});
 }
@@ -224,7 +225,7 @@ TEST_F(Controllo, AReadFailureIsGivenBack) {
     controllo(flag);
     ASSERT_TRUE(flag.errore());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the print shows nothing itself
-    flag.fallimento.riporta(a.dialoghi);      // as the run shows it
+    riporta(a.dialoghi, flag.fallimento);     // as the run shows it
     ASSERT_EQ(a.dialoghi.testi().size(), 1);
     EXPECT_TRUE(a.dialoghi.testi().first().startsWith(
         "Si è verificato il seguente errore nella Sub Stampa_Totali_Da_Controllo :"));

@@ -9,7 +9,7 @@
 //         contestoHost(contesto), stato.settore, frame, codArt,
 //         StatoLayoutArticolo::di(stato, Cod_Doc->text()),
 //         {Cod_Art_0->text(), Cod_Art_1->text(), Num_Doc_2->text(), Num_Doc_3->text()});
-//     ValoriHost::riporta(host, r.fallimenti);
+//     riporta(host, r.fallimenti);
 //     for (const QString& m : r.messaggi) dialoghi.messaggio(m, caption, Icona::Informazione);
 //     applicaLayout(finestra, r.layout);
 //     r.applica(stato);   // Gest_Lotti, Obbligo_Lotto, Tipo_Prodotto_Olio

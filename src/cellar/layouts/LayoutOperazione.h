@@ -9,7 +9,7 @@
 //     d.desOp = desOp->text(); d.opOlioInVigore = stato.Op_Olio_Corrente;
 //     d.codiciCliFor2 = stato.Codici_Cli_For2;
 //     const DatiTipoDocLayout t = leggiDatiTipoDocLayout(contestoHost(contesto), codDoc, d.olio);
-//     ValoriHost::riporta(host, t.fallimenti);
+//     riporta(host, t.fallimenti);
 //     d.indControparte = t.indControparte; d.configurazioneOlio = t.configurazioneOlio;
 //     const LayoutOperazione r = Personalizza_Form(d);
 //     applicaLayout(finestra, r.layout);

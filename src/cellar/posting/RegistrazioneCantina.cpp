@@ -1,5 +1,6 @@
 #include "cellar/posting/RegistrazioneCantina.h"
 #include "cellar/validation/OperazioniVino.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/posting/CertificazioneArticolo.h"
 #include "cellar/posting/ScaricoDistinta.h"
@@ -871,7 +872,7 @@ EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOpera
         return true;
     }();
     // Once everything has rolled back, before the caller's message.
-    ValoriHost::riporta(contesto, r.fallimenti());
+    riporta(contesto, r.fallimenti());
     r.esito().registrata = confermata;
     return r.esito();
 }

@@ -1,5 +1,6 @@
 #include "cellar/posting/SalvataggioCantina.h"
 #include "cellar/validation/OperazioniVino.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "core/ApriFinestre.h"
 #include "hostdb/TipiDocumento.h"
@@ -25,7 +26,7 @@ void stampaDocumento(const ContestoHost& contesto, ApriFinestre* finestre,
         return;
     const Lettura<QString> stampa = tipoDocumento(contesto, 4, op.testata.Cod_Doc);
     if (stampa.errore())
-        ValoriHost::riporta(contesto, stampa.fallimento);
+        riporta(contesto, stampa.fallimento);
     if (stampa.valore.isEmpty() || !finestre->registrata(kFinestraStampaDocumento))
         return;
     Apertura apertura;
@@ -81,7 +82,7 @@ EsitoSalvataggioCantina Fine_Operazione(const ContestoHost& contesto, ApriFinest
                      op.telai[0].Cod_Art + QStringLiteral(">");
     const Lettura<QString> numeroDoppio = tipoDocumento(contesto, 15, op.testata.Cod_Doc);
     if (numeroDoppio.errore())
-        ValoriHost::riporta(contesto, numeroDoppio.fallimento);
+        riporta(contesto, numeroDoppio.fallimento);
     Dialoghi& dialoghi = contesto.dialoghi;
     if (gruppoDocumento == QStringLiteral("BLA") || gruppoDocumento == QStringLiteral("BLV") ||
         numeroDoppio.valore != QStringLiteral("0") || vino) {

@@ -89,9 +89,7 @@ std::optional<EsitoScrittura> Scarica_Componenti_DIBA(const ContestoHost& contes
     const auto caricata = ConversioniNumeriche::numeroItaliano(distinta.Qta_0);
     if (!caricata)
         return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineDistinta,
-                                    DbError::di(DbError::Tipo::Altro,
-                                                QString::number(kErroreTipoNonCorrispondente),
-                                                kDescrizioneTipoNonCorrispondente));
+                                    DbError::tipoNonCorrispondente());
     QString registrazione = intestazione.DT_0;
     const QString giorno = RovesciaData(registrazione);
 

@@ -32,7 +32,7 @@
 //       return scritta;
 //   };
 //   const auto postato = registraDocumento(contesto, r);
-//   riportaEsito(contesto, postato.esito); // once, after the rollback
+//   riporta(contesto, postato.esito.Fallimenti); // once, after the rollback
 namespace OperazioneCantina {
 
 // The head. A refused insert gives Salta 1 and its failure under INSERT_MG_MOVMAGT, unshown
@@ -41,7 +41,7 @@ namespace OperazioneCantina {
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto,
                                  const IntestazioneCantina& intestazione, TestataCantina& testata);
 
-// One row; a refused insert comes back with its report, for the caller to show (riportaEsito).
+// One row; a refused insert comes back with its report, for the caller to show (riporta).
 // riga.Cod_Um comes back "KG" when it was "", for the lot row of the same row.
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,
                                  const IntestazioneCantina& intestazione, RigaCantina& riga);
@@ -56,7 +56,7 @@ std::optional<Fallimento> Inserisci_Lotto(const ContestoHost& contesto,
                                           cCreateGUID& guid = generatoreGuid());
 
 // The footer of a delivery note for the party of that kind ("C" or "F"), dated with DT_1; a
-// refused insert comes back with its report, for the caller to show (riportaEsito).
+// refused insert comes back with its report, for the caller to show (riporta).
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const IntestazioneCantina& intestazione, const QString& parte,
                                    const QString& tipoParte, qint32 movimento);

@@ -87,7 +87,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati
 // posting).
 EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata);
 
-// Salta 0 written; 1 not, with the insert's failure for the caller to show (riportaEsito), or
+// Salta 0 written; 1 not, with the insert's failure for the caller to show (riporta), or
 // with the failures of the readers.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede);
 

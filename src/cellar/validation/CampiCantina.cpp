@@ -7,6 +7,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
 namespace {
@@ -34,7 +35,7 @@ EsitoDeposito Cod_Dep_LostFocus(const ContestoHost& contesto, const QString& tes
     }
     const auto letto = Leggi_MG_DEPOSITI(contesto, 1, e.Cod_Dep);
     if (letto.errore()) {
-        ValoriHost::riporta(contesto, letto.fallimento);
+        riporta(contesto, letto.fallimento);
         e.focusSulCampo = true;
         return e;
     }
@@ -63,7 +64,7 @@ EsitoTipoDocumento Cod_Doc_LostFocus(const ContestoHost& contesto, const QString
     }
     const Lettura<QString> descrizione = Leggi_MG_TIPODOC(contesto, 1, e.Cod_Doc);
     if (descrizione.errore()) {
-        ValoriHost::riporta(contesto, descrizione.fallimento);
+        riporta(contesto, descrizione.fallimento);
         e.focus = FocusTipoDocumento::Cod_Doc;
         return e;
     }
@@ -81,7 +82,7 @@ EsitoTipoDocumento Cod_Doc_LostFocus(const ContestoHost& contesto, const QString
     e.Des_Op = descrizione.valore;
     const Lettura<QString> gruppo = Leggi_MG_TIPODOC(contesto, 6, e.Cod_Doc);
     if (gruppo.errore())
-        ValoriHost::riporta(contesto, gruppo.fallimento);
+        riporta(contesto, gruppo.fallimento);
     e.Des_Grp = gruppo.trovato() ? gruppo.valore : QString();
     e.Ind_Operazione = indice;
     return e;

@@ -6,6 +6,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QDate>
 
@@ -137,7 +138,7 @@ EsitoRegola Attiva_Frm_Dop(const ContestoHost& contesto, const CampiFrmDop& camp
     const auto attributo = [&](const QString& articolo, qint16 selettore) {
         const auto articolo2 = Leggi_MG_ArtBase(contesto, articolo, selettore);
         if (articolo2.errore())
-            ValoriHost::riporta(contesto, articolo2.fallimento);
+            riporta(contesto, articolo2.fallimento);
         return articolo2;
     };
     const auto annata = attributo(campi.Cod_Art, 26);

@@ -6,6 +6,7 @@
 #include "hostdb/Lotti.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ UscitaNumDoc uscitaNumDoc(const ContestoHost& contesto, const CampiNumDoc& campi
     const QString articolo = campi.Cod_Art.trimmed();
     const auto trovato = Leggi_MG_LOTTI(contesto, articolo, lotto);
     if (trovato.errore())
-        ValoriHost::riporta(contesto, trovato.fallimento);
+        riporta(contesto, trovato.fallimento);
     if (trovato.esito == Esito::kNonTrovato) {
         esito.messaggio = kLottoInesistente;
         esito.valori[casella] = QString();

@@ -11,7 +11,7 @@
 //     regole.applica(u.esito);  if (u.mostraArticolo) Visualizza_Articolo of frame 1;
 //   F8 in Num_Doc_2 (when tastiLotto(...)):
 //     const auto f8 = lottoPerF8(host, Cod_Art_0->text(), Num_Doc_2->text());
-//     if (f8.fallimento) ValoriHost::riporta(host, *f8.fallimento);
+//     if (f8.fallimento) riporta(host, *f8.fallimento);
 //     Num_Doc_2->setText(f8.campo);
 //     Num_Doc_2->setText(lottoDopoF8(f8.campo, Frm_Lot::mostra(..., f8.lotto)));
 //   regole.aggiungi(Ora_Reg, [&] { return uscitaOraReg(Ora_Reg->text()); });

@@ -9,6 +9,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ EsitoRegola uscitaAlfDoc(const ContestoHost& contesto, const CampiAlfDoc& campi)
     richiesta.attivita = campi.Cod_Attivita;
     const auto proposta = proponiNumeroDocumento(contesto, richiesta);
     if (proposta.errore())
-        ValoriHost::riporta(contesto, proposta.fallimento);
+        riporta(contesto, proposta.fallimento);
     QString numero;
     if (proposta.trovato())
         numero = QString::number(proposta.valore);
@@ -118,7 +119,7 @@ UscitaAnnoSel uscitaAnnoSel(const ContestoHost& contesto, const QString& Anno_Se
     if (annoEsercizio)
         stato = Leggi_CA_ATTIVITA_CONT(contesto, 2, Cod_Attivita, *annoEsercizio, inizio, fine);
     if (stato.errore()) {
-        ValoriHost::riporta(contesto, stato.fallimento);
+        riporta(contesto, stato.fallimento);
         uscita.esito.fuoco = kAnnoSel;
         return uscita;
     }
@@ -192,7 +193,7 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
     if (!codice.isEmpty()) {
         const Lettura<QString> letto = Tipo_Cli_For(contesto, campi.Cod_Doc);
         if (letto.errore())
-            ValoriHost::riporta(contesto, letto.fallimento);
+            riporta(contesto, letto.fallimento);
         const QString& tipo = letto.valore;
         uscita.Tipo_Cli_For = tipo;
 
@@ -210,7 +211,7 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
 
         const auto ragioneSociale = Cantina::Leggi_CA_ANAGRAFICHE(contesto, codice, 1);
         if (ragioneSociale.errore()) {
-            ValoriHost::riporta(contesto, ragioneSociale.fallimento);
+            riporta(contesto, ragioneSociale.fallimento);
             esito.fuoco = box;
             return uscita;
         }
@@ -225,7 +226,7 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
             if (!tipo.isEmpty()) {
                 const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, codice, tipo);
                 if (conto.errore())
-                    ValoriHost::riporta(contesto, conto.fallimento);
+                    riporta(contesto, conto.fallimento);
                 if (!conto.trovato()) {
                     if (!conto.errore())
                         esito.messaggio = tipo == kCliente
@@ -248,7 +249,7 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
             if (campi.olio && campi.Op_Olio_Corrente.mid(5, 1) == QLatin1String("O")) {
                 const auto libero = Cantina::Leggi_CA_ANAGRAFICHE(contesto, codice, 23);
                 if (libero.errore())
-                    ValoriHost::riporta(contesto, libero.fallimento);
+                    riporta(contesto, libero.fallimento);
                 const QString origine = libero.valore.left(15).trimmed();
                 uscita.Origine_Cli_For = origine;
                 if (!origine.isEmpty()) {
@@ -256,7 +257,7 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
                         Leggi_ARTBASE_X_ORIGINE(contesto, 1, origine, campi.Gruppi_Merce.value(0),
                                                 campi.Gruppi_Merce.value(3));
                     if (articolo.errore())
-                        ValoriHost::riporta(contesto, articolo.fallimento);
+                        riporta(contesto, articolo.fallimento);
                     if (articolo.trovato() && campi.Cod_Art_0_aperto) {
                         esito.valori[QStringLiteral("Cod_Art_0")] = articolo.valore.toString();
                         esito.proposti << QStringLiteral("Cod_Art_0");

@@ -6,6 +6,7 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ EsitoControlliComuni Cmd_Ok_Comuni(const ContestoHost& contesto,
 
     const Lettura<QString> letto = Tipo_Cli_For(contesto, campi.Cod_Doc);
     if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
+        riporta(contesto, letto.fallimento);
     const QString& tipo = letto.valore;
     if (tipo.isEmpty())
         return esito;
@@ -68,13 +69,13 @@ EsitoControlliComuni Cmd_Ok_Comuni(const ContestoHost& contesto,
                      campi.Cli_For_0_aperto ? cliFor : QString());
     const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 6, campi.Cod_Doc);
     if (tipoDoc.errore())
-        ValoriHost::riporta(contesto, tipoDoc.fallimento);
+        riporta(contesto, tipoDoc.fallimento);
     const QString gruppo = tipoDoc.valore;
     if (gruppo != QLatin1String("BLV") && gruppo != QLatin1String("BLA"))
         return esito;
     const Lettura<QString> pagamento = Leggi_CO_CLIFOR(contesto, campi.Cli_For_0, 10, tipo);
     if (pagamento.errore())
-        ValoriHost::riporta(contesto, pagamento.fallimento);
+        riporta(contesto, pagamento.fallimento);
     if (!pagamento.valore.isEmpty())
         return esito;
     return ferma(esito,

@@ -5,6 +5,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/Fallimento.h"
 
 #include <cmath>
 
@@ -66,9 +67,9 @@ private:
         try {
             f();
         } catch (const NonNumero&) {
-            esito_.errori << testoErroreSub(QStringLiteral("Qta_LostFocus"),
-                                            QString::number(kErroreTipoNonCorrispondente),
-                                            kDescrizioneTipoNonCorrispondente);
+            esito_.errori << Fallimento{QStringLiteral("Qta_LostFocus"),
+                                        DbError::tipoNonCorrispondente()}
+                                 .testo();
         }
     }
 

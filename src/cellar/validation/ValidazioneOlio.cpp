@@ -1,5 +1,6 @@
 #include "cellar/validation/ValidazioneOlio.h"
 #include "cellar/validation/OperazioniVino.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/layouts/LayoutControlli.h"
 #include "cellar/validation/AnnotazioneRegistro.h"
@@ -79,7 +80,7 @@ private:
     bool erroreLettura() { return ferma(QString()); }
     // A read that failed, shown as it comes back: the check stops without a focus.
     bool erroreLettura(const Fallimento& fallimento) {
-        ValoriHost::riporta(contesto_, fallimento);
+        riporta(contesto_, fallimento);
         return erroreLettura();
     }
 
@@ -282,9 +283,9 @@ private:
         const auto caricato = origine(origini_[0], kOrigineCategoria);
         const auto scaricato = origine(origini_[1], kOrigineCategoria);
         if (caricato.errore())
-            ValoriHost::riporta(contesto_, caricato.fallimento);
+            riporta(contesto_, caricato.fallimento);
         if (scaricato.errore())
-            ValoriHost::riporta(contesto_, scaricato.fallimento);
+            riporta(contesto_, scaricato.fallimento);
         if (caricato.errore() || scaricato.errore())
             return erroreLettura();
         if (scaricato.valore != caricato.valore &&

@@ -1,5 +1,6 @@
 #include "cellar/validation/ValidazioneVino.h"
 #include "cellar/validation/OperazioniVino.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/layouts/LayoutControlli.h"
 #include "cellar/validation/AnnotazioneRegistro.h"
@@ -93,7 +94,7 @@ private:
     bool erroreLettura() { return ferma(QString()); }
     // A failure a reader gave back: shown now, the check stops.
     bool erroreLettura(const Fallimento& fallimento) {
-        ValoriHost::riporta(contesto_, fallimento);
+        riporta(contesto_, fallimento);
         return erroreLettura();
     }
 
@@ -222,7 +223,7 @@ private:
             const auto obbligo = Leggi_MG_TIPODOC(contesto_, kTipoDocPrezzoObbligatorio,
                                                   tipoDoc(indiceTipoDocTelaio(T_, i)));
             if (obbligo.errore()) {
-                ValoriHost::riporta(contesto_, obbligo.fallimento);
+                riporta(contesto_, obbligo.fallimento);
                 return erroreLettura();
             }
             if (obbligo.valore.trimmed() != QStringLiteral("1"))
@@ -258,7 +259,7 @@ private:
             const auto sottogruppo =
                 Leggi_MG_ArtBase(contesto_, op_.telai[i].Cod_Art, kArtSottogruppo);
             if (sottogruppo.errore()) {
-                ValoriHost::riporta(contesto_, sottogruppo.fallimento);
+                riporta(contesto_, sottogruppo.fallimento);
                 return erroreLettura();
             }
             if (sottogruppo.valore.toString() != op_.stato.Gruppi_Merce[1] ||
@@ -327,7 +328,7 @@ private:
         for (int i = 0; i < 2; ++i) {
             const auto stato = Leggi_MG_ArtBase(contesto_, op_.telai[i].Cod_Art, kArtStato);
             if (stato.errore()) {
-                ValoriHost::riporta(contesto_, stato.fallimento);
+                riporta(contesto_, stato.fallimento);
                 return erroreLettura();
             }
             const QString testo = stato.valore.toString();
@@ -349,7 +350,7 @@ private:
         const QString& caricato = op_.telai[0].Cod_Art;
         const auto certificato = Leggi_MG_ArtBase(contesto_, caricato, kArtCertificato);
         if (certificato.errore()) {
-            ValoriHost::riporta(contesto_, certificato.fallimento);
+            riporta(contesto_, certificato.fallimento);
             return erroreLettura();
         }
         const QString numero = certificato.valore.toString();
@@ -392,7 +393,7 @@ private:
         }
         const auto assemblaggio = Leggi_MG_ArtBase(contesto_, caricato, kArtAssemblaggio);
         if (assemblaggio.errore()) {
-            ValoriHost::riporta(contesto_, assemblaggio.fallimento);
+            riporta(contesto_, assemblaggio.fallimento);
             return erroreLettura();
         }
         if (assemblaggio.trovato()) {

@@ -8,7 +8,7 @@
 //   leggiRecordOlio(suite, contesto.parametriCondivisi(), stato);
 //   if (!stato.vino()) {
 //       const Lettura<ImpresaOlio> impresa = leggiImpresaOlio(suite, stato);
-//       if (impresa.errore()) TestiSuite::riporta(suite, impresa.fallimento);  ...
+//       if (impresa.errore()) riporta(suite, impresa.fallimento);  ...
 //   }
 //
 // Values go into the window's state; the texts the widget shows are returned, with the failure

@@ -2,7 +2,7 @@
 
 // The captions of the host's free fields that the oil operations use.
 //
-//   TestiSuite::riporta(suite, Intesta_Campi_Liberi_Olio(contesto.stato()).fallimenti);
+//   riporta(suite, Intesta_Campi_Liberi_Olio(contesto.stato()).fallimenti);
 //   // once, when the window opens for oil
 
 #include "platform/Fallimento.h"

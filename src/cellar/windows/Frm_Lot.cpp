@@ -8,6 +8,7 @@
 #include "hostdb/Lotti.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "platform/RitornoFuoco.h"
 
 #include <QGridLayout>
@@ -120,7 +121,7 @@ void Frm_Lot::costruisci() {
             return esito;
         const auto esistente = Leggi_MG_LOTTI(contesto_, articolo_, codice);
         if (esistente.errore())
-            ValoriHost::riporta(contesto_, esistente.fallimento);
+            riporta(contesto_, esistente.fallimento);
         if (esistente.trovato()) {
             esito.valori[QStringLiteral("Cod_Lotto")] = QString();
             esito.messaggio = kLottoEsistente;
@@ -143,7 +144,7 @@ void Frm_Lot::Form_Load(const QString& lotto) {
     Cod_Art_->setText(articolo_);
     const auto articolo2 = Leggi_MG_ArtBase(contesto_, articolo_, 0);
     if (articolo2.errore())
-        ValoriHost::riporta(contesto_, articolo2.fallimento);
+        riporta(contesto_, articolo2.fallimento);
     Des_Cod_Articolo_->setText(articolo2.valore.toString());
     if (lotto.isEmpty())
         return;
@@ -154,7 +155,7 @@ void Frm_Lot::Form_Load(const QString& lotto) {
     impostaApertura(*Des_Cod_Lotto_, false);
     const auto descrizione = Leggi_MG_LOTTI(contesto_, articolo_, lotto);
     if (descrizione.errore())
-        ValoriHost::riporta(contesto_, descrizione.fallimento);
+        riporta(contesto_, descrizione.fallimento);
     Des_Cod_Lotto_->setText(descrizione.valore);
     Salva_->setEnabled(false);
 }
@@ -210,7 +211,7 @@ qint16 Frm_Lot::Salva_Lotto() {
     // A failed insert is reported here; the lot box of the operation checks the lot again when
     // it is left.
     if (const DbError errore = Scrive_su_MG_LOTTI(contesto_, 0, codice, descrizione, articolo_))
-        ValoriHost::riporta(contesto_, kRoutineScriveLotti, errore);
+        riporta(contesto_, Fallimento{kRoutineScriveLotti, errore});
     codice_ = codice;
     Cod_Lotto_->clear();
     Des_Cod_Lotto_->clear();

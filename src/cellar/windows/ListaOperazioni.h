@@ -10,7 +10,7 @@
 //     RichiestaListaOlio r{0, stato.Tipo_Impresa, stato.Doc_Esclusi_Upload,
 //                          ParametriCantinaOlio::decodifica(stato.Record_Operazioni)};
 //     ListaOperazioniOlio l = Carica_Lista_Parametri(host, r);
-//     ValoriHost::riporta(host, l.fallimenti);
+//     riporta(host, l.fallimenti);
 //     if (l.esito == EsitoListaOlio::ServeCollegamento) {
 //         /* open Tb_Ex_Fe modally */  r.collegamentoMostrato = true;
 //         l = Carica_Lista_Parametri(host, r);  /* its failures shown the same way */

@@ -6,6 +6,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -227,11 +228,11 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     };
     const Lettura<QString> descrizione = Leggi_MG_TIPODOC(contesto, 1, codice);
     if (descrizione.errore())
-        ValoriHost::riporta(contesto, descrizione.fallimento);
+        riporta(contesto, descrizione.fallimento);
     if (!descrizione.trovato())
         return rifiuta(descrizione.errore() ? QString() : kNonEsiste, false);
     const Verifica verifica = Verifica_Tipo_Doc(contesto, olio, codice, campo);
-    ValoriHost::riporta(contesto, verifica.fallimenti);
+    riporta(contesto, verifica.fallimenti);
     if (!verifica.ammesso)
         return rifiuta(verifica.messaggio, true);
     if (campo >= RegoleParRegPro::kPrimoCampoOlio)
@@ -241,7 +242,7 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     esito.descrizione = descrizione.valore;
     const auto tipoDoc2 = Leggi_MG_TIPODOC(contesto, 20, codice);
     if (tipoDoc2.errore())
-        ValoriHost::riporta(contesto, tipoDoc2.fallimento);
+        riporta(contesto, tipoDoc2.fallimento);
     const QString mipaaf = tipoDoc2.valore;
     if (mipaaf.isEmpty()) {
         esito.codiceMipaaf = QString();
@@ -249,7 +250,7 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     }
     const Lettura<QString> letto = leggiCodiceMipaaf(contesto, mipaaf);
     if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
+        riporta(contesto, letto.fallimento);
     if (letto.trovato())
         esito.codiceMipaaf = mipaaf;
     return esito;
@@ -269,14 +270,14 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
     };
     const Lettura<QString> letto = leggiCodiceMipaaf(contesto, esito.testo);
     if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
+        riporta(contesto, letto.fallimento);
     if (!letto.trovato())
         return rifiuta(letto.errore()
                            ? QString()
                            : QStringLiteral("Il Codice Operazione indicato non esiste sulla "
                                             "tabella MIPAAF."));
     const Verifica segno = Verifica_Segno_Mipaaf(contesto, tipo.trimmed(), letto.valore);
-    ValoriHost::riporta(contesto, segno.fallimenti);
+    riporta(contesto, segno.fallimenti);
     if (!segno.ammesso)
         return rifiuta(segno.messaggio);
     switch (RegoleParRegPro::regolaMipaaf(campo)) {
@@ -302,7 +303,7 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
     }
     if (campo == RegoleParRegPro::kCampoAssociazione && !tipo.trimmed().isEmpty()) {
         if (const auto fallimento = scriviCodiceMipaaf(contesto, tipo.trimmed(), esito.testo))
-            ValoriHost::riporta(contesto, *fallimento);
+            riporta(contesto, *fallimento);
         esito.associato = true;
         esito.testo.clear();
     }

@@ -10,6 +10,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -430,7 +431,7 @@ void ParRegPro::Form_Load() {
                                         kTitoloDomandaPredefiniti, Dialoghi::Icona::Nessuna)) {
             const ContestoHost h = host();
             const DocumentiPredefiniti predefiniti = Carica_Doc_Default(h);
-            ValoriHost::riporta(h, predefiniti.fallimenti);
+            riporta(h, predefiniti.fallimenti);
             for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
                 mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
         }
@@ -448,26 +449,28 @@ bool ParRegPro::leggiRecord() {
         if (olio_) {
             const LetturaParametriCantinaOlio l = leggiParametriCantinaOlio(suite);
             if (l.esito == Esito::kErroreDb)
-                TestiSuite::riporta(suite, l.fallimento);
+                riporta(suite, l.fallimento);
             olioLetto_ = l.valore;
             return l.esito;
         }
         const LetturaParametriCantinaVino l = leggiParametriCantinaVino(suite);
         if (l.esito == Esito::kErroreDb)
-            TestiSuite::riporta(suite, l.fallimento);
+            riporta(suite, l.fallimento);
         vino_ = l.valore;
         return l.esito;
     };
     const qint16 esito = leggi();
     if (esito != Esito::kNonTrovato)
         return esito == Esito::kTrovato;
-    if (!TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
-                              Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec_)))
+    if (!riporta(suite,
+                 Fallimento::seErrore(kRoutineCreaRecVuoto,
+                                      Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec_))))
         return false;
     const qint16 dopo = leggi();
     if (dopo == Esito::kNonTrovato)
-        TestiSuite::riporta(suite, QStringLiteral("Form_Load"),
-                            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_REGLUTEM"), codRec_));
+        riporta(suite,
+                Fallimento{QStringLiteral("Form_Load"),
+                           TestiSuite::nessunRecord(QStringLiteral("XX_PAR_REGLUTEM"), codRec_)});
     return dopo == Esito::kTrovato;
 }
 
@@ -487,7 +490,7 @@ void ParRegPro::Visualizza_Parametri(bool& trovato) {
         if (!tipo.isEmpty()) {
             const Lettura<CausaleMostrata> letta = mostraCausale(h, tipo);
             if (letta.errore())
-                ValoriHost::riporta(h, letta.fallimento);
+                riporta(h, letta.fallimento);
             if (!letta.valore.tipo.isEmpty()) {
                 mostrata = letta.valore;
                 trovato = true;
@@ -521,7 +524,7 @@ void ParRegPro::Cmd_Default_Click() {
         return;
     const ContestoHost h = host();
     const DocumentiPredefiniti predefiniti = Carica_Doc_Default(h);
-    ValoriHost::riporta(h, predefiniti.fallimenti);
+    riporta(h, predefiniti.fallimenti);
     for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
         mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
     obbligoBotte_->setChecked(true);
@@ -594,7 +597,7 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         const int barra = linea.indexOf(QStringLiteral("| "));
         desCau_[static_cast<size_t>(i)]->setText(barra < 0 ? QString() : linea.mid(barra + 2));
         const Verifica verifica = Verifica_Tipo_Doc(h, false, tipo, i);
-        ValoriHost::riporta(h, verifica.fallimenti);
+        riporta(h, verifica.fallimenti);
         if (!verifica.ammesso) {
             if (!verifica.messaggio.isEmpty())
                 messaggio(verifica.messaggio);
@@ -604,7 +607,7 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         return;
     }
     const Verifica verifica = verificaSceltaMipaaf(h, tipo, codice.trimmed());
-    ValoriHost::riporta(h, verifica.fallimenti);
+    riporta(h, verifica.fallimenti);
     if (!verifica.ammesso) {
         if (!verifica.messaggio.isEmpty())
             messaggio(verifica.messaggio);
@@ -631,8 +634,8 @@ void ParRegPro::salva() {
                     .trimmed();
         parametri.attivaSoloOpzIndicate = attivaSoloOpzIndicate_->isChecked();
         ContestoSuite suite = contestoSuite(h);
-        TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
-                             salvaParametriCantinaOlio(suite.azienda, parametri));
+        riporta(suite, Fallimento::seErrore(kRoutineScriveRegLutem,
+                                            salvaParametriCantinaOlio(suite.azienda, parametri)));
         return;
     }
     ParametriCantinaVino parametri = vino_;
@@ -653,7 +656,7 @@ void ParRegPro::salva() {
     parametri.scaricoDiba = scaricoDiba_->isChecked();
     parametri.attivaStampaDoc = attivaStampaDoc_->isChecked();
     parametri.filtraXDep = filtraXDep_->isChecked();
-    ValoriHost::riporta(h, salvaParRegProVino(h, parametri, codici));
+    riporta(h, salvaParRegProVino(h, parametri, codici));
 }
 
 void ParRegPro::messaggio(const QString& testo) {

@@ -15,6 +15,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -69,7 +70,7 @@ void Q_G_PROD::Form_Load() {
     c_.DT[0]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     const EsercizioApertura esercizio = leggiEsercizioApertura(host(), stato_);
     if (esercizio.fallimento)
-        ValoriHost::riporta(host(), *esercizio.fallimento);
+        riporta(host(), *esercizio.fallimento);
     c_.Anno_Sel->setText(esercizio.Anno_Sel);
     c_.DT[2]->setText(esercizio.DT_2);
     c_.DT[3]->setText(esercizio.DT_3);
@@ -77,26 +78,26 @@ void Q_G_PROD::Form_Load() {
     ContestoSuite s = suite();
     const Lettura<ParametriOlio> letto = leggiRecordOlio(s, contesto_.parametriCondivisi(), stato_);
     if (letto.errore())
-        TestiSuite::riporta(s, letto.fallimento);
+        riporta(s, letto.fallimento);
     const ParametriOlio& olio = letto.valore;
     if (!stato_.vino()) {
         applicaParametriOlio(stato_, olio);
         const auto unita = unitaContenitoriOlio(stato_.Vis_in_Kg, stato_.Vis_Lot_su_Cap);
         for (size_t i = 0; i < unita.size(); ++i)
             c_.Lb_Um[4 + i]->setText(unita[i]);
-        TestiSuite::riporta(s, Crea_Tabelle_Olio(s).fallimenti);
+        riporta(s, Crea_Tabelle_Olio(s).fallimenti);
         const Lettura<ImpresaOlio> impresa = leggiImpresaOlio(s, stato_);
         if (impresa.errore())
-            TestiSuite::riporta(s, impresa.fallimento);
+            riporta(s, impresa.fallimento);
         c_.Cod_Dep->setText(impresa.valore.Cod_Dep);
         c_.Tp_Ditta->setCurrentIndex(impresa.valore.Tipo_Impresa);
         c_.Frm_Car_Var->setTitle(impresa.valore.Frm_Car_Var);
-        TestiSuite::riporta(s, Intesta_Campi_Liberi_Olio(contesto_.stato()).fallimenti);
+        riporta(s, Intesta_Campi_Liberi_Olio(contesto_.stato()).fallimenti);
         ContestoSuite s010 = suite();
         if (leggiOperazioni() == Esito::kNonTrovato)
-            TestiSuite::riuscito(
-                s010, kRoutineCreaRecVuoto,
-                Crea_Rec_Vuoto_Su_XX_Par_RegLutem(s010.azienda, stato_.Cod_Rec_Corrente));
+            riporta(s010, Fallimento::seErrore(kRoutineCreaRecVuoto,
+                                               Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                   s010.azienda, stato_.Cod_Rec_Corrente)));
     } else {
         c_.Tp_Ditta->setVisible(false);
         c_.Tp_Op->setCurrentIndex(0);
@@ -108,7 +109,7 @@ void Q_G_PROD::Form_Load() {
         const Lettura<QString> cliente =
             Leggi_Cli_Deposito(host(), SettoreCantina::Vino, kDepositoIniziale);
         if (cliente.errore())
-            ValoriHost::riporta(host(), cliente.fallimento);
+            riporta(host(), cliente.fallimento);
         stato_.Cod_Cli_Deposito = cliente.valore;
     }
 
@@ -120,18 +121,18 @@ void Q_G_PROD::Form_Load() {
             return;
         ContestoSuite s031 = suite();
         if (const auto fallimento = leggiGruppiVino(s031, stato_))
-            TestiSuite::riporta(s031, *fallimento);
+            riporta(s031, *fallimento);
     }
 
     c_.Cod_Doc->setText(stato_.Lista_Parametri[0]);
     const ContestoHost h = host();
     const auto tipoDoc = Leggi_MG_TIPODOC(h, 1, stato_.Lista_Parametri[0]);
     if (tipoDoc.errore())
-        ValoriHost::riporta(h, tipoDoc.fallimento);
+        riporta(h, tipoDoc.fallimento);
     c_.Des_Op->setText(tipoDoc.valore);
     const auto deposito = Leggi_MG_DEPOSITI(h, 1, c_.Cod_Dep->text());
     if (deposito.errore())
-        ValoriHost::riporta(h, deposito.fallimento);
+        riporta(h, deposito.fallimento);
     c_.Des_Dep->setText(deposito.valore);
 
     stato_.Altezza_Barra = c_.Rec_Vuo[0]->altezzaPiena();
@@ -168,7 +169,7 @@ qint16 Q_G_PROD::leggiOperazioni() {
     ContestoSuite s = suite();
     const Lettura<bool> letto = leggiRecordOperazioni(s, stato_);
     if (letto.errore())
-        TestiSuite::riporta(s, letto.fallimento);
+        riporta(s, letto.fallimento);
     return letto.esito;
 }
 
@@ -225,7 +226,7 @@ void Q_G_PROD::caricaListaOlio(qint16 flag) {
                                  collegamentoMostrato_,
                                  ParametriCantinaOlio::decodifica(stato_.Record_Operazioni)};
     ListaOperazioniOlio lista = ::Carica_Lista_Parametri(host(), richiesta);
-    ValoriHost::riporta(host(), lista.fallimenti);
+    riporta(host(), lista.fallimenti);
     if (lista.esito == EsitoListaOlio::ServeCollegamento && !collegamentoMostrato_) {
         collegamentoMostrato_ = true;
         {
@@ -236,7 +237,7 @@ void Q_G_PROD::caricaListaOlio(qint16 flag) {
         }
         richiesta.collegamentoMostrato = true;
         lista = ::Carica_Lista_Parametri(host(), richiesta);
-        ValoriHost::riporta(host(), lista.fallimenti);
+        riporta(host(), lista.fallimenti);
     }
     if (lista.esito != EsitoListaOlio::Pronta) {
         chiudiPerErrore(lista.messaggio.isEmpty() ? kNessunTipoDocOlio : lista.messaggio);

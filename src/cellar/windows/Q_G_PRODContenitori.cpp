@@ -11,6 +11,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,7 +53,7 @@ FinestraPerContenitori Q_G_PROD::perContenitori() const {
 void Q_G_PROD::Leggi_Lista_Contenitori() {
     const auto lista = ::Leggi_Lista_Contenitori(host(), perContenitori());
     if (lista.errore())
-        ValoriHost::riporta(host(), lista.fallimento);
+        riporta(host(), lista.fallimento);
     const std::vector<RigaContenitore>& righe = lista.valore;
     for (qint16 i = 0; i < 3; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -74,7 +75,7 @@ void Q_G_PROD::Lista_Rec_Click(qint16 slot, bool muto) {
     switch (scelta.azione) {
     case SceltaContenitore::Azione::Aggiornato: {
         const AggiornamentoContenitore& a = *scelta.aggiornamento;
-        ValoriHost::riporta(host(), a.carico.fallimenti);
+        riporta(host(), a.carico.fallimenti);
         movimenti_[k].imposta(a.carico.righe);
         if (a.Capacita) {
             c_.Capacita[k == 2 ? 5 : k]->setText(*a.Capacita);
@@ -174,7 +175,7 @@ void Q_G_PROD::List_Mov_Click(qint16 slot, int riga) {
             const Lettura<QString> collegato =
                 Genera_Art_Collegato(host(), stato_.Art_Scarico[0], c_.Cod_Art[k]->text());
             if (collegato.errore())
-                ValoriHost::riporta(host(), collegato.fallimento);
+                riporta(host(), collegato.fallimento);
             c_.Cod_Art[0]->setText(collegato.valore);
             c_.Cod_Art[0]->setFocus(Qt::OtherFocusReason);
         }
@@ -211,7 +212,7 @@ void Q_G_PROD::Click_Su_Contenitore(qint16 slot) {
         return;
     const auto lista = ::Leggi_Lista_Contenitori(host(), perContenitori());
     if (lista.errore())
-        ValoriHost::riporta(host(), lista.fallimento);
+        riporta(host(), lista.fallimento);
     const std::vector<RigaContenitore>& righe = lista.valore;
     QStringList codici;
     for (const RigaContenitore& r : righe)

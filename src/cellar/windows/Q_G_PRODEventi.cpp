@@ -21,6 +21,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,7 +217,7 @@ void Q_G_PROD::entrata(QWidget* campo) {
             const Lettura<QString> serie = entrataAlfDoc(host(), static_cast<qint16>(i),
                                                          c_.Alf_Doc[i]->text(), c_.Cod_Doc->text());
             if (serie.errore())
-                ValoriHost::riporta(host(), serie.fallimento);
+                riporta(host(), serie.fallimento);
             c_.Alf_Doc[i]->setText(serie.valore);
             return;
         }
@@ -341,7 +342,7 @@ void Q_G_PROD::sceltaArticolo(qint16 frame) {
 qint16 Q_G_PROD::tipoListaCliFor() const {
     const Lettura<qint16> tipo = tipoListaCliForF6(host(), c_.Cod_Doc->text());
     if (tipo.errore())
-        ValoriHost::riporta(host(), tipo.fallimento);
+        riporta(host(), tipo.fallimento);
     return tipo.valore;
 }
 
@@ -426,7 +427,7 @@ void Q_G_PROD::Personalizza_Form(const QString& desOp) {
         dati.codiciCliFor2 = stato_.Codici_Cli_For2;
     const ContestoHost h = host();
     const DatiTipoDocLayout tipo = leggiDatiTipoDocLayout(h, dati.codDoc, dati.olio);
-    ValoriHost::riporta(h, tipo.fallimenti);
+    riporta(h, tipo.fallimenti);
     dati.indControparte = tipo.indControparte;
     dati.configurazioneOlio = tipo.configurazioneOlio;
     const LayoutOperazione layout = ::Personalizza_Form(dati);
@@ -526,7 +527,7 @@ bool Q_G_PROD::mostraArticolo(qint16 frame, const QString& codice) {
         richiesta.rigaVasoScarico = lineaContenitore(*vaso);
     const ArticoloMostrato articolo = Visualizza_Articolo(host(), settore(), richiesta);
     if (articolo.fallimento)
-        ValoriHost::riporta(host(), *articolo.fallimento);
+        riporta(host(), *articolo.fallimento);
     if (articolo.Des_Art)
         c_.Des_Art[k]->setText(*articolo.Des_Art);
     if (articolo.Formato_Art)
@@ -554,11 +555,11 @@ void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
     statoLayout.Gruppi_Merce = stato_.Gruppi_Merce;
     const ContestoHost h = host();
     const DatiArticoloLayout dati = leggiDatiArticoloLayout(h, codice, olio);
-    ValoriHost::riporta(h, dati.fallimenti);
+    riporta(h, dati.fallimenti);
     const auto lotto = [&h](const QString& codice) -> std::optional<QString> {
         const Lettura<QString> l = lottoArticolo(h, codice);
         if (l.errore())
-            ValoriHost::riporta(h, l.fallimento);
+            riporta(h, l.fallimento);
         return l.trovato() ? std::optional<QString>(l.valore) : std::nullopt;
     };
     const LottiFrame lotti{c_.Num_Doc[2]->text(), c_.Num_Doc[3]->text(),
@@ -591,7 +592,7 @@ void Q_G_PROD::articoloOlio(qint16 frame, const QString& codice) {
         ConversioniNumeriche::numeroItaliano(contesto_.parametriCondivisi().Densita_Olio)
             .value_or(0)};
     const EsitoArticoloOlio esito = Cod_Art_LostFocus_Olio(h, frame, articolo);
-    ValoriHost::riporta(h, esito.fallimenti);
+    riporta(h, esito.fallimenti);
     if (esito.Qta_1)
         c_.Qta[1]->setText(*esito.Qta_1);
     if (esito.attivaFrmDop) {
@@ -640,7 +641,7 @@ EsitoRegola Q_G_PROD::uscitaTipoAnnotazione() {
 void Q_G_PROD::depositoConfermato(const QString& deposito) {
     const Lettura<QString> cliente = Leggi_Cli_Deposito(host(), settore(), deposito);
     if (cliente.errore())
-        ValoriHost::riporta(host(), cliente.fallimento);
+        riporta(host(), cliente.fallimento);
     stato_.Cod_Cli_Deposito = cliente.valore;
     Leggi_Lista_Contenitori();
 }
@@ -666,7 +667,7 @@ RighePrezzi Q_G_PROD::righePrezzi() {
                  const QString& codice) {
                 return Leggi_MG_CONART(h, selettore, attivita, anno, deposito, codice);
             });
-        ValoriHost::riporta(h, voci.fallimenti);
+        riporta(h, voci.fallimenti);
         return ::righePrezzi(voci);
     };
 }

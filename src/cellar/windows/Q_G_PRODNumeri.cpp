@@ -5,6 +5,7 @@
 #include "cellar/validation/GiacenzeArticolo.h"
 #include "cellar/windows/Frm_Lot.h"
 #include "cellar/windows/Q_G_PROD.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "core/FiltriTasti.h"
 #include "hostdb/ValoriHost.h"
@@ -40,7 +41,7 @@ EsitoRegola Q_G_PROD::uscitaNumero(qint16 indice) {
             const Lettura<QVariant> l =
                 Leggi_MG_CONARTLOTTI(host(), articolo, c_.Cod_Dep->text(), codice);
             if (l.errore()) {
-                ValoriHost::riporta(host(), l.fallimento);
+                riporta(host(), l.fallimento);
                 return std::nullopt;
             }
             return l.trovato() ? l.valore.toDouble() : 0.0;
@@ -58,7 +59,7 @@ void Q_G_PROD::tastoF8(qint16 indice) {
         return;
     const PreparazioneF8 f8 = lottoPerF8(host(), c_.Cod_Art[frame]->text(), box->text());
     if (f8.fallimento)
-        ValoriHost::riporta(host(), *f8.fallimento);
+        riporta(host(), *f8.fallimento);
     box->setText(f8.campo);
     QString risposta;
     {

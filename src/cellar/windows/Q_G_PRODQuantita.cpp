@@ -9,6 +9,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ Lettura<QVariant> Q_G_PROD::esistenza(qint16 frame) const {
         Leggi_MG_CONART(host(), kEsistenza, stato_.Cod_Attivita,
                         c_.DT[0]->testoData().right(4).toInt(), c_.Cod_Dep->text(), articolo);
     if (l.errore())
-        ValoriHost::riporta(host(), l.fallimento);
+        riporta(host(), l.fallimento);
     return l;
 }
 

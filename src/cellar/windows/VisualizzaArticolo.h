@@ -6,7 +6,7 @@
 //   RichiestaArticolo r;  r.riquadro = 0;  r.codice = "VINO1";  r.prezzo = ui.Prezzo_0;
 //   r.Ind_Operazione = stato.Ind_Operazione;  r.dataRegistrazione = ui.DT_0;  ...
 //   const ArticoloMostrato a = Visualizza_Articolo(contestoHost(contesto), settore, r);
-//   if (a.fallimento) ValoriHost::riporta(host, *a.fallimento);
+//   if (a.fallimento) riporta(host, *a.fallimento);
 //   if (!a.messaggio.isEmpty()) dialoghi.informazione(a.messaggio, caption);
 //   if (a.Des_Art) ui.Des_Art_0 = *a.Des_Art;  ...     // a.ok == 1: the code is refused
 

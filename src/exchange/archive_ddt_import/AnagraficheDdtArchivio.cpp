@@ -38,8 +38,7 @@ EsitoScrittura INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const Cliente
             valoreNonValido(QStringLiteral("dat_ult_modif"), QString::number(dati.dataDdt)));
     const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, numero);
     if (!letto.cliente)
-        return anagraficaRifiutata(DbError::di(
-            DbError::Tipo::Altro, QString::number(letto.errore.numero), letto.errore.riporto()));
+        return anagraficaRifiutata(DbError::diFile(letto.errore));
     const ClienteArchivio& c = *letto.cliente;
 
     DatiAnagrafica a;
@@ -72,8 +71,7 @@ EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArc
             valoreNonValido(QStringLiteral("dat_utente_cre"), QString::number(dati.dataDdt)));
     const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, Cod_Cli.toInt());
     if (!letto.cliente)
-        return cliForRifiutato(DbError::di(
-            DbError::Tipo::Altro, QString::number(letto.errore.numero), letto.errore.riporto()));
+        return cliForRifiutato(DbError::diFile(letto.errore));
     DatiCliFor c;
     c.tipo = QStringLiteral("C");
     c.codice = Cod_Cli;

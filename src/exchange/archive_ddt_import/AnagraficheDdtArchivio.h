@@ -5,7 +5,7 @@
 #include "hostdocs/EsitoScrittura.h"
 
 // The master rows an archive DDT needs, on the writers of src/hostdocs, inside the caller's
-// posting when one is open. Each leaves its failures for the caller to show (riportaEsito).
+// posting when one is open. Each leaves its failures for the caller to show (riporta).
 
 namespace ImportArchivio {
 

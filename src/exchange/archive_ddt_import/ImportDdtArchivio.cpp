@@ -19,6 +19,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <cmath>
 
@@ -435,10 +436,7 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
     stato.Num_DDT_Acquisiti = 0;
     const auto lette = ArchivioTalzo::leggiTestate(Crea_Nome_File(stato, 1));
     if (lette.errore) // before any posting; the whole heads read are examined
-        Fallimento{kRoutineEsameDatbol,
-                   DbError::di(DbError::Tipo::Altro, QString::number(lette.errore->numero),
-                               lette.errore->riporto())}
-            .riporta(contesto.dialoghi);
+        riporta(contesto.dialoghi, Fallimento{kRoutineEsameDatbol, DbError::diFile(*lette.errore)});
     CacheLetture cache(contesto);
     for (qsizetype indice = 0; indice < lette.testate.size(); ++indice) {
         const ArchivioTalzo::Testata& testata = lette.testate[indice];
@@ -480,7 +478,7 @@ EsitoEsameDatbol Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivi
                     contesto, [&] { return postaDdt(contesto, cache, stato, ddt, catena); });
             }
         }
-        ValoriHost::riporta(contesto, esito.fallimenti);
+        riporta(contesto, esito.fallimenti);
         switch (esito.tipo) {
         case EsitoDdt::Tipo::Postato:
             ++stato.Num_DDT_Acquisiti;

@@ -98,17 +98,20 @@ void Q_ImpBTz::costruisci() {
 }
 
 void Q_ImpBTz::Form_Load() {
-    const auto letti =
+    QList<VettoreParametri> letti;
+    const bool caricato =
         cornice_.carica({.record = {{kRecordImportArchivio, recordPredefinitoImportArchivio()}},
-                         .caselle = [](const QList<VettoreParametri>& r) {
-                             const BoxImportArchivio box = boxDaRecordImportArchivio(r[0]);
-                             return QList<QString>(box.begin(), box.end());
-                         }});
-    if (!letti) {
+                         .caselle =
+                             [](const QList<VettoreParametri>& r) {
+                                 const BoxImportArchivio box = boxDaRecordImportArchivio(r[0]);
+                                 return QList<QString>(box.begin(), box.end());
+                             }},
+                        letti);
+    if (!caricato) {
         caricata_ = false;
         return;
     }
-    copia_ = letti->first();
+    copia_ = letti.first();
 }
 
 BoxImportArchivio Q_ImpBTz::boxCorrenti() const {

@@ -19,6 +19,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -262,13 +263,13 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
 
     Transazione transazione(contesto_.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, transazione.errore());
+        riporta(contesto_, Fallimento{kRoutineEsameFileConsorzio, transazione.errore()});
         return scartato();
     }
     const QString tipoDoc = parametro(6);
     const auto gruppo = cache_.Leggi_MG_TIPODOC(6, tipoDoc);
     if (gruppo.errore()) {
-        ValoriHost::riporta(cache_.contesto(), gruppo.fallimento);
+        riporta(cache_.contesto(), gruppo.fallimento);
         return scartato();
     }
 
@@ -280,7 +281,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     chiave.numero = numero6;
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto_, chiave);
     if (letto.errore())
-        ValoriHost::riporta(contesto_, letto.fallimento);
+        riporta(contesto_, letto.fallimento);
     const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb)
         return scartato();
@@ -331,11 +332,11 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
 
     const auto postato = registraDocumento(contesto_, r);
     // Shown after the rollback; a failure beside a posted DDT refuses its commit.
-    riportaEsito(contesto_, postato.esito);
+    riporta(contesto_, postato.esito.Fallimenti);
     if (postato.registrato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto_))
-                ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
+                riporta(contesto_, Fallimento{kRoutineEsameFileConsorzio, errore});
             esito.parziali.clear();
             return scartato();
         }
@@ -355,9 +356,7 @@ Lettura<QStringList> lineeFileConsorzio(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
     if (file.errore)
         return Lettura<QStringList>::fallita(kRoutineEsameFileConsorzio,
-                                             DbError::di(DbError::Tipo::Altro,
-                                                         QString::number(file.errore->numero),
-                                                         file.errore->riporto()));
+                                             DbError::diFile(*file.errore));
     QStringList linee = Cp1252::decode(file.contenuto).split(u'\n');
     if (!linee.isEmpty() && linee.last().isEmpty())
         linee.removeLast();
@@ -399,7 +398,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
     stato.erroriBloccanti = false;
     const auto letto = lineeFileConsorzio(percorsoFileConsorzio(stato));
     if (letto.errore()) {
-        letto.fallimento.riporta(contesto.dialoghi); // before any posting
+        riporta(contesto.dialoghi, letto.fallimento); // before any posting
         return {esitoFiltro};
     }
     const QStringList& linee = letto.valore;
@@ -422,10 +421,10 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             Campi_Riga& c = riga.campi;
             const QString prefisso = Consorzio::prefissoRiga(numero);
             for (const QString& nonLetto : c.numeriNonLetti)
-                ValoriHost::riporta(
-                    contesto, kRoutineCampiRigaConsorzio,
-                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                QStringLiteral("Tipo non corrispondente (") + nonLetto + u')'));
+                riporta(contesto, Fallimento{kRoutineCampiRigaConsorzio,
+                                             DbError::tipoNonCorrispondente(
+                                                 QStringLiteral("Tipo non corrispondente (") +
+                                                 nonLetto + u')')});
             const auto errore = [&](const QString& messaggio) {
                 log.scrivi(prefisso + messaggio);
                 ++stato.Num_Errori;
@@ -444,7 +443,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                     clienti.parte(perPiva ? c.Piva_Cliente : c.Cod_Fisc_Cliente,
                                   perPiva ? QStringLiteral("P") : QStringLiteral("C"));
                 if (parte.errore()) {
-                    ValoriHost::riporta(contesto, parte.fallimento);
+                    riporta(contesto, parte.fallimento);
                     errore(QStringLiteral("il cliente con P.Iva <") + c.Piva_Cliente +
                            QStringLiteral("> associato al DDT n. <") + c.Num_DDT +
                            QStringLiteral("> del <") + c.Data_DDT.trimmed() +
@@ -458,7 +457,7 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
                     c.Cod_Cliente = parte.valore;
                     const auto pagamento = clienti.campo(c.Cod_Cliente, 10);
                     if (pagamento.errore())
-                        ValoriHost::riporta(contesto, pagamento.fallimento);
+                        riporta(contesto, pagamento.fallimento);
                     c.Cod_Pag_Cliente = pagamento.errore() ? QString() : pagamento.valore;
                     if (c.Cod_Pag_Cliente.isEmpty())
                         errore(QStringLiteral("il cliente <") + c.Cod_Cliente +
@@ -515,10 +514,10 @@ EsitoEsameConsorzio Esamina_FILE(const ContestoHost& contesto, StatoImportConsor
             const EsitoDdtConsorzio esito = ArchiviComuniPrima::registra<EsitoDdtConsorzio>(
                 contesto, [&] { return passo.posta(gruppo, numero6, serie); });
             for (const QString& riporto : esito.riporti)
-                ValoriHost::riporta(
-                    contesto, kRoutinePrezzoConsorzio,
-                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                QStringLiteral("Tipo non corrispondente (") + riporto + u')'));
+                riporta(contesto, Fallimento{kRoutinePrezzoConsorzio,
+                                             DbError::tipoNonCorrispondente(
+                                                 QStringLiteral("Tipo non corrispondente (") +
+                                                 riporto + u')')});
             saltato = 0;
             switch (esito.tipo) {
             case EsitoDdtConsorzio::Tipo::Postato:

@@ -8,6 +8,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/ControlloParametri.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -114,7 +115,8 @@ void Q_ImpBCo::costruisci() {
 }
 
 void Q_ImpBCo::Form_Load() {
-    const auto letti =
+    QList<VettoreParametri> letti;
+    const bool caricato =
         cornice_.carica({.record = {{kRecordImportConsorzio, recordPredefinitoImportConsorzio()},
                                     {kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()}},
                          .caselle =
@@ -124,8 +126,9 @@ void Q_ImpBCo::Form_Load() {
                                  boxDaRecordNoteConsorzio(r[1], box);
                                  return QList<QString>(box.begin(), box.end());
                              },
-                         .primaCasella = 0});
-    if (!letti)
+                         .primaCasella = 0},
+                        letti);
+    if (!caricato)
         caricata_ = false;
 }
 
@@ -170,7 +173,7 @@ void Q_ImpBCo::Cmd_Salva_Click() {
     if (const auto manca = Controlla_Parametri(host, gruppo(0), gruppo(1));
         !manca.valore.isEmpty()) {
         if (manca.errore())
-            ValoriHost::riporta(host, manca.fallimento);
+            riporta(host, manca.fallimento);
         suite_.dialoghi.messaggio(manca.valore, Dialoghi::kTitoloPredefinito,
                                   Dialoghi::Icona::Critico);
         cornice_.box(6)->setFocus();
@@ -208,7 +211,7 @@ void Q_ImpBCo::ricordaUltimo(const StatoImportConsorzio& stato) {
                                                  recordPredefinitoImportConsorzio());
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         return;
     }
     // The other fields as stored: the reader's dropped trailing blanks come back on loading.

@@ -14,6 +14,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -664,7 +665,7 @@ void PreparazioneDdt::riporta(Dialoghi& dialoghi, const QString& titolo) const {
     for (const AvvisoDdt& a : avvisi)
         mostra(dialoghi, titolo, a);
     if (fallimento)
-        fallimento->riporta(dialoghi);
+        ::riporta(dialoghi, *fallimento);
 }
 
 PreparazioneDdt Prepara_DDT(const ContestoHost& contesto, const ParametriImportDdt& parametri,
@@ -722,9 +723,9 @@ ElaborazioneDdt Registra_DDT(const ContestoHost& contesto, const DdtDaRegistrare
 void ElaborazioneDdt::riporta(Dialoghi& dialoghi, const QString& titolo,
                               const std::function<void()>& segnaElaborata) const {
     for (const Fallimento& lettura : letture)
-        lettura.riporta(dialoghi);
+        ::riporta(dialoghi, lettura);
     if (fallimento)
-        fallimento->riporta(dialoghi);
+        ::riporta(dialoghi, *fallimento);
     for (const AvvisoDdt& a : avvisi)
         mostra(dialoghi, titolo, a);
     if (!elaborato)

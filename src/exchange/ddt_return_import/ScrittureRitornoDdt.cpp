@@ -60,8 +60,7 @@ QString testoDellOrdine(const QSqlRecord& r, const char* nome) {
 namespace RitornoDdt {
 
 DbError nulloNonAmmesso(const QString& colonna) {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
-                       QStringLiteral("Uso non valido di Null (") + colonna + u')');
+    return DbError::usoNonValidoDiNull(QStringLiteral("Uso non valido di Null (") + colonna + u')');
 }
 
 QString descrizioneDaImpegno(const QSqlRecord& testataOrdine) {

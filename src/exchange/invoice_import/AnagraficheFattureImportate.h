@@ -6,7 +6,7 @@
 
 // The master rows an imported invoice needs, on the writers of src/hostdocs, inside the
 // caller's posting when one is open. Each leaves its failures for the caller to show
-// (riportaEsito).
+// (riporta).
 
 namespace ImportFatture {
 

@@ -19,6 +19,7 @@
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <algorithm>
 #include <tuple>
@@ -987,7 +988,7 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
         }
         const auto promo = cache.Leggi_MG_TIPODOC(11, d.Tp_Doc);
         if (promo.errore())
-            ValoriHost::riporta(cache.contesto(), promo.fallimento);
+            riporta(cache.contesto(), promo.fallimento);
         d.Promo = promo.trovato() && promo.valore == QStringLiteral("3") ? -1 : 0;
         if (pannello)
             pannello((fattura ? QStringLiteral(" Esame Fattura n.<")
@@ -1016,7 +1017,7 @@ EsitoEsameFatture Esamina_FATTURE(const ContestoHost& contesto, StatoImportFattu
                                pannello);
                 return postato;
             });
-        ValoriHost::riporta(contesto, esito.fallimenti);
+        riporta(contesto, esito.fallimenti);
         for (const QString& linea : esito.log) {
             ++stato.Num_Errori;
             log.scrivi(linea);

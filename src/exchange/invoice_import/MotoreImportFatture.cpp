@@ -4,6 +4,7 @@
 #include "platform/FileIntero.h"
 #include "platform/FileLog.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 const ImportDiStato<StatoImportFatture> kImportFatture{
     .verificaOrigine =
@@ -22,10 +23,8 @@ const ImportDiStato<StatoImportFatture> kImportFatture{
             const FileIntero file = FileIntero::leggi(percorso);
             QList<FileFatture::RigaFile> righe;
             if (file.errore) {
-                ValoriHost::riporta(host, QStringLiteral("Esamina_FATTURE"),
-                                    DbError::di(DbError::Tipo::Altro,
-                                                QString::number(file.errore->numero),
-                                                file.errore->riporto()));
+                riporta(host, Fallimento{QStringLiteral("Esamina_FATTURE"),
+                                         DbError::diFile(*file.errore)});
             } else {
                 righe = FileFatture::daByte(file.contenuto);
             }

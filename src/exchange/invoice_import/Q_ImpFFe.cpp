@@ -11,6 +11,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QApplication>
@@ -188,19 +189,21 @@ void Q_ImpFFe::costruisciNascosti() {
 }
 
 void Q_ImpFFe::Form_Load() {
-    const auto letti =
+    QList<VettoreParametri> letti;
+    const bool caricato =
         cornice_.carica({.record = {{kRecordImportFatture, recordPredefinitoImportFatture()}},
                          .caselle =
                              [](const QList<VettoreParametri>& r) {
                                  const BoxImportFatture box = boxDaRecordImportFatture(r[0]);
                                  return QList<QString>(box.begin(), box.end());
                              },
-                         .vuoteEChiuse = CorniceImport::Caselle{6, 10}});
-    if (!letti) {
+                         .vuoteEChiuse = CorniceImport::Caselle{6, 10}},
+                        letti);
+    if (!caricato) {
         caricata_ = false;
         return;
     }
-    copia_ = letti->first();
+    copia_ = letti.first();
 }
 
 BoxImportFatture Q_ImpFFe::boxCorrenti() const {
@@ -238,7 +241,7 @@ void Q_ImpFFe::Cmd_Salva_Click() {
                                     QStringLiteral("> non può essere nullo"));
         const auto esito = LettureImport::Leggi_ID_CA_PIACON(host, codice);
         if (esito.errore()) {
-            ValoriHost::riporta(host, esito.fallimento);
+            riporta(host, esito.fallimento);
             return;
         }
         if (!esito.trovato())

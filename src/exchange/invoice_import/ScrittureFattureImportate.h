@@ -137,7 +137,7 @@ struct Riga_Scadenza_Fattura {
 
 // Each writes one row; a failed insert (an amount that is no number included) gives Salta 1
 // and the failure "Errore nella Sub INSERT_<table> :<number>-<description>", its text in Msg,
-// for the caller to show (riportaEsito).
+// for the caller to show (riporta).
 EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint32 movimento,
                                          qint16 riga, const Contropartita_Fattura& contropartita);
 EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movimento, qint16 riga,

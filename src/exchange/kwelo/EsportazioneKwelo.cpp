@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecordParametri.h"
 
@@ -229,7 +230,7 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
         conMovimenti = primo.ok() && primo.valore.has_value();
     }
     if (!errore.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), errore);
+        riporta(c.host.dialoghi, Fallimento{QStringLiteral("Esamina_MG_MOVMAG_T"), errore});
         ammesse.clear();
         conMovimenti = false;
     }
@@ -252,7 +253,7 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
                 return true;
             });
         if (!e.ok())
-            c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+            riporta(c.host.dialoghi, Fallimento{QStringLiteral("Esamina_MG_MOVMAG_T"), e});
     }
     if (conMovimenti) {
         scriviMovimentoKwelo(c,
@@ -263,7 +264,7 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
                 c.pannello(Prepara_Riga_Pannello(t));
             const auto letto = c.letture.tipoFattura(t.tipoDoc);
             if (letto.errore())
-                ValoriHost::riporta(c.host, letto.fallimento);
+                riporta(c.host, letto.fallimento);
             const qint16 tipo = letto.valore;
             const bool notaCredito = tipo == 4;
             scriviMovimentoKwelo(
@@ -312,13 +313,13 @@ void Esamina_CO_CLIFOR(CorsaKwelo& c) {
             return true;
         });
     if (!errore.ok()) {
-        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), errore);
+        riporta(c.host.dialoghi, Fallimento{QStringLiteral("Esamina_CO_CLIFOR"), errore});
         return;
     }
     for (const QString& codice : std::as_const(clienti)) {
         const auto anagrafica = c.letture.Leggi_CA_ANAGRAFICHE(codice, 1);
         if (anagrafica.errore())
-            ValoriHost::riporta(c.host, anagrafica.fallimento);
+            riporta(c.host, anagrafica.fallimento);
         if (!anagrafica.trovato())
             continue;
         ++c.contatori.numDocumenti;
@@ -407,7 +408,7 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
     const auto nonAvviata = [&](const std::optional<QString>& avviso,
                                 const std::optional<Fallimento>& fallimento) {
         if (fallimento)
-            ValoriHost::riporta(host, *fallimento);
+            riporta(host, *fallimento);
         else if (avviso)
             informaKwelo(dialoghi, *avviso);
         esito.fine = FineKwelo::NonPreparata;
@@ -440,16 +441,14 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
     // A run stopped by a failure: the send is not stored, and what stood under the final names
     // is replaced by files cut back to nothing, as a run starts them.
     const auto fallita = [&](const Fallimento& fallimento) {
-        ValoriHost::riporta(host, fallimento);
+        riporta(host, fallimento);
         if (auto f = consegna.concludi())
-            ValoriHost::riporta(host, *f);
+            riporta(host, *f);
         esito.fine = FineKwelo::Fallita;
         return esito;
     };
     const auto scrittura = [](const ErroreFile& e) {
-        return Fallimento{
-            QStringLiteral("Scrivi_Record"),
-            DbError::di(DbError::Tipo::Altro, QString::number(e.numero), e.riporto())};
+        return Fallimento{QStringLiteral("Scrivi_Record"), DbError::diFile(e)};
     };
 
     ScrittoreKwelo scrittore(
@@ -508,7 +507,7 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
     if (altrove) {
         // The files under their names stay as they were: they may be the other send's.
         if (auto f = consegna.rinuncia())
-            ValoriHost::riporta(host, *f);
+            riporta(host, *f);
         esito.progressivo = (*altrove)[CampoKwelo::kProgressivo];
         esito.data = (*altrove)[CampoKwelo::kDataUltimo];
         informaKwelo(dialoghi, testoInvioMossoAltrove(esito.progressivo));
@@ -517,7 +516,7 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
     }
     consegna.confermata();
     if (auto f = consegna.concludi()) {
-        ValoriHost::riporta(host, *f);
+        riporta(host, *f);
         esito.fine = FineKwelo::Fallita;
         return esito;
     }

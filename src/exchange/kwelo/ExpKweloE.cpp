@@ -10,6 +10,7 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -82,8 +83,8 @@ void ExpKweloE::Cmd_Salva_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto = TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                       salvaParametriKwelo(suite.azienda, nuova));
+        scritto = riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                      salvaParametriKwelo(suite.azienda, nuova)));
     }
     if (!scritto)
         return;

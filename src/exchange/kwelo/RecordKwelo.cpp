@@ -8,6 +8,7 @@
 #include "platform/DateInCifre.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QSqlRecord>
 #include <QVarLengthArray>
@@ -236,7 +237,7 @@ Lettura<std::optional<double>> LettureKwelo::aliquotaIva(const QString& codice) 
 void riportaAvvisi(const ContestoHost& host, const AvvisiKwelo& avvisi) {
     for (const AvvisoKwelo& avviso : avvisi) {
         if (const auto* fallimento = std::get_if<Fallimento>(&avviso))
-            ValoriHost::riporta(host, *fallimento);
+            riporta(host, *fallimento);
         else
             host.dialoghi.critico(std::get<QString>(avviso));
     }

@@ -16,6 +16,7 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -304,7 +305,7 @@ void Expo_Dat::recuperaCorsaInterrotta() {
     const auto recupero = ConsegnaFile::recupera(
         contestoHost(contesto_).azienda, kEsportazioneTrasferimentoCoge, kVociTrasferimentoCoge);
     if (recupero.fallimento)
-        recupero.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *recupero.fallimento);
     else if (recupero.avviso)
         messaggio(*recupero.avviso);
 }
@@ -314,7 +315,7 @@ bool Expo_Dat::Leggi_Parametri_Programma() {
     const auto letto = apriRecordParametriExport(suite, codRec_, parametriPredefiniti(codRec_));
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         return false;
     }
     copia_ = letto.valore;
@@ -391,8 +392,9 @@ void Expo_Dat::Cmd_Salva_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto = TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                       Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec_, nuova));
+        scritto = riporta(
+            suite, Fallimento::seErrore(kRoutineScriveExport,
+                                        Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec_, nuova)));
     }
     if (!scritto)
         return;
@@ -517,8 +519,9 @@ void Expo_Dat::CmdOK_Click() {
         copia_[ParametriTrasferimento::kUltimoNumero] =
             stato.caselle[ParametriTrasferimento::kUltimoNumero];
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        TestiSuite::riuscito(suite, kRoutineScriveExport,
-                             Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec_, copia_));
+        riporta(suite,
+                Fallimento::seErrore(kRoutineScriveExport,
+                                     Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec_, copia_)));
     }
     chiudi_dispositivo(suite_.stampa);
     QApplication::beep();

@@ -14,6 +14,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "platform/RigaCorrente.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QDate>
 #include <QHash>
@@ -158,12 +159,11 @@ struct ScansionePrimaNota::Corsa {
     bool nominato(int casella) const { return !stato.caselle[casella].trimmed().isEmpty(); }
 
     void riporta(const QString& routine, const DbError& errore) {
-        ValoriHost::riporta(host, routine, errore);
+        ::riporta(host, Fallimento{routine, errore});
     }
-    void riporta(const Fallimento& fallimento) { ValoriHost::riporta(host, fallimento); }
+    void riporta(const Fallimento& fallimento) { ::riporta(host, fallimento); }
     void riportaFile(const QString& routine, const ErroreFile& errore) {
-        dialoghi().critico(
-            testoErroreSub(routine, QString::number(errore.numero), errore.riporto()));
+        ::riporta(dialoghi(), Fallimento{routine, DbError::diFile(errore)});
     }
 
     DbError leggiTestate(const Parametri& periodo);
@@ -176,10 +176,10 @@ struct ScansionePrimaNota::Corsa {
     Caricamento carica(const Parametri& periodo);
     // The master row of a host code, read once; a failure unreported and not kept.
     Lettura<AnagraficaTrasferimento> anagrafica(const QString& codice);
-    // The master row an entry's records take, read as the entry is built: the run shows a failed
-    // read there, through the entry's dialogs (once however often the entry is built) and before
-    // its later questions, and takes the row as none.
-    AnagraficaTrasferimento anagraficaDelRecord(const QString& codice);
+    // The master row an entry's records take, read as the entry is built (anagrafica): the run
+    // shows a failed read there, through the entry's dialogs (once however often the entry is
+    // built) and before its later questions, and takes the row as none.
+    AnagraficaTrasferimento anagraficaDelRecord(Lettura<AnagraficaTrasferimento> letta);
     qint16 Filtra_Testate_Documenti(const TestataPrimaNota& testata) const;
     qint16 Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QString& codOri, QString& codDes);
     qint16 Verifica_Cli_For(const QString& inCf, const QString& codQ, QString& codF);
@@ -281,8 +281,8 @@ Lettura<AnagraficaTrasferimento> ScansionePrimaNota::Corsa::anagrafica(const QSt
     return {Esito::kTrovato, *soggetti.insert(codice, anagraficaTrasferimento(r.seTrovato()))};
 }
 
-AnagraficaTrasferimento ScansionePrimaNota::Corsa::anagraficaDelRecord(const QString& codice) {
-    auto letta = anagrafica(codice);
+AnagraficaTrasferimento
+ScansionePrimaNota::Corsa::anagraficaDelRecord(Lettura<AnagraficaTrasferimento> letta) {
     if (letta.errore())
         riporta(letta.fallimento);
     return std::move(letta.valore);
@@ -344,8 +344,9 @@ qint16 ScansionePrimaNota::Corsa::Verifica_Cli_For(const QString& inCf, const QS
     scritti.insert(codice);
     codiciAggiunti.append({punt, codice});
     const int rec = ++nRec[static_cast<size_t>(punt)];
-    scriviRecord(punt, rec,
-                 Prepara_Record_CliFor(dialoghi(), anagraficaDelRecord(codQ), codQ, codF));
+    scriviRecord(
+        punt, rec,
+        Prepara_Record_CliFor(dialoghi(), anagraficaDelRecord(anagrafica(codQ)), codQ, codF));
     return 0;
 }
 
@@ -428,7 +429,7 @@ qint16 ScansionePrimaNota::Corsa::registrazioneCoge(const TestataPrimaNota& test
                 const QString& codQ = *riga.codClifor;
                 if (Verifica_Cli_For(riga.indClifor.value_or(QString()), codQ, soggetto) != 0)
                     return 1;
-                anagraficaSoggetto = anagraficaDelRecord(codQ);
+                anagraficaSoggetto = anagraficaDelRecord(anagrafica(codQ));
             }
             const bool inDare = riga.lato == QStringLiteral("D");
             movimenti << Prepara_Record_MOVIM(dialoghi(), ditta, anagraficaSoggetto, partita, conto,
@@ -469,7 +470,7 @@ void ScansionePrimaNota::Corsa::registrazionePrimaNota(const TestataPrimaNota& t
             continue;
         }
         const AnagraficaTrasferimento soggetto =
-            riga.codClifor ? anagraficaDelRecord(cliente) : AnagraficaTrasferimento();
+            riga.codClifor ? anagraficaDelRecord(anagrafica(cliente)) : AnagraficaTrasferimento();
         const auto c = causali.constFind(riga.codCaucon.value_or(QString()).toUpper());
         const QString linea = Prepara_Record_MOVIM_OWKA(
             dialoghi(), stato.caselle[ParametriTrasferimento::kSeparatore], soggetto,

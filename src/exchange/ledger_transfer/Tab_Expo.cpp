@@ -9,6 +9,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -128,7 +129,7 @@ void Tab_Expo::costruisci() {
 void Tab_Expo::Form_Load() {
     tipoLav_[4]->setChecked(true);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    TestiSuite::riporta(suite, Crea_Tabelle_Import_Export(suite).fallimenti);
+    riporta(suite, Crea_Tabelle_Import_Export(suite).fallimenti);
     ultimaRiga_->setText(suite_.Testo_Azienda);
     Leggi_Tutte_Le_Tabelle_Su_Q(4);
 }
@@ -160,7 +161,7 @@ void Tab_Expo::Leggi_Tutte_Le_Tabelle_Su_Q(int indice) {
     }
     pannello_->clear();
     if (lista.errore)
-        ValoriHost::riporta(contestoHost(contesto_), lista.routine, lista.errore);
+        riporta(contestoHost(contesto_), Fallimento{lista.routine, lista.errore});
 }
 
 void Tab_Expo::Cod_Ori_Click() {
@@ -211,7 +212,7 @@ void Tab_Expo::Cmd_Salva_Click() {
     const ContestoHost host = contestoHost(contesto_);
     if (const DbError errore = Scrive_su_XX_TAB_EXPORT(
             host, 1, QString(Tp_), testo.mid(1, 10).trimmed(), codice, testo.mid(23)))
-        ValoriHost::riporta(host, kRoutineScriveTabExport, errore);
+        riporta(host, Fallimento{kRoutineScriveTabExport, errore});
 }
 
 QStringList Tab_Expo::righe() const {

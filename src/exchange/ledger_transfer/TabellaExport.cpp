@@ -156,9 +156,8 @@ DbError Scrive_su_XX_TAB_EXPORT(const ContestoHost& contesto, qint16 uA, const Q
     if (!scritte.ok())
         return scritte.errore;
     if (scritte.valore == 0)
-        return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                           QStringLiteral("Nessuna riga di XX_TAB_EXPORT per <") + tipo +
-                               QStringLiteral("-") + codSuQ + u'>');
+        return DbError::nessunaRiga(QStringLiteral("Nessuna riga di XX_TAB_EXPORT per <") + tipo +
+                                    QStringLiteral("-") + codSuQ + u'>');
     return DbError::nessuno();
 }
 

@@ -13,6 +13,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
@@ -256,7 +257,7 @@ void Ex_Vaspe::Form_Load() {
     const Lettura<ParametriRaccolta> letti = apriParametriRaccolta(suite);
     if (!letti.trovato()) {
         if (letti.errore())
-            TestiSuite::riporta(suite, letti.fallimento);
+            riporta(suite, letti.fallimento);
         caricata_ = false;
         return;
     }
@@ -280,7 +281,7 @@ bool Ex_Vaspe::recuperaCorsaInterrotta() {
     const auto recupero = ConsegnaFile::recupera(
         contestoHost(contesto_).azienda, kEsportazioneRaccoltaPartite, kVociRaccoltaPartite);
     if (recupero.fallimento)
-        recupero.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *recupero.fallimento);
     else if (recupero.avviso)
         suite_.dialoghi.informazione(*recupero.avviso, windowTitle());
     return recupero.fallimento || recupero.avviso;
@@ -351,7 +352,7 @@ EsitoRegola Ex_Vaspe::uscitaCasella(int n) {
         const Lettura<QString> causale =
             LettureEx_Vaspe::Leggi_CA_CAUCON(contestoHost(contesto_), testo);
         if (causale.errore())
-            ValoriHost::riporta(contestoHost(contesto_), causale.fallimento);
+            riporta(contestoHost(contesto_), causale.fallimento);
         if (causale.esito == Esito::kNonTrovato)
             return rifiutaCampo(nome, QStringLiteral("La causale digitata non esiste"));
         if (causale.trovato())
@@ -427,8 +428,8 @@ void Ex_Vaspe::Cmd_Salva_Click() {
     casella(kCartellaEx_Vaspe)->setText(cartellaConSeparatore(casella(kCartellaEx_Vaspe)->text()));
     const ParametriRaccolta nuovi = parametriDelleCaselle();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
-                              salvaParametriRaccolta(suite.azienda, nuovi)))
+    if (!riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                             salvaParametriRaccolta(suite.azienda, nuovi))))
         return; // the writer told why; the frame stays open as typed
     parametri_ = nuovi;
     parametri_.nazioni =
@@ -478,8 +479,8 @@ void Ex_Vaspe::CmdOK_Click() {
             parametri_.dataUltima = stato.dataUltima;
             parametri_.numeroUltima = stato.numeroUltima;
             ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-            TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                 salvaParametriRaccolta(suite.azienda, parametri_));
+            riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                salvaParametriRaccolta(suite.azienda, parametri_)));
         }
     }
     chiudi_dispositivo(suite_.stampa);

@@ -16,6 +16,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 #include "platform/RigaCorrente.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QHash>
 #include <QSet>
@@ -129,7 +130,7 @@ public:
         if (!inizio.consegna) {
             stato_.interrotta = true;
             if (inizio.fallimento)
-                inizio.fallimento->riporta(dialoghi_);
+                ::riporta(dialoghi_, *inizio.fallimento);
             else
                 dialoghi_.informazione(*inizio.avviso, kTitoloEx_Vaspe);
             return;
@@ -146,7 +147,7 @@ public:
         file_.chiudi();
         if (auto fallimento = consegna.concludi()) {
             stato_.interrotta = true;
-            fallimento->riporta(dialoghi_);
+            ::riporta(dialoghi_, *fallimento);
             return;
         }
         stato_.fileConsegnati = consegna.consegnati();
@@ -157,7 +158,7 @@ private:
     void invia() {
         Lettura<DatiPeriodoRaccolta> periodo = leggiPeriodo();
         if (periodo.errore())
-            periodo.fallimento.riporta(dialoghi_);
+            ::riporta(dialoghi_, periodo.fallimento);
         if (periodo.trovato()) {
             DatiPeriodoRaccolta& dati = periodo.valore;
             scelte_.clear();
@@ -195,7 +196,9 @@ private:
     // The path of file punt, "" when its box is empty: made once a run.
     const QString& nomeFile(int punt) const { return percorsi_[static_cast<size_t>(punt - 5)]; }
 
-    void riporta(const QString& sub, const DbError& errore) { dialoghi_.erroreSub(sub, errore); }
+    void riporta(const QString& sub, const DbError& errore) {
+        ::riporta(dialoghi_, Fallimento{sub, errore});
+    }
 
     // The rows of the period; not found when no date was accepted (no entry).
     Lettura<DatiPeriodoRaccolta> leggiPeriodo() {
@@ -396,7 +399,7 @@ private:
             const QString& codice = *c.codClifor;
             const Lettura<ClienteRaccolta> cliente = Leggi_CA_ANAGRAFICHE(codice);
             if (cliente.errore())
-                cliente.fallimento.riporta(dialoghi_);
+                ::riporta(dialoghi_, cliente.fallimento);
             if (!cliente.trovato())
                 continue;
             Prepara_Tabella_Clienti(codice, cliente.valore, c);
@@ -515,8 +518,7 @@ private:
             if (stato_.nRec[n] == inizio.nRec[n])
                 continue;
             if (auto e = file_.accorcia(nomeFile(v.numero), inizio.nRec[n] * v.lunghezza))
-                dialoghi_.critico(testoErroreSub(QStringLiteral("Rw_Record"),
-                                                 QString::number(e->numero), e->riporto()));
+                ::riporta(dialoghi_, Fallimento{QStringLiteral("Rw_Record"), DbError::diFile(*e)});
         }
         ripristina(inizio);
     }
@@ -625,8 +627,7 @@ private:
         qint64& contatore = stato_.nRec[static_cast<size_t>(punt)];
         int rw = 1;
         if (auto e = file_.rwRecord(punt, nome, rw, static_cast<int>(contatore + 1), riga)) {
-            dialoghi_.critico(testoErroreSub(QStringLiteral("Rw_Record"),
-                                             QString::number(e->numero), e->riporto()));
+            ::riporta(dialoghi_, Fallimento{QStringLiteral("Rw_Record"), DbError::diFile(*e)});
             return;
         }
         ++contatore;

@@ -17,6 +17,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QDate>
 #include <QDir>
@@ -352,7 +353,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
     const auto recupero =
         ConsegnaFile::recupera(contesto.azienda, kEsportazioneOrdini, kVociExportOrdini);
     if (recupero.fallimento) {
-        recupero.fallimento->riporta(dialoghi);
+        riporta(dialoghi, *recupero.fallimento);
         return esito;
     }
     if (recupero.avviso) {
@@ -414,7 +415,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                                                           true});
     if (!inizio.consegna) {
         if (inizio.fallimento)
-            inizio.fallimento->riporta(dialoghi);
+            riporta(dialoghi, *inizio.fallimento);
         else
             dialoghi.informazione(*inizio.avviso, titolo);
         return esito;
@@ -502,7 +503,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                 return true;
             });
         if (!e.ok()) {
-            ValoriHost::riporta(contesto, kRoutineIdOrdine, e);
+            riporta(contesto, Fallimento{kRoutineIdOrdine, e});
             return false;
         }
         QHash<qint32, QList<RigaOrdine>> righeDi;
@@ -522,7 +523,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                 return true;
             });
         if (!e.ok()) {
-            ValoriHost::riporta(contesto, kRoutineExportOrdini, e);
+            riporta(contesto, Fallimento{kRoutineExportOrdini, e});
             return false;
         }
         for (qsizetype i = da; i < a; ++i) {
@@ -533,7 +534,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
                 continue;
             p.trovato = true;
             const LuoghiLetti luoghiOrdine = luoghi.diOrdine(*testata);
-            ValoriHost::riporta(contesto, luoghiOrdine.fallimenti);
+            riporta(contesto, luoghiOrdine.fallimenti);
             const RecordCostruito t01 =
                 Prepara_Riga_T01(*testata, committente, luoghiOrdine.luoghi);
             for (const QString& errore : t01.errori)
@@ -623,7 +624,7 @@ EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrd
     marca.consegnaIn(nullptr);
     d.chiudi();
     if (auto fallimento = consegna.concludi()) {
-        fallimento->riporta(dialoghi);
+        riporta(dialoghi, *fallimento);
         return esito;
     }
     if (!invio.completa)

@@ -12,6 +12,7 @@
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -177,7 +178,7 @@ void Q_ExpIMP::recuperaCorsaInterrotta() {
     const auto recupero = ConsegnaFile::recupera(contestoHost(contesto_).azienda,
                                                  kEsportazioneOrdini, kVociExportOrdini);
     if (recupero.fallimento)
-        recupero.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *recupero.fallimento);
     else if (recupero.avviso)
         informa(*recupero.avviso);
 }
@@ -188,7 +189,7 @@ void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {
     const QSignalBlocker blocco(deposito_);
     deposito_->clear();
     if (depositi.errore()) {
-        ValoriHost::riporta(host, depositi.fallimento);
+        riporta(host, depositi.fallimento);
         return;
     }
     int scelto = 0;
@@ -239,7 +240,7 @@ void Q_ExpIMP::Ricerca_DDT_Click() {
                                    [this](const QString& testo) { pannello_->setText(testo); });
     }
     if (trovati.errore())
-        ValoriHost::riporta(host, trovati.fallimento);
+        riporta(host, trovati.fallimento);
     pannello_->clear();
     if (trovati.valore.isEmpty()) {
         informa(QStringLiteral("Non Ci Sono Impegni da trattare per il periodo selezionato"));

@@ -7,7 +7,7 @@
 
 // The master rows of a price-list article that the import writes its own way, on the company
 // connection inside the caller's posting. Each gives Salta 1 when its row was refused, with the
-// report for the caller to show (riportaEsito).
+// report for the caller to show (riporta).
 
 namespace ImportListini {
 

@@ -19,6 +19,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ QString nonImportabileListino(const QString& codice, const QString& tabella) {
 Lettura<QStringList> righeListino(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
     if (file.errore)
-        return Lettura<QStringList>::fallita(kRoutineEsameListini,
-                                             DbError::di(DbError::Tipo::Altro,
-                                                         QString::number(file.errore->numero),
-                                                         file.errore->riporto()));
+        return Lettura<QStringList>::fallita(kRoutineEsameListini, DbError::diFile(*file.errore));
     QString testo = Cp1252::decode(file.contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
@@ -215,7 +213,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
         return true;
     const auto righe = righeListino(percorsoListino(stato));
     if (righe.errore()) {
-        righe.fallimento.riporta(contesto.dialoghi); // before any posting
+        riporta(contesto.dialoghi, righe.fallimento); // before any posting
         return false;
     }
     const auto& struttura = StruttureListino::struttura(numero);
@@ -298,7 +296,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
             else
                 presenti->scarta();
         }
-        riportaEsito(contesto, esito);
+        riporta(contesto, esito.Fallimenti);
         if (esito.Salta == 0) {
             if (a.trattato)
                 ++stato.Num_Articoli;

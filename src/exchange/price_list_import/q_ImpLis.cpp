@@ -13,6 +13,7 @@
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -235,7 +236,7 @@ void q_ImpLis::Form_Load() {
     const auto letto = apriRecordImportListini(suite);
     if (!letto.trovato()) {
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         caricata_ = false;
         return;
     }
@@ -291,7 +292,7 @@ qint16 q_ImpLis::Controlla_Es_Listino(int indice) {
     const QString codice = testo(indice).trimmed();
     const auto listino = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), codice, 1);
     if (listino.errore()) {
-        ValoriHost::riporta(contestoHost(contesto_), listino.fallimento);
+        riporta(contestoHost(contesto_), listino.fallimento);
         return 1;
     }
     if (!listino.trovato()) {
@@ -331,9 +332,9 @@ void q_ImpLis::Cmd_Salva_Click() {
         box[std::size_t(i)] = testo(i);
     const VettoreParametri nuovo = recordDaBoxImportListini(copia_, box);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!TestiSuite::riuscito(
-            suite, kRoutineScriveExport,
-            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportListini, nuovo)))
+    if (!riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                             Scrive_su_XX_PAR_EXPORT(suite.azienda, 1,
+                                                                     kRecordImportListini, nuovo))))
         return;
     copia_ = nuovo;
     Tx_Par_Tra_[0]->setText(testo(5));
@@ -383,8 +384,9 @@ void q_ImpLis::ricordaUltimo(const StatoImportListini& stato) {
     aggiornato[2] = stato.Tx_Par_Tra[2];
     aggiornato[3] = stato.Tx_Par_Tra[3].left(30);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (TestiSuite::riuscito(
-            suite, kRoutineScriveExport,
-            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportListini, aggiornato)))
+    if (riporta(suite,
+                Fallimento::seErrore(
+                    kRoutineScriveExport,
+                    Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportListini, aggiornato))))
         copia_ = aggiornato;
 }

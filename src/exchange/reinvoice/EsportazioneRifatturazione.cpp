@@ -17,6 +17,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecordParametri.h"
 
@@ -256,9 +257,14 @@ struct CorsaRif {
             errore = file.aggiungi(riga);
     }
 
-    // Shows the failures of the run's reads, in order.
-    void riporta(const std::vector<Fallimento>& fallimenti) const {
-        ValoriHost::riporta(host, fallimenti);
+    // The failed reads of the sites and customers, kept until the run shows its failures.
+    std::vector<Fallimento> lettureFallite{};
+
+    // Shows the failed reads kept, then these, in the order they happened.
+    void riporta(const std::vector<Fallimento>& fallimenti) {
+        ::riporta(host, lettureFallite);
+        lettureFallite.clear();
+        ::riporta(host, fallimenti);
     }
     // The record's failed reads shown, then the record written.
     void scrivi(const RecordRifatturazione& record) {
@@ -267,13 +273,16 @@ struct CorsaRif {
     }
     SedeRif sede(const QString& anagra, const QString& ind, const QString& cdn) {
         SedeRif s = letture.sede(anagra, ind, cdn);
-        riporta(s.fallimenti);
+        tieni(s.fallimenti);
         return s;
     }
     ClienteRif cliente(const QString& codice) {
         ClienteRif c = letture.cliente(codice);
-        riporta(c.fallimenti);
+        tieni(c.fallimenti);
         return c;
+    }
+    void tieni(const std::vector<Fallimento>& fallimenti) {
+        lettureFallite.insert(lettureFallite.end(), fallimenti.begin(), fallimenti.end());
     }
 
     // The invoices of the period, their records written and listed as they are read; a failed
@@ -570,7 +579,7 @@ void CorsaRif::Esamina_MG_MOVMAG_T() {
             dove + QStringLiteral(" ORDER BY t.dat_movimento, t.prg_movimento"),
         parametri);
     if (!teste.ok()) {
-        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
+        ::riporta(host.dialoghi, Fallimento{QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore});
         return;
     }
     QHash<qint64, QList<RigaRif>> righe;
@@ -584,7 +593,7 @@ void CorsaRif::Esamina_MG_MOVMAG_T() {
             return true;
         });
     if (!e.ok())
-        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+        ::riporta(host.dialoghi, Fallimento{QStringLiteral("Esamina_MG_MOVMAG_T"), e});
 
     const QString tracciato = box(CasellaRif::kTracciato);
     const bool fattureProprie = valoreRif(tracciato) == 0;
@@ -709,6 +718,7 @@ void CorsaRif::Esamina_MG_MOVMAG_T() {
         }
         ++documenti;
     }
+    riporta({}); // the failed reads no later failure of the run showed
 }
 
 } // namespace
@@ -841,7 +851,7 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     const auto nonAvviata = [&](const std::optional<QString>& avviso,
                                 const std::optional<Fallimento>& fallimento) {
         if (fallimento)
-            ValoriHost::riporta(host, *fallimento);
+            riporta(host, *fallimento);
         else if (avviso)
             informaRif(dialoghi, *avviso);
         esito.fine = FineRifatturazione::NonPreparata;
@@ -898,7 +908,7 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     ConsegnaFile& consegna = *avvio.consegna;
     const auto collegamenti = CollegamentiExport::leggi(host.azienda, s.tipoLavoro);
     if (collegamenti.errore())
-        collegamenti.fallimento.riporta(dialoghi);
+        riporta(dialoghi, collegamenti.fallimento);
     LettureRif letture(host, collegamenti.valore, s.deposito);
     ParametriRecordRifatturazione parametri;
     parametri.clienteGruppo = box[CasellaRif::kCliente];
@@ -944,10 +954,7 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     std::optional<Fallimento> fallimento;
     std::optional<VettoreParametri> altrove; // the record as another workstation stored it
     if (corsa.errore) {
-        fallimento =
-            Fallimento{QStringLiteral("Scrivi_Record"),
-                       DbError::di(DbError::Tipo::Altro, QString::number(corsa.errore->numero),
-                                   corsa.errore->riporto())};
+        fallimento = Fallimento{QStringLiteral("Scrivi_Record"), DbError::diFile(*corsa.errore)};
     } else {
         {
             Transazione t(host.azienda);
@@ -982,7 +989,7 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     if (altrove && !fallimento) {
         // The file under its name stays as it was: it may be the other send's.
         if (auto f = consegna.rinuncia())
-            ValoriHost::riporta(host, *f);
+            riporta(host, *f);
         esito.progressivo = (*altrove)[9];
         informaRif(dialoghi, testoInvioMossoAltrove(esito.progressivo));
         esito.fine = FineRifatturazione::InviatoAltrove;
@@ -994,7 +1001,7 @@ EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const
     if (auto f = consegna.concludi(); f && !fallimento)
         fallimento = std::move(f);
     if (fallimento) {
-        ValoriHost::riporta(host, *fallimento);
+        riporta(host, *fallimento);
         esito.fine = FineRifatturazione::Fallita;
         esito.fuoco = QStringLiteral("Dt_0");
         chiudi_dispositivo(stampa);

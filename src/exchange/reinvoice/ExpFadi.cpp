@@ -11,6 +11,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -207,9 +208,9 @@ void ExpFadi::Cmd_Salva_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto =
-            TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                 salvaParametriRifatturazione(suite.azienda, modo_.codRec, nuova));
+        scritto = riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                      salvaParametriRifatturazione(
+                                                          suite.azienda, modo_.codRec, nuova)));
     }
     if (!scritto)
         return;

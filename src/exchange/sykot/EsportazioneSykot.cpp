@@ -14,6 +14,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/InvioMossoAltrove.h"
 #include "suitedb/RecordParametri.h"
 
@@ -116,7 +117,7 @@ struct CorsaSykot {
     }
     // The run's report of a failure a reader gave back: at once, as no claim is open while the
     // run reads and builds its records (after the rollback, were one open).
-    void riporta(const Fallimento& fallimento) const { ValoriHost::riporta(host, fallimento); }
+    void riporta(const Fallimento& fallimento) const { ::riporta(host, fallimento); }
     bool ferma(QString testo) {
         interruzione = std::move(testo);
         return false;
@@ -195,7 +196,7 @@ bool CorsaSykot::esaminaClienti() {
             return true;
         });
     if (!errore.ok()) {
-        host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), errore);
+        ::riporta(host.dialoghi, Fallimento{QStringLiteral("Esamina_CO_CLIFOR"), errore});
         return true;
     }
     const QString prefisso = s.caselle[CampoSykot::kPrefissoClienti];
@@ -216,7 +217,8 @@ bool CorsaSykot::esaminaClienti() {
             return false;
         const DbError e = Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(host, codice, creazione);
         if (!e.ok())
-            host.dialoghi.erroreSub(QStringLiteral("Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE"), e);
+            ::riporta(host.dialoghi,
+                      Fallimento{QStringLiteral("Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE"), e});
     }
     return true;
 }
@@ -368,7 +370,7 @@ bool CorsaSykot::esaminaDocumenti() {
             return true;
         });
     if (!erroreTeste.ok()) {
-        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), erroreTeste);
+        ::riporta(host.dialoghi, Fallimento{QStringLiteral("Esamina_MG_MOVMAG_T"), erroreTeste});
         return true;
     }
     if (ammesse.isEmpty())
@@ -410,7 +412,7 @@ bool CorsaSykot::esaminaDocumenti() {
             return true;
         });
     if (!e.ok())
-        host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+        ::riporta(host.dialoghi, Fallimento{QStringLiteral("Esamina_MG_MOVMAG_T"), e});
     for (const auto& [documento, r] : lette) {
         if (documento != corrente) {
             if (corrente >= 0 && !chiudiDocumento(*this, ammesse.at(corrente), righe))
@@ -492,7 +494,7 @@ void restituisciTitoli(const ContestoHost& host, const QList<std::pair<QString, 
             e = transazione.conferma();
     }
     if (!e.ok())
-        host.dialoghi.erroreSub(QStringLiteral("Ricerca_DAA"), e);
+        riporta(host.dialoghi, Fallimento{QStringLiteral("Ricerca_DAA"), e});
 }
 
 // A run stopped by a failure: the work files cut back to the last whole entry, then the
@@ -639,9 +641,8 @@ DbError Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(const ContestoHost& host, const Q
             .arg(host.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))),
         {data, codice});
     if (r.ok() && r.valore == 0)
-        return DbError::di(DbError::Tipo::Altro, QString(),
-                           QStringLiteral("CA_ANAGRAFICHE: nessun record <") + codice +
-                               QLatin1Char('>'));
+        return DbError::soloTesto(QStringLiteral("CA_ANAGRAFICHE: nessun record <") + codice +
+                                  QLatin1Char('>'));
     return r.errore;
 }
 
@@ -715,7 +716,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     const auto nonAvviata = [&](const std::optional<QString>& avviso,
                                 const std::optional<Fallimento>& fallimento) {
         if (fallimento)
-            ValoriHost::riporta(host, *fallimento);
+            riporta(host, *fallimento);
         else if (avviso)
             informaSykot(dialoghi, *avviso);
         esito.fine = FineSykot::NonPreparata;
@@ -772,7 +773,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
 
     const auto collegamenti = CollegamentiSykot::leggi(host.azienda, s.tipoLavoro);
     if (collegamenti.errore())
-        collegamenti.fallimento.riporta(dialoghi);
+        riporta(dialoghi, collegamenti.fallimento);
     LettureSykot letture(host, collegamenti.valore);
     InputRecordSykot input;
     input.concessionario = s.caselle[CampoSykot::kConcessionario];
@@ -782,7 +783,8 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     input.dataCreazione = s.dataCreazione;
     input.oraCreazione = s.ora;
     input.separatore = s.separatore;
-    CostruttoreSykot costruttore(input, esito.contatori, letture);
+    CostruttoreSykot costruttore(input, esito.contatori, letture,
+                                 [&host](const Fallimento& f) { riporta(host, f); });
     costruttore.Azzera_Vettori();
 
     CorsaSykot corsa{s,
@@ -816,7 +818,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     const auto fallita = [&] {
         chiudiFallita(corsa, file);
         if (auto f = consegna.concludi())
-            ValoriHost::riporta(host, *f);
+            riporta(host, *f);
         chiudi_dispositivo(stampa);
         esito.fine = FineSykot::Fallita;
         esito.fuoco = QStringLiteral("Dt_0");
@@ -848,7 +850,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
         if (invio.inviatoAltrove && !invio.fallimento) {
             // The export file under its name stays as it was: it may be the other send's.
             if (auto f = consegna.rinuncia())
-                ValoriHost::riporta(host, *f);
+                riporta(host, *f);
             esito.progressivo = (*invio.inviatoAltrove)[CampoSykot::kProgressivo];
             esito.data = (*invio.inviatoAltrove)[CampoSykot::kDataUltimo];
             informaSykot(dialoghi, testoInvioMossoAltrove(esito.progressivo));
@@ -862,9 +864,9 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
             return fallita();
         }
         if (invio.fallimento) {
-            ValoriHost::riporta(host, *invio.fallimento);
+            riporta(host, *invio.fallimento);
             if (auto f = consegna.concludi())
-                ValoriHost::riporta(host, *f);
+                riporta(host, *f);
             chiudi_dispositivo(stampa);
             esito.fine = FineSykot::Fallita;
             esito.fuoco = QStringLiteral("Dt_0");
@@ -882,7 +884,7 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     listato.righeFinali({rigaTotali});
     esito.clientiGiaInviati = corsa.presiAltrove.size();
     if (auto f = consegna.concludi()) {
-        ValoriHost::riporta(host, *f);
+        riporta(host, *f);
         chiudi_dispositivo(stampa);
         esito.fine = FineSykot::Fallita;
         esito.fuoco = QStringLiteral("Dt_0");

@@ -12,6 +12,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -99,8 +100,8 @@ void ExpSykot::Cmd_Salva_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto = TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                       salvaParametriSykot(suite.azienda, nuova));
+        scritto = riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                      salvaParametriSykot(suite.azienda, nuova)));
     }
     if (!scritto)
         return;

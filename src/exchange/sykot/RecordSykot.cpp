@@ -3,6 +3,7 @@
 #include "hostdb/ListiniIva.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,8 +249,8 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prg
 }
 
 CostruttoreSykot::CostruttoreSykot(const InputRecordSykot& input, ContatoriSykot& contatori,
-                                   LettureSykot& letture)
-    : input_(input), contatori_(contatori), letture_(letture) {}
+                                   LettureSykot& letture, MostraFallimento mostra)
+    : input_(input), contatori_(contatori), letture_(letture), mostra_(std::move(mostra)) {}
 
 void CostruttoreSykot::Azzera_Vettori() {
     contatori_.contaRecord.fill(0);
@@ -316,7 +317,7 @@ RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice
     const auto anagrafica = [&](qint16 id) {
         const auto l = letture_.Leggi_CA_ANAGRAFICHE(codice, id);
         if (l.errore())
-            l.fallimento.riporta(letture_.host().dialoghi);
+            mostra_(l.fallimento);
         return l.valore;
     };
     const auto classe = [&](int da) -> std::optional<QString> {
@@ -391,7 +392,7 @@ RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice
             tipoCampo = 1;
             const auto cliente = letture_.cliente(codice);
             if (cliente.errore())
-                cliente.fallimento.riporta(letture_.host().dialoghi);
+                mostra_(cliente.fallimento);
             const QString pagamento = cliente.valore.pagamento;
             if (!collegamento(QLatin1Char('P'), pagamento, codice, kTitoloFileExport, v)) {
                 r.fine = true;

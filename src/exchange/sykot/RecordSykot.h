@@ -5,7 +5,7 @@
 // the run's work mode, and the run's counters and totals.
 //
 //   CollegamentiSykot link = CollegamentiSykot::leggi(host.azienda, "00");
-//   CostruttoreSykot c(input, contatori, letture);
+//   CostruttoreSykot c(input, contatori, letture, [&](const Fallimento& f) { riporta(host, f); });
 //   const ImportiRigaSykot importi = c.importiRiga(riga);  // its failure shown first
 //   RecordSykot d2 = c.Prepara_Record("D2", testata.cliente, &testata, &riga, &importi);
 
@@ -26,6 +26,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace Sykot {
@@ -170,8 +171,11 @@ struct ImportiRigaSykot {
 
 class CostruttoreSykot {
 public:
+    // A read that failed while a record is built goes to mostra when it happens, before the
+    // record's next question: the run shows it.
+    using MostraFallimento = std::function<void(const Fallimento&)>;
     CostruttoreSykot(const InputRecordSykot& input, ContatoriSykot& contatori,
-                     LettureSykot& letture);
+                     LettureSykot& letture, MostraFallimento mostra);
 
     // Azzera_Vettori: counters and all totals to zero.
     void Azzera_Vettori();
@@ -198,6 +202,7 @@ private:
     const InputRecordSykot& input_;
     ContatoriSykot& contatori_;
     LettureSykot& letture_;
+    MostraFallimento mostra_;
     // Fields 1 to 6 of the rows (D2) of a document whose type's link was found: every row of
     // the document begins with them.
     struct InizioRighe {

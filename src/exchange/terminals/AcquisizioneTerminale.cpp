@@ -18,6 +18,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -273,13 +274,13 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
     EsitoTerminale esito;
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutineAcquisizione, transazione.errore());
+        riporta(contesto, Fallimento{kRoutineAcquisizione, transazione.errore()});
         return scartatoTerminale(Fallimento{kRoutineAcquisizione, transazione.errore()}.testo());
     }
     // Again under the lock: another workstation may have posted it meanwhile.
     const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
     if (letto.errore())
-        ValoriHost::riporta(contesto, letto.fallimento);
+        riporta(contesto, letto.fallimento);
     const qint16 doppio = letto.esito;
     if (doppio == Esito::kErroreDb)
         return scartatoTerminale(letto.fallimento.testo());
@@ -374,9 +375,9 @@ EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
         return scarto;
     }
     // A failure beside the posted DDT: shown after the rollback, it refuses the commit.
-    riportaEsito(contesto, postato.esito);
+    riporta(contesto, postato.esito.Fallimenti);
     if (const DbError errore = transazione.conferma()) {
-        ValoriHost::riporta(contesto, kRoutineAcquisizione, errore);
+        riporta(contesto, Fallimento{kRoutineAcquisizione, errore});
         return scartatoTerminale(Fallimento{kRoutineAcquisizione, errore}.testo());
     }
     return esito;
@@ -431,10 +432,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
     stato.Doc_Acquisiti = 0;
     const FileIntero sorgente = FileIntero::leggi(percorso);
     if (sorgente.errore) {
-        ValoriHost::riporta(contesto, kRoutineAcquisizione,
-                            DbError::di(DbError::Tipo::Altro,
-                                        QString::number(sorgente.errore->numero),
-                                        sorgente.errore->riporto()));
+        riporta(contesto, Fallimento{kRoutineAcquisizione, DbError::diFile(*sorgente.errore)});
         log.scrivi(sorgente.errore->riporto());
         return;
     }
@@ -443,7 +441,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
         return;
     const auto terminale = terminaleDelFile(contesto, stato, file.terminale, dialoghi, titolo);
     if (terminale.errore())
-        ValoriHost::riporta(contesto, terminale.fallimento);
+        riporta(contesto, terminale.fallimento);
     if (!terminale.valore) {
         // None of its documents is taken.
         stato.Doc_Scartati += int(file.documenti.size());
@@ -493,7 +491,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
             ddt.tipoDoc = stato.tipiDocumento[std::size_t(indice)].trimmed();
             const auto tipoDoc2 = cache.Leggi_MG_TIPODOC(6, ddt.tipoDoc);
             if (tipoDoc2.errore())
-                ValoriHost::riporta(cache.contesto(), tipoDoc2.fallimento);
+                riporta(cache.contesto(), tipoDoc2.fallimento);
             gruppo = tipoDoc2;
         }
         if (gruppo.errore()) {
@@ -515,7 +513,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
         ddt.gruppo = gruppo.valore;
         const auto tipoDoc3 = cache.Leggi_MG_TIPODOC(2, ddt.tipoDoc);
         if (tipoDoc3.errore())
-            ValoriHost::riporta(cache.contesto(), tipoDoc3.fallimento);
+            riporta(cache.contesto(), tipoDoc3.fallimento);
         ddt.causale = tipoDoc3.valore;
         ddt.serie =
             indice == 2 ? QString() : stato.Dati_Terminale[std::size_t(6 + indice)].trimmed();
@@ -551,14 +549,14 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
         };
         if (!clienti.contains(d.cliente)) {
             const ClienteTerminale cliente = clienteTerminale(contesto, d.cliente);
-            ValoriHost::riporta(contesto, cliente.fallimenti);
+            riporta(contesto, cliente.fallimenti);
             clienti.insert(d.cliente, cliente);
         }
         ddt.cliente = clienti.value(d.cliente);
 
         const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
         if (letto.errore())
-            ValoriHost::riporta(contesto, letto.fallimento);
+            riporta(contesto, letto.fallimento);
         const qint16 presente = letto.esito;
         if (presente == Esito::kErroreDb) {
             scartato(letto.fallimento.testo());
@@ -607,7 +605,7 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                     return;
                 break;
             }
-            riportaEsito(contesto, esito.scritta);
+            riporta(contesto, esito.scritta.Fallimenti);
             if (esito.tipo == EsitoTerminale::Tipo::RigaRifiutata) {
                 if (prosegui(esito.scritta.Msg, kProseguiRigheTerminale)) {
                     escluse.insert(esito.riga);

@@ -12,6 +12,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -52,16 +53,15 @@ QString quantitaDdtTesto(const QVariant& valore) {
 
 void riportaFileDdt(const ContestoHost& contesto, const std::optional<ErroreFile>& errore) {
     if (errore)
-        ValoriHost::riporta(
-            contesto, kRoutineGeneraDdt,
-            DbError::di(DbError::Tipo::Altro, QString::number(errore->numero), errore->riporto()));
+        riporta(contesto, Fallimento{kRoutineGeneraDdt, DbError::diFile(*errore)});
 }
 
 Fallimento marcaRifiutata(const QString& voce, const DbError& errore) {
-    return {kRoutineScriveVnDocumento,
-            DbError::di(errore.tipo, errore.numero.isEmpty() ? QStringLiteral("0") : errore.numero,
-                        errore.descrizione + QStringLiteral(": ") + voce +
-                            QStringLiteral(" non è stato esportato"))};
+    DbError rifiutata = errore;
+    if (rifiutata.numero.isEmpty())
+        rifiutata.numero = QStringLiteral("0");
+    rifiutata.descrizione += QStringLiteral(": ") + voce + QStringLiteral(" non è stato esportato");
+    return {kRoutineScriveVnDocumento, rifiutata};
 }
 
 // Why the delivery did not start: an interrupted run recovered (told as information), the
@@ -69,7 +69,7 @@ Fallimento marcaRifiutata(const QString& voce, const DbError& errore) {
 void riportaAvvio(const ContestoHost& contesto, const std::optional<QString>& avviso,
                   const std::optional<Fallimento>& fallimento) {
     if (fallimento)
-        ValoriHost::riporta(contesto, *fallimento);
+        riporta(contesto, *fallimento);
     else if (avviso)
         contesto.dialoghi.informazione(*avviso);
 }
@@ -124,7 +124,7 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
             return true;
         });
     if (!letteTestate.ok()) {
-        ValoriHost::riporta(contesto, kRoutineGeneraDdt, letteTestate);
+        riporta(contesto, Fallimento{kRoutineGeneraDdt, letteTestate});
         return;
     }
     if (testate.isEmpty())
@@ -144,7 +144,7 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
             return true;
         });
     if (!lettura.ok())
-        ValoriHost::riporta(contesto, kRoutineGeneraDdt, lettura);
+        riporta(contesto, Fallimento{kRoutineGeneraDdt, lettura});
 
     // The folder is this run's until it ends; the files take their names with their marks.
     auto avvio = ConsegnaFile::inizia(
@@ -211,8 +211,7 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
             if (!t.conPiede) {
                 p.senzaPiede = true;
                 rifiutati.push_back(marcaRifiutata(
-                    p.voce, DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                                        QStringLiteral("Riga di VN_DOCUMENTO mancante"))));
+                    p.voce, DbError::nessunaRiga(QStringLiteral("Riga di VN_DOCUMENTO mancante"))));
                 continue;
             }
             CampiFormattati testa(contesto.dialoghi, kRoutineGeneraDdt);
@@ -305,10 +304,10 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
     d.chiudi();
     if (auto fallimento = consegna.concludi()) {
         contatori.interrotta = true;
-        ValoriHost::riporta(contesto, *fallimento);
+        riporta(contesto, *fallimento);
     } else {
         contatori.fileConsegnati = consegna.consegnati();
     }
     contatori.nonMarcati = static_cast<int>(rifiutati.size());
-    ValoriHost::riporta(contesto, rifiutati);
+    riporta(contesto, rifiutati);
 }

@@ -6,6 +6,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
 #include <QSqlQuery>
@@ -362,7 +363,7 @@ void FileTerminali::Genera_file_DatiTerm(const QString& terminale, const QString
     ContestoSuite suite = contestoSuite(host_);
     const auto letto = Leggi_Leggi_XX_TAB_TERMINALI(suite, terminale, t);
     if (letto.errore())
-        ValoriHost::riporta(host_, letto.fallimento);
+        riporta(host_, letto.fallimento);
     Dep_Lav = t.cod_dep_ter;
     ValoriTerminali v{terminale,      t.cod_dep_ter, t.targa_ter, t.cod_ven_ter,
                       t.nome_ven_ter, t.lista1[0],   t.lista1[1], t.lista1[2],

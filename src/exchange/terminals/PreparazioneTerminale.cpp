@@ -9,6 +9,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QApplication>
 
@@ -106,6 +107,6 @@ void preparaDatiTerminale(const ContestoHost& host, const QString& cartella,
     if (!errore)
         errore = marcatore.chiudi();
     if (errore)
-        host.dialoghi.critico(testoErroreSub(QStringLiteral("Cmd_Ok_CLick"),
-                                             QString::number(errore->numero), errore->riporto()));
+        riporta(host.dialoghi,
+                Fallimento{QStringLiteral("Cmd_Ok_CLick"), DbError::diFile(*errore)});
 }

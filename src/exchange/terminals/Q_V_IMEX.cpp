@@ -24,6 +24,7 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
@@ -355,7 +356,7 @@ void Q_V_IMEX::Form_Load() {
     direzione_->opzione(1)->setChecked(true);
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
     const AperturaVexo apertura = apriVexo(s);
-    TestiSuite::riporta(s, apertura.fallimenti);
+    riporta(s, apertura.fallimenti);
     if (!apertura.aperta) {
         caricata_ = false;
         return;
@@ -384,7 +385,7 @@ void Q_V_IMEX::recuperaEsportazioneInterrotta() {
     const auto recupero = ConsegnaFile::recupera(contestoHost(contesto_).azienda,
                                                  kEsportazioneDdtTerminali, kVociDdtTerminali);
     if (recupero.fallimento)
-        recupero.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *recupero.fallimento);
     else if (recupero.avviso)
         messaggio(*recupero.avviso);
 }
@@ -447,7 +448,7 @@ void Q_V_IMEX::Ter_Sel_LostFocus() {
     RecordTerminale t;
     const auto letto = Leggi_Leggi_XX_TAB_TERMINALI(s, codice, t);
     if (letto.errore())
-        TestiSuite::riporta(s, letto.fallimento);
+        riporta(s, letto.fallimento);
     if (!letto.trovato())
         return;
     std::ranges::copy(t.lista1, Dati_Terminale_.begin());
@@ -514,8 +515,8 @@ void Q_V_IMEX::Cmd_Salva_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto = TestiSuite::riuscito(s, kRoutineScriveExport,
-                                       salvaParametriVexo(s.azienda, copia_, caselle));
+        scritto = riporta(s, Fallimento::seErrore(kRoutineScriveExport,
+                                                  salvaParametriVexo(s.azienda, copia_, caselle)));
     }
     if (!scritto)
         return;
@@ -621,10 +622,10 @@ void Q_V_IMEX::ricordaAcquisizione(const StatoAcquisizione& stato) {
         return;
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite s = contestoSuite(host);
-    TestiSuite::riuscito(s, QStringLiteral("Scrive_Progr_TAB_TERMINALI"),
-                         Scrive_Progr_su_TAB_TERMINALI(host.azienda, Terminale_, lbDdt_[0]->text(),
-                                                       lbDdt_[3]->text(), lbDdt_[2]->text(),
-                                                       lbDdt_[5]->text()));
+    riporta(s, Fallimento::seErrore(QStringLiteral("Scrive_Progr_TAB_TERMINALI"),
+                                    Scrive_Progr_su_TAB_TERMINALI(
+                                        host.azienda, Terminale_, lbDdt_[0]->text(),
+                                        lbDdt_[3]->text(), lbDdt_[2]->text(), lbDdt_[5]->text())));
 }
 
 void Q_V_IMEX::esportaDdt() {

@@ -10,6 +10,7 @@
 #include "hostdb/ContestoHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/TestiSuite.h"
@@ -169,7 +170,7 @@ void Q_V_TB_P::Form_Load() {
     cornice_.apri(false, true);
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
     const AperturaVexo apertura = apriVexo(s);
-    TestiSuite::riporta(s, apertura.fallimenti);
+    riporta(s, apertura.fallimenti);
     if (!apertura.aperta) {
         caricata_ = false;
         return;
@@ -199,7 +200,7 @@ qint16 Q_V_TB_P::Visualizza_Cod_Rec(const QString& codice) {
     RecordTerminale t;
     const auto letto = Leggi_Leggi_XX_TAB_TERMINALI(s, codice, t);
     if (letto.errore())
-        TestiSuite::riporta(s, letto.fallimento);
+        riporta(s, letto.fallimento);
     const qint16 esito = letto.esito;
     cod_[0]->setText(t.cod_dep_ter);
     cod_[1]->setText(t.cod_ven_ter);
@@ -273,8 +274,9 @@ void Q_V_TB_P::Salva_Click() {
     {
         const auto guardia = regole_.guardia();
         ContestoSuite s = contestoSuite(contestoHost(contesto_));
-        scritta = TestiSuite::riuscito(s, kRoutineScriveTerminali,
-                                       Scrive_su_XX_TAB_TERMINALI(s.azienda, Fl_Variazione_, d));
+        scritta = riporta(
+            s, Fallimento::seErrore(kRoutineScriveTerminali,
+                                    Scrive_su_XX_TAB_TERMINALI(s.azienda, Fl_Variazione_, d)));
     }
     if (scritta) {
         const GuardiaCaricamento guardia(In_Caricamento_);

@@ -6,6 +6,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
@@ -101,9 +102,8 @@ DbError Scrive_su_XX_TAB_TERMINALI(Db& azienda, qint16 modo, const DatiTerminale
     for (const QString* testo : date) {
         const auto valore = dataTerminale(*testo);
         if (!valore)
-            return DbError::di(DbError::Tipo::ValoreNonAmmesso, QStringLiteral("0"),
-                               QStringLiteral("La data <") + *testo +
-                                   QStringLiteral("> non è una data valida"));
+            return DbError::valoreNonAmmesso(QStringLiteral("La data <") + *testo +
+                                             QStringLiteral("> non è una data valida"));
         valoriDate << *valore;
     }
     using ValoriHost::nulloSeVuoto;
@@ -136,9 +136,8 @@ DbError Scrive_su_XX_TAB_TERMINALI(Db& azienda, qint16 modo, const DatiTerminale
     if (!r.ok())
         return r.errore;
     if (r.valore == 0)
-        return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                           QStringLiteral("Il terminale <") + d.cod_ter +
-                               QStringLiteral("> non esiste più in XX_TAB_TERMINALI"));
+        return DbError::nessunaRiga(QStringLiteral("Il terminale <") + d.cod_ter +
+                                    QStringLiteral("> non esiste più in XX_TAB_TERMINALI"));
     return {};
 }
 
@@ -218,5 +217,7 @@ EsitoStampaTabella stampaTerminali(StatoStampa& stampa, Db& azienda, Dialoghi& d
                 Db::testo(r.value(0)), Db::testo(r.value(1)), Db::testo(r.value(2)),
                 Db::testo(r.value(3)), Db::testo(r.value(4)), sep));
         },
-        [&dialoghi](const DbError& e) { dialoghi.erroreSub(QStringLiteral("Esamina_Record"), e); });
+        [&dialoghi](const DbError& e) {
+            riporta(dialoghi, Fallimento{QStringLiteral("Esamina_Record"), e});
+        });
 }

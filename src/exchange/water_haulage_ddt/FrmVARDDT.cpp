@@ -9,6 +9,7 @@
 #include "exchange/water_haulage_ddt/Par_RDDT.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 #include "platform/RitornoFuoco.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -291,12 +292,12 @@ bool FrmVARDDT::Assegna_Valori(bool mostraSeMancante) {
     VettoreParametri vettore{};
     Lettura<bool> letto = DdtAcqua::leggiRecord(suite, vettore);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (letto.esito == Esito::kNonTrovato && mostraSeMancante) {
         mostraParametri();
         letto = DdtAcqua::leggiRecord(suite, vettore);
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
     }
     if (!letto.trovato())
         return false;
@@ -453,7 +454,7 @@ EsitoRegola FrmVARDDT::accettaCliente(const QString& codice) {
     const DdtAcqua::ControlloCliente c =
         DdtAcqua::controllaCliente(contestoHost(contesto_), codice);
     if (c.fallimento)
-        c.fallimento->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *c.fallimento);
     if (c.mostraNome)
         Lb_Cli_->setText(c.nome);
     if (!c.messaggio.isEmpty())
@@ -517,7 +518,7 @@ EsitoRegola FrmVARDDT::uscitaNumero() {
     const auto testata = DdtAcqua::Leggi_MG_MOVMAGT(host, Esercizio_->text().trimmed(), numero,
                                                     Alf_Doc_->text(), Cod_Cli_->text().trimmed());
     if (testata.errore())
-        testata.fallimento.riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, testata.fallimento);
     testata_.reset();
     if (testata.trovato())
         testata_ = testata.valore;
@@ -530,7 +531,7 @@ EsitoRegola FrmVARDDT::uscitaNumero() {
     movimento_ = testata_->Prg_Movimento;
     const auto rifiuto = DdtAcqua::controllaDdt(host, *testata_, parametri_.tipoDocumento);
     if (rifiuto.errore()) {
-        rifiuto.fallimento.riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, rifiuto.fallimento);
         return e;
     }
     switch (rifiuto.valore) {
@@ -549,7 +550,7 @@ EsitoRegola FrmVARDDT::uscitaNumero() {
         lette = DdtAcqua::Leggi_MOV_MAGAZZINO(host, movimento_);
     }
     if (lette.errore()) {
-        lette.fallimento.riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, lette.fallimento);
         return e;
     }
     const QList<DdtAcqua::RigaDdtAcqua>* righe = &lette.valore;
@@ -595,7 +596,7 @@ void FrmVARDDT::ListaRighe_Click() {
     if (!riga.articolo.isEmpty()) {
         const auto letto = DdtAcqua::gruppoArticolo(host, riga.articolo);
         if (letto.errore())
-            letto.fallimento.riporta(suite_.dialoghi);
+            riporta(suite_.dialoghi, letto.fallimento);
         gruppo = letto.valore;
     }
     if (gruppo < 1 || gruppo > 4) {
@@ -605,7 +606,7 @@ void FrmVARDDT::ListaRighe_Click() {
     }
     const auto caricata = DdtAcqua::caricaRiga(host, movimento_, riga.prgRiga);
     if (caricata.errore())
-        caricata.fallimento.riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, caricata.fallimento);
     if (!caricata.trovato())
         return;
     rigaCorrente_ = riga.prgRiga;
@@ -664,7 +665,7 @@ EsitoRegola FrmVARDDT::uscitaRiga(int indice) {
         const DdtAcqua::ControlloArticolo a = DdtAcqua::controllaArticolo(
             contestoHost(contesto_), c->text(), listino_, parametri_.articoloChiamata);
         for (const Fallimento& f : a.fallimenti)
-            f.riporta(suite_.dialoghi);
+            riporta(suite_.dialoghi, f);
         if (!a.esiste)
             return rifiutaCampo(c->objectName(), a.messaggio);
         prezzoListino_ = a.prezzoListino;
@@ -734,11 +735,11 @@ FrmVARDDT::EsitoRiga FrmVARDDT::Registra_Riga(qint16 modo) {
                                             campi[CampoAcqua::Chiamata] == QStringLiteral("SI"));
     }
     if (scritte.errore()) {
-        scritte.fallimento.riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, scritte.fallimento);
         return EsitoRiga::Fallita;
     }
     if (scritte.valore.rilettura)
-        scritte.valore.rilettura->riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, *scritte.valore.rilettura);
     rigaCorrente_ = scritte.valore.prgRiga;
     numRigaCorrente_ = scritte.valore.numRiga;
     if (modo == 1) {

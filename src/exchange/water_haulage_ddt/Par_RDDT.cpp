@@ -4,6 +4,7 @@
 #include "core/FiltriTasti.h"
 #include "exchange/water_haulage_ddt/DdtTrasportoAcqua.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -67,7 +68,7 @@ void Par_RDDT::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = DdtAcqua::apriRecord(suite);
     if (letto.errore())
-        letto.fallimento.riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, letto.fallimento);
     if (!letto.trovato()) {
         caricata_ = false;
         return;
@@ -99,8 +100,8 @@ void Par_RDDT::closeEvent(QCloseEvent* evento) {
         salvato_ = true;
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         const auto guardia = regole_.guardia();
-        TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
-                             DdtAcqua::salvaRecord(suite.azienda, letto_, campi()));
+        riporta(suite, Fallimento::seErrore(kRoutineScriveRegLutem,
+                                            DdtAcqua::salvaRecord(suite.azienda, letto_, campi())));
     }
     FinestraCaricata::closeEvent(evento);
 }

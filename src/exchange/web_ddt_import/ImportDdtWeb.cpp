@@ -19,6 +19,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QHash>
 
@@ -54,10 +55,7 @@ struct EsitoDdtWeb {
 Lettura<QList<GruppoWeb>> leggiGruppiWeb(const QString& percorso) {
     const FileIntero file = FileIntero::leggi(percorso);
     if (file.errore)
-        return Lettura<QList<GruppoWeb>>::fallita(kRoutineEsameWeb,
-                                                  DbError::di(DbError::Tipo::Altro,
-                                                              QString::number(file.errore->numero),
-                                                              file.errore->riporto()));
+        return Lettura<QList<GruppoWeb>>::fallita(kRoutineEsameWeb, DbError::diFile(*file.errore));
     QString testo = Cp1252::decode(file.contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
@@ -162,7 +160,7 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
     EsitoDdtWeb esito;
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutineEsameWeb, transazione.errore());
+        riporta(contesto, Fallimento{kRoutineEsameWeb, transazione.errore()});
         return scartoWeb();
     }
     const QString tipo = stato.Tx_Par_Tra[6].trimmed();
@@ -224,11 +222,11 @@ EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRi
 
     const auto postato = registraDocumento(contesto, r);
     // Shown after the rollback; a failure beside a posted DDT refuses its commit.
-    riportaEsito(contesto, postato.esito);
+    riporta(contesto, postato.esito.Fallimenti);
     if (postato.registrato()) {
         if (const DbError errore = transazione.conferma()) {
             if (!ArchiviComuniPrima::daRifare(contesto))
-                ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
+                riporta(contesto, Fallimento{kRoutineEsameWeb, errore});
             return scartoWeb();
         }
         return esito;
@@ -313,7 +311,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
     stato.Num_DDT_Acquisiti = 0;
     const auto letti = leggiGruppiWeb(percorsoFileWeb(stato));
     if (letti.errore()) {
-        letti.fallimento.riporta(contesto.dialoghi); // before any posting
+        riporta(contesto.dialoghi, letti.fallimento); // before any posting
         return {false};
     }
     const QList<GruppoWeb>& gruppi = letti.valore;
@@ -357,7 +355,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         if (controllato == controllati.constEnd()) {
             const auto difetto = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
             if (difetto.errore()) {
-                ValoriHost::riporta(contesto, difetto.fallimento);
+                riporta(contesto, difetto.fallimento);
                 scarta(u' ' + difetto.fallimento.testo());
                 continue;
             }
@@ -387,7 +385,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
 
         const auto gruppoTipo = cache.Leggi_MG_TIPODOC(6, tipo);
         if (gruppoTipo.errore()) {
-            ValoriHost::riporta(cache.contesto(), gruppoTipo.fallimento);
+            riporta(cache.contesto(), gruppoTipo.fallimento);
             scarta(u' ' + gruppoTipo.fallimento.testo());
             continue;
         }
@@ -400,7 +398,7 @@ EsitoEsameWeb Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, 
         chiave.numero = ddt.numero;
         const auto letto = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
         if (letto.errore())
-            ValoriHost::riporta(contesto, letto.fallimento);
+            riporta(contesto, letto.fallimento);
         const qint16 doppio = letto.esito;
         if (doppio == Esito::kErroreDb) {
             scarta(u' ' + letto.fallimento.testo());

@@ -10,6 +10,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/ControlloParametri.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QApplication>
@@ -82,17 +83,20 @@ void Q_ImOlwka::costruisci() {
 }
 
 void Q_ImOlwka::Form_Load() {
-    const auto letti =
+    QList<VettoreParametri> letti;
+    const bool caricato =
         cornice_.carica({.record = {{kRecordImportWeb, recordPredefinitoImportWeb()}},
-                         .caselle = [](const QList<VettoreParametri>& r) {
-                             const BoxImportWeb box = boxDaRecordImportWeb(r[0]);
-                             return QList<QString>(box.begin(), box.end());
-                         }});
-    if (!letti) {
+                         .caselle =
+                             [](const QList<VettoreParametri>& r) {
+                                 const BoxImportWeb box = boxDaRecordImportWeb(r[0]);
+                                 return QList<QString>(box.begin(), box.end());
+                             }},
+                        letti);
+    if (!caricato) {
         caricata_ = false;
         return;
     }
-    copia_ = letti->first();
+    copia_ = letti.first();
     // Boxes 4 to 10 follow "Varia i parametri"; the others stay in the button face.
     for (int i = 1; i <= 3; ++i)
         if (QLineEdit* box = cornice_.box(i))
@@ -148,7 +152,7 @@ void Q_ImOlwka::Cmd_Salva_Click() {
         host, GruppoAddebito{testo(6), testo(7).trimmed(), testo(8).trimmed(), testo(9).trimmed()});
     if (!messaggio.valore.isEmpty()) {
         if (messaggio.errore())
-            ValoriHost::riporta(host, messaggio.fallimento);
+            riporta(host, messaggio.fallimento);
         suite_.dialoghi.critico(messaggio.valore);
         cornice_.box(6)->setFocus();
         return;

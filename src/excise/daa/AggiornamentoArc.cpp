@@ -2,6 +2,7 @@
 
 #include "excise/daa/DatiArcTestata.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -72,9 +73,8 @@ DatiArcScritti componiDatiArc(const CampiArc& campi) {
             DatiArcTestata::campoCambio(n[5], n[7]), DatiArcTestata::campoCambio(n[6], n[8])};
 }
 
-EsitoAggiornamentoArc Aggiorna_Dati_Arc(const ContestoHost& contesto,
-                                        const DocumentoListaDaa& documento,
-                                        const DatiArcScritti& dati) {
+AggiornamentoArc Aggiorna_Dati_Arc(const ContestoHost& contesto, const DocumentoListaDaa& documento,
+                                   const DatiArcScritti& dati) {
     Parametri parametri{dati.campo1, dati.campo2, dati.campo3, documento.movimento};
     QString sql = QStringLiteral("UPDATE MG_MOVMAGT SET des_campo_libero1 = ?, des_campo_libero2 "
                                  "= ?, des_campo_libero3 = ? WHERE prg_movimento = ?");
@@ -82,9 +82,9 @@ EsitoAggiornamentoArc Aggiorna_Dati_Arc(const ContestoHost& contesto,
     sql += condizione(QStringLiteral("des_campo_libero2"), documento.campo2, parametri);
     sql += condizione(QStringLiteral("des_campo_libero3"), documento.campo3, parametri);
     const auto scritto = contesto.azienda.esegui(sql, parametri);
-    if (!scritto.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Conferma_Click"), scritto.errore);
-        return EsitoAggiornamentoArc::Errore;
-    }
-    return scritto.valore == 1 ? EsitoAggiornamentoArc::Scritto : EsitoAggiornamentoArc::NonTrovato;
+    if (!scritto.ok())
+        return {EsitoAggiornamentoArc::Errore,
+                Fallimento{QStringLiteral("Conferma_Click"), scritto.errore}};
+    return {scritto.valore == 1 ? EsitoAggiornamentoArc::Scritto
+                                : EsitoAggiornamentoArc::NonTrovato};
 }

@@ -7,10 +7,11 @@
 //   CampiArc campi{...window texts...};
 //   if (auto r = controllaDataArc(campi, oggi)) ...   // refusal or question
 //   if (auto r = controllaCampiArc(campi)) ...        // message and focus
-//   const EsitoAggiornamentoArc e = Aggiorna_Dati_Arc(contesto, documento, campi);
+//   const AggiornamentoArc e = Aggiorna_Dati_Arc(contesto, documento, campi);
 
 #include "excise/daa/DocumentoListaDaa.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Fallimento.h"
 
 #include <QDate>
 #include <QString>
@@ -46,13 +47,16 @@ struct DatiArcScritti {
 DatiArcScritti componiDatiArc(const CampiArc& campi);
 
 enum class EsitoAggiornamentoArc { Scritto, NonTrovato, Errore };
+struct AggiornamentoArc {
+    EsitoAggiornamentoArc esito = EsitoAggiornamentoArc::Scritto;
+    std::optional<Fallimento> fallimento{}; // with Errore, under "Conferma_Click", not shown
+};
 
 // One UPDATE of the head of documento.movimento, conditioned on its three fields still being
 // those of documento (a Null compared as Null). NonTrovato when another user changed or
-// removed the head meanwhile; Errore after the report "Conferma_Click".
-EsitoAggiornamentoArc Aggiorna_Dati_Arc(const ContestoHost& contesto,
-                                        const DocumentoListaDaa& documento,
-                                        const DatiArcScritti& dati);
+// removed the head meanwhile; Errore with the failure, for the window to show.
+AggiornamentoArc Aggiorna_Dati_Arc(const ContestoHost& contesto, const DocumentoListaDaa& documento,
+                                   const DatiArcScritti& dati);
 
 namespace DocumentiDaa {
 // The leading number of a field ("1,5" counts 1, no leading digits 0).

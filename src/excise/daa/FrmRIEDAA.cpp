@@ -20,6 +20,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ControlliRegistro.h"
 #include "suitedb/TestiSuite.h"
 
@@ -482,7 +483,7 @@ void FrmRIEDAA::Form_Load() {
 
     ContestoSuite suite{stato_.connessioni.azienda(), stato_.dialoghi};
     if (const auto letti = leggiParametriCantinaDaa(suite, parametri_); letti.errore())
-        letti.fallimento.riporta(stato_.dialoghi);
+        riporta(stato_.dialoghi, letti.fallimento);
     Assegna_Valori_a_Form_da_Rie_DAA();
     PMovMag_ = 0;
     pannello_->clear();
@@ -502,7 +503,7 @@ void FrmRIEDAA::Leggi_Lista_MG_DEPOSITI() {
             return true;
         });
     if (errore)
-        stato_.dialoghi.erroreSub(QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
+        riporta(stato_.dialoghi, Fallimento{QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore});
     // An empty list selects nothing.
     if (depositoSel_->count() > 0)
         depositoSel_->setCurrentIndex(0);
@@ -512,7 +513,7 @@ void FrmRIEDAA::Assegna_Valori_a_Form_da_Rie_DAA() {
     ContestoSuite suite{stato_.connessioni.azienda(), stato_.dialoghi};
     const Lettura<bool> letti = leggiParametriExportDaa(suite, parametri_);
     if (letti.errore())
-        TestiSuite::riporta(suite, letti.fallimento);
+        riporta(suite, letti.fallimento);
     if (letti.esito != Esito::kNonTrovato)
         return;
     // Par_Exp1 creates the record when it opens; one more reading once it has closed.
@@ -521,7 +522,7 @@ void FrmRIEDAA::Assegna_Valori_a_Form_da_Rie_DAA() {
         contesto_.finestre().apriModale(kFinestraPar_Exp1, Apertura{}, this);
     }
     if (const auto riletti = leggiParametriExportDaa(suite, parametri_); riletti.errore())
-        TestiSuite::riporta(suite, riletti.fallimento);
+        riporta(suite, riletti.fallimento);
 }
 
 QString FrmRIEDAA::codiceDeposito() const {
@@ -611,7 +612,7 @@ void FrmRIEDAA::ListaDAA_Click() {
     const auto parte = [&cache, &d](qint16 selettore) {
         const auto letto = cache.Leggi_CA_ANAGRAFICHE(d.codiceParte.trimmed(), selettore);
         if (letto.errore())
-            ValoriHost::riporta(cache.contesto(), letto.fallimento);
+            riporta(cache.contesto(), letto.fallimento);
         return letto.trovato() ? letto.valore.toString() : QString();
     };
     destinatario_->setText(parte(1));
@@ -719,9 +720,12 @@ void FrmRIEDAA::Aggiorna_Arc() {
         findChild<QWidget*>(controllo->fuoco)->setFocus();
         return;
     }
-    const EsitoAggiornamentoArc esito = Aggiorna_Dati_Arc(
-        contestoHost(contesto_), modello_->documento(rigaScelta_), componiDatiArc(campi));
-    if (esito != EsitoAggiornamentoArc::Scritto) {
+    const ContestoHost host = contestoHost(contesto_);
+    const AggiornamentoArc aggiornato =
+        Aggiorna_Dati_Arc(host, modello_->documento(rigaScelta_), componiDatiArc(campi));
+    if (aggiornato.fallimento)
+        riporta(host, *aggiornato.fallimento);
+    if (aggiornato.esito != EsitoAggiornamentoArc::Scritto) {
         stato_.dialoghi.informazione(kNonElaborato, windowTitle());
         return;
     }
@@ -742,7 +746,7 @@ void FrmRIEDAA::Cmd_Par_Click() {
     }
     ContestoSuite suite{stato_.connessioni.azienda(), stato_.dialoghi};
     if (const auto letti = leggiParametriExportDaa(suite, parametri_); letti.errore())
-        TestiSuite::riporta(suite, letti.fallimento);
+        riporta(suite, letti.fallimento);
 }
 
 void FrmRIEDAA::closeEvent(QCloseEvent* evento) {

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -70,10 +71,9 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
             if (!letta.valore)
                 return scritturaNonRiuscita(
                     FormaRiporto::Sistema, kRoutineTestata,
-                    DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                                QStringLiteral("Il movimento ") +
-                                    QString::number(richiesta.movimentoDaa) +
-                                    QStringLiteral(" non esiste")));
+                    DbError::nessunaRiga(QStringLiteral("Il movimento ") +
+                                         QString::number(richiesta.movimentoDaa) +
+                                         QStringLiteral(" non esiste")));
             testataDaa = letta.valore;
         }
         return RientroDaa::INSERT_MG_MOVMAGT(contesto, *testataDaa, movimento,
@@ -121,7 +121,7 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
     };
 
     const auto postato = registraDocumento(contesto, registrazione);
-    riportaEsito(contesto, postato.esito);
+    riporta(contesto, postato.esito.Fallimenti);
     if (postato.registrato())
         return {EsitoRientroDaa::Tipo::Registrato, postato.movimento, righe};
     return {nessunaRiga ? EsitoRientroDaa::Tipo::NessunaRiga : EsitoRientroDaa::Tipo::Errore, 0, 0};

@@ -3,6 +3,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QSqlQuery>
 
@@ -83,7 +84,7 @@ void mostraAvvisiRicerca(const ContestoHost& contesto, const std::vector<AvvisoR
     for (const AvvisoRicercaDaa& avviso : avvisi) {
         switch (avviso.tipo) {
         case AvvisoRicercaDaa::Tipo::Fallimento:
-            ValoriHost::riporta(contesto, avviso.fallimento);
+            riporta(contesto, avviso.fallimento);
             break;
         case AvvisoRicercaDaa::Tipo::NazioneSenzaAccisa:
             contesto.dialoghi.informazione(avviso.testo, titolo);

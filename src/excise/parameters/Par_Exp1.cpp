@@ -9,6 +9,7 @@
 #include "excise/parameters/Pro_Acc.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -155,7 +156,7 @@ void Par_Exp1::creaCaselle() {
                     const ContestoHost host = contestoHost(contesto_);
                     const auto deposito = Leggi_Id_MG_DEPOSITI(host, codice);
                     if (deposito.errore())
-                        ValoriHost::riporta(host, deposito.fallimento);
+                        riporta(host, deposito.fallimento);
                     return deposito.esito != Esito::kNonTrovato;
                 },
                 sopra);
@@ -289,25 +290,25 @@ void Par_Exp1::Form_Load() {
     auto lettura = leggiParametriAccise(suite);
     if (lettura.esito == 2) {
         const CreazioneTabelle creazione = Crea_Tabelle_Import_Export(suite);
-        TestiSuite::riporta(suite, creazione.fallimenti);
+        riporta(suite, creazione.fallimenti);
         if (creazione.esito == 0)
             lettura = leggiParametriAccise(suite);
     }
     if (lettura.esito == Esito::kNonTrovato) {
-        if (TestiSuite::riuscito(suite, kRoutineScriveExport,
-                                 creaParametriAcciseVuoti(suite.azienda)))
+        if (riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                creaParametriAcciseVuoti(suite.azienda))))
             lettura = leggiParametriAccise(suite);
         else
             return;
     }
     if (lettura.esito == 1 || lettura.esito == 2) {
-        TestiSuite::riporta(
-            suite, QStringLiteral("Leggi_XX_PAR_EXPORT"),
-            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordAccise));
+        riporta(suite, Fallimento{QStringLiteral("Leggi_XX_PAR_EXPORT"),
+                                  TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"),
+                                                           kRecordAccise)});
         return;
     }
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
     caricata_ = true;
@@ -386,8 +387,9 @@ void Par_Exp1::CmdOK_Click() {
         }
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (TestiSuite::riuscito(suite, kRoutineScriveExport,
-                             salvaParametriAccise(suite.azienda, parametriDellaFinestra())))
+    if (riporta(suite, Fallimento::seErrore(
+                           kRoutineScriveExport,
+                           salvaParametriAccise(suite.azienda, parametriDellaFinestra()))))
         close();
 }
 

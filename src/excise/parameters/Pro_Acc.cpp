@@ -7,6 +7,7 @@
 #include "excise/parameters/LogicaProAcc.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ProgressivoAccise.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
@@ -117,19 +118,20 @@ void Pro_Acc::Form_Load() {
     const auto leggi = [&suite, &p] {
         const auto letto = leggiProgressivoAccise(suite, p);
         if (letto.errore())
-            TestiSuite::riporta(suite, letto.fallimento);
+            riporta(suite, letto.fallimento);
         return letto.esito;
     };
     qint16 esito = leggi();
     if (esito == Esito::kNonTrovato) {
-        if (!TestiSuite::riuscito(suite, kRoutineScriveProAccise,
-                                  inserisciProgressivoAccise(suite.azienda)))
+        if (!riporta(suite, Fallimento::seErrore(kRoutineScriveProAccise,
+                                                 inserisciProgressivoAccise(suite.azienda))))
             return;
         esito = leggi();
         if (esito == Esito::kNonTrovato) {
-            TestiSuite::riporta(suite, QStringLiteral("Form_Load_su Pro_Acc"),
-                                TestiSuite::nessunRecord(QStringLiteral("XX_PRO_ACCISE"),
-                                                         kRegistroAccise + u'|' + kDepositoAccise));
+            riporta(suite,
+                    Fallimento{QStringLiteral("Form_Load_su Pro_Acc"),
+                               TestiSuite::nessunRecord(QStringLiteral("XX_PRO_ACCISE"),
+                                                        kRegistroAccise + u'|' + kDepositoAccise)});
             return;
         }
     }
@@ -159,7 +161,8 @@ bool Pro_Acc::salvaAllaChiusura() {
         return false;
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    TestiSuite::riuscito(suite, kRoutineScriveProAccise,
-                         scriviProgressivoAccise(suite.azienda, *esito.progressivo));
+    riporta(suite,
+            Fallimento::seErrore(kRoutineScriveProAccise,
+                                 scriviProgressivoAccise(suite.azienda, *esito.progressivo)));
     return true;
 }

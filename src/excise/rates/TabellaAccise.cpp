@@ -5,6 +5,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -39,8 +40,7 @@ RigaAccisa daRecord(const QSqlRecord& r) {
 }
 
 DbError valoreNonValidoAccisa(const QString& cosa, const QString& testo) {
-    return DbError::di(DbError::Tipo::ValoreNonAmmesso, QStringLiteral("0"),
-                       QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
+    return DbError::valoreNonAmmesso(QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
 }
 
 std::optional<double> valoreCinqueDecimali(const QString& testo) {
@@ -164,7 +164,7 @@ void riportaScritturaAccisa(ContestoSuite& contesto, const DbError& errore) {
     if (errore.tipo == DbError::Tipo::ChiaveDuplicata)
         contesto.dialoghi.critico(kMessaggioRecordEsistente);
     else
-        TestiSuite::riporta(contesto, kScrive, errore);
+        riporta(contesto, Fallimento{kScrive, errore});
 }
 
 DbError cancellaRigaAccisa(Db& azienda, const QString& codNaz, const QString& tpVino,
@@ -186,7 +186,7 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
                                 "FROM XX_TAB_ACCISE ORDER BY Cod_naz"));
     if (!vecchie.ok()) {
         if (vecchie.errore.tipo != DbError::Tipo::TabellaMancante)
-            TestiSuite::riporta(contesto, routine, vecchie.errore);
+            esito.fallimento = Fallimento{routine, vecchie.errore};
         return esito;
     }
     if (vecchie.valore.isEmpty())
@@ -233,7 +233,7 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
             errore = transazione.conferma();
     }
     if (errore) {
-        TestiSuite::riporta(contesto, routine, errore);
+        esito.fallimento = Fallimento{routine, errore};
         esito.giaPresenti.clear();
         return esito;
     }

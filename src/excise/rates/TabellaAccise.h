@@ -84,12 +84,13 @@ struct EsitoMigrazioneAccise {
     qint16 esito = 0;                 // 1 when the old table had no rows
     std::optional<RigaAccisa> ultima; // the last row read, for the entry fields
     QStringList giaPresenti;          // keys refused as already in the new table
+    std::optional<Fallimento> fallimento{}; // not shown: the window shows it
 };
 
 // Copies every row of XX_TAB_ACCISE into XX_TAB_ACCISE_2 dated 01/01/2009 and drops the old
 // table, in one transaction; nothing happens when it does not exist. A key already present is
-// skipped and told after the commit; any other failure is reported once, nothing is copied
-// and the old table stays.
+// skipped and told after the commit; any other failure comes back, nothing is copied and the
+// old table stays.
 EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto);
 
 // des_naz of a nation, read on the common archives; Esito 1 when missing ("").

@@ -17,6 +17,7 @@
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -229,10 +230,11 @@ void TbAccise::Form_Load() {
     separatore_ = QChar(124);
     impostaApertura(*direzione_->sepCampo(), false);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    TestiSuite::riporta(suite, Crea_Tabelle_Accise(suite).fallimenti);
+    riporta(suite, Crea_Tabelle_Accise(suite).fallimenti);
     pannello_->clear();
     direzione_->mostraStampante();
     const EsitoMigrazioneAccise migrazione = Verifica_Tabella_Accise_Old(suite);
+    riporta(suite, migrazione.fallimento);
     if (migrazione.ultima) {
         const TestiAccisa t = testiAccisa(*migrazione.ultima);
         txAcc_[kCasellaDescrizione]->setText(t.desNaz);
@@ -251,7 +253,7 @@ void TbAccise::Leggi_Tabella_Accise() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lette = leggiTabellaAccise(suite);
     if (lette.errore())
-        TestiSuite::riporta(suite, lette.fallimento);
+        riporta(suite, lette.fallimento);
     righe_ = lette.valore;
     {
         const QSignalBlocker blocco(codOri_);
@@ -278,7 +280,7 @@ void TbAccise::selezione(int riga) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letta = leggiRigaAccisa(suite, scelta.codNaz, scelta.tpVino, scelta.datDec);
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     else if (letta.trovato())
         mostraAccisa(letta.valore);
     Modo_Scrittura_ = kAccisaScelta;
@@ -352,7 +354,7 @@ EsitoRegola TbAccise::uscitaNazione() {
     const ContestoHost host = contestoHost(contesto_);
     const auto nazione = Leggi_ID_CA_NAZIONI(host, codice);
     if (nazione.errore()) {
-        ValoriHost::riporta(host, nazione.fallimento);
+        riporta(host, nazione.fallimento);
         return e;
     }
     if (!nazione.trovato()) {
@@ -458,7 +460,7 @@ void TbAccise::Cmd_Cancella_Click() {
     if (const DbError errore =
             cancellaRigaAccisa(suite.azienda, txAcc_[kCasellaNazione]->text().trimmed(),
                                txAcc_[kCasellaTipoVino]->text().trimmed(), data)) {
-        TestiSuite::riporta(suite, QStringLiteral("Cmd_Cancella"), errore);
+        riporta(suite, Fallimento{QStringLiteral("Cmd_Cancella"), errore});
         return;
     }
     Leggi_Tabella_Accise();

@@ -13,6 +13,7 @@
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
@@ -220,12 +221,11 @@ bool CorsaRegistroAccise::preparaFile(EsitoRegistroAccise& esito) {
     if (scelta_.interchange &&
         chiediSovrascritturaInterchange(scelta_.nomeInterchange, r_.parametri, d_) == 1)
         return ferma();
-    consegna_ = iniziaConsegnaRegistro(
-        host_.azienda,
-        {kEsportazioneAccise, kVociRegistro, cartellaInterchange(r_.parametri),
-         nomiFileAccise(scelta_.nomeInterchange, scelta_.interchange), definitiva()},
-        d_, titolo());
-    if (!consegna_)
+    if (!iniziaConsegnaRegistro(
+            host_.azienda,
+            {kEsportazioneAccise, kVociRegistro, cartellaInterchange(r_.parametri),
+             nomiFileAccise(scelta_.nomeInterchange, scelta_.interchange), definitiva()},
+            d_, titolo(), consegna_))
         return false;
     if (scelta_.interchange &&
         Verifica_Esistenza_Path_Archivi(0, scelta_.nomeInterchange, r_.parametri, stato_, d_,
@@ -359,8 +359,7 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
                     s.fallisce(kRoutineLeggiExport, letto.fallimento.errore);
                 if (s.avanti() && (senzaTabella || !letto.trovato())) {
                     s.fallisce(kRoutine,
-                               DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                                           QStringLiteral("Record \"004\" di "
+                               DbError::nessunaRiga(QStringLiteral("Record \"004\" di "
                                                           "XX_PAR_EXPORT assente")));
                 } else if (s.avanti()) {
                     ParametriAccise record = ParametriAccise::decodifica(vettore);
@@ -392,7 +391,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
         return esito;
     const auto parametri = parametriRegistri();
     if (parametri.errore())
-        TestiSuite::riporta(suite_, parametri.fallimento);
+        riporta(suite_, parametri.fallimento);
     if (!parametri.valore)
         return esito;
 
@@ -452,7 +451,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
          .stampa =
              [&] {
                  if (const auto lettura = leggiCategorie(categorie)) {
-                     TestiSuite::riporta(suite_, *lettura);
+                     riporta(suite_, *lettura);
                      return false;
                  }
                  return registro(categorie, scansione, *stampa);

@@ -22,6 +22,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -276,7 +277,7 @@ void FrmTrCom::Leggi_Lista_MG_DEPOSITI() {
             return true;
         });
     if (errore)
-        suite_.dialoghi.erroreSub(QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
+        riporta(suite_.dialoghi, Fallimento{QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore});
     if (depositoSel_->count() > 0)
         depositoSel_->setCurrentIndex(0);
 }
@@ -290,7 +291,7 @@ void FrmTrCom::leggiParametriRegistro() {
     QString densita = condivisi.Densita_Olio;
     const Lettura<bool> olioLetto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, olio, densita);
     if (olioLetto.errore())
-        TestiSuite::riporta(suite, olioLetto.fallimento);
+        riporta(suite, olioLetto.fallimento);
     const qint16 esitoOlio = olioLetto.esito;
     if (esitoOlio != Esito::kErroreDb)
         condivisi.Densita_Olio = densita;
@@ -301,12 +302,12 @@ void FrmTrCom::leggiParametriRegistro() {
     if (cantina.esito == Esito::kNonTrovato) {
         const auto creato = creaParametriRegistroCantinaSeManca(suite);
         if (creato.errore())
-            TestiSuite::riporta(suite, creato.fallimento);
+            riporta(suite, creato.fallimento);
         if (creato.trovato())
             cantina = leggiParametriRegistroCantina(suite);
     }
     if (cantina.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, cantina.fallimento);
+        riporta(suite, cantina.fallimento);
     stato_.Cat_Art = cantina.valore.flag.mid(ParametriRegistroCantina::kCategUgualeCodArt - 1, 1);
     stato_.Grp_Mer = cantina.valore.gruppoMerce();
 }
@@ -324,7 +325,7 @@ void FrmTrCom::leggiRecordAccise(bool apriParametriSeManca) {
         letto = Leggi_XX_PAR_EXPORT(suite, kRecordAccise, vettore);
     }
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (!letto.trovato())
         vettore = VettoreParametri{};
     parametri_ = ParametriAccise::decodifica(vettore);
@@ -342,7 +343,7 @@ void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letto = leggiProgressivoAccise(suite, progressivo_);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (letto.trovato()) {
         progressivoLetto_ = true;
         mostraProgressivo();
@@ -394,12 +395,12 @@ void FrmTrCom::Intesta_Campi_Liberi() {
         const auto letta = Leggi_TS_CAMPILIBERI(
             suite_, d.codTabella, DidascalieCampiLiberi::kDidascalia, d.codCampo, d.desDatabase);
         if (letta.fallimento)
-            letta.fallimento->riporta(suite_.dialoghi);
+            riporta(suite_.dialoghi, *letta.fallimento);
         if (letta.esito != DidascalieCampiLiberi::kMancante)
             continue;
         const auto scritta = Scrivi_TS_CAMPILIBERI(suite_, d);
         if (scritta.errore())
-            scritta.fallimento.riporta(suite_.dialoghi);
+            riporta(suite_.dialoghi, scritta.fallimento);
     }
 }
 

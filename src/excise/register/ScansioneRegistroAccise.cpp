@@ -5,6 +5,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void ScansioneRegistroAccise::A_Scelta(qint16& giudizio, const TestaMovimentoAcc
                                        const RigaMovimentoAccise& riga) {
     const auto movimento = Prepara_Riga_Movimento(cache_, stato_, testa, riga, 3);
     if (movimento.errore())
-        ValoriHost::riporta(cache_.contesto(), movimento.fallimento);
+        riporta(cache_.contesto(), movimento.fallimento);
     switch (dialoghi_.domandaSiNoAnnulla(
         movimento.valore + QStringLiteral(" Vuoi includerlo nella Elaborazione? "),
         QStringLiteral("Selezione movimenti da trattare"), Dialoghi::Icona::Nessuna)) {
@@ -82,7 +83,7 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
         // A failed read is shown as it comes back; kErroreDb ends the scan.
         const auto giudizio = [&](const Lettura<qint16>& g) {
             if (g.errore())
-                ValoriHost::riporta(cache_.contesto(), g.fallimento);
+                riporta(cache_.contesto(), g.fallimento);
             return g.valore;
         };
         qint16 testata = giudizio(selezione.Filtra_Causale_Testata(m.testa));
@@ -125,7 +126,7 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
                     Prepara_Riga_Movimento(cache_, stato_, m.testa, riga, 0).valore);
             if (accettate == 1) {
                 PartiMovimento parti;
-                ValoriHost::riporta(cache_.contesto(), esporta.primaRigaMovimento(m.testa, parti));
+                riporta(cache_.contesto(), esporta.primaRigaMovimento(m.testa, parti));
                 if (esporta.codiceAccisaCliente(parti) == 1) {
                     esito.fermata = true;
                     esporta.interrompiMovimento();
@@ -137,9 +138,9 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
             // The failures of each step shown before what follows: the second may ask the duty
             // of a return.
             RigheRegistroAccise righe = linea.iniziaRiga(riga);
-            ValoriHost::riporta(cache_.contesto(), righe.fallimenti);
+            riporta(cache_.contesto(), righe.fallimenti);
             righe = linea.Prepara_Riga_RAcc(m.testa, riga, std::move(righe));
-            ValoriHost::riporta(cache_.contesto(), righe.fallimenti);
+            riporta(cache_.contesto(), righe.fallimenti);
             stampa_.rigaRegistro(righe);
             ++stato_.Pr_Righe;
             esporta.rigaStampata(m.testa, rigaPerIFile(riga, righe));
@@ -152,7 +153,7 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
     const DbError errore =
         scorriMovimentiAccise(cache_.contesto().azienda, scelta_.dal, scelta_.al, movimento);
     if (!errore.ok()) {
-        ValoriHost::riporta(cache_.contesto(), QStringLiteral("Esamina_MG_MOVMAGT"), errore);
+        riporta(cache_.contesto(), Fallimento{QStringLiteral("Esamina_MG_MOVMAGT"), errore});
         esito.erroreDb = true;
     }
     if (esito.erroreDb) {

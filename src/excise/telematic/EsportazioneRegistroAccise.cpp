@@ -7,6 +7,7 @@
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QVariant>
 
@@ -231,7 +232,7 @@ int EsportazioneRegistroAccise::codiceAccisaCliente(const PartiMovimento& parti)
 }
 
 void EsportazioneRegistroAccise::mostra(std::vector<Fallimento>& perse) {
-    ValoriHost::riporta(cache_.contesto(), std::as_const(perse));
+    riporta(cache_.contesto(), std::as_const(perse));
     perse.clear();
 }
 
@@ -297,7 +298,7 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
         r.caddArticolo = art.valore.value(ArtBase::des_campo_libero2).toString().trimmed();
         const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);
         if (n.errore())
-            ValoriHost::riporta(cache_.contesto(), n.fallimento);
+            riporta(cache_.contesto(), n.fallimento);
         r.codiciAccisaNomenclatura =
             n.valore.primo.leftJustified(4) + n.valore.secondo.leftJustified(2) + n.valore.terzo;
     }
@@ -312,7 +313,7 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
         const auto causale = cache_.Leggi_MG_TIPODOC(
             static_cast<qint16>(stato_.N_Campo_Causale + 2), campo(TestaAccise::cod_tipodoc));
         if (causale.errore())
-            ValoriHost::riporta(cache_.contesto(), causale.fallimento);
+            riporta(cache_.contesto(), causale.fallimento);
         r.causaleTipoDocumento = causale.valore;
     }
     r.litri = riga.litri;

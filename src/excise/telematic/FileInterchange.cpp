@@ -8,6 +8,7 @@
 #include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QFileInfo>
 
@@ -187,16 +188,15 @@ void Scrivi_Record_Tmp(FileTelematico& file, const QString& riga, Dialoghi& dial
 }
 
 void riportaRecordTmp(const ErroreFile& errore, Dialoghi& dialoghi) {
-    dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
-                                    QString::number(errore.numero), errore.riporto()));
+    riporta(dialoghi, Fallimento{QStringLiteral("Scrivi_Record_Tmp"), DbError::diFile(errore)});
 }
 
 void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
                               const QString& nomeInterchange, const QString& sito,
                               Dialoghi& dialoghi) {
     const auto riporta = [&](const ErroreFile& errore) {
-        dialoghi.critico(testoErroreSub(QStringLiteral("Genera_File_Interschange"),
-                                        QString::number(errore.numero), errore.riporto()));
+        ::riporta(dialoghi,
+                  Fallimento{QStringLiteral("Genera_File_Interschange"), DbError::diFile(errore)});
     };
     FileTelematico file(stato.File_Scritti[0]);
     const std::int32_t numRec = stato.N_Rec_C + stato.N_Rec_F + 2;

@@ -4,6 +4,7 @@
 #include "core/RecordTelematico.h"
 #include "core/TestoData.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QHash>
 
@@ -284,8 +285,7 @@ void MovimentoWdaa::aggiungiTestata(const RigaTestataWdaa& testata) {
 namespace {
 
 void riportaDaa(const ErroreFile& errore, Dialoghi& dialoghi) {
-    dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_MOVMAGT"),
-                                    QString::number(errore.numero), errore.riporto()));
+    riporta(dialoghi, Fallimento{QStringLiteral("Esamina_MG_MOVMAGT"), DbError::diFile(errore)});
 }
 
 } // namespace

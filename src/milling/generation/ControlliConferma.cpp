@@ -11,6 +11,7 @@
 #include "milling/generation/TesteMovimento.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -121,7 +122,7 @@ private:
             chiave.numero = testo(32).trimmed();
             const Lettura<QString> trovato = Leggi_ID_MOVMAGT(host_, 0, chiave);
             if (trovato.errore())
-                ValoriHost::riporta(host_, trovato.fallimento);
+                riporta(host_, trovato.fallimento);
             if (trovato.trovato())
                 return ferma(QStringLiteral("Il Documento n.<") + testo(32) + u'/' + testo(33) +
                                  QStringLiteral("> del <") + dt4 +
@@ -133,7 +134,7 @@ private:
             return {};
         const Lettura<QString> pagamento = Leggi_CO_CLIFOR(host_, s_.Cliente_Sel, 10, kCliente);
         if (pagamento.errore())
-            ValoriHost::riporta(host_, pagamento.fallimento);
+            riporta(host_, pagamento.fallimento);
         if (pagamento.valore.trimmed().isEmpty())
             return ferma(QStringLiteral("Attenzione il Cliente <") + s_.Cliente_Sel +
                              QStringLiteral("> non ha il codice di pagamento. ") + kSenzaAddebito,
@@ -150,7 +151,7 @@ private:
         const auto senzaConto = [&](int i) {
             const Lettura<QString> conto = articolo(testo(i), 15);
             if (conto.errore())
-                ValoriHost::riporta(host_, conto.fallimento);
+                riporta(host_, conto.fallimento);
             return conto.valore.isEmpty();
         };
         if (senzaConto(30))
@@ -168,7 +169,7 @@ private:
     EsitoControlli componente(const PassoGenerazione& c) const {
         const Lettura<QString> tipo = tipoDoc(testo(c.tipo), 6);
         if (tipo.errore())
-            ValoriHost::riporta(host_, tipo.fallimento);
+            riporta(host_, tipo.fallimento);
         const QString& g = tipo.valore;
         if (gruppoDocumento(g))
             if (auto e = gruppo(c, g); e.ferma)
@@ -201,7 +202,7 @@ private:
     bool stessoOlio(const QString& vaso, const QString& origineArticolo) const {
         const Lettura<QString> delVaso = origineVaso(vaso);
         if (delVaso.errore())
-            ValoriHost::riporta(host_, delVaso.fallimento);
+            riporta(host_, delVaso.fallimento);
         if (delVaso.valore.isEmpty() || delVaso.valore == origineArticolo)
             return true;
         return host_.dialoghi.domandaSiNo(QStringLiteral("Il Tipo di Olio associato al "
@@ -222,7 +223,7 @@ private:
                          nomeMolitura(26));
         const Lettura<QString> olio = articolo(testo(10), 9);
         if (olio.errore())
-            ValoriHost::riporta(host_, olio.fallimento);
+            riporta(host_, olio.fallimento);
         const QString& origine = olio.valore;
         if (!stessoOlio(testo(26), origine))
             return ferma(QString(), nomeMolitura(26));
@@ -241,10 +242,10 @@ private:
     EsitoControlli origini() const {
         const Lettura<QString> origineOlive = articolo(testo(11), 9);
         if (origineOlive.errore())
-            ValoriHost::riporta(host_, origineOlive.fallimento);
+            riporta(host_, origineOlive.fallimento);
         const Lettura<QString> origineOlio = articolo(testo(10), 9);
         if (origineOlio.errore())
-            ValoriHost::riporta(host_, origineOlio.fallimento);
+            riporta(host_, origineOlio.fallimento);
         const QString& olive = origineOlive.valore;
         const QString& olio = origineOlio.valore;
         if (olive != olio && p_.Genera_Mov[0].spuntata) {
@@ -264,7 +265,7 @@ private:
         ContestoSuite suite = contestoSuite(host_);
         const auto letta = Leggi_XX_TAB_ORIGINE(suite, olio, 3, tipoOrigine);
         if (letta.errore())
-            ValoriHost::riporta(host_, letta.fallimento);
+            riporta(host_, letta.fallimento);
         if (tipoOrigine != QStringLiteral("13") || testo(14) == QStringLiteral("B3"))
             return {};
         const QString domanda =
@@ -282,7 +283,7 @@ private:
         const QString molitura = RovesciaData(giorno) + testo(39);
         const Lettura<QString> letto = Leggi_ID_MOVMAGT(host_, s_.Movimento_Sel, {});
         if (letto.errore())
-            ValoriHost::riporta(host_, letto.fallimento);
+            riporta(host_, letto.fallimento);
         const QString& carico = letto.valore;
         if (!(molitura < carico) || molitura.left(8) > carico.left(8))
             return {};

@@ -9,6 +9,7 @@
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "hostdocs/ScrittureRigheVendita.h"
 #include "milling/generation/ScrittureMolitura.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -423,12 +424,12 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     };
     const Lettura<QString> gruppo = cache.Leggi_MG_TIPODOC(6, documento.Cod_Doc);
     if (gruppo.errore()) {
-        ValoriHost::riporta(cache.contesto(), gruppo.fallimento);
+        riporta(cache.contesto(), gruppo.fallimento);
         return fallito(nonElaborato);
     }
     const Lettura<TestataOrigineMolitura> origine = testataOrigine(contesto, carico.Prg_Movimento);
     if (origine.errore())
-        ValoriHost::riporta(contesto, origine.fallimento); // at the rollback, before the run's own
+        riporta(contesto, origine.fallimento); // at the rollback, before the run's own
     if (!origine.trovato())
         return fallito(nonElaborato);
 
@@ -441,8 +442,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         if (movimento > kMovimentoMassimo)
             return EsitoScrittura(1, kMessaggioMovimentoMassimo,
                                   Fallimento{QStringLiteral("INSERT_MG_MOVMAGT"),
-                                             DbError::di(DbError::Tipo::Altro, QString(),
-                                                         kMessaggioMovimentoMassimo)});
+                                             DbError::soloTesto(kMessaggioMovimentoMassimo)});
         Dati_Testata_Movimento t;
         t.Cod_Tipodoc = documento.Cod_Doc;
         t.Cod_CliFor = documento.Id_Cli;
@@ -465,7 +465,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     };
     const DocumentoPostato postato = registraDocumento(contesto, r);
     // At the rollback, before the run's own.
-    riportaEsito(contesto, postato.esito);
+    riporta(contesto, postato.esito.Fallimenti);
     if (!postato.registrato())
         return fallito(postato.rifiuto == DocumentoPostato::Rifiuto::Testata &&
                                postato.movimento > kMovimentoMassimo

@@ -11,6 +11,7 @@
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "milling/workbench/PulisciCampi.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -76,9 +77,9 @@ leggiRigheSelezionate(const ContestoHost& host, const QList<ChiaveCarico>& chiav
 }
 
 void caricoMancante(const ContestoHost& host) {
-    ValoriHost::riporta(host, kRoutineConferma,
-                        DbError::di(DbError::Tipo::NessunaRiga, QString::number(Esito::kNonTrovato),
-                                    kCaricoNonTrovato));
+    riporta(host, Fallimento{kRoutineConferma,
+                             DbError::nessunaRiga(kCaricoNonTrovato,
+                                                  QString::number(Esito::kNonTrovato))});
 }
 
 // Everything of the run after the checks, inside its transaction. false after a failure whose
@@ -101,7 +102,7 @@ private:
     bool registra(QString& fallimento) {
         Transazione transazione(host_.azienda);
         if (!transazione.ok()) {
-            ValoriHost::riporta(host_, kRoutineConferma, transazione.errore());
+            riporta(host_, Fallimento{kRoutineConferma, transazione.errore()});
             return false;
         }
         CacheLetture cache(host_);
@@ -119,7 +120,7 @@ private:
         if (!marca() || !elencoMovimenti())
             return false;
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(host_, kRoutineConferma, errore);
+            riporta(host_, Fallimento{kRoutineConferma, errore});
             return false;
         }
         return true;
@@ -135,7 +136,7 @@ private:
         const QList<ChiaveCarico> chiavi = chiaviCarichi(marcature_.carichi);
         const auto letti = Leggi_Carichi_Molitura(host_, chiavi);
         if (letti.errore()) {
-            ValoriHost::riporta(host_, letti.fallimento); // shown after the rollback
+            riporta(host_, letti.fallimento); // shown after the rollback
             return false;
         }
         for (const CaricoMolitura& c : letti.valore)
@@ -156,16 +157,17 @@ private:
                     QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero3 = ? WHERE "
                                    "prg_movimento = ? AND prg_movimento_riga = ?"),
                     {m.terzoFatturato, m.movimento, m.riga});
-                if (!r.ok())
-                    scritto = ValoriHost::riporta(host_, kRoutineConferma, r.errore);
-                else if (r.valore == 0)
+                if (!r.ok()) {
+                    riporta(host_, Fallimento{kRoutineConferma, r.errore});
+                    scritto = Esito::kErroreDb;
+                } else if (r.valore == 0)
                     scritto = Esito::kNonTrovato;
             } else {
                 const TestiFrangitura t = testiMarcatura(m);
                 const auto r = AGGIORNA_MG_MOVMAGR(host_, 0, m.movimento, m.riga, t.primo,
                                                    t.secondo, t.terzo, m.acidita);
                 if (r.errore())
-                    ValoriHost::riporta(host_, r.fallimento);
+                    riporta(host_, r.fallimento);
                 scritto = r.esito;
             }
             if (scritto == Esito::kNonTrovato)
@@ -190,7 +192,7 @@ private:
                 QStringLiteral("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = ?"),
                 {ultimo.movimento});
             if (!precedente.ok()) {
-                ValoriHost::riporta(host_, kRoutineConferma, precedente.errore);
+                riporta(host_, Fallimento{kRoutineConferma, precedente.errore});
                 return false;
             }
             elenco = Db::testo(precedente.valore.value_or(QVariant())).trimmed() + elenco;
@@ -199,7 +201,7 @@ private:
             QStringLiteral("UPDATE MG_MOVMAGT SET des_campo_libero1 = ? WHERE prg_movimento = ?"),
             {elenco, ultimo.movimento});
         if (!r.ok()) {
-            ValoriHost::riporta(host_, kRoutineConferma, r.errore);
+            riporta(host_, Fallimento{kRoutineConferma, r.errore});
             return false;
         }
         if (r.valore == 0) {
@@ -281,7 +283,7 @@ EsitoLavorazione Conferma_Click(const ContestoHost& host, BancoMolitura& banco, 
 
     const auto righe = leggiRigheSelezionate(host, chiaviSelezionate(banco));
     if (righe.errore()) {
-        ValoriHost::riporta(host, righe.fallimento);
+        riporta(host, righe.fallimento);
         return esito;
     }
     Marcature marcature = Componi_Marcature(banco, righe.valore);
@@ -316,7 +318,7 @@ EsitoLavorazione Conferma_Click(const ContestoHost& host, BancoMolitura& banco, 
     host.dialoghi.informazione(Testo_Riepilogo(banco.pannello, banco.finestra.variante), titolo);
     const Lettura<QString> chiave = chiaveStampa(host, banco, esito.docRun);
     if (chiave.errore())
-        ValoriHost::riporta(host, chiave.fallimento);
+        riporta(host, chiave.fallimento);
     if (chiave.trovato())
         esito.chiaveStampa = chiave.valore;
     Azzera_Pannello(banco);

@@ -4,6 +4,7 @@
 #include "milling/generation/LavorazioneMolitura.h"
 #include "milling/generation/LottiMolitura.h"
 #include "milling/workbench/CalcoliLavorazione.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ CaricoMolitura& GenerazioneRun::caricoInLavorazione() {
 }
 
 void GenerazioneRun::segnala(const Fallimento& fallimento) const {
-    ValoriHost::riporta(host_, fallimento);
+    riporta(host_, fallimento);
 }
 
 // The processing document's number is taken before the movements of the run: they carry the

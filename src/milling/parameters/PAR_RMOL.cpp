@@ -14,6 +14,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 #include "milling/Par_ScaM.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -409,7 +410,7 @@ void PAR_RMOL::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto aperti = apriParametriAttivitaMolitura(suite);
     if (aperti.errore())
-        TestiSuite::riporta(suite, aperti.fallimento);
+        riporta(suite, aperti.fallimento);
     // Nothing to show and nothing to write.
     caricata_ = aperti.trovato();
     if (!caricata_)
@@ -425,7 +426,7 @@ void PAR_RMOL::leggiGruppiOlio() {
     QString densita;
     const Lettura<bool> letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, vettore, densita);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     contesto_.parametriCondivisi().Densita_Olio =
         densita.isEmpty() ? kDensitaOlioPredefinita : densita;
     if (!letto.trovato())
@@ -441,7 +442,7 @@ void PAR_RMOL::mostraDescrizioneTipo(int indiceCampo, int indiceEtichetta) {
         return;
     const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, testo(indiceCampo));
     if (tipo.errore())
-        ValoriHost::riporta(contestoHost(contesto_), tipo.fallimento);
+        riporta(contestoHost(contesto_), tipo.fallimento);
     descrizione(indiceEtichetta)->setText(tipo.trovato() ? tipo.valore.trimmed() : QString());
 }
 
@@ -457,10 +458,8 @@ void PAR_RMOL::Carica_Cod_Doc_12(const ParametriDocumentiMolitura& p) {
             const QChar carattere =
                 o.posizione <= p.opzioni.size() ? p.opzioni.at(o.posizione - 1) : QChar(u' ');
             if (!carattere.isDigit()) {
-                suite_.dialoghi.critico(
-                    testoErroreSub(QStringLiteral("Carica_Cod_Doc_12"),
-                                   QString::number(kErroreTipoNonCorrispondente),
-                                   kDescrizioneTipoNonCorrispondente));
+                riporta(suite_.dialoghi, Fallimento{QStringLiteral("Carica_Cod_Doc_12"),
+                                                    DbError::tipoNonCorrispondente()});
                 break;
             }
             opzione(o.posizione)->setChecked(carattere == u'1');
@@ -500,7 +499,7 @@ void PAR_RMOL::Carica_Cod_Doc_13(const ParametriMolitura& p) {
     if (!testo(kListino).isEmpty()) {
         const auto listino = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), testo(kListino), 1);
         if (listino.errore())
-            ValoriHost::riporta(contestoHost(contesto_), listino.fallimento);
+            riporta(contestoHost(contesto_), listino.fallimento);
         descrizione(kDesListino)->setText(listino.trovato() ? listino.valore.trimmed() : QString());
     }
     for (int s = 0; s < ParametriMolitura::kRigheSemi; ++s)
@@ -536,7 +535,7 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
         }
         const auto tipo = Leggi_MG_TIPODOC(host, 1, valore);
         if (tipo.errore()) {
-            ValoriHost::riporta(host, tipo.fallimento);
+            riporta(host, tipo.fallimento);
             break;
         }
         if (!tipo.trovato()) {
@@ -552,7 +551,7 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
             break;
         const auto articolo = Leggi_MG_ArtBase(host, valore, 0);
         if (articolo.errore())
-            ValoriHost::riporta(host, articolo.fallimento);
+            riporta(host, articolo.fallimento);
         if (articolo.esito == Esito::kNonTrovato) {
             esito.messaggio = QStringLiteral("L'Articolo di Magazzino indicato non esiste.");
             esito.valori[nomeCampo] = QString();
@@ -567,7 +566,7 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
         }
         const auto listino = Leggi_ID_PZ_LISTINI(host, valore, 1);
         if (listino.errore()) {
-            ValoriHost::riporta(host, listino.fallimento);
+            riporta(host, listino.fallimento);
             break;
         }
         if (!listino.trovato()) {
@@ -708,6 +707,6 @@ ParametriAttivitaMolitura PAR_RMOL::parametriDellaFinestra() const {
 bool PAR_RMOL::salvaAllaChiusura() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     if (const auto fallimento = salvaParametriAttivitaMolitura(suite, parametriDellaFinestra()))
-        TestiSuite::riporta(suite, *fallimento);
+        riporta(suite, *fallimento);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/CorsaRegistro.h"
 #include "registers/MarcheStampate.h"
@@ -189,7 +190,7 @@ private:
     // transaction), and goes on with the reader's empty value.
     QString letto(const Lettura<QString>& lettura) {
         if (lettura.errore())
-            ValoriHost::riporta(host_, lettura.fallimento);
+            riporta(host_, lettura.fallimento);
         return lettura.valore;
     }
     bool verifica() const { return r_.Tstampa == 2; }
@@ -755,8 +756,7 @@ bool CorsaRegistriMolitura::stampaRegistro() {
         erroreDb_ = letture_.errore();
     fermata_ = (ok ? Esamina_MG_MOVMAGT() : kFerma) == kFerma;
     if (!erroreDb_.ok()) {
-        d_.critico(testoErroreSub(QStringLiteral("Esamina_MOVMAGT"), erroreDb_.numero,
-                                  erroreDb_.descrizione));
+        riporta(d_, Fallimento{QStringLiteral("Esamina_MOVMAGT"), erroreDb_});
         ok = false;
     }
     ok = ok && !erroreStampa_;
@@ -777,8 +777,7 @@ bool CorsaRegistriMolitura::stampaRegistro() {
         return false;
     if (registro()) {
         if (const auto errore = cornice_.Chiudi_Pagina()) {
-            d_.critico(testoErroreSub(kRoutineRegistriMolitura, QString::number(errore->numero),
-                                      errore->descrizione));
+            riporta(d_, Fallimento{kRoutineRegistriMolitura, DbError::diStampa(*errore)});
             return false;
         }
     }

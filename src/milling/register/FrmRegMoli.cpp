@@ -21,6 +21,7 @@
 #include "milling/register/StampeMolitura.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ListeFisse.h"
@@ -334,7 +335,7 @@ void FrmRegMoli::Form_Load() {
     QString predefinito;
     const Lettura<bool> letto = Leggi_XX_PAR_EXPORT(suite, QStringLiteral("012"), export012);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     if (letto.trovato())
         predefinito = export012[3].left(3).trimmed();
     if (predefinito.isEmpty())
@@ -450,7 +451,7 @@ void FrmRegMoli::leggiProgressivo() {
     const auto letto = M::Leggi_Progr_Registro(stato_, suite, tipo_.opzioni[2]->isChecked(),
                                                tData_->testoData(), QDate::currentDate());
     if (letto.fallimento)
-        TestiSuite::riporta(suite, *letto.fallimento);
+        riporta(suite, *letto.fallimento);
     if (letto.TData)
         tData_->setText(*letto.TData);
     mostraProgressivo();
@@ -617,7 +618,7 @@ void FrmRegMoli::nomeCliFor() {
     }
     const auto letto = Leggi_CA_ANAGRAFICHE(contestoHost(contesto_), codice, 1);
     if (letto.errore())
-        ValoriHost::riporta(contestoHost(contesto_), letto.fallimento);
+        riporta(contestoHost(contesto_), letto.fallimento);
     if (letto.trovato()) {
         desCliFor_->setText(letto.valore.toString().trimmed());
     } else {

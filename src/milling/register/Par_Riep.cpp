@@ -6,6 +6,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "milling/register/ParametriRegistriMolitura.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
@@ -175,7 +176,7 @@ void Par_Riep::done(int risultato) {
             M::ParametriRiepilogoSoci::percentualeAmmessa(codDoc_[kCodici]->text().trimmed());
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         if (const DbError errore = M::salvaParametriRiepilogoSoci(suite.azienda, parametri_))
-            TestiSuite::riporta(suite, kRoutineScriveRegLutem, errore);
+            riporta(suite, Fallimento{kRoutineScriveRegLutem, errore});
     }
     QDialog::done(risultato);
 }

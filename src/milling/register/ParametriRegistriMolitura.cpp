@@ -3,6 +3,7 @@
 #include "core/Formattazione.h"
 #include "hostdb/Esito.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
@@ -76,7 +77,7 @@ Lettura<VettoreParametri> leggiRecordParametri(ContestoSuite& suite, const QStri
 void mostraRecordParametri(ContestoSuite& suite, const QString& codRec, qint16 esito,
                            const Fallimento& fallimento) {
     if (esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, fallimento);
+        riporta(suite, fallimento);
     else if (esito == Esito::kNonTrovato)
         suite.dialoghi.messaggio(QStringLiteral("Il record dei parametri <") + codRec +
                                      QStringLiteral("> non è disponibile: la stampa "

@@ -7,6 +7,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/ListeFisse.h"
 
@@ -92,7 +93,7 @@ QString descrizioneOrigine(int tipo) {
 } // namespace
 
 void RigheMolitura::mostra(const Fallimento& fallimento) {
-    ValoriHost::riporta(letture_.cache().contesto(), fallimento);
+    riporta(letture_.cache().contesto(), fallimento);
 }
 
 QString RigheMolitura::letto(const Lettura<QString>& lettura) {

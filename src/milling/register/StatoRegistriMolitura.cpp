@@ -2,6 +2,7 @@
 
 #include "hostdb/Esito.h"
 #include "milling/register/StampeMolitura.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
@@ -21,7 +22,7 @@ void Definisce_Registro(StatoRegistriMolitura& stato, ContestoSuite& suite, qint
     stato.PosInd = s.PosInd;
     const Lettura<QString> intestazione = Intestazione_Aggiuntiva(suite, numero);
     if (intestazione.errore())
-        TestiSuite::riporta(suite, intestazione.fallimento);
+        riporta(suite, intestazione.fallimento);
     stato.Intestazione_Aggiuntiva = intestazione.valore;
 }
 
@@ -79,13 +80,13 @@ EsitoAperturaRegistri apriRegistriMolitura(ContestoSuite& suite, QString& Densit
         const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, s.Codice_Registro,
                                                                 s.Deposito_Corrente, anno);
         if (ultimo.errore())
-            TestiSuite::riporta(suite, ultimo.fallimento);
+            riporta(suite, ultimo.fallimento);
     }
     s.Anno_Esercizio = anno != 0 ? anno : static_cast<qint16>(oggi.year());
     if (stampa != kRiepilogoSoci) {
         const ProgressivoLetto letto = Leggi_Progr_Registro(s, suite, false, QString(), oggi);
         if (letto.fallimento)
-            TestiSuite::riporta(suite, *letto.fallimento);
+            riporta(suite, *letto.fallimento);
         a.TData = letto.TData.value_or(QString());
     } else {
         a.TData = QStringLiteral("01/01/") + QString::number(oggi.year());

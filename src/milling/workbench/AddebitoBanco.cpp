@@ -12,6 +12,7 @@
 #include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ScaglioniMolitura.h"
 
 #include <optional>
@@ -54,7 +55,7 @@ Lettura<QString> prezzoListino(const ContestoHost& host, const PannelloMolitura&
 void segnalaPrezzo(const ContestoHost& host, const FinestraAddebito& finestra,
                    const Lettura<QString>& prezzo, bool conMessaggio) {
     if (prezzo.errore())
-        ValoriHost::riporta(host, prezzo.fallimento);
+        riporta(host, prezzo.fallimento);
     else if (prezzo.esito == Esito::kNonTrovato && conMessaggio)
         host.dialoghi.messaggio(kPrezzoMancante, finestra.titolo, Dialoghi::Icona::Informazione);
 }
@@ -142,7 +143,7 @@ void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, Pannello
     const QString& p2 = prezzo2.valore;
     // Both parts of the charge added; the price is set only while the charge is ticked.
     const AliquotaAddebito iva = aliquotaAddebito(host, stato, pannello);
-    ValoriHost::riporta(host, iva.fallimenti);
+    riporta(host, iva.fallimenti);
     const bool compresa = ivaCompresa(pannello);
     const Numero resto = *kg - *kg1;
     const auto prima = totaleParte(host, Numero::daTestoItaliano(p1), kg1, iva.aliquota, compresa);
@@ -166,14 +167,14 @@ void prezzoAddebito(const ContestoHost& host, StatoMolitura& stato, PannelloMoli
     if (!conScaglioni) {
         const Lettura<QString> letto = Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 1, kCliente);
         if (letto.errore())
-            ValoriHost::riporta(host, letto.fallimento);
+            riporta(host, letto.fallimento);
         listinoCliente = letto.valore.trimmed();
     }
     const QString listino = AddebitoMolitura::listinoAddebito(
         conScaglioni, scaglioni, kg, listinoCliente, stato.Listino_Molitura);
     const auto flag = Leggi_ID_PZ_LISTINI(host, listino, 2);
     if (flag.errore())
-        ValoriHost::riporta(host, flag.fallimento);
+        riporta(host, flag.fallimento);
     pannello.Molitura[kIvaCompresa].testo = flag.trovato() ? flag.valore.trimmed() : QString();
     const Lettura<QString> letto = prezzoListino(host, pannello, listino, finestra);
     segnalaPrezzo(host, finestra, letto, true);
@@ -237,7 +238,7 @@ void Emissione_DDT_SN(const ContestoHost& host, StatoMolitura& stato, PannelloMo
         const auto senzaCisterna = [&] {
             const Lettura<bool> senza = operazioneSenzaCisterna(host, pannello);
             if (senza.errore())
-                ValoriHost::riporta(host, senza.fallimento);
+                riporta(host, senza.fallimento);
             return senza.valore;
         };
         if (!kgPresi || *kgPresi != 0.0 || senzaCisterna())
@@ -279,7 +280,7 @@ void Calcola_Totale_Documento(const ContestoHost& host, StatoMolitura& stato,
         return;
     }
     const AliquotaAddebito iva = aliquotaAddebito(host, stato, pannello);
-    ValoriHost::riporta(host, iva.fallimenti);
+    riporta(host, iva.fallimenti);
     const auto totale = totaleParte(host, prezzo, Numero::daTestoItaliano(pannello.Kg_Olive),
                                     iva.aliquota, ivaCompresa(pannello));
     if (totale)

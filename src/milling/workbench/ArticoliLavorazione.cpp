@@ -6,6 +6,7 @@
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -32,13 +33,13 @@ void Assegna_Articoli_A_Lavorazione(const ContestoHost& host, StatoMolitura& s, 
         QString valore;
         const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, selettore, valore);
         if (letta.errore())
-            ValoriHost::riporta(host, letta.fallimento);
+            riporta(host, letta.fallimento);
         return valore;
     };
     const auto attributoOlive = [&](qint16 selettore) {
         const Lettura<QString> letto = attributo(host, articoloOlive, selettore);
         if (letto.errore())
-            ValoriHost::riporta(host, letto.fallimento);
+            riporta(host, letto.fallimento);
         return letto.valore;
     };
     origine = attributoOlive(9);
@@ -51,14 +52,14 @@ void Assegna_Articoli_A_Lavorazione(const ContestoHost& host, StatoMolitura& s, 
     if (!cliente.isEmpty() && s.Riga_Elaborata == 0 && lotti == 0) {
         const auto categoria = Leggi_CA_ANAGRAFICHE(host, cliente, 23);
         if (categoria.errore())
-            ValoriHost::riporta(host, categoria.fallimento);
+            riporta(host, categoria.fallimento);
         const QString abilitata =
             categoria.trovato() ? categoria.valore.toString().left(15).trimmed() : QString();
         if (!abilitata.isEmpty() && abilitata != origine) {
             const auto altro = Leggi_ARTBASE_X_ORIGINE(host, 1, abilitata, s.Gruppi_Merc_Olio[0],
                                                        s.Gruppi_Merc_Olio[3]);
             if (altro.errore())
-                ValoriHost::riporta(host, altro.fallimento);
+                riporta(host, altro.fallimento);
             if (altro.trovato()) {
                 const QString nuovo = altro.valore.toString();
                 const QString domanda =
@@ -97,20 +98,20 @@ void Assegna_Articoli_A_Lavorazione(const ContestoHost& host, StatoMolitura& s, 
 
     const Lettura<QString> origineOlio = attributo(host, p.Molitura[10].testo, 9);
     if (origineOlio.errore())
-        ValoriHost::riporta(host, origineOlio.fallimento);
+        riporta(host, origineOlio.fallimento);
     if (origineOlio.valore == origine)
         return;
     const auto olio =
         Leggi_ARTBASE_X_ORIGINE(host, 0, origine, s.Gruppi_Merc_Olio[0], s.Gruppi_Merc_Olio[1]);
     if (olio.errore())
-        ValoriHost::riporta(host, olio.fallimento);
+        riporta(host, olio.fallimento);
     if (olio.trovato()) {
         p.Molitura[10].testo = olio.valore.toString();
         return;
     }
     const auto testata = Leggi_MG_MOVMAGT(host, QString::number(s.Movimento_Sel), 10);
     if (testata.errore())
-        ValoriHost::riporta(host, testata.fallimento);
+        riporta(host, testata.fallimento);
     if (testata.valore.trimmed().isEmpty())
         host.dialoghi.informazione(QStringLiteral("Attenzione il codice articolo Olive <") +
                                        articoloOlive +

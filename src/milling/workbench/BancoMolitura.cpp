@@ -5,6 +5,7 @@
 #include "milling/workbench/AddebitoBanco.h"
 #include "milling/workbench/PannelloCarico.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
 
@@ -175,7 +176,7 @@ EsitoUscita BancoMolitura::esciDataMolitura(const ContestoHost& host) {
     const Lettura<QString> numero =
         Molitura::Prepara_Num_Doc(host, pannello, finestra, pannello.Molitura[33].testo.trimmed());
     if (numero.errore())
-        ValoriHost::riporta(host, numero.fallimento);
+        riporta(host, numero.fallimento);
     pannello.Molitura[32].testo = numero.valore.trimmed();
     return esito;
 }

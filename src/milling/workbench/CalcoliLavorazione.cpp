@@ -13,6 +13,7 @@
 #include "milling/workbench/ArticoliLavorazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/TotaleLitri.h"
@@ -105,7 +106,7 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
     const QString codice = testoMolituraDa(p, indice);
     const auto descrizione = Leggi_MG_ArtBase(host, codice, 0);
     if (descrizione.errore())
-        ValoriHost::riporta(host, descrizione.fallimento);
+        riporta(host, descrizione.fallimento);
     if (descrizione.esito == Esito::kNonTrovato) {
         host.dialoghi.informazione(kArticoloInesistente, f.titolo);
         testoMolituraDa(p, indice).clear();
@@ -124,7 +125,7 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
         const auto aggiornata = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
                                                     codice, QString(), QString(), 0);
         if (aggiornata.errore())
-            ValoriHost::riporta(host, aggiornata.fallimento);
+            riporta(host, aggiornata.fallimento);
         const qint16 scritto = aggiornata.esito;
         if (scritto != Esito::kTrovato) {
             if (scritto == Esito::kNonTrovato)
@@ -144,7 +145,7 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
         const auto origineDi = [&host](const QString& articoloOrigine) {
             const Lettura<QString> letta = origine(host, articoloOrigine);
             if (letta.errore())
-                ValoriHost::riporta(host, letta.fallimento);
+                riporta(host, letta.fallimento);
             return letta.valore;
         };
         const QString olive = origineDi(testoMolituraDa(p, 11));
@@ -160,7 +161,7 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
     if (indice == 10 && p.Molitura[26].aperto) {
         const auto vaso = Leggi_MG_ArtBase(host, codice, 10);
         if (vaso.errore())
-            ValoriHost::riporta(host, vaso.fallimento);
+            riporta(host, vaso.fallimento);
         if (vaso.trovato() && !vaso.valore.toString().trimmed().isEmpty())
             testoMolituraDa(p, 26) = vaso.valore.toString().trimmed();
     }
@@ -173,7 +174,7 @@ EsitoUscita tipoDocumento(const ContestoHost& host, StatoMolitura& s, PannelloMo
     const QString codice = testoMolituraDa(p, indice);
     const auto descrizione = Leggi_MG_TIPODOC(host, 1, codice);
     if (descrizione.errore())
-        ValoriHost::riporta(host, descrizione.fallimento);
+        riporta(host, descrizione.fallimento);
     if (descrizione.esito == Esito::kNonTrovato) {
         host.dialoghi.informazione(kTipoInesistente, f.titolo);
         testoMolituraDa(p, indice).clear();
@@ -198,7 +199,7 @@ EsitoUscita recipiente(const ContestoHost& host, PannelloMolitura& p, int indice
     RecordRecipiente vaso;
     const auto letto = Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, vaso);
     if (letto.errore())
-        ValoriHost::riporta(host, letto.fallimento);
+        riporta(host, letto.fallimento);
     if (!letto.trovato()) {
         host.dialoghi.informazione(kRecipienteInesistente, f.titolo);
         testoMolituraDa(p, indice).clear();
@@ -217,7 +218,7 @@ EsitoUscita recipiente(const ContestoHost& host, PannelloMolitura& p, int indice
     richiesta.settore = 1;
     richiesta.densitaOlio = f.Densita_Olio;
     const TotLitri totale = Carica_Tot_Litri(cache, richiesta);
-    ValoriHost::riporta(host, totale.fallimenti);
+    riporta(host, totale.fallimenti);
     const double contenuto = totale.totale;
     esito.pannello = QStringLiteral("Totale Kilogrammi=") + numeroStandard(contenuto);
 
@@ -297,7 +298,7 @@ EsitoUscita parte(const ContestoHost& host, PannelloMolitura& p, const FinestraB
     }
     const auto nome = Leggi_CA_ANAGRAFICHE(host, codice, 1);
     if (nome.errore())
-        ValoriHost::riporta(host, nome.fallimento);
+        riporta(host, nome.fallimento);
     if (nome.trovato()) {
         p.Ra_Soc = nome.valore.toString();
     } else {
@@ -400,7 +401,7 @@ void Calcoli_di_Lavorazione(const ContestoHost& host, StatoMolitura& s, Pannello
     proponiSerie(host, p);
     const Lettura<QString> numero = Prepara_Num_Doc(host, p, f, testoMolituraDa(p, 33));
     if (numero.errore())
-        ValoriHost::riporta(host, numero.fallimento);
+        riporta(host, numero.fallimento);
     testoMolituraDa(p, 32) = QString(numero.valore).remove(u' ');
     if (campo(p, 0) != campo(p, 9)) {
         testoMolituraDa(p, 40) = QStringLiteral("1");
@@ -422,7 +423,7 @@ void Controlla_Olio_In_Carico(const ContestoHost& host, StatoMolitura& s, Pannel
 void proponiSerie(const ContestoHost& host, PannelloMolitura& p) {
     const auto serie = Leggi_MG_TIPODOC(host, 7, testoMolituraDa(p, 31).trimmed());
     if (serie.errore())
-        ValoriHost::riporta(host, serie.fallimento);
+        riporta(host, serie.fallimento);
     testoMolituraDa(p, 33) = serie.trovato() ? serie.valore.trimmed() : QString();
 }
 
@@ -498,7 +499,7 @@ EsitoUscita Molitura_LostFocus(const ContestoHost& host, StatoMolitura& s, Panne
         if (s.Riga_Elaborata == 0 || f.variante == 1) {
             const Lettura<QString> numero = Prepara_Num_Doc(host, p, f, t);
             if (numero.errore())
-                ValoriHost::riporta(host, numero.fallimento);
+                riporta(host, numero.fallimento);
             testoMolituraDa(p, 32) = QString(numero.valore).remove(u' ');
         }
         return {};

@@ -23,6 +23,7 @@
 #include "milling/workbench/ModelloListaDoc.h"
 #include "milling/workbench/ParametriBanco.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -612,7 +613,7 @@ void FrmGDDT::Form_Load() {
     const ContestoHost h = host();
     FinestraBanco& f = banco_.finestra;
     const DepositiBanco depositi = Leggi_Lista_MG_DEPOSITI(h);
-    ValoriHost::riporta(h, depositi.fallimenti);
+    riporta(h, depositi.fallimenti);
     depositi_->addItems(depositi.voci);
     depositi_->setCurrentIndex(depositi.selezionata);
     f.deposito = depositi_->currentText().left(3);

@@ -12,6 +12,7 @@
 #include "milling/workbench/ArticoliLavorazione.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "milling/workbench/PulisciCampi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -80,7 +81,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
 
     const auto letta = Leggi_MG_MOVMAGR(host, s.Movimento_Sel, s.Riga_Movimento_Sel);
     if (letta.errore())
-        ValoriHost::riporta(host, letta.fallimento);
+        riporta(host, letta.fallimento);
     const RigaCaricoOlive r = letta.trovato() ? letta.valore : RigaCaricoOlive{};
     const QString d1 = r.libero1.value_or(QString());
     const QString d2 = r.libero2.value_or(QString());
@@ -96,7 +97,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         const auto aggiornata = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
                                                     articolo, QString(), QString(), 0);
         if (aggiornata.errore())
-            ValoriHost::riporta(host, aggiornata.fallimento);
+            riporta(host, aggiornata.fallimento);
         const qint16 scritto = aggiornata.esito;
         if (scritto == Esito::kTrovato) {
             riga.cambiaArticolo(articolo);
@@ -107,7 +108,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     }
     const auto pesata = Leggi_MG_MOVMAGT(host, QString::number(s.Movimento_Sel), 6);
     if (pesata.errore())
-        ValoriHost::riporta(host, pesata.fallimento);
+        riporta(host, pesata.fallimento);
     s.Tipo_Doc_Pesata = pesata.valore;
 
     if (!p.Data_Documento.trimmed().isEmpty() && s.Flg_Dt_Giorno == 0 && f.variante == 0) {
@@ -121,7 +122,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     }
     const auto unita = Leggi_MG_ArtBase(host, articolo, 12);
     if (unita.errore())
-        ValoriHost::riporta(host, unita.fallimento);
+        riporta(host, unita.fallimento);
     if (unita.trovato())
         p.Lb_Um[1] = unita.valore.toString().trimmed();
 
@@ -193,7 +194,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         QString tipoOrigine;
         const auto letta = Leggi_XX_TAB_ORIGINE(suite, origine, 3, tipoOrigine);
         if (letta.errore())
-            ValoriHost::riporta(host, letta.fallimento);
+            riporta(host, letta.fallimento);
         if (s.Tipo_Doc_Pesata == QStringLiteral("A1") && s.Tipo_Conto == 1 &&
             tipoOrigine == QStringLiteral("13"))
             m[14].testo = QStringLiteral("B3");
@@ -209,7 +210,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         } else {
             const auto gruppo = Leggi_CO_CLIFOR(host, s.Cliente_Sel, 15, QStringLiteral("C"));
             if (gruppo.errore())
-                ValoriHost::riporta(host, gruppo.fallimento);
+                riporta(host, gruppo.fallimento);
             addebito.spuntata = gruppo.valore.trimmed() != s.Gruppo_No_Addebito;
         }
         Emissione_DDT_SN(host, s, p, f.addebito());
@@ -263,7 +264,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     if (!m[10].testo.trimmed().isEmpty() && p.Genera_Mov[0].spuntata && m[26].aperto) {
         const auto vaso = Leggi_MG_ArtBase(host, m[10].testo.trimmed(), 10);
         if (vaso.errore())
-            ValoriHost::riporta(host, vaso.fallimento);
+            riporta(host, vaso.fallimento);
         if (vaso.trovato() && !vaso.valore.toString().trimmed().isEmpty())
             m[26].testo = vaso.valore.toString().trimmed();
     }

@@ -10,6 +10,7 @@
 #include "hostdb/ValoriHost.h"
 #include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriDocumentiMolitura.h"
 #include "suitedb/ParametriMolitura.h"
@@ -111,10 +112,10 @@ void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitu
     const auto documenti =
         leggiRecordParametri<ParametriDocumentiMolitura>(suite, kRecordDocumentiMolitura);
     if (documenti.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, documenti.fallimento);
+        riporta(suite, documenti.fallimento);
     const auto molitura = leggiRecordParametri<ParametriMolitura>(suite, kRecordMolitura);
     if (molitura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, molitura.fallimento);
+        riporta(suite, molitura.fallimento);
     const ParametriDocumentiMolitura& d = documenti.valore;
     const ParametriMolitura& m = molitura.valore;
 
@@ -186,7 +187,7 @@ void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitu
             continue;
         const auto unita = Leggi_MG_ArtBase(host, articolo, 12);
         if (unita.errore())
-            ValoriHost::riporta(host, unita.fallimento);
+            riporta(host, unita.fallimento);
         if (unita.trovato())
             pannello.Lb_Um[static_cast<size_t>(r)] = unita.valore.toString().remove(u' ');
     }
@@ -221,7 +222,7 @@ EsitoListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondiv
 
     const auto segnala = [&host](const std::optional<Fallimento>& fallimento) {
         if (fallimento)
-            ValoriHost::riporta(host, *fallimento);
+            riporta(host, *fallimento);
     };
     segnala(leggiOCrea(suite, kRecordOlio, vettore, densita, {}));
     condivisi.Densita_Olio = densita.isEmpty() ? kDensitaOlioPredefinita : densita;
@@ -255,7 +256,7 @@ EsitoListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondiv
                 continue;
             const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);
             if (tipo.errore())
-                ValoriHost::riporta(host, tipo.fallimento);
+                riporta(host, tipo.fallimento);
             lista.voci << codice + QStringLiteral(" - ") +
                               (tipo.trovato() ? tipo.valore.trimmed() : QString());
         }

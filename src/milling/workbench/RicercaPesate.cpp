@@ -6,6 +6,7 @@
 #include "milling/workbench/ParametriBanco.h"
 #include "milling/workbench/PulisciCampi.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 
 #include <QHash>
@@ -183,8 +184,7 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
     EsitoRicerca esito;
     if (s_.variante == 1) {
         if (const DbError e = leggiGruppi()) {
-            ValoriHost::riporta(host_, QStringLiteral("ESAMINA_DOCUMENTI"), e);
-            esito.errore = true;
+            esito.fallimenti.push_back({QStringLiteral("ESAMINA_DOCUMENTI"), e});
             return esito;
         }
     }
@@ -200,7 +200,7 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
                 testata = movimento;
                 const Lettura<bool> passa = testataPassa(q);
                 if (passa.errore())
-                    ValoriHost::riporta(host_, passa.fallimento);
+                    esito.fallimenti.push_back(passa.fallimento);
                 testataValida = passa.valore;
                 if (testataValida && avanzamento)
                     avanzamento(Prepara_Riga_Pannello(colonna(q, cNumero), colonna(q, cSerie),
@@ -210,7 +210,7 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
                 return true;
             const Lettura<bool> rigaPresa = rigaPassa(q);
             if (rigaPresa.errore())
-                ValoriHost::riporta(host_, rigaPresa.fallimento);
+                esito.fallimenti.push_back(rigaPresa.fallimento);
             if (!rigaPresa.valore)
                 return true;
             CaricoOlive c;
@@ -222,7 +222,7 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
             c.tipoDocumento = Db::testo(q.value(cTipoDoc));
             const auto nome = cache_.Leggi_CA_ANAGRAFICHE(c.codiceParte, 1);
             if (nome.errore())
-                ValoriHost::riporta(cache_.contesto(), nome.fallimento);
+                esito.fallimenti.push_back(nome.fallimento);
             c.ragioneSociale = nome.trovato() ? nome.valore.toString() : QString();
             c.qtaMerce = colonna(q, cQta);
             c.datiFrangitura = colonna(q, cLibero1);
@@ -233,14 +233,10 @@ EsitoRicerca Scansione::esegui(const std::function<void(const QString&)>& avanza
             esito.righe.append(Prepara_Riga(c, host_.dialoghi));
             return true;
         });
-    if (errore) {
-        ValoriHost::riporta(host_, QStringLiteral("ESAMINA_DOCUMENTI"), errore);
-        esito.errore = true;
-    }
-    if (const DbError e = azzeraStati()) {
-        ValoriHost::riporta(host_, QStringLiteral("Filtra_Righe_Documenti"), e);
-        esito.errore = true;
-    }
+    if (errore)
+        esito.fallimenti.push_back({QStringLiteral("ESAMINA_DOCUMENTI"), errore});
+    if (const DbError e = azzeraStati())
+        esito.fallimenti.push_back({QStringLiteral("Filtra_Righe_Documenti"), e});
     return esito;
 }
 
@@ -281,9 +277,10 @@ EsitoRicerca Ricerca_Pesate(const ContestoHost& host, StatoMolitura& stato,
     const QString deposito = s.deposito.trimmed();
     const auto lotti = Leggi_MG_DEPOSITI(host, 8, deposito);
     if (lotti.errore())
-        ValoriHost::riporta(host, lotti.fallimento);
+        riporta(host, lotti.fallimento);
 
     EsitoRicerca esito = ESAMINA_DOCUMENTI(host, stato, s, avanzamento);
+    riporta(host, esito.fallimenti);
     esito.CodDepSel = deposito;
     esito.Flg_Lotti_Deposito = lotti.valore;
     if (esito.righe.isEmpty()) {

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // What the frame "Selezioni Principali" and the window hand to the search.
 struct SelezioniRicerca {
@@ -44,7 +45,8 @@ struct EsitoRicerca {
     QList<RigaListaDoc> righe;
     QString CodDepSel;
     QString Flg_Lotti_Deposito;
-    bool errore = false; // a database error, already reported
+    // The scan's failures, in order, none shown: Ricerca_Pesate shows them once it ended.
+    std::vector<Fallimento> fallimenti;
 };
 
 namespace Molitura {
@@ -58,16 +60,16 @@ inline const QString kNessunDocumento =
     QStringLiteral("Non Ci Sono Documenti da trattare per il periodo selezionato");
 
 // The scan alone, the selections already checked: the lines of the rows that pass, in the
-// order of the heads' date and movement and of the rows' num_riga. A Null printed-flags
-// string of a row that reaches that test becomes fifteen "0" (one UPDATE of that row).
-// avanzamento receives the progress text of each head that passes.
+// order of the heads' date and movement and of the rows' num_riga, and its failures. A Null
+// printed-flags string of a row that reaches that test becomes fifteen "0" (one UPDATE of that
+// row). avanzamento receives the progress text of each head that passes.
 EsitoRicerca ESAMINA_DOCUMENTI(const ContestoHost& host, const StatoMolitura& stato,
                                const SelezioniRicerca& s,
                                const std::function<void(const QString&)>& avanzamento = {});
 
 // The whole search: clears the panel and the selection, reloads the parameters, checks the
-// selections (the refusal's message shown titled titolo), scans, and shows
-// "Non Ci Sono Documenti..." when no line results.
+// selections (the refusal's message shown titled titolo), scans, shows the scan's failures
+// and then "Non Ci Sono Documenti..." when no line results.
 EsitoRicerca Ricerca_Pesate(const ContestoHost& host, StatoMolitura& stato,
                             PannelloMolitura& pannello, const SelezioniRicerca& s,
                             const QString& titolo,

@@ -7,6 +7,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 
 #include <functional>
@@ -118,7 +119,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
 
     const auto testa = rigaMG_MOVMAGT(host, kRoutineRipristino, QString::number(prg));
     if (testa.errore()) {
-        testa.fallimento.riporta(host.dialoghi);
+        riporta(host.dialoghi, testa.fallimento);
         return esito;
     }
     esito.movimentiGenerati = valoreMG_MOVMAGT(testa.seTrovato(), 10).valore;
@@ -128,10 +129,11 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
     const auto numeri = movimentiDellElenco(esito.movimentiGenerati);
     if (!numeri) {
         // a damaged list deletes nothing: it could name movements of other documents
-        host.dialoghi.critico(
-            testoErroreSub(kRoutineRipristino, QString::number(kErroreTipoNonCorrispondente),
-                           QStringLiteral("Elenco dei movimenti generati non valido <") +
-                               esito.movimentiGenerati + u'>'));
+        riporta(host.dialoghi,
+                Fallimento{kRoutineRipristino,
+                           DbError::tipoNonCorrispondente(
+                               QStringLiteral("Elenco dei movimenti generati non valido <") +
+                               esito.movimentiGenerati + u'>')});
         return esito;
     }
 
@@ -140,7 +142,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         MovimentoGenerato m{n, QString(), false};
         const auto riga = Leggi_MG_MOVMAGR(host, n, 1);
         if (riga.errore()) {
-            ValoriHost::riporta(host, riga.fallimento);
+            riporta(host, riga.fallimento);
             return esito;
         }
         if (riga.trovato()) {
@@ -153,7 +155,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         if (!m.articolo.isEmpty()) {
             const auto lotti = Leggi_MG_ArtBase(host, m.articolo, 4);
             if (lotti.errore()) {
-                ValoriHost::riporta(host, lotti.fallimento);
+                riporta(host, lotti.fallimento);
                 return esito;
             }
             m.lotti = lotti.trovato() &&
@@ -202,7 +204,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
             const auto aggiornata =
                 AGGIORNA_MG_MOVMAGR(host, 0, prg, numRiga, QString(), QString(), QString(), 0);
             if (aggiornata.errore())
-                ValoriHost::riporta(host, aggiornata.fallimento);
+                riporta(host, aggiornata.fallimento);
             const qint16 scritta = aggiornata.esito;
             if (scritta == Esito::kNonTrovato)
                 rapporto = rapportoDi(host, QString::number(Esito::kNonTrovato),
@@ -216,7 +218,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
             errore = transazione.conferma();
         if (!errore.ok() && !rapporto)
             rapporto = [&host, errore] {
-                host.dialoghi.erroreSub(kRoutineRipristino, errore);
+                riporta(host.dialoghi, Fallimento{kRoutineRipristino, errore});
             };
     }
     if (rapporto) {

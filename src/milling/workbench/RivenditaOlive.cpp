@@ -4,6 +4,7 @@
 #include "hostdb/RigaCaricoOlive.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 
 #include <functional>
@@ -55,7 +56,7 @@ EsitoRivendita Cmd_Vendita_Click(const ContestoHost& host, const StatoMolitura& 
                 continue;
             const auto letta = Leggi_MG_MOVMAGR(host, riga.movimento, riga.riga);
             if (letta.errore()) {
-                ValoriHost::riporta(host, letta.fallimento);
+                riporta(host, letta.fallimento);
                 return esito;
             }
             if (!letta.trovato()) {
@@ -78,7 +79,7 @@ EsitoRivendita Cmd_Vendita_Click(const ContestoHost& host, const StatoMolitura& 
             errore = transazione.conferma();
         if (!errore.ok() && !segnalazione)
             segnalazione = [&host, errore] {
-                host.dialoghi.erroreSub(kRoutineVenditaOlive, errore);
+                riporta(host.dialoghi, Fallimento{kRoutineVenditaOlive, errore});
             };
     }
     if (segnalazione) {

@@ -4,6 +4,7 @@
 #include "hostdb/ValoriHost.h"
 #include "milling/workbench/PulisciCampi.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QStringList>
 
@@ -83,7 +84,7 @@ EsitoSelezione Controlla_Righe_Selezionate(const ContestoHost& host, StatoMolitu
     RigaListaDoc& cliccata = righe[indice];
     const auto letta = Leggi_MG_MOVMAGR(host, cliccata.movimento, cliccata.riga);
     if (letta.errore())
-        ValoriHost::riporta(host, letta.fallimento);
+        riporta(host, letta.fallimento);
     const bool elaborata =
         letta.trovato() && letta.valore.libero1 && !letta.valore.libero1->trimmed().isEmpty();
     const bool fatturata = letta.trovato() && letta.valore.libero3 &&

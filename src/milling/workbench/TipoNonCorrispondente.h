@@ -2,11 +2,11 @@
 
 #include "core/Formattazione.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QString>
 
 // The "Tipo non corrispondente" error of a workbench routine, reported as critical.
 inline void riportaTipoNonCorrispondente(Dialoghi& dialoghi, const QString& routine) {
-    dialoghi.critico(testoErroreSub(routine, QString::number(kErroreTipoNonCorrispondente),
-                                    kDescrizioneTipoNonCorrispondente));
+    riporta(dialoghi, Fallimento{routine, DbError::tipoNonCorrispondente()});
 }

@@ -21,6 +21,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
@@ -215,7 +216,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
     const Lettura<QString> esercizio = Leggi_CA_ATTIVITA_CONT(
         host_, 2, QStringLiteral("01"), s.Esercizio_Sel, inizioEsercizio, fineEsercizio);
     if (esercizio.errore()) {
-        esercizio.fallimento.riporta(d_);
+        riporta(d_, esercizio.fallimento);
         return false;
     }
     if (!esercizio.trovato())
@@ -319,7 +320,7 @@ bool CorsaRegistroOlio::stampaRegistro() {
                                     ? s.DataIni
                                     : PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St);
     if (const auto fallimento = Leggi_Lista_CATEG_OLIO(host_, riferimento, s)) {
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
         return false;
     }
     Prepara_Totali(s);
@@ -386,7 +387,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
     Db& db = host_.azienda;
     std::optional<Fallimento> fallimento = Colonne_Olive_XX_PRO_CATOLIO(db);
     if (fallimento) {
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
         return false;
     }
     const auto inviiPrima = std::pair{s.Dt_Invii, s.Prg_Invii};
@@ -415,9 +416,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
             const qint64 nuovaPagina = static_cast<qint64>(pagina) + pagine;
             if (w.avanti() && (nuovaRiga > std::numeric_limits<qint32>::max() ||
                                nuovaPagina > std::numeric_limits<qint16>::max()))
-                w.fallisce(kRoutineRegistroOlio,
-                           DbError::di(DbError::Tipo::Altro, QStringLiteral("6"),
-                                       QStringLiteral("Overflow")));
+                w.fallisce(kRoutineRegistroOlio, DbError::overflow());
             if (w.avanti()) {
                 const QString memorizzata = PeriodoRegistro::aaaammgg(data);
                 const QString nuovaData = memorizzata.isEmpty() || s.UltimaData > memorizzata
@@ -443,7 +442,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
     const Lettura<ProgressivoOlio> progressivo =
         Leggi_Progr_Registro(suite, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel);
     if (progressivo.errore())
-        progressivo.fallimento.riporta(d_); // the recording's transaction has ended
+        riporta(d_, progressivo.fallimento); // the recording's transaction has ended
     if (progressivo.trovato()) {
         const ProgressivoOlio& letto = progressivo.valore;
         esito.progressivo = letto;
@@ -513,8 +512,9 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
          .interrotta = [this] { return stampa_registro_->interrotta() || fileInterrotti(); },
          .uscitaIncompleta =
              [this] {
-                 d_.critico(testoErroreSub(kRoutineRegistroOlio, QStringLiteral("0"),
-                                           QStringLiteral("La stampa non è stata completata.")));
+                 riporta(d_,
+                         Fallimento::proprio(kRoutineRegistroOlio,
+                                             QStringLiteral("La stampa non è stata completata.")));
              },
          .memorizza =
              [&] {

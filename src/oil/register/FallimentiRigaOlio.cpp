@@ -3,6 +3,7 @@
 #include "hostdb/ValoriHost.h"
 #include "oil/register/ServiziRegistroOlio.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace Olio {
 
@@ -16,7 +17,7 @@ QString testoErroreCampo(const FallimentoRigaOlio& f) {
 void mostraFallimenti(const ServiziRegistroOlio& servizi, const FallimentiRigaOlio& fallimenti) {
     for (const FallimentoRigaOlio& f : fallimenti) {
         if (f.campo < 0)
-            ValoriHost::riporta(servizi.host, f.fallimento);
+            riporta(servizi.host, f.fallimento);
         else
             servizi.dialoghi().critico(testoErroreCampo(f));
     }

@@ -23,6 +23,7 @@
 #include "oil/telematic/FrameUpLoadOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -338,7 +339,7 @@ void FrmZqRegOli::Form_Load() {
     const QDate oggi = QDate::currentDate();
     if (const auto fallimento =
             Olio::Leggi_Lista_CATEG_OLIO(host, oggi.toString(QStringLiteral("yyyyMMdd")), stato_))
-        ValoriHost::riporta(host, *fallimento);
+        riporta(host, *fallimento);
 
     ListaDescOlio descrizioni{};
     Leggi_Lista_Desc_Origine_Olio(descrizioni);
@@ -359,7 +360,7 @@ void FrmZqRegOli::Form_Load() {
     const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, Olio::kRegistroOlio,
                                                             stato_.Deposito_Corrente, anno);
     if (ultimo.errore())
-        TestiSuite::riporta(suite, ultimo.fallimento);
+        riporta(suite, ultimo.fallimento);
     if (!ultimo.trovato() || anno == 0)
         anno = static_cast<qint16>(stato_.DataFin.left(4).toInt());
     stato_.Esercizio_Sel = anno;
@@ -378,7 +379,7 @@ void FrmZqRegOli::Form_Load() {
         return;
     const auto scarico = Olio::leggiTipoDocScarico(suite);
     if (scarico.errore()) {
-        TestiSuite::riporta(suite, scarico.fallimento);
+        riporta(suite, scarico.fallimento);
         return;
     }
     stato_.Tp_Doc_Scarico = scarico.valore;
@@ -406,7 +407,7 @@ bool FrmZqRegOli::leggiExport() {
         contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
     });
     if (parametri.errore()) {
-        TestiSuite::riporta(suite, parametri.fallimento);
+        riporta(suite, parametri.fallimento);
         return false;
     }
     parametriExport_ = parametri.valore;
@@ -428,7 +429,7 @@ bool FrmZqRegOli::leggiRecordOlio(bool apriParametriSeManca) {
         contesto_.finestre().apriModale(kFinestraPar_ROli, Apertura{}, this);
     });
     if (record.errore()) {
-        TestiSuite::riporta(suite, record.fallimento);
+        riporta(suite, record.fallimento);
         return false;
     }
     condivisi.Densita_Olio = densita;
@@ -450,7 +451,7 @@ void FrmZqRegOli::riempiDepositi(const QString& primoDepositoExport) {
     const ContestoHost host = contestoHost(contesto_);
     const auto lista = Olio::Leggi_Lista_MG_DEPOSITI(host, primoDepositoExport);
     if (lista.errore()) {
-        ValoriHost::riporta(host, lista.fallimento);
+        riporta(host, lista.fallimento);
         return;
     }
     depositoSel_->addItems(lista.valore.voci);
@@ -495,7 +496,7 @@ bool FrmZqRegOli::Leggi_Progr_Registro() {
         const auto progressivo = Olio::Leggi_Progr_Registro(
             suite, Olio::kRegistroOlio, stato_.Deposito_Corrente, stato_.Esercizio_Sel);
         if (progressivo.errore())
-            TestiSuite::riporta(suite, progressivo.fallimento);
+            riporta(suite, progressivo.fallimento);
         if (!progressivo.trovato())
             return false;
         letto = progressivo.valore;
@@ -626,7 +627,7 @@ void FrmZqRegOli::Imposta_Scelta_Stampa() {
     const Lettura<QString> intestazione =
         Olio::intestazioneDellaStampa(suite, static_cast<qint16>(stampa));
     if (intestazione.errore())
-        TestiSuite::riporta(suite, intestazione.fallimento);
+        riporta(suite, intestazione.fallimento);
     stato_.Int_Agg = intestazione.valore;
 }
 

@@ -27,8 +27,8 @@ QString flagCampo(const QString& campo, int posizione) {
 
 Fallimento mancante(const QString& tabella, const QString& codice) {
     return {kSubCaricamento,
-            DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                        QStringLiteral("il record <%1> di %2 non esiste").arg(codice, tabella))};
+            DbError::nessunaRiga(
+                QStringLiteral("il record <%1> di %2 non esiste").arg(codice, tabella))};
 }
 
 } // namespace

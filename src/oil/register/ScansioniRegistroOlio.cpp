@@ -7,6 +7,7 @@
 #include "oil/register/ProcedureUploadOlio.h"
 #include "oil/register/RigaPannelloOlio.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QSqlQuery>
 
@@ -150,7 +151,7 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
                 const Lettura<bool> letta =
                     causaleEsclusa(servizi, riga.testoTestata(QStringLiteral("Cod_Caumag")));
                 if (letta.errore())
-                    ValoriHost::riporta(servizi.host, letta.fallimento);
+                    riporta(servizi.host, letta.fallimento);
                 return letta.valore;
             };
             testataSaltata =
@@ -198,7 +199,7 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
             errore = ricerca;
     }
     if (!errore.ok()) {
-        ValoriHost::riporta(servizi.host, routine, errore);
+        riporta(servizi.host, Fallimento{routine, errore});
         esito.ok = false;
         return esito;
     }
@@ -237,7 +238,7 @@ Lettura<qint16> Filtra_Testate_Documenti(const StatoRegistroOlio& stato,
 // The failures of a filter step, in their order, and then its warnings, at once: the scans
 // hold no transaction.
 void mostra(ServiziRegistroOlio& servizi, const EsitoFiltroOlio& esito) {
-    ValoriHost::riporta(servizi.host, esito.fallimenti);
+    riporta(servizi.host, esito.fallimenti);
     for (const QString& avviso : esito.avvisi)
         servizi.dialoghi().avviso(avviso);
 }
@@ -303,7 +304,7 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
                 }
                 const Lettura<qint16> testa = Filtra_Testate_Documenti(stato, servizi, riga);
                 if (testa.errore())
-                    ValoriHost::riporta(servizi.host, testa.fallimento);
+                    riporta(servizi.host, testa.fallimento);
                 esito.Salta = testa.valore;
                 testataSaltata = esito.Salta == 1;
             }
@@ -316,7 +317,7 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
                 return true;
             const auto origine = servizi.cache.Leggi_MG_ArtBase(riga.codArt(), 9);
             if (origine.errore())
-                ValoriHost::riporta(servizi.cache.contesto(), origine.fallimento);
+                riporta(servizi.cache.contesto(), origine.fallimento);
             ++stato.PMovMag;
             stato.pannello = Prepara_Riga_Pannello(riga);
             const OrigineRegistro* dati = stato.origine(Db::testo(origine.valore));
@@ -326,7 +327,7 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
             return true;
         });
     if (!errore.ok()) {
-        ValoriHost::riporta(servizi.host, QStringLiteral("Esamina_MOVMAGT"), errore);
+        riporta(servizi.host, Fallimento{QStringLiteral("Esamina_MOVMAGT"), errore});
         esito.ok = false;
     }
     chiudiTestata();

@@ -5,6 +5,7 @@
 #include "oil/TestiMessaggiOlio.h"
 #include "oil/register/RegistrazioniOlio.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace Olio {
 namespace {
@@ -327,7 +328,7 @@ void StampaRegistroOlio::Stampa_Riga_Registro(StatoRegistroOlio& stato,
     if (interrotta_)
         return;
     if (const auto fallimento = Aggiorna_Stato_Stampato(stato, servizi, riga, valori.Riga_Scar))
-        ValoriHost::riporta(servizi.host, *fallimento);
+        riporta(servizi.host, *fallimento);
 }
 
 } // namespace Olio

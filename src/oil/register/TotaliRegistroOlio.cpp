@@ -4,6 +4,7 @@
 #include "hostdb/ValoriHost.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/CorrezioneTotali.h"
 
 #include <QSqlQuery>
@@ -199,7 +200,7 @@ bool TotaliRegistroOlio::Stampa_Totali_Oli_e_Olive() {
     ContestoSuite suite = contestoSuite(servizi_.host);
     SaldiAnnoOlio saldi;
     if (const auto fallimento = saldi.leggi(suite, stato_.Esercizio_Sel)) {
-        fallimento->riporta(servizi_.dialoghi()); // printed before the run's transaction
+        riporta(servizi_.dialoghi(), *fallimento); // printed before the run's transaction
         return false;
     }
     saldi_ = std::move(saldi);
@@ -277,7 +278,8 @@ void TotaliRegistroOlio::Stampa_Totali_Categorie_Olive() {
     const ContestoHost& host = servizi_.host;
     const auto fallimento = Colonne_Olive_XX_PRO_CATOLIO(host.azienda);
     if (fallimento)
-        ValoriHost::riporta(host.azienda, host.dialoghi, fallimento->routine, fallimento->errore);
+        riporta(DestinoRiporto{host.azienda, host.dialoghi},
+                Fallimento{fallimento->routine, fallimento->errore});
     saldiOlive_ = !fallimento;
     stato_.Tipo_Intest = kIntestazioneOlive;
     stampa_.cambiaIntestazione(kIntestazioneOlive);

@@ -4,6 +4,7 @@
 #include "oil/register/RegistrazioniOlio.h"
 #include "oil/telematic/OperazioniUploadOlio.h"
 #include "oil/telematic/SoggettiUploadOlio.h"
+#include "platform/RiportoFallimenti.h"
 
 namespace Olio {
 
@@ -12,7 +13,7 @@ bool ConsumatoreUploadOlio::datiPronti(const StatoRegistroOlio& stato,
     if (dati_.caricati())
         return !interrotta_;
     if (const auto fallimento = dati_.carica(servizi.host, stato.DataIni, stato.DataFin)) {
-        fallimento->riporta(servizi.dialoghi()); // the scan holds no transaction
+        riporta(servizi.dialoghi(), *fallimento); // the scan holds no transaction
         interrotta_ = true;
         file_.Elimina_File_UpLoad(stato);
     }
@@ -21,8 +22,7 @@ bool ConsumatoreUploadOlio::datiPronti(const StatoRegistroOlio& stato,
 
 void ConsumatoreUploadOlio::interrompi(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                        const QString& routine, const ErroreFile& errore) {
-    servizi.dialoghi().critico(
-        testoErroreSub(routine, QString::number(errore.numero), errore.riporto()));
+    riporta(servizi.dialoghi(), Fallimento{routine, DbError::diFile(errore)});
     interrotta_ = true;
     file_.Elimina_File_UpLoad(stato);
 }
@@ -42,7 +42,7 @@ void ConsumatoreUploadOlio::soggetto(StatoRegistroOlio& stato, ServiziRegistroOl
                                      const QString& codice, ValoriScansioneOlio& valori) {
     const Lettura<qint16> letto = statoInviatoParte(stato, servizi, codice);
     if (letto.errore())
-        ValoriHost::riporta(servizi.host, letto.fallimento);
+        riporta(servizi.host, letto.fallimento);
     const qint16 inviato = letto.trovato() ? letto.valore : 0;
     if (inviato != 0 && inviato != 1)
         return;
@@ -52,7 +52,7 @@ void ConsumatoreUploadOlio::soggetto(StatoRegistroOlio& stato, ServiziRegistroOl
         return;
     const RigaSoggettoOlio r = Prepara_Riga_ANAGFCTO(servizi.cache, dati_, stato.Cod_CUAA, codice);
     for (const Fallimento& fallimento : r.fallimenti) // the scan holds no transaction
-        ValoriHost::riporta(servizi.cache.contesto(), fallimento);
+        riporta(servizi.cache.contesto(), fallimento);
     if (const auto errore = file_.aggiungi(stato, kFileSoggetti, r.riga)) {
         interrompi(stato, servizi, QStringLiteral("Prepara_Riga_ANAGFCTO"), *errore);
         return;

@@ -147,16 +147,14 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
             if (!creaCartellaUpload(cartella, dialoghi_, titolo_))
                 return 1;
         }
-        consegna_ =
-            iniziaConsegnaRegistro(*azienda_,
-                                   {kEsportazioneUploadOlio,
-                                    kVociRegistro,
-                                    cartella,
-                                    {QFileInfo(stato.Nomi_File_UpLoad[kFileOperazioni]).fileName(),
-                                     QFileInfo(stato.Nomi_File_UpLoad[kFileSoggetti]).fileName()},
-                                    conMarche_},
-                                   dialoghi_, titolo_);
-        if (!consegna_)
+        if (!iniziaConsegnaRegistro(*azienda_,
+                                    {kEsportazioneUploadOlio,
+                                     kVociRegistro,
+                                     cartella,
+                                     {QFileInfo(stato.Nomi_File_UpLoad[kFileOperazioni]).fileName(),
+                                      QFileInfo(stato.Nomi_File_UpLoad[kFileSoggetti]).fileName()},
+                                     conMarche_},
+                                    dialoghi_, titolo_, consegna_))
             return 1;
     }
     // A stop at the subjects file leaves no operations file created for this run.

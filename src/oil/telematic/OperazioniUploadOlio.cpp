@@ -63,10 +63,8 @@ QString quantitaPositiva(const QVariant& valore) {
 }
 
 // A field whose value could not be had; the record goes on with the next field.
-FallimentoRigaOlio erroreCampo(int campo, const QString& numeroErrore, const QString& descrizione) {
-    return {Fallimento{kRoutineRigaOperazioni,
-                       DbError::di(DbError::Tipo::Altro, numeroErrore, descrizione)},
-            campo};
+FallimentoRigaOlio erroreCampo(int campo, DbError errore) {
+    return {Fallimento{kRoutineRigaOperazioni, std::move(errore)}, campo};
 }
 
 // An hour column (minutes as the decimals) as Formatta_Ora_Upload takes it.
@@ -342,9 +340,9 @@ QString CostruttoreOperazione::codiceNazione() {
     if (posizione < 0)
         return codice_;
     if (area < 1 || area > 2) {
-        esito_.fallimenti.push_back(erroreCampo(7, QStringLiteral("0"),
-                                                QStringLiteral("Indicatore di area <") + area_ +
-                                                    QStringLiteral("> non valido")));
+        esito_.fallimenti.push_back(
+            erroreCampo(7, DbError::proprio(QStringLiteral("Indicatore di area <") + area_ +
+                                            QStringLiteral("> non valido"))));
         return {};
     }
     return stato_.Cod_Op_Gruppi[static_cast<size_t>(area)].mid(posizione, 2).trimmed();
@@ -590,9 +588,9 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         } else if (const auto d = decimale(v.trimmed(), f.larghezza)) {
             record.campo(*d);
         } else {
-            esito_.fallimenti.push_back(
-                erroreCampo(campo, QStringLiteral("13"),
-                            QStringLiteral("Tipo non corrispondente <") + v.trimmed() + u'>'));
+            esito_.fallimenti.push_back(erroreCampo(
+                campo, DbError::tipoNonCorrispondente(QStringLiteral("Tipo non corrispondente <") +
+                                                      v.trimmed() + u'>')));
             record.campo(QString(f.larghezza, u'0'));
         }
     }

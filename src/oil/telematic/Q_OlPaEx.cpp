@@ -10,6 +10,7 @@
 #include "oil/DateParametri.h"
 #include "oil/telematic/ParametriTrasmissioneOlio.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -189,7 +190,7 @@ void Q_OlPaEx::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto letti = apriRecordExportOlio(suite);
     if (letti.errore())
-        TestiSuite::riporta(suite, letti.fallimento);
+        riporta(suite, letti.fallimento);
     if (!letti.trovato())
         return;
     caricata_ = true;
@@ -228,7 +229,7 @@ EsitoRegola Q_OlPaEx::uscitaCasella(int indice) {
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         const Lettura<QString> deposito = Leggi_Id_MG_DEPOSITI(suite, testo);
         if (deposito.errore())
-            TestiSuite::riporta(suite, deposito.fallimento);
+            riporta(suite, deposito.fallimento);
         if (!deposito.trovato()) {
             e.valori.insert(c->objectName(), QString());
             e.messaggio =
@@ -285,9 +286,10 @@ void Q_OlPaEx::CmdOK_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto = TestiSuite::riuscito(
-            suite, kRoutineScriveExport,
-            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordExportOlio, vettore));
+        scritto =
+            riporta(suite, Fallimento::seErrore(kRoutineScriveExport,
+                                                Scrive_su_XX_PAR_EXPORT(
+                                                    suite.azienda, 1, kRecordExportOlio, vettore)));
     }
     if (scritto)
         close();

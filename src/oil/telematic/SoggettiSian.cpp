@@ -9,6 +9,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileIntero.h"
 #include "platform/FileLog.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -142,7 +143,7 @@ EsitoImportSoggettiSian importaSoggettiSian(const ContestoHost& contesto,
                 const auto trovata = Leggi_CA_ANAGRAFICHE(
                     contesto, cercato, partitaIva ? kPerPartitaIva : kPerCodiceFiscale);
                 if (trovata.errore()) {
-                    ValoriHost::riporta(contesto, trovata.fallimento);
+                    riporta(contesto, trovata.fallimento);
                     break;
                 }
                 if (trovata.trovato())
@@ -158,7 +159,7 @@ EsitoImportSoggettiSian importaSoggettiSian(const ContestoHost& contesto,
             const Lettura<bool> scritto =
                 SoggettiSian::Aggiorna_CA_LOCALITA(contesto, codAnagra, codice);
             if (scritto.errore()) {
-                ValoriHost::riporta(contesto, scritto.fallimento);
+                riporta(contesto, scritto.fallimento);
                 break;
             }
             if (scritto.esito == Esito::kTrovato) {

@@ -15,6 +15,7 @@
 #include "oil/totals/ConsumatoreRiepiloghiOlio.h"
 #include "oil/totals/RiepiloghiPeriodiciOlio.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
@@ -35,7 +36,7 @@ bool EsecuzioneRiepiloghiOlio::stampaRiepilogo(StampaRegistroOlio& stampa, LogEs
     const QString riferimento =
         ultimaStampa.isEmpty() ? s.DataIni : PeriodoRegistro::aaaammgg(ultimaStampa);
     if (const auto fallimento = Leggi_Lista_CATEG_OLIO(host_, riferimento, s)) {
-        fallimento->riporta(host_.dialoghi);
+        riporta(host_.dialoghi, *fallimento);
         return false;
     }
     Prepara_Totali(s);
@@ -79,7 +80,7 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
     Imposta_Dispositivo_Olio(stampa_, r.dstampa, nomeFileRiepilogoOlio(s.Sc_St, s.DataFin));
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r.TData, r.TDataF, r.voceDeposito(), r.Origine_Sel_Testo, r.Categ_Sel_Testo});
     StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d);
@@ -98,17 +99,17 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
     LogFileOlio scrittore(log);
     bool stampato = false;
     if (const auto& e = log.erroreCreazione())
-        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QString::number(e->numero), e->riporto()));
+        riporta(d, Fallimento{kRoutineRiepiloghiOlio, DbError::diFile(*e)});
     else
         stampato = !societa.errore() && stampaRiepilogo(stampa, scrittore);
 
     if (const auto e = log.chiudi())
-        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QString::number(e->numero), e->riporto()));
+        riporta(d, Fallimento{kRoutineRiepiloghiOlio, DbError::diFile(*e)});
     const bool completa =
         chiudiUscitaRegistro(stampa_, !stampato || stampa.interrotta()) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
-        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QStringLiteral("0"),
-                                 QStringLiteral("La stampa non è stata completata.")));
+        riporta(d, Fallimento::proprio(kRoutineRiepiloghiOlio,
+                                       QStringLiteral("La stampa non è stata completata.")));
 
     if (!s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto()) {
         informa(QStringLiteral("Controllare il file <") + log.percorso() +

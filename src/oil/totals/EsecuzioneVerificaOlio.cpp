@@ -18,6 +18,7 @@
 #include "oil/totals/VerificaRegistroOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
@@ -48,7 +49,7 @@ bool EsecuzioneVerificaOlio::inTransazione(
             Fallimento::primo(fallimento, kRoutineVerificaOlio, transazione.conferma());
     }
     if (fallimento)
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
     return !fallimento;
 }
 
@@ -68,7 +69,7 @@ bool EsecuzioneVerificaOlio::riallinea() {
             QStringLiteral("Aggiornamento Progressivi Carico/Scarico"), Dialoghi::Icona::Domanda))
         return true;
     if (const auto fallimento = Colonne_Olive_XX_PRO_CATOLIO(host_.azienda)) {
-        fallimento->riporta(d_);
+        riporta(d_, *fallimento);
         return false;
     }
     return inTransazione(
@@ -89,7 +90,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, nomeFileRegistroOlio(s.DataFin));
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     if (societa.errore())
-        ValoriHost::riporta(host_, societa.fallimento);
+        riporta(host_, societa.fallimento);
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, r_.voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d_);
@@ -110,11 +111,11 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
         const auto fallimento =
             Leggi_Lista_CATEG_OLIO(host_, PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St), s);
         if (fallimento)
-            fallimento->riporta(d_);
+            riporta(d_, *fallimento);
         return !fallimento;
     };
     if (const auto& e = log.erroreCreazione()) {
-        d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
+        riporta(d_, Fallimento{kRoutineVerificaOlio, DbError::diFile(*e)});
     } else if (!societa.errore() && origini()) {
         Prepara_Totali(s);
         CacheLetture cache(host_);
@@ -128,19 +129,23 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
                                                  : Esamina_x_DATA_ORA(s, servizi, filtro, verifica);
         if (scansione.ok) {
             anagrafiche = scriviAnagrafiche();
-            esito.risultato = verifica.Stampa_Totali_Da_Controllo(s, servizi);
+            const Lettura<qint16> totali = verifica.Stampa_Totali_Da_Controllo(s, servizi);
+            if (totali.errore())
+                riporta(servizi.dialoghi(), totali.fallimento); // the check holds no transaction
+            else
+                esito.risultato = totali.valore;
             stampa.Chiude_Pagina();
             stampato = esito.risultato.has_value();
         }
     }
 
     if (const auto e = log.chiudi())
-        d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
+        riporta(d_, Fallimento{kRoutineVerificaOlio, DbError::diFile(*e)});
     const bool completa =
         chiudiUscitaRegistro(stampa_, !stampato || stampa.interrotta()) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
-        d_.critico(testoErroreSub(kRoutineVerificaOlio, QStringLiteral("0"),
-                                  QStringLiteral("La stampa non è stata completata.")));
+        riporta(d_, Fallimento::proprio(kRoutineVerificaOlio,
+                                        QStringLiteral("La stampa non è stata completata.")));
 
     const bool segnalato = !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto();
     if (segnalato) {

@@ -7,6 +7,7 @@
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <algorithm>
 #include <array>
@@ -116,17 +117,17 @@ void Elabora_X_Riep_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOlio&
     stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
     const Lettura<QString> causale = segnoCausale(servizi, riga);
     if (causale.errore())
-        ValoriHost::riporta(servizi.host, causale.fallimento);
+        riporta(servizi.host, causale.fallimento);
     const QString& segno = causale.valore;
     const Lettura<double> quantita = riga.quantita(servizi.cache, St, stato.Densita_Olio);
     if (quantita.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), quantita.fallimento);
+        riporta(servizi.cache.contesto(), quantita.fallimento);
     const double q = quantita.valore;
     Accumula_Totali_Categoria(stato, QStringLiteral("s"), St, stato.Ind_Dep, stato.Ind_Cat,
                               segno == u'+' ? q : -q, Tp_Do);
     const auto parte = servizi.cache.Leggi_MG_TIPODOC(kTipoParteDocumento, Tp_Do);
     if (parte.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), parte.fallimento);
+        riporta(servizi.cache.contesto(), parte.fallimento);
     if (parte.trovato() && !parte.valore.trimmed().isEmpty())
         Accumula_Totali_Categoria(stato, segno, St, stato.Ind_Dep, stato.Ind_Cat, q, Tp_Do);
 }
@@ -208,12 +209,12 @@ void Elabora_X_Riep_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistroO
     stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
     const Lettura<QString> causale = segnoCausale(servizi, riga);
     if (causale.errore())
-        ValoriHost::riporta(servizi.host, causale.fallimento);
+        riporta(servizi.host, causale.fallimento);
     const QString& segno = causale.valore;
     const Lettura<double> quantita =
         riga.quantita(servizi.cache, kChiloIndipendenteDalTipo, stato.Densita_Olio);
     if (quantita.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), quantita.fallimento);
+        riporta(servizi.cache.contesto(), quantita.fallimento);
     double q = quantita.valore;
     if (segno == u'-')
         q = -q;
@@ -311,7 +312,7 @@ void Stampa_Riepilogo_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistr
                 continue;
             const RigheCliForOlio righe =
                 Prepara_Riga_Riep_Periodico_Cli_For(stato, servizi, ind, p, Cod_Ana, Ind_CF);
-            ValoriHost::riporta(servizi.host, righe.fallimenti); // no transaction is open
+            riporta(servizi.host, righe.fallimenti); // no transaction is open
             stampa.Stampa_Riga(righe.Riga);
             stampa.Stampa_Riga(righe.Riga2);
             stampa.Stampa_Riga(stampa.rigaIntestazione(5));

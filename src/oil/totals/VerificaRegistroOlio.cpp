@@ -6,6 +6,7 @@
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "platform/Db.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/CorrezioneTotali.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -126,11 +127,11 @@ void VerificaRegistroOlio::Elabora_X_Stampa_Controllo(StatoRegistroOlio& stato,
     const auto segnoCausale =
         servizi.cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale);
     if (segnoCausale.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), segnoCausale.fallimento);
+        riporta(servizi.cache.contesto(), segnoCausale.fallimento);
     QString segno = segnoCausale.valore.toString();
     const Lettura<double> letta = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
     if (letta.errore())
-        ValoriHost::riporta(servizi.cache.contesto(), letta.fallimento);
+        riporta(servizi.cache.contesto(), letta.fallimento);
     const double quantita = letta.valore;
     if (tipoPerdita(stato, tipoDoc))
         segno = QStringLiteral("s");
@@ -145,16 +146,13 @@ void VerificaRegistroOlio::Elabora_X_Stampa_Controllo(StatoRegistroOlio& stato,
     }
 }
 
-std::optional<qint16>
-VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
-                                                 ServiziRegistroOlio& servizi) {
+Lettura<qint16> VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
+                                                                 ServiziRegistroOlio& servizi) {
     const QString deposito = stato.CodDepSel;
     ContestoSuite suite = contestoSuite(servizi.host);
     ProgressiviAnnoVerificaOlio memorizzati;
-    if (const auto fallimento = memorizzati.leggi(suite, deposito, stato.Esercizio_Sel)) {
-        fallimento->riporta(servizi.dialoghi()); // the check run holds no transaction
-        return std::nullopt;
-    }
+    if (const auto fallimento = memorizzati.leggi(suite, deposito, stato.Esercizio_Sel))
+        return Lettura<qint16>::fallita(*fallimento);
 
     stato.Tipo_Intest = kIntestazioneControlloOlio;
     stampa_.iniziaSezione(kIntestazioneControlloOlio);
@@ -192,7 +190,7 @@ VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
     qint16 chiusura = kVerificaAllineata;
     stampa_.Stampa_Riga(
         Prepara_Riga_Controllo(stato, servizi, chiusura, d, totale, totaleMemorizzato));
-    return risultato == kVerificaDiscordante ? risultato : chiusura;
+    return {Esito::kTrovato, risultato == kVerificaDiscordante ? risultato : chiusura};
 }
 
 QString VerificaRegistroOlio::Prepara_Riga_Controllo(const StatoRegistroOlio& stato,

@@ -7,8 +7,9 @@
 //
 //   VerificaRegistroOlio verifica(stampa);
 //   ...scan with verifica as consumer...;
-//   const qint16 risultato = verifica.Stampa_Totali_Da_Controllo(stato, servizi);
+//   const Lettura<qint16> risultato = verifica.Stampa_Totali_Da_Controllo(stato, servizi);
 
+#include "hostdb/Esito.h"
 #include "oil/register/ConsumatoreRigheOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
 
@@ -74,10 +75,10 @@ public:
                                     const ValoriScansioneOlio& valori) override;
 
     // The lines of the chosen depot and year and the closing line; kVerificaAllineata or
-    // kVerificaDiscordante, nullopt when the stored totals could not be read (reported,
-    // nothing printed).
-    std::optional<qint16> Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
-                                                     ServiziRegistroOlio& servizi);
+    // kVerificaDiscordante, or the failure to read the stored totals (not shown, nothing
+    // printed).
+    Lettura<qint16> Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
+                                               ServiziRegistroOlio& servizi);
     // The line of origin row `riga` (TotaliCategorieOlio::kRigaTotale for the closing line) at
     // the depot column; T becomes kVerificaDiscordante when a difference is not zero at 2
     // decimals.

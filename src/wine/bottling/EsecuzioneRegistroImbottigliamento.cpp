@@ -6,6 +6,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
@@ -61,7 +62,7 @@ private:
     }
     void mostraFallimento() {
         if (fallimento_)
-            fallimento_->riporta(d_);
+            ::riporta(d_, *fallimento_);
         fallimento_.reset();
     }
     bool controllo() const { return r_.Tstampa == kStampaVerifica; }
@@ -184,8 +185,7 @@ int CorsaRegistroImbottigliamento::larghezza() const {
 
 bool CorsaRegistroImbottigliamento::stampa(const QString& riga) {
     if (const auto errore = cornice_.Stampa_Riga(riga)) {
-        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(errore->numero),
-                                  errore->descrizione));
+        riporta(d_, Fallimento{kRoutineRegistroImbottigliamento, DbError::diStampa(*errore)});
         return false;
     }
     return true;
@@ -193,8 +193,7 @@ bool CorsaRegistroImbottigliamento::stampa(const QString& riga) {
 
 bool CorsaRegistroImbottigliamento::chiudiPagina() {
     if (const auto errore = cornice_.Chiudi_Pagina())
-        return ferma(DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
-                                 errore->descrizione));
+        return ferma(DbError::diStampa(*errore));
     return true;
 }
 
@@ -256,7 +255,7 @@ bool CorsaRegistroImbottigliamento::registro() {
     ScansioneImbottigliamento scansione(
         cache_, host_.azienda, d_, parametri, selezione,
         [this](const QString& l) { return stampa(l); },
-        [this](const Fallimento& f) { f.riporta(d_); }, pannello_);
+        [this](const Fallimento& f) { ::riporta(d_, f); }, pannello_);
     if (!scansione.Esamina_MG_MOVMAGR(stato_.corsa, stato_.totali))
         return scansione.errore().ok() ? false : ferma(scansione.errore());
     marche_ = scansione.marche();
@@ -411,7 +410,7 @@ void CorsaRegistroImbottigliamento::dopoFine(bool ok, EsitoRegistroImb& esito) {
         const Lettura<bool> letto = I::Leggi_Progr_Registro(suite_, 0, stato_.Deposito_Corrente,
                                                             stato_.Anno_Reg, stato_.progressivo);
         if (letto.errore())
-            TestiSuite::riporta(suite_, letto.fallimento);
+            ::riporta(suite_, letto.fallimento);
         esito.progressivo = stato_.progressivo;
         esito.TData = I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel,
                                          QDate::currentDate());

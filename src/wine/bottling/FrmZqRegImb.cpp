@@ -9,6 +9,7 @@
 #include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ControlliRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
@@ -123,7 +124,7 @@ void FrmZqRegImb::Form_Load() {
     ContestoSuite suite = contestoSuite(host);
     const Lettura<QStringList> depositi = I::Leggi_Lista_MG_DEPOSITI(suite);
     if (depositi.errore())
-        TestiSuite::riporta(suite, depositi.fallimento);
+        riporta(suite, depositi.fallimento);
     stato_.depositi = depositi.valore;
     depositoSel_->addItems(stato_.depositi);
     depositoSel_->setCurrentIndex(stato_.depositi.isEmpty() ? -1 : 0);
@@ -136,15 +137,15 @@ void FrmZqRegImb::Form_Load() {
     const auto ultimo =
         Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, I::kRegistro, depositoScelto(), anno);
     if (ultimo.errore())
-        TestiSuite::riporta(suite, ultimo.fallimento);
+        riporta(suite, ultimo.fallimento);
     stato_.Anno_Reg = ultimo.trovato() ? anno : static_cast<qint16>(oggi.year());
     annoSel_->setText(QString::number(stato_.Anno_Reg));
 
     if (const auto creato = creaParametriRegistroCantinaSeManca(suite); creato.errore())
-        TestiSuite::riporta(suite, creato.fallimento);
+        riporta(suite, creato.fallimento);
     const auto cantina = leggiParametriRegistroCantina(suite);
     if (cantina.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, cantina.fallimento);
+        riporta(suite, cantina.fallimento);
     stato_.Cat_Art = cantina.valore.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
                          ? QStringLiteral("1")
                          : QStringLiteral("0");
@@ -185,7 +186,7 @@ bool FrmZqRegImb::leggiParametri() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato || lettura.valore.tipoDoc(0).isEmpty())
         return false;
     stato_.parametri = lettura.valore;
@@ -207,7 +208,7 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
     const Lettura<bool> letto = I::Leggi_Progr_Registro(suite, crea, stato_.Deposito_Corrente,
                                                         stato_.Anno_Reg, stato_.progressivo);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     const qint16 esito = letto.esito;
     stato_.cornice.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def;
     pagUlt_->setText(QString::number(stato_.progressivo.Ult_Pag_Def));
@@ -325,7 +326,7 @@ void FrmZqRegImb::Cmd_Par_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
     stato_.parametri = lettura.valore;

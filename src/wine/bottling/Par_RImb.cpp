@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/FinestraParametriRegistro.h"
 #include "suitedb/TestiSuite.h"
 #include "wine/bottling/LogicaParRImb.h"
@@ -157,7 +158,7 @@ void Par_RImb::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
     record_ = lettura.valore;
 
@@ -254,8 +255,9 @@ void Par_RImb::CmdOK_Click() {
 
 bool Par_RImb::salvaAllaChiusura() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
-                         salvaParametriRegistroImbottigliamento(
-                             suite.azienda, Record_Esistente_ != 0, parametriDellaFinestra()));
+    riporta(suite,
+            Fallimento::seErrore(kRoutineScriveRegLutem, salvaParametriRegistroImbottigliamento(
+                                                             suite.azienda, Record_Esistente_ != 0,
+                                                             parametriDellaFinestra())));
     return true;
 }

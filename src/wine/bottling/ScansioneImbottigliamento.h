@@ -7,7 +7,7 @@
 // stores them with its totals and progress.
 //
 //   ScansioneImbottigliamento scansione(cache, azienda, dialoghi, parametri, selezione, stampa,
-//                                       [&](const Fallimento& f) { f.riporta(dialoghi); });
+//                                       [&](const Fallimento& f) { riporta(dialoghi, f); });
 //   if (!scansione.Esamina_MG_MOVMAGR(corsa, totali)) ...stop: errore(), a failure handed to
 //                                                      mostra or the writer's false...
 //   scansione.marche();   // the marks of the rows, for the marks writer

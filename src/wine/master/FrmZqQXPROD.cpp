@@ -18,6 +18,7 @@
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriStampeArticoli.h"
@@ -282,7 +283,7 @@ void FrmZqQXPROD::collegaRegole() {
         }
         const Lettura<QString> letto = Leggi_MG_GRUMERC(host(), codice, kConDescrizione);
         if (letto.errore())
-            ValoriHost::riporta(host(), letto.fallimento);
+            riporta(host(), letto.fallimento);
         const QString descrizione = letto.valore;
         if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(QStringLiteral("Gruppo"),
@@ -334,7 +335,7 @@ EsitoRegola FrmZqQXPROD::uscitaCategoria(QLineEdit* campo, QLabel* descrizione,
     QString campione;
     const auto categoria = Leggi_XX_TAB_CATVINO_DES(suite, codice, des, obsoleto, campione);
     if (categoria.errore())
-        TestiSuite::riporta(suite, categoria.fallimento);
+        riporta(suite, categoria.fallimento);
     const qint16 esito = categoria.esito;
     if (esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), messaggio);
@@ -362,24 +363,25 @@ void FrmZqQXPROD::Form_Load() {
     ContestoSuite suite = contestoSuite(host());
     auto stampe = leggiParametriStampeArticoli(suite);
     if (stampe.esito == Esito::kNonTrovato) {
-        TestiSuite::riuscito(
-            suite, kRoutineCreaRecVuoto,
-            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
+        riporta(suite, Fallimento::seErrore(kRoutineCreaRecVuoto,
+                                            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                suite.azienda, kRecordStampeArticoli)));
         stampe = leggiParametriStampeArticoli(suite);
     }
     if (stampe.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, stampe.fallimento);
+        riporta(suite, stampe.fallimento);
     lArt_->setText(QString::number(stampe.valore.colonnaArticolo()));
 
     auto vino = leggiParametriArticoliVino(suite);
     if (vino.esito == Esito::kNonTrovato) {
-        TestiSuite::riuscito(
-            suite, kRoutineScriveExport,
-            Scrive_su_XX_PAR_EXPORT(suite.azienda, 0, kRecordArticoliVino, VettoreParametri{}));
+        riporta(suite,
+                Fallimento::seErrore(kRoutineScriveExport,
+                                     Scrive_su_XX_PAR_EXPORT(suite.azienda, 0, kRecordArticoliVino,
+                                                             VettoreParametri{})));
         vino = leggiParametriArticoliVino(suite);
     }
     if (vino.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, vino.fallimento);
+        riporta(suite, vino.fallimento);
     Gruppi_Vino_ = vino.valore.gruppiMerce;
     ricerca_.gruppo()->setText(Gruppi_Vino_[0]);
     maschera_ = Definisce_Maschera(larghezzaCodice(lArt_->text()));
@@ -395,8 +397,8 @@ void FrmZqQXPROD::Leggi_Lista_Tab_Atto_Certificato() {
         QStringLiteral("SELECT Codice, Des_Tab1 FROM XX_TAB_MIPAAF WHERE Cod_Tab = '016' "
                        "ORDER BY Codice"));
     if (!righe.ok())
-        ValoriHost::riporta(host(), QStringLiteral("Leggi_Lista_Tab_Atto_Certificato"),
-                            righe.errore);
+        riporta(host(),
+                Fallimento{QStringLiteral("Leggi_Lista_Tab_Atto_Certificato"), righe.errore});
     else
         for (const QSqlRecord& r : righe.valore) {
             const QString codice = Db::testo(r.value(0));
@@ -424,15 +426,15 @@ void FrmZqQXPROD::Ricerca_Click() {
         const auto guardia = regole_.guardia();
         r = ricercaArticoliVino(host(), s, larghezzaCodice(lArt_->text()));
         if (r.fallimento)
-            ValoriHost::riporta(host(), *r.fallimento);
+            riporta(host(), *r.fallimento);
         for (const QString& codice : r.codiciLunghi)
             stato_.dialoghi.critico(QStringLiteral("Attenzione!! L'articolo <") + codice +
                                     QStringLiteral("> supera i 20 caratteri. Non verrà gestito "
                                                    "su W-MIPAAF"));
         if (r.erroreFormato)
-            ValoriHost::riporta(host(), QStringLiteral("Cmd_Ricerca"),
-                                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                            QStringLiteral("Formato non numerico")));
+            riporta(host(), Fallimento{QStringLiteral("Cmd_Ricerca"),
+                                       DbError::tipoNonCorrispondente(
+                                           QStringLiteral("Formato non numerico"))});
     }
     if (r.larghezzaCodice != larghezzaCodice(lArt_->text()))
         lArt_->setText(QString::number(r.larghezzaCodice));
@@ -451,7 +453,7 @@ void FrmZqQXPROD::articoloScelto(int riga) {
     ArticoloVino articolo;
     const auto letto = RW_MG_ARTBASE(host(), kLeggiAttributi, codice, articolo);
     if (letto.errore())
-        ValoriHost::riporta(host(), letto.fallimento);
+        riporta(host(), letto.fallimento);
     const AttributiVinoArticolo& a = articolo.attributi;
     catVino_->setText(a.categoria);
     formato_->setText(a.formato);
@@ -480,7 +482,7 @@ void FrmZqQXPROD::articoloScelto(int riga) {
         const auto categoria =
             Leggi_XX_TAB_CATVINO_DES(suite, catVino_->text(), des, obsoleto, campione);
         if (categoria.errore())
-            TestiSuite::riporta(suite, categoria.fallimento);
+            riporta(suite, categoria.fallimento);
         if (categoria.trovato())
             dCatVino_->setText(des);
     }
@@ -526,7 +528,7 @@ void FrmZqQXPROD::Command1_Click() {
         const auto guardia = regole_.guardia();
         esito = RW_MG_ARTBASE(host(), kScriviAttributi, codice, articolo);
         if (esito.errore())
-            ValoriHost::riporta(host(), esito.fallimento);
+            riporta(host(), esito.fallimento);
     }
     if (!esito.trovato())
         return;
@@ -558,7 +560,7 @@ void FrmZqQXPROD::categoriaVicina(QLineEdit* campo, QLabel* descrizione, bool su
     ContestoSuite suite = contestoSuite(host());
     const auto vicina = categoriaAccanto(suite, campo->text().trimmed(), successiva);
     if (vicina.errore())
-        TestiSuite::riporta(suite, vicina.fallimento);
+        riporta(suite, vicina.fallimento);
     if (!vicina.trovato())
         return;
     campo->setText(vicina.valore);
@@ -568,7 +570,7 @@ void FrmZqQXPROD::categoriaVicina(QLineEdit* campo, QLabel* descrizione, bool su
     if (const auto categoria =
             Leggi_XX_TAB_CATVINO_DES(suite, vicina.valore, des, obsoleto, campione);
         categoria.errore())
-        TestiSuite::riporta(suite, categoria.fallimento);
+        riporta(suite, categoria.fallimento);
     descrizione->setText(des);
 }
 

@@ -5,6 +5,7 @@
 #include "core/StatoStampa.h"
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QStringList>
 
@@ -144,7 +145,7 @@ EsitoListaArticoli ListaArticoliVino::esegui(const ContestoHost& contesto,
         return scritte;
     });
     if (!errore.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Esamina_Record"), errore);
+        riporta(contesto, Fallimento{QStringLiteral("Esamina_Record"), errore});
         esito.errore = true;
     }
     if (scritte && esito.articoli > 0)

@@ -11,6 +11,7 @@
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -215,7 +216,7 @@ void Q_TB_VIN::Form_Load() {
 
     ContestoSuite s = suite();
     const CreazioneTabelle creazione = Crea_Tabelle_Vino(s);
-    TestiSuite::riporta(s, creazione.fallimenti);
+    riporta(s, creazione.fallimenti);
     if (creazione.esito == 0) {
         s.dialoghi.critico(QStringLiteral("Attenzione!!! non sono popolate le tabelle MIPAAF "
                                           "predefinite. Impossibile proseguire"));
@@ -223,7 +224,7 @@ void Q_TB_VIN::Form_Load() {
         return;
     }
     if (const auto campione = Leggi_Riga_Campione(s, Riga_Campione_); campione.errore())
-        TestiSuite::riporta(s, campione.fallimento);
+        riporta(s, campione.fallimento);
     cmdDefault_->setEnabled(!Riga_Campione_.isEmpty());
 
     const QString richiesta = contesto_.apertura().Filtro_Lista;
@@ -281,7 +282,7 @@ qint16 Q_TB_VIN::Visualizza_Cod_Rec(const QString& codice) {
     VettoreCategoria attributi;
     const auto letta = Leggi_XX_TAB_CATVINO(s, codice, descrizione, obsoleto, campione, &attributi);
     if (letta.errore())
-        TestiSuite::riporta(s, letta.fallimento);
+        riporta(s, letta.fallimento);
     if (!letta.trovato())
         return 1;
     dataObs_->setText(obsoleto);
@@ -305,7 +306,7 @@ qint16 Q_TB_VIN::Visualizza_Tabella_mipaaf(int indice, const QString& codice) {
     const auto letta = Leggi_XX_TAB_MIPAAF(s, CampiCategoriaVino::tabella(indice), codice,
                                            descrizione, maschera, segno);
     if (letta.errore())
-        TestiSuite::riporta(s, letta.fallimento);
+        riporta(s, letta.fallimento);
     const qint16 esito = letta.esito;
     if (esito == Esito::kTrovato) {
         Dc(indice)->setText(descrizione);
@@ -391,7 +392,7 @@ void Q_TB_VIN::scorri(bool successiva) {
     ContestoSuite s = suite();
     const auto vicina = categoriaAccanto(s, codRec_->text().trimmed(), successiva);
     if (vicina.errore())
-        TestiSuite::riporta(s, vicina.fallimento);
+        riporta(s, vicina.fallimento);
     if (!vicina.trovato())
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
@@ -459,7 +460,7 @@ void Q_TB_VIN::Ok_OS_Click() {
     const auto lettura =
         Leggi_XX_TAB_MIPAAF(s, CampiCategoriaVino::tabella(n), codice, presente, maschera, segno);
     if (lettura.errore())
-        TestiSuite::riporta(s, lettura.fallimento);
+        riporta(s, lettura.fallimento);
     const qint16 letto = lettura.esito;
     if (letto == Esito::kErroreDb)
         return;
@@ -484,7 +485,7 @@ void Q_TB_VIN::Ok_OS_Click() {
     }
     if (const DbError errore = Scrive_su_XX_TAB_MIPAAF(
             s.azienda, modo, CampiCategoriaVino::tabella(n), codice, descrizione))
-        TestiSuite::riporta(s, kRoutineScriveMipaaf, errore);
+        riporta(s, Fallimento{kRoutineScriveMipaaf, errore});
     okOS_->setText(kCaptionOkOS);
     Chiudi_Nuovo_Codice();
     e.fuoco = Nc(n)->objectName();
@@ -522,7 +523,7 @@ void Q_TB_VIN::Salva_Click() {
             Scrive_su_XX_TAB_CATVINO(s.azienda, Fl_Esistente_, dati.codice.trimmed(),
                                      dati.descrizione, dataObs_->testoData(), flag, attributi);
         if (!errore.ok())
-            TestiSuite::riporta(s, kRoutineScriveCategoria, errore);
+            riporta(s, Fallimento{kRoutineScriveCategoria, errore});
         scritta = errore.ok();
     }
     if (scritta)

@@ -4,7 +4,7 @@
 // heading, and the cut-code check of the input frame.
 //
 //   RisultatoRicerca r = ricercaArticoliVino(host, selezioni, lArt);
-//   if (r.fallimento) ValoriHost::riporta(host, *r.fallimento);
+//   if (r.fallimento) riporta(host, *r.fallimento);
 //   modello.imposta(r.righe, r.larghezzaCodice);   // lines: lineaArticolo(riga, L_Art)
 
 #include "hostdb/ContestoHost.h"

@@ -1,6 +1,7 @@
 #include "wine/master/StampaCategorieVino.h"
 
 #include "core/CampiFissi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -70,7 +71,7 @@ EsitoStampaTabella StampaCategorieVino::esegui(ContestoSuite& contesto,
     const auto riga = [&](const QSqlRecord& r) -> std::optional<QString> {
         VettoreCategoria attributi;
         if (const auto fallimento = Sposta_Campi_Su_Vettore(r, attributi)) {
-            TestiSuite::riporta(contesto, *fallimento);
+            riporta(contesto, *fallimento);
             return std::nullopt;
         }
         precedente = segnaDoppia(rigaCategoria(Db::testo(r.value(QStringLiteral("Cod_Cat"))),
@@ -82,7 +83,7 @@ EsitoStampaTabella StampaCategorieVino::esegui(ContestoSuite& contesto,
     return StampaTabella(stato_, std::move(testata))
         .esegui(contesto.azienda, o.dispositivo, sql, condizioni.valori(), riga,
                 [&](const DbError& e) {
-                    TestiSuite::riporta(contesto, QStringLiteral("Esamina_Record"), e);
+                    riporta(contesto, Fallimento{QStringLiteral("Esamina_Record"), e});
                 },
                 {kNota1, kNota2});
 }

@@ -1,6 +1,7 @@
 #include "wine/master/StampaTabelleMipaaf.h"
 
 #include "core/CampiFissi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -42,6 +43,6 @@ StampaTabelleMipaaf::Esito StampaTabelleMipaaf::esegui(ContestoSuite& contesto,
     return StampaTabella(stato_, std::move(testata))
         .esegui(contesto.azienda, o.dispositivo, sql, condizioni.valori(), riga,
                 [&](const DbError& e) {
-                    TestiSuite::riporta(contesto, QStringLiteral("Esamina_Record"), e);
+                    riporta(contesto, Fallimento{QStringLiteral("Esamina_Record"), e});
                 });
 }

@@ -14,6 +14,7 @@
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/TestiSuite.h"
@@ -159,7 +160,7 @@ void Stm_Art::costruisciGruppi(QGridLayout& g) {
         QString descrizione;
         const Lettura<QString> letto = Leggi_MG_GRUMERC(host(), codice, kConDescrizione);
         if (letto.errore())
-            ValoriHost::riporta(host(), letto.fallimento);
+            riporta(host(), letto.fallimento);
         descrizione = letto.valore;
         if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(QStringLiteral("Gruppo"),
@@ -178,7 +179,7 @@ void Stm_Art::costruisciGruppi(QGridLayout& g) {
         const Lettura<QString> letto =
             Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione);
         if (letto.errore())
-            ValoriHost::riporta(host(), letto.fallimento);
+            riporta(host(), letto.fallimento);
         descrizione = letto.valore;
         if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(
@@ -241,7 +242,7 @@ void Stm_Art::Form_Load() {
     ContestoSuite suite = contestoSuite(host());
     const auto vino = leggiParametriArticoliVino(suite);
     if (vino.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, vino.fallimento);
+        riporta(suite, vino.fallimento);
     if (vino.esito == Esito::kTrovato)
         gruppo_->setText(vino.valore.gruppiMerce[ParametriArticoliVino::kGruppo]);
 }
@@ -254,7 +255,7 @@ bool Stm_Art::eventFilter(QObject* oggetto, QEvent* evento) {
             const auto vicina =
                 categoriaAccanto(suite, recSel_[2]->text().trimmed(), tasto == Qt::Key_Down);
             if (vicina.errore())
-                TestiSuite::riporta(suite, vicina.fallimento);
+                riporta(suite, vicina.fallimento);
             if (vicina.trovato()) {
                 recSel_[2]->setText(vicina.valore);
                 QString des;
@@ -263,7 +264,7 @@ bool Stm_Art::eventFilter(QObject* oggetto, QEvent* evento) {
                 if (const auto categoria =
                         Leggi_XX_TAB_CATVINO_DES(suite, vicina.valore, des, obsoleto, campione);
                     categoria.errore())
-                    TestiSuite::riporta(suite, categoria.fallimento);
+                    riporta(suite, categoria.fallimento);
                 dCatProduz_->setText(des);
             }
             return true;

@@ -11,6 +11,7 @@
 #include "hostdb/Esito.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TabelleMipaaf.h"
 #include "suitedb/TestiSuite.h"
@@ -244,7 +245,7 @@ qint16 TB_MIPAAF::Visualizza_Cod_Rec(const QString& codice) {
     const auto letta =
         Leggi_XX_TAB_MIPAAF(suite, Tabella_Corrente_, codice, desTab1, desTab2, segno);
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     if (!letta.trovato())
         return Esito::kNonTrovato;
     desTab_->setText(desTab1);
@@ -357,7 +358,7 @@ void TB_MIPAAF::Salva_Click() {
     const auto presente =
         Leggi_XX_TAB_MIPAAF(suite, Tabella_Corrente_, codice, letta1, letta2, segnoLetto);
     if (presente.errore())
-        TestiSuite::riporta(suite, presente.fallimento);
+        riporta(suite, presente.fallimento);
     if (presente.esito == Esito::kNonTrovato) {
         if (!dialoghi.domandaSiNo(QStringLiteral("Confermi il caricamento del nuovo codice <") +
                                       codice + QStringLiteral("> nella tabella MIPAAF 6.") +
@@ -372,7 +373,7 @@ void TB_MIPAAF::Salva_Click() {
     if (const DbError errore =
             Scrive_su_XX_TAB_MIPAAF(suite.azienda, modo, Tabella_Corrente_, codice, descrizione,
                                     desTab2, segnoOpz_->text().trimmed()))
-        TestiSuite::riporta(suite, kRoutineScriveMipaaf, errore);
+        riporta(suite, Fallimento{kRoutineScriveMipaaf, errore});
     codRec_->setEnabled(true);
     Pulisci_Campi();
     codRec_->setFocus();

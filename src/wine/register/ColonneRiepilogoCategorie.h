@@ -22,5 +22,5 @@ inline QString colonnaNumeroCategorie(double valore, int larghezza, Dialoghi& di
 }
 
 inline DbError erroreStampaCategorie(const ErroreStampa& errore) {
-    return DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.descrizione);
+    return DbError::diStampa(errore);
 }

@@ -5,6 +5,7 @@
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/CorsaRegistro.h"
 #include "registers/LogRegistro.h"
@@ -75,7 +76,7 @@ private:
     }
     void mostraFallimento() {
         if (fallimento_)
-            fallimento_->riporta(d_);
+            ::riporta(d_, *fallimento_);
         fallimento_.reset();
     }
     bool controlli(EsitoRegistroCantina& esito);
@@ -266,9 +267,7 @@ bool CorsaRegistroCantina::elenchiTelematici() {
 
 bool CorsaRegistroCantina::chiudiPagina() {
     if (const auto errore = cornice_.Chiudi_Pagina())
-        return ferma({kRoutineRegistroCantina,
-                      DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
-                                  errore->descrizione)});
+        return ferma({kRoutineRegistroCantina, DbError::diStampa(*errore)});
     return true;
 }
 
@@ -501,7 +500,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
                      log_->scrivi(riga);
                      esecuzione_.Log_Scritto = true;
                  });
-                 esportazione_->mostraFallimenti([this](const Fallimento& f) { f.riporta(d_); });
+                 esportazione_->mostraFallimenti([this](const Fallimento& f) { ::riporta(d_, f); });
              },
          .stampa =
              [this] {
@@ -561,7 +560,7 @@ bool CorsaRegistroCantina::stampaRegistro() {
     if (!fallimento && stato_.Cat_Art == u"1")
         fallimento = Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, stato_.parametri, riferimento, lista_);
     if (fallimento) {
-        TestiSuite::riporta(suite_, *fallimento);
+        ::riporta(suite_, *fallimento);
         return false;
     }
     if (!elenchiTelematici())
@@ -584,7 +583,7 @@ void CorsaRegistroCantina::dopoFine(bool consegnati, EsitoRegistroCantina& esito
         const auto fallimento =
             Aggiorna_Totali_Categorie(1, stato_, scelte(p), lista_, progressivi_, archivio_);
         if (fallimento)
-            fallimento->riporta(d_);
+            ::riporta(d_, *fallimento);
         ok = !fallimento && memorizza();
     }
     if (definitiva()) {
@@ -592,7 +591,7 @@ void CorsaRegistroCantina::dopoFine(bool consegnati, EsitoRegistroCantina& esito
             Leggi_Progr_Registro(suite_, 1, kRegistroCantina, stato_.Deposito_Corrente,
                                  stato_.Anno_Reg, stato_.progressivo);
         if (letto.errore())
-            TestiSuite::riporta(suite_, letto.fallimento);
+            ::riporta(suite_, letto.fallimento);
     }
     esito.progressivo = stato_.progressivo;
     esito.completata = ok && consegnati;

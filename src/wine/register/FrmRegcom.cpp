@@ -13,6 +13,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "registers/ConsegnaRegistro.h"
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -346,34 +347,35 @@ void FrmRegcom::Form_Load() {
     ContestoSuite suite = contestoSuite(host);
     const Lettura<ListaDepositi> depositi = Leggi_Lista_MG_DEPOSITI(suite, QString());
     if (depositi.errore())
-        TestiSuite::riporta(suite, depositi.fallimento);
+        riporta(suite, depositi.fallimento);
     stato_.depositi = depositi.valore;
     depositoSel_->addItems(stato_.depositi.voci);
     depositoSel_->setCurrentIndex(stato_.depositi.scelto.value_or(-1));
     const Lettura<TipiDocProduzione> tipiProduzione = Leggi_Tipi_Doc_Produzione(suite);
     if (tipiProduzione.errore())
-        TestiSuite::riporta(suite, tipiProduzione.fallimento);
+        riporta(suite, tipiProduzione.fallimento);
     stato_.tipiProduzione = tipiProduzione.valore;
     const TipiDocImbottigliamento imbottigliamento = leggiTipiDocImbottigliamento(host);
-    ValoriHost::riporta(host, imbottigliamento.fallimenti);
+    riporta(host, imbottigliamento.fallimenti);
     stato_.TipiDoc_Imbottigliamento = imbottigliamento.tipi;
 
     auto lettura = leggiParametriRegistroCantina(suite);
     if (lettura.esito == Esito::kNonTrovato) {
         const auto creato = creaParametriRegistroCantinaSeManca(suite);
         if (creato.errore())
-            TestiSuite::riporta(suite, creato.fallimento);
+            riporta(suite, creato.fallimento);
         if (creato.trovato())
             apriModale(kFinestraPar_RCom);
         lettura = leggiParametriRegistroCantina(suite);
     }
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato) {
-        suite_.dialoghi.messaggio(
-            testoErroreSub(QStringLiteral("Form_Load"), QStringLiteral("0"),
-                           QStringLiteral("Manca il record 002 dei parametri del Registro")),
-            QString(), Dialoghi::Icona::Critico);
+        riporta(
+            suite_.dialoghi,
+            Fallimento::proprio(QStringLiteral("Form_Load"),
+                                QStringLiteral("Manca il record 002 dei parametri del Registro")),
+            QString());
         caricata_ = false;
         return;
     }
@@ -388,7 +390,7 @@ void FrmRegcom::Form_Load() {
     const auto ultimo = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, kRegistroCantina,
                                                             stato_.Deposito_Corrente, anno);
     if (ultimo.errore())
-        TestiSuite::riporta(suite, ultimo.fallimento);
+        riporta(suite, ultimo.fallimento);
     if (ultimo.trovato()) {
         stato_.Anno_Reg = anno;
         leggiProgressivo(1);
@@ -405,7 +407,7 @@ void FrmRegcom::Form_Load() {
     }
     const auto telematici = leggiParametriTelematiciVino(suite);
     if (telematici.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, telematici.fallimento);
+        riporta(suite, telematici.fallimento);
     if (telematici.esito != Esito::kTrovato)
         apriParametriMipaaf();
     Assegna_Valori_da_Tabelle_MIPAAF();
@@ -427,7 +429,7 @@ void FrmRegcom::Assegna_Valori_da_Tabelle_MIPAAF() {
     ContestoSuite suite = contestoSuite(host);
     const LetturaValoriTelematici letti =
         leggiValoriTelematiciRegistro(suite, stato_.Nome_File_Export);
-    TestiSuite::riporta(suite, letti.fallimenti);
+    riporta(suite, letti.fallimenti);
     stato_.telematici = letti.valori;
     const ValoriTelematiciRegistro& v = stato_.telematici;
     stampaTuttiDep_->setChecked(v.Stampa_Tutti_Dep);
@@ -491,7 +493,7 @@ void FrmRegcom::leggiProgressivo(qint16 crea) {
         Leggi_Progr_Registro(suite, stato_.Deposito_Corrente.isEmpty() ? 0 : crea, kRegistroCantina,
                              stato_.Deposito_Corrente, stato_.Anno_Reg, stato_.progressivo);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     mostraProgressivo();
 }
 
@@ -614,7 +616,7 @@ void FrmRegcom::Cmd_Par_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroCantina(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
         stato_.parametri = lettura.valore;
     const auto guardia = regole_.guardia();
@@ -628,7 +630,7 @@ EsitoRegola FrmRegcom::uscitaDeposito() {
     const Lettura<bool> letto = Leggi_Progr_Registro(
         suite, 0, kRegistroCantina, stato_.Deposito_Corrente, stato_.Anno_Reg, stato_.progressivo);
     if (letto.errore())
-        TestiSuite::riporta(suite, letto.fallimento);
+        riporta(suite, letto.fallimento);
     const qint16 esito = letto.esito;
     mostraProgressivo();
     Periodo_in_Stampa_();

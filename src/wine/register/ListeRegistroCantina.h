@@ -3,7 +3,7 @@
 // The lists of the cellar operations register: production document types and depots.
 //
 //   const Lettura<TipiDocProduzione> tipi = Leggi_Tipi_Doc_Produzione(suite);
-//   if (tipi.errore()) TestiSuite::riporta(suite, tipi.fallimento);
+//   if (tipi.errore()) riporta(suite, tipi.fallimento);
 //   if (auto k = tipi.valore.posizioneCarico(tipoDoc)) ...TipiDoc_Scarico_Op_Multiple[*k];
 //   const Lettura<ListaDepositi> depositi = Leggi_Lista_MG_DEPOSITI(suite, "000");
 // The readers show nothing: the window shows what they give back.

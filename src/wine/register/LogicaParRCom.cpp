@@ -3,6 +3,7 @@
 #include "core/ControlliFinestra.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 EsitoRegola
 verificaOkParRCom(bool stampaTuttiDepositi, bool sommaPerCategoria,
@@ -41,7 +42,7 @@ EsitoRegola uscitaTipoDocParRCom(const ContestoHost& host, int indice, const QSt
     }
     const auto lettura = Leggi_MG_TIPODOC(host, 1, codice);
     if (lettura.errore())
-        ValoriHost::riporta(host, lettura.fallimento);
+        riporta(host, lettura.fallimento);
     if (lettura.trovato()) {
         e.valori.insert(descrizione, lettura.valore);
         return e;

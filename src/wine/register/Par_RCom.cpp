@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/TestiSuite.h"
 #include "wine/register/LogicaParRCom.h"
 
@@ -192,7 +193,7 @@ void Par_RCom::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroCantina(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
     const ParametriRegistroCantina& p = lettura.valore;
 
@@ -259,8 +260,9 @@ void Par_RCom::CmdOK_Click() {
 
 bool Par_RCom::salvaAllaChiusura() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
-                         salvaParametriRegistroCantina(suite.azienda, Record_Esistente_ != 0,
-                                                       parametriDellaFinestra()));
+    riporta(suite, Fallimento::seErrore(kRoutineScriveRegLutem,
+                                        salvaParametriRegistroCantina(suite.azienda,
+                                                                      Record_Esistente_ != 0,
+                                                                      parametriDellaFinestra())));
     return true;
 }

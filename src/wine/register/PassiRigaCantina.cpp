@@ -50,9 +50,7 @@ std::optional<Fallimento> PassiRigaCantina::scrivi(const QString& linea) {
     const auto errore = uscita_.riga(linea);
     if (!errore)
         return std::nullopt;
-    return Fallimento{
-        QStringLiteral("Stampa_Riga"),
-        DbError::di(DbError::Tipo::Altro, QString::number(errore->numero), errore->descrizione)};
+    return Fallimento{QStringLiteral("Stampa_Riga"), DbError::diStampa(*errore)};
 }
 
 void PassiRigaCantina::aggiungi(const ApportoCategoria& apporto) {

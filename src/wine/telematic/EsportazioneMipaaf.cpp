@@ -311,11 +311,10 @@ bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) 
     QStringList nomi;
     for (const QString& percorso : t.percorsiFile)
         nomi << QFileInfo(percorso).fileName();
-    consegna_ = iniziaConsegnaRegistro(
-        host_.azienda,
-        {kEsportazioneMipaaf, kVociRegistro, t.Path_Export.trimmed(), nomi, parametri_.definitiva},
-        dialoghi, titolo);
-    if (!consegna_)
+    if (!iniziaConsegnaRegistro(host_.azienda,
+                                {kEsportazioneMipaaf, kVociRegistro, t.Path_Export.trimmed(), nomi,
+                                 parametri_.definitiva},
+                                dialoghi, titolo, consegna_))
         return false;
     for (size_t i = 0; i < scritti_.size(); ++i)
         scritti_[i] = consegna_->percorso(t.percorsiFile[i]);
@@ -418,9 +417,7 @@ std::optional<Fallimento> EsportazioneMipaaf::registraMarche(const ContestoHost&
         if (righe->empty())
             continue;
         if (const auto errore = uscita_.togli(file, *righe))
-            return Fallimento{routineFileMipaaf(file),
-                              DbError::di(DbError::Tipo::Altro, QString::number(errore->numero),
-                                          errore->riporto())};
+            return Fallimento{routineFileMipaaf(file), DbError::diFile(*errore)};
     }
     anagraficheAltrove_ = static_cast<qsizetype>(esito.righeAnagrafiche.size());
     articoliAltrove_ = static_cast<qsizetype>(esito.righeArticoli.size());

@@ -9,6 +9,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TestiSuite.h"
 
@@ -50,7 +51,7 @@ EsitoRegola uscitaClientePvMIPAAF(const ContestoHost& host, const QString& testo
         codice = codice.rightJustified(kLunghezzaCliente, u'0');
     const auto cliente = Leggi_CA_ANAGRAFICHE(host, codice, 1);
     if (cliente.errore())
-        ValoriHost::riporta(host, cliente.fallimento);
+        riporta(host, cliente.fallimento);
     if (cliente.esito == Esito::kNonTrovato)
         return rifiutaCampo(nomeTxParTra(kCasellaCliente),
                             QStringLiteral("Il cliente digitato non esiste su q/"));
@@ -76,7 +77,7 @@ EsitoRegola uscitaDepositoPvMIPAAF(const ContestoHost& host, int riga, const QSt
     const auto trovato = host.azienda.scalare(
         QStringLiteral("SELECT COUNT(*) FROM MG_DEPOSITI WHERE cod_dep = ?"), {codice});
     if (!trovato.ok()) {
-        ValoriHost::riporta(host, QStringLiteral("Leggi_d_MG_DEPOSITI"), trovato.errore);
+        riporta(host, Fallimento{QStringLiteral("Leggi_d_MG_DEPOSITI"), trovato.errore});
         return e;
     }
     if (trovato.valore && trovato.valore->toInt() > 0)
@@ -103,7 +104,7 @@ EsitoRegola uscitaCodDocPvMIPAAF(const ContestoHost& host, int indice, const QSt
     if (indice < kTipiDocumento) {
         const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);
         if (tipo.errore())
-            ValoriHost::riporta(host, tipo.fallimento);
+            riporta(host, tipo.fallimento);
         if (tipo.esito == Esito::kNonTrovato) {
             e.messaggio = QStringLiteral("Il Tipo documento Indicato non Esiste.");
             e.valori.insert(nomeCodDoc(indice), QString());
@@ -120,7 +121,7 @@ EsitoRegola uscitaCodDocPvMIPAAF(const ContestoHost& host, int indice, const QSt
     const auto categoria =
         Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita);
     if (categoria.errore())
-        TestiSuite::riporta(suite, categoria.fallimento);
+        riporta(suite, categoria.fallimento);
     if (categoria.esito == Esito::kNonTrovato) {
         e.messaggio = QStringLiteral("La categoria vino indicata non Esiste.");
         e.valori.insert(nomeCodDoc(indice), QString());
@@ -141,7 +142,7 @@ EsitoRegola uscitaGruppoPvMIPAAF(const ContestoHost& host, int indice, const QSt
     if (indice == 0) {
         const Lettura<QString> letto = Leggi_MG_GRUMERC(host, codice, 0);
         if (letto.errore())
-            ValoriHost::riporta(host, letto.fallimento);
+            riporta(host, letto.fallimento);
         if (letto.esito == Esito::kNonTrovato)
             return rifiutaCampo(nomeGruppoM(0), QStringLiteral("Il gruppo indicato non esiste"),
                                 false);
@@ -153,7 +154,7 @@ EsitoRegola uscitaGruppoPvMIPAAF(const ContestoHost& host, int indice, const QSt
     }
     const Lettura<QString> letto = Leggi_MG_SGRUMERC(host, gruppo.trimmed(), codice, 0);
     if (letto.errore())
-        ValoriHost::riporta(host, letto.fallimento);
+        riporta(host, letto.fallimento);
     if (letto.esito == Esito::kNonTrovato)
         return rifiutaCampo(nomeGruppoM(indice),
                             QStringLiteral("Il sottogruppo indicato non esiste"), false);

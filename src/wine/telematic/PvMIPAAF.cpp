@@ -14,6 +14,7 @@
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/TestiSuite.h"
@@ -365,7 +366,7 @@ void PvMIPAAF::Form_Load() {
     const auto parametri = apriParametriExportVino(suite);
     if (!parametri.trovato()) {
         if (parametri.errore())
-            TestiSuite::riporta(suite, parametri.fallimento);
+            riporta(suite, parametri.fallimento);
         caricata_ = false;
         return;
     }
@@ -419,7 +420,7 @@ void PvMIPAAF::Leggi_Des_Tipi_Doc() {
         if (k < kTipiDoc) {
             const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);
             if (tipo.errore())
-                ValoriHost::riporta(host, tipo.fallimento);
+                riporta(host, tipo.fallimento);
             esito = tipo.esito;
             descrizione = tipo.valore;
         } else {
@@ -428,7 +429,7 @@ void PvMIPAAF::Leggi_Des_Tipi_Doc() {
             const auto categoria =
                 Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita);
             if (categoria.errore())
-                TestiSuite::riporta(suite, categoria.fallimento);
+                riporta(suite, categoria.fallimento);
             esito = categoria.esito;
         }
         if (esito == Esito::kTrovato) {
@@ -506,7 +507,7 @@ void PvMIPAAF::CmdOK_Click() {
         const auto guardia = regole_.guardia();
         const auto fallimento = salvaParametriExportVino(suite, parametriDellaFinestra());
         if (fallimento)
-            TestiSuite::riporta(suite, *fallimento);
+            riporta(suite, *fallimento);
         salvato = !fallimento;
     }
     if (salvato)

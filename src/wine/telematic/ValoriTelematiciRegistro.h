@@ -3,7 +3,7 @@
 // The telematic values of the cellar register, taken from records "030" and "031".
 //
 //   const auto letti = leggiValoriTelematiciRegistro(suite, stato.Nome_File_Export);
-//   TestiSuite::riporta(suite, letti.fallimenti);
+//   riporta(suite, letti.fallimenti);
 //   const ValoriTelematiciRegistro& valori = letti.valori;
 //   if (valori.Stampa_Tutti_Dep) ...;  // one register for all depots
 //   apri(valori.percorsiFile[0]);      // folder + "MGMOVMAG.CSV"

@@ -1,4 +1,5 @@
 #include "cellar/AziendaCantina.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/posting/CertificazioneArticolo.h"
 #include "hostdb/Articoli.h"
@@ -119,7 +120,7 @@ TEST(Aggiorna__MG_ARTBASE, DatabaseErrorIsReported) {
         Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 4, "ART", "", "", "", "x");
     ASSERT_TRUE(scritto.errore());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    ValoriHost::riporta(a.host(), scritto.fallimento);
+    riporta(a.host(), scritto.fallimento);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Aggiorna__MG_ARTBASE"));
 }

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 #include "support/RigaAttesa.h"
 
@@ -69,7 +70,7 @@ protected:
                           cCreateGUID& guid = generatoreGuid()) {
         const auto fallimento = OperazioneCantina::Inserisci_Lotto(contesto(), i, l, guid);
         if (fallimento)
-            ValoriHost::riporta(contesto(), *fallimento);
+            riporta(contesto(), *fallimento);
         return fallimento ? 1 : 0;
     }
     void SetUp() override {
@@ -246,8 +247,10 @@ TEST_F(ScrittureCantina, InsideThePostingFailuresComeBackAndAreReportedAfterTheR
         RigaCantina sbagliata = riga();
         sbagliata.Num_Riga = 4;
         sbagliata.Quantita = "abc";
-        EXPECT_FALSE(riportaEsito(contesto(),
-                                  OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, sbagliata)));
+        const EsitoScrittura scritta =
+            OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, sbagliata);
+        riporta(contesto(), scritta.Fallimenti);
+        EXPECT_NE(scritta.Salta, 0);
         EXPECT_TRUE(dialoghi.voci().isEmpty()) << "no message while the posting holds its locks";
         EXPECT_FALSE(registrazione.conferma().ok());
     }
@@ -301,7 +304,7 @@ TEST_F(ScrittureCantina, TheHeadUnderTheMovementNumbering) {
         Transazione registrazione(azienda);
         const auto postato = registraDocumento(contesto(), m);
         EXPECT_FALSE(postato.registrato());
-        riportaEsito(contesto(), postato.esito); // the posting's report
+        riporta(contesto(), postato.esito.Fallimenti); // the posting's report
         EXPECT_TRUE(dialoghi.voci().isEmpty());
     }
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "cellar/validation/CampiTestata.h"
@@ -256,8 +257,8 @@ TEST_F(CampiTestata, WindowPartyReaderGivesTheNameTrimmedAndFreeFieldThreeAsStor
 
     const auto fallita = Cantina::Leggi_CA_ANAGRAFICHE(contestoChiuso(), "000123", 1);
     EXPECT_TRUE(fallita.errore());
-    EXPECT_TRUE(dialoghi.voci().isEmpty());              // the reader shows nothing
-    ValoriHost::riporta(contesto(), fallita.fallimento); // as its caller shows it
+    EXPECT_TRUE(dialoghi.voci().isEmpty());  // the reader shows nothing
+    riporta(contesto(), fallita.fallimento); // as its caller shows it
     EXPECT_TRUE(unErroreDi("Leggi_CA_ANAGRAFICHE"));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "cellar/validation/RicercaInvecchiamento.h"
@@ -114,8 +115,8 @@ TEST_F(RicercaInvecchiamento, UnreadableRowsGiveNoDatesAndTheReport) {
     const auto trovate = Ricerca_Inizio_Invecchiamento(contesto(), "VINO1", "7");
     EXPECT_TRUE(trovate.errore());
     EXPECT_EQ(trovate.valore, kNessuna);
-    EXPECT_TRUE(dialoghi.voci().isEmpty());              // the reader shows nothing
-    ValoriHost::riporta(contesto(), trovate.fallimento); // as its caller shows it
+    EXPECT_TRUE(dialoghi.voci().isEmpty());  // the reader shows nothing
+    riporta(contesto(), trovate.fallimento); // as its caller shows it
     EXPECT_TRUE(unErroreDi("Ricerca_Inizio_Invecchiamento"));
 }
 

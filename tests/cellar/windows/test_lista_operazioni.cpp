@@ -1,4 +1,5 @@
 #include "cellar/AziendaCantina.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/windows/ListaOperazioni.h"
 #include "hostdb/CacheLetture.h"
@@ -340,7 +341,7 @@ TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessa
     EXPECT_EQ(l.esito, EsitoListaOlio::NessunTipoDocumento);
     EXPECT_TRUE(o.dialoghi.voci().isEmpty()); // the list shows nothing
     for (const Fallimento& f : l.fallimenti)
-        ValoriHost::riporta(o.host("01"), f); // as the window shows them
+        riporta(o.host("01"), f); // as the window shows them
     ASSERT_EQ(o.dialoghi.voci().size(), 1);
     EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Carica_Lista_Parametri"));
 
@@ -348,7 +349,7 @@ TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessa
     const DbError scritto = Scrivi_MG_TIPODOC(o.host("01"), "Z+", "Z+ x");
     ASSERT_FALSE(scritto.ok());
     EXPECT_TRUE(o.dialoghi.voci().isEmpty());
-    ValoriHost::riporta(o.host("01"), kRoutineScriviTipoDoc, scritto);
+    riporta(o.host("01"), Fallimento{kRoutineScriviTipoDoc, scritto});
     ASSERT_EQ(o.dialoghi.voci().size(), 1);
     EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Scrivi_MG_TIPODOC"));
 }

@@ -1,4 +1,5 @@
 #include "cellar/AmbienteCantina.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/windows/CodiceMipaafTipoDoc.h"
 #include "cellar/windows/LogicaParRegPro.h"
@@ -82,7 +83,7 @@ protected:
     bool scritto(const QString& tipo, const QString& codice) {
         const auto fallimento = scriviCodiceMipaaf(host(), tipo, codice);
         if (fallimento)
-            ValoriHost::riporta(host(), *fallimento);
+            riporta(host(), *fallimento);
         return !fallimento;
     }
 };

@@ -1,4 +1,5 @@
 #include "cellar/AziendaCantina.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "cellar/validation/GiacenzeArticolo.h"
 #include "cellar/windows/VisualizzaArticolo.h"
@@ -226,8 +227,8 @@ TEST(Leggi_MG_CONART, DatabaseErrorIsReportedAndGivesZero) {
     const auto l = Leggi_MG_CONART(a.host(), kUltimoCostoAcquisto, "01", 2025, "000", "VINO1");
     EXPECT_TRUE(l.errore());
     EXPECT_EQ(l.valore.toInt(), 0);
-    EXPECT_TRUE(a.dialoghi.voci().isEmpty());    // the reader shows nothing
-    ValoriHost::riporta(a.host(), l.fallimento); // as its caller shows it
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the reader shows nothing
+    riporta(a.host(), l.fallimento);          // as its caller shows it
     EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
 
     // The price is then not proposed: the typed one stays.
@@ -238,7 +239,7 @@ TEST(Leggi_MG_CONART, DatabaseErrorIsReportedAndGivesZero) {
     EXPECT_EQ(m.Prezzo, "9");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     ASSERT_TRUE(m.fallimento);
-    ValoriHost::riporta(a.host(), *m.fallimento); // as the window shows it
+    riporta(a.host(), *m.fallimento); // as the window shows it
     EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
 }
 
@@ -252,7 +253,7 @@ TEST(Visualizza_Articolo, UnreadableArticleIsRefusedWithItsFailure) {
     EXPECT_FALSE(m.Des_Art || m.Prezzo);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     ASSERT_TRUE(m.fallimento);
-    ValoriHost::riporta(a.host(), *m.fallimento); // as the window shows it
+    riporta(a.host(), *m.fallimento); // as the window shows it
     EXPECT_TRUE(unErroreDi(a.dialoghi, "Visualizza_Articolo"));
 }
 

@@ -1,4 +1,5 @@
 #include "AmbienteSykot.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "exchange/sykot/RecordSykot.h"
 #include "hostdb/ValoriHost.h"
@@ -147,6 +148,10 @@ protected:
         QStringLiteral("2016"),  QStringLiteral("20160401"), QStringLiteral("0905"),
         QLatin1Char('|')};
     ContatoriSykot contatori;
+    // As the run shows a read that failed while a record is built: at once.
+    const CostruttoreSykot::MostraFallimento mostra = [this](const Fallimento& f) {
+        riporta(host(), f);
+    };
 
     LettureSykot letture(const QString& lavoro = QStringLiteral("00")) {
         const auto c = CollegamentiSykot::leggi(a.azienda, lavoro);
@@ -180,14 +185,14 @@ protected:
     RecordSykot d2(CostruttoreSykot& c, const TestataSykot& t, const RigaSykot& r) {
         const ImportiRigaSykot importi = c.importiRiga(r);
         if (importi.fallimento)
-            ValoriHost::riporta(host(), *importi.fallimento);
+            riporta(host(), *importi.fallimento);
         return c.Prepara_Record("D2", t.cliente, &t, &r, &importi);
     }
 };
 
 TEST_F(RecordSykotProva, LunghezzeDeiRecordETipiSconosciuti) {
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     const TestataSykot t = testataDorata();
     const RigaSykot r = rigaDorata();
     EXPECT_EQ(d2(c, t, r).riga.size(), 111);
@@ -213,7 +218,7 @@ TEST_F(RecordSykotProva, RecordClienteCampoPerCampo) {
              "'Via Roma 1', cod_cap_res = '53100', sig_prov_res = 'SI', sig_tel_fis = "
              "'0577123456' WHERE cod_anagra = '000001'");
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     const QString r = c.Prepara_Record("C8", "000001").riga;
     const QString atteso = QStringLiteral("C8") + "20150630" + "11" + pad("CONC1", 10) + "000001" +
                            "000001" + "01234567890" + pad("RSSMRA70A01D612X", 16) +
@@ -225,7 +230,7 @@ TEST_F(RecordSykotProva, RecordClienteCampoPerCampo) {
 
 TEST_F(RecordSykotProva, SenzaIvaInTabellaLoScontoResta) {
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     const TestataSykot t = testataDorata();
     RigaSykot r = rigaDorata();
     r.codiceIva = QStringLiteral("99");
@@ -244,7 +249,7 @@ TEST_F(RecordSykotProva, SenzaIvaInTabellaLoScontoResta) {
 TEST_F(RecordSykotProva, AliquotaNonLettaMostrataPrimaDelleDomandeDellaRiga) {
     a.esegui(a.archivi(), "DROP TABLE CA_IVA");
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     const TestataSykot t = testataDorata();
     RigaSykot r = rigaDorata();
     r.articolo = QStringLiteral("ART9"); // no link: the row asks
@@ -254,7 +259,7 @@ TEST_F(RecordSykotProva, AliquotaNonLettaMostrataPrimaDelleDomandeDellaRiga) {
     EXPECT_TRUE(importi.senzaAliquota);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // given back, not shown
     // As the run goes on: the failure shown, then the record built.
-    ValoriHost::riporta(host(), *importi.fallimento);
+    riporta(host(), *importi.fallimento);
     a.dialoghi.rispondi(false);
     EXPECT_TRUE(c.Prepara_Record("D2", t.cliente, &t, &r, &importi).fine);
     const auto& voci = a.dialoghi.voci();
@@ -296,7 +301,7 @@ TEST_F(RecordSykotProva, ImportiDellaRigaArrotondatiAlCentesimo) {
         return decimaleHost(QVariant(QString::fromLatin1(testo)));
     };
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     const TestataSykot t = testataDorata();
     for (const Caso& caso : casi) {
         contatori.totDocumento.fill(Importo());
@@ -318,7 +323,7 @@ TEST_F(RecordSykotProva, ImportiDellaRigaArrotondatiAlCentesimo) {
 TEST_F(RecordSykotProva, ClasseFuoriIntervalloScriveZeriENonSomma) {
     collega("M", "DDX", "4");
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     TestataSykot t = testataDorata();
     t.tipoDoc = QStringLiteral("DDX");
     const RigaSykot r = rigaDorata();
@@ -333,7 +338,7 @@ TEST_F(RecordSykotProva, ClasseFuoriIntervalloScriveZeriENonSomma) {
 TEST_F(RecordSykotProva, ClasseTreNeiCampiSeiESetteDelD9) {
     collega("M", "NCR", "3");
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     TestataSykot t = testataDorata();
     const RigaSykot r = rigaDorata();
     d2(c, t, r);
@@ -355,7 +360,7 @@ TEST_F(RecordSykotProva, ClasseTreNeiCampiSeiESetteDelD9) {
 TEST_F(RecordSykotProva, UnCollegamentoVuotoNonChiede) {
     a.esegui("UPDATE XX_TAB_IMPORT SET Cod_Tab_D = '' WHERE Tipo_Tab = 'N'");
     LettureSykot l = letture();
-    CostruttoreSykot c(input, contatori, l);
+    CostruttoreSykot c(input, contatori, l, mostra);
     const RecordSykot cl = c.Prepara_Record("C1", "000001");
     EXPECT_FALSE(cl.fine);
     EXPECT_EQ(cl.riga.mid(211, 4), QStringLiteral("    "));

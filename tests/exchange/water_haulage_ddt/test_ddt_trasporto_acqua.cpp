@@ -1,4 +1,5 @@
 #include "AmbienteDdtAcqua.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "hostdb/MovimentiDocumenti.h"
 
@@ -44,7 +45,7 @@ TEST_F(DdtTrasportoAcqua, RecordThatCannotBeInsertedIsReportedOnce) {
     ContestoSuite suite{a.azienda, a.dialoghi};
     const auto letto = apriRecord(suite);
     EXPECT_FALSE(letto.trovato());
-    letto.fallimento.riporta(a.dialoghi);
+    riporta(a.dialoghi, letto.fallimento);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(testi()[0].contains("Crea_Rec_Vuoto_Su_XX_Par_RegLutem"))
         << testi().join("/").toStdString();
@@ -274,7 +275,7 @@ TEST_F(DdtTrasportoAcqua, FailedRewriteLeavesTheOldRow) {
     const auto prima = rigaMovimento(700, 1);
     const auto scritte = riscriviRiga(host(), contestoRiga(), campiTrasporto(), 1, 1);
     EXPECT_FALSE(scritte.trovato());
-    scritte.fallimento.riporta(a.dialoghi);
+    riporta(a.dialoghi, scritte.fallimento);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_TRUE(
         testi()[0].startsWith("Si è verificato il seguente errore nella Sub INSERT_MG_MOVMAGR :"))
@@ -291,7 +292,7 @@ TEST_F(DdtTrasportoAcqua, FailedCallOutRowLeavesNeitherRow) {
     insertRifiutato("CHIAM");
     const auto scritte = aggiungiRighe(host(), contestoRiga(700, "CHIAM"), campiTrasporto(), true);
     EXPECT_FALSE(scritte.trovato());
-    scritte.fallimento.riporta(a.dialoghi);
+    riporta(a.dialoghi, scritte.fallimento);
     EXPECT_EQ(righeMovimento(700), 3);
     EXPECT_EQ(testi().size(), 1);
 }

@@ -1,4 +1,5 @@
 #include "AmbienteMotoreRiga.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "hostdb/ValoriHost.h"
 #include "prints/parametric/engine/FiltriArticoli.h"
@@ -18,7 +19,7 @@ protected:
         articolo(codice, assegnazioni);
         const Lettura<qint16> filtro = Filtra_Articoli(c, *c.righe.articolo);
         if (filtro.errore())
-            ValoriHost::riporta(c.host, filtro.fallimento);
+            riporta(c.host, filtro.fallimento);
         return filtro.valore;
     }
 };

@@ -1,3 +1,4 @@
+#include "platform/RiportoFallimenti.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/ValoriHost.h"
@@ -66,12 +67,12 @@ TEST_F(LettureStampeParametriche, DatabaseErrorsAreReportedUnderTheReadersName) 
     const auto gruppo = Leggi_CO_GRUCLIFOR(contestoChiuso(), "C", "G01");
     EXPECT_EQ(gruppo.esito, Esito::kErroreDb);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
-    ValoriHost::riporta(contesto(), gruppo.fallimento);
+    riporta(contesto(), gruppo.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_CO_GRUCLIFOR"));
     dialoghi.svuota();
     const auto omaggi = Leggi_Lista_Tipi_Omaggi(contestoChiuso());
     EXPECT_EQ(omaggi.valore, QStringList{kTuttiGliOmaggi});
-    ValoriHost::riporta(contesto(), omaggi.fallimento);
+    riporta(contesto(), omaggi.fallimento);
     EXPECT_TRUE(unErroreDi("Leggi_Lista_Tipi_Omaggi"));
 }
 

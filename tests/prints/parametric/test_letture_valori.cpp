@@ -1,4 +1,5 @@
 #include "AmbienteMotoreRiga.h"
+#include "platform/RiportoFallimenti.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
@@ -125,7 +126,7 @@ TEST_F(LettureValoriTest, QuantitaNellUnitaDellArticolo) {
         EXPECT_EQ(a.dialoghi.testi().size(), messaggi) << caso.um;
         // Shown as the scan shows the failures of its conversions.
         if (quantita.errore())
-            ValoriHost::riporta(host, quantita.fallimento);
+            riporta(host, quantita.fallimento);
         const QStringList nuovi = a.dialoghi.testi().mid(messaggi);
         if (caso.riuscito) {
             EXPECT_TRUE(nuovi.isEmpty());

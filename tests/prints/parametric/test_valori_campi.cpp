@@ -1,5 +1,6 @@
 #include "AmbienteMotoreRiga.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QSqlField>
 
@@ -50,7 +51,7 @@ protected:
         ValoreCampo v;
         const RisultatoCampo r = valoreCampo(c, codice, argomenti, v);
         // The failures of its reads, shown as the line builder shows them.
-        ValoriHost::riporta(c.host, r.fallimenti);
+        riporta(c.host, r.fallimenti);
         EXPECT_EQ(r.esito, atteso) << codice;
         return v;
     }

@@ -16,6 +16,12 @@ namespace {
 
 namespace ModCat = ModelliDocumento;
 using StampeDocumenti::ValoreCampo;
+
+// The field as the line merge takes it: what its reads could not do shown, then its value.
+std::optional<ValoreCampo> mostrato(const StampeDocumenti::CampoFonte& campo, Dialoghi& dialoghi) {
+    mostraCampo(campo, dialoghi);
+    return campo.valore;
+}
 // A field as the line merge takes it: what its reads could not do shown first.
 using StampeDocumenti::mostraCampo;
 
@@ -141,7 +147,7 @@ TEST_F(CataloghiModelliTest, CampiDellArticolo) {
         {105, 3, "   "},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(posto(mostraCampo(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
+        EXPECT_EQ(posto(mostrato(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
             << caso.codice;
     EXPECT_TRUE(dialoghi.testi().isEmpty());
 }
@@ -166,12 +172,12 @@ TEST_F(CataloghiModelliTest, PartiteIvaDiUndiciZeriEPartiDelDocumento) {
         {228, 6, "  2,50"},       {232, 10, "31/12/2006"},     {236, 3, "   "},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(posto(mostraCampo(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
+        EXPECT_EQ(posto(mostrato(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
             << caso.codice;
 
     esegui(azienda, "UPDATE MG_MOVMAGT SET cod_clifor_c = '000200'");
     auto& dieci = documento();
-    EXPECT_EQ(posto(mostraCampo(dieci.campo(205), dialoghi), 10), "0000000000");
+    EXPECT_EQ(posto(mostrato(dieci.campo(205), dialoghi), 10), "0000000000");
 }
 
 TEST_F(CataloghiModelliTest, InAnagraficheIlCatalogoServeLaParteStampata) {
@@ -181,10 +187,10 @@ TEST_F(CataloghiModelliTest, InAnagraficheIlCatalogoServeLaParteStampata) {
     auto& ris = risolutore("2");
     ris.impostaAnagrafica(letta.valore);
     for (int codice : {127, 137, 203})
-        EXPECT_EQ(mostraCampo(ris.campo(codice), dialoghi)->valore, "ROSSI") << codice;
-    EXPECT_EQ(mostraCampo(ris.campo(142), dialoghi)->valore, "01234567890");
-    EXPECT_EQ(posto(mostraCampo(ris.campo(303), dialoghi), 5), "     ");
-    EXPECT_EQ(posto(mostraCampo(ris.campo(146), dialoghi), 5), "     ");
+        EXPECT_EQ(mostrato(ris.campo(codice), dialoghi)->valore, "ROSSI") << codice;
+    EXPECT_EQ(mostrato(ris.campo(142), dialoghi)->valore, "01234567890");
+    EXPECT_EQ(posto(mostrato(ris.campo(303), dialoghi), 5), "     ");
+    EXPECT_EQ(posto(mostrato(ris.campo(146), dialoghi), 5), "     ");
 }
 
 TEST_F(CataloghiModelliTest, CampiDellaTestata) {
@@ -222,7 +228,7 @@ TEST_F(CataloghiModelliTest, CampiDellaTestata) {
         esegui(azienda, "DELETE FROM MG_MOVMAGT");
         testata(QLatin1String(caso.colonne), caso.valori);
         auto& ris = documento();
-        EXPECT_EQ(posto(mostraCampo(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
+        EXPECT_EQ(posto(mostrato(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
             << caso.codice << " " << caso.colonne;
     }
     EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
@@ -245,13 +251,13 @@ TEST_F(CataloghiModelliTest, DatiDiTrasportoDelDocumentoDiVendita) {
     // Kind 1: a longer value keeps its last characters.
     const char* posti[] = {"    ", "    ", "  12", "TONI", "15/03/2024", "    "};
     for (int codice = 156; codice <= 161; ++codice)
-        EXPECT_EQ(posto(mostraCampo(ris.campo(codice), dialoghi), codice == 160 ? 10 : 4),
+        EXPECT_EQ(posto(mostrato(ris.campo(codice), dialoghi), codice == 160 ? 10 : 4),
                   posti[codice - 156])
             << codice;
-    EXPECT_EQ(mostraCampo(ris.campo(115), dialoghi)->valore, "V01");
+    EXPECT_EQ(mostrato(ris.campo(115), dialoghi)->valore, "V01");
 
     esegui(azienda, "UPDATE VN_DOCUMENTO SET des_ora_iniz_trasp = '08:30'");
-    EXPECT_EQ(mostraCampo(documento().campo(161), dialoghi)->valore, "08:30");
+    EXPECT_EQ(mostrato(documento().campo(161), dialoghi)->valore, "08:30");
     EXPECT_EQ(LettureModelli::Leggi_VN_DOCUMENTO(*host, "2").esito, Esito::kNonTrovato);
 }
 
@@ -291,7 +297,7 @@ TEST_F(CataloghiModelliTest, CampiDellaRigaConLaRegolaDelloZero) {
                       {caso.quantita, caso.articolo, descrizione, 3});
         auto& ris = documento();
         riga(ris, 1);
-        EXPECT_EQ(posto(mostraCampo(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
+        EXPECT_EQ(posto(mostrato(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
             << caso.codice << " " << caso.quantita.toString().toStdString();
     }
     EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
@@ -302,7 +308,7 @@ TEST_F(CataloghiModelliTest, PesoDiUnArticoloMancanteSegnalatoUnaVolta) {
     rigaMovimento(1, "Cod_Art, Qta_Merce", {"NESSUNO", 4});
     auto& ris = documento();
     riga(ris, 1);
-    EXPECT_EQ(posto(mostraCampo(ris.campo(68), dialoghi), 4), "0,00");
+    EXPECT_EQ(posto(mostrato(ris.campo(68), dialoghi), 4), "0,00");
     ASSERT_EQ(dialoghi.testi().size(), 1);
     EXPECT_EQ(dialoghi.testi().first(),
               QStringLiteral("Si è verificato un errore sul campo 68 della Sub "
@@ -328,7 +334,7 @@ TEST_F(CataloghiModelliTest, LettureFalliteMostrateNelLoroOrdinePrimaDellErroreD
     };
     for (const auto& caso : casi) {
         dialoghi.svuota();
-        mostraCampo(ris.campo(caso.codice), dialoghi);
+        mostrato(ris.campo(caso.codice), dialoghi);
         const QStringList testi = dialoghi.testi();
         ASSERT_EQ(testi.size(), caso.routine.size()) << testi.join("|").toStdString();
         for (qsizetype i = 0; i < testi.size(); ++i)
@@ -344,21 +350,21 @@ TEST_F(CataloghiModelliTest, DescrizioneDivisaECodiciDelDocumentoDiAccompagnamen
     mvv.lunRiga1Articolo = 30;
     auto& ris = documento(mvv);
     riga(ris, 1);
-    EXPECT_EQ(mostraCampo(ris.campo(54), dialoghi)->valore, QString(30, u'A'));
-    EXPECT_EQ(mostraCampo(ris.campo(70), dialoghi)->valore, QString(15, u'B'));
+    EXPECT_EQ(mostrato(ris.campo(54), dialoghi)->valore, QString(30, u'A'));
+    EXPECT_EQ(mostrato(ris.campo(70), dialoghi)->valore, QString(15, u'B'));
     for (int codice = 78; codice <= 80; ++codice)
-        EXPECT_EQ(mostraCampo(ris.campo(codice), dialoghi)->valore,
-                  mostraCampo(ris.campo(codice + 323), dialoghi)->valore)
+        EXPECT_EQ(mostrato(ris.campo(codice), dialoghi)->valore,
+                  mostrato(ris.campo(codice + 323), dialoghi)->valore)
             << codice;
-    EXPECT_EQ(mostraCampo(ris.campo(401), dialoghi)->valore, "3");
-    EXPECT_EQ(mostraCampo(ris.campo(403), dialoghi)->valore, "12");
-    EXPECT_EQ(mostraCampo(ris.campo(404), dialoghi)->valore, "ICQRF");
+    EXPECT_EQ(mostrato(ris.campo(401), dialoghi)->valore, "3");
+    EXPECT_EQ(mostrato(ris.campo(403), dialoghi)->valore, "12");
+    EXPECT_EQ(mostrato(ris.campo(404), dialoghi)->valore, "ICQRF");
 
     mvv.lunRiga1Articolo = 0;
     auto& cinquanta = documento(mvv);
     riga(cinquanta, 1);
-    EXPECT_EQ(mostraCampo(cinquanta.campo(54), dialoghi)->valore.size(), 45);
-    EXPECT_EQ(mostraCampo(cinquanta.campo(70), dialoghi)->valore, "");
+    EXPECT_EQ(mostrato(cinquanta.campo(54), dialoghi)->valore.size(), 45);
+    EXPECT_EQ(mostrato(cinquanta.campo(70), dialoghi)->valore, "");
 }
 
 TEST_F(CataloghiModelliTest, CodiciDelDocumentoDiAccompagnamento) {
@@ -414,7 +420,7 @@ TEST_F(CataloghiModelliTest, DatiDiFrangitura) {
         {201, 3, "   "},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(posto(mostraCampo(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
+        EXPECT_EQ(posto(mostrato(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
             << caso.codice;
 
     riga(ris, 2);
@@ -431,7 +437,7 @@ TEST_F(CataloghiModelliTest, DatiDiFrangitura) {
         {196, 2, "  "},
     };
     for (const auto& caso : senzaDati)
-        EXPECT_EQ(posto(mostraCampo(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
+        EXPECT_EQ(posto(mostrato(ris.campo(caso.codice), dialoghi), caso.larghezza), caso.atteso)
             << caso.codice;
     EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
 }
@@ -455,7 +461,7 @@ TEST_F(CataloghiModelliTest, TemperaturaMassimaConfrontataComeNumero) {
         rigaMovimento(++numero, "des_campo_libero1", {d.componi().primo});
         auto& ris = documento();
         riga(ris, numero);
-        EXPECT_EQ(mostraCampo(ris.campo(189), dialoghi)->valore, caso.massima) << numero;
+        EXPECT_EQ(mostrato(ris.campo(189), dialoghi)->valore, caso.massima) << numero;
     }
 }
 
@@ -486,7 +492,7 @@ TEST_F(CataloghiModelliTest, RendimentoDataELitriDaFrangitura) {
         auto& ris = documento();
         riga(ris, numero);
         dialoghi.svuota();
-        EXPECT_EQ(mostraCampo(ris.campo(caso.codice), dialoghi)->valore, caso.valore) << numero;
+        EXPECT_EQ(mostrato(ris.campo(caso.codice), dialoghi)->valore, caso.valore) << numero;
         EXPECT_EQ(dialoghi.testi().size(), caso.errore ? 1 : 0) << numero;
         if (caso.errore) {
             EXPECT_TRUE(dialoghi.testi().first().startsWith(
@@ -505,13 +511,13 @@ TEST_F(CataloghiModelliTest, DensitaDalRecordDelleOliveLettaNellaCorsa) {
     rigaMovimento(1, "des_campo_libero1", {d.componi().primo});
     auto& predefinita = documento();
     riga(predefinita, 1);
-    EXPECT_EQ(posto(mostraCampo(predefinita.campo(182), dialoghi), 7), "1347,71");
+    EXPECT_EQ(posto(mostrato(predefinita.campo(182), dialoghi), 7), "1347,71");
 
     esegui(azienda, "INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_04) VALUES ('009', "
                     "'00/00/00000,900')");
     auto& registrata = documento();
     riga(registrata, 1);
-    EXPECT_EQ(mostraCampo(registrata.campo(182), dialoghi)->valore, "1371,67");
+    EXPECT_EQ(mostrato(registrata.campo(182), dialoghi)->valore, "1371,67");
     EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
 }
 
@@ -532,9 +538,9 @@ TEST_F(CataloghiModelliTest, LettoriDelleRigheEDeiTesti) {
 
     auto& ris = documento();
     EXPECT_FALSE(ris.rigaBlocco(2));
-    EXPECT_EQ(posto(mostraCampo(ris.campo(52), dialoghi), 3), "   ");
+    EXPECT_EQ(posto(mostrato(ris.campo(52), dialoghi), 3), "   ");
     EXPECT_TRUE(ris.rigaBlocco(3));
-    EXPECT_EQ(mostraCampo(ris.campoRiga(52), dialoghi)->valore, "B");
+    EXPECT_EQ(mostrato(ris.campoRiga(52), dialoghi)->valore, "B");
     EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
 }
 
@@ -555,30 +561,30 @@ TEST_F(CataloghiModelliTest, ArticoloEPartiLettiUnaVoltaNonPerSegnaposto) {
     const quint64 comune0 = comune.istruzioniEseguite();
     for (int volta = 0; volta < 3; ++volta)
         for (int codice : {1, 2, 3, 126, 201, 203, 205, 212, 213, 214})
-            mostraCampo(ris.campo(codice), dialoghi);
+            mostrato(ris.campo(codice), dialoghi);
     // The article and the customer's row, once each.
     EXPECT_EQ(azienda.istruzioniEseguite() - azienda0, 2u);
-    EXPECT_EQ(mostraCampo(ris.campo(126), dialoghi)->valore, "NOTA CLIENTE");
+    EXPECT_EQ(mostrato(ris.campo(126), dialoghi)->valore, "NOTA CLIENTE");
     EXPECT_EQ(comune.istruzioniEseguite() - comune0, 1u);
     // The head's text, type and sales footer came with the head.
     const quint64 azienda1 = azienda.istruzioniEseguite();
     for (int volta = 0; volta < 3; ++volta)
         for (int codice : {100, 104, 115, 118, 149, 156, 157, 158, 159, 160, 161})
-            mostraCampo(ris.campo(codice), dialoghi);
+            mostrato(ris.campo(codice), dialoghi);
     EXPECT_EQ(azienda.istruzioniEseguite(), azienda1);
-    EXPECT_EQ(mostraCampo(ris.campo(2), dialoghi)->valore, "VINO");
-    EXPECT_EQ(mostraCampo(ris.campo(203), dialoghi)->valore, "ROSSI");
-    EXPECT_EQ(mostraCampo(ris.campo(100), dialoghi)->valore, "TESTO");
-    EXPECT_EQ(mostraCampo(ris.campo(118), dialoghi)->valore, "DDV-DDT");
-    EXPECT_EQ(mostraCampo(ris.campo(158), dialoghi)->valore, "3");
+    EXPECT_EQ(mostrato(ris.campo(2), dialoghi)->valore, "VINO");
+    EXPECT_EQ(mostrato(ris.campo(203), dialoghi)->valore, "ROSSI");
+    EXPECT_EQ(mostrato(ris.campo(100), dialoghi)->valore, "TESTO");
+    EXPECT_EQ(mostrato(ris.campo(118), dialoghi)->valore, "DDV-DDT");
+    EXPECT_EQ(mostrato(ris.campo(158), dialoghi)->valore, "3");
 }
 
 TEST_F(CataloghiModelliTest, CodiciSenzaRegolaNonNominanoCampi) {
     testata();
     auto& ris = documento();
     for (int codice : {0, 98, 351, 400, 416, 998, 1000})
-        EXPECT_FALSE(mostraCampo(ris.campo(codice), dialoghi).has_value()) << codice;
-    EXPECT_FALSE(mostraCampo(risolutore("9").campo(1), dialoghi).has_value());
+        EXPECT_FALSE(mostrato(ris.campo(codice), dialoghi).has_value()) << codice;
+    EXPECT_FALSE(mostrato(risolutore("9").campo(1), dialoghi).has_value());
 }
 
 // The demo company as run.sh builds it: its DDV of 20/04/2026 prints its carrier and
@@ -614,8 +620,7 @@ TEST_F(CataloghiModelliDemo, IlDdtDiVenditaHaVettoreEDatiDiTrasporto) {
         {52, "VRB075"},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(mostraCampo(ris.campo(caso.codice), dialoghi)->valore, caso.valore)
-            << caso.codice;
+        EXPECT_EQ(mostrato(ris.campo(caso.codice), dialoghi)->valore, caso.valore) << caso.codice;
     EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "prints/parametric/engine/CostoStandard.h"
 
 #include "hostdb/ValoriHost.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/readers/LettureValori.h"
 #include "prints/parametric/state/ContestoStampa.h"
 
@@ -24,7 +25,7 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
     const QString codice = Db::testo(colonne.Cod_Art.valore(articolo));
     const Lettura<QString> ultimo = Leggi_MG_CONART(c, 1, codice);
     if (ultimo.errore()) {
-        ValoriHost::riporta(c.host, ultimo.fallimento);
+        riporta(c.host, ultimo.fallimento);
         return;
     }
     const QString& testo = ultimo.valore;
@@ -52,7 +53,7 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
         return t.conferma();
     }();
     if (!errore.ok()) {
-        ValoriHost::riporta(c.host, routine, errore);
+        riporta(c.host, Fallimento{routine, errore});
         return;
     }
     articolo.setValue(colonne.val_costo_std.indice(articolo), costo->numero());

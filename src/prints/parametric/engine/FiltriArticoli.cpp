@@ -56,11 +56,7 @@ Lettura<qint16> filtro(qint16 salta) {
 
 // A size that is no number: the article is left out with the failure.
 Lettura<qint16> filtroErrore() {
-    return Lettura<qint16>::fallita(kRoutineFiltro,
-                                    DbError::di(DbError::Tipo::Altro,
-                                                QString::number(kErroreTipoNonCorrispondente),
-                                                kDescrizioneTipoNonCorrispondente),
-                                    kFiltroSalta);
+    return Lettura<qint16>::fallita(kRoutineFiltro, DbError::tipoNonCorrispondente(), kFiltroSalta);
 }
 
 // The empty format of the article stored as "0"; the failure unreported.

@@ -4,6 +4,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/engine/ValoriCampi.h"
 #include "prints/parametric/output/RigaParametrica.h"
 #include "prints/parametric/readers/LettureValori.h"
@@ -172,9 +173,7 @@ QString CostruttoreRiga::percentualeMargine(int codice, double valore) {
         d = Decimale::daTesto(ValoriHost::testoNumero(Arrotonda_Due_Decimali(valore)));
     if (d)
         return d->testo();
-    segnalaErrore(codice, DbError::di(DbError::Tipo::Altro,
-                                      QString::number(ConversioniNumeriche::kErroreOverflow),
-                                      QStringLiteral("Overflow")));
+    segnalaErrore(codice, DbError::overflow());
     return QString();
 }
 
@@ -288,7 +287,7 @@ void CostruttoreRiga::colonneListino(int codice) {
             if (!totali()) {
                 const Lettura<QString> p = c_.prezzoListino(articolo(), listino, selettore);
                 if (p.errore())
-                    ValoriHost::riporta(c_.host, p.fallimento);
+                    riporta(c_.host, p.fallimento);
                 sconto = p.errore() ? QStringLiteral("0") : p.valore;
             }
             colonna(sconto, 2, s_.Lun_Sconti, 2);
@@ -299,7 +298,7 @@ void CostruttoreRiga::colonneListino(int codice) {
         if (!totali()) {
             std::vector<Fallimento> perse;
             importo = ricaricoOProvvigione(listino, perse).testo().replace(u',', u'.');
-            ValoriHost::riporta(c_.host, perse);
+            riporta(c_.host, perse);
         }
         colonna(importo, 2, s_.Lun_Ricarico, 2);
     }
@@ -342,7 +341,7 @@ void CostruttoreRiga::costruisci() {
             }
         } else {
             r = valoreCampo(c_, codice, a_, v);
-            ValoriHost::riporta(c_.host, r.fallimenti);
+            riporta(c_.host, r.fallimenti);
             if (r.esito == EsitoCampo::Obsoleto)
                 r = segnaObsoleto(c_, a_);
             switch (r.esito) {

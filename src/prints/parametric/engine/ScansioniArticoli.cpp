@@ -2,6 +2,7 @@
 
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/engine/CostoStandard.h"
 #include "prints/parametric/engine/FiltriArticoli.h"
 #include "prints/parametric/engine/PreparaStampaRiga.h"
@@ -90,7 +91,7 @@ EsitoArticolo passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QStr
     const QString codice = Db::testo(c.articolo(c.colonne.Cod_Art));
     const auto conart = righeConart(c, codice, anno);
     if (!conart.ok()) {
-        ValoriHost::riporta(c.host, routine, conart.errore);
+        riporta(c.host, Fallimento{routine, conart.errore});
         return EsitoArticolo::Avanti;
     }
     if (conart.valore.isEmpty())
@@ -103,7 +104,7 @@ EsitoArticolo passataEsercizio(ContestoStampa& c, PassataArticolo& p, const QStr
             p.ordiniLetti = true;
             const auto ordini = primaRigaOrConart(c, codice);
             if (!ordini.ok())
-                ValoriHost::riporta(c.host, routine, ordini.errore);
+                riporta(c.host, Fallimento{routine, ordini.errore});
             else if (ordini.valore)
                 c.righe.orConart = *ordini.valore;
             else
@@ -130,7 +131,7 @@ EsitoArticolo trattaArticolo(ContestoStampa& c, ScansioniPeriodo& periodo, qint1
     QSqlRecord& articolo = *c.righe.articolo;
     const Lettura<qint16> filtro = Filtra_Articoli(c, articolo);
     if (filtro.errore())
-        ValoriHost::riporta(c.host, filtro.fallimento);
+        riporta(c.host, filtro.fallimento);
     salta = filtro.valore;
     if (salta == 1)
         return EsitoArticolo::Avanti;
@@ -200,7 +201,7 @@ void scansioneArticoli(ContestoStampa& c, ScansioniPeriodo& periodo, qint16& sal
     Prepara_Intestazione(c);
     const auto letti = c.host.azienda.righe(sql, articoli.valori);
     if (!letti.ok()) {
-        ValoriHost::riporta(c.host, routine, letti.errore);
+        riporta(c.host, Fallimento{routine, letti.errore});
         return;
     }
     const LettureDellaScansione letture(c, periodo, articoli);

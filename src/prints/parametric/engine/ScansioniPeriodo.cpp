@@ -4,6 +4,7 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/engine/PreparaStampaRiga.h"
 #include "prints/parametric/output/RigaParametrica.h"
 #include "prints/parametric/readers/LettureCausali.h"
@@ -395,7 +396,7 @@ DbError ScansioniPeriodo::salvaRigaMovimento(RigaPeriodo& riga, const QVariantMa
 
 void ScansioniPeriodo::aggiornaRigaMovimento(RigaPeriodo& riga, const QVariantMap& valori) {
     if (const DbError salvata = salvaRigaMovimento(riga, valori); !salvata.ok())
-        ValoriHost::riporta(c_.host, kRoutineMovimenti, salvata);
+        riporta(c_.host, Fallimento{kRoutineMovimenti, salvata});
 }
 
 void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
@@ -422,14 +423,13 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
                 return;
             const Lettura<QString> listino = c_.prezzoListino(articolo, c_.stato.Lis_Ult_Costo, 0);
             if (listino.errore())
-                ValoriHost::riporta(c_.host, listino.fallimento);
+                riporta(c_.host, listino.fallimento);
             p = listino.valore;
         } else {
             const QVariant standard = c_.articolo(c_.colonne.val_costo_std);
             if (ValoriHost::nullo(standard)) {
-                c_.dialoghi().erroreSub(kRoutineMovimenti,
-                                        DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
-                                                    QStringLiteral("Utilizzo non valido di Null")));
+                riporta(c_.dialoghi(),
+                        Fallimento{kRoutineMovimenti, DbError::usoNonValidoDiNull()});
                 return;
             }
             p = Decimale::daNumero(standard.toDouble()).testo();
@@ -450,7 +450,7 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
             return;
         const Lettura<QVariant> fornitore = c_.cache.Leggi_MG_ArtBase(articolo, 21);
         if (fornitore.errore())
-            ValoriHost::riporta(c_.cache.contesto(), fornitore.fallimento);
+            riporta(c_.cache.contesto(), fornitore.fallimento);
         if (fornitore.esito != Esito::kNonTrovato)
             return;
         fornitoriScritti_ = true;
@@ -458,7 +458,7 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
             QStringLiteral("UPDATE MG_ARTBASE SET cod_fornitore = ? WHERE cod_art = ?"),
             {riga.cod_clifor_c.value_or(QString()), articolo});
         if (!r.ok())
-            ValoriHost::riporta(c_.host, kRoutineMovimenti, r.errore);
+            riporta(c_.host, Fallimento{kRoutineMovimenti, r.errore});
         return;
     }
     case 7: {
@@ -466,7 +466,7 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
             return;
         const Lettura<QString> ultimo = ultimoCosto(articolo);
         if (ultimo.errore())
-            ValoriHost::riporta(c_.host, ultimo.fallimento);
+            riporta(c_.host, ultimo.fallimento);
         if (ultimo.valore != u"0")
             return;
         const auto r = c_.host.azienda.esegui(
@@ -475,7 +475,7 @@ void ScansioniPeriodo::operazioneSpeciale(RigaPeriodo& riga) {
             {prezzo.numero(), articolo, c_.sel.Anno_Sel, c_.stato.CodDepSel});
         ultimiCosti_.remove(articolo);
         if (!r.ok())
-            ValoriHost::riporta(c_.host, kRoutineMovimenti, r.errore);
+            riporta(c_.host, Fallimento{kRoutineMovimenti, r.errore});
         return;
     }
     default:
@@ -523,7 +523,7 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
     const auto [inizio, dopoFine] = periodoPassata(c_, c_.sel.Ok_Es_Pre, Anno);
     const Lettura<RigheArticolo*> lette = righeArticolo(OrigineRighe::Movimenti, inizio, dopoFine);
     if (lette.errore())
-        ValoriHost::riporta(c_.host, lette.fallimento);
+        riporta(c_.host, lette.fallimento);
     RigheArticolo* righe = lette.valore;
     if (!righe || righe->empty()) {
         nienteTrovato = 1;
@@ -539,13 +539,13 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
             continue;
         std::vector<Fallimento> perse;
         const bool esclusa = testataEsclusa(riga, false, perse);
-        ValoriHost::riporta(c_.host, perse);
+        riporta(c_.host, perse);
         if (esclusa)
             continue;
         operazioneSpeciale(riga);
         const Lettura<QString> causale = flagCausaleMagazzino(riga.causale);
         if (causale.errore())
-            ValoriHost::riporta(c_.host, causale.fallimento);
+            riporta(c_.host, causale.fallimento);
         const QString& flag = causale.valore;
         if (flag == QString(kLunghezzaFlagMagazzino, u'0') ||
             flag.at(kPosizioneFunzioneCausale - 1) == u'3')
@@ -563,18 +563,18 @@ void ScansioniPeriodo::Esamina_MG_MOVMAGR(qint16& nienteTrovato, qint16& Segnala
             if (s.Con_Val_Contratto == 1) {
                 perse.clear();
                 const Decimale contratto = valoreContratto(riga, perse);
-                ValoriHost::riporta(c_.host, perse);
+                riporta(c_.host, perse);
                 applicaSegnoPeriodo(s.Valori, flag, 41, contratto, kPosizioneScarichiClienti);
             }
             if (s.Con_Costo_Venduto == 1) {
                 perse.clear();
                 const Decimale costo = costoVenduto(riga, perse);
-                ValoriHost::riporta(c_.host, perse);
+                riporta(c_.host, perse);
                 applicaSegnoPeriodo(s.Valori, flag, 42, costo, kPosizioneScarichiClienti);
             }
             perse.clear();
             const Decimale q = quantitaArticolo(riga, perse);
-            ValoriHost::riporta(c_.host, perse);
+            riporta(c_.host, perse);
             const Decimale quantita = q > Decimale{} && prezzo < Decimale{} ? Decimale{} - q : q;
             const Decimale importo = c_.sel.Solo_Omaggi && valore.zero() ? prezzo * qta : valore;
             for (int codice = 74; codice <= 92; ++codice)
@@ -603,7 +603,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
     const auto [inizio, dopoFine] = periodoPassata(c_, false, c_.sel.Anno_Sel);
     const Lettura<RigheArticolo*> lette = righeArticolo(OrigineRighe::Ordini, inizio, dopoFine);
     if (lette.errore())
-        ValoriHost::riporta(c_.host, lette.fallimento);
+        riporta(c_.host, lette.fallimento);
     RigheArticolo* righe = lette.valore;
     if (!righe || righe->empty()) {
         nienteTrovato = 1;
@@ -617,12 +617,12 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
             continue;
         std::vector<Fallimento> perse;
         const bool esclusa = testataEsclusa(riga, true, perse);
-        ValoriHost::riporta(c_.host, perse);
+        riporta(c_.host, perse);
         if (esclusa)
             continue;
         const Lettura<QString> causale = flagCausaleOrdine(riga.causale);
         if (causale.errore())
-            ValoriHost::riporta(c_.host, causale.fallimento);
+            riporta(c_.host, causale.fallimento);
         const QString& flag = causale.valore;
         if (flag == QString(kLunghezzaFlagOrdini, u'0'))
             continue;
@@ -634,7 +634,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
         }
         perse.clear();
         const Decimale q = quantitaArticolo(riga, perse);
-        ValoriHost::riporta(c_.host, perse);
+        riporta(c_.host, perse);
         const Decimale qta = numeroPeriodo(riga.Qta_Merce);
         const Decimale evasa = numeroPeriodo(riga.Qta_evasa);
         const Decimale prezzo = numeroPeriodo(riga.Prz_Merce);
@@ -645,7 +645,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
         if (s.Con_Assegnati == 1) {
             perse.clear();
             const Decimale e = quantitaArticolo(riga, perse, true);
-            ValoriHost::riporta(c_.host, perse);
+            riporta(c_.host, perse);
             const Decimale residuo = q - e;
             const Decimale importi[] = {q + e,   (qta + evasa) * prezzo, e, evasa * prezzo,
                                         residuo, residuo * prezzo};
@@ -655,7 +655,7 @@ void ScansioniPeriodo::Esamina_OR_ORDINIR(qint16& nienteTrovato, qint16& Segnala
                 if (codice == 48 && residuo > Decimale{}) {
                     const Lettura<QVariant> fornitore = fornitoreArticolo();
                     if (fornitore.errore())
-                        ValoriHost::riporta(c_.host, fornitore.fallimento);
+                        riporta(c_.host, fornitore.fallimento);
                     Aggiungi_Residuo_Ordine(c_, codiceArticolo, residuo.testo().replace(u',', u'.'),
                                             fornitore);
                 }

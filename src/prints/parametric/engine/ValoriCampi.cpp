@@ -298,9 +298,7 @@ LetturaColonna leggiColonna(const std::optional<QSqlRecord>& riga,
     const int i = colonna.indice(*riga);
     if (i < 0) {
         l.esito = EsitoCampo::Errore;
-        l.errore =
-            DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("3265"),
-                        QStringLiteral("Elemento non trovato nell'insieme: ") + colonna.nome());
+        l.errore = DbError::elementoNonTrovato(colonna.nome());
         return l;
     }
     l.valore = riga->value(i);

@@ -1,6 +1,7 @@
 #include "core/Dispositivo.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/output/CatalogoCampi.h"
 #include "prints/parametric/output/RigaParametrica.h"
 
@@ -172,7 +173,7 @@ void Aggiungi_Residuo_Ordine(ContestoStampa& c, const QString& articolo, const Q
         return;
     const auto articolo2 = c.cache.Leggi_MG_ArtBase(articolo, 21);
     if (articolo2.errore())
-        ValoriHost::riporta(c.cache.contesto(), articolo2.fallimento);
+        riporta(c.cache.contesto(), articolo2.fallimento);
     Aggiungi_Residuo_Ordine(c, articolo, quantita, articolo2);
 }
 
@@ -272,7 +273,7 @@ void Prepara_Intestazione(ContestoStampa& c) {
     const Lettura<QVariant> societa =
         c.cache.Leggi_CA_ANAGRAFICHE(trattino < 0 ? nomeDb : nomeDb.mid(trattino + 1), 1);
     if (societa.errore())
-        ValoriHost::riporta(c.cache.contesto(), societa.fallimento);
+        riporta(c.cache.contesto(), societa.fallimento);
     const QString nome =
         societa.trovato() ? ValoriHost::taglia(societa.valore.toString()) : QString();
     QString titolo =

@@ -51,10 +51,7 @@ Lettura<Decimale> valorePZ_PREZZI_CONTRATTI(const std::optional<PrezzoContratto>
     const auto q = Decimale::daTesto(quantita);
     if (!q)
         return Lettura<Decimale>::fallita(QStringLiteral("Leggi_PZ_PREZZI_CONTRATTI"),
-                                          DbError::di(DbError::Tipo::Altro,
-                                                      QString::number(kErroreTipoNonCorrispondente),
-                                                      kDescrizioneTipoNonCorrispondente),
-                                          senzaPrezzo);
+                                          DbError::tipoNonCorrispondente(), senzaPrezzo);
     double v = q->numero() * prezzo.toDouble();
     for (const QVariant& sconto : riga->sconti)
         v *= 1.0 - sconto.toDouble() / 100.0; // Null reads 0
@@ -127,9 +124,7 @@ Lettura<bool> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& arti
     const auto numero = Decimale::daTesto(valore);
     if (!numero)
         return Lettura<bool>::fallita(kRoutineAggiornaArticoli,
-                                      DbError::di(DbError::Tipo::Altro,
-                                                  QString::number(kErroreTipoNonCorrispondente),
-                                                  kDescrizioneTipoNonCorrispondente),
+                                      DbError::tipoNonCorrispondente(),
                                       false);
     const auto w = host.azienda.esegui(
         QStringLiteral(
@@ -142,11 +137,7 @@ Lettura<bool> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& arti
 
 Lettura<Decimale> Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale quantita) {
     if (!c.righe.riga)
-        return Lettura<Decimale>::fallita(kRoutineCalcolaQta,
-                                          DbError::di(DbError::Tipo::Altro, QStringLiteral("91"),
-                                                      QStringLiteral("Variabile oggetto o "
-                                                                     "variabile del blocco With "
-                                                                     "non impostata")),
+        return Lettura<Decimale>::fallita(kRoutineCalcolaQta, DbError::oggettoNonImpostato(),
                                           quantita);
     if (selettore != 0 && selettore != 1)
         return {Esito::kTrovato, quantita};
@@ -170,14 +161,10 @@ std::optional<Fallimento> quantitaNellUnita(const std::optional<double>& qta,
                                             Decimale& quantita) {
     const auto m = Decimale::daTesto(moltiplicatore);
     const auto d = Decimale::daTesto(divisore);
-    auto fallimento = [](int numero, const QString& descrizione) {
-        return Fallimento{kRoutineCalcolaQta,
-                          DbError::di(DbError::Tipo::Altro, QString::number(numero), descrizione)};
-    };
     if (!m || !d || !qta)
-        return fallimento(kErroreTipoNonCorrispondente, kDescrizioneTipoNonCorrispondente);
+        return Fallimento{kRoutineCalcolaQta, DbError::tipoNonCorrispondente()};
     if (m->zero())
-        return fallimento(11, QStringLiteral("Divisione per zero"));
+        return Fallimento{kRoutineCalcolaQta, DbError::divisionePerZero()};
     // Unrounded: the product first, then the division, at fifteen significant digits.
     quantita = Decimale::daNumero((Decimale::daNumero(*qta) * *d).numero() / m->numero());
     return std::nullopt;

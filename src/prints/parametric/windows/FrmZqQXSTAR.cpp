@@ -10,6 +10,7 @@
 #include "core/TestoData.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/readers/LettureStampeParametriche.h"
 #include "prints/parametric/windows/CampiStampeParametriche.h"
 #include "prints/parametric/windows/Par_STAR.h"
@@ -552,7 +553,7 @@ void FrmZqQXSTAR::Form_Load() {
     stato_.CodDepSel = QStringLiteral("000");
     const auto lettiDepositi = StampeParametriche::Leggi_Lista_MG_DEPOSITI(h);
     if (lettiDepositi.errore())
-        ValoriHost::riporta(h, lettiDepositi.fallimento);
+        riporta(h, lettiDepositi.fallimento);
     const QStringList& depositi = lettiDepositi.valore;
     depositoSel_->addItems(depositi);
     if (!depositi.isEmpty())
@@ -581,7 +582,7 @@ void FrmZqQXSTAR::Form_Load() {
     }
     const auto omaggi = StampeParametriche::Leggi_Lista_Tipi_Omaggi(h);
     if (omaggi.errore())
-        ValoriHost::riporta(h, omaggi.fallimento);
+        riporta(h, omaggi.fallimento);
     omaggiSel_->addItems(omaggi.valore);
     omaggiSel_->setCurrentIndex(0);
     for (QWidget* w :
@@ -603,7 +604,7 @@ void FrmZqQXSTAR::Form_Load() {
             .value_or(0);
     const auto lettiDocumenti = StampeParametriche::Leggi_Lista_MG_TIPODOC(h);
     if (lettiDocumenti.errore())
-        ValoriHost::riporta(h, lettiDocumenti.fallimento);
+        riporta(h, lettiDocumenti.fallimento);
     const QStringList& documenti = lettiDocumenti.valore;
     docSel_->addItems(documenti);
     if (!documenti.isEmpty())
@@ -625,14 +626,14 @@ void FrmZqQXSTAR::leggiRecord007() {
     ContestoSuite suite = contestoSuite(host());
     auto lettura = leggiParametriStampeArticoli(suite);
     if (lettura.esito == Esito::kNonTrovato) {
-        TestiSuite::riuscito(
-            suite, kRoutineCreaRecVuoto,
-            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
+        riporta(suite, Fallimento::seErrore(kRoutineCreaRecVuoto,
+                                            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                suite.azienda, kRecordStampeArticoli)));
         mostraPar_STAR();
         lettura = leggiParametriStampeArticoli(suite);
     }
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     // Still missing: the options of an empty record.
     opzioni_ = lettura.esito == Esito::kTrovato ? lettura.valore : ParametriStampeArticoli{};
 }
@@ -706,7 +707,7 @@ void FrmZqQXSTAR::Attiva_Stampa_Scelta() {
     const Lettura<DefinizioneStampa> letta =
         leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, stampaSel_->currentText());
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     const DefinizioneStampa& definizione = letta.valore;
     cambiaSelezioni([this, &definizione](SelezioniStampa& s) {
         StampeParametriche::Attiva_Stampa_Scelta(stato_, s, definizione);

@@ -1,5 +1,6 @@
 // The fields of the parametric print window: their lookups and the rules run on leaving them.
 
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/windows/FrmZqQXSTAR.h"
 
 #include "core/DateVuote.h"
@@ -253,12 +254,12 @@ EsitoRegola FrmZqQXSTAR::uscitaFornitore() {
     };
     const Lettura<QString> gruppo = Leggi_CO_CLIFOR(host(), codice, 15, kFornitore);
     if (gruppo.errore())
-        ValoriHost::riporta(host(), gruppo.fallimento);
+        riporta(host(), gruppo.fallimento);
     if (gruppo.esito == Esito::kNonTrovato)
         return rifiuta(QStringLiteral("Il Codice indicato non è un fornitore o non esiste ."));
     const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
     if (nome.errore())
-        ValoriHost::riporta(host(), nome.fallimento);
+        riporta(host(), nome.fallimento);
     if (!nome.trovato())
         return rifiuta(QStringLiteral("Il Fornitore indicato non esiste."));
     dFornitore_->setText(nome.valore.toString());
@@ -298,7 +299,7 @@ EsitoRegola FrmZqQXSTAR::uscitaCatOlio() {
     QString descrizione;
     const auto letta = Leggi_XX_TAB_ORIGINE(suite, codice, 1, descrizione);
     if (letta.errore())
-        TestiSuite::riporta(suite, letta.fallimento);
+        riporta(suite, letta.fallimento);
     if (letta.esito == Esito::kNonTrovato)
         return rifiutaCampo(catOlio_->objectName(),
                             QStringLiteral("La Tipologia Olio indicata non esiste."));
@@ -318,7 +319,7 @@ EsitoRegola FrmZqQXSTAR::uscitaArticolo(int indice) {
         return {};
     const auto articolo = Leggi_MG_ArtBase(host(), codice, 0);
     if (articolo.errore())
-        ValoriHost::riporta(host(), articolo.fallimento);
+        riporta(host(), articolo.fallimento);
     if (articolo.esito != Esito::kNonTrovato)
         return {};
     return rifiutaCampo(campo->objectName(), QStringLiteral("L'Articolo Digitato non esiste."));
@@ -442,7 +443,7 @@ EsitoRegola FrmZqQXSTAR::uscitaAnagrafica(QLineEdit* codice, QLineEdit* nome, bo
     codice->setText(testo);
     const auto anagrafica = Leggi_CA_ANAGRAFICHE(host(), testo, 1);
     if (anagrafica.errore())
-        ValoriHost::riporta(host(), anagrafica.fallimento);
+        riporta(host(), anagrafica.fallimento);
     if (!anagrafica.trovato())
         return rifiutaCampo(codice->objectName(),
                             QStringLiteral("L'anagrafica indicato non esiste."));
@@ -488,12 +489,12 @@ EsitoRegola FrmZqQXSTAR::uscitaNazioneGruppo(int indice) {
     if (indice == 1) {
         const auto gruppo = StampeParametriche::Leggi_CO_GRUCLIFOR(host(), tpCF_->text(), codice);
         if (gruppo.errore())
-            ValoriHost::riporta(host(), gruppo.fallimento);
+            riporta(host(), gruppo.fallimento);
         esiste = gruppo.trovato();
     } else {
         const auto nazione = Leggi_CA_NAZIONI_CAMPO(host(), codice, 2);
         if (nazione.errore())
-            ValoriHost::riporta(host(), nazione.fallimento);
+            riporta(host(), nazione.fallimento);
         esiste = nazione.trovato();
     }
     if (!esiste)

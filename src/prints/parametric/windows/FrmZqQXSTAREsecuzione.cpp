@@ -2,6 +2,7 @@
 
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/engine/EsecuzioneStampa.h"
 #include "prints/parametric/readers/LettureStampeParametriche.h"
 #include "prints/parametric/state/ContestoStampa.h"
@@ -21,7 +22,7 @@ void FrmZqQXSTAR::CmdOK_Click() {
     c.didascaliaCampoLibero = [this](const QString& campo) {
         const Lettura<QString> letta = didascaliaCampoLiberoMovimenti(suite_, campo);
         if (letta.errore())
-            letta.fallimento.riporta(suite_.dialoghi);
+            riporta(suite_.dialoghi, letta.fallimento);
         return letta.valore;
     };
     SelezioniRun& s = c.sel;

@@ -6,6 +6,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/windows/Par_Stam.h"
 #include "prints/parametric/windows/StampePredefinite.h"
 #include "suitedb/RecordParametri.h"
@@ -149,14 +150,14 @@ void Par_STAR::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     auto lettura = leggiParametriStampeArticoli(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato) {
-        TestiSuite::riuscito(
-            suite, kRoutineCreaRecVuoto,
-            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
+        riporta(suite, Fallimento::seErrore(kRoutineCreaRecVuoto,
+                                            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(
+                                                suite.azienda, kRecordStampeArticoli)));
         lettura = leggiParametriStampeArticoli(suite);
         if (lettura.esito == Esito::kErroreDb)
-            TestiSuite::riporta(suite, lettura.fallimento);
+            riporta(suite, lettura.fallimento);
     }
     Rec_007_Esiste_ = lettura.esito == Esito::kTrovato;
     letti_ = lettura.valore;
@@ -206,13 +207,14 @@ void Par_STAR::closeEvent(QCloseEvent* evento) {
         if (Rec_007_Esiste_) {
             if (const DbError errore = Scrive_Campo_su_XX_PAR_REGLUTEM(
                     suite.azienda, kRecordStampeArticoli, kCampo07Par_STAR, campo07))
-                TestiSuite::riporta(suite, kRoutineScriveRegLutem, errore);
+                riporta(suite, Fallimento{kRoutineScriveRegLutem, errore});
         } else {
             VettoreParametri vettore{};
             vettore[kCampo07Par_STAR - 1] = campo07;
-            TestiSuite::riuscito(
-                suite, kRoutineScriveRegLutem,
-                Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 0, kRecordStampeArticoli, vettore));
+            riporta(suite,
+                    Fallimento::seErrore(kRoutineScriveRegLutem,
+                                         Scrive_su_XX_PAR_REGLUTEM(
+                                             suite.azienda, 0, kRecordStampeArticoli, vettore)));
         }
     }
     FinestraCaricata::closeEvent(evento);
@@ -241,7 +243,7 @@ void Par_STAR::CmdOK_Click() {
     const auto esiste = Leggi_su_XX_PAR_STAMPE_Gen(suite.azienda, famiglia());
     const auto guardia = regole_.guardia();
     if (esiste.errore())
-        esiste.fallimento.riporta(suite_.dialoghi);
+        riporta(suite_.dialoghi, esiste.fallimento);
     else if (!esiste.trovato())
         StampePredefinite::Leggi_Par_Stampa(suite, windowTitle());
     close();

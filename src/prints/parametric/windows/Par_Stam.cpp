@@ -8,6 +8,7 @@
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/parametric/output/CatalogoCampi.h"
 #include "prints/parametric/readers/LettureStampeParametriche.h"
 #include "prints/parametric/windows/SelezioneCampiStampa.h"
@@ -155,7 +156,7 @@ void Par_Stam::Form_Load() {
         const Lettura<DefinizioneStampa> letta =
             leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, nome);
         if (letta.errore())
-            TestiSuite::riporta(suite, letta.fallimento);
+            riporta(suite, letta.fallimento);
         const DefinizioneStampa& d = letta.valore;
         intestaStampa_->setText(d.des_sta);
         for (int k = 0; k < d.numeroColonne(); ++k) {
@@ -181,7 +182,7 @@ void Par_Stam::didascalieCampiLiberi() {
             continue;
         const auto letta = StampeParametriche::didascaliaCampoLiberoMovimenti(suite_, campo);
         if (letta.errore())
-            letta.fallimento.riporta(suite_.dialoghi);
+            riporta(suite_.dialoghi, letta.fallimento);
         const QString& testo = letta.valore;
         if (testo.isEmpty())
             continue;
@@ -227,7 +228,7 @@ EsitoRegola Par_Stam::uscitaListino(int indice) {
         return {};
     const auto letta = Leggi_ID_PZ_LISTINI(contestoHost(contesto_), campo->text(), 0);
     if (letta.errore())
-        ValoriHost::riporta(contestoHost(contesto_), letta.fallimento);
+        riporta(contestoHost(contesto_), letta.fallimento);
     if (letta.esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), QStringLiteral("Il listino impostato non eiste"));
     return {};
@@ -291,7 +292,7 @@ void Par_Stam::Elimina_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto esistente = leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, nome);
     if (esistente.errore()) {
-        TestiSuite::riporta(suite, esistente.fallimento);
+        riporta(suite, esistente.fallimento);
         return;
     }
     if (esistente.esito == Esito::kNonTrovato) {
@@ -307,7 +308,7 @@ void Par_Stam::Elimina_Click() {
         return;
     if (const DbError errore =
             Elimina_da_XX_PAR_STAMPE(suite.azienda, kFamigliaStampeArticoli, nome)) {
-        suite_.dialoghi.erroreSub(QStringLiteral("Elimina_Click"), errore);
+        riporta(suite_.dialoghi, Fallimento{QStringLiteral("Elimina_Click"), errore});
         return;
     }
     Cancella_Selezioni();

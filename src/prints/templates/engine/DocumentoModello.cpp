@@ -4,6 +4,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/engine/FusioneRiga.h"
 #include "prints/templates/output/UscitaModello.h"
 
@@ -63,8 +64,7 @@ EsitoDocumentoUscita documentoRtfUscita(AmbienteFusione& a, const QStringList& r
     const auto percorso = percorsoNellaCartella(cartella, nome);
     if (!percorso) {
         const ErroreFile errore = ErroreFile::daNumero(EINVAL, nome);
-        a.dialoghi.critico(
-            testoErroreSub(procedura, QString::number(errore.numero), errore.riporto()));
+        riporta(a.dialoghi, Fallimento{procedura, DbError::diFile(errore)});
         return EsitoDocumentoUscita::Fatto;
     }
     c.Nome_File_Dispositivo = nome;
@@ -94,8 +94,7 @@ EsitoDocumentoUscita documentoRtfUscita(AmbienteFusione& a, const QStringList& r
         contenuto += "\r\n";
     }
     if (const auto errore = scriviDocumento(*percorso, contenuto)) {
-        a.dialoghi.critico(
-            testoErroreSub(procedura, QString::number(errore->numero), errore->riporto()));
+        riporta(a.dialoghi, Fallimento{procedura, DbError::diFile(*errore)});
         return EsitoDocumentoUscita::Fatto;
     }
     if (!Stampa_File_Rtf(a.desktop, cartella, nome) && !c.Documenti_Non_Aperti.contains(nome))

@@ -7,6 +7,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Fallimento.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/engine/EsecuzioniModelli.h"
 #include "prints/templates/engine/LogicaFrmZqQXSTDO.h"
 #include "prints/templates/readers/LettureFrmZqQXSTDO.h"
@@ -123,7 +124,7 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
     stato.Num_Campo_Input = 0;
     const ControlloCmdOK controllo = controllaSelezioniCmdOK(c);
     if (controllo.fallimento)
-        ValoriHost::riporta(c.host, *controllo.fallimento);
+        riporta(c.host, *controllo.fallimento);
     if (!controllo.messaggio.isEmpty())
         avvisoCmdOK(c, controllo.messaggio);
     esito.fuoco = controllo.fuoco;
@@ -134,7 +135,7 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
     const Lettura<DefinizioneStampa> lettura =
         leggiDefinizioneStampa(suite, stato.Tipo_Lavoro, s.Stampa_Sel);
     if (lettura.errore())
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato)
         esito.tipoImpostato = Attiva_Stampa_Scelta(stato, lettura.valore);
 

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/engine/DocumentoModello.h"
 #include "prints/templates/engine/RisolutoreCampi.h"
 #include "prints/templates/engine/ScambioInput_Va.h"
@@ -290,9 +291,8 @@ qint16 Filtra_Articoli(const Articolo& articolo, const QString& Sel_Su_Cod_Art,
     const auto proprio = formato.trimmed().isEmpty() ? std::optional<double>(0.0)
                                                      : ModelliDocumento::numeroDiTesto(formato);
     if (!scelto || !proprio) {
-        dialoghi.critico(testoErroreSub(QStringLiteral("Filtra_Articoli"),
-                                        QString::number(kErroreTipoNonCorrispondente),
-                                        kDescrizioneTipoNonCorrispondente));
+        riporta(dialoghi,
+                Fallimento{QStringLiteral("Filtra_Articoli"), DbError::tipoNonCorrispondente()});
         return 1;
     }
     return *proprio != 0 && *proprio != *scelto ? 1 : 0;
@@ -309,7 +309,7 @@ EsitoEsecuzione Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello&
     qint16 salta = 0;
     const auto articoli = articoliRun(run, s);
     if (articoli.errore())
-        ValoriHost::riporta(run.cache.contesto(), articoli.fallimento);
+        riporta(run.cache.contesto(), articoli.fallimento);
     for (const Articolo& articolo : articoli.valore) {
         if (Filtra_Articoli(articolo, c.Sel_Su_Cod_Art, s, a.dialoghi) != 0)
             continue;
@@ -342,7 +342,7 @@ EsitoEsecuzione Esamina_MG_ARTBASE(AmbienteModello& run, const SelezioniModello&
 EsitoEsecuzione Esamina_CA_ANAGRAFICHE(AmbienteModello& run, const SelezioniModello& s) {
     const auto letta = LettureModelli::leggiAnagrafica(run.cache, s.Codice);
     if (letta.errore())
-        ValoriHost::riporta(run.cache.contesto(), letta.fallimento);
+        riporta(run.cache.contesto(), letta.fallimento);
     if (!letta.trovato())
         return Salta::Fatta;
     namespace ColAnagraficaRun = ModelliDocumento::ColAnagrafica;
@@ -374,15 +374,15 @@ EsitoEsecuzione Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello&
     std::vector<Fallimento> perse;
     const auto testata = LettureModelli::leggiTestata(run.cache, s.prgMovimento, perse);
     if (testata.errore())
-        ValoriHost::riporta(run.cache.contesto(), testata.fallimento);
+        riporta(run.cache.contesto(), testata.fallimento);
     // The document goes on without what its head could not read.
-    ValoriHost::riporta(run.cache.contesto(), perse);
+    riporta(run.cache.contesto(), perse);
     if (!testata.trovato())
         return Salta::MovimentoNonLetto;
     run.risolutore.impostaTestata(testata.valore);
     const auto lette = righeRun(run, testata.valore.prgMovimento());
     if (lette.errore())
-        ValoriHost::riporta(run.cache.contesto(), lette.fallimento);
+        riporta(run.cache.contesto(), lette.fallimento);
     const std::optional<QList<RigaRun>> righe =
         lette.errore() ? std::nullopt : std::optional(lette.valore);
     if (righe) {

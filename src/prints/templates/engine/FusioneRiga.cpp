@@ -4,6 +4,7 @@
 #include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/engine/SegnapostoModello.h"
 #include "prints/templates/output/ComandiStampante.h"
 #include "prints/templates/state/InputVariabili.h"
@@ -133,8 +134,12 @@ ValoreCampo passoRigaBlocco(AmbienteFusione& a) {
         return v;
     }
     ++c.Indice_Riga_Blocco;
-    if (a.fonte.rigaBlocco(c.Righe_Selezionate[c.Indice_Riga_Blocco - 1]) && !c.Campo_999.isEmpty())
-        v = mostraCampo(a.fonte.campoRiga(c.Campo_999.toInt()), a.dialoghi).value_or(ValoreCampo{});
+    if (a.fonte.rigaBlocco(c.Righe_Selezionate[c.Indice_Riga_Blocco - 1]) &&
+        !c.Campo_999.isEmpty()) {
+        const CampoFonte campo = a.fonte.campoRiga(c.Campo_999.toInt());
+        mostraCampo(campo, a.dialoghi);
+        v = campo.valore.value_or(ValoreCampo{});
+    }
     return v;
 }
 
@@ -151,7 +156,9 @@ ValoreCampo campoMovimentiFusione(AmbienteFusione& a, int& codice) {
                bloccoFinito) {
         return {};
     }
-    return mostraCampo(a.fonte.campo(codice), a.dialoghi).value_or(ValoreCampo{});
+    const CampoFonte campo = a.fonte.campo(codice);
+    mostraCampo(campo, a.dialoghi);
+    return campo.valore.value_or(ValoreCampo{});
 }
 
 } // namespace
@@ -186,12 +193,11 @@ void Input_Speciale_AM(int codice, const QString& record, QString& valore) {
     }
 }
 
-std::optional<ValoreCampo> mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi) {
+void mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi) {
     for (const Fallimento& f : campo.fallimenti)
-        f.riporta(dialoghi);
+        riporta(dialoghi, f);
     if (campo.erroreCampo)
         dialoghi.critico(*campo.erroreCampo);
-    return campo.valore;
 }
 
 QString collocaValore(const ValoreCampo& valore, int larghezza, Dialoghi& dialoghi) {
@@ -251,7 +257,9 @@ void Prepara_Riga_Documenti(AmbienteFusione& ambiente, int& codice, int larghezz
             break;
         }
     } else if (codice >= kFusionePrimoTrasporto && codice <= kFusioneUltimoTrasporto) {
-        v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi).value_or(ValoreCampo{});
+        const CampoFonte campo = ambiente.fonte.campo(codice);
+        mostraCampo(campo, ambiente.dialoghi);
+        v = campo.valore.value_or(ValoreCampo{});
     } else if (codice >= kFusionePrimaVariabile && codice <= kFusioneUltimaVariabile) {
         const auto variabile = variabileLiberaFusione(ambiente, codice, larghezza, unita, Des_Doc);
         if (!variabile) {
@@ -260,11 +268,15 @@ void Prepara_Riga_Documenti(AmbienteFusione& ambiente, int& codice, int larghezz
         }
         v.valore = *variabile;
     } else if (c.Tipo_Lavoro == u"1") {
-        if (!c.inputLibero())
-            v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi)
-                    .value_or(ValoreCampo{});
+        if (!c.inputLibero()) {
+            const CampoFonte campo = ambiente.fonte.campo(codice);
+            mostraCampo(campo, ambiente.dialoghi);
+            v = campo.valore.value_or(ValoreCampo{});
+        }
     } else if (c.Tipo_Lavoro == u"2") {
-        v = mostraCampo(ambiente.fonte.campo(codice), ambiente.dialoghi).value_or(ValoreCampo{});
+        const CampoFonte campo = ambiente.fonte.campo(codice);
+        mostraCampo(campo, ambiente.dialoghi);
+        v = campo.valore.value_or(ValoreCampo{});
     } else if (c.Tipo_Lavoro == u"3") {
         v = campoMovimentiFusione(ambiente, codice);
     }
@@ -308,9 +320,8 @@ void Tratta_Riga_Documento(AmbienteFusione& ambiente, QString& riga, const QStri
         return;
     if (riga.startsWith(u'\\')) {
         if (const auto errore = Comandi_X_Stampante(ambiente, riga))
-            ambiente.dialoghi.critico(testoErroreSub(QStringLiteral("Tratta_Riga_Documento"),
-                                                     QString::number(errore->numero),
-                                                     errore->descrizione));
+            riporta(ambiente.dialoghi, Fallimento{QStringLiteral("Tratta_Riga_Documento"),
+                                                  DbError::diStampa(*errore)});
         return;
     }
     const qsizetype e = riga.indexOf(u'&');
@@ -328,9 +339,8 @@ void Tratta_Riga_Documento(AmbienteFusione& ambiente, QString& riga, const QStri
     Toglie_Cancelletti(ambiente, riga, unita, Des_Doc);
     if (ambiente.stampa) {
         if (const auto errore = Scrive_Riga_Dispositivo(*ambiente.stampa, unita))
-            ambiente.dialoghi.critico(testoErroreSub(QStringLiteral("Tratta_Riga_Documento"),
-                                                     QString::number(errore->numero),
-                                                     errore->descrizione));
+            riporta(ambiente.dialoghi, Fallimento{QStringLiteral("Tratta_Riga_Documento"),
+                                                  DbError::diStampa(*errore)});
     }
     c.Righe_Pagina.resize(std::max<qint32>(0, c.Numero_Righe_Pagina));
     c.Righe_Pagina.append(unita);

@@ -31,8 +31,8 @@ void Input_Speciale_AM(int codice, const QString& record, QString& valore);
 void Leggi_Mese(int mese, QString& testo);
 
 // What the reads of a field of the source could not do shown, in order (its failures, then its
-// field error report); gives the field's value.
-std::optional<ValoreCampo> mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi);
+// field error report), before the merge places the field's value.
+void mostraCampo(const CampoFonte& campo, Dialoghi& dialoghi);
 
 // The value laid into the width: kind 2 with automatic decimals (0) takes those it has after
 // its first "," (at least 2), then FormattaStringa.

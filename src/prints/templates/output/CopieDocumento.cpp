@@ -3,6 +3,7 @@
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <algorithm>
 
@@ -11,8 +12,7 @@ namespace StampeDocumenti {
 namespace {
 
 void erroreCopie(Dialoghi& dialoghi, const ErroreStampa& errore) {
-    dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_ARTBASE"),
-                                    QString::number(errore.numero), errore.descrizione));
+    riporta(dialoghi, Fallimento{QStringLiteral("Esamina_MG_ARTBASE"), DbError::diStampa(errore)});
 }
 
 } // namespace

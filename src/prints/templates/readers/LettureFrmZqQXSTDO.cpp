@@ -108,9 +108,8 @@ DbError Scrive_Clib2_su_MG_TIPIDOC(Db& azienda, const QString& codiceTipoDoc,
     if (!scritte.ok())
         return scritte.errore;
     if (scritte.valore == 0)
-        return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                           QStringLiteral("Il tipo documento <") + codiceTipoDoc +
-                               QStringLiteral("> non esiste in MG_TIPODOC"));
+        return DbError::nessunaRiga(QStringLiteral("Il tipo documento <") + codiceTipoDoc +
+                                    QStringLiteral("> non esiste in MG_TIPODOC"));
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/engine/LogicaFrmZqQXSTDO.h"
 #include "prints/templates/windows/FinestreDocumenti.h"
 #include "suitedb/ContestoSuite.h"
@@ -425,7 +426,7 @@ void FrmZqQXSTDO::leggiRecord008(bool dallAvvio) {
         if (mancante) {
             if (const DbError errore = creaRecordStampaDocumentiVuoto(suite.azienda)) {
                 const auto guardia = regole_.guardia();
-                ValoriHost::riporta(host(), kRoutineRecordVuoto, errore);
+                riporta(host(), Fallimento{kRoutineRecordVuoto, errore});
             }
         }
         // Shown once: a record still missing or never filled in leaves thirty "0".
@@ -433,7 +434,7 @@ void FrmZqQXSTDO::leggiRecord008(bool dallAvvio) {
         lettura = leggiParametriStampaDocumenti(suite);
     }
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     record008Esiste_ = lettura.esito == Esito::kTrovato;
     record008_ = record008Esiste_ ? lettura.valore : ParametriStampaDocumenti{};
     if (record008_.campo07.isEmpty() && !record008Esiste_)
@@ -448,7 +449,7 @@ void FrmZqQXSTDO::Assegna_Parametri_Stampa_Q_Lutem() {
         allargaColonneStampaDocumenti(suite_.connessioni.azienda(), record008_);
     const auto guardia = regole_.guardia();
     for (const DbError& errore : errori)
-        ValoriHost::riporta(host(), QStringLiteral("Assegna_Parametri_Stampa_Q_Lutem"), errore);
+        riporta(host(), Fallimento{QStringLiteral("Assegna_Parametri_Stampa_Q_Lutem"), errore});
 }
 
 void FrmZqQXSTDO::caricaDocumenti() {
@@ -458,7 +459,7 @@ void FrmZqQXSTDO::caricaDocumenti() {
         const QSignalBlocker blocco(depositoSel_);
         const auto depositi = StampeDocumenti::Leggi_Lista_MG_DEPOSITI(h);
         if (depositi.errore())
-            ValoriHost::riporta(h, depositi.fallimento);
+            riporta(h, depositi.fallimento);
         depositoSel_->addItems(depositi.valore);
         if (depositoSel_->count() > 0)
             depositoSel_->setCurrentIndex(0);
@@ -489,14 +490,14 @@ QString FrmZqQXSTDO::stampaAssociata(const QString& tipo) {
     const auto guardia = regole_.guardia();
     const auto tipoDoc = Leggi_MG_TIPODOC(host(), 4, tipo);
     if (tipoDoc.errore())
-        ValoriHost::riporta(host(), tipoDoc.fallimento);
+        riporta(host(), tipoDoc.fallimento);
     return tipoDoc.valore;
 }
 
 void FrmZqQXSTDO::Leggi_Lista_MG_TIPODOC(const QString& tipo) {
     const auto lette = StampeDocumenti::Leggi_Lista_MG_TIPODOC(host());
     if (lette.errore())
-        ValoriHost::riporta(host(), lette.fallimento);
+        riporta(host(), lette.fallimento);
     const QStringList& voci = lette.valore;
     {
         const QSignalBlocker blocco(docSel_);
@@ -594,7 +595,7 @@ void FrmZqQXSTDO::Attiva_Stampa_Scelta() {
     const Lettura<DefinizioneStampa> lettura =
         leggiDefinizioneStampa(suite, stato_.Tipo_Lavoro, stampaSel_->currentText());
     if (lettura.errore())
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito != Esito::kTrovato)
         return;
     if (StampeDocumenti::Attiva_Stampa_Scelta(stato_, lettura.valore))
@@ -657,12 +658,12 @@ void FrmZqQXSTDO::Associa_Stampa_Click() {
     }
     const auto tipoDoc2 = Leggi_MG_TIPODOC(host(), 20, tipo);
     if (tipoDoc2.errore())
-        ValoriHost::riporta(host(), tipoDoc2.fallimento);
+        riporta(host(), tipoDoc2.fallimento);
     const QString operazione = tipoDoc2.valore;
     if (const DbError errore = StampeDocumenti::Scrive_Clib2_su_MG_TIPIDOC(
             suite_.connessioni.azienda(), tipo,
             StampeDocumenti::valoreAssociazione(operazione, scelta)))
-        ValoriHost::riporta(host(), QStringLiteral("Scrive_Clib2_su_MG_TIPIDOC"), errore);
+        riporta(host(), Fallimento{QStringLiteral("Scrive_Clib2_su_MG_TIPIDOC"), errore});
 }
 
 SelezioniDocumenti FrmZqQXSTDO::leggiSelezioni() const {

@@ -1,6 +1,7 @@
 // The selection fields of the template document print window: their lookups and the rules
 // run on leaving them.
 
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/windows/FrmZqQXSTDO.h"
 
 #include "core/DateVuote.h"
@@ -145,7 +146,7 @@ void FrmZqQXSTDO::f6Anagrafica(QLineEdit* campo, qint16 tipo) {
         const auto letta =
             StampeDocumenti::Leggi_CA_ANAGRAFICHE(host(), RicercaAnagrafica::Codice, codice);
         if (letta.errore())
-            ValoriHost::riporta(host(), letta.fallimento);
+            riporta(host(), letta.fallimento);
         if (letta.trovato())
             a = letta.valore;
         a.Cod_Anagra = codice;
@@ -248,14 +249,14 @@ EsitoRegola FrmZqQXSTDO::uscitaFornitore() {
     }
     const Lettura<QString> fornitore = Leggi_CO_CLIFOR(host(), codice, 0, kFornitore);
     if (fornitore.errore())
-        ValoriHost::riporta(host(), fornitore.fallimento);
+        riporta(host(), fornitore.fallimento);
     if (fornitore.esito == Esito::kNonTrovato)
         return rifiutaCampo(fornitore_->objectName(),
                             QStringLiteral("Il nominativo indicato non è un fornitore."));
     const auto parte =
         StampeDocumenti::Leggi_CA_ANAGRAFICHE(host(), RicercaAnagrafica::Fornitore, codice);
     if (parte.errore())
-        ValoriHost::riporta(host(), parte.fallimento);
+        riporta(host(), parte.fallimento);
     if (parte.esito == Esito::kNonTrovato) {
         dFornitore_->clear();
         return rifiutaCampo(fornitore_->objectName(),
@@ -281,7 +282,7 @@ EsitoRegola FrmZqQXSTDO::uscitaAnagrafica(QLineEdit* campo, qint16 tipo, const Q
         return {};
     const auto trovata = StampeDocumenti::Leggi_CA_ANAGRAFICHE(host(), tipo, valore);
     if (trovata.errore())
-        ValoriHost::riporta(host(), trovata.fallimento);
+        riporta(host(), trovata.fallimento);
     if (trovata.esito == Esito::kNonTrovato)
         return rifiutaCampo(campo->objectName(), messaggio);
     if (trovata.trovato())
@@ -313,7 +314,7 @@ EsitoRegola FrmZqQXSTDO::uscitaAlfaDoc() {
         numDoc_->text(),   alfaDoc_->text()};
     const auto testata = StampeDocumenti::Leggi_MG_MOVMAGT(host(), 0, documento, 0);
     if (testata.errore())
-        ValoriHost::riporta(host(), testata.fallimento);
+        riporta(host(), testata.fallimento);
     if (testata.esito == Esito::kNonTrovato)
         return rifiutaCampo(numDoc_->objectName(),
                             QStringLiteral("Il documento indicato non esiste."));

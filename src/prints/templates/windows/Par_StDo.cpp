@@ -6,6 +6,7 @@
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/windows/DefinizioniDocumenti.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
@@ -142,7 +143,7 @@ void Par_StDo::Form_Load() {
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         const auto lettura = leggiDefinizioneStampa(suite, famiglia(), Filtro_Lista_);
         if (lettura.errore())
-            TestiSuite::riporta(suite, lettura.fallimento);
+            riporta(suite, lettura.fallimento);
         if (lettura.esito == Esito::kTrovato) {
             intestaStampa_->setText(lettura.valore.des_sta.trimmed());
             c999_->setText(lettura.valore.riga_campi);
@@ -298,7 +299,7 @@ void Par_StDo::Cmd_Salva_Click() {
     const auto guardia = regole_.guardia();
     const auto esistente = leggiDefinizioneStampa(suite, famiglia(), descrizione);
     if (esistente.errore()) {
-        TestiSuite::riporta(suite, esistente.fallimento);
+        riporta(suite, esistente.fallimento);
         return;
     }
     if (esistente.esito == Esito::kTrovato) {
@@ -312,14 +313,14 @@ void Par_StDo::Cmd_Salva_Click() {
         const DefinizioneStampa definizione{descrizione, c999_->text(), QString(), nome};
         if (const DbError errore =
                 Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, famiglia(), definizione))
-            suite_.dialoghi.erroreSub(kScriveStampePar_StDo, errore);
+            riporta(suite_.dialoghi, Fallimento{kScriveStampePar_StDo, errore});
         return;
     }
     if (c999_->text().isEmpty())
         c999_->setText(DefinizioniDocumenti::kCampo999Predefinito);
     const DefinizioneStampa definizione{descrizione, c999_->text(), QString(), nome};
     if (const DbError errore = Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, famiglia(), definizione)) {
-        suite_.dialoghi.erroreSub(kScriveStampePar_StDo, errore);
+        riporta(suite_.dialoghi, Fallimento{kScriveStampePar_StDo, errore});
         return;
     }
     suite_.dialoghi.informazione(QStringLiteral("Inserita la nuova stampa nella lista"),
@@ -336,7 +337,7 @@ void Par_StDo::Elimina_Click() {
     const auto guardia = regole_.guardia();
     const auto esistente = leggiDefinizioneStampa(suite, famiglia(), descrizione);
     if (esistente.errore()) {
-        TestiSuite::riporta(suite, esistente.fallimento);
+        riporta(suite, esistente.fallimento);
         return;
     }
     if (esistente.esito == Esito::kNonTrovato) {
@@ -352,5 +353,5 @@ void Par_StDo::Elimina_Click() {
                                      Dialoghi::Risposta::No))
         return;
     if (const DbError errore = Elimina_da_XX_PAR_STAMPE(suite.azienda, famiglia(), descrizione))
-        suite_.dialoghi.erroreSub(QStringLiteral("Elimina_Click"), errore);
+        riporta(suite_.dialoghi, Fallimento{QStringLiteral("Elimina_Click"), errore});
 }

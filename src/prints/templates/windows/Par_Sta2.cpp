@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/Dialoghi.h"
+#include "platform/RiportoFallimenti.h"
 #include "prints/templates/windows/DefinizioniDocumenti.h"
 #include "suitedb/CampiParametri.h"
 #include "suitedb/RecordParametri.h"
@@ -210,11 +211,11 @@ void Par_Sta2::Form_Load() {
     auto lettura = leggiParametriStampaDocumenti(suite);
     if (lettura.esito == Esito::kNonTrovato) {
         if (const DbError errore = creaRecordStampaDocumentiVuoto(suite.azienda))
-            suite_.dialoghi.erroreSub(kRoutineRecordVuoto, errore);
+            riporta(suite_.dialoghi, Fallimento{kRoutineRecordVuoto, errore});
         lettura = leggiParametriStampaDocumenti(suite);
     }
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     Rec_008_Esiste_ = lettura.esito == Esito::kTrovato;
     letti_ = lettura.valore;
 
@@ -224,7 +225,7 @@ void Par_Sta2::Form_Load() {
     if (!letti_.campo07.isEmpty() && !letti_.colonneAllargate()) {
         const QList<DbError> errori = allargaColonneStampaDocumenti(suite.azienda, letti_);
         for (const DbError& errore : errori)
-            suite_.dialoghi.erroreSub(kCaricaPar_Sta2, errore);
+            riporta(suite_.dialoghi, Fallimento{kCaricaPar_Sta2, errore});
     }
     for (size_t g = 1; g < kGruppiMvvPar_Sta2.size(); ++g) {
         if (letti_.Parametri_MVV[g].isEmpty())
@@ -284,7 +285,7 @@ void Par_Sta2::closeEvent(QCloseEvent* evento) {
         const auto guardia = regole_.guardia();
         if (const DbError errore = scriviParametriStampaDocumenti(suite.azienda, Rec_008_Esiste_,
                                                                   parametriDeiControlli()))
-            suite_.dialoghi.erroreSub(kRoutineScriveRegLutem, errore);
+            riporta(suite_.dialoghi, Fallimento{kRoutineScriveRegLutem, errore});
     }
     FinestraCaricata::closeEvent(evento);
 }
@@ -296,7 +297,7 @@ void Par_Sta2::Par_Default_Click() {
     // The record as stored: what the window changed in memory since opening is dropped.
     const auto lettura = leggiParametriStampaDocumenti(suite);
     if (lettura.esito == Esito::kErroreDb)
-        TestiSuite::riporta(suite, lettura.fallimento);
+        riporta(suite, lettura.fallimento);
     if (lettura.esito == Esito::kTrovato) {
         letti_ = lettura.valore;
         if (letti_.campo07.isEmpty())
@@ -311,7 +312,7 @@ void Par_Sta2::CmdOK_Click() {
         if (DefinizioniDocumenti::famigliaDocumenti(famiglia()) || famiglia().isEmpty()) {
             const auto esiste = Leggi_su_XX_PAR_STAMPE_Gen(suite.azienda, famiglia());
             if (esiste.errore())
-                esiste.fallimento.riporta(suite_.dialoghi);
+                riporta(suite_.dialoghi, esiste.fallimento);
             else if (!esiste.trovato())
                 DefinizioniDocumenti::Leggi_Par_Stampa(suite, famiglia(), windowTitle());
         }

@@ -108,7 +108,8 @@ Lettura<bool> scriviAttributiOlio(const ContestoHost& contesto, const QString& c
     if (!data)
         return Lettura<bool>::fallita(
             kRoutineRW_MG_ARTBASE,
-            DbError::tipoNonCorrispondente(QStringLiteral("Data del certificato non valida: ") + a.dataCertificato),
+            DbError::tipoNonCorrispondente(QStringLiteral("Data del certificato non valida: ") +
+                                           a.dataCertificato),
             false);
     const auto scritte = contesto.azienda.esegui(
         QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero19 = ?, des_campo_libero5 = ?, "

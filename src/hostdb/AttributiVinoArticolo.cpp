@@ -105,7 +105,7 @@ Lettura<bool> scriviAttributiVino(const ContestoHost& contesto, const QString& c
             return Lettura<bool>::fallita(
                 kRoutineRW_MG_ARTBASE,
                 DbError::tipoNonCorrispondente(QStringLiteral("Data del certificato non valida: ") +
-                                a.dataCertificato),
+                                               a.dataCertificato),
                 false);
         data = giorno;
     }

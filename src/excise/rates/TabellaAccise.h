@@ -81,9 +81,9 @@ inline const QString kMessaggioRecordEsistente =
     QStringLiteral("Il record già esiste Impossibile crearne uno nuovo.");
 
 struct EsitoMigrazioneAccise {
-    qint16 esito = 0;                 // 1 when the old table had no rows
-    std::optional<RigaAccisa> ultima; // the last row read, for the entry fields
-    QStringList giaPresenti;          // keys refused as already in the new table
+    qint16 esito = 0;                       // 1 when the old table had no rows
+    std::optional<RigaAccisa> ultima;       // the last row read, for the entry fields
+    QStringList giaPresenti;                // keys refused as already in the new table
     std::optional<Fallimento> fallimento{}; // not shown: the window shows it
 };
 

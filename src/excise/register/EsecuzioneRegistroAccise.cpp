@@ -360,7 +360,7 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
                 if (s.avanti() && (senzaTabella || !letto.trovato())) {
                     s.fallisce(kRoutine,
                                DbError::nessunaRiga(QStringLiteral("Record \"004\" di "
-                                                          "XX_PAR_EXPORT assente")));
+                                                                   "XX_PAR_EXPORT assente")));
                 } else if (s.avanti()) {
                     ParametriAccise record = ParametriAccise::decodifica(vettore);
                     record.ultimoInterchange = scansione.progressivoInterchange->campo11;

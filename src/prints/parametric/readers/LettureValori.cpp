@@ -123,8 +123,7 @@ Lettura<bool> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& arti
         return esitoLettura(Esito::kTrovato);
     const auto numero = Decimale::daTesto(valore);
     if (!numero)
-        return Lettura<bool>::fallita(kRoutineAggiornaArticoli,
-                                      DbError::tipoNonCorrispondente(),
+        return Lettura<bool>::fallita(kRoutineAggiornaArticoli, DbError::tipoNonCorrispondente(),
                                       false);
     const auto w = host.azienda.esegui(
         QStringLiteral(

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Lists the functions of src/ that show a failure where they may not.
-# A function shows a failure when it calls the reporter (riporta, riportaCancellazione) or a
+# A function shows a failure when it calls the reporter (riporta, riportaCancellazione, or
+# erroreEsecuzione, its form for the runs that number their stages) or a
 # dialog's erroreSub. It may do so only as a window's handler (a member of a class deriving,
 # directly or through another class of src/, from a widget) or as a run step named in the list
 # of run steps (scripts/passi_corsa.txt, or the file given second). Whatever its place, a scan, a
@@ -33,7 +34,7 @@ SRC = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file_
 ELENCO = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__),
                                                             'passi_corsa.txt')
 
-MOSTRA = re.compile(r'(?<![\w.>])(?:::)?(riporta|riportaCancellazione)\s*\(|'
+MOSTRA = re.compile(r'(?<![\w.>])(?:::)?(riporta|riportaCancellazione|erroreEsecuzione)\s*\(|'
                     r'(?:\.|->)\s*(erroreSub)\s*\(')
 # A connection as the suite names it: azienda, comune, db, archiviComuni() and the like.
 DB = r'\b(?:azienda|comune|sistema|db|archiviComuni\(\))_?\s*(?:\.|->)\s*'
@@ -50,7 +51,9 @@ LETTURA_DATA = re.compile(r'\bLettura\s*<')
 CONTENITORE = re.compile(r'^(?:const\s+)?(?:std::vector|QList|QVector|QStringList|QHash|QMap)\b')
 RISULTATO_SCRITTORE = re.compile(r'(?:^|\s|::)(?:DbError|EsitoScrittura)$')
 BASI_FINESTRA = {'QWidget', 'QDialog', 'QMainWindow', 'QLineEdit', 'QLabel', 'FinestraCaricata'}
-REPORTER = os.path.join('platform', 'RiportoFallimenti.cpp')
+# The reporter, and its form for the runs that number their stages.
+REPORTER = {os.path.join('platform', 'RiportoFallimenti.cpp'),
+            os.path.join('hostdb', 'RiportoEsecuzione.cpp')}
 
 
 def classi_finestra(radice):
@@ -214,7 +217,7 @@ for cartella, _, file in sorted(os.walk(SRC)):
         if not nome.endswith('.cpp'):
             continue
         relativo = os.path.relpath(os.path.join(cartella, nome), SRC)
-        if relativo == REPORTER:
+        if relativo in REPORTER:
             continue
         for percorso, riga, tipo, nome_funzione, corpo, testi, _, parametri in funzioni(
                 os.path.join(cartella, nome)):

@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 
 #include <functional>
+#include <variant>
 
 using namespace ValoriHost;
 
@@ -40,22 +41,16 @@ DbError erroreFormato(const QString& descrizione) {
 }
 
 // The log of a run, created anew (never through a link left in a shared folder). When it
-// cannot be created the failure is reported once and its lines are dropped; a line or the
-// closing that fails is reported when the log is closed.
+// cannot be created its lines are dropped; why it could not, and a line or the closing that
+// failed, are given back for the run to show.
 class LogEsecuzione {
 public:
-    LogEsecuzione(const AmbienteCodici& ambiente, const QString& nome, Dialoghi& dialoghi)
-        : log_(cartellaCreata(ambiente.cartellaLog), nome), dialoghi_(dialoghi),
-          titolo_(ambiente.titolo) {
-        if (const auto& errore = log_.erroreCreazione())
-            erroreEsecuzione(dialoghi_, *errore, kFaseLog, titolo_);
-    }
+    LogEsecuzione(const AmbienteCodici& ambiente, const QString& nome)
+        : log_(cartellaCreata(ambiente.cartellaLog), nome) {}
 
+    const std::optional<ErroreFile>& erroreCreazione() const { return log_.erroreCreazione(); }
     void scrivi(const QString& riga) { log_.scrivi(riga); }
-    void chiudi() {
-        if (const auto errore = log_.chiudi())
-            erroreEsecuzione(dialoghi_, *errore, kFaseFine, titolo_);
-    }
+    std::optional<ErroreFile> chiudi() { return log_.chiudi(); }
     QString percorso() const { return QDir::toNativeSeparators(log_.percorso()); }
     const QString& file() const { return log_.percorso(); }
 
@@ -67,24 +62,32 @@ private:
     }
 
     FileLog log_;
-    Dialoghi& dialoghi_;
-    QString titolo_;
 };
 
-// The lines of a file of the program folder; nullopt, with the message said, when it cannot
-// be read: seMancante when the file is not there, else the system's error.
-std::optional<QStringList> leggiFile(Dialoghi& dialoghi, const AmbienteCodici& ambiente,
-                                     const QString& nome, const QString& seMancante) {
-    const QString percorso = QDir(ambiente.cartellaProgramma).filePath(nome);
-    const FileIntero file = FileIntero::leggi(percorso);
-    if (file.errore) {
-        if (file.errore->tipo == ErroreFile::Tipo::NonTrovato)
-            dialoghi.critico(seMancante, ambiente.titolo);
-        else
-            erroreEsecuzione(dialoghi, *file.errore, kFaseLettura, ambiente.titolo);
-        return std::nullopt;
-    }
+// The lines of a file of the program folder, or why it could not be read.
+std::variant<QStringList, ErroreFile> leggiFile(const AmbienteCodici& ambiente,
+                                                const QString& nome) {
+    const FileIntero file = FileIntero::leggi(QDir(ambiente.cartellaProgramma).filePath(nome));
+    if (file.errore)
+        return *file.errore;
     return righeTesto(file.contenuto);
+}
+
+// Shows why a file of the program folder could not be read: seMancante when it is not there,
+// else the system's error.
+void riportaLettura(Dialoghi& dialoghi, const AmbienteCodici& ambiente, const ErroreFile& errore,
+                    const QString& seMancante) {
+    if (errore.tipo == ErroreFile::Tipo::NonTrovato)
+        dialoghi.critico(seMancante, ambiente.titolo);
+    else
+        erroreEsecuzione(dialoghi, errore, kFaseLettura, ambiente.titolo);
+}
+
+// Shows why the log could not be created, or why its lines or its closing failed.
+void riportaLog(Dialoghi& dialoghi, const AmbienteCodici& ambiente,
+                const std::optional<ErroreFile>& errore, int fase) {
+    if (errore)
+        erroreEsecuzione(dialoghi, *errore, fase, ambiente.titolo);
 }
 
 void apriLog(const AmbienteCodici& ambiente, const LogEsecuzione& log) {
@@ -456,26 +459,21 @@ bool inUnaTransazione(const ContestoHost& contesto, const AmbienteCodici& ambien
 
 } // namespace
 
-EsitoCodici Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
-    const ContestoHost& contesto, const AmbienteCodici& ambiente) {
-    if (!contesto.dialoghi.domandaSiNo(
-            QStringLiteral("Aggiornamento <Codici ISTAT> sulla tabella <Località> di q/ ") +
-                kACapo + QStringLiteral("e <Codici località> su tabella <Anagrafiche Comuni>") +
-                kACapo +
-                QStringLiteral("L'aggiornamento può durare diversi minuti. Confermi "
-                               "l'operazione ?"),
-            QStringLiteral("Aggiornamento Codici ISTAT sulla tabella <Località> di q/ e Codici "
-                           "località su tabella <Anagrafiche comuni>"),
-            Dialoghi::Icona::Nessuna))
-        return kCodiciNonAggiornati;
+namespace {
 
+// The locality update once confirmed: the file checked whole, then the localities and the
+// parties in one transaction; each failure shown once, after its transaction.
+EsitoCodici corsaComuni(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     const Clessidra clessidra;
     EsitoCodici esito = kCodiciAggiornati;
     Conteggi conteggi;
-    LogEsecuzione log(ambiente, kLogComuni, contesto.dialoghi);
-    const auto righe =
-        leggiFile(contesto.dialoghi, ambiente, kFileComuni,
-                  QStringLiteral("Il file dei comuni non è presente.Impossibile Proseguire"));
+    LogEsecuzione log(ambiente, kLogComuni);
+    riportaLog(contesto.dialoghi, ambiente, log.erroreCreazione(), kFaseLog);
+    const auto letto = leggiFile(ambiente, kFileComuni);
+    if (const auto* errore = std::get_if<ErroreFile>(&letto))
+        riportaLettura(contesto.dialoghi, ambiente, *errore,
+                       QStringLiteral("Il file dei comuni non è presente.Impossibile Proseguire"));
+    const QStringList* righe = std::get_if<QStringList>(&letto);
     QString nonValido;
     const auto record = righe ? recordDelFile(*righe, nonValido) : std::nullopt;
     bool fallito = false; // a bad file or a database error: nothing written, no summary
@@ -500,7 +498,7 @@ EsitoCodici Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICH
             fallito = true;
         }
     }
-    log.chiudi();
+    riportaLog(contesto.dialoghi, ambiente, log.chiudi(), kFaseFine);
     if (fallito)
         return esito;
 
@@ -521,20 +519,19 @@ EsitoCodici Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICH
     return esito;
 }
 
-EsitoCodici CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
-    if (!contesto.dialoghi.domandaSiNo(
-            QStringLiteral("Confermi l'operazione ?"),
-            QStringLiteral("Aggiornamento del <Codice Paese> sulla tabella <Nazioni> di q/"),
-            Dialoghi::Icona::Nessuna))
-        return kCodiciNonAggiornati;
-
+// The country update once confirmed, in the same way.
+EsitoCodici corsaStati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     const Clessidra clessidra;
     EsitoCodici esito = kCodiciAggiornati;
     int aggiornate = 0;
-    LogEsecuzione log(ambiente, kLogStati, contesto.dialoghi);
-    const auto righe =
-        leggiFile(contesto.dialoghi, ambiente, kFileStati,
-                  QStringLiteral("Il file degli Stati non è presente. Impossibile Proseguire"));
+    LogEsecuzione log(ambiente, kLogStati);
+    riportaLog(contesto.dialoghi, ambiente, log.erroreCreazione(), kFaseLog);
+    const auto letto = leggiFile(ambiente, kFileStati);
+    if (const auto* errore = std::get_if<ErroreFile>(&letto))
+        riportaLettura(
+            contesto.dialoghi, ambiente, *errore,
+            QStringLiteral("Il file degli Stati non è presente. Impossibile Proseguire"));
+    const QStringList* righe = std::get_if<QStringList>(&letto);
     // The whole file is checked first: a bad line writes nothing.
     struct Stato {
         QString codice;
@@ -592,7 +589,7 @@ EsitoCodici CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambien
             fallito = true;
         }
     }
-    log.chiudi();
+    riportaLog(contesto.dialoghi, ambiente, log.chiudi(), kFaseFine);
     if (fallito)
         return esito;
 
@@ -609,6 +606,34 @@ EsitoCodici CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambien
                                     ambiente.titolo, Dialoghi::Icona::Nessuna);
     apriLog(ambiente, log);
     return esito;
+}
+
+} // namespace
+
+EsitoCodici Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+    const ContestoHost& contesto, const AmbienteCodici& ambiente) {
+    if (!contesto.dialoghi.domandaSiNo(
+            QStringLiteral("Aggiornamento <Codici ISTAT> sulla tabella <Località> di q/ ") +
+                kACapo + QStringLiteral("e <Codici località> su tabella <Anagrafiche Comuni>") +
+                kACapo +
+                QStringLiteral("L'aggiornamento può durare diversi minuti. Confermi "
+                               "l'operazione ?"),
+            QStringLiteral("Aggiornamento Codici ISTAT sulla tabella <Località> di q/ e Codici "
+                           "località su tabella <Anagrafiche comuni>"),
+            Dialoghi::Icona::Nessuna))
+        return kCodiciNonAggiornati;
+
+    return corsaComuni(contesto, ambiente);
+}
+
+EsitoCodici CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
+    if (!contesto.dialoghi.domandaSiNo(
+            QStringLiteral("Confermi l'operazione ?"),
+            QStringLiteral("Aggiornamento del <Codice Paese> sulla tabella <Nazioni> di q/"),
+            Dialoghi::Icona::Nessuna))
+        return kCodiciNonAggiornati;
+
+    return corsaStati(contesto, ambiente);
 }
 
 AmbienteCodici ambienteCodici(StatoSuite& stato) {

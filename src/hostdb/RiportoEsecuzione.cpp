@@ -1,27 +1,18 @@
 #include "hostdb/RiportoEsecuzione.h"
 
 #include "hostdb/ContestoHost.h"
-
-QString testoErroreEsecuzione(const QString& numero, const QString& descrizione, int riga) {
-    return QStringLiteral("Si è verificato l'errore ") + numero + u'-' + descrizione + kACapo +
-           QStringLiteral("nella esecuzione del comando alla riga ") + QString::number(riga);
-}
+#include "platform/RiportoFallimenti.h"
 
 void erroreEsecuzione(Dialoghi& dialoghi, const DbError& errore, int riga, const QString& titolo) {
-    dialoghi.messaggio(testoErroreEsecuzione(errore.numero, errore.descrizione, riga), titolo,
-                       Dialoghi::Icona::Critico);
+    riporta(dialoghi, Fallimento::diEsecuzione(errore, riga), titolo);
 }
 
 void erroreEsecuzione(Dialoghi& dialoghi, const ErroreFile& errore, int riga,
                       const QString& titolo) {
-    dialoghi.messaggio(
-        testoErroreEsecuzione(QString::number(errore.numero), errore.riporto(), riga), titolo,
-        Dialoghi::Icona::Critico);
+    riporta(dialoghi, Fallimento::diEsecuzione(DbError::diFile(errore), riga), titolo);
 }
 
 void erroreEsecuzione(const ContestoHost& contesto, const DbError& errore, int riga,
                       const QString& titolo) {
-    Dialoghi& dialoghi = contesto.dialoghi;
-    contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
-        [&dialoghi, errore, riga, titolo] { erroreEsecuzione(dialoghi, errore, riga, titolo); });
+    riporta(contesto, Fallimento::diEsecuzione(errore, riga), titolo);
 }

@@ -8,10 +8,7 @@
 
 struct ContestoHost;
 
-// The report of the runs that number their stages: "Si è verificato l'errore " + number + "-"
-// + description + line break + "nella esecuzione del comando alla riga " + stage.
-QString testoErroreEsecuzione(const QString& numero, const QString& descrizione, int riga);
-
+// The report of the runs that number their stages (Fallimento::diEsecuzione), through riporta.
 void erroreEsecuzione(Dialoghi& dialoghi, const DbError& errore, int riga,
                       const QString& titolo = Dialoghi::kTitoloPredefinito);
 // The same for a file that could not be read or written: the system's number and text.

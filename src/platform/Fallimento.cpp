@@ -6,9 +6,17 @@ Fallimento Fallimento::proprio(QString routine, QString descrizione, FormaRiport
     return {std::move(routine), DbError::proprio(std::move(descrizione)), forma};
 }
 
+Fallimento Fallimento::diEsecuzione(DbError errore, int riga) {
+    return {QString(), std::move(errore), FormaRiporto::Esecuzione, riga};
+}
+
 QString Fallimento::testo() const {
     if (forma == FormaRiporto::Sistema)
         return testoErroreSub(routine, errore.numero, errore.descrizione);
+    if (forma == FormaRiporto::Esecuzione)
+        return QStringLiteral("Si è verificato l'errore ") + errore.numero + u'-' +
+               errore.descrizione + kACapo +
+               QStringLiteral("nella esecuzione del comando alla riga ") + QString::number(riga);
     return QStringLiteral("Errore nella Sub ") + routine + QStringLiteral(" :") + errore.numero +
            u'-' + errore.descrizione;
 }

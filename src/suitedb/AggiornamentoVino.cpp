@@ -1,7 +1,6 @@
 #include "suitedb/AggiornamentoVino.h"
 
 #include "core/DateVuote.h"
-#include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIntero.h"
@@ -157,13 +156,13 @@ bool gradoAssente(const QVariant& alcoTot) {
 
 MessaggioAggiornamento MessaggioAggiornamento::esecuzione(const DbError& errore, int riga,
                                                           const QString& titolo) {
-    return {testoErroreEsecuzione(errore.numero, errore.descrizione, riga), titolo,
-            Dialoghi::Icona::Critico, false};
+    return {Fallimento::diEsecuzione(errore, riga).testo(), titolo, Dialoghi::Icona::Critico,
+            false};
 }
 
 MessaggioAggiornamento MessaggioAggiornamento::esecuzione(const ErroreFile& errore, int riga,
                                                           const QString& titolo) {
-    return {testoErroreEsecuzione(QString::number(errore.numero), errore.riporto(), riga), titolo,
+    return {Fallimento::diEsecuzione(DbError::diFile(errore), riga).testo(), titolo,
             Dialoghi::Icona::Critico, false};
 }
 

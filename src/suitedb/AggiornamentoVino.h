@@ -38,7 +38,7 @@ struct MessaggioAggiornamento {
     Dialoghi::Icona icona = Dialoghi::Icona::Critico;
     bool segnale = false; // a beep before it
 
-    // The report of a run that numbers its stages (testoErroreEsecuzione), critical icon.
+    // The report of a run that numbers its stages (Fallimento::diEsecuzione), critical icon.
     static MessaggioAggiornamento esecuzione(const DbError& errore, int riga,
                                              const QString& titolo = Dialoghi::kTitoloPredefinito);
     static MessaggioAggiornamento esecuzione(const ErroreFile& errore, int riga,

@@ -167,7 +167,7 @@ void BM_RegistroProva(benchmark::State& state) {
         Olio::FiltroRegistroOlio filtro;
         ConsumatoreRegistrazioneOlio consumatore;
         const auto esito = Olio::Esamina_x_DATA_ORA(stato, servizi, filtro, consumatore);
-        if (!esito.ok || stato.PMovMag != state.range(0))
+        if (esito.fallimento || stato.PMovMag != state.range(0))
             state.SkipWithError("register");
         benchmark::DoNotOptimize(consumatore.voci.size());
     }
@@ -207,7 +207,7 @@ void BM_RegistroProvaConFileUpload(benchmark::State& state) {
         ConsumatoreRegistrazioneOlio consumatore;
         Olio::ConsumatoreUploadOlio upload(consumatore, file);
         const auto esito = Olio::Esamina_x_DATA_ORA(stato, servizi, filtro, upload);
-        if (!esito.ok || upload.interrotta() || stato.PMovMag != state.range(0) ||
+        if (esito.fallimento || upload.interrotta() || stato.PMovMag != state.range(0) ||
             stato.PAnaGra != 2)
             state.SkipWithError("register with files");
         benchmark::DoNotOptimize(file.Chiudi_File_UpLoad(stato, true));

@@ -10,6 +10,7 @@
 #include "platform/ErroreFile.h"
 #include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
+#include "platform/RiportoFallimenti.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,13 +36,9 @@ void messaggioInit(Dialoghi& dialoghi, const ErroreFile& errore) {
     dialoghi.messaggio(testo, Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
 }
 
-void erroreChiusura(Dialoghi& dialoghi, int numero, const QString& descrizione) {
-    dialoghi.critico(
-        testoErroreSub(QStringLiteral("chiudi_dispositivo"), QString::number(numero), descrizione));
-}
-
-void erroreChiusura(Dialoghi& dialoghi, const ErroreFile& errore) {
-    erroreChiusura(dialoghi, errore.numero, errore.riporto());
+// A failure of the closing, shown at once: the output holds no transaction.
+void erroreChiusura(Dialoghi& dialoghi, const DbError& errore) {
+    riporta(dialoghi, Fallimento{QStringLiteral("chiudi_dispositivo"), errore});
 }
 
 // A new empty file of this user named after the pattern, kept after the object is gone.
@@ -170,7 +167,7 @@ bool chiudiFile(StatoStampa& stato) {
         errore = ErroreFile::daFile(*d.file, d.Path_File_Dispositivo);
     d.file.reset();
     if (errore)
-        erroreChiusura(stato.dialoghi, *errore);
+        erroreChiusura(stato.dialoghi, DbError::diFile(*errore));
     return !errore;
 }
 
@@ -180,9 +177,10 @@ bool creaCartellaLavoro(StatoStampa& stato) {
     StatoDispositivo& d = stato.dispositivo;
     const QString testo = d.Path_File_Dispositivo;
     const auto conservaTesto = [&](const ErroreFile& errore) {
-        erroreChiusura(stato.dialoghi, errore.numero,
-                       errore.riporto() + QStringLiteral(". Le righe stampate sono nel file ") +
-                           QDir::toNativeSeparators(testo));
+        DbError chiusura = DbError::diFile(errore);
+        chiusura.descrizione +=
+            QStringLiteral(". Le righe stampate sono nel file ") + QDir::toNativeSeparators(testo);
+        erroreChiusura(stato.dialoghi, chiusura);
         return false;
     };
     // The new workbook takes the place of an older one only once it exists.
@@ -210,7 +208,7 @@ bool creaCartellaLavoro(StatoStampa& stato) {
         QFile::remove(d.File_Scelto);
     QFile testoFile(testo);
     if (!testoFile.remove())
-        erroreChiusura(stato.dialoghi, ErroreFile::daFile(testoFile, testo));
+        erroreChiusura(stato.dialoghi, DbError::diFile(ErroreFile::daFile(testoFile, testo)));
     return true;
 }
 
@@ -309,7 +307,7 @@ bool chiudi_dispositivo(StatoStampa& stato) {
     switch (d.Dispositivo_Stampa) {
     case Dispositivo::Stampa:
         if (const auto errore = stato.stampante().fineDocumento())
-            erroreChiusura(stato.dialoghi, errore->numero, errore->descrizione);
+            erroreChiusura(stato.dialoghi, DbError::diStampa(*errore));
         else
             completato = true;
         annunciaPdf(stato);

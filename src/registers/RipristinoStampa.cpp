@@ -146,25 +146,14 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
 
     esito.eseguito = true;
     if (scansioneMovimenti) {
-        // One posting: the first database error is reported and everything is rolled back.
-        Transazione transazione(host_.azienda);
-        if (!transazione.ok()) {
-            segnalaErrore(kSub, transazione.errore());
+        // Shown once the restore's transaction is rolled back.
+        const Lettura<qint32> trattati =
+            ripristina(r, *registro, azzera ? esercizio : std::nullopt);
+        if (trattati.errore()) {
+            riporta(host_, trattati.fallimento);
             return esito;
         }
-        errore_ = false;
-        articoli_.clear();
-        const qint32 trattati = scansione(r, *registro);
-        if (!errore_ && azzera)
-            azzeraEsercizio(r, *registro, *esercizio);
-        if (errore_)
-            return esito;
-        const DbError confermata = transazione.conferma();
-        if (!confermata.ok()) {
-            segnalaErrore(kSub, confermata);
-            return esito;
-        }
-        esito.trattati = trattati;
+        esito.trattati = trattati.valore;
         host_.dialoghi.messaggio(
             esito.trattati < 1
                 ? QStringLiteral("Non ci sono movimenti che soddisfano le selezioni programmate")
@@ -172,16 +161,32 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
                       QString::number(esito.trattati) + QStringLiteral(" Movimenti di magazzino"),
             titolo_, Dialoghi::Icona::Informazione);
     } else if (r.sceltaLavoro == 2) {
-        scriviProgressivi(r, *registro, *esercizio);
+        if (const auto fallimento = scriviProgressivi(r, *registro, *esercizio))
+            riporta(host_, *fallimento);
+        else
+            host_.dialoghi.messaggio(QStringLiteral("Progressivi del registro aggiornati"), titolo_,
+                                     Dialoghi::Icona::Informazione);
     }
     return esito;
 }
 
-void RipristinoStampa::segnalaErrore(const QString& routine, const DbError& errore) {
-    // Inside the restore's transaction the report waits for the rollback.
-    host_.azienda.segnalaFuoriTransazione([&dialoghi = host_.dialoghi, routine, errore] {
-        riporta(dialoghi, Fallimento{routine, errore});
-    });
+Lettura<qint32> RipristinoStampa::ripristina(const RichiestaRipristino& r,
+                                             const RegistroRipristino& registro,
+                                             std::optional<qint16> esercizioDaAzzerare) {
+    Transazione transazione(host_.azienda);
+    if (!transazione.ok())
+        return Lettura<qint32>::fallita(kSub, transazione.errore());
+    articoli_.clear();
+    const Lettura<qint32> trattati = scansione(r, registro);
+    if (trattati.errore())
+        return trattati;
+    if (esercizioDaAzzerare) {
+        if (auto fallimento = azzeraEsercizio(r, registro, *esercizioDaAzzerare))
+            return Lettura<qint32>::fallita(std::move(*fallimento));
+    }
+    if (const DbError confermata = transazione.conferma(); !confermata.ok())
+        return Lettura<qint32>::fallita(kSub, confermata);
+    return trattati;
 }
 
 Lettura<bool> RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
@@ -194,23 +199,21 @@ Lettura<bool> RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
                                    (!servonoSfusi || !olio_.sottogruppoSfusi.isEmpty())};
 }
 
-QString RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 selettore) {
+Lettura<QString> RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 selettore) {
     const auto chiave = qMakePair(codiceArticolo, selettore);
     const auto trovato = articoli_.constFind(chiave);
     if (trovato != articoli_.constEnd())
-        return *trovato;
+        return {::Esito::kTrovato, *trovato};
     const Lettura<QVariant> lettura = Leggi_MG_ArtBase(host_, codiceArticolo, selettore);
-    if (lettura.errore()) {
-        segnalaErrore(lettura.fallimento.routine, lettura.fallimento.errore);
-        errore_ = true;
-    }
+    if (lettura.errore())
+        return lettura.fallitaCome<QString>();
     const QString valore = lettura.trovato() ? lettura.valore.toString() : QString();
     articoli_.insert(chiave, valore);
-    return valore;
+    return {::Esito::kTrovato, valore};
 }
 
-qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
-                                   const RegistroRipristino& registro) {
+Lettura<qint32> RipristinoStampa::scansione(const RichiestaRipristino& r,
+                                            const RegistroRipristino& registro) {
     const QDate inizio = dataDaAaaaMmGg(r.inizio);
     const QDate dopoFine = dataDaAaaaMmGg(r.fine).addDays(1);
     const auto righe = host_.azienda.righe(
@@ -218,24 +221,25 @@ qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
                        "ind_tiporiga, Cod_Art, des_campo_libero4 FROM MG_MOVMAGR "
                        "WHERE dat_movimento >= ? AND dat_movimento < ? ORDER BY dat_movimento"),
         {inizio, dopoFine});
-    if (!righe.ok()) {
-        segnalaErrore(kSub, righe.errore);
-        errore_ = true;
-        return 0;
-    }
+    if (!righe.ok())
+        return Lettura<qint32>::fallita(kSub, righe.errore);
     qint32 trattati = 0;
     for (const QSqlRecord& riga : righe.valore) {
-        if (errore_)
-            break;
         // The depot is compared exactly, as typed.
         if (Db::testo(riga.value(QStringLiteral("cod_dep_mov"))) != r.deposito)
             continue;
         if (r.sceltaLavoro == 3) {
-            if (contenitoreDaLotto(riga))
+            const Lettura<bool> trattato = contenitoreDaLotto(riga);
+            if (trattato.errore())
+                return trattato.fallitaCome<qint32>();
+            if (trattato.valore)
                 ++trattati;
             continue;
         }
-        if (!daRipristinare(registro, riga))
+        const Lettura<bool> daTrattare = daRipristinare(registro, riga);
+        if (daTrattare.errore())
+            return daTrattare.fallitaCome<qint32>();
+        if (!daTrattare.valore)
             continue;
         const QVariant prima = riga.value(QStringLiteral("des_campo_libero6"));
         StatoStampatoRegistri stato = StatoStampatoRegistri::daCampo(prima);
@@ -252,132 +256,118 @@ qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
         parametri << riga.value(QStringLiteral("prg_movimento"))
                   << riga.value(QStringLiteral("prg_movimento_riga")) << prima.toString();
         const auto scritta = host_.azienda.esegui(sql, parametri);
-        if (!scritta.ok()) {
-            segnalaErrore(kSub, scritta.errore);
-            errore_ = true;
-        } else if (scritta.valore > 0)
+        if (!scritta.ok())
+            return Lettura<qint32>::fallita(kSub, scritta.errore);
+        if (scritta.valore > 0)
             ++trattati;
     }
-    return trattati;
+    return {::Esito::kTrovato, trattati};
 }
 
-bool RipristinoStampa::daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga) {
+Lettura<bool> RipristinoStampa::daRipristinare(const RegistroRipristino& registro,
+                                               const QSqlRecord& riga) {
     const QVariant flag = riga.value(QStringLiteral("des_campo_libero6"));
     if (flag.isNull())
-        return false;
+        return {::Esito::kTrovato, false};
     if (!StatoStampatoRegistri::daCampo(flag).impostata(registro.opzione))
-        return false;
+        return {::Esito::kTrovato, false};
     // Position 9 of wine rows holds their ageing state: the milling register clears it on
     // rows of oil articles only.
     if (registro.opzione == 9) {
-        const QString gruppo = valoreArticolo(Db::testo(riga.value(QStringLiteral("Cod_Art"))), 7);
-        return gruppo == olio_.gruppoOlio;
+        const Lettura<QString> gruppo =
+            valoreArticolo(Db::testo(riga.value(QStringLiteral("Cod_Art"))), 7);
+        if (gruppo.errore())
+            return gruppo.fallitaCome<bool>();
+        return {::Esito::kTrovato, gruppo.valore == olio_.gruppoOlio};
     }
-    return true;
+    return {::Esito::kTrovato, true};
 }
 
-bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
+Lettura<bool> RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
+    const Lettura<bool> no{::Esito::kTrovato, false};
     if (Db::testo(riga.value(QStringLiteral("ind_tiporiga"))) != QStringLiteral("A"))
-        return false;
+        return no;
     const QString articolo = Db::testo(riga.value(QStringLiteral("Cod_Art")));
-    if (valoreArticolo(articolo, 7) != olio_.gruppoOlio ||
-        valoreArticolo(articolo, 11) != olio_.sottogruppoSfusi)
-        return false;
-    if (!Db::testo(riga.value(QStringLiteral("des_campo_libero4"))).trimmed().isEmpty())
-        return false;
-    if (valoreArticolo(articolo, 4) != QStringLiteral("1"))
-        return false;
+    // The article's goods group, bulk subgroup and lot flag, read in this order as far as needed.
+    const std::pair<qint16, QString> condizioni[] = {
+        {7, olio_.gruppoOlio}, {11, olio_.sottogruppoSfusi}, {4, QStringLiteral("1")}};
+    for (const auto& [selettore, atteso] : condizioni) {
+        if (selettore == 4 &&
+            !Db::testo(riga.value(QStringLiteral("des_campo_libero4"))).trimmed().isEmpty())
+            return no;
+        const Lettura<QString> valore = valoreArticolo(articolo, selettore);
+        if (valore.errore())
+            return valore.fallitaCome<bool>();
+        if (valore.valore != atteso)
+            return no;
+    }
     const qint32 movimento = riga.value(QStringLiteral("prg_movimento")).toInt();
     const auto numeroRiga =
         static_cast<qint16>(riga.value(QStringLiteral("prg_movimento_riga")).toInt());
     const auto letto = Leggi_MG_LOTTI_RIG(host_, articolo, movimento, numeroRiga);
-    if (letto.errore()) {
-        segnalaErrore(letto.fallimento.routine, letto.fallimento.errore);
-        errore_ = true;
-    }
+    if (letto.errore())
+        return letto.fallitaCome<bool>();
     if (!letto.trovato())
-        return false;
+        return no;
     const QString lotto = letto.valore.codiceLotto;
     const auto recipiente = host_.azienda.scalare(
         QStringLiteral("SELECT Cod_Rec FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {lotto});
-    if (!recipiente.ok()) {
-        segnalaErrore(QStringLiteral("Leggi_XX_RECIPIENTE"), recipiente.errore);
-        errore_ = true;
-        return false;
-    }
+    if (!recipiente.ok())
+        return Lettura<bool>::fallita(QStringLiteral("Leggi_XX_RECIPIENTE"), recipiente.errore);
     if (!recipiente.valore)
-        return false;
+        return no;
     const auto scritta = host_.azienda.esegui(
         QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero4 = ? WHERE prg_movimento = ? AND "
                        "prg_movimento_riga = ?"),
         {lotto, movimento, numeroRiga});
-    if (!scritta.ok()) {
-        segnalaErrore(QStringLiteral("Filtra_Movimenti"), scritta.errore);
-        errore_ = true;
-        return false;
-    }
-    return scritta.valore > 0;
+    if (!scritta.ok())
+        return Lettura<bool>::fallita(QStringLiteral("Filtra_Movimenti"), scritta.errore);
+    return {::Esito::kTrovato, scritta.valore > 0};
 }
 
-void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
-                                       const RegistroRipristino& registro, qint16 esercizio) {
+std::optional<Fallimento> RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
+                                                            const RegistroRipristino& registro,
+                                                            qint16 esercizio) {
     if (registro.accise()) {
         qint16 modo = 1;
         if (const DbError errore =
                 Scrive_su_XX_PRO_ACCISE(host_.azienda, modo, registro.codice, r.deposito, 0, 0, 0,
-                                        QStringLiteral("Null"), 0)) {
-            segnalaErrore(kRoutineScriveProAccise, errore);
-            errore_ = true;
-            return;
-        }
+                                        QStringLiteral("Null"), 0))
+            return Fallimento{kRoutineScriveProAccise, errore};
         const auto cancellate = host_.azienda.esegui(
             QStringLiteral("DELETE FROM XX_PRO_ACCISE WHERE cod_dep = ?"), {r.deposito});
-        if (!cancellate.ok()) {
-            segnalaErrore(kSub, cancellate.errore);
-            errore_ = true;
-        }
-        return;
+        return Fallimento::seErrore(kSub, cancellate.errore);
     }
-    if (const DbError errore =
-            Scrive_su_XX_PRO_REGLUTEM(host_.azienda, 1, registro.codice, r.deposito, esercizio, 0,
-                                      0, QStringLiteral("Null"))) {
-        segnalaErrore(kRoutineScriveProRegLutem, errore);
-        errore_ = true;
-        return;
-    }
+    if (const DbError errore = Scrive_su_XX_PRO_REGLUTEM(
+            host_.azienda, 1, registro.codice, r.deposito, esercizio, 0, 0, QStringLiteral("Null")))
+        return Fallimento{kRoutineScriveProRegLutem, errore};
     if (registro.tabellaTotali.isEmpty())
-        return;
+        return std::nullopt;
     const auto cancellate =
         host_.azienda.esegui(QStringLiteral("DELETE FROM ") + registro.tabellaTotali +
                                  QStringLiteral(" WHERE cod_dep = ? AND num_esercizio = ?"),
                              {r.deposito, esercizio});
-    if (!cancellate.ok()) {
-        segnalaErrore(kSub, cancellate.errore);
-        errore_ = true;
-    }
+    return Fallimento::seErrore(kSub, cancellate.errore);
 }
 
-void RipristinoStampa::scriviProgressivi(const RichiestaRipristino& r,
-                                         const RegistroRipristino& registro, qint16 esercizio) {
+std::optional<Fallimento> RipristinoStampa::scriviProgressivi(const RichiestaRipristino& r,
+                                                              const RegistroRipristino& registro,
+                                                              qint16 esercizio) {
     const auto riga = static_cast<qint32>(interoDaTesto(r.riga, std::numeric_limits<qint32>::min(),
                                                         std::numeric_limits<qint32>::max()));
     const auto pagina = static_cast<qint16>(interoDaTesto(
         r.pagina, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
-    DbError errore;
     if (registro.accise()) {
         qint16 modo = 1;
-        errore = Scrive_su_XX_PRO_ACCISE(host_.azienda, modo, registro.codice, r.deposito,
-                                         r.cauzioneIniziale, riga, pagina, r.dataUltimaStampa,
-                                         r.cauzioneAttuale);
-    } else {
-        // The writer inserts the row when the register has none for the depot and year.
-        errore = Scrive_su_XX_PRO_REGLUTEM(host_.azienda, 1, registro.codice, r.deposito, esercizio,
-                                           riga, pagina, r.dataUltimaStampa);
+        return Fallimento::seErrore(kRoutineScriveProAccise,
+                                    Scrive_su_XX_PRO_ACCISE(host_.azienda, modo, registro.codice,
+                                                            r.deposito, r.cauzioneIniziale, riga,
+                                                            pagina, r.dataUltimaStampa,
+                                                            r.cauzioneAttuale));
     }
-    if (errore)
-        segnalaErrore(registro.accise() ? kRoutineScriveProAccise : kRoutineScriveProRegLutem,
-                      errore);
-    else
-        host_.dialoghi.messaggio(QStringLiteral("Progressivi del registro aggiornati"), titolo_,
-                                 Dialoghi::Icona::Informazione);
+    // The writer inserts the row when the register has none for the depot and year.
+    return Fallimento::seErrore(kRoutineScriveProRegLutem,
+                                Scrive_su_XX_PRO_REGLUTEM(host_.azienda, 1, registro.codice,
+                                                          r.deposito, esercizio, riga, pagina,
+                                                          r.dataUltimaStampa));
 }

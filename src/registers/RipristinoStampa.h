@@ -66,24 +66,24 @@ public:
     Esito esegui(const RichiestaRipristino& richiesta);
 
 private:
-    // The oil articles' goods group (and bulk subgroup) of record "009"; false, said or
-    // reported, when they cannot be told.
-    // A database error, reported after the rollback when a transaction is open.
-    void segnalaErrore(const QString& routine, const DbError& errore);
     // Record "009" into olio_: valore false when its goods groups are missing, or the failure.
     Lettura<bool> caricaParametriOlio(bool servonoSfusi);
-    qint32 scansione(const RichiestaRipristino& r, const RegistroRipristino& registro);
-    bool daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga);
-    bool contenitoreDaLotto(const QSqlRecord& riga);
-    QString valoreArticolo(const QString& codiceArticolo, qint16 selettore);
-    void azzeraEsercizio(const RichiestaRipristino& r, const RegistroRipristino& registro,
-                         qint16 esercizio);
-    void scriviProgressivi(const RichiestaRipristino& r, const RegistroRipristino& registro,
-                           qint16 esercizio);
+    // The restore in one transaction, committed when whole: the rows treated, or the first
+    // failure with everything rolled back.
+    Lettura<qint32> ripristina(const RichiestaRipristino& r, const RegistroRipristino& registro,
+                               std::optional<qint16> esercizioDaAzzerare);
+    Lettura<qint32> scansione(const RichiestaRipristino& r, const RegistroRipristino& registro);
+    Lettura<bool> daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga);
+    Lettura<bool> contenitoreDaLotto(const QSqlRecord& riga);
+    Lettura<QString> valoreArticolo(const QString& codiceArticolo, qint16 selettore);
+    std::optional<Fallimento> azzeraEsercizio(const RichiestaRipristino& r,
+                                              const RegistroRipristino& registro, qint16 esercizio);
+    std::optional<Fallimento> scriviProgressivi(const RichiestaRipristino& r,
+                                                const RegistroRipristino& registro,
+                                                qint16 esercizio);
 
     ContestoHost host_;
     QString titolo_;
     ParametriOlio olio_; // the oil articles' goods group and bulk subgroup
     QHash<QPair<QString, qint16>, QString> articoli_; // values of one run, by article and selector
-    bool errore_ = false; // a database error met in this run, already reported
 };

@@ -195,7 +195,7 @@ TEST_F(AbbinamentoScarichiOlio, ScansioneInOrdineDiDataOraEPeriodoComeDate) {
     rigaArticolo(108, 1, "OLIOSF", 1, "KG", "CAR", "001");
 
     StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.stampate,
               (std::vector<ChiaveRigaMovimento>{{104, 1}, {101, 1}, {102, 1}, {103, 1}, {105, 1}}));
     EXPECT_EQ(consumatore.intestazioni, 1);
@@ -206,7 +206,7 @@ TEST_F(AbbinamentoScarichiOlio, ScansioneInOrdineDiDataOraEPeriodoComeDate) {
     stato = statoFinestra();
     stato.Tipo_Ordinamento = 1;
     auto s = servizi();
-    ASSERT_TRUE(Esamina_MG_MOVMAGR(stato, s, filtro, consumatore).ok);
+    ASSERT_FALSE(Esamina_MG_MOVMAGR(stato, s, filtro, consumatore).fallimento);
     EXPECT_EQ(consumatore.stampate,
               (std::vector<ChiaveRigaMovimento>{{101, 1}, {104, 1}, {102, 1}, {103, 1}, {105, 1}}));
 }
@@ -216,7 +216,7 @@ TEST_F(AbbinamentoScarichiOlio, UnaTestataDiCausaleFunzione3EScartata) {
                    "VALUES ('TRA', '+', '3')");
     esegui(azienda, "UPDATE MG_MOVMAGT SET Cod_Caumag = 'TRA' WHERE prg_movimento = 102");
     StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.stampate, (std::vector<ChiaveRigaMovimento>{{101, 1}, {103, 1}}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(AbbinamentoScarichiOlio, LoScaricoVaColCaricoPiuMenoENeiTotaliDelSuoDepos
     testata(111, "PRO", "2025-03-04", "12:00", "F", "000100", "8", "", "CAR");
     rigaArticolo(111, 1, "OLIOSF", 90, "KG", "CAR");
     StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.stampate,
               (std::vector<ChiaveRigaMovimento>{{101, 1}, {111, 1}, {102, 1}, {103, 1}}));
     EXPECT_EQ(consumatore.scarichi, QStringList({"", "OLIVE1", "", ""}));
@@ -238,18 +238,18 @@ TEST_F(AbbinamentoScarichiOlio, LoScaricoGiaStampatoNonRientraNeiTotali) {
     testata(111, "PRO", "2025-03-04", "12:00", "F", "000100", "8", "", "CAR");
     rigaArticolo(111, 1, "OLIOSF", 90, "KG", "CAR", "000", "000000010000000");
     StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(stato.totali.valore(T::Tot_Sca_Olive, 0, 1), 0);
     stato = statoFinestra();
     stato.Solo_Riepilogo = true;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sca_Olive, 0, 1), 500);
 }
 
 TEST_F(AbbinamentoScarichiOlio, UnCaricoSenzaPiuMenoScartaLoScarico) {
     scaricoMolitura();
     StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(log.righe, QStringList({kScartato110}));
     EXPECT_EQ(stato.Ok_Errori, 1);
     EXPECT_EQ(consumatore.scarichi, QStringList({"", "", ""}));
@@ -259,7 +259,7 @@ TEST_F(AbbinamentoScarichiOlio, UnCaricoSenzaPiuMenoScartaLoScarico) {
 TEST_F(AbbinamentoScarichiOlio, UnoScaricoInSospesoAllaFineESegnalato) {
     scaricoMolitura("2025-03-20");
     StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     ASSERT_EQ(log.righe.size(), 1);
     EXPECT_EQ(log.righe[0], QString(kScartato110).replace("04/03/2025", "20/03/2025"));
     EXPECT_EQ(stato.Ok_Errori, 1);
@@ -269,7 +269,7 @@ TEST_F(AbbinamentoScarichiOlio, NellaVerificaLoScaricoEPresoUnaVolta) {
     scaricoMolitura();
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneVerifica;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.controllo,
               (std::vector<ChiaveRigaMovimento>{{101, 1}, {102, 1}, {103, 1}}));
     EXPECT_EQ(consumatore.scarichi, QStringList({"", "OLIVE1", ""}));
@@ -301,7 +301,7 @@ TEST_F(AbbinamentoScarichiOlio, UnTipoEsclusoDallUploadNonVaNelFile) {
     StatoRegistroOlio stato = statoFinestra();
     stato.Genera_File_UpLoad = true;
     stato.Tp_Doc_No_UpLoad[2] = QStringLiteral("VEO");
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.esportate, (std::vector<ChiaveRigaMovimento>{{101, 1}, {103, 1}}));
     EXPECT_EQ(stato.Ok_Mov_No_UpLoad, 1);
 }
@@ -315,7 +315,7 @@ TEST_F(AbbinamentoScarichiOlio, PerParteUnRiepilogoPerFornitoreOCliente) {
     StatoRegistroOlio stato = statoFinestra();
     stato.Sc_St = kStampaRiepiloghiCliFor;
     auto s = servizi();
-    ASSERT_TRUE(Esamina_MG_MOVMAGT(stato, s, filtro, consumatore).ok);
+    ASSERT_FALSE(Esamina_MG_MOVMAGT(stato, s, filtro, consumatore).fallimento);
     // 000200 is a customer of kind "C" and 161 has no party: both left out; PMovMag restarts
     // after each party.
     EXPECT_EQ(consumatore.perParte, QStringList({"101:2:1", "103:2:2", "riepilogo 000100 F",

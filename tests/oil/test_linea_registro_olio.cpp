@@ -68,7 +68,7 @@ protected:
 
 TEST_F(LineaRegistroOlioTest, TrialRunByDateAndTimeGivesTheRegisterLines) {
     Olio::StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     EXPECT_EQ(consumatore.linee(), attese);
     EXPECT_EQ(attese.first().size(), 197);
     EXPECT_EQ(stato.PMovMag, 3);
@@ -84,7 +84,7 @@ TEST_F(LineaRegistroOlioTest, TrialRunByDateAndTimeGivesTheRegisterLines) {
 TEST_F(LineaRegistroOlioTest, ScanByDateGivesTheSameRowsWithoutTheTime) {
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Tipo_Ordinamento = 1;
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     QStringList senzaOra = attese;
     for (int k = 1; k < senzaOra.size(); k += 2)
         senzaOra[k].replace(0, 6, QString(6, u' '));
@@ -94,7 +94,7 @@ TEST_F(LineaRegistroOlioTest, ScanByDateGivesTheSameRowsWithoutTheTime) {
 TEST_F(LineaRegistroOlioTest, FinalRunRecordsTheMarksAndTotalsWithoutWriting) {
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = Olio::kElaborazioneDefinitiva;
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     EXPECT_EQ(consumatore.linee(), attese);
     const QString marcato = QStringLiteral("000000010000000");
     for (qint32 prg : {101, 102, 103}) {
@@ -122,7 +122,7 @@ TEST_F(LineaRegistroOlioTest, BalanceStartsFromThePreviousYearWhenTheStockYearIs
     esegui(azienda, "UPDATE MG_MOVMAGR SET Qta_Merce = 20 WHERE prg_movimento = 101");
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Stato_Es_Mag = QStringLiteral("N");
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     ASSERT_EQ(consumatore.voci.size(), 1u);
     EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 10), "    320,000");
 }
@@ -132,7 +132,7 @@ TEST_F(LineaRegistroOlioTest, RowPrintedInFinalShowsItsQuantityButNoBalanceInARe
                     "WHERE prg_movimento = 101");
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.RiStampa = 1;
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     ASSERT_EQ(consumatore.voci.size(), 3u);
     const QString& prima = consumatore.voci[0].righe.Riga1;
     EXPECT_EQ(colonnaDi(prima, 8), "   200,000");
@@ -150,7 +150,7 @@ TEST_F(LineaRegistroOlioTest, LossDocumentsGoToWasteOnlyWithAnUnloadCause) {
     rigaArticolo(181, 1, "OLIOSF", 7, "KG", "CAR");
     Olio::StatoRegistroOlio stato = statoFinestra();
     stato.Tp_Doc_Perdite = {"PES", "PEC", "", ""};
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     ASSERT_EQ(consumatore.voci.size(), 5u);
     const QString& perdita = consumatore.voci[3].righe.Riga1;
     EXPECT_EQ(colonnaDi(perdita, 8), QString(10, u' '));
@@ -173,7 +173,7 @@ TEST_F(LineaRegistroOlioTest, RowsAreNumberedAfterTheLastPrintAndExcludedRowsTak
     stato.UltRiga = 250;
     stato.Genera_File_UpLoad = true;
     stato.Tp_Doc_No_UpLoad = {"ACE", "", "", "", "", ""};
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     QStringList numeri;
     for (const auto& voce : consumatore.voci)
         numeri << colonnaDi(voce.righe.Riga1, 0);
@@ -219,7 +219,7 @@ TEST_F(AbbinamentoLineaOlioTest, AMillingUnloadReplacedByAnotherIsReportedAndLef
     testata(111, "MOL", "2025-03-04", "09:00", "F", "000100", "9", "", "CAR");
     rigaArticolo(111, 1, "OLIOSF", 100, "KG", "CAR");
     Olio::StatoRegistroOlio stato = definitiva();
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     ASSERT_EQ(consumatore.voci.size(), 1u);
     EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), "   300,000");
     EXPECT_EQ(log.righe,
@@ -266,7 +266,7 @@ TEST_F(AbbinamentoLineaOlioTest, PackagingLoadWithoutItsUnloadWarnsAndPrintsAlon
         consumatore.voci.clear();
         dialoghi.svuota();
         Olio::StatoRegistroOlio stato = definitiva();
-        ASSERT_TRUE(scansione(stato).ok);
+        ASSERT_FALSE(scansione(stato).fallimento);
         ASSERT_FALSE(consumatore.voci.empty()) << caso.nome;
         EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), QString(10, u' ')) << caso.nome;
         ASSERT_FALSE(dialoghi.voci().isEmpty()) << caso.nome;
@@ -344,7 +344,7 @@ private:
 
 TEST_F(CollegatiLineaOlioTest, LinkedMovementsShowAndTotalTheirRowOne) {
     Olio::StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     ASSERT_EQ(consumatore.voci.size(), 3u);
     const auto& t0a = consumatore.voci[0].righe;
     EXPECT_EQ(colonnaDi(t0a.Riga1, 8), "   100,000");
@@ -440,7 +440,7 @@ TEST_F(LineaRegistroOlioTest, TheHeadNoteShowsWhenItIsNotANumber) {
         ++prg;
     }
     Olio::StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_FALSE(scansione(stato).fallimento);
     ASSERT_EQ(consumatore.voci.size(), 5u);
     for (size_t i = 0; i < 2; ++i) {
         const auto& righe = consumatore.voci[3 + i].righe;
@@ -481,7 +481,7 @@ TEST_F(LineaRegistroOlioTest, PackagedOilRowsShowTheirLot) {
         Olio::FiltroRegistroOlio filtroCaso;
         ConsumatoreRegistrazioneOlio consumatoreCaso;
         Olio::StatoRegistroOlio stato = statoFinestra();
-        ASSERT_TRUE(Olio::Esamina_x_DATA_ORA(stato, s, filtroCaso, consumatoreCaso).ok);
+        ASSERT_FALSE(Olio::Esamina_x_DATA_ORA(stato, s, filtroCaso, consumatoreCaso).fallimento);
         const auto voce = std::find_if(consumatoreCaso.voci.begin(), consumatoreCaso.voci.end(),
                                        [](const auto& v) { return v.chiave.first == 170; });
         ASSERT_NE(voce, consumatoreCaso.voci.end()) << caso.nome;

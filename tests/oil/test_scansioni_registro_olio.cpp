@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ScansioniRegistroOlio, IlPannelloMostraLaRigaInEsame) {
     StatoRegistroOlio stato = statoFinestra();
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.pannelli,
               QStringList({" Articolo <OLIOSF>. Doc.n. 15 del 03/03/2025 Tipo Doc ACO",
                            " Articolo <OLIOSF>. Doc.n. 27/A del 05/03/2025 Tipo Doc VEO",
@@ -62,7 +62,7 @@ TEST_F(ScansioniRegistroOlio, IlPannelloMostraLaRigaInEsame) {
     stato.Sc_St = kStampaRiepiloghiCliFor;
     stato.Tp_Sel = QStringLiteral("1 - Olio Sfuso");
     auto s = servizi();
-    ASSERT_TRUE(Esamina_MG_MOVMAGT(stato, s, filtro, consumatore).ok);
+    ASSERT_FALSE(Esamina_MG_MOVMAGT(stato, s, filtro, consumatore).fallimento);
     EXPECT_EQ(consumatore.pannelli,
               QStringList({" Articolo <OLIOSF>. Doc.n. 15 del 03/03/2025 Tipo Doc ACO",
                            " Articolo <OLIOLT>. Doc.n. 16 del 07/03/2025 Tipo Doc ACO",
@@ -75,7 +75,7 @@ TEST_F(ScansioniRegistroOlio, LoScaricoDiMolituraVaColCaricoCheSegue) {
     rigaArticolo(111, 1, "OLIOSF", 90, "KG", "CAR");
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneDefinitiva;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     const auto chiavi = chiaviVoci();
     ASSERT_EQ(chiavi.size(), 4u);
     EXPECT_EQ(chiavi[1], (ChiaveRigaMovimento{111, 1}));
@@ -96,7 +96,7 @@ TEST_F(ScansioniRegistroOlio, LoScaricoPortatoDaUnCaricoSenzaMolituraVieneScarta
     // The next accepted row is 102 (VEO, "S1": not in the list and no "+-").
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneDefinitiva;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     ASSERT_EQ(log.righe.size(), 1);
     EXPECT_EQ(log.righe[0],
               "****Il movimento di <scarico> doc.n.7 del 04/03/2025 relativo all'articolo "
@@ -115,7 +115,7 @@ TEST_F(ScansioniRegistroOlio, LoScaricoAncoraInSospesoAllaFineVieneScartato) {
     esegui(azienda, "UPDATE MG_MOVMAGR SET dat_movimento = '2025-03-20' WHERE prg_movimento = 110");
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneDefinitiva;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     ASSERT_EQ(log.righe.size(), 1);
     EXPECT_TRUE(log.righe[0].startsWith(
         "****Il movimento di <scarico> doc.n.7 del 20/03/2025 relativo all'articolo <OLIVE1>"));
@@ -130,7 +130,7 @@ TEST_F(ScansioniRegistroOlio, UnaDefinitivaDelSoloRiepilogoMarcaOgniRigaTrattata
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneDefinitiva;
     stato.Solo_Riepilogo = true;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_TRUE(consumatore.linee().isEmpty());
     ASSERT_EQ(stato.cambiamenti.stampati().size(), 3u);
     for (const auto& chiave : kTreRighe)
@@ -157,7 +157,7 @@ TEST_F(ConfezionamentoOlio, LoSfusoInLitriDellaDistintaDiventaChili) {
     rigaArticolo(131, 2, "OLIOLT", 1000, "LT", "SCA");
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneDefinitiva;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     const auto chiavi = chiaviVoci();
     const auto carico = std::find(chiavi.begin(), chiavi.end(), ChiaveRigaMovimento{130, 1});
     ASSERT_NE(carico, chiavi.end());
@@ -183,7 +183,7 @@ TEST_F(ConfezionamentoOlio, LoSfusoDiUnCaricoScartatoDaiFileVaViaColCarico) {
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneDefinitiva;
     stato.Genera_File_UpLoad = true;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     const auto chiavi = chiaviVoci();
     EXPECT_EQ(std::count(chiavi.begin(), chiavi.end(), ChiaveRigaMovimento{130, 1}), 0);
     const auto avvisi = dialoghi.voci();
@@ -216,7 +216,7 @@ TEST_F(ConfezionamentoOlio, UnaSecondaRigaSfusaVieneSegnalataENonMarcata) {
     rigaArticolo(131, 2, "OLIOSF", 40, "KG", "SCA");
     StatoRegistroOlio stato = statoFinestra();
     stato.Tstampa = kElaborazioneDefinitiva;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     ASSERT_EQ(log.righe.size(), 1);
     EXPECT_TRUE(log.righe[0].startsWith("****Il movimento di <scarico> doc.n.30 del 10/03/2025 "
                                         "relativo all'articolo <OLIOSF>, Tipo Doc.<061>, "
@@ -233,7 +233,7 @@ TEST_F(ScansioniRegistroOlio, SuTuttiIDepositiUnDepositoFuoriListaHaLaSuaColonna
     rigaArticolo(140, 1, "OLIOSF", 70, "KG", "CAR", "005");
     StatoRegistroOlio stato = statoFinestra();
     stato.TuttiIDepositi = true;
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.voci.size(), 4u);
     const int colonna005 = stato.totali.colonnaDi("005");
     ASSERT_EQ(colonna005, 1);
@@ -252,7 +252,7 @@ TEST_F(ScansioniRegistroOlio, LaCentounesimaOrigineEPresa) {
     rigaArticolo(150, 1, "OLIOZZ", 12, "KG", "CAR");
     StatoRegistroOlio stato = statoFinestra();
     ASSERT_EQ(stato.PCatOlio(), 101);
-    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_FALSE(dataOra(stato).fallimento);
     EXPECT_EQ(consumatore.voci.size(), 4u);
     EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Sfuso, 0, 101), 12);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
@@ -328,7 +328,7 @@ protected:
         ConsumatoreRegistrazioneOlio consumatoreRun;
         StatoRegistroOlio stato = statoFinestra();
         const quint64 prima = azienda.istruzioniEseguite() + comune.istruzioniEseguite();
-        EXPECT_TRUE(Esamina_x_DATA_ORA(stato, s, filtroRun, consumatoreRun).ok);
+        EXPECT_FALSE(Esamina_x_DATA_ORA(stato, s, filtroRun, consumatoreRun).fallimento);
         const quint64 dopo = azienda.istruzioniEseguite() + comune.istruzioniEseguite();
         // Each group prints its packaging load, its olives and its milling load.
         EXPECT_EQ(static_cast<int>(consumatoreRun.voci.size()), righeAttese / 5 * 3);
@@ -355,3 +355,28 @@ TEST_F(LettureScansioneOlio, LeRigheNonAggiungonoLetture) {
 }
 
 } // namespace
+
+// A scan whose read fails gives the failure back under its routine and shows nothing: the run
+// that called it shows it once.
+TEST_F(ScansioniRegistroOlio, LaLetturaFallitaTornaAlChiamanteSenzaMostrarsi) {
+    using Scansione = EsitoScansioneOlio (*)(StatoRegistroOlio&, ServiziRegistroOlio&,
+                                             FiltroRigheOlio&, ConsumatoreRigheOlio&);
+    const struct {
+        Scansione scansione;
+        const char* routine;
+    } casi[] = {{Esamina_MG_MOVMAGR, "Esamina_MG_MOVMAGR"},
+                {Esamina_x_DATA_ORA, "Esamina_x_DATA_ORA"},
+                {Esamina_MG_MOVMAGT, "Esamina_MOVMAGT"}};
+    esegui(azienda, "DROP TABLE MG_MOVMAGR");
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.routine);
+        StatoRegistroOlio stato = statoFinestra();
+        auto s = servizi();
+        const EsitoScansioneOlio esito = caso.scansione(stato, s, filtro, consumatore);
+        ASSERT_TRUE(esito.fallimento);
+        EXPECT_EQ(esito.fallimento->routine, caso.routine);
+        EXPECT_FALSE(esito.fallimento->errore.ok());
+        EXPECT_TRUE(dialoghi.voci().isEmpty());
+        EXPECT_EQ(stato.PMovMag, 0);
+    }
+}

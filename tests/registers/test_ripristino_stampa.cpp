@@ -412,4 +412,51 @@ TEST_F(Ripristino, LottoComeContenitoreSulleRigheDiSfusoSenzaContenitore) {
     EXPECT_TRUE(contenitori.valore.at(1).value(0).isNull());
 }
 
+// A failure of the lot code run, read or write, leaves every row as it was and is shown once,
+// after the rollback, under the routine that met it.
+struct GuastoLotti {
+    const char* guasto;
+    const char* routine;
+};
+class ErroreLottiRipristino : public Ripristino, public testing::WithParamInterface<GuastoLotti> {};
+
+TEST_P(ErroreLottiRipristino, AnnullaTuttoEMostraUnaVolta) {
+    a.esegui(QStringLiteral("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_03) VALUES ('009', "
+                            "'OLISFUCONOLISAN')"));
+    a.esegui(QStringLiteral("INSERT INTO MG_ARTBASE (Cod_Art, cod_grumerc, cod_sgrumerc, "
+                            "flg_gest_lotti) VALUES ('OLIO', 'OLI', 'SFU', '1')"));
+    a.esegui(QStringLiteral("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, "
+                            "Con_Rec) VALUES ('L24', 'Silos', 0, 'SI', 'AC')"));
+    movimento(1, "001", "2024-03-05", QVariant(), "OLIO");
+    movimento(2, "001", "2024-03-06", QVariant(), "OLIO");
+    for (int numero : {1, 2})
+        a.esegui(QStringLiteral("INSERT INTO MG_LOTTI_RIG (guid_lotto, Cod_Art, Prg_Movimento, "
+                                "Prg_movimento_Riga, Cod_Lotto) VALUES (?, 'OLIO', ?, 1, 'L24')"),
+                 {QStringLiteral("{G%1}").arg(numero), numero});
+    a.esegui(QString::fromUtf8(GetParam().guasto));
+    QList<bool> inTransazione; // at each message: was the restore's transaction open?
+    a.dialoghi.allaVoce([&] { inTransazione << a.azienda.inTransazione(); });
+    RichiestaRipristino r = periodo(8);
+    r.sceltaLavoro = 3;
+
+    EXPECT_EQ(esegui(r, 1).trattati, 0);
+    EXPECT_EQ(inTransazione, (QList<bool>{false, false}));
+    ASSERT_EQ(a.dialoghi.voci().size(), 2); // the question and one error report
+    EXPECT_EQ(a.dialoghi.voci().at(1).icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(a.dialoghi.voci().at(1).testo.contains(QString::fromUtf8(GetParam().routine)))
+        << a.dialoghi.voci().at(1).testo.toStdString();
+    const auto contenitori = a.azienda.scalare(
+        QStringLiteral("SELECT COUNT(*) FROM MG_MOVMAGR WHERE des_campo_libero4 IS NOT NULL"));
+    EXPECT_EQ(contenitori.valore.value_or(QVariant()).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ErroreLottiRipristino,
+    testing::Values(
+        GuastoLotti{"CREATE TRIGGER rifiuta BEFORE UPDATE ON MG_MOVMAGR WHEN NEW.prg_movimento = 2 "
+                    "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END",
+                    "Filtra_Movimenti"},
+        GuastoLotti{"DROP TABLE XX_TAB_RECIPIENTI", "Leggi_XX_RECIPIENTE"},
+        GuastoLotti{"DROP TABLE MG_LOTTI_RIG", "Leggi_MG_LOTTI_RIG"}));
+
 } // namespace

@@ -254,10 +254,9 @@ Lettura<bool> Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOpera
     const PeriodoInvecchiamento periodo = periodoInvecchiamento(
         inizio, slot(InvecchiamentoPartita::kSospensione), slot(InvecchiamentoPartita::kRipresa),
         op.testata.DT_0, giorniIniziali);
-    if (periodo.dataNonValida)
-        contesto.dialoghi.critico(testoErroreSub(QStringLiteral("Cmd_OK_Vino"),
-                                                 QString::number(kErroreTipoNonCorrispondente),
-                                                 kDescrizioneTipoNonCorrispondente));
     Annotazione_Periodo(op, periodo);
+    if (periodo.dataNonValida)
+        return Lettura<bool>::fallita(QStringLiteral("Cmd_OK_Vino"),
+                                      DbError::tipoNonCorrispondente(), true);
     return avanti;
 }

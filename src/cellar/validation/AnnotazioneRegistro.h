@@ -8,7 +8,9 @@
 //   svuotaAnnotazione(op.stato);
 //   Annotazione_Autorizzazione(op);
 //   Annotazione_Lotto_Carico(op);
-//   if (!Annotazione_Invecchiamento(contesto, op, vasi).valore) ... // the check stops
+//   const auto annotata = Annotazione_Invecchiamento(contesto, op, vasi);
+//   if (annotata.errore()) riporta(contesto, annotata.fallimento);
+//   if (!annotata.valore) ... // the check stops
 //   Annotazione_Lotto_Scarico(op);
 
 #include "cellar/validation/DatiOperazioneCantina.h"
@@ -75,8 +77,9 @@ void Annotazione_Periodo(DatiOperazioneCantina& op, const PeriodoInvecchiamento&
 // The whole ageing step of the validation: the lines of the ticked boxes and, after "Fine",
 // the period read from the batch's movements of the unload article (asking whether to count
 // from 1 January when the batch has no start). The vessel labels are read here with
-// Obbligo_Botte 1. false when the check stops: with the failure of a read, unreported (not
-// found: the vessel labels' reader has shown its own).
+// Obbligo_Botte 1. false when the check stops: with the failure of a read (not found: the
+// vessel labels' reader has shown its own). A batch date that is not a date comes back as a
+// type mismatch with true: the caller shows it and the check goes on.
 Lettura<bool> Annotazione_Invecchiamento(const ContestoHost& contesto, DatiOperazioneCantina& op,
                                          const std::array<QString, 2>& codiciVasi);
 

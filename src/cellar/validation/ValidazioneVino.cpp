@@ -437,7 +437,7 @@ private:
         const Lettura<bool> annotata =
             Annotazione_Invecchiamento(contesto_, op_, {vasi_[0], vasi_[1]});
         if (annotata.errore())
-            return erroreLettura(annotata.fallimento);
+            riporta(contesto_, annotata.fallimento);
         if (!annotata.valore)
             return erroreLettura();
         Annotazione_Lotto_Scarico(op_);

@@ -10,7 +10,6 @@
 #include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 
-#include <functional>
 
 namespace Molitura {
 
@@ -54,13 +53,6 @@ Risultato<bool> stampatoSottoBlocco(Db& db, qint32 prg, const QString& tipoCaric
     if (letto.valore && !letto.valore->isNull())
         flag = Db::testo(*letto.valore);
     return {stampatoSulRegistroOlio(flag, tipoCarico), {}};
-}
-
-std::function<void()> rapportoDi(const ContestoHost& host, const QString& numero,
-                                 const QString& descrizione) {
-    return [&host, numero, descrizione] {
-        host.dialoghi.critico(testoErroreSub(kRoutineRipristino, numero, descrizione));
-    };
 }
 
 // The deletes of one generated movement, in the order of its dependencies: the sales
@@ -168,63 +160,62 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
                                    Dialoghi::Risposta::No))
         return esito;
 
-    // Everything or nothing: a report waits until the rollback.
-    std::function<void()> rapporto;
+    // Everything or nothing: a refusal or a failure is shown after the rollback.
+    std::optional<Fallimento> fallimento;
+    bool rifiutato = false; // a movement printed on the register meanwhile
     {
         Db& db = host.azienda;
         Transazione transazione(db);
-        DbError errore = transazione.errore();
+        fallimento = Fallimento::seErrore(kRoutineRipristino, transazione.errore());
+        const auto prosegue = [&] {
+            return !fallimento && !rifiutato;
+        };
         for (const MovimentoGenerato& m : generati) {
-            if (!errore.ok() || rapporto)
+            if (!prosegue())
                 break;
             const auto stampato = stampatoSottoBlocco(db, m.prg, tipoCarico);
-            errore = stampato.errore;
-            if (errore.ok() && stampato.valore)
-                rapporto = [&host, titolo] {
-                    host.dialoghi.informazione(kRipristinoRifiutato, titolo);
-                };
+            fallimento = Fallimento::seErrore(kRoutineRipristino, stampato.errore);
+            rifiutato = !fallimento && stampato.valore;
         }
         for (const MovimentoGenerato& m : generati) {
-            if (!errore.ok() || rapporto)
+            if (!prosegue())
                 break;
-            errore = elimina(db, m);
+            fallimento = Fallimento::seErrore(kRoutineRipristino, elimina(db, m));
         }
-        if (errore.ok() && !rapporto) {
+        const auto nonTrovata = [](const QString& descrizione) {
+            return Fallimento{
+                kRoutineRipristino,
+                DbError::nessunaRiga(descrizione, QString::number(Esito::kNonTrovato))};
+        };
+        if (prosegue()) {
             const auto testata = db.esegui(
                 QStringLiteral(
                     "UPDATE MG_MOVMAGT SET des_campo_libero1 = ? WHERE prg_movimento = ?"),
                 {QStringLiteral(""), prg});
-            errore = testata.errore;
-            if (errore.ok() && testata.valore == 0)
-                rapporto = rapportoDi(host, QString::number(Esito::kNonTrovato),
-                                      QStringLiteral("Movimento ") + QString::number(prg) +
-                                          QStringLiteral(" non trovato"));
+            fallimento = Fallimento::seErrore(kRoutineRipristino, testata.errore);
+            if (!fallimento && testata.valore == 0)
+                fallimento = nonTrovata(QStringLiteral("Movimento ") + QString::number(prg) +
+                                        QStringLiteral(" non trovato"));
         }
-        if (errore.ok() && !rapporto) {
+        if (prosegue()) {
             const auto aggiornata =
                 AGGIORNA_MG_MOVMAGR(host, 0, prg, numRiga, QString(), QString(), QString(), 0);
             if (aggiornata.errore())
-                riporta(host, aggiornata.fallimento);
-            const qint16 scritta = aggiornata.esito;
-            if (scritta == Esito::kNonTrovato)
-                rapporto = rapportoDi(host, QString::number(Esito::kNonTrovato),
-                                      QStringLiteral("Riga ") + QString::number(numRiga) +
-                                          QStringLiteral(" del movimento ") + QString::number(prg) +
-                                          QStringLiteral(" non trovata"));
-            else if (scritta == Esito::kErroreDb)
-                return esito; // reported once the transaction has rolled back
+                fallimento = aggiornata.fallimento;
+            else if (aggiornata.esito == Esito::kNonTrovato)
+                fallimento = nonTrovata(QStringLiteral("Riga ") + QString::number(numRiga) +
+                                        QStringLiteral(" del movimento ") + QString::number(prg) +
+                                        QStringLiteral(" non trovata"));
         }
-        if (errore.ok() && !rapporto)
-            errore = transazione.conferma();
-        if (!errore.ok() && !rapporto)
-            rapporto = [&host, errore] {
-                riporta(host.dialoghi, Fallimento{kRoutineRipristino, errore});
-            };
+        if (prosegue())
+            fallimento = Fallimento::seErrore(kRoutineRipristino, transazione.conferma());
     }
-    if (rapporto) {
-        rapporto();
+    if (rifiutato) {
+        host.dialoghi.informazione(kRipristinoRifiutato, titolo);
         return esito;
     }
+    if (!riporta(host, fallimento))
+        return esito;
 
     righe[indice].svuotaLavorazione();
     esito.ripristinata = true;

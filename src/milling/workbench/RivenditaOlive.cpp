@@ -7,7 +7,6 @@
 #include "platform/RiportoFallimenti.h"
 #include "registers/StatoStampatoRegistri.h"
 
-#include <functional>
 
 namespace Molitura {
 
@@ -44,48 +43,42 @@ EsitoRivendita Cmd_Vendita_Click(const ContestoHost& host, const StatoMolitura& 
         return esito;
     }
 
-    // Every marked row is written, or none: a report waits until the rollback.
-    std::function<void()> segnalazione;
+    // Every marked row is written, or none: the failure is shown after the rollback.
+    std::optional<Fallimento> fallimento;
     {
         Transazione transazione(host.azienda);
-        DbError errore = transazione.errore();
-        for (int i = static_cast<int>(righe.size()) - 1; i >= 0 && errore.ok() && !segnalazione;
-             --i) {
+        fallimento = Fallimento::seErrore(kRoutineVenditaOlive, transazione.errore());
+        for (int i = static_cast<int>(righe.size()) - 1; i >= 0 && !fallimento; --i) {
             const RigaListaDoc& riga = righe[i];
             if (!riga.selezionata())
                 continue;
             const auto letta = Leggi_MG_MOVMAGR(host, riga.movimento, riga.riga);
             if (letta.errore()) {
-                riporta(host, letta.fallimento);
-                return esito;
+                fallimento = letta.fallimento;
+                break;
             }
             if (!letta.trovato()) {
-                const QString descrizione = QStringLiteral("Riga ") + QString::number(riga.riga) +
-                                            QStringLiteral(" del movimento ") +
-                                            QString::number(riga.movimento) +
-                                            QStringLiteral(" non trovata");
-                segnalazione = [&host, descrizione] {
-                    host.dialoghi.critico(testoErroreSub(
-                        kRoutineVenditaOlive, QString::number(Esito::kNonTrovato), descrizione));
-                };
+                fallimento = Fallimento{kRoutineVenditaOlive,
+                                        DbError::nessunaRiga(QStringLiteral("Riga ") +
+                                                                 QString::number(riga.riga) +
+                                                                 QStringLiteral(" del movimento ") +
+                                                                 QString::number(riga.movimento) +
+                                                                 QStringLiteral(" non trovata"),
+                                                             QString::number(Esito::kNonTrovato))};
                 break;
             }
             StatoStampatoRegistri flag(letta.valore.libero6.value_or(QString()));
             flag.imposta(kPosizioneRivendita, u'1');
-            errore = host.azienda.esegui(kAggiornaStato, {flag.testo(), riga.movimento, riga.riga})
-                         .errore;
+            fallimento = Fallimento::seErrore(
+                kRoutineVenditaOlive,
+                host.azienda.esegui(kAggiornaStato, {flag.testo(), riga.movimento, riga.riga})
+                    .errore);
         }
-        if (errore.ok() && !segnalazione)
-            errore = transazione.conferma();
-        if (!errore.ok() && !segnalazione)
-            segnalazione = [&host, errore] {
-                riporta(host.dialoghi, Fallimento{kRoutineVenditaOlive, errore});
-            };
+        if (!fallimento)
+            fallimento = Fallimento::seErrore(kRoutineVenditaOlive, transazione.conferma());
     }
-    if (segnalazione) {
-        segnalazione();
+    if (!riporta(host, fallimento))
         return esito;
-    }
 
     for (RigaListaDoc& riga : righe) {
         if (!riga.selezionata())

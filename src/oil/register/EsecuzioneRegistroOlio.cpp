@@ -337,7 +337,7 @@ bool CorsaRegistroOlio::stampaRegistro() {
     const EsitoScansioneOlio scansione = s.Tipo_Ordinamento == 1
                                              ? Esamina_MG_MOVMAGR(s, servizi, filtro, consumatore)
                                              : Esamina_x_DATA_ORA(s, servizi, filtro, consumatore);
-    if (!scansione.ok)
+    if (!riporta(servizi.host, scansione.fallimento))
         return false;
     if (upload_ && !stampa.interrotta())
         upload_->completaFile(s, servizi);

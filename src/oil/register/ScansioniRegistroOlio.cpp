@@ -199,8 +199,7 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
             errore = ricerca;
     }
     if (!errore.ok()) {
-        riporta(servizi.host, Fallimento{routine, errore});
-        esito.ok = false;
+        esito.fallimento = Fallimento{routine, errore};
         return esito;
     }
     // An unload that no load took is reported, not lost.
@@ -326,10 +325,8 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
             testataConRighe = true;
             return true;
         });
-    if (!errore.ok()) {
-        riporta(servizi.host, Fallimento{QStringLiteral("Esamina_MOVMAGT"), errore});
-        esito.ok = false;
-    }
+    if (!errore.ok())
+        esito.fallimento = Fallimento{QStringLiteral("Esamina_MOVMAGT"), errore};
     chiudiTestata();
     if (!parteRicordata.isEmpty())
         consumatore.Stampa_Riepilogo_Periodico_Cli_For(stato, servizi, parteRicordata,

@@ -6,13 +6,16 @@
 
 #include "oil/register/ConsumatoreRigheOlio.h"
 #include "oil/register/FiltroRigheOlio.h"
+#include "platform/Fallimento.h"
+
+#include <optional>
 
 namespace Olio {
 
 struct EsitoScansioneOlio {
     qint16 Salta = 0;       // the last answer of the head or row filter
     bool annullata = false; // the user cancelled the export: the scan ended at that row
-    bool ok = true;         // false after a database error, already reported
+    std::optional<Fallimento> fallimento; // the database error that ended the scan
 };
 
 // The filter's answer for a row (0 accepted, 1 skipped): each of its steps, what a step could

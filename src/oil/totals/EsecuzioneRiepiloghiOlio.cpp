@@ -49,7 +49,7 @@ bool EsecuzioneRiepiloghiOlio::stampaRiepilogo(StampaRegistroOlio& stampa, LogEs
         s.Tipo_Intest = kIntestazioneCliFor;
         stampa.Prepara_Intestazione(s, servizi);
         const EsitoScansioneOlio scansione = Esamina_MG_MOVMAGT(s, servizi, filtro, consumatore);
-        if (!scansione.ok)
+        if (!riporta(servizi.host, scansione.fallimento))
             return false;
         stampa.Chiude_Pagina();
         return true;
@@ -58,7 +58,7 @@ bool EsecuzioneRiepiloghiOlio::stampaRiepilogo(StampaRegistroOlio& stampa, LogEs
     const EsitoScansioneOlio scansione = s.Tipo_Ordinamento == 1
                                              ? Esamina_MG_MOVMAGR(s, servizi, filtro, consumatore)
                                              : Esamina_x_DATA_ORA(s, servizi, filtro, consumatore);
-    if (!scansione.ok)
+    if (!riporta(servizi.host, scansione.fallimento))
         return false;
     if (stampa.interrotta())
         return true;

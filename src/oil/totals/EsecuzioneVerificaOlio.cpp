@@ -127,7 +127,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
         const EsitoScansioneOlio scansione = s.Tipo_Ordinamento == 1
                                                  ? Esamina_MG_MOVMAGR(s, servizi, filtro, verifica)
                                                  : Esamina_x_DATA_ORA(s, servizi, filtro, verifica);
-        if (scansione.ok) {
+        if (riporta(servizi.host, scansione.fallimento)) {
             anagrafiche = scriviAnagrafiche();
             const Lettura<qint16> totali = verifica.Stampa_Totali_Da_Controllo(s, servizi);
             if (totali.errore())

@@ -150,6 +150,22 @@ TEST_F(AnnotazioneTest, EndOfAgeingWithoutSuspension) {
     EXPECT_EQ(giorniArticolo(), prima);
 }
 
+// A period end that is no date is a type mismatch, shown once; the check goes on and the
+// annotation keeps its lines.
+TEST_F(AnnotazioneTest, EndOfAgeingOnADateThatIsNoneIsShownAndGoesOn) {
+    evento("2023-03-01", '1');
+    DatiOperazioneCantina op = vendita();
+    op.invecchiamento.Ciclo_Inv[3] = true;
+    op.testata.DT_0 = QStringLiteral("31/02/2023");
+    EXPECT_EQ(Cmd_OK_Vino(a.host(), op).stop, 0);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci().first().icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(a.dialoghi.voci().first().testo,
+              testoErroreSub("Cmd_OK_Vino", "13", "Tipo non corrispondente"));
+    EXPECT_EQ(righeAnnotazione(op.stato, kLatoScarico).value(1),
+              "Periodo di Invecc.to: dal 01/03/2023 al 31/02/2023");
+}
+
 TEST_F(AnnotazioneTest, EndOfAgeingAfterASuspension) {
     evento("2023-03-01", '1');
     evento("2023-03-10", '2');

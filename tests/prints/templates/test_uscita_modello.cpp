@@ -367,6 +367,24 @@ TEST_F(UscitaModello, TextTemplateGolden) {
     EXPECT_TRUE(desktop.aperti.isEmpty());
 }
 
+// The template reader gives its lines, or not found for a name that is no file of the folder;
+// what to show is its caller's.
+TEST_F(UscitaModello, TheTemplateReaderGivesBackWhatItFound) {
+    modello(QStringLiteral("a.txt"), "Riga 1\nRiga 2\n");
+    ASSERT_TRUE(QDir(img).mkdir(QStringLiteral("cartella.txt")));
+    const Lettura<QStringList> letto =
+        leggiModello(img, QStringLiteral("a.txt"), QStringLiteral("Doc_No_Par_999"));
+    ASSERT_TRUE(letto.trovato());
+    EXPECT_EQ(letto.valore, righeModello("Riga 1\nRiga 2\n"));
+    for (const char* nome : {"manca.txt", "../a.txt", "cartella.txt", ""}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(
+            leggiModello(img, QString::fromUtf8(nome), QStringLiteral("Doc_No_Par_999")).esito,
+            Esito::kNonTrovato);
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(UscitaModello, SearchForTheRowBlockMark) {
     modello(QStringLiteral("a.txt"), "*999# nel commento\nRiga\n");
     modello(QStringLiteral("b.txt"), "Riga 999\n999 #\n");

@@ -110,18 +110,23 @@ void documentoUscita(AmbienteFusione& a, qint16& Salta, const QString& codice,
     c.Ripeti_Documento = 0;
     for (;;) {
         Salta = 0;
-        const auto righe = leggiModello(a.dialoghi, c.Path_File_Img, c.nomeModello, c.nomeModello,
-                                        procedura, &c.modelloLetto);
-        if (!righe) {
+        const Lettura<QStringList> letto =
+            leggiModello(c.Path_File_Img, c.nomeModello, procedura, &c.modelloLetto);
+        if (!letto.trovato()) {
+            if (letto.errore())
+                riporta(a.dialoghi, letto.fallimento);
+            else
+                modelloMancanteUscita(a.dialoghi, c.nomeModello);
             Salta = 1;
             return;
         }
+        const QStringList& righe = letto.valore;
         if (c.Stampa_Rtf != 1) {
-            for (QString riga : *righe)
+            for (QString riga : righe)
                 Tratta_Riga_Documento(a, riga, bloccoRighe ? QString() : Des_Doc);
             return;
         }
-        switch (documentoRtfUscita(a, *righe, codice, Des_Doc, bloccoRighe, procedura)) {
+        switch (documentoRtfUscita(a, righe, codice, Des_Doc, bloccoRighe, procedura)) {
         case EsitoDocumentoUscita::Fatto:
             return;
         case EsitoDocumentoUscita::Ferma:

@@ -15,14 +15,10 @@
 
 namespace StampeDocumenti {
 
-namespace {
-
 void modelloMancanteUscita(Dialoghi& dialoghi, const QString& nome) {
     dialoghi.critico(QStringLiteral("Il file immagine <") + nome +
                      QStringLiteral("> non è stato trovato. Impossibile proseguire."));
 }
-
-} // namespace
 
 QStringList righeModello(const QByteArray& contenuto) {
     const QString testo = Cp1252::decode(contenuto);
@@ -76,31 +72,22 @@ bool documentoTenutoAperto(const QString& cartella, const QString& nome) {
     return documento.exists() && (!documento.isFile() || !documento.isWritable());
 }
 
-std::optional<QStringList> leggiModello(Dialoghi& dialoghi, const QString& cartella,
-                                        const QString& nome, const QString& messaggioNome,
-                                        const QString& procedura,
-                                        ContestoFusione::ModelloLetto* letto) {
+Lettura<QStringList> leggiModello(const QString& cartella, const QString& nome,
+                                  const QString& procedura, ContestoFusione::ModelloLetto* letto) {
     const auto percorso = percorsoNellaCartella(cartella, nome);
     const QFileInfo info = percorso ? QFileInfo(*percorso) : QFileInfo();
-    if (!percorso || !info.isFile()) {
-        modelloMancanteUscita(dialoghi, percorso ? messaggioNome : nome);
-        return std::nullopt;
-    }
+    if (!percorso || !info.isFile())
+        return {Esito::kNonTrovato};
     if (letto && letto->percorso == *percorso && letto->dimensione == info.size() &&
         letto->modificato == info.lastModified())
-        return letto->righe;
+        return {Esito::kTrovato, letto->righe};
     const FileIntero file = FileIntero::leggi(*percorso);
-    if (file.errore) {
-        // The search ends silently; a document reports it.
-        if (!procedura.isEmpty())
-            dialoghi.critico(testoErroreSub(procedura, QString::number(file.errore->numero),
-                                            file.errore->riporto()));
-        return std::nullopt;
-    }
+    if (file.errore)
+        return Lettura<QStringList>::fallita(procedura, DbError::diFile(*file.errore));
     QStringList righe = righeModello(file.contenuto);
     if (letto)
         *letto = {*percorso, info.lastModified(), info.size(), righe};
-    return righe;
+    return {Esito::kTrovato, std::move(righe)};
 }
 
 std::optional<ErroreFile> scriviDocumento(const QString& percorso, const QByteArray& contenuto) {
@@ -115,15 +102,16 @@ void Ricerca_Car_Spec_Su_File(Dialoghi& dialoghi, qint16& Salta, const QString& 
                               const QString& cartella, const QString& nome, qint16& ok) {
     Salta = 0;
     ok = 0;
-    const auto percorso = percorsoNellaCartella(cartella, nome);
-    const bool trovato = percorso && QFileInfo(*percorso).isFile();
-    const auto righe = leggiModello(dialoghi, cartella, nome, percorso.value_or(nome), QString());
-    if (!righe) {
-        if (!trovato)
-            Salta = 1;
+    const auto righe = leggiModello(cartella, nome, QStringLiteral("Ricerca_Car_Spec_Su_File"));
+    if (righe.esito == Esito::kNonTrovato) {
+        modelloMancanteUscita(dialoghi, percorsoNellaCartella(cartella, nome).value_or(nome));
+        Salta = 1;
         return;
     }
-    for (const QString& riga : *righe) {
+    // A template that cannot be read ends the search silently; the document reports it.
+    if (!righe.trovato())
+        return;
+    for (const QString& riga : righe.valore) {
         if (riga.contains(Str_Spec)) {
             ok = 1;
             return;

@@ -3,6 +3,7 @@
 // The template output: the template files read, the document files of the documents folder
 // written (Windows-1252, CR LF after each line) and opened with the desktop's program.
 
+#include "hostdb/Esito.h"
 #include "platform/ErroreFile.h"
 #include "prints/templates/state/ContestoFusione.h"
 
@@ -33,14 +34,14 @@ std::optional<QString> percorsoNellaCartella(const QString& cartella, const QStr
 // writing (not a file, or not writable).
 bool documentoTenutoAperto(const QString& cartella, const QString& nome);
 
-// The lines of the template nome of the folder; nullopt, after its message, when it cannot be
-// read. A missing template is reported naming messaggioNome; a read failure under procedura,
-// or silently when it is "". With letto, a template whose file has kept its time and size
-// since is not read again.
-std::optional<QStringList> leggiModello(Dialoghi& dialoghi, const QString& cartella,
-                                        const QString& nome, const QString& messaggioNome,
-                                        const QString& procedura,
-                                        ContestoFusione::ModelloLetto* letto = nullptr);
+// The lines of the template nome of the folder; not found when it is no file of the folder,
+// and the file error under procedura when it cannot be read. With letto, a template whose file
+// has kept its time and size since is not read again.
+Lettura<QStringList> leggiModello(const QString& cartella, const QString& nome,
+                                  const QString& procedura,
+                                  ContestoFusione::ModelloLetto* letto = nullptr);
+// "Il file immagine <nome> non è stato trovato. Impossibile proseguire.": a template missing.
+void modelloMancanteUscita(Dialoghi& dialoghi, const QString& nome);
 
 // Writes a document file whole, emptying it first; the failure, the file closed.
 std::optional<ErroreFile> scriviDocumento(const QString& percorso, const QByteArray& contenuto);

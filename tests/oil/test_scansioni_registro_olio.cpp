@@ -354,8 +354,6 @@ TEST_F(LettureScansioneOlio, LeRigheNonAggiungonoLetture) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
-} // namespace
-
 // A scan whose read fails gives the failure back under its routine and shows nothing: the run
 // that called it shows it once.
 TEST_F(ScansioniRegistroOlio, LaLetturaFallitaTornaAlChiamanteSenzaMostrarsi) {
@@ -380,3 +378,5 @@ TEST_F(ScansioniRegistroOlio, LaLetturaFallitaTornaAlChiamanteSenzaMostrarsi) {
         EXPECT_EQ(stato.PMovMag, 0);
     }
 }
+
+} // namespace

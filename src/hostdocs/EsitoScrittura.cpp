@@ -12,7 +12,10 @@ QString valoreTenuto(const Lettura<QString>& letto, std::vector<Fallimento>& fal
 
 EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
                                     const DbError& errore) {
-    Fallimento fallimento{routine, errore, forma};
+    return scritturaNonRiuscita(Fallimento{routine, errore, forma});
+}
+
+EsitoScrittura scritturaNonRiuscita(Fallimento fallimento) {
     QString testo = fallimento.testo();
     return {1, std::move(testo), std::move(fallimento)};
 }
@@ -20,9 +23,8 @@ EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
 EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& riga,
                                   const QString& tabella, FormaRiporto forma,
                                   const QString& routine) {
-    const auto scritto = riga.inserisci(contesto.azienda, tabella);
-    if (!scritto.ok())
-        return scritturaNonRiuscita(forma, routine, scritto.errore);
+    if (auto fallimento = riga.inserisci(contesto.azienda, tabella, routine, forma))
+        return scritturaNonRiuscita(std::move(*fallimento));
     return {};
 }
 

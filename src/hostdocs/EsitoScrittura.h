@@ -68,6 +68,7 @@ QString valoreTenuto(const Lettura<QString>& letto, std::vector<Fallimento>& fal
 // caller to show and its text is the message.
 EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
                                     const DbError& errore);
+EsitoScrittura scritturaNonRiuscita(Fallimento fallimento);
 
 // Inserts the row into the company's table; a failure comes back under the routine's name, in
 // form forma.

@@ -157,12 +157,16 @@ RigaHost& RigaHost::imposta(const QString& colonna, const QVariant& valore) {
     return *this;
 }
 
-Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella,
-                                   const QString& tabellaIdentita) const {
+std::optional<Fallimento> RigaHost::inserisci(Db& db, const QString& tabella,
+                                              const QString& routine, FormaRiporto forma,
+                                              const QString& tabellaIdentita) const {
+    const auto fallita = [&](const DbError& errore) {
+        return errore ? std::optional(Fallimento{routine, errore, forma}) : std::nullopt;
+    };
     if (!difetto_.isEmpty())
-        return {0, DbError::proprio(QStringLiteral("Profilo della tabella ") + difetto_)};
+        return fallita(DbError::proprio(QStringLiteral("Profilo della tabella ") + difetto_));
     if (!estranee_.isEmpty())
-        return {0, valoreNonAmmesso(estranee_.first(), QStringLiteral("non è del profilo"))};
+        return fallita(valoreNonAmmesso(estranee_.first(), QStringLiteral("non è del profilo")));
     QStringList nomi;
     QStringList segnaposti;
     Parametri parametri;
@@ -173,11 +177,11 @@ Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella,
             if (dato != valori_.cend())
                 valore = *dato;
             else if (!colonna.facoltativa)
-                return {0, valoreNonAmmesso(colonna.nome, QStringLiteral("nessun valore"))};
+                return fallita(valoreNonAmmesso(colonna.nome, QStringLiteral("nessun valore")));
         }
         const auto tipizzato = nelTipo(colonna.tipo, valore);
         if (!tipizzato)
-            return {0, valoreNonAmmesso(colonna.nome, u'"' + valore.toString() + u'"')};
+            return fallita(valoreNonAmmesso(colonna.nome, u'"' + valore.toString() + u'"'));
         nomi.append(colonna.nome);
         segnaposti.append(QStringLiteral("?"));
         parametri.append(*tipizzato);
@@ -185,8 +189,9 @@ Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella,
     const QString inserimento =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(tabella, nomi.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", ")));
-    return db.esegui(tabellaIdentita.isEmpty()
-                         ? inserimento
-                         : db.dialetto().inserimentoIdentita(tabellaIdentita, inserimento),
-                     parametri);
+    return fallita(db.esegui(tabellaIdentita.isEmpty()
+                                 ? inserimento
+                                 : db.dialetto().inserimentoIdentita(tabellaIdentita, inserimento),
+                             parametri)
+                       .errore);
 }

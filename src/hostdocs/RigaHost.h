@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Db.h"
+#include "platform/Fallimento.h"
 
 #include <QHash>
 #include <QList>
@@ -98,9 +99,10 @@ public:
     // One INSERT naming every column of the list, each value bound in its column's type. A
     // value that its type cannot take, or a profile column left without value, is an error
     // and nothing is run. With tabellaIdentita, under the identity insert of that table
-    // (SqlDialect::inserimentoIdentita).
-    Risultato<int> inserisci(Db& db, const QString& tabella,
-                             const QString& tabellaIdentita = QString()) const;
+    // (SqlDialect::inserimentoIdentita). A failure under routine, in form forma.
+    std::optional<Fallimento> inserisci(Db& db, const QString& tabella, const QString& routine,
+                                        FormaRiporto forma = FormaRiporto::Sistema,
+                                        const QString& tabellaIdentita = QString()) const;
 
 private:
     QList<Colonna> colonne_; // implicitly shared: a temporary list cannot dangle

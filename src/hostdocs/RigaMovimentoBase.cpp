@@ -84,9 +84,9 @@ RigaHost rigaImportata(BaseRigaMovimento base, const QDate& data, const QString&
 
 EsitoScrittura scriviRigaMovimento(const ContestoHost& contesto, const RigaHost& riga,
                                    FormaRiporto forma) {
-    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok())
-        return scritturaNonRiuscita(forma, kRoutineMovMagR, scritto.errore);
+    if (auto fallimento =
+            riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"), kRoutineMovMagR, forma))
+        return scritturaNonRiuscita(std::move(*fallimento));
     return {};
 }
 

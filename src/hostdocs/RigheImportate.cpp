@@ -201,17 +201,9 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
     return true;
 }
 
-// The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
-// the code was there); the read's failure when it could not be read.
-Lettura<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
-                                     FormaRiporto forma, CacheLetture* cache) {
-    const Lettura<QString> letto =
-        cache ? cache->Leggi_CA_IVA(0, iva, 1) : Leggi_CA_IVA(contesto, 0, iva, 1);
-    if (letto.errore())
-        return letto.fallitaCome<EsitoScrittura>();
-    if (letto.trovato())
-        return {Esito::kTrovato, EsitoScrittura()};
-    return {Esito::kTrovato, creaCodiceIvaDellaRiga(contesto, forma, iva)};
+Lettura<QString> letturaIvaDellaRiga(const ContestoHost& contesto, const QString& iva,
+                                     CacheLetture* cache) {
+    return cache ? cache->Leggi_CA_IVA(0, iva, 1) : Leggi_CA_IVA(contesto, 0, iva, 1);
 }
 
 // The row's VAT code in CA_IVA, created when missing. False when it could not be.
@@ -219,17 +211,20 @@ bool codiceIva(const ContestoHost& contesto, CacheLetture* cache, const Dati_Rig
                EsitoScrittura& esito) {
     if (d.Cod_Iva.isEmpty())
         return true;
-    const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema, cache);
-    if (creato.errore()) {
+    const auto letta = letturaIvaDellaRiga(contesto, d.Cod_Iva, cache);
+    if (letta.errore()) {
         // The read's failure goes first, before those the row's writers left so far.
-        esito.anteponi(creato.fallimento);
+        esito.anteponi(letta.fallimento);
         esito.Salta = 1;
         aggiungi(esito.Msg, letturaFallita(QStringLiteral("CA_IVA")));
         return false;
     }
-    esito.conFallimenti(creato.valore);
-    esito.Salta = creato.valore.Salta;
-    aggiungi(esito.Msg, creato.valore.Msg);
+    const EsitoScrittura creato =
+        letta.trovato() ? EsitoScrittura()
+                        : creaCodiceIvaDellaRiga(contesto, FormaRiporto::Sistema, d.Cod_Iva);
+    esito.conFallimenti(creato);
+    esito.Salta = creato.Salta;
+    aggiungi(esito.Msg, creato.Msg);
     return esito.Salta == 0;
 }
 

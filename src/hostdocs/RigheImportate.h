@@ -44,10 +44,10 @@ QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
                           const QString& articolo, const QString& um, FormaRiporto forma,
                           EsitoScrittura& esito);
 
-// The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
-// the code was there); the read's failure, unreported, when it could not be read.
-Lettura<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
-                                     FormaRiporto forma, CacheLetture* cache = nullptr);
+// The VAT code of a row as CA_IVA holds it: found, not found, or the read's failure, unreported.
+// A code not found is created with creaCodiceIvaDellaRiga.
+Lettura<QString> letturaIvaDellaRiga(const ContestoHost& contesto, const QString& iva,
+                                     CacheLetture* cache = nullptr);
 
 // The values of a DDT row whose article takes its base price from a price list. The steps
 // below hand back the values they replace (description, unit, VAT code, price, account).

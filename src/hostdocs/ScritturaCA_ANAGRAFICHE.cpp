@@ -98,16 +98,16 @@ EsitoScrittura nuovaAnagrafica(const ContestoHost& contesto, const DatiAnagrafic
         .imposta(QStringLiteral("dat_ult_modif"), a.data)
         .imposta(QStringLiteral("prg_myq"), a.numero);
     // Both rows under the identity insert of the party table.
-    const auto scritta = anagrafica.inserisci(db, tabella, tabella);
-    if (!scritta.ok())
-        return anagraficaRifiutata(scritta.errore);
+    if (auto fallimento =
+            anagrafica.inserisci(db, tabella, kRoutineAnagrafiche, FormaRiporto::Import, tabella))
+        return scritturaNonRiuscita(std::move(*fallimento));
     RigaHost storico(profiloCA_ANAGRAFICHE_STO());
     impostaComuni(storico, a);
     storico.imposta(QStringLiteral("dat_iniz_validita"), a.data)
         .imposta(QStringLiteral("cod_naz_nasc"), a.nazione);
-    const auto storia = storico.inserisci(
-        db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")), tabella);
-    if (!storia.ok()) // the party is written all the same
-        return {0, QString(), Fallimento{kRoutineAnagrafiche, storia.errore, FormaRiporto::Import}};
+    if (auto fallimento =
+            storico.inserisci(db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")),
+                              kRoutineAnagrafiche, FormaRiporto::Import, tabella))
+        return {0, QString(), std::move(*fallimento)}; // the party is written all the same
     return {};
 }

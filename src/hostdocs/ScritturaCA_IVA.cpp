@@ -48,33 +48,39 @@ const QList<Colonna>& colonneCA_IVA() {
     return colonne;
 }
 
-Risultato<int> scriviRigaIva(const ContestoHost& contesto, const QString& C_Iva) {
-    ArchiviComuniPrima::annota(contesto, [C_Iva](const ContestoHost& c) {
-        const auto scritta = scriviRigaIva(c, C_Iva);
-        return scritta.ok() || scritta.errore.tipo == DbError::Tipo::ChiaveDuplicata;
+const QString kRoutineIva = QStringLiteral("INSERT_CA_IVA");
+
+bool scrittaOGiaPresente(const std::optional<Fallimento>& scritta) {
+    return !scritta || scritta->errore.tipo == DbError::Tipo::ChiaveDuplicata;
+}
+
+std::optional<Fallimento> scriviRigaIva(const ContestoHost& contesto, FormaRiporto forma,
+                                        const QString& C_Iva) {
+    ArchiviComuniPrima::annota(contesto, [forma, C_Iva](const ContestoHost& c) {
+        return scrittaOGiaPresente(scriviRigaIva(c, forma, C_Iva));
     });
     return RigaHost(colonneCA_IVA())
         .imposta(QStringLiteral("cod_iva"), C_Iva)
-        .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_IVA")));
+        .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_IVA")),
+                   kRoutineIva, forma);
 }
 
 } // namespace
 
 EsitoScrittura nuovaIvaDaDefinire(const ContestoHost& contesto, FormaRiporto forma,
                                   const QString& C_Iva) {
-    const auto scritto = scriviRigaIva(contesto, C_Iva);
-    if (scritto.ok())
+    auto scritto = scriviRigaIva(contesto, forma, C_Iva);
+    if (!scritto)
         return {};
-    EsitoScrittura esito =
-        scritturaNonRiuscita(forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
+    EsitoScrittura esito = scritturaNonRiuscita(std::move(*scritto));
     esito.Salta = 0;
     return esito;
 }
 
 EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
                                       const QString& C_Iva) {
-    const auto scritto = scriviRigaIva(contesto, C_Iva);
-    if (scritto.ok() || scritto.errore.tipo == DbError::Tipo::ChiaveDuplicata)
+    auto scritto = scriviRigaIva(contesto, forma, C_Iva);
+    if (scrittaOGiaPresente(scritto))
         return {};
-    return scritturaNonRiuscita(forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
+    return scritturaNonRiuscita(std::move(*scritto));
 }

@@ -32,9 +32,9 @@ EsitoScrittura nuovaUnitaMisura(const ContestoHost& contesto, const QString& Un_
         RigaHost(colonneCA_UM())
             .imposta(QStringLiteral("cod_um"), Un_M)
             .imposta(QStringLiteral("des_um"), Un_M)
-            .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_UM")));
-    if (scritto.ok())
+            .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_UM")),
+                       QStringLiteral("INSERT_CA_UM"), FormaRiporto::Import);
+    if (!scritto)
         return {};
-    return scritturaNonRiuscita(FormaRiporto::Import, QStringLiteral("INSERT_CA_UM"),
-                                scritto.errore);
+    return scritturaNonRiuscita(*scritto);
 }

@@ -69,15 +69,17 @@ EsitoScrittura nuovoCliFor(const ContestoHost& contesto, const DatiCliFor& c) {
                              .imposta(QStringLiteral("dat_utente_cre"), c.data)
                              .imposta(QStringLiteral("dat_utente_mod"), c.data)
                              .imposta(QStringLiteral("ind_tipo_diciva"), c.dichiarazione)
-                             .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR"));
-    if (!scritto.ok())
-        return cliForRifiutato(scritto.errore);
+                             .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR"),
+                                        kRoutineCliFor, FormaRiporto::Import);
+    if (scritto)
+        return scritturaNonRiuscita(*scritto);
     const auto conto = RigaHost(profiloCO_CLIFOR_PIACONT())
                            .imposta(QStringLiteral("ind_clifor"), c.tipo)
                            .imposta(QStringLiteral("cod_clifor"), c.codice)
                            .imposta(QStringLiteral("cod_piacont"), c.conto)
-                           .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR_PIACONT"));
-    if (!conto.ok()) // the customer is written all the same
-        return {0, QString(), Fallimento{kRoutineCliFor, conto.errore, FormaRiporto::Import}};
+                           .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR_PIACONT"),
+                                      kRoutineCliFor, FormaRiporto::Import);
+    if (conto) // the customer is written all the same
+        return {0, QString(), *conto};
     return {};
 }

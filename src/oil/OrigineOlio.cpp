@@ -135,13 +135,14 @@ void riportaCancellazioneOrigine(ContestoSuite& contesto, const QString& codOri,
         riporta(contesto, Fallimento{QStringLiteral("Delete_su_XX_TAB_OLIO"), errore});
 }
 
-DbError allargaColonneOrigine(Db& db) {
+std::optional<Fallimento> allargaColonneOrigine(Db& db, const QString& routine) {
     for (const char* colonna : {"Tp_Ori", "Ex_Ori"}) {
-        const auto allargata = allargaColonnaSuite(db, kTabellaOrigine, QString::fromUtf8(colonna));
-        if (!allargata.ok())
-            return allargata.errore;
+        const auto allargata =
+            allargaColonnaSuite(db, kTabellaOrigine, QString::fromUtf8(colonna), routine);
+        if (allargata.errore())
+            return allargata.fallimento;
     }
-    return {};
+    return std::nullopt;
 }
 
 const QStringList& listaCategorieOrigine() {

@@ -79,9 +79,9 @@ DbError Delete_Su_XX_TAB_ORIGINE(Db& azienda, const QString& codOri);
 void riportaCancellazioneOrigine(ContestoSuite& contesto, const QString& codOri,
                                  const DbError& errore);
 
-// Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. The error
-// of a widening that failed, unreported.
-DbError allargaColonneOrigine(Db& db);
+// Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. The
+// failure of a widening, under routine, unreported.
+std::optional<Fallimento> allargaColonneOrigine(Db& db, const QString& routine);
 
 // The window's texts of the lists, entry 0 blank.
 const QStringList& listaCategorieOrigine();

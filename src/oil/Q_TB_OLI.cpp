@@ -230,8 +230,7 @@ void Q_TB_OLI::Form_Load() {
             leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio))
         riporta(s, *fallimento);
     riporta(s, Crea_Tabelle_Olio(s).fallimenti);
-    if (const DbError errore = allargaColonneOrigine(s.azienda))
-        riporta(s, Fallimento{QStringLiteral("Form_Load"), errore});
+    riporta(s, allargaColonneOrigine(s.azienda, QStringLiteral("Form_Load")));
     const Lettura<QStringList> specifiche = Leggi_Lista_Spec_Olio(s);
     if (specifiche.errore())
         riporta(s, specifiche.fallimento);

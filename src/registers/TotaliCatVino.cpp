@@ -84,44 +84,48 @@ DbError ArchivioCatVino::assicuraEsercizio(qint32 anno) {
     return {};
 }
 
-Risultato<std::optional<RigaCatVino>> ArchivioCatVino::riga(const ChiaveCatVino& chiave) {
-    const DbError errore = assicuraEsercizio(chiave.num_esercizio);
-    if (!errore.ok())
-        return {std::nullopt, errore};
+std::optional<RigaCatVino> ArchivioCatVino::vista(const ChiaveCatVino& chiave) const {
     const auto trovata = vista_.constFind(chiave);
     if (trovata == vista_.cend())
-        return {};
-    return {*trovata, {}};
+        return std::nullopt;
+    return *trovata;
 }
 
-Risultato<bool> ArchivioCatVino::creaSeMancante(const ChiaveCatVino& chiave) {
-    const auto letta = riga(chiave);
-    if (!letta.ok())
-        return {false, letta.errore};
-    if (letta.valore)
-        return {false, {}};
+Lettura<RigaCatVino> ArchivioCatVino::riga(const ChiaveCatVino& chiave, const QString& routine) {
+    if (const DbError errore = assicuraEsercizio(chiave.num_esercizio))
+        return Lettura<RigaCatVino>::fallita(routine, errore);
+    const auto trovata = vista(chiave);
+    if (!trovata)
+        return {Esito::kNonTrovato};
+    return {Esito::kTrovato, *trovata};
+}
+
+Lettura<bool> ArchivioCatVino::creaSeMancante(const ChiaveCatVino& chiave, const QString& routine) {
+    if (const DbError errore = assicuraEsercizio(chiave.num_esercizio))
+        return Lettura<bool>::fallita(routine, errore, false);
+    if (vista(chiave))
+        return {Esito::kTrovato, false};
     vista_.insert(chiave, RigaCatVino{});
     operazioni_.append({Tipo::Crea, chiave});
-    return {true, {}};
+    return {Esito::kTrovato, true};
 }
 
 DbError ArchivioCatVino::aggiungi(const ChiaveCatVino& chiave, double carichi, double scarichi) {
-    const auto letta = riga(chiave);
-    if (!letta.ok())
-        return letta.errore;
-    if (!letta.valore && !nonZero(carichi, scarichi))
+    if (const DbError errore = assicuraEsercizio(chiave.num_esercizio))
+        return errore;
+    const auto prima = vista(chiave);
+    if (!prima && !nonZero(carichi, scarichi))
         return {};
-    const RigaCatVino prima = letta.valore.value_or(RigaCatVino{});
-    vista_.insert(chiave, {prima.qta_carichi + carichi, prima.qta_scarichi + scarichi});
+    const RigaCatVino base = prima.value_or(RigaCatVino{});
+    vista_.insert(chiave, {base.qta_carichi + carichi, base.qta_scarichi + scarichi});
     operazioni_.append({Tipo::Aggiungi, chiave, carichi, scarichi});
     return {};
 }
 
 DbError ArchivioCatVino::sostituisci(const ChiaveCatVino& chiave, double carichi, double scarichi) {
-    const auto letta = riga(chiave);
-    if (!letta.ok())
-        return letta.errore;
-    if (!letta.valore && !nonZero(carichi, scarichi))
+    if (const DbError errore = assicuraEsercizio(chiave.num_esercizio))
+        return errore;
+    if (!vista(chiave) && !nonZero(carichi, scarichi))
         return {};
     vista_.insert(chiave, {carichi, scarichi});
     operazioni_.append({Tipo::Sostituisci, chiave, carichi, scarichi});

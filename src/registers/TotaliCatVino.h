@@ -58,11 +58,12 @@ public:
     // Reads the rows of the year now (otherwise at the first question about it).
     DbError caricaEsercizio(qint32 anno);
 
-    // The row as the run sees it; nullopt when neither stored nor collected.
-    Risultato<std::optional<RigaCatVino>> riga(const ChiaveCatVino& chiave);
+    // The row as the run sees it; not found when neither stored nor collected. A failure to
+    // read the year comes back under routine.
+    Lettura<RigaCatVino> riga(const ChiaveCatVino& chiave, const QString& routine);
 
     // A row of zeros for a key met for the first time. true when it was missing.
-    Risultato<bool> creaSeMancante(const ChiaveCatVino& chiave);
+    Lettura<bool> creaSeMancante(const ChiaveCatVino& chiave, const QString& routine);
     // Adds to the row's quantities (a missing row counts as zeros).
     DbError aggiungi(const ChiaveCatVino& chiave, double carichi, double scarichi);
     // Replaces the row's quantities; a missing row is created only for a non-zero total.
@@ -85,6 +86,8 @@ private:
     };
 
     DbError assicuraEsercizio(qint32 anno);
+    // The row as the run sees it, its year already read.
+    std::optional<RigaCatVino> vista(const ChiaveCatVino& chiave) const;
     DbError applica(const Operazione& operazione);
 
     Db& azienda_;

@@ -67,28 +67,31 @@ Lettura<int> larghezzaColonna(ContestoSuite& contesto, const QString& tabella,
     return {Esito::kTrovato, *r.valore};
 }
 
-Risultato<bool> allargaColonnaSuite(Db& db, const QString& tabella, const QString& colonna) {
+Lettura<bool> allargaColonnaSuite(Db& db, const QString& tabella, const QString& colonna,
+                                  const QString& routine) {
     const TabellaSuite* schema = tabellaSuite(tabella);
     const ColonnaSuite* voluta = schema ? schema->colonna(colonna) : nullptr;
     if (!voluta || voluta->tipo != ColonnaSuite::Tipo::Varchar)
-        return {false, {}};
+        return {Esito::kTrovato, false};
     const auto attuale = larghezzaDichiarata(db, tabella, colonna);
     if (!attuale.ok())
-        return {false, attuale.errore};
+        return Lettura<bool>::fallita(routine, attuale.errore);
     if (!attuale.valore || *attuale.valore >= voluta->larghezza)
-        return {false, {}};
+        return {Esito::kTrovato, false};
     const QString modifica =
         db.dialetto().modificaColonna(tabella, definizioneColonna(db.dialetto(), *voluta));
     const DbError errore =
         modifica.isEmpty() ? ricostruisci(db, *schema) : db.esegui(modifica).errore;
-    return {errore.ok(), errore};
+    if (errore)
+        return Lettura<bool>::fallita(routine, errore);
+    return {Esito::kTrovato, true};
 }
 
 Lettura<qint16> Allarga_Segno_Opz(ContestoSuite& contesto) {
-    const auto allargata = allargaColonnaSuite(contesto.azienda, QStringLiteral("XX_TAB_MIPAAF"),
-                                               QStringLiteral("Segno_Opz"));
-    if (!allargata.ok())
-        return Lettura<qint16>::fallita(QStringLiteral("Allarga_Segno_Opz"), allargata.errore,
-                                        kAllargamentoFallito);
+    const auto allargata =
+        allargaColonnaSuite(contesto.azienda, QStringLiteral("XX_TAB_MIPAAF"),
+                            QStringLiteral("Segno_Opz"), QStringLiteral("Allarga_Segno_Opz"));
+    if (allargata.errore())
+        return allargata.fallitaCome<qint16>(kAllargamentoFallito);
     return {Esito::kTrovato, allargata.valore ? kColonnaAllargata : kColonnaGiaLarga};
 }

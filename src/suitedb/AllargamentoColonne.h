@@ -22,9 +22,10 @@ Lettura<int> larghezzaColonna(ContestoSuite& contesto, const QString& tabella,
 // Widens a text column of a suite table to the width the schema gives it, when the database
 // declares it narrower: on SQL Server by altering the column, on the embedded engine by
 // rebuilding the table from the schema in one transaction, rows, key and other columns kept.
-// true when widened, false when there was nothing to do (or the column is missing); the error
-// unreported, for the caller to report under its routine.
-Risultato<bool> allargaColonnaSuite(Db& db, const QString& tabella, const QString& colonna);
+// true when widened, false when there was nothing to do (or the column is missing); a failure
+// under routine, unreported.
+Lettura<bool> allargaColonnaSuite(Db& db, const QString& tabella, const QString& colonna,
+                                  const QString& routine);
 
 // The sign of the MIPAAF operation codes: varchar(5). kColonnaGiaLarga, kColonnaAllargata, or
 // kAllargamentoFallito with the failure, for the caller to report.

@@ -135,17 +135,19 @@ DbError creaRecordStampaDocumentiVuoto(Db& azienda) {
     return Inserisce_su_XX_PAR_REGLUTEM(azienda, kRecordStampaDocumenti, VettoreParametri{});
 }
 
-QList<DbError> allargaColonneStampaDocumenti(Db& azienda, ParametriStampaDocumenti& parametri) {
-    QList<DbError> errori;
+std::vector<Fallimento> allargaColonneStampaDocumenti(Db& azienda,
+                                                      ParametriStampaDocumenti& parametri,
+                                                      const QString& routine) {
+    std::vector<Fallimento> fallimenti;
     for (int n = 1; n <= 15; ++n) {
-        const auto r =
-            allargaColonnaSuite(azienda, QStringLiteral("XX_PAR_REGLUTEM"), nomeCampoParametri(n));
-        if (!r.ok())
-            errori << r.errore;
+        const auto r = allargaColonnaSuite(azienda, QStringLiteral("XX_PAR_REGLUTEM"),
+                                           nomeCampoParametri(n), routine);
+        if (r.errore())
+            fallimenti.push_back(r.fallimento);
     }
     parametri.impostaOpzione(kPosColonneAllargate, true);
     if (const DbError errore = Scrive_Campo_su_XX_PAR_REGLUTEM(
             azienda, kRecordStampaDocumenti, kCampo07StampaDocumenti, parametri.campo07))
-        errori << errore;
-    return errori;
+        fallimenti.push_back(Fallimento{routine, errore});
+    return fallimenti;
 }

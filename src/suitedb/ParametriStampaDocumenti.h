@@ -6,7 +6,7 @@
 //
 //   auto lettura = leggiParametriStampaDocumenti(suite);       // Esito as the record reader
 //   ParametriStampaDocumenti& p = lettura.parametri;
-//   if (!p.colonneAllargate()) allargaColonneStampaDocumenti(suite.azienda, p);
+//   if (!p.colonneAllargate()) allargaColonneStampaDocumenti(suite.azienda, p, routine);
 //   p.Lun_Riga1_Articolo();  p.stampaPredefinita("3");  p.casella(6);  p.campoMvv(406);
 
 #include "core/ParametriCondivisi.h"
@@ -108,5 +108,7 @@ DbError creaRecordStampaDocumentiVuoto(Db& azienda);
 // The widening of record "008" once: campo_01 to campo_15 of XX_PAR_REGLUTEM widened to 256
 // where the database declares them narrower (a failure does not stop the next column), then
 // position 30 set to "1" (an empty campo_07 taken as thirty "0") and campo_07 stored with one
-// UPDATE. The failures, unreported, in column order, the write's last.
-QList<DbError> allargaColonneStampaDocumenti(Db& azienda, ParametriStampaDocumenti& parametri);
+// UPDATE. The failures under routine, unreported, in column order, the write's last.
+std::vector<Fallimento> allargaColonneStampaDocumenti(Db& azienda,
+                                                      ParametriStampaDocumenti& parametri,
+                                                      const QString& routine);

@@ -35,8 +35,8 @@ TEST_F(RigheHost, EveryValueGoesInItsColumnsType) {
                              .imposta("i", "0")
                              .imposta("d", "1.5")
                              .imposta("g", QDate(2011, 3, 1))
-                             .inserisci(azienda, "PROVA");
-    ASSERT_TRUE(scritta.ok()) << scritta.errore.descrizione.toStdString();
+                             .inserisci(azienda, "PROVA", "INSERT_PROVA");
+    ASSERT_FALSE(scritta.has_value()) << scritta->testo().toStdString();
     EXPECT_EQ(tipi(), "text integer real text text null");
     const auto r = azienda.primaRiga("SELECT t, i, d, g, f FROM PROVA");
     EXPECT_EQ(r.valore->value(0).toString(), "12");
@@ -46,13 +46,13 @@ TEST_F(RigheHost, EveryValueGoesInItsColumnsType) {
 }
 
 TEST_F(RigheHost, NullsAndEmptyTextsStayApart) {
-    ASSERT_TRUE(RigaHost(colonne)
-                    .imposta("t", QString(""))
-                    .imposta("i", QVariant())
-                    .imposta("d", QVariant())
-                    .imposta("g", QVariant())
-                    .inserisci(azienda, "PROVA")
-                    .ok());
+    ASSERT_FALSE(RigaHost(colonne)
+                     .imposta("t", QString(""))
+                     .imposta("i", QVariant())
+                     .imposta("d", QVariant())
+                     .imposta("g", QVariant())
+                     .inserisci(azienda, "PROVA", "INSERT_PROVA")
+                     .has_value());
     EXPECT_EQ(tipi(), "text null null null text null");
 }
 
@@ -70,10 +70,13 @@ TEST_F(RigheHost, AValueItsColumnCannotTakeRunsNothing) {
         RigaHost riga(colonne);
         riga.imposta("t", "x").imposta("i", 1).imposta("d", 1).imposta("g", QDate(2011, 3, 1));
         riga.imposta(c.colonna, c.valore);
-        EXPECT_FALSE(riga.inserisci(azienda, "PROVA").ok()) << c.caso;
+        EXPECT_TRUE(riga.inserisci(azienda, "PROVA", "INSERT_PROVA").has_value()) << c.caso;
     }
     // A profile column left without value.
-    EXPECT_FALSE(RigaHost(colonne).imposta("t", "x").inserisci(azienda, "PROVA").ok());
+    EXPECT_TRUE(RigaHost(colonne)
+                    .imposta("t", "x")
+                    .inserisci(azienda, "PROVA", "INSERT_PROVA")
+                    .has_value());
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM PROVA"), 0);
 }
 
@@ -100,23 +103,25 @@ TEST_F(ProfiliTabella, EveryDescribedColumnInItsTypeAndTheWritersSpelling) {
     ASSERT_EQ(profilo.difetto(), "");
     ASSERT_EQ(profilo.colonne().size(), 5);
     EXPECT_EQ(profilo.colonne().at(1).nome, "IND_CLIFOR");
-    ASSERT_TRUE(RigaHost(profilo)
-                    .imposta("IND_CLIFOR", "C")
-                    .imposta("cod_clifor", "C001")
-                    .imposta("cod_piacont", "0802")
-                    .inserisci(azienda, "CO_CLIFOR_PIACONT")
-                    .ok());
+    ASSERT_FALSE(RigaHost(profilo)
+                     .imposta("IND_CLIFOR", "C")
+                     .imposta("cod_clifor", "C001")
+                     .imposta("cod_piacont", "0802")
+                     .inserisci(azienda, "CO_CLIFOR_PIACONT", "INSERT_CO_CLIFOR_PIACONT")
+                     .has_value());
     // An optional column left alone writes its value; what no one names is Null.
-    ASSERT_TRUE(RigaHost(profilo)
-                    .imposta("IND_CLIFOR", "C")
-                    .imposta("cod_clifor", "C002")
-                    .inserisci(azienda, "CO_CLIFOR_PIACONT")
-                    .ok());
+    ASSERT_FALSE(RigaHost(profilo)
+                     .imposta("IND_CLIFOR", "C")
+                     .imposta("cod_clifor", "C002")
+                     .inserisci(azienda, "CO_CLIFOR_PIACONT", "INSERT_CO_CLIFOR_PIACONT")
+                     .has_value());
     EXPECT_EQ(riga("C001"), "text 0802 1 null");
     EXPECT_EQ(riga("C002"), "text 0801 1 null");
     // A column the caller must give is still required.
-    EXPECT_FALSE(
-        RigaHost(profilo).imposta("IND_CLIFOR", "C").inserisci(azienda, "CO_CLIFOR_PIACONT").ok());
+    EXPECT_TRUE(RigaHost(profilo)
+                    .imposta("IND_CLIFOR", "C")
+                    .inserisci(azienda, "CO_CLIFOR_PIACONT", "INSERT_CO_CLIFOR_PIACONT")
+                    .has_value());
 }
 
 TEST_F(ProfiliTabella, ALeftOutColumnIsNotInTheInsert) {
@@ -144,11 +149,13 @@ TEST_F(ProfiliTabella, ADefectiveProfileRunsNothing) {
     for (const auto& c : casi) {
         EXPECT_TRUE(c.profilo.difetto().contains(c.difetto))
             << c.caso << ": " << c.profilo.difetto().toStdString();
-        const auto scritta = RigaHost(c.profilo)
-                                 .imposta("ind_clifor", "C")
-                                 .imposta("cod_clifor", "C001")
-                                 .inserisci(azienda, "CO_CLIFOR_PIACONT");
-        EXPECT_FALSE(scritta.ok()) << c.caso;
+        const auto scritta =
+            RigaHost(c.profilo)
+                .imposta("ind_clifor", "C")
+                .imposta("cod_clifor", "C001")
+                .inserisci(azienda, "CO_CLIFOR_PIACONT", "INSERT_CO_CLIFOR_PIACONT");
+        ASSERT_TRUE(scritta.has_value()) << c.caso;
+        EXPECT_EQ(scritta->routine, "INSERT_CO_CLIFOR_PIACONT") << c.caso;
     }
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_CLIFOR_PIACONT"), 0);
 }

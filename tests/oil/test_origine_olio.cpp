@@ -175,18 +175,18 @@ TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
 
     if (SqlServerDiProva::attivo()) {
         // The server's ALTER COLUMN reaches the trace as the upgrade sends it; SQLite refuses it.
-        EXPECT_FALSE(allargaColonneOrigine(a.db).ok());
+        EXPECT_TRUE(allargaColonneOrigine(a.db, "Form_Load").has_value());
         SALTA_SU_SQLSERVER_DI_PROVA(
             "SQLite cannot change a column's declared width (ALTER COLUMN)");
     }
-    ASSERT_TRUE(allargaColonneOrigine(a.db).ok());
+    ASSERT_FALSE(allargaColonneOrigine(a.db, "Form_Load").has_value());
     ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, dop).ok());
     RecordOrigineOlio letto;
     ASSERT_EQ(leggiOrigine(a.contesto, "DOP", letto), Esito::kTrovato);
     EXPECT_EQ(letto.Tp_Ori, "12");
     EXPECT_EQ(a.valore("SELECT Des_Ori FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'OLD'").toString(),
               "Vecchia");
-    EXPECT_TRUE(allargaColonneOrigine(a.db).ok());
+    EXPECT_FALSE(allargaColonneOrigine(a.db, "Form_Load").has_value());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

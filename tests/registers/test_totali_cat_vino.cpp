@@ -53,15 +53,15 @@ TEST_F(TotaliCatVino, CollectedWritesAreSeenAndStoredTogether) {
     memorizza("ROSSO", "001", 2023, 50, 0);
     ArchivioCatVino archivio(a.azienda);
 
-    EXPECT_TRUE(archivio.creaSeMancante({"BIANCO", "001", 2024}).valore);
-    EXPECT_FALSE(archivio.creaSeMancante({"BIANCO", "001", 2024}).valore);
-    EXPECT_FALSE(archivio.creaSeMancante({"ROSSO", "001", 2024}).valore);
+    EXPECT_TRUE(archivio.creaSeMancante({"BIANCO", "001", 2024}, "Prova").valore);
+    EXPECT_FALSE(archivio.creaSeMancante({"BIANCO", "001", 2024}, "Prova").valore);
+    EXPECT_FALSE(archivio.creaSeMancante({"ROSSO", "001", 2024}, "Prova").valore);
     ASSERT_TRUE(archivio.aggiungi({"ROSSO", "001", 2024}, 300, 100).ok());
     ASSERT_TRUE(archivio.aggiungi({"BIANCO", "001", 2024}, 250, 50).ok());
     // A later pass sees what an earlier one collected.
-    EXPECT_EQ(archivio.riga({"ROSSO", "001", 2024}).valore, (RigaCatVino{1300, 500}));
-    EXPECT_EQ(archivio.riga({"BIANCO", "001", 2024}).valore, (RigaCatVino{250, 50}));
-    EXPECT_EQ(archivio.riga({"ROSSO", "001", 2023}).valore, (RigaCatVino{50, 0}));
+    EXPECT_EQ(archivio.riga({"ROSSO", "001", 2024}, "Prova").valore, (RigaCatVino{1300, 500}));
+    EXPECT_EQ(archivio.riga({"BIANCO", "001", 2024}, "Prova").valore, (RigaCatVino{250, 50}));
+    EXPECT_EQ(archivio.riga({"ROSSO", "001", 2023}, "Prova").valore, (RigaCatVino{50, 0}));
     EXPECT_TRUE(archivio.inSospeso());
     EXPECT_EQ(tabella(), (QStringList{"ROSSO/001/2023=50-0", "ROSSO/001/2024=1000-400"}));
 
@@ -113,7 +113,7 @@ TEST_F(TotaliCatVino, MissingRowsAreCreatedOnlyWithSomethingToHold) {
          {"ROSSO/001/2024=0-0"}},
         {"first meeting",
          [](ArchivioCatVino& x) {
-             return x.creaSeMancante({"BIANCO", "002", 2024}).errore;
+             return x.creaSeMancante({"BIANCO", "002", 2024}, "Prova").fallimento.errore;
          },
          {"BIANCO/002/2024=0-0", rosso}},
     };
@@ -160,8 +160,8 @@ TEST_F(TotaliCatVino, AFailedStoreWritesNothingAndCanBeForgotten) {
     EXPECT_TRUE(archivio.inSospeso());
     archivio.annulla();
     EXPECT_FALSE(archivio.inSospeso());
-    EXPECT_EQ(archivio.riga({"ROSSO", "001", 2024}).valore, (RigaCatVino{1000, 400}));
-    EXPECT_FALSE(archivio.riga({"BIANCO", "001", 2024}).valore);
+    EXPECT_EQ(archivio.riga({"ROSSO", "001", 2024}, "Prova").valore, (RigaCatVino{1000, 400}));
+    EXPECT_EQ(archivio.riga({"BIANCO", "001", 2024}, "Prova").esito, Esito::kNonTrovato);
 }
 
 TEST_F(TotaliCatVino, AYearIsReadOnceAndAReadFailureIsReturned) {
@@ -169,13 +169,14 @@ TEST_F(TotaliCatVino, AYearIsReadOnceAndAReadFailureIsReturned) {
     ArchivioCatVino archivio(a.azienda);
     ASSERT_TRUE(archivio.caricaEsercizio(2024).ok());
     const quint64 prima = a.azienda.istruzioniEseguite();
-    EXPECT_TRUE(archivio.riga({"ROSSO", "001", 2024}).valore);
-    EXPECT_FALSE(archivio.riga({"BIANCO", "001", 2024}).valore);
+    EXPECT_TRUE(archivio.riga({"ROSSO", "001", 2024}, "Prova").trovato());
+    EXPECT_EQ(archivio.riga({"BIANCO", "001", 2024}, "Prova").esito, Esito::kNonTrovato);
     EXPECT_EQ(a.azienda.istruzioniEseguite(), prima);
 
     a.esegui(QStringLiteral("DROP TABLE XX_PRO_CATVINO"));
-    const auto fallita = archivio.riga({"ROSSO", "001", 2023});
-    EXPECT_FALSE(fallita.ok());
+    const auto fallita = archivio.riga({"ROSSO", "001", 2023}, "Prova");
+    EXPECT_TRUE(fallita.errore());
+    EXPECT_EQ(fallita.fallimento.routine, "Prova");
     EXPECT_FALSE(archivio.aggiungi({"ROSSO", "001", 2023}, 1, 0).ok());
     EXPECT_FALSE(archivio.inSospeso());
 }

@@ -203,11 +203,11 @@ TEST_F(RecordStampaDocumenti, AllargamentoDelleColonneStrette) {
     auto p = leggiParametriStampaDocumenti(a.contesto).valore;
     if (SqlServerDiProva::attivo()) {
         // The server's ALTER COLUMN reaches the trace as the upgrade sends it; SQLite refuses it.
-        EXPECT_FALSE(allargaColonneStampaDocumenti(a.db, p).isEmpty());
+        EXPECT_FALSE(allargaColonneStampaDocumenti(a.db, p, "Allarga").empty());
         SALTA_SU_SQLSERVER_DI_PROVA(
             "SQLite cannot change a column's declared width (ALTER COLUMN)");
     }
-    EXPECT_TRUE(allargaColonneStampaDocumenti(a.db, p).isEmpty());
+    EXPECT_TRUE(allargaColonneStampaDocumenti(a.db, p, "Allarga").empty());
     for (int n = 1; n <= 15; ++n)
         EXPECT_EQ(larghezza(n), 256) << n;
     EXPECT_EQ(p.campo07, QString(29, '0') + "1");
@@ -225,14 +225,15 @@ TEST_F(RecordStampaDocumenti, AllargamentoSuColonneGiaLargheSegnaSoloLaPosizione
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_07) VALUES ('008', ?)",
              {"1" + QString(28, '0') + "0"});
     auto p = leggiParametriStampaDocumenti(a.contesto).valore;
-    EXPECT_TRUE(allargaColonneStampaDocumenti(a.db, p).isEmpty());
+    EXPECT_TRUE(allargaColonneStampaDocumenti(a.db, p, "Allarga").empty());
     EXPECT_EQ(campo(7), "1" + QString(28, '0') + "1");
 }
 
 TEST_F(RecordStampaDocumenti, AllargamentoSenzaRecordRiportaLaScritturaFallita) {
     ParametriStampaDocumenti p;
-    const auto errori = allargaColonneStampaDocumenti(a.db, p);
-    EXPECT_EQ(errori.size(), 1);
+    const auto errori = allargaColonneStampaDocumenti(a.db, p, "Allarga");
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_EQ(errori[0].routine, "Allarga");
     EXPECT_EQ(p.campo07, QString(29, '0') + "1");
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
 }

@@ -236,7 +236,7 @@ TEST_F(Riepilogo, OpeningLoadsAloneAreAddedByAFinalPrint) {
     progressivi.cella(1, lista.Cerca_CatVino("NULLA")).Progr_Saldo_Iniziale = 40;
     ASSERT_FALSE(Aggiorna_Totali_Categorie(0, stato, {.depositoSelezionato = 1}, lista, progressivi,
                                            archivio));
-    EXPECT_EQ(archivio.riga({"NULLA", "002", 2024}).valore, (RigaCatVino{40, 0}));
+    EXPECT_EQ(archivio.riga({"NULLA", "002", 2024}, "Prova").valore, (RigaCatVino{40, 0}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RigaMovimentoBase.h"
 #include "hostdocs/RigheImportate.h"
+#include "hostdocs/ScritturaCA_IVA.h"
 #include "hostdocs/ScritturaCA_UM.h"
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
@@ -17,9 +18,9 @@
 
 using RigheImportate::aggiungi;
 using RigheImportate::anagraficaNonImportabile;
-using RigheImportate::ivaDellaRiga;
 using RigheImportate::kUnitaPredefinita;
 using RigheImportate::letturaFallita;
+using RigheImportate::letturaIvaDellaRiga;
 using RigheImportate::rifiutata;
 using RigheImportate::tieniFallimenti;
 using RigheImportate::unitaDellArticolo;
@@ -139,12 +140,14 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (iva == QLatin1String("0"))
         iva.clear();
     if (!iva.isEmpty()) {
-        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
-        if (creato.errore())
-            return rifiutataDopo(creato.fallimento, esito,
-                                 letturaFallita(QStringLiteral("CA_IVA")));
-        aggiungi(esito.Msg, creato.valore.Msg);
-        if (!tieniFallimenti(esito, creato.valore))
+        const auto letta = letturaIvaDellaRiga(contesto, iva, cache);
+        if (letta.errore())
+            return rifiutataDopo(letta.fallimento, esito, letturaFallita(QStringLiteral("CA_IVA")));
+        const EsitoScrittura creato =
+            letta.trovato() ? EsitoScrittura()
+                            : creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
+        aggiungi(esito.Msg, creato.Msg);
+        if (!tieniFallimenti(esito, creato))
             return rifiutata(esito, esito.Msg);
     }
     const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);

@@ -616,12 +616,8 @@ std::optional<Fallimento> scriviRigheDdt(const ContestoHost& contesto, const Ddt
         if (!e.ok())
             return Fallimento{kRoutineElaboraDdt, e};
     }
-    if (const DbError e = RitornoDdt::INSERT_VN_DOCUMENTO(contesto, movimento,
-                                                          testoRitorno(testata, "cod_clifor_c"),
-                                                          d.ddt.data, testata, letture);
-        !e.ok())
-        return Fallimento{QStringLiteral("INSERT_VN_DOCUMENTO"), e};
-    return std::nullopt;
+    return RitornoDdt::INSERT_VN_DOCUMENTO(
+        contesto, movimento, testoRitorno(testata, "cod_clifor_c"), d.ddt.data, testata, letture);
 }
 
 // The movement head, its rows and the document counters, inside the caller's transaction.

@@ -258,9 +258,10 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movime
                               kRoutineTestataRitorno);
 }
 
-DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
-                            const QDate& data, const QSqlRecord& testataOrdine,
-                            std::vector<Fallimento>& fallimenti) {
+std::optional<Fallimento> INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento,
+                                              const QString& cliente, const QDate& data,
+                                              const QSqlRecord& testataOrdine,
+                                              std::vector<Fallimento>& fallimenti) {
     const auto dellOrdine = [&](const char* nome) {
         const QVariant v = testataOrdine.value(QString::fromLatin1(nome));
         return v.isNull() ? QVariant() : nulloSeVuoto(v.toString());
@@ -274,7 +275,8 @@ DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, cons
         .imposta(QStringLiteral("sig_ccbanc"), dellOrdine("sig_ccbanc"))
         .imposta(QStringLiteral("cod_agenzia_azi"), dellOrdine("Cod_agenzia_azi"))
         .imposta(QStringLiteral("val_spese_tra"), 0);
-    return riga.inserisci(contesto.azienda, QStringLiteral("VN_DOCUMENTO")).errore;
+    return riga.inserisci(contesto.azienda, QStringLiteral("VN_DOCUMENTO"),
+                          QStringLiteral("INSERT_VN_DOCUMENTO"));
 }
 
 } // namespace RitornoDdt

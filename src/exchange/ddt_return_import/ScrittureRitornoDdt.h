@@ -55,11 +55,12 @@ DbError nulloNonAmmesso(const QString& colonna);
 
 // The footer of a delivery note returned by the outside order program: the short form with
 // every amount 0, the order head's payment, bank and agencies (each Null when empty), the
-// customer's DDT-summary flag and the transport reason "C/vendita". The error unreported, for
-// the caller to report under INSERT_VN_DOCUMENTO; the customer's failed read is kept after
-// those in fallimenti, the row written all the same.
-DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
-                            const QDate& data, const QSqlRecord& testataOrdine,
-                            std::vector<Fallimento>& fallimenti);
+// customer's DDT-summary flag and the transport reason "C/vendita". The failure under
+// INSERT_VN_DOCUMENTO, unreported; the customer's failed read is kept after those in
+// fallimenti, the row written all the same.
+std::optional<Fallimento> INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento,
+                                              const QString& cliente, const QDate& data,
+                                              const QSqlRecord& testataOrdine,
+                                              std::vector<Fallimento>& fallimenti);
 
 } // namespace RitornoDdt

@@ -9,6 +9,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RigaMovimentoBase.h"
 #include "hostdocs/RigheImportate.h"
+#include "hostdocs/ScritturaCA_IVA.h"
 #include "hostdocs/ScritturaCA_UM.h"
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
@@ -20,8 +21,8 @@
 
 using RigheImportate::aggiungi;
 using RigheImportate::anagraficaNonImportabile;
-using RigheImportate::ivaDellaRiga;
 using RigheImportate::letturaFallita;
+using RigheImportate::letturaIvaDellaRiga;
 using RigheImportate::rifiutata;
 using RigheImportate::tieniFallimenti;
 using RigheImportate::unitaDellArticolo;
@@ -169,14 +170,17 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
 
     const QString iva = riga.codiceIva.trimmed();
     if (!iva.isEmpty()) {
-        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import, cache);
-        if (creato.errore()) {
+        const auto letta = letturaIvaDellaRiga(contesto, iva, cache);
+        if (letta.errore()) {
             EsitoScrittura rifiuto = rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
-            rifiuto.anteponi(creato.fallimento);
+            rifiuto.anteponi(letta.fallimento);
             return rifiuto;
         }
-        aggiungi(esito.Msg, creato.valore.Msg);
-        if (!tieniFallimenti(esito, creato.valore))
+        const EsitoScrittura creato =
+            letta.trovato() ? EsitoScrittura()
+                            : creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
+        aggiungi(esito.Msg, creato.Msg);
+        if (!tieniFallimenti(esito, creato))
             return rifiutata(esito, esito.Msg);
     }
     if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga)) {

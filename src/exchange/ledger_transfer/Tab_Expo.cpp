@@ -154,14 +154,14 @@ void Tab_Expo::Leggi_Tutte_Le_Tabelle_Su_Q(int indice) {
         const auto guardia = regole_.guardia();
         codOri_->clear();
         codOri_->addItem(kIntestazioneTab_Expo);
-        for (const RigaListaExport& riga : lista.righe)
+        for (const RigaListaExport& riga : lista.valore)
             codOri_->addItem(riga.testo());
         if (codOri_->count() > 1)
             codOri_->setCurrentRow(1);
     }
     pannello_->clear();
-    if (lista.errore)
-        riporta(contestoHost(contesto_), Fallimento{lista.routine, lista.errore});
+    if (lista.errore())
+        riporta(contestoHost(contesto_), lista.fallimento);
 }
 
 void Tab_Expo::Cod_Ori_Click() {

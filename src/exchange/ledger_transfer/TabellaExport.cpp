@@ -184,19 +184,13 @@ QString RigaListaExport::testo() const {
 }
 
 ListaExport Leggi_TABELLE_su_Q_Export(const ContestoHost& contesto, QChar tipo) {
-    ListaExport lista;
-    if (!TabExport::kTipi.contains(tipo)) {
-        lista.esito = 1;
-        return lista;
-    }
+    if (!TabExport::kTipi.contains(tipo))
+        return {Esito::kNonTrovato};
     const bool soggetti = tipo == u'C' || tipo == u'F';
     Transazione transazione(contesto.azienda);
-    if (!transazione.ok()) {
-        lista.esito = 1;
-        lista.errore = transazione.errore();
-        lista.routine = kRoutineListaExport;
-        return lista;
-    }
+    if (!transazione.ok())
+        return ListaExport::fallita(kRoutineListaExport, transazione.errore());
+    QList<RigaListaExport> righe;
     const SorgenteExport q = sorgenteExport(contesto, tipo);
     QList<QStringList> nuove;
     QList<QStringList> cambiate;
@@ -221,7 +215,7 @@ ListaExport Leggi_TABELLE_su_Q_Export(const ContestoHost& contesto, QChar tipo) 
                     nuove.append({QString(tipo), riga.codice, riga.codD, descrizione});
             }
             viste.insert(riga.codice);
-            lista.righe.append(riga);
+            righe.append(riga);
             return true;
         });
     DbError errore = letta;
@@ -241,12 +235,10 @@ ListaExport Leggi_TABELLE_su_Q_Export(const ContestoHost& contesto, QChar tipo) 
     }
     if (!errore)
         errore = transazione.conferma();
-    if (errore) {
-        lista.errore = errore;
-        lista.routine = letta ? kRoutineListaExport : kRoutineScriveTabExport;
-        if (letta)
-            lista.righe.clear();
-    }
-    lista.esito = lista.righe.isEmpty() ? 1 : 0;
-    return lista;
+    if (letta)
+        return ListaExport::fallita(kRoutineListaExport, letta);
+    if (errore)
+        return ListaExport::fallita(kRoutineScriveTabExport, errore, std::move(righe));
+    const qint16 esito = righe.isEmpty() ? Esito::kNonTrovato : Esito::kTrovato;
+    return {esito, std::move(righe)};
 }

@@ -68,13 +68,9 @@ struct RigaListaExport {
     QString testo() const;
 };
 
-struct ListaExport {
-    qint16 esito = 0; // 0 rows listed, 1 the host query gave none (or failed)
-    QList<RigaListaExport> righe;
-    // A failure, already rolled back, for the caller to report under routine.
-    DbError errore = DbError::nessuno();
-    QString routine;
-};
+// The rows listed (Esito 0), none (1), or the failure, already rolled back, for the caller to
+// report: the rows still listed when only the link rows' writes failed.
+using ListaExport = Lettura<QList<RigaListaExport>>;
 
 // Leggi_TABELLE_su_Q: the host rows of a kind in code order (obsolete ones left out; customers
 // and suppliers only with an active CO_CLIFOR row of the kind) beside their link rows, read

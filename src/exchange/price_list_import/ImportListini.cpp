@@ -221,9 +221,9 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
     CacheLetture cache(contesto);
     // The codes the host holds, read once; after a failed read each line reads its own, and
     // reports a failure of its own.
-    auto letti =
-        PresentiListino::leggi(contesto.azienda, stato.Tx_Par_Tra[0].trimmed(), stato.Imp_BarCode);
-    PresentiListino* presenti = letti.ok() ? &letti.valore : nullptr;
+    auto letti = PresentiListino::leggi(contesto.azienda, stato.Tx_Par_Tra[0].trimmed(),
+                                        stato.Imp_BarCode, kRoutineEsameListini);
+    PresentiListino* presenti = letti.trovato() ? &letti.valore : nullptr;
     int contatore = 0;
     for (QString riga : righe.valore) {
         Elimina_Car_Speciali(riga);

@@ -58,25 +58,21 @@ std::optional<DbError> PresentiListino::leggiCodici(Db& azienda, const QString& 
     return std::nullopt;
 }
 
-Risultato<PresentiListino> PresentiListino::leggi(Db& azienda, const QString& listino,
-                                                  bool barcode) {
-    Risultato<PresentiListino> r;
+Lettura<PresentiListino> PresentiListino::leggi(Db& azienda, const QString& listino, bool barcode,
+                                                const QString& routine) {
+    PresentiListino presenti;
     if (auto e = leggiCodici(azienda, QStringLiteral("SELECT Cod_Art FROM MG_ARTBASE"), {},
-                             r.valore.articoli_)) {
-        r.errore = *e;
-        return r;
-    }
+                             presenti.articoli_))
+        return Lettura<PresentiListino>::fallita(routine, *e, std::move(presenti));
     if (auto e = leggiCodici(azienda,
                              QStringLiteral("SELECT cod_art FROM PZ_PREZZIBASE WHERE cod_dep = "
                                             "'000' AND cod_listino = ? AND prg_listino = 1"),
-                             {listino}, r.valore.prezzi_)) {
-        r.errore = *e;
-        return r;
-    }
+                             {listino}, presenti.prezzi_))
+        return Lettura<PresentiListino>::fallita(routine, *e, std::move(presenti));
     if (barcode) {
         if (auto e = leggiCodici(azienda, QStringLiteral("SELECT cod_agg FROM MG_ARTICOLIALIAS"),
-                                 {}, r.valore.barcode_))
-            r.errore = *e;
+                                 {}, presenti.barcode_))
+            return Lettura<PresentiListino>::fallita(routine, *e, std::move(presenti));
     }
-    return r;
+    return {Esito::kTrovato, std::move(presenti)};
 }

@@ -7,11 +7,12 @@
 // since the engine may compare codes without case or trailing blanks. A row another
 // workstation writes meanwhile makes the posting's insert fail and is told as such.
 //
-//   auto presenti = PresentiListino::leggi(azienda, "001", true);
+//   auto presenti = PresentiListino::leggi(azienda, "001", true, "Esamina_FILE");
 //   if (presenti.valore.articolo("ART1") == PresentiListino::Presenza::DaLeggere) ...
 //   presenti.valore.segnaArticolo("ART2");  // written by the posting
 //   presenti.valore.conferma();             // once the posting has committed
 
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 
 #include <QSet>
@@ -24,8 +25,9 @@ class PresentiListino {
 public:
     enum class Presenza { Si, No, DaLeggere };
 
-    // The codes of the list (listino) and, with barcode, the barcodes.
-    static Risultato<PresentiListino> leggi(Db& azienda, const QString& listino, bool barcode);
+    // The codes of the list (listino) and, with barcode, the barcodes; a failure under routine.
+    static Lettura<PresentiListino> leggi(Db& azienda, const QString& listino, bool barcode,
+                                          const QString& routine);
 
     Presenza articolo(const QString& codice) const { return articoli_.cerca(codice); }
     Presenza prezzo(const QString& codice) const { return prezzi_.cerca(codice); }

@@ -417,15 +417,14 @@ void Q_V_IMEX::Leggi_Lista_Terminali() {
     terSel_->clear();
     terSel_->addItem(QString(), QString());
     ContestoSuite s = contestoSuite(contestoHost(contesto_));
-    const auto terminali = terminaliInLista(s.azienda);
+    const auto terminali = terminaliInLista(s.azienda, QStringLiteral("Leggi_Lista_Terminali"));
     for (const TerminaleInLista& t : terminali.valore)
         terSel_->addItem(t.codice + u'-' + t.nome.left(20), t.codice);
-    if (!terminali.ok())
-        suite_.dialoghi.critico(QStringLiteral("Si è verificato un errore nella Sub ") +
-                                QStringLiteral("Leggi_Lista_Terminali") +
-                                QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
-                                kACapo + terminali.errore.numero + u'-' +
-                                terminali.errore.descrizione);
+    if (terminali.errore())
+        suite_.dialoghi.critico(
+            QStringLiteral("Si è verificato un errore nella Sub ") + terminali.fallimento.routine +
+            QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + kACapo +
+            terminali.fallimento.errore.numero + u'-' + terminali.fallimento.errore.descrizione);
     terSel_->setCurrentIndex(0);
 }
 

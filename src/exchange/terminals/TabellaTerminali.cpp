@@ -147,15 +147,17 @@ DbError Delete_Su_XX_TAB_TERMINALI(Db& azienda, const QString& codice) {
         .errore;
 }
 
-Risultato<QList<TerminaleInLista>> terminaliInLista(Db& azienda) {
-    Risultato<QList<TerminaleInLista>> r;
-    r.errore = azienda.scorri(
+Lettura<QList<TerminaleInLista>> terminaliInLista(Db& azienda, const QString& routine) {
+    QList<TerminaleInLista> terminali;
+    const DbError errore = azienda.scorri(
         QStringLiteral("SELECT cod_ter, nome_ven_ter FROM XX_TAB_TERMINALI ORDER BY cod_ter"), {},
-        [&r](const QSqlRecord& riga) {
-            r.valore.append({Db::testo(riga.value(0)), Db::testo(riga.value(1))});
+        [&terminali](const QSqlRecord& riga) {
+            terminali.append({Db::testo(riga.value(0)), Db::testo(riga.value(1))});
             return true;
         });
-    return r;
+    if (errore)
+        return Lettura<QList<TerminaleInLista>>::fallita(routine, errore, std::move(terminali));
+    return {Esito::kTrovato, std::move(terminali)};
 }
 
 DbError Scrive_Progr_su_TAB_TERMINALI(Db& azienda, const QString& terminale, const QString& numero1,

@@ -43,8 +43,8 @@ struct TerminaleInLista {
     QString codice;
     QString nome; // nome_ven_ter
 };
-// The terminals by code; on a failure, the rows read before it with the failure.
-Risultato<QList<TerminaleInLista>> terminaliInLista(Db& azienda);
+// The terminals by code; on a failure under routine, the rows read before it.
+Lettura<QList<TerminaleInLista>> terminaliInLista(Db& azienda, const QString& routine);
 
 // A terminal as its window holds it: texts as typed, the date boxes' texts ("  /  /    "
 // empty).

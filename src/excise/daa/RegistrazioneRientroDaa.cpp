@@ -37,9 +37,10 @@ DbError impostaStato(Db& db, const RigaDocumentoAccise& riga, const QString& sta
 
 namespace DocumentiDaa {
 
-Risultato<std::optional<QSqlRecord>> Leggi_MG_MOVMAGT(Db& db, qint32 movimento) {
-    return db.primaRiga(QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"),
-                        {movimento});
+Lettura<QSqlRecord> Leggi_MG_MOVMAGT(Db& db, qint32 movimento, const QString& routine) {
+    return letturaDa(
+        routine, db.primaRiga(QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"),
+                              {movimento}));
 }
 
 } // namespace DocumentiDaa
@@ -65,10 +66,12 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
     // Read inside the posting, under the numbering lock.
     registrazione.scriviTestata = [&](qint32 movimento, qint32) {
         if (!testataDaa) {
-            const auto letta = DocumentiDaa::Leggi_MG_MOVMAGT(db, richiesta.movimentoDaa);
-            if (!letta.ok())
-                return scritturaNonRiuscita(FormaRiporto::Sistema, kRoutineTestata, letta.errore);
-            if (!letta.valore)
+            const auto letta =
+                DocumentiDaa::Leggi_MG_MOVMAGT(db, richiesta.movimentoDaa, kRoutineTestata);
+            if (letta.errore())
+                return scritturaNonRiuscita(letta.fallimento.forma, letta.fallimento.routine,
+                                            letta.fallimento.errore);
+            if (!letta.trovato())
                 return scritturaNonRiuscita(
                     FormaRiporto::Sistema, kRoutineTestata,
                     DbError::nessunaRiga(QStringLiteral("Il movimento ") +

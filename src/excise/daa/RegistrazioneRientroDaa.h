@@ -10,6 +10,7 @@
 
 #include "excise/daa/ParametriRientroDaa.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -40,10 +41,11 @@ EsitoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& c
                                    const ParametriRientroDaa& parametri,
                                    const RichiestaRientroDaa& richiesta);
 
-// The DAA return window's own head opener: the whole head row of the movement, nullopt when
-// there is none (the host reader of the same name gives one column by selector).
+// The DAA return window's own head opener: the whole head row of the movement, not found when
+// there is none, a failure under routine (the host reader of the same name gives one column by
+// selector).
 namespace DocumentiDaa {
-Risultato<std::optional<QSqlRecord>> Leggi_MG_MOVMAGT(Db& db, qint32 movimento);
+Lettura<QSqlRecord> Leggi_MG_MOVMAGT(Db& db, qint32 movimento, const QString& routine);
 } // namespace DocumentiDaa
 
 // The printed flags of a DAA row once returned: fifteen characters, "1" at position 7.

@@ -83,11 +83,12 @@ Lettura<bool> PassiRigaCantina::filtra(const TestataRegistro& testa, RigaMovimen
         registro_(linea);
     raccolta_.Log_Scritto = raccolta_.Log_Scritto || filtro_.Log_Scritto;
     if (filtro_.rigaTotali) {
-        const auto creata = raccolta_.archivio.creaSeMancante({filtro_.rigaTotali->cod_cat,
-                                                               filtro_.rigaTotali->cod_dep,
-                                                               filtro_.rigaTotali->num_esercizio});
-        if (!creata.ok())
-            return Lettura<bool>::fallita(QStringLiteral("Filtra_Righe_Movimenti"), creata.errore);
+        const auto creata = raccolta_.archivio.creaSeMancante(
+            {filtro_.rigaTotali->cod_cat, filtro_.rigaTotali->cod_dep,
+             filtro_.rigaTotali->num_esercizio},
+            QStringLiteral("Filtra_Righe_Movimenti"));
+        if (creata.errore())
+            return creata;
     }
     if (filtro_.Stato_Stampato) // the Null flags read as fifteen "0"
         raccolta_.stati.azzera(riga);

@@ -13,22 +13,26 @@ namespace {
 
 // The stored balance the summary starts from: the register year's row, plus the previous
 // year's while the stock year is still open ("N").
-Risultato<double> saldoMemorizzato(ArchivioCatVino& archivio, const StatoRegistroCantina& stato,
-                                   const QString& categoria, const QString& deposito) {
+const QString kRoutineStampaTotali = QStringLiteral("Stampa_Totali_Categorie");
+
+Lettura<double> saldoMemorizzato(ArchivioCatVino& archivio, const StatoRegistroCantina& stato,
+                                 const QString& categoria, const QString& deposito) {
     double saldo = 0;
-    const auto corrente = archivio.riga({categoria, deposito, stato.Anno_Reg});
-    if (!corrente.ok())
-        return {0, corrente.errore};
-    if (corrente.valore)
-        saldo = corrente.valore->saldo();
+    const auto corrente =
+        archivio.riga({categoria, deposito, stato.Anno_Reg}, kRoutineStampaTotali);
+    if (corrente.errore())
+        return corrente.fallitaCome<double>();
+    if (corrente.trovato())
+        saldo = corrente.valore.saldo();
     if (stato.Stato_Esercizio_Mag == QStringLiteral("N")) {
-        const auto precedente = archivio.riga({categoria, deposito, stato.Anno_Reg - 1});
-        if (!precedente.ok())
-            return {0, precedente.errore};
-        if (precedente.valore)
-            saldo += precedente.valore->saldo();
+        const auto precedente =
+            archivio.riga({categoria, deposito, stato.Anno_Reg - 1}, kRoutineStampaTotali);
+        if (precedente.errore())
+            return precedente.fallitaCome<double>();
+        if (precedente.trovato())
+            saldo += precedente.valore.saldo();
     }
-    return {saldo, {}};
+    return {Esito::kTrovato, saldo};
 }
 
 class StampaRiepilogo {
@@ -85,10 +89,10 @@ private:
     ValoriRiepilogo totale_;
 };
 
-DbError stampaRiepilogo(CorniceRegistro& cornice, CacheLetture& cache,
-                        const StatoRegistroCantina& stato, const SceltePerRiepilogo& scelte,
-                        const ListaCategorieVino& lista, const ProgressiviCategorie& progressivi,
-                        ArchivioCatVino& archivio) {
+std::optional<Fallimento>
+stampaRiepilogo(CorniceRegistro& cornice, CacheLetture& cache, const StatoRegistroCantina& stato,
+                const SceltePerRiepilogo& scelte, const ListaCategorieVino& lista,
+                const ProgressiviCategorie& progressivi, ArchivioCatVino& archivio) {
     cornice.iniziaSezione(kIntestazioneRiepilogo);
     StampaRiepilogo stampa(cornice, cache, stato, scelte);
     const std::vector<int> posizioni = posizioniDepositiStampa(progressivi, scelte);
@@ -100,8 +104,8 @@ DbError stampaRiepilogo(CorniceRegistro& cornice, CacheLetture& cache,
         for (const int dep : posizioni) {
             const QString deposito = progressivi.codiceDeposito(dep);
             auto saldo = saldoMemorizzato(archivio, stato, codice, deposito);
-            if (!saldo.ok())
-                return saldo.errore;
+            if (saldo.errore())
+                return saldo.fallimento;
             const CellaCategoria cella = progressivi.cella(dep, cat);
             if (scelte.Solo_Riepilogo)
                 saldo.valore += cella.Progr_Rettifica_Saldo;
@@ -113,13 +117,13 @@ DbError stampaRiepilogo(CorniceRegistro& cornice, CacheLetture& cache,
                 continue;
             }
             if (const DbError e = stampa.categoria(codice, deposito, saldo.valore, cella); !e.ok())
-                return e;
+                return Fallimento{kRoutineStampaTotali, e};
         }
         if (raggruppa && !posizioni.empty())
             if (const DbError e = stampa.categoria(codice, QString(), sommaSaldi, somma); !e.ok())
-                return e;
+                return Fallimento{kRoutineStampaTotali, e};
     }
-    return stampa.chiudi();
+    return Fallimento::seErrore(kRoutineStampaTotali, stampa.chiudi());
 }
 
 } // namespace
@@ -198,11 +202,7 @@ std::optional<Fallimento> Stampa_Totali_Categorie(CorniceRegistro& cornice, Cach
                                                   const ListaCategorieVino& lista,
                                                   const ProgressiviCategorie& progressivi,
                                                   ArchivioCatVino& archivio) {
-    const DbError errore =
-        stampaRiepilogo(cornice, cache, stato, scelte, lista, progressivi, archivio);
-    if (errore.ok())
-        return std::nullopt;
-    return Fallimento{QStringLiteral("Stampa_Totali_Categorie"), errore};
+    return stampaRiepilogo(cornice, cache, stato, scelte, lista, progressivi, archivio);
 }
 
 std::optional<Fallimento> Aggiorna_Totali_Categorie(qint16 modo, const StatoRegistroCantina& stato,

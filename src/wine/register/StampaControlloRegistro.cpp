@@ -16,11 +16,11 @@ double differenza(const ValoriControllo& v) {
 }
 
 // The lines of the selected depot; the flag 1 or 99, or the failure.
-Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
-                                  const StatoRegistroCantina& stato,
-                                  const SceltePerRiepilogo& scelte, const ListaCategorieVino& lista,
-                                  const ProgressiviCategorie& progressivi,
-                                  ArchivioCatVino& archivio) {
+Lettura<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
+                                const StatoRegistroCantina& stato, const SceltePerRiepilogo& scelte,
+                                const ListaCategorieVino& lista,
+                                const ProgressiviCategorie& progressivi,
+                                ArchivioCatVino& archivio) {
     Dialoghi& dialoghi = cache.contesto().dialoghi;
     const auto stampa = [&](qint16& flag, const ValoriControllo& valori) -> DbError {
         const QString linea =
@@ -38,10 +38,10 @@ Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
     ValoriControllo totale{QString(), kTotaleGeneraleCategorie, deposito};
     for (int cat = 1; cat <= lista.PCatVin(); ++cat) {
         const QString& codice = lista.Lista_Categorie().at(cat - 1);
-        const auto memorizzata = archivio.riga({codice, deposito, stato.Anno_Reg});
-        if (!memorizzata.ok())
-            return {0, memorizzata.errore};
-        const RigaCatVino stampata = memorizzata.valore.value_or(RigaCatVino{});
+        const auto memorizzata = archivio.riga({codice, deposito, stato.Anno_Reg}, kStampaTotali);
+        if (memorizzata.errore())
+            return memorizzata.fallitaCome<qint16>();
+        const RigaCatVino stampata = memorizzata.seTrovato().value_or(RigaCatVino{});
         const CellaCategoria cella = progressivi.cella(dep, cat);
         const bool daStampare = stato.Par_Stampa_Cat_a_0 == 1 || stampata.qta_carichi != 0 ||
                                 stampata.qta_scarichi != 0 || cella.Progr_Carichi != 0 ||
@@ -50,7 +50,7 @@ Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
             continue;
         const DescrizioneCategoria descrizione = descrizioneCategoria(cache, codice);
         if (!descrizione.errore.ok())
-            return {0, descrizione.errore};
+            return Lettura<qint16>::fallita(kStampaTotali, descrizione.errore);
         const ValoriControllo valori{codice,
                                      descrizione.testo,
                                      deposito,
@@ -63,14 +63,14 @@ Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
         totale.caricoMovimenti += valori.caricoMovimenti;
         totale.scaricoMovimenti += valori.scaricoMovimenti;
         if (const DbError e = stampa(flag, valori); !e.ok())
-            return {0, e};
+            return Lettura<qint16>::fallita(kStampaTotali, e);
     }
     if (const auto errore = cornice.Stampa_Riga(cornice.Righe_Intestazione[5]))
-        return {0, erroreStampaCategorie(*errore)};
+        return Lettura<qint16>::fallita(kStampaTotali, erroreStampaCategorie(*errore));
     flag = 1;
     if (const DbError e = stampa(flag, totale); !e.ok())
-        return {0, e};
-    return {flag, {}};
+        return Lettura<qint16>::fallita(kStampaTotali, e);
+    return {Esito::kTrovato, flag};
 }
 
 } // namespace
@@ -165,11 +165,7 @@ Lettura<qint16> Stampa_Totali_Da_Controllo(CorniceRegistro& cornice, CacheLettur
                                            const ListaCategorieVino& lista,
                                            const ProgressiviCategorie& progressivi,
                                            ArchivioCatVino& archivio) {
-    const Risultato<qint16> esito =
-        stampaControllo(cornice, cache, stato, scelte, lista, progressivi, archivio);
-    if (esito.ok())
-        return {Esito::kTrovato, esito.valore};
-    return Lettura<qint16>::fallita(kStampaTotali, esito.errore);
+    return stampaControllo(cornice, cache, stato, scelte, lista, progressivi, archivio);
 }
 
 QString testoConfrontoControllo(const QString& TData, const QString& TDataF,

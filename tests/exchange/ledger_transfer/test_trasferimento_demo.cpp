@@ -25,7 +25,7 @@ TEST_F(TrasferimentoDemo, ProvaSullAziendaDemoScriveIQuattroFile) {
     ContestoSuite suite = contestoSuite(host);
     Crea_Tabelle_Import_Export(suite);
     for (const QChar tipo : TabExport::kTipi)
-        EXPECT_FALSE(Leggi_TABELLE_su_Q_Export(host, tipo).errore);
+        EXPECT_FALSE(Leggi_TABELLE_su_Q_Export(host, tipo).errore());
 
     QTemporaryDir uscita;
     StatoTrasferimento stato;

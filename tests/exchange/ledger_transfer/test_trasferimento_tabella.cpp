@@ -59,9 +59,9 @@ TEST_F(TabellaExportTest, ElencoAllineaDescrizioniECodiciSenzaRigheObsolete) {
     collega("P", "0148001", "  C148 ", "Descrizione vecchia");
     collega("P", "0148002", "OLD", "Vecchio");
     const ListaExport lista = Leggi_TABELLE_su_Q_Export(contesto(), u'P');
-    EXPECT_FALSE(lista.errore);
-    ASSERT_EQ(lista.righe.size(), 1);
-    EXPECT_EQ(lista.righe[0].testo(), QStringLiteral("|0148001   |C148      |Clienti"));
+    EXPECT_FALSE(lista.errore());
+    ASSERT_EQ(lista.valore.size(), 1);
+    EXPECT_EQ(lista.valore[0].testo(), QStringLiteral("|0148001   |C148      |Clienti"));
     QString cod, des;
     Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("P"), QStringLiteral("0148001"), cod, des);
     EXPECT_EQ(des, QStringLiteral("Clienti"));
@@ -76,8 +76,23 @@ TEST_F(TabellaExportTest, ElencoAllineaDescrizioniECodiciSenzaRigheObsolete) {
     EXPECT_EQ(cod, QStringLiteral("OLD"));
     // Causals list with an empty destination.
     const ListaExport causali = Leggi_TABELLE_su_Q_Export(contesto(), u'A');
-    ASSERT_EQ(causali.righe.size(), 3);
-    EXPECT_EQ(causali.righe[2].testo(), QStringLiteral("|003       |          |Giroconto"));
+    ASSERT_EQ(causali.valore.size(), 3);
+    EXPECT_EQ(causali.valore[2].testo(), QStringLiteral("|003       |          |Giroconto"));
+}
+
+// Without the link table the list cannot be read: nothing is listed, the failure comes back
+// under the listing's routine, rolled back and not yet shown.
+TEST_F(TabellaExportTest, ElencoNonLeggibileNonElencaNullaERestituisceIlFallimento) {
+    comune(QStringLiteral("INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, "
+                          "des_piacont, dat_obsoleto) VALUES ('STD', '0148001', 3, 'Clienti', "
+                          "NULL)"));
+    azienda(QStringLiteral("DROP TABLE XX_TAB_EXPORT"));
+    const ListaExport lista = Leggi_TABELLE_su_Q_Export(contesto(), u'P');
+    ASSERT_TRUE(lista.errore());
+    EXPECT_EQ(lista.fallimento.routine, QStringLiteral("Leggi_TABELLE_su_Q"));
+    EXPECT_TRUE(lista.valore.isEmpty());
+    EXPECT_FALSE(a.azienda.inTransazione());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
 } // namespace

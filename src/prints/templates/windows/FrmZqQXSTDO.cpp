@@ -445,11 +445,11 @@ void FrmZqQXSTDO::Assegna_Parametri_Stampa_Q_Lutem() {
     StampeDocumenti::applicaRecord008(stato_, record008_);
     if (!record008Esiste_ || record008_.colonneAllargate())
         return;
-    const QList<DbError> errori =
-        allargaColonneStampaDocumenti(suite_.connessioni.azienda(), record008_);
+    const auto fallimenti =
+        allargaColonneStampaDocumenti(suite_.connessioni.azienda(), record008_,
+                                      QStringLiteral("Assegna_Parametri_Stampa_Q_Lutem"));
     const auto guardia = regole_.guardia();
-    for (const DbError& errore : errori)
-        riporta(host(), Fallimento{QStringLiteral("Assegna_Parametri_Stampa_Q_Lutem"), errore});
+    riporta(host(), fallimenti);
 }
 
 void FrmZqQXSTDO::caricaDocumenti() {

@@ -223,9 +223,8 @@ void Par_Sta2::Form_Load() {
         for (int k : {0, 1, 2, 4, 5})
             daa627_[static_cast<size_t>(k)]->setText(letti_.casella(k));
     if (!letti_.campo07.isEmpty() && !letti_.colonneAllargate()) {
-        const QList<DbError> errori = allargaColonneStampaDocumenti(suite.azienda, letti_);
-        for (const DbError& errore : errori)
-            riporta(suite_.dialoghi, Fallimento{kCaricaPar_Sta2, errore});
+        riporta(suite_.dialoghi,
+                allargaColonneStampaDocumenti(suite.azienda, letti_, kCaricaPar_Sta2));
     }
     for (size_t g = 1; g < kGruppiMvvPar_Sta2.size(); ++g) {
         if (letti_.Parametri_MVV[g].isEmpty())
